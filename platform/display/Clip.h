@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Container.h"
+
+namespace platform {
+
+struct FrameLabel {
+    std::string name;
+    int frame = 1;  // counted through the whole timeline
+};
+
+// A named stretch of a clip's timeline. Frames count through the whole timeline.
+struct TimelineScene {
+    std::string name;
+    int firstFrame = 1;
+    int numFrames = 1;
+};
+
+using FrameScript = std::function<void()>;
+
+// Frame actions waiting to run. Entering a frame (by goto, by playing, or by being made) queues
+// that frame's script; the stage runs the queue after the handler that caused it returns, never
+// inside the goto. An entry whose clip has since left that frame is dropped.
+class FrameActionQueue {
+public:
+    // The queue clips of this thread use. Stages clear it when made.
+    static FrameActionQueue& current();
+
+    void push(const std::shared_ptr<Clip>& clip, int frame, std::uint64_t enterSerial);
+    // Runs queued actions, including ones queued while running, until none is left.
+    void flush();
+    void clear();
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<Clip> clip;
+        int frame;
+        std::uint64_t enterSerial;
+    };
+    std::vector<Entry> entries_;
+    bool flushing_ = false;
+};
+
+// A timeline clip (or a button, which is a clip of kind Button).
+class Clip : public Container {
+public:
+    explicit Clip(int totalFrames = 1, DisplayKind kind = DisplayKind::Clip);
+    ~Clip() override;
+
+    int totalFrames() const { return totalFrames_; }
+    void setTotalFrames(int n);  // at least 1; the playhead is kept within range
+    int currentFrame() const { return currentFrame_; }
+    bool isPlaying() const { return playing_; }
+
+    // Labels: one per name; adding a name twice fails.
+    bool addLabel(const std::string& name, int frame);
+    const std::vector<FrameLabel>& labels() const { return labels_; }
+    // Frame of a label, searched in the given scene only when one is named; 0 when missing.
+    int frameOfLabel(const std::string& label, const std::string& scene = "") const;
+    // The label on the current frame, or the last one before it ("" when none).
+    std::string currentLabel() const;
+    // The label exactly on the current frame, or "".
+    std::string currentFrameLabel() const;
+
+    // Timeline scenes (root timeline). Without any, the whole timeline is one unnamed scene.
+    void setScenes(std::vector<TimelineScene> scenes);
+    const std::vector<TimelineScene>& scenes() const { return scenes_; }
+    // The scene holding the current frame; null without scenes.
+    const TimelineScene* currentScene() const;
+
+    // Gotos. A frame number is counted within the named scene, or through the whole timeline when
+    // no scene is named. A missing label, scene or frame changes nothing and returns false.
+    // A goto to the current frame queues no frame action but still sets playing or stopped.
+    bool gotoAndStop(int frame, const std::string& scene = "");
+    bool gotoAndStop(const std::string& label, const std::string& scene = "");
+    bool gotoAndPlay(int frame, const std::string& scene = "");
+    bool gotoAndPlay(const std::string& label, const std::string& scene = "");
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void nextFrame();  // stops, like a goto to the next frame (no wrap)
+    void prevFrame();
+
+    // The frame's script (one per frame; a later call replaces it; an empty one clears it). Adding a
+    // script to the current frame before that frame's actions ran queues it.
+    void addFrameScript(int frame, FrameScript script);
+    bool hasFrameScript(int frame) const;
+    // Called by the frame action queue.
+    void runFrameScript(int frame, std::uint64_t enterSerial);
+
+    // A child that the timeline shows only on frames first..last: it is on the display list while the
+    // playhead is in range and off it otherwise, keeping its state and its place among timeline children.
+    void addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame);
+
+    // Called by the stage once a tick: a playing clip moves one frame, wrapping from the last to 1.
+    void advance();
+
+    // Sound volume of sounds started for this clip (0..1).
+    double soundVolume() const { return soundVolume_; }
+    void setSoundVolume(double v) { soundVolume_ = v; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    bool gotoFrame(int frame, bool play);
+    void enterFrame(int frame);
+    void updateTimelineChildren();
+    int resolveFrame(int frame, const std::string& scene) const;
+
+    int totalFrames_;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    double soundVolume_ = 1;
+    std::uint64_t enterSerial_ = 1;
+    std::uint64_t scriptRunSerial_ = 0;  // enter serial whose script already ran (or was queued)
+    std::vector<FrameLabel> labels_;
+    std::vector<TimelineScene> scenes_;
+    std::map<int, FrameScript> scripts_;
+    struct TimelineChild {
+        DisplayPtr child;
+        int first;
+        int last;
+    };
+    std::vector<TimelineChild> timelineChildren_;
+};
+
+using ClipPtr = std::shared_ptr<Clip>;
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace platform {
+
+// A display object with children (a frameless container, and the base of clips and the stage).
+// Containers can draw too, under their children.
+class Container : public DisplayObject {
+public:
+    explicit Container(DisplayKind kind = DisplayKind::Container);
+    ~Container() override;
+
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    // 0-based, as display lists are; null when out of range.
+    DisplayPtr getChildAt(int index) const;
+    // First child with that instance name, or null.
+    DisplayPtr getChildByName(const std::string& name) const;
+    int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
+    bool contains(const DisplayObject* descendant) const;  // itself included
+    const std::vector<DisplayPtr>& children() const { return children_; }
+
+    // Adding a child that has another parent moves it. Returns the child.
+    DisplayPtr addChild(DisplayPtr child);
+    DisplayPtr addChildAt(DisplayPtr child, int index);  // index clamped to [0, numChildren]
+    DisplayPtr removeChild(DisplayObject* child);        // null when not a child
+    DisplayPtr removeChildAt(int index);
+    void removeChildren();
+    bool setChildIndex(DisplayObject* child, int index);  // index clamped; false when not a child
+    bool swapChildren(DisplayObject* a, DisplayObject* b);
+    bool bringToTop(DisplayObject* child);
+    bool sendToBottom(DisplayObject* child);
+
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+
+    Rect localBounds() const override;
+    bool hitTestLocalShape(Point local) const override;
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    std::vector<DisplayPtr> children_;
+    bool mouseChildren_ = true;
+    Graphics graphics_;
+};
+
+using ContainerPtr = std::shared_ptr<Container>;
+
+}  // namespace platform

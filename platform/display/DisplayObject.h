@@ -1,0 +1,152 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Events.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Value.h"
+
+namespace platform {
+
+class Container;
+class Clip;
+class TextField;
+class Stage;
+class Graphics;
+
+// Kinds of display object. Saves record clips as "M", buttons as "B" and frameless containers as "Z".
+enum class DisplayKind { Clip, Button, Container, Shape, Text, Stage };
+
+struct GlowFilter {
+    Rgb color = 0xFFFFFF;
+    double alpha = 1;
+    double blurX = 6;
+    double blurY = 6;
+    double strength = 2;
+    bool inner = false;
+};
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    explicit DisplayObject(DisplayKind kind);
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    DisplayKind kind() const { return kind_; }
+    // "M", "B", "Z" for clip, button and container; "" for the other kinds.
+    const char* kindLetter() const;
+    bool isContainer() const;  // containers, clips, buttons and the stage
+    Container* asContainer();
+    const Container* asContainer() const;
+    Clip* asClip();  // clips and buttons
+    const Clip* asClip() const;
+    TextField* asText();
+    const TextField* asText() const;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    // The library symbol this object was made from ("" for objects made in code).
+    const std::string& symbol() const { return symbol_; }
+    void setSymbol(std::string symbol) { symbol_ = std::move(symbol); }
+
+    Container* parent() const { return parent_; }
+    // The stage this object is on, or null when it is not on one.
+    Stage* stage() const;
+    // The root clip of the stage this object is on, or null.
+    Clip* root() const;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    double rotation() const { return rotation_; }  // degrees, clockwise
+    void setRotation(double degrees);               // kept in (-180, 180]
+    double alpha() const { return alpha_; }
+    void setAlpha(double v) { alpha_ = v; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // Width and height of the bounds in the parent's space. Setting them rescales and keeps the
+    // sign of the scale, so a mirrored object stays mirrored. Nothing to scale: no change.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    // Local to parent: translate * rotate * scale.
+    Matrix transform() const;
+    // Local to stage.
+    Matrix concatenatedTransform() const;
+    Point localToGlobal(Point local) const;
+    Point globalToLocal(Point global) const;
+
+    // Content bounds in the object's own space, hidden children included.
+    virtual Rect localBounds() const;
+    // Bounds in another object's space (null: the stage's). Works on hidden objects and under hidden parents.
+    Rect getBounds(const DisplayObject* targetSpace) const;
+
+    // Hit test of a stage point. By box: the stage bounds. By shape: the drawn shapes of this object
+    // and its visible descendants (this object itself is tested even when hidden or transparent).
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    // Overlap of the stage bounds of two objects.
+    bool hitTestObject(const DisplayObject& other) const;
+
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
+    std::vector<GlowFilter>& filters() { return filters_; }
+    const std::vector<GlowFilter>& filters() const { return filters_; }
+
+    PropertyBag& props() { return props_; }
+    const PropertyBag& props() const { return props_; }
+
+    // Listeners run in the order they were added.
+    ListenerId addEventListener(EventType type, Listener listener);
+    void removeEventListener(EventType type, ListenerId id);
+    void removeEventListeners(EventType type);
+    bool hasEventListener(EventType type) const;
+    // Runs this object's listeners of event.type with currentTarget set; no bubbling.
+    void dispatchToSelf(Event& event);
+
+    // Shape hit in local coordinates of this object alone (children not included).
+    virtual bool hitTestLocalShape(Point local) const;
+
+    // The path of instance names from the stage down, joined with "." (for messages and dumps).
+    std::string path() const;
+
+protected:
+    friend class Container;
+    virtual void onAddedToStage() {}
+
+private:
+    DisplayKind kind_;
+    std::string name_;
+    std::string symbol_;
+    Container* parent_ = nullptr;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    std::shared_ptr<DisplayObject> mask_;
+    std::vector<GlowFilter> filters_;
+    PropertyBag props_;
+    struct ListenerEntry {
+        ListenerId id;
+        Listener fn;
+    };
+    std::map<EventType, std::vector<ListenerEntry>> listeners_;
+    ListenerId nextListenerId_ = 1;
+};
+
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace platform

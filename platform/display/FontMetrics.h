@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct FontSpec {
+    std::string family = "sans";  // "sans", "serif" or "mono" (DejaVu)
+    double size = 12;
+    bool bold = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+struct LineMetrics {
+    double ascent = 0;
+    double descent = 0;
+    double height = 0;  // distance between baselines
+};
+
+// Measures text in a real font, so headless runs and the window lay text out alike.
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    virtual double textWidth(const FontSpec& font, const std::string& utf8) = 0;
+    virtual LineMetrics lineMetrics(const FontSpec& font) = 0;
+    // Path of the font file used for this spec (the renderer opens the same file).
+    virtual std::string fontFile(const FontSpec& font) = 0;
+};
+
+// The process-wide metrics: DejaVu through SDL2_ttf. Replaceable for tests.
+FontMetrics& fontMetrics();
+void setFontMetrics(std::shared_ptr<FontMetrics> metrics);
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// An axis-aligned box. An empty box (no content) has width and height 0 and isEmpty() true.
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool empty = true;
+
+    static Rect fromEdges(double left, double top, double right, double bottom) {
+        return Rect{left, top, right - left, bottom - top, false};
+    }
+    double left() const { return x; }
+    double top() const { return y; }
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    bool isEmpty() const { return empty; }
+    bool contains(Point p) const {
+        return !empty && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+    }
+    bool intersects(const Rect& o) const {
+        return !empty && !o.empty && x <= o.right() && o.x <= right() && y <= o.bottom() && o.y <= bottom();
+    }
+    // Union of two boxes; an empty box adds nothing.
+    Rect united(const Rect& o) const {
+        if (empty) return o;
+        if (o.empty) return *this;
+        return fromEdges(std::min(x, o.x), std::min(y, o.y), std::max(right(), o.right()),
+                         std::max(bottom(), o.bottom()));
+    }
+};
+
+// Affine transform: [a c tx; b d ty]. apply() maps a point of the inner space to the outer one.
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // this * inner: first inner, then this.
+    Matrix operator*(const Matrix& m) const {
+        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    }
+    Matrix inverted() const {
+        double det = a * d - b * c;
+        if (det == 0) return {0, 0, 0, 0, 0, 0};
+        Matrix r;
+        r.a = d / det;
+        r.b = -b / det;
+        r.c = -c / det;
+        r.d = a / det;
+        r.tx = -(r.a * tx + r.c * ty);
+        r.ty = -(r.b * tx + r.d * ty);
+        return r;
+    }
+    // The axis-aligned box around the transformed corners of r.
+    Rect mapRect(const Rect& r) const {
+        if (r.empty) return r;
+        Point p[4] = {apply({r.left(), r.top()}), apply({r.right(), r.top()}),
+                      apply({r.left(), r.bottom()}), apply({r.right(), r.bottom()})};
+        double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
+        for (const auto& q : p) {
+            l = std::min(l, q.x);
+            t = std::min(t, q.y);
+            rr = std::max(rr, q.x);
+            bb = std::max(bb, q.y);
+        }
+        return Rect::fromEdges(l, t, rr, bb);
+    }
+};
+
+// Colours are 0xRRGGBB; alpha is kept apart as 0..1 like the rest of the tree.
+using Rgb = unsigned int;
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Geometry.h"
+
+namespace platform {
+
+struct LineStyle {
+    bool enabled = false;
+    double thickness = 1;
+    Rgb color = 0;
+    double alpha = 1;
+};
+
+struct FillStyle {
+    bool enabled = false;
+    Rgb color = 0;
+    double alpha = 1;
+};
+
+// One drawn primitive. Every kind keeps its outline as a closed polygon in local space, so the
+// renderer and the shape hit test treat all kinds alike.
+struct DrawnShape {
+    enum class Kind { Rect, RoundRect, Ellipse, Polygon };
+    Kind kind = Kind::Rect;
+    Rect box;                   // the primitive's own box (for rect, round rect and ellipse)
+    double cornerWidth = 0;     // round rect corner ellipse size
+    double cornerHeight = 0;
+    std::vector<Point> outline; // closed polygon, last point not repeated
+    FillStyle fill;
+    LineStyle line;
+};
+
+// Vector drawing of a shape or container: a list of primitives in drawing order.
+class Graphics {
+public:
+    void clear();
+    void lineStyle(double thickness, Rgb color, double alpha = 1);
+    void noLine();
+    void beginFill(Rgb color, double alpha = 1);
+    void endFill();
+    void drawRect(double x, double y, double width, double height);
+    void drawRoundRect(double x, double y, double width, double height, double cornerWidth,
+                       double cornerHeight);
+    void drawEllipse(double x, double y, double width, double height);
+    void drawCircle(double cx, double cy, double radius);
+    void drawPolygon(const std::vector<Point>& points);
+
+    const std::vector<DrawnShape>& shapes() const { return shapes_; }
+    bool isEmpty() const { return shapes_.empty(); }
+    // Box around all primitives, line thickness included.
+    Rect bounds() const;
+    // True when the local point is inside a filled primitive (or on a stroked outline).
+    bool hitTest(Point local) const;
+
+private:
+    void add(DrawnShape shape);
+    FillStyle fill_;
+    LineStyle line_;
+    std::vector<DrawnShape> shapes_;
+};
+
+// A display object that only draws.
+class Shape : public DisplayObject {
+public:
+    Shape();
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+    Rect localBounds() const override;
+    bool hitTestLocalShape(Point local) const override;
+
+private:
+    Graphics graphics_;
+};
+
+}  // namespace platform

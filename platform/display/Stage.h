@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/display/Clip.h"
+
+namespace platform {
+
+class TimerQueue;
+class TextField;
+
+// The stage: 800 x 500, unnamed, holding the root clip (instance name "root").
+//
+// One tick runs, in this order: due timers, queued pointer and keyboard input, playheads of playing
+// clips (parents before children), frame-start listeners, queued frame actions, frame-end listeners.
+// Frame listeners run in tree order (pre-order, children by index), so the root's run before those of
+// its children, and mcMain's before mcMain2's when mcMain is the lower child. Frame actions queued
+// by any handler run right after that handler returns.
+class Stage : public Container {
+public:
+    static constexpr double Width = 800;
+    static constexpr double Height = 500;
+
+    explicit Stage(TimerQueue* timers = nullptr);
+    ~Stage() override;
+
+    // Replaces the root clip (the old one is removed). The root always has an instance name.
+    void setRoot(ClipPtr root);
+    const ClipPtr& rootClip() const { return root_; }
+
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps);  // clamped to [0.01, 1000]
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    void tick();
+
+    // Input is queued, then dispatched by tick() or at once by dispatchInput().
+    void postPointerDown(double x, double y);
+    void postPointerUp(double x, double y);
+    void postPointerMove(double x, double y);
+    void postKeyDown(int keyCode);
+    void postKeyUp(int keyCode);
+    void postTextInput(const std::string& utf8);
+    void dispatchInput();
+    bool hasQueuedInput() const { return !input_.empty(); }
+
+    // The live pointer position in stage coordinates.
+    double mouseX() const { return mouseX_; }
+    double mouseY() const { return mouseY_; }
+
+    // The object a press at this stage point goes to: the deepest visible, mouse-enabled object whose
+    // shape is hit (shapes and text fields give their parent clip unless they are input fields);
+    // the root clip when nothing is hit.
+    DisplayObject* targetAt(double x, double y) const;
+
+    // Keyboard focus (an input text field) or none.
+    TextField* focus() const { return focus_; }
+    void setFocus(TextField* field);
+
+    // Runs a handler and then the frame actions it queued.
+    void runHandler(const std::function<void()>& fn);
+    void flushFrameActions();
+
+private:
+    struct InputEvent {
+        enum class Kind { Down, Up, Move, KeyDown, KeyUp, Text } kind;
+        double x = 0, y = 0;
+        int key = 0;
+        std::string text;
+    };
+    void dispatchOne(const InputEvent& e);
+    void bubble(Event& e, DisplayObject* from);
+    void advancePlayheads(DisplayObject& obj);
+    void dispatchFrameEvent(DisplayObject& obj, EventType type);
+
+    TimerQueue* timers_;
+    ClipPtr root_;
+    double frameRate_ = 25;
+    std::uint64_t frameCount_ = 0;
+    std::deque<InputEvent> input_;
+    double mouseX_ = 0, mouseY_ = 0;
+    std::weak_ptr<DisplayObject> pressTarget_;
+    TextField* focus_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/FontMetrics.h"
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+// Auto-size: None keeps the box; Left/Center/Right grow a one-line field to its text, anchored there.
+enum class AutoSize { None, Left, Center, Right };
+
+struct TextFormat {
+    FontSpec font;
+    Rgb color = 0x000000;
+    TextAlign align = TextAlign::Left;
+};
+
+struct TextLine {
+    std::string text;
+    double width = 0;
+    double y = 0;  // top of the line in the field's space
+};
+
+// A text field. Lines break at "\n" and "\r"; a wrapped field also breaks at its width and grows in
+// height; a one-line auto-size field grows in width to its text.
+class TextField : public DisplayObject {
+public:
+    TextField();
+
+    const std::string& text() const { return text_; }
+    void setText(std::string utf8);
+    void appendText(const std::string& utf8);
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+
+    AutoSize autoSize() const { return autoSize_; }
+    void setAutoSize(AutoSize a);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool v);
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool v) { multiline_ = v; }
+
+    // Box size in the field's own space (before scale).
+    double boxWidth() const { return boxWidth_; }
+    double boxHeight() const { return boxHeight_; }
+    void setBoxSize(double width, double height);
+
+    // Setting the width of an auto-size one-line field is refused (the field keeps its width).
+    void setWidth(double w) override;
+    void setHeight(double h) override;
+
+    double textWidth() const;   // widest line
+    double textHeight() const;  // all lines
+    int numLines() const;
+    const std::vector<TextLine>& lines() const;
+    LineMetrics lineMetrics() const;
+    // 0-based line under a point of the field's space, or -1.
+    int getLineIndexAtPoint(double x, double y) const;
+
+    // Scrolling by lines, 1-based like the original runtime.
+    int scrollV() const { return scrollV_; }
+    void setScrollV(int line);  // clamped to [1, maxScrollV]
+    int maxScrollV() const;
+    int bottomScrollV() const;  // last fully visible line
+
+    // Input fields take typed text while focused.
+    bool isInput() const { return input_; }
+    void setInput(bool v) { input_ = v; }
+    int maxChars() const { return maxChars_; }
+    void setMaxChars(int n) { maxChars_ = n; }
+    int selectionBegin() const { return selBegin_; }
+    int selectionEnd() const { return selEnd_; }
+    void setSelection(int begin, int end);
+    void selectAll();
+    // Typed text: replaces the selection, honours maxChars.
+    void typeText(const std::string& utf8);
+    void typeBackspace();
+
+    // Border and background, drawn under the text.
+    bool border = false;
+    Rgb borderColor = 0;
+    bool background = false;
+    Rgb backgroundColor = 0xFFFFFF;
+
+    Rect localBounds() const override;
+    bool hitTestLocalShape(Point local) const override;
+
+private:
+    void relayout() const;
+    void invalidate();
+
+    std::string text_;
+    TextFormat format_;
+    AutoSize autoSize_ = AutoSize::None;
+    bool wordWrap_ = false;
+    bool multiline_ = false;
+    bool input_ = false;
+    int maxChars_ = 0;
+    double boxWidth_ = 100;
+    double boxHeight_ = 20;
+    double boxX_ = 0;  // auto-size moves the box's left edge for Center/Right anchoring
+    int scrollV_ = 1;
+    int selBegin_ = 0;
+    int selEnd_ = 0;
+    mutable bool dirty_ = true;
+    mutable std::vector<TextLine> lines_;
+};
+
+}  // namespace platform
