@@ -1,0 +1,1 @@
+// Keeps the target buildable while its folder is empty; remove once real sources exist.
