@@ -49,6 +49,10 @@ protected:
     void onAddedToStage() override;
 
 private:
+    // Sends AddedToStage to obj and then to its descendants.
+    static void notifyAddedToStage(DisplayObject& obj);
+    void detach(std::size_t index);
+
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
     Graphics graphics_;

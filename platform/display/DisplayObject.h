@@ -139,9 +139,10 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     std::vector<GlowFilter> filters_;
     PropertyBag props_;
+    // Shared so a dispatch can hold a listener that removes itself while it runs.
     struct ListenerEntry {
         ListenerId id;
-        Listener fn;
+        std::shared_ptr<Listener> fn;
     };
     std::map<EventType, std::vector<ListenerEntry>> listeners_;
     ListenerId nextListenerId_ = 1;

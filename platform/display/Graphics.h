@@ -60,6 +60,9 @@ private:
     FillStyle fill_;
     LineStyle line_;
     std::vector<DrawnShape> shapes_;
+    // Hit tests ask for the box on every call; it only changes when something is drawn.
+    mutable Rect bounds_;
+    mutable bool boundsValid_ = false;
 };
 
 // A display object that only draws.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Clip.h"
 
@@ -23,8 +26,19 @@ public:
     static constexpr double Width = 800;
     static constexpr double Height = 500;
 
-    explicit Stage(TimerQueue* timers = nullptr);
+    Stage();
+    explicit Stage(std::nullptr_t) : Stage() {}
+    // Kept for callers holding a timer queue: the pump is built where the queue's type is complete,
+    // so this library needs no link to the services.
+    template <class Queue>
+        requires requires(Queue* q) { q->fireDue(); }
+    explicit Stage(Queue* timers) : Stage() {
+        if (timers) setTimerPump([timers] { timers->fireDue(); });
+    }
     ~Stage() override;
+
+    // Called first in every tick to fire due timers (may be empty).
+    void setTimerPump(std::function<void()> pump) { timerPump_ = std::move(pump); }
 
     // Replaces the root clip (the old one is removed). The root always has an instance name.
     void setRoot(ClipPtr root);
@@ -56,7 +70,7 @@ public:
     DisplayObject* targetAt(double x, double y) const;
 
     // Keyboard focus (an input text field) or none.
-    TextField* focus() const { return focus_; }
+    TextField* focus() const;
     void setFocus(TextField* field);
 
     // Runs a handler and then the frame actions it queued.
@@ -72,17 +86,22 @@ private:
     };
     void dispatchOne(const InputEvent& e);
     void bubble(Event& e, DisplayObject* from);
-    void advancePlayheads(DisplayObject& obj);
-    void dispatchFrameEvent(DisplayObject& obj, EventType type);
 
-    TimerQueue* timers_;
+    void collectPlaying(DisplayObject& obj, std::vector<ClipPtr>& out);
+    void collectListening(DisplayObject& obj, EventType type, std::vector<DisplayPtr>& out);
+    void stepTimers();
+    void stepInput();
+    void stepPlayheads();
+    void stepFrameEvents(EventType type);
+
+    std::function<void()> timerPump_;
     ClipPtr root_;
     double frameRate_ = 25;
     std::uint64_t frameCount_ = 0;
     std::deque<InputEvent> input_;
     double mouseX_ = 0, mouseY_ = 0;
     std::weak_ptr<DisplayObject> pressTarget_;
-    TextField* focus_ = nullptr;
+    std::weak_ptr<DisplayObject> focus_;
 };
 
 }  // namespace platform

@@ -22,10 +22,12 @@ struct TextLine {
     std::string text;
     double width = 0;
     double y = 0;  // top of the line in the field's space
+    double x = 0;  // left edge of the line in the field's space (alignment applied)
 };
 
-// A text field. Lines break at "\n" and "\r"; a wrapped field also breaks at its width and grows in
-// height; a one-line auto-size field grows in width to its text.
+// A text field. Lines break at "\n", "\r" and "\r\n"; a wrapped field also breaks at its width. With
+// auto-size on, a one-line field grows in width to its text and a wrapped one keeps its width and
+// grows in height; without it the box stays and the text scrolls. Text starts at (2, 2) in the box.
 class TextField : public DisplayObject {
 public:
     TextField();
@@ -88,9 +90,13 @@ public:
     Rect localBounds() const override;
     bool hitTestLocalShape(Point local) const override;
 
+    // Space between the box and the text on every side.
+    static constexpr double Gutter = 2;
+
 private:
-    void relayout() const;
-    void invalidate();
+    void relayout();
+    void breakParagraph(const std::string& para, double maxWidth, std::vector<std::string>& out) const;
+    int visibleLines() const;
 
     std::string text_;
     TextFormat format_;
@@ -103,10 +109,10 @@ private:
     double boxHeight_ = 20;
     double boxX_ = 0;  // auto-size moves the box's left edge for Center/Right anchoring
     int scrollV_ = 1;
-    int selBegin_ = 0;
+    int selBegin_ = 0;  // selection in code points
     int selEnd_ = 0;
-    mutable bool dirty_ = true;
-    mutable std::vector<TextLine> lines_;
+    double lineHeight_ = 0;
+    std::vector<TextLine> lines_;
 };
 
 }  // namespace platform

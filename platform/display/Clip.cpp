@@ -1,0 +1,209 @@
+#include "platform/display/Clip.h"
+
+#include <algorithm>
+
+namespace platform {
+
+FrameActionQueue& FrameActionQueue::current() {
+    static thread_local FrameActionQueue queue;
+    return queue;
+}
+
+void FrameActionQueue::push(const std::shared_ptr<Clip>& clip, int frame, std::uint64_t enterSerial) {
+    entries_.push_back({clip, frame, enterSerial});
+}
+
+void FrameActionQueue::flush() {
+    // A flush from inside a frame action leaves the work to the outer loop, which keeps FIFO order.
+    if (flushing_) return;
+    flushing_ = true;
+    std::size_t i = 0;
+    try {
+        for (; i < entries_.size(); ++i) {
+            Entry e = entries_[i];
+            if (auto clip = e.clip.lock()) clip->runFrameScript(e.frame, e.enterSerial);
+        }
+    } catch (...) {
+        entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        flushing_ = false;
+        throw;
+    }
+    entries_.clear();
+    flushing_ = false;
+}
+
+void FrameActionQueue::clear() { entries_.clear(); }
+
+Clip::Clip(int totalFrames, DisplayKind kind) : Container(kind), totalFrames_(std::max(1, totalFrames)) {}
+
+Clip::~Clip() = default;
+
+void Clip::setTotalFrames(int n) {
+    totalFrames_ = std::max(1, n);
+    if (currentFrame_ > totalFrames_) enterFrame(totalFrames_);
+}
+
+bool Clip::addLabel(const std::string& name, int frame) {
+    if (name.empty() || frame < 1) return false;
+    for (const auto& l : labels_)
+        if (l.name == name) return false;
+    labels_.push_back({name, frame});
+    std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    return true;
+}
+
+int Clip::frameOfLabel(const std::string& label, const std::string& scene) const {
+    const TimelineScene* sc = nullptr;
+    if (!scene.empty()) {
+        for (const auto& s : scenes_)
+            if (s.name == scene) sc = &s;
+        if (!sc) return 0;
+    }
+    for (const auto& l : labels_) {
+        if (l.name != label) continue;
+        if (sc && (l.frame < sc->firstFrame || l.frame >= sc->firstFrame + sc->numFrames)) return 0;
+        return l.frame <= totalFrames_ ? l.frame : 0;
+    }
+    return 0;
+}
+
+std::string Clip::currentLabel() const {
+    std::string found;
+    for (const auto& l : labels_)
+        if (l.frame <= currentFrame_) found = l.name;
+    return found;
+}
+
+std::string Clip::currentFrameLabel() const {
+    for (const auto& l : labels_)
+        if (l.frame == currentFrame_) return l.name;
+    return "";
+}
+
+void Clip::setScenes(std::vector<TimelineScene> scenes) { scenes_ = std::move(scenes); }
+
+const TimelineScene* Clip::currentScene() const {
+    for (const auto& s : scenes_)
+        if (currentFrame_ >= s.firstFrame && currentFrame_ < s.firstFrame + s.numFrames) return &s;
+    return nullptr;
+}
+
+int Clip::resolveFrame(int frame, const std::string& scene) const {
+    if (scene.empty()) return frame >= 1 && frame <= totalFrames_ ? frame : 0;
+    for (const auto& s : scenes_) {
+        if (s.name != scene) continue;
+        if (frame < 1 || frame > s.numFrames) return 0;
+        int f = s.firstFrame + frame - 1;
+        return f <= totalFrames_ ? f : 0;
+    }
+    return 0;
+}
+
+bool Clip::gotoFrame(int frame, bool play) {
+    if (frame < 1 || frame > totalFrames_) return false;
+    playing_ = play;
+    if (frame != currentFrame_) enterFrame(frame);
+    return true;
+}
+
+bool Clip::gotoAndStop(int frame, const std::string& scene) { return gotoFrame(resolveFrame(frame, scene), false); }
+bool Clip::gotoAndStop(const std::string& label, const std::string& scene) {
+    return gotoFrame(frameOfLabel(label, scene), false);
+}
+bool Clip::gotoAndPlay(int frame, const std::string& scene) { return gotoFrame(resolveFrame(frame, scene), true); }
+bool Clip::gotoAndPlay(const std::string& label, const std::string& scene) {
+    return gotoFrame(frameOfLabel(label, scene), true);
+}
+
+void Clip::nextFrame() {
+    playing_ = false;
+    if (currentFrame_ < totalFrames_) enterFrame(currentFrame_ + 1);
+}
+
+void Clip::prevFrame() {
+    playing_ = false;
+    if (currentFrame_ > 1) enterFrame(currentFrame_ - 1);
+}
+
+void Clip::enterFrame(int frame) {
+    currentFrame_ = frame;
+    ++enterSerial_;
+    updateTimelineChildren();
+    if (scripts_.count(frame)) {
+        if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
+            FrameActionQueue::current().push(self, frame, enterSerial_);
+            scriptRunSerial_ = enterSerial_;
+        }
+    }
+}
+
+void Clip::addFrameScript(int frame, FrameScript script) {
+    if (!script) {
+        scripts_.erase(frame);
+        return;
+    }
+    scripts_[frame] = std::move(script);
+    if (frame == currentFrame_ && scriptRunSerial_ != enterSerial_) {
+        if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
+            FrameActionQueue::current().push(self, frame, enterSerial_);
+            scriptRunSerial_ = enterSerial_;
+        }
+    }
+}
+
+bool Clip::hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
+
+void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
+    // The clip has moved on since this was queued: that frame's actions no longer apply.
+    if (enterSerial != enterSerial_ || frame != currentFrame_) return;
+    auto it = scripts_.find(frame);
+    if (it == scripts_.end()) return;
+    FrameScript script = it->second;  // the script may replace itself
+    auto keep = weak_from_this().lock();
+    script();
+}
+
+void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
+    if (!child) return;
+    timelineChildren_.push_back({std::move(child), firstFrame, lastFrame});
+    updateTimelineChildren();
+}
+
+void Clip::updateTimelineChildren() {
+    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) {
+        auto& tc = timelineChildren_[i];
+        bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
+        bool present = tc.child->parent() == this;
+        if (inRange == present) continue;
+        if (!inRange) {
+            removeChild(tc.child.get());
+            continue;
+        }
+        // Back in its place: below the next timeline child shown, else above the previous one,
+        // else under everything added in code.
+        int at = -1;
+        for (std::size_t j = i + 1; j < timelineChildren_.size() && at < 0; ++j)
+            if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get());
+        for (std::size_t j = i; j-- > 0 && at < 0;)
+            if (timelineChildren_[j].child->parent() == this)
+                at = getChildIndex(timelineChildren_[j].child.get()) + 1;
+        addChildAt(tc.child, at < 0 ? 0 : at);
+    }
+}
+
+void Clip::advance() {
+    if (!playing_ || totalFrames_ <= 1) return;
+    enterFrame(currentFrame_ >= totalFrames_ ? 1 : currentFrame_ + 1);
+}
+
+void Clip::onAddedToStage() {
+    Container::onAddedToStage();
+    if (scriptRunSerial_ != enterSerial_ && scripts_.count(currentFrame_)) {
+        if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
+            FrameActionQueue::current().push(self, currentFrame_, enterSerial_);
+            scriptRunSerial_ = enterSerial_;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "platform/display/Container.h"
+
+#include <algorithm>
+
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+Container::Container(DisplayKind kind) : DisplayObject(kind) {}
+
+Container::~Container() {
+    // Children may outlive us through other owners; they must not point back here.
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+DisplayPtr Container::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+DisplayPtr Container::getChildByName(const std::string& name) const {
+    for (const auto& c : children_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+int Container::getChildIndex(const DisplayObject* child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+bool Container::contains(const DisplayObject* descendant) const {
+    for (const DisplayObject* o = descendant; o; o = o->parent())
+        if (o == this) return true;
+    return false;
+}
+
+void Container::detach(std::size_t index) {
+    children_[index]->parent_ = nullptr;
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+DisplayPtr Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), numChildren()); }
+
+DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
+    if (!child || child.get() == this) return child;
+    // A container cannot hold its own ancestor.
+    if (const Container* asC = child->asContainer(); asC && asC->contains(this)) return child;
+    bool wasOnStage = child->stage() != nullptr;
+    if (Container* old = child->parent()) {
+        int at = old->getChildIndex(child.get());
+        if (old == this && at < index) --index;
+        old->detach(static_cast<std::size_t>(at));
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, child);
+    child->parent_ = this;
+    if (!wasOnStage && stage()) notifyAddedToStage(*child);
+    return child;
+}
+
+DisplayPtr Container::removeChild(DisplayObject* child) {
+    int at = getChildIndex(child);
+    if (at < 0) return nullptr;
+    return removeChildAt(at);
+}
+
+DisplayPtr Container::removeChildAt(int index) {
+    DisplayPtr c = getChildAt(index);
+    if (c) detach(static_cast<std::size_t>(index));
+    return c;
+}
+
+void Container::removeChildren() {
+    std::vector<DisplayPtr> old;
+    old.swap(children_);
+    for (auto& c : old) c->parent_ = nullptr;
+}
+
+bool Container::setChildIndex(DisplayObject* child, int index) {
+    int at = getChildIndex(child);
+    if (at < 0) return false;
+    index = std::clamp(index, 0, numChildren() - 1);
+    DisplayPtr keep = children_[static_cast<std::size_t>(at)];
+    children_.erase(children_.begin() + at);
+    children_.insert(children_.begin() + index, std::move(keep));
+    return true;
+}
+
+bool Container::swapChildren(DisplayObject* a, DisplayObject* b) {
+    int ia = getChildIndex(a), ib = getChildIndex(b);
+    if (ia < 0 || ib < 0) return false;
+    std::swap(children_[static_cast<std::size_t>(ia)], children_[static_cast<std::size_t>(ib)]);
+    return true;
+}
+
+bool Container::bringToTop(DisplayObject* child) { return setChildIndex(child, numChildren() - 1); }
+bool Container::sendToBottom(DisplayObject* child) { return setChildIndex(child, 0); }
+
+Rect Container::localBounds() const {
+    Rect r = graphics_.bounds();
+    for (const auto& c : children_) r = r.united(c->transform().mapRect(c->localBounds()));
+    return r;
+}
+
+bool Container::hitTestLocalShape(Point local) const { return graphics_.hitTest(local); }
+
+void Container::notifyAddedToStage(DisplayObject& obj) {
+    auto keep = obj.weak_from_this().lock();
+    Event e;
+    e.type = EventType::AddedToStage;
+    e.target = &obj;
+    obj.dispatchToSelf(e);
+    obj.onAddedToStage();
+}
+
+void Container::onAddedToStage() {
+    // A copy: listeners may change the children while they hear of it.
+    std::vector<DisplayPtr> kids = children_;
+    for (auto& c : kids)
+        if (c->parent() == this) notifyAddedToStage(*c);
+}
+
+}  // namespace platform

@@ -1,0 +1,194 @@
+#include "platform/display/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/Clip.h"
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+namespace platform {
+
+DisplayObject::DisplayObject(DisplayKind kind) : kind_(kind) {}
+
+DisplayObject::~DisplayObject() = default;
+
+const char* DisplayObject::kindLetter() const {
+    switch (kind_) {
+        case DisplayKind::Clip: return "M";
+        case DisplayKind::Button: return "B";
+        case DisplayKind::Container: return "Z";
+        default: return "";
+    }
+}
+
+bool DisplayObject::isContainer() const {
+    return kind_ == DisplayKind::Container || kind_ == DisplayKind::Clip || kind_ == DisplayKind::Button ||
+           kind_ == DisplayKind::Stage;
+}
+
+Container* DisplayObject::asContainer() { return isContainer() ? static_cast<Container*>(this) : nullptr; }
+const Container* DisplayObject::asContainer() const {
+    return isContainer() ? static_cast<const Container*>(this) : nullptr;
+}
+Clip* DisplayObject::asClip() {
+    return kind_ == DisplayKind::Clip || kind_ == DisplayKind::Button ? static_cast<Clip*>(this) : nullptr;
+}
+const Clip* DisplayObject::asClip() const {
+    return kind_ == DisplayKind::Clip || kind_ == DisplayKind::Button ? static_cast<const Clip*>(this) : nullptr;
+}
+TextField* DisplayObject::asText() { return kind_ == DisplayKind::Text ? static_cast<TextField*>(this) : nullptr; }
+const TextField* DisplayObject::asText() const {
+    return kind_ == DisplayKind::Text ? static_cast<const TextField*>(this) : nullptr;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    if (top->kind_ != DisplayKind::Stage) return nullptr;
+    return const_cast<Stage*>(static_cast<const Stage*>(top));
+}
+
+Clip* DisplayObject::root() const {
+    Stage* s = stage();
+    return s ? s->rootClip().get() : nullptr;
+}
+
+void DisplayObject::setRotation(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    rotation_ = r;
+}
+
+double DisplayObject::width() const { return transform().mapRect(localBounds()).width; }
+double DisplayObject::height() const { return transform().mapRect(localBounds()).height; }
+
+void DisplayObject::setWidth(double w) {
+    Rect lb = localBounds();
+    if (lb.isEmpty() || lb.width == 0) return;
+    if (rotation_ == 0) {
+        scaleX_ = (scaleX_ < 0 ? -1.0 : 1.0) * w / lb.width;
+        return;
+    }
+    double current = width();
+    if (current != 0) scaleX_ *= w / current;
+}
+
+void DisplayObject::setHeight(double h) {
+    Rect lb = localBounds();
+    if (lb.isEmpty() || lb.height == 0) return;
+    if (rotation_ == 0) {
+        scaleY_ = (scaleY_ < 0 ? -1.0 : 1.0) * h / lb.height;
+        return;
+    }
+    double current = height();
+    if (current != 0) scaleY_ *= h / current;
+}
+
+Matrix DisplayObject::transform() const {
+    // Exact values at quarter turns keep round trips free of drift (and skip the trigonometry).
+    double cs = 1, sn = 0;
+    if (rotation_ == 90) cs = 0, sn = 1;
+    else if (rotation_ == -90) cs = 0, sn = -1;
+    else if (rotation_ == 180) cs = -1, sn = 0;
+    else if (rotation_ != 0) {
+        double rad = rotation_ * std::numbers::pi / 180.0;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
+    return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+}
+
+Matrix DisplayObject::concatenatedTransform() const {
+    Matrix m = transform();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->transform() * m;
+    return m;
+}
+
+Point DisplayObject::localToGlobal(Point local) const { return concatenatedTransform().apply(local); }
+Point DisplayObject::globalToLocal(Point global) const { return concatenatedTransform().inverted().apply(global); }
+
+Rect DisplayObject::localBounds() const { return Rect{}; }
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix m = concatenatedTransform();
+    if (targetSpace) m = targetSpace->concatenatedTransform().inverted() * m;
+    return m.mapRect(localBounds());
+}
+
+namespace {
+bool shapeHitDeep(const DisplayObject& obj, Point stagePoint) {
+    if (obj.hitTestLocalShape(obj.globalToLocal(stagePoint))) return true;
+    if (const Container* c = obj.asContainer()) {
+        for (const auto& child : c->children())
+            if (child->visible() && shapeHitDeep(*child, stagePoint)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+    if (!shapeFlag) return getBounds(nullptr).contains({stageX, stageY});
+    return shapeHitDeep(*this, {stageX, stageY});
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(nullptr).intersects(other.getBounds(nullptr));
+}
+
+ListenerId DisplayObject::addEventListener(EventType type, Listener listener) {
+    ListenerId id = nextListenerId_++;
+    listeners_[type].push_back({id, std::make_shared<Listener>(std::move(listener))});
+    return id;
+}
+
+void DisplayObject::removeEventListener(EventType type, ListenerId id) {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return;
+    std::erase_if(it->second, [id](const ListenerEntry& e) { return e.id == id; });
+    if (it->second.empty()) listeners_.erase(it);
+}
+
+void DisplayObject::removeEventListeners(EventType type) { listeners_.erase(type); }
+
+bool DisplayObject::hasEventListener(EventType type) const {
+    auto it = listeners_.find(type);
+    return it != listeners_.end() && !it->second.empty();
+}
+
+void DisplayObject::dispatchToSelf(Event& event) {
+    auto it = listeners_.find(event.type);
+    if (it == listeners_.end()) return;
+    // A snapshot, so listeners may add or remove listeners (their own too) while this runs; one
+    // removed before its turn is skipped.
+    std::vector<ListenerEntry> snapshot = it->second;
+    auto keepAlive = weak_from_this().lock();
+    event.currentTarget = this;
+    for (const auto& entry : snapshot) {
+        auto cur = listeners_.find(event.type);
+        if (cur == listeners_.end()) break;
+        bool still = false;
+        for (const auto& e : cur->second)
+            if (e.id == entry.id) still = true;
+        if (!still) continue;
+        event.currentTarget = this;
+        (*entry.fn)(event);
+    }
+}
+
+bool DisplayObject::hitTestLocalShape(Point) const { return false; }
+
+std::string DisplayObject::path() const {
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* o = this; o && o->kind_ != DisplayKind::Stage; o = o->parent_) chain.push_back(o);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty()) out += '.';
+        out += (*it)->name_.empty() ? std::string("?") : (*it)->name_;
+    }
+    return out;
+}
+
+}  // namespace platform

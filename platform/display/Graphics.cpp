@@ -1,0 +1,175 @@
+#include "platform/display/Graphics.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+// Enough segments that a flattened curve stays within about a quarter pixel of the true one.
+int segmentsFor(double rx, double ry, double sweep) {
+    double r = std::max(std::abs(rx), std::abs(ry));
+    if (r <= 0) return 1;
+    double step = 2 * std::acos(std::max(-1.0, 1 - 0.25 / r));
+    int n = static_cast<int>(std::ceil(sweep / std::max(step, 1e-3)));
+    return std::clamp(n, 4, 256);
+}
+
+void appendArc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double from, double sweep) {
+    int n = segmentsFor(rx, ry, sweep);
+    for (int i = 0; i <= n; ++i) {
+        double t = from + sweep * i / n;
+        out.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+    }
+}
+
+bool insidePolygon(const std::vector<Point>& poly, Point p) {
+    bool in = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Point& a = poly[i];
+        const Point& b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    double qx = a.x + t * dx - p.x, qy = a.y + t * dy - p.y;
+    return std::sqrt(qx * qx + qy * qy);
+}
+
+Rect outlineBox(const std::vector<Point>& pts) {
+    if (pts.empty()) return {};
+    double l = pts[0].x, t = pts[0].y, r = l, b = t;
+    for (const auto& p : pts) {
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
+    return Rect::fromEdges(l, t, r, b);
+}
+
+}  // namespace
+
+void Graphics::clear() {
+    shapes_.clear();
+    boundsValid_ = false;
+    fill_ = {};
+    line_ = {};
+}
+
+void Graphics::lineStyle(double thickness, Rgb color, double alpha) { line_ = {true, thickness, color, alpha}; }
+void Graphics::noLine() { line_.enabled = false; }
+void Graphics::beginFill(Rgb color, double alpha) { fill_ = {true, color, alpha}; }
+void Graphics::endFill() { fill_.enabled = false; }
+
+void Graphics::add(DrawnShape shape) {
+    shape.fill = fill_;
+    shape.line = line_;
+    shapes_.push_back(std::move(shape));
+    boundsValid_ = false;
+}
+
+void Graphics::drawRect(double x, double y, double width, double height) {
+    DrawnShape s;
+    s.kind = DrawnShape::Kind::Rect;
+    s.box = Rect{x, y, width, height, false};
+    s.outline = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+    add(std::move(s));
+}
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double cornerWidth,
+                             double cornerHeight) {
+    double rx = std::min(std::abs(cornerWidth) / 2, std::abs(width) / 2);
+    double ry = std::min(std::abs(cornerHeight) / 2, std::abs(height) / 2);
+    if (rx <= 0 || ry <= 0) {
+        drawRect(x, y, width, height);
+        shapes_.back().kind = DrawnShape::Kind::RoundRect;
+        shapes_.back().cornerWidth = cornerWidth;
+        shapes_.back().cornerHeight = cornerHeight;
+        return;
+    }
+    DrawnShape s;
+    s.kind = DrawnShape::Kind::RoundRect;
+    s.box = Rect{x, y, width, height, false};
+    s.cornerWidth = cornerWidth;
+    s.cornerHeight = cornerHeight;
+    const double pi = std::numbers::pi;
+    double l = std::min(x, x + width), t = std::min(y, y + height);
+    double r = std::max(x, x + width), b = std::max(y, y + height);
+    appendArc(s.outline, r - rx, t + ry, rx, ry, -pi / 2, pi / 2);
+    appendArc(s.outline, r - rx, b - ry, rx, ry, 0, pi / 2);
+    appendArc(s.outline, l + rx, b - ry, rx, ry, pi / 2, pi / 2);
+    appendArc(s.outline, l + rx, t + ry, rx, ry, pi, pi / 2);
+    add(std::move(s));
+}
+
+void Graphics::drawEllipse(double x, double y, double width, double height) {
+    DrawnShape s;
+    s.kind = DrawnShape::Kind::Ellipse;
+    s.box = Rect{x, y, width, height, false};
+    double rx = width / 2, ry = height / 2;
+    appendArc(s.outline, x + rx, y + ry, rx, ry, 0, 2 * std::numbers::pi);
+    s.outline.pop_back();  // the closing point repeats the first
+    add(std::move(s));
+}
+
+void Graphics::drawCircle(double cx, double cy, double radius) {
+    drawEllipse(cx - radius, cy - radius, 2 * radius, 2 * radius);
+}
+
+void Graphics::drawPolygon(const std::vector<Point>& points) {
+    DrawnShape s;
+    s.kind = DrawnShape::Kind::Polygon;
+    s.outline = points;
+    if (s.outline.size() > 1 && s.outline.front() == s.outline.back()) s.outline.pop_back();
+    s.box = outlineBox(s.outline);
+    add(std::move(s));
+}
+
+Rect Graphics::bounds() const {
+    if (boundsValid_) return bounds_;
+    Rect r;
+    for (const auto& s : shapes_) {
+        Rect b = outlineBox(s.outline);
+        if (b.isEmpty()) continue;
+        if (s.line.enabled) {
+            double h = s.line.thickness / 2;
+            b = Rect::fromEdges(b.left() - h, b.top() - h, b.right() + h, b.bottom() + h);
+        }
+        r = r.united(b);
+    }
+    bounds_ = r;
+    boundsValid_ = true;
+    return r;
+}
+
+bool Graphics::hitTest(Point local) const {
+    for (const auto& s : shapes_) {
+        if (s.outline.empty()) continue;
+        if (s.fill.enabled && s.outline.size() >= 3 && insidePolygon(s.outline, local)) return true;
+        if (s.line.enabled) {
+            double reach = std::max(s.line.thickness, 1.0) / 2;
+            for (std::size_t i = 0, j = s.outline.size() - 1; i < s.outline.size(); j = i++)
+                if (distanceToSegment(local, s.outline[j], s.outline[i]) <= reach) return true;
+        }
+    }
+    return false;
+}
+
+Shape::Shape() : DisplayObject(DisplayKind::Shape) {}
+
+Rect Shape::localBounds() const { return graphics_.bounds(); }
+
+bool Shape::hitTestLocalShape(Point local) const {
+    // Cheap box reject before the polygon walk.
+    Rect b = graphics_.bounds();
+    return b.contains(local) && graphics_.hitTest(local);
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/services/LinkOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+Status checkLink(const std::string& url) {
+    if (url.empty()) return Status::Fail("link refused: it is empty");
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(url[i]);
+        if (c < 0x20 || c == 0x7f)
+            return Status::Fail("link refused: control character at position " + std::to_string(i) + " in \"" + url + "\"");
+        if (c == ' ') return Status::Fail("link refused: space at position " + std::to_string(i) + " in \"" + url + "\"");
+    }
+    std::string rest;
+    if (startsWithNoCase(url, "https://")) rest = url.substr(8);
+    else if (startsWithNoCase(url, "http://")) rest = url.substr(7);
+    else return Status::Fail("link refused: only http and https links are opened, not \"" + url + "\"");
+    if (rest.empty() || rest.front() == '/') return Status::Fail("link refused: no host in \"" + url + "\"");
+    return Status::Ok();
+}
+
+Status XdgLinkOpener::open(const std::string& url) {
+    if (Status s = checkLink(url); !s) return s;
+    std::string program = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) return Status::Fail("cannot start xdg-open for \"" + url + "\": " + std::strerror(rc));
+    // Reap the child off the main thread so the game never waits for the browser.
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return Status::Ok();
+}
+
+Status RecordingLinkOpener::open(const std::string& url) {
+    Status s = checkLink(url);
+    (s ? opened_ : refused_).push_back(url);
+    return s;
+}
+
+}  // namespace platform

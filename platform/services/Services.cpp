@@ -1,0 +1,70 @@
+#include "platform/services/Services.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+int Services::pump() {
+    int ran = 0;
+    if (storage) ran += storage->pump();
+    if (http) ran += http->pump();
+    if (adverts) ran += adverts->pump();
+    if (sound) ran += sound->update();
+    return ran;
+}
+
+std::string defaultSoundTablePath() {
+    // The data folder named by the environment, else the one of the source tree this was built from,
+    // else data/ under the working folder.
+    if (const char* dir = std::getenv("ADV_DATA_DIR"); dir && *dir) return std::string(dir) + "/sounds.json";
+    std::filesystem::path fromSource = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "sounds.json";
+    std::error_code ec;
+    if (std::filesystem::exists(fromSource, ec)) return fromSource.lexically_normal().string();
+    return "data/sounds.json";
+}
+
+Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& options) {
+    using R = Result<std::unique_ptr<Services>>;
+    auto params = LoaderParameters::fromArguments(options.loaderArguments);
+    if (!params) return params.status();
+    std::string tablePath = options.soundTablePath.empty() ? defaultSoundTablePath() : options.soundTablePath.string();
+    auto table = SoundTable::loadFile(tablePath);
+    if (!table) return table.status();
+
+    std::filesystem::path root =
+        options.storageRoot.empty() ? FolderStorage::defaultRoot(options.appId) : options.storageRoot;
+    auto storage = std::make_unique<FolderStorage>(root);
+    if (Status s = storage->makeRoot(); !s) return R::Fail(s.reason());
+
+    auto s = std::make_unique<Services>();
+    s->clock = std::make_unique<RealClock>();
+    s->timers = std::make_unique<TimerQueue>(*s->clock);
+    s->sound = std::make_unique<SdlSoundSystem>(*s->clock, std::move(table).value());
+    s->storage = std::move(storage);
+    s->clipboard = std::make_unique<SdlClipboard>();
+    s->links = std::make_unique<XdgLinkOpener>();
+    s->browser = std::make_unique<NoBrowserBridge>();
+    s->parameters = std::move(params).value();
+    s->loaderInfo = std::make_unique<CompleteLoaderInfo>();
+    s->http = std::make_unique<FileHttpClient>(options.httpFolder.empty() ? root / "requests" : options.httpFolder);
+    s->system = SystemInfo::desktop(options.appId, options.screenWidth, options.screenHeight);
+    s->adverts = std::make_unique<DesktopAdverts>();
+    return s;
+}
+
+std::unique_ptr<Services> makeTestServices(SoundTable sounds) {
+    auto s = std::make_unique<Services>();
+    s->clock = std::make_unique<VirtualClock>();
+    s->timers = std::make_unique<TimerQueue>(*s->clock);
+    s->sound = std::make_unique<VirtualSoundSystem>(*s->clock, std::move(sounds));
+    s->storage = std::make_unique<MemoryStorage>();
+    s->clipboard = std::make_unique<MemoryClipboard>();
+    s->links = std::make_unique<RecordingLinkOpener>();
+    s->browser = std::make_unique<ScriptedBrowserBridge>();
+    s->loaderInfo = std::make_unique<ScriptedLoaderInfo>();
+    s->http = std::make_unique<ScriptedHttpClient>();
+    s->adverts = std::make_unique<ScriptedAdverts>();
+    return s;
+}
+
+}  // namespace platform

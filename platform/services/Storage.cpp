@@ -1,0 +1,378 @@
+#include "platform/services/Storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+Status checkStoragePath(const std::string& path) {
+    if (path.empty()) return Status::Fail("storage path is empty");
+    if (path.find('\0') != std::string::npos) return Status::Fail("storage path \"" + path + "\" holds a NUL");
+    if (path.front() == '/' || path.front() == '\\')
+        return Status::Fail("storage path \"" + path + "\" is absolute; paths are relative to the storage folder");
+    std::string part;
+    std::istringstream parts(path);
+    while (std::getline(parts, part, '/'))
+        if (part == "..")
+            return Status::Fail("storage path \"" + path + "\" leaves the storage folder through \"..\"");
+    return Status::Ok();
+}
+
+// ---- FolderStorage ----
+
+namespace {
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+// "" and "." stand for the root in list(); every other call needs a checked path.
+bool isRootPath(const std::string& path) { return path.empty() || path == "." || path == "./"; }
+
+Status writeWhole(const fs::path& file, const void* data, std::size_t size, bool sync, const std::string& what) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Status::Fail("cannot " + what + " " + file.string() + ": " + errnoText(errno));
+    const char* p = static_cast<const char*>(data);
+    std::size_t left = size;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return Status::Fail("cannot " + what + " " + file.string() + ": " + errnoText(err));
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (sync && ::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        return Status::Fail("cannot sync " + file.string() + ": " + errnoText(err));
+    }
+    if (::close(fd) != 0) return Status::Fail("cannot close " + file.string() + ": " + errnoText(errno));
+    return Status::Ok();
+}
+
+}  // namespace
+
+FolderStorage::FolderStorage(fs::path root) : root_(std::move(root)) {}
+
+fs::path FolderStorage::defaultRoot(const std::string& appId) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/') return fs::path(xdg) / appId;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / appId;
+    return fs::path(appId);
+}
+
+Status FolderStorage::makeRoot() {
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    if (ec) return Status::Fail("cannot make the storage folder " + root_.string() + ": " + ec.message());
+    return Status::Ok();
+}
+
+Result<fs::path> FolderStorage::resolve(const std::string& path) const {
+    if (Status s = checkStoragePath(path); !s) return s;
+    return root_ / path;
+}
+
+Result<std::string> FolderStorage::readText(const std::string& path) {
+    auto bytes = readBytes(path);
+    if (!bytes) return bytes.status();
+    return std::string(bytes->begin(), bytes->end());
+}
+
+Result<Bytes> FolderStorage::readBytes(const std::string& path) {
+    auto file = resolve(path);
+    if (!file) return file.status();
+    std::error_code ec;
+    if (fs::is_directory(*file, ec)) return Result<Bytes>::Fail("cannot read " + file->string() + ": it is a folder");
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return Result<Bytes>::Fail("cannot read " + file->string() + ": " + errnoText(errno));
+    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return Result<Bytes>::Fail("error while reading " + file->string());
+    return out;
+}
+
+Status FolderStorage::writeText(const std::string& path, const std::string& text) {
+    auto file = resolve(path);
+    if (!file) return file.status();
+    return writeWhole(*file, text.data(), text.size(), false, "write");
+}
+
+Status FolderStorage::writeBytes(const std::string& path, const Bytes& bytes) {
+    auto file = resolve(path);
+    if (!file) return file.status();
+    return writeWhole(*file, bytes.data(), bytes.size(), false, "write");
+}
+
+Status FolderStorage::replaceAtomically(const std::string& path, const std::string& text) {
+    auto file = resolve(path);
+    if (!file) return file.status();
+    std::error_code ec;
+    if (fs::is_directory(*file, ec)) return Status::Fail("cannot replace " + file->string() + ": it is a folder");
+    // The temporary sits beside the target so the rename stays on one file system.
+    static std::mt19937_64 rng{std::random_device{}()};
+    fs::path tmp = *file;
+    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000);
+    if (Status s = writeWhole(tmp, text.data(), text.size(), true, "write the temporary file"); !s) {
+        fs::remove(tmp, ec);
+        return Status::Fail("cannot replace " + file->string() + ": " + s.reason());
+    }
+    if (::rename(tmp.c_str(), file->c_str()) != 0) {
+        int err = errno;
+        fs::remove(tmp, ec);
+        return Status::Fail("cannot rename " + tmp.string() + " to " + file->string() + ": " + errnoText(err));
+    }
+    // Sync the folder so the rename itself survives a crash.
+    int dir = ::open(file->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return Status::Ok();
+}
+
+bool FolderStorage::exists(const std::string& path) {
+    if (isRootPath(path)) return fs::exists(root_);
+    auto file = resolve(path);
+    std::error_code ec;
+    return file && fs::exists(*file, ec);
+}
+
+bool FolderStorage::isFolder(const std::string& path) {
+    if (isRootPath(path)) return fs::is_directory(root_);
+    auto file = resolve(path);
+    std::error_code ec;
+    return file && fs::is_directory(*file, ec);
+}
+
+Status FolderStorage::remove(const std::string& path) {
+    auto file = resolve(path);
+    if (!file) return file.status();
+    std::error_code ec;
+    if (!fs::exists(*file, ec)) return Status::Fail("cannot delete " + file->string() + ": no such file");
+    if (!fs::remove(*file, ec) || ec) return Status::Fail("cannot delete " + file->string() + ": " + ec.message());
+    return Status::Ok();
+}
+
+Status FolderStorage::move(const std::string& from, const std::string& to) {
+    auto src = resolve(from);
+    if (!src) return src.status();
+    auto dst = resolve(to);
+    if (!dst) return dst.status();
+    std::error_code ec;
+    if (!fs::exists(*src, ec)) return Status::Fail("cannot move " + src->string() + ": no such file");
+    fs::rename(*src, *dst, ec);
+    if (ec) return Status::Fail("cannot move " + src->string() + " to " + dst->string() + ": " + ec.message());
+    return Status::Ok();
+}
+
+Status FolderStorage::makeFolders(const std::string& path) {
+    auto dir = resolve(path);
+    if (!dir) return dir.status();
+    std::error_code ec;
+    fs::create_directories(*dir, ec);
+    if (ec) return Status::Fail("cannot make folder " + dir->string() + ": " + ec.message());
+    return Status::Ok();
+}
+
+Result<std::vector<std::string>> FolderStorage::list(const std::string& path) {
+    fs::path dir = root_;
+    if (!isRootPath(path)) {
+        auto resolved = resolve(path);
+        if (!resolved) return resolved.status();
+        dir = *resolved;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        return Result<std::vector<std::string>>::Fail("cannot list " + dir.string() + ": no such folder");
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    if (ec) return Result<std::vector<std::string>>::Fail("cannot list " + dir.string() + ": " + ec.message());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void FolderStorage::requestPermission(std::function<void(bool)> onAnswer) {
+    pendingAnswers_.push_back(std::move(onAnswer));
+}
+
+int FolderStorage::pump() {
+    std::deque<std::function<void(bool)>> now;
+    now.swap(pendingAnswers_);
+    for (auto& fn : now)
+        if (fn) fn(true);
+    return static_cast<int>(now.size());
+}
+
+// ---- MemoryStorage ----
+
+namespace {
+
+// One spelling per path, so "a//b/" and "a/b" are the same entry.
+std::string normalise(const std::string& path) {
+    std::string out;
+    std::istringstream parts(path);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty() || part == ".") continue;
+        if (!out.empty()) out += '/';
+        out += part;
+    }
+    return out;
+}
+
+std::string parentOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool MemoryStorage::parentExists(const std::string& path) const {
+    std::string parent = parentOf(path);
+    return parent.empty() || folders_.count(parent) != 0;
+}
+
+Result<std::string> MemoryStorage::readText(const std::string& path) {
+    auto bytes = readBytes(path);
+    if (!bytes) return bytes.status();
+    return std::string(bytes->begin(), bytes->end());
+}
+
+Result<Bytes> MemoryStorage::readBytes(const std::string& path) {
+    if (Status s = checkStoragePath(path); !s) return s;
+    auto it = files_.find(normalise(path));
+    if (it == files_.end()) return Result<Bytes>::Fail("cannot read memory:" + path + ": no such file");
+    return it->second;
+}
+
+Status MemoryStorage::writeFile(const std::string& path, Bytes bytes, const char* what) {
+    if (Status s = checkStoragePath(path); !s) return s;
+    std::string key = normalise(path);
+    if (!writeFailure_.empty()) return Status::Fail(std::string("cannot ") + what + " memory:" + path + ": " + writeFailure_);
+    if (folders_.count(key)) return Status::Fail(std::string("cannot ") + what + " memory:" + path + ": it is a folder");
+    if (!parentExists(key)) return Status::Fail(std::string("cannot ") + what + " memory:" + path + ": no such folder");
+    files_[key] = std::move(bytes);
+    return Status::Ok();
+}
+
+Status MemoryStorage::writeText(const std::string& path, const std::string& text) {
+    return writeFile(path, Bytes(text.begin(), text.end()), "write");
+}
+
+Status MemoryStorage::writeBytes(const std::string& path, const Bytes& bytes) { return writeFile(path, bytes, "write"); }
+
+Status MemoryStorage::replaceAtomically(const std::string& path, const std::string& text) {
+    return writeFile(path, Bytes(text.begin(), text.end()), "replace");
+}
+
+bool MemoryStorage::exists(const std::string& path) {
+    if (isRootPath(path)) return true;
+    if (!checkStoragePath(path)) return false;
+    std::string key = normalise(path);
+    return files_.count(key) || folders_.count(key);
+}
+
+bool MemoryStorage::isFolder(const std::string& path) {
+    if (isRootPath(path)) return true;
+    return checkStoragePath(path) && folders_.count(normalise(path));
+}
+
+Status MemoryStorage::remove(const std::string& path) {
+    if (Status s = checkStoragePath(path); !s) return s;
+    std::string key = normalise(path);
+    if (files_.erase(key)) return Status::Ok();
+    if (folders_.count(key)) {
+        std::string prefix = key + "/";
+        auto hasChild = [&](const std::string& p) { return p.rfind(prefix, 0) == 0; };
+        if (std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return hasChild(f.first); }) ||
+            std::any_of(folders_.begin(), folders_.end(), hasChild))
+            return Status::Fail("cannot delete memory:" + path + ": folder is not empty");
+        folders_.erase(key);
+        return Status::Ok();
+    }
+    return Status::Fail("cannot delete memory:" + path + ": no such file");
+}
+
+Status MemoryStorage::move(const std::string& from, const std::string& to) {
+    if (Status s = checkStoragePath(from); !s) return s;
+    if (Status s = checkStoragePath(to); !s) return s;
+    std::string src = normalise(from), dst = normalise(to);
+    if (!parentExists(dst)) return Status::Fail("cannot move memory:" + from + " to " + to + ": no such folder");
+    if (auto it = files_.find(src); it != files_.end()) {
+        if (folders_.count(dst)) return Status::Fail("cannot move memory:" + from + " to " + to + ": it is a folder");
+        Bytes bytes = std::move(it->second);
+        files_.erase(it);
+        files_[dst] = std::move(bytes);
+        return Status::Ok();
+    }
+    if (folders_.count(src)) {
+        if (exists(dst)) return Status::Fail("cannot move memory:" + from + " to " + to + ": target exists");
+        auto rename = [&](const std::string& p) { return p == src ? dst : dst + p.substr(src.size()); };
+        auto under = [&](const std::string& p) { return p == src || p.rfind(src + "/", 0) == 0; };
+        std::map<std::string, Bytes> files;
+        for (auto& [p, b] : files_) files[under(p) ? rename(p) : p] = std::move(b);
+        std::set<std::string> folders;
+        for (const auto& p : folders_) folders.insert(under(p) ? rename(p) : p);
+        files_.swap(files);
+        folders_.swap(folders);
+        return Status::Ok();
+    }
+    return Status::Fail("cannot move memory:" + from + ": no such file");
+}
+
+Status MemoryStorage::makeFolders(const std::string& path) {
+    if (Status s = checkStoragePath(path); !s) return s;
+    std::string key = normalise(path);
+    std::string sofar;
+    std::istringstream parts(key);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        sofar = sofar.empty() ? part : sofar + "/" + part;
+        if (files_.count(sofar)) return Status::Fail("cannot make folder memory:" + path + ": " + sofar + " is a file");
+        folders_.insert(sofar);
+    }
+    return Status::Ok();
+}
+
+Result<std::vector<std::string>> MemoryStorage::list(const std::string& path) {
+    std::string key;
+    if (!isRootPath(path)) {
+        if (Status s = checkStoragePath(path); !s) return s;
+        key = normalise(path);
+        if (!folders_.count(key))
+            return Result<std::vector<std::string>>::Fail("cannot list memory:" + path + ": no such folder");
+    }
+    std::set<std::string> names;
+    auto add = [&](const std::string& p) {
+        if (parentOf(p) == key) names.insert(key.empty() ? p : p.substr(key.size() + 1));
+    };
+    for (const auto& [p, _] : files_) add(p);
+    for (const auto& p : folders_) add(p);
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
+void MemoryStorage::requestPermission(std::function<void(bool)> onAnswer) {
+    pendingAnswers_.push_back(std::move(onAnswer));
+}
+
+int MemoryStorage::pump() {
+    std::deque<std::function<void(bool)>> now;
+    now.swap(pendingAnswers_);
+    for (auto& fn : now)
+        if (fn) fn(permission_);
+    return static_cast<int>(now.size());
+}
+
+}  // namespace platform

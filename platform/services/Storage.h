@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/services/Result.h"
+
+namespace platform {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Checks a storage path: relative, not empty, no ".." part, no NUL. The reason names the path.
+Status checkStoragePath(const std::string& path);
+
+// Files under one root folder; every path is relative to it and checked by checkStoragePath.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual Result<std::string> readText(const std::string& path) = 0;
+    virtual Result<Bytes> readBytes(const std::string& path) = 0;
+    // Whole-file writes; the parent folder must exist.
+    virtual Status writeText(const std::string& path, const std::string& text) = 0;
+    virtual Status writeBytes(const std::string& path, const Bytes& bytes) = 0;
+    // Writes a temporary file in the same folder, flushes and syncs it, then renames it over path,
+    // so a reader sees the old file or the new one, never a part.
+    virtual Status replaceAtomically(const std::string& path, const std::string& text) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    virtual bool isFolder(const std::string& path) = 0;
+    // Deletes a file or an empty folder.
+    virtual Status remove(const std::string& path) = 0;
+    // Renames a file or folder; an existing file at `to` is replaced.
+    virtual Status move(const std::string& from, const std::string& to) = 0;
+    // Makes the folder and any missing parents; ok when it exists.
+    virtual Status makeFolders(const std::string& path) = 0;
+    // Names of the entries of a folder (not paths), sorted; "" or "." is the root.
+    virtual Result<std::vector<std::string>> list(const std::string& path) = 0;
+
+    // Asks for permission to use the storage; the answer arrives later, from pump().
+    virtual void requestPermission(std::function<void(bool granted)> onAnswer) = 0;
+    // Delivers pending answers; returns how many.
+    virtual int pump() = 0;
+
+    // Where the files are, for messages.
+    virtual std::string describe() const = 0;
+};
+
+// Files on disk. The desktop answers every permission request with yes.
+class FolderStorage : public Storage {
+public:
+    explicit FolderStorage(std::filesystem::path root);
+
+    // $XDG_DATA_HOME/<appId>, else $HOME/.local/share/<appId>, else ./<appId>.
+    static std::filesystem::path defaultRoot(const std::string& appId);
+
+    const std::filesystem::path& root() const { return root_; }
+    // Makes the root folder itself.
+    Status makeRoot();
+
+    Result<std::string> readText(const std::string& path) override;
+    Result<Bytes> readBytes(const std::string& path) override;
+    Status writeText(const std::string& path, const std::string& text) override;
+    Status writeBytes(const std::string& path, const Bytes& bytes) override;
+    Status replaceAtomically(const std::string& path, const std::string& text) override;
+    bool exists(const std::string& path) override;
+    bool isFolder(const std::string& path) override;
+    Status remove(const std::string& path) override;
+    Status move(const std::string& from, const std::string& to) override;
+    Status makeFolders(const std::string& path) override;
+    Result<std::vector<std::string>> list(const std::string& path) override;
+    void requestPermission(std::function<void(bool)> onAnswer) override;
+    int pump() override;
+    std::string describe() const override { return root_.string(); }
+
+private:
+    Result<std::filesystem::path> resolve(const std::string& path) const;
+
+    std::filesystem::path root_;
+    std::deque<std::function<void(bool)>> pendingAnswers_;
+};
+
+// In memory, with the rules of FolderStorage: a write needs its folder, made by makeFolders.
+class MemoryStorage : public Storage {
+public:
+    Result<std::string> readText(const std::string& path) override;
+    Result<Bytes> readBytes(const std::string& path) override;
+    Status writeText(const std::string& path, const std::string& text) override;
+    Status writeBytes(const std::string& path, const Bytes& bytes) override;
+    Status replaceAtomically(const std::string& path, const std::string& text) override;
+    bool exists(const std::string& path) override;
+    bool isFolder(const std::string& path) override;
+    Status remove(const std::string& path) override;
+    Status move(const std::string& from, const std::string& to) override;
+    Status makeFolders(const std::string& path) override;
+    Result<std::vector<std::string>> list(const std::string& path) override;
+    void requestPermission(std::function<void(bool)> onAnswer) override;
+    int pump() override;
+    std::string describe() const override { return "memory"; }
+
+    // Test controls: the answer to permission requests (yes by default), and a failure for every write.
+    void setPermissionAnswer(bool granted) { permission_ = granted; }
+    void failWrites(std::string reason) { writeFailure_ = std::move(reason); }
+    const std::map<std::string, Bytes>& files() const { return files_; }
+
+private:
+    Status writeFile(const std::string& path, Bytes bytes, const char* what);
+    bool parentExists(const std::string& path) const;
+
+    std::map<std::string, Bytes> files_;
+    std::set<std::string> folders_;
+    bool permission_ = true;
+    std::string writeFailure_;
+    std::deque<std::function<void(bool)>> pendingAnswers_;
+};
+
+}  // namespace platform

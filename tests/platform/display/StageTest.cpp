@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+namespace platform {
+namespace {
+
+ClipPtr clipWithBox(const std::string& name, double x, double y, double w, double h) {
+    auto c = std::make_shared<Clip>(1);
+    c->setName(name);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0x336699);
+    s->graphics().drawRect(0, 0, w, h);
+    c->addChild(s);
+    c->setX(x);
+    c->setY(y);
+    return c;
+}
+
+// The root holds mcMain (with a button inside) under mcMain2; the two overlap at 150..200.
+class PressTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        main = clipWithBox("mcMain", 0, 0, 200, 200);
+        main2 = clipWithBox("mcMain2", 150, 0, 200, 200);
+        button = clipWithBox("btn", 10, 10, 50, 50);
+        main->addChild(button);
+        stage.rootClip()->addChild(main);
+        stage.rootClip()->addChild(main2);
+        for (DisplayObject* o : {static_cast<DisplayObject*>(&stage), static_cast<DisplayObject*>(stage.rootClip().get()),
+                                 static_cast<DisplayObject*>(main.get()), static_cast<DisplayObject*>(button.get())}) {
+            for (EventType t : {EventType::Press, EventType::Release, EventType::Click}) {
+                o->addEventListener(t, [this, o, t](Event& e) {
+                    std::string kind = t == EventType::Press ? "press" : t == EventType::Release ? "release" : "click";
+                    log.push_back(kind + "@" + (o->name().empty() ? "stage" : o->name()) + "<" +
+                                  (e.target->name().empty() ? "stage" : e.target->name()));
+                });
+            }
+        }
+    }
+    std::string targetName(double x, double y) { return stage.targetAt(x, y)->name(); }
+
+    Stage stage;
+    ClipPtr main, main2, button;
+    std::vector<std::string> log;
+};
+
+TEST_F(PressTest, TargetIsDeepestVisibleEnabledObject) {
+    struct Case {
+        const char* name;
+        std::function<void(PressTest&)> setup;
+        Point p;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"button", [](auto&) {}, {20, 20}, "btn"},
+        {"shape gives its clip", [](auto&) {}, {100, 100}, "mcMain"},
+        {"upper sibling wins", [](auto&) {}, {180, 20}, "mcMain2"},
+        {"empty space goes to root", [](auto&) {}, {600, 400}, "root"},
+        {"hidden skipped", [](auto& t) { t.button->setVisible(false); }, {20, 20}, "mcMain"},
+        {"hidden upper sibling skipped", [](auto& t) { t.main2->setVisible(false); }, {180, 20}, "mcMain"},
+        {"alpha 0 still hit", [](auto& t) { t.button->setAlpha(0); }, {20, 20}, "btn"},
+        {"mouse children off", [](auto& t) { t.main->setMouseChildren(false); }, {20, 20}, "mcMain"},
+        {"mouse disabled child", [](auto& t) { t.button->setMouseEnabled(false); }, {20, 20}, "mcMain"},
+        {"mouse disabled parent keeps child", [](auto& t) { t.main->setMouseEnabled(false); }, {20, 20}, "btn"},
+        {"mouse disabled parent shape goes up", [](auto& t) { t.main->setMouseEnabled(false); }, {100, 100}, "root"},
+    };
+    for (const auto& c : cases) {
+        for (auto* o : {main.get(), main2.get(), button.get()}) {
+            o->setVisible(true);
+            o->setAlpha(1);
+            o->setMouseEnabled(true);
+            o->setMouseChildren(true);
+        }
+        c.setup(*this);
+        EXPECT_EQ(targetName(c.p.x, c.p.y), c.expected) << c.name;
+    }
+}
+
+TEST_F(PressTest, PressReleaseAndClickBubbleToTheStage) {
+    stage.postPointerDown(20, 20);
+    stage.postPointerUp(21, 21);
+    EXPECT_TRUE(log.empty()) << "queued input waits for dispatch";
+    stage.dispatchInput();
+    const std::vector<std::string> expected = {
+        "press@btn<btn",     "press@mcMain<btn",     "press@root<btn",     "press@stage<btn",
+        "release@btn<btn",   "release@mcMain<btn",   "release@root<btn",   "release@stage<btn",
+        "click@btn<btn",     "click@mcMain<btn",     "click@root<btn",     "click@stage<btn",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_DOUBLE_EQ(stage.mouseX(), 21);
+}
+
+TEST_F(PressTest, PressOnEmptySpaceGoesToRootAndReleaseElsewhereIsNoClick) {
+    stage.postPointerDown(700, 450);
+    stage.postPointerUp(20, 20);
+    stage.dispatchInput();
+    const std::vector<std::string> expected = {"press@root<root", "press@stage<root", "release@btn<btn",
+                                               "release@mcMain<btn", "release@root<btn", "release@stage<btn"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PressTest, StopPropagationEndsTheBubble) {
+    main->addEventListener(EventType::Press, [](Event& e) { e.stopPropagation(); });
+    stage.postPointerDown(20, 20);
+    stage.dispatchInput();
+    EXPECT_EQ(log, (std::vector<std::string>{"press@btn<btn", "press@mcMain<btn"}));
+}
+
+TEST_F(PressTest, ListenerRemovingItselfAndOthersIsSafe) {
+    int second = 0;
+    ListenerId secondId = 0;
+    ListenerId selfId = 0;
+    selfId = button->addEventListener(EventType::Press, [&](Event&) {
+        button->removeEventListener(EventType::Press, selfId);
+        button->removeEventListener(EventType::Press, secondId);
+        main->removeEventListeners(EventType::Press);
+        main->removeChild(button.get());
+    });
+    secondId = button->addEventListener(EventType::Press, [&](Event&) { ++second; });
+    stage.postPointerDown(20, 20);
+    stage.dispatchInput();
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(main->hasEventListener(EventType::Press));
+    EXPECT_TRUE(button->hasEventListener(EventType::Press)) << "the logging listener stays";
+    EXPECT_EQ(log, (std::vector<std::string>{"press@btn<btn", "press@root<btn", "press@stage<btn"}));
+}
+
+TEST_F(PressTest, FrameEventsRunInTreeOrder) {
+    std::vector<std::string> order;
+    for (DisplayObject* o : {static_cast<DisplayObject*>(main2.get()), static_cast<DisplayObject*>(button.get()),
+                             static_cast<DisplayObject*>(stage.rootClip().get()), static_cast<DisplayObject*>(main.get())}) {
+        o->addEventListener(EventType::FrameStart, [&order, o](Event&) { order.push_back("start " + o->name()); });
+        o->addEventListener(EventType::FrameEnd, [&order, o](Event&) { order.push_back("end " + o->name()); });
+    }
+    main->addFrameScript(1, [] {});
+    stage.tick();
+    const std::vector<std::string> expected = {"start root", "start mcMain", "start btn", "start mcMain2",
+                                               "end root",   "end mcMain",   "end btn",   "end mcMain2"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST(StageTickTest, TickRunsTimersInputPlayheadsStartActionsEnd) {
+    Stage stage;
+    std::vector<std::string> log;
+    auto clip = std::make_shared<Clip>(3);
+    clip->setName("mcMain");
+    stage.rootClip()->addChild(clip);
+    clip->addFrameScript(2, [&] { log.push_back("action frame " + std::to_string(clip->currentFrame())); });
+    stage.setTimerPump([&] { log.push_back("timers"); });
+    stage.rootClip()->addEventListener(EventType::Press, [&](Event&) { log.push_back("press at frame " + std::to_string(clip->currentFrame())); });
+    clip->addEventListener(EventType::FrameStart, [&](Event&) { log.push_back("start"); });
+    clip->addEventListener(EventType::FrameEnd, [&](Event&) { log.push_back("end"); });
+    stage.postPointerDown(1, 1);
+    stage.tick();
+    const std::vector<std::string> expected = {"timers", "press at frame 1", "start", "action frame 2", "end"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(stage.frameCount(), 1u);
+}
+
+TEST(StageTickTest, ClipOffTheStageDoesNotAdvanceAndParentsGoFirst) {
+    Stage stage;
+    auto parent = std::make_shared<Clip>(3);
+    auto child = std::make_shared<Clip>(3);
+    auto loose = std::make_shared<Clip>(3);
+    parent->addTimelineChild(child, 1, 1);
+    stage.rootClip()->addChild(parent);
+    stage.tick();
+    EXPECT_EQ(parent->currentFrame(), 2);
+    EXPECT_EQ(child->currentFrame(), 1) << "taken off by its parent's frame before its turn";
+    EXPECT_EQ(loose->currentFrame(), 1);
+}
+
+TEST(StageTickTest, FrameRateDefaultsAndIsClamped) {
+    Stage stage;
+    EXPECT_DOUBLE_EQ(stage.frameRate(), 25);
+    stage.setFrameRate(0);
+    EXPECT_DOUBLE_EQ(stage.frameRate(), 0.01);
+    stage.setFrameRate(30);
+    EXPECT_DOUBLE_EQ(stage.frameRate(), 30);
+}
+
+TEST(StageTickTest, SetRootNamesTheRootAndReplacesTheOld) {
+    Stage stage;
+    auto old = stage.rootClip();
+    auto next = std::make_shared<Clip>(40);
+    stage.setRoot(next);
+    EXPECT_EQ(next->name(), "root");
+    EXPECT_EQ(old->parent(), nullptr);
+    EXPECT_EQ(stage.getChildAt(0), next);
+}
+
+TEST(StageInputTest, FocusedInputFieldTakesTypingAndBackspace) {
+    Stage stage;
+    auto field = std::make_shared<TextField>();
+    field->setInput(true);
+    field->setBoxSize(200, 30);
+    stage.rootClip()->addChild(field);
+    stage.postPointerDown(10, 10);
+    stage.postTextInput("Привет");
+    stage.postKeyDown(Keys::Backspace);
+    stage.dispatchInput();
+    EXPECT_EQ(stage.focus(), field.get());
+    EXPECT_EQ(field->text(), "Приве");
+    stage.postPointerDown(600, 400);
+    stage.dispatchInput();
+    EXPECT_EQ(stage.focus(), nullptr);
+}
+
+TEST(StageInputTest, KeysWithoutFocusGoToTheStage) {
+    Stage stage;
+    int code = 0;
+    stage.addEventListener(EventType::KeyDown, [&](Event& e) { code = e.keyCode; });
+    stage.postKeyDown('A');
+    stage.dispatchInput();
+    EXPECT_EQ(code, 'A');
+}
+
+TEST(StageInputTest, HandlerFrameActionsRunRightAfterEachInputHandler) {
+    Stage stage;
+    auto clip = std::make_shared<Clip>(5);
+    stage.rootClip()->addChild(clip);
+    std::vector<std::string> log;
+    clip->addFrameScript(3, [&] { log.push_back("frame 3"); });
+    stage.rootClip()->addEventListener(EventType::Press, [&](Event&) {
+        clip->gotoAndStop(3);
+        log.push_back("press");
+    });
+    stage.rootClip()->addEventListener(EventType::Release, [&](Event&) { log.push_back("release"); });
+    stage.postPointerDown(1, 1);
+    stage.postPointerUp(1, 1);
+    stage.dispatchInput();
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "frame 3", "release"}));
+}
+
+}  // namespace
+}  // namespace platform

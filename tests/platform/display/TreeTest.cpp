@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Container.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<Shape> box(double x, double y, double w, double h) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFF0000);
+    s->graphics().drawRect(x, y, w, h);
+    return s;
+}
+
+std::string order(const Container& c) {
+    std::string out;
+    for (const auto& child : c.children()) out += child->name();
+    return out;
+}
+
+class ChildOrderTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        for (const char* n : {"a", "b", "c", "d"}) {
+            auto s = std::make_shared<Container>();
+            s->setName(n);
+            parent.addChild(s);
+        }
+    }
+    DisplayObject* child(const char* name) { return parent.getChildByName(name).get(); }
+    Container parent;
+};
+
+TEST_F(ChildOrderTest, OperationsGiveTheExpectedOrder) {
+    struct Case {
+        const char* name;
+        std::function<bool(ChildOrderTest&)> op;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"bring to top", [](auto& t) { return t.parent.bringToTop(t.child("a")); }, "bcda"},
+        {"send to bottom", [](auto& t) { return t.parent.sendToBottom(t.child("d")); }, "dabc"},
+        {"swap", [](auto& t) { return t.parent.swapChildren(t.child("a"), t.child("c")); }, "cbad"},
+        {"set index clamped", [](auto& t) { return t.parent.setChildIndex(t.child("b"), 99); }, "acdb"},
+        {"set index middle", [](auto& t) { return t.parent.setChildIndex(t.child("d"), 1); }, "adbc"},
+        {"re-add moves to top", [](auto& t) { return t.parent.addChild(t.parent.getChildByName("b")) != nullptr; }, "acdb"},
+        {"add at index of own child", [](auto& t) { return t.parent.addChildAt(t.parent.getChildByName("a"), 2) != nullptr; }, "bacd"},
+        {"remove", [](auto& t) { return t.parent.removeChild(t.child("c")) != nullptr; }, "abd"},
+        {"remove at", [](auto& t) { return t.parent.removeChildAt(0) != nullptr; }, "bcd"},
+    };
+    for (const auto& c : cases) {
+        parent.removeChildren();
+        SetUp();
+        EXPECT_TRUE(c.op(*this)) << c.name;
+        EXPECT_EQ(order(parent), c.expected) << c.name;
+    }
+}
+
+TEST_F(ChildOrderTest, NonChildOperationsFail) {
+    Container other;
+    EXPECT_FALSE(parent.setChildIndex(&other, 0));
+    EXPECT_FALSE(parent.swapChildren(&other, child("a")));
+    EXPECT_EQ(parent.removeChild(&other), nullptr);
+    EXPECT_EQ(parent.getChildAt(4), nullptr);
+    EXPECT_EQ(parent.getChildIndex(&other), -1);
+}
+
+TEST_F(ChildOrderTest, ByNameGivesFirstMatchAndMovingChangesParent) {
+    auto dup = std::make_shared<Container>();
+    dup->setName("a");
+    parent.addChild(dup);
+    EXPECT_EQ(parent.getChildByName("a").get(), parent.getChildAt(0).get());
+    Container other;
+    other.addChild(dup);
+    EXPECT_EQ(dup->parent(), &other);
+    EXPECT_EQ(parent.numChildren(), 4);
+}
+
+TEST(TransformTest, LocalToGlobalRoundTripsWithMirrorAndRotation) {
+    Container outer;
+    auto mid = std::make_shared<Container>();
+    auto inner = std::make_shared<Container>();
+    outer.addChild(mid);
+    mid->addChild(inner);
+    outer.setX(100);
+    outer.setScaleX(-2);
+    mid->setRotation(30);
+    mid->setY(-15);
+    inner->setScaleY(-0.5);
+    inner->setRotation(-110);
+    for (Point p : {Point{0, 0}, Point{10, -3}, Point{-250, 77.5}}) {
+        Point g = inner->localToGlobal(p);
+        Point back = inner->globalToLocal(g);
+        EXPECT_NEAR(back.x, p.x, 1e-9);
+        EXPECT_NEAR(back.y, p.y, 1e-9);
+    }
+    Point g = outer.localToGlobal({10, 0});
+    EXPECT_DOUBLE_EQ(g.x, 80);
+}
+
+TEST(TransformTest, RotationIsKeptInHalfOpenRange) {
+    Shape s;
+    const std::vector<std::pair<double, double>> cases = {{190, -170}, {-180, 180}, {540, 180}, {-30, -30}, {360, 0}};
+    for (auto [in, out] : cases) {
+        s.setRotation(in);
+        EXPECT_DOUBLE_EQ(s.rotation(), out) << in;
+    }
+}
+
+TEST(TransformTest, SetWidthKeepsMirroring) {
+    auto s = box(0, 0, 50, 20);
+    s->setScaleX(-1);
+    s->setWidth(100);
+    EXPECT_DOUBLE_EQ(s->scaleX(), -2);
+    EXPECT_DOUBLE_EQ(s->width(), 100);
+    s->setScaleY(-3);
+    s->setHeight(10);
+    EXPECT_DOUBLE_EQ(s->scaleY(), -0.5);
+    Container empty;
+    empty.setWidth(10);
+    EXPECT_DOUBLE_EQ(empty.scaleX(), 1) << "nothing to scale: no change";
+}
+
+TEST(BoundsTest, BoundsInAnotherSpaceIncludeHiddenObjectsAndHiddenParents) {
+    Stage stage;
+    auto hiddenBox = std::make_shared<Container>();
+    hiddenBox->setX(100);
+    hiddenBox->setY(50);
+    hiddenBox->setVisible(false);
+    auto role = box(0, 0, 40, 30);
+    role->setX(10);
+    role->setVisible(false);
+    hiddenBox->addChild(role);
+    auto other = std::make_shared<Container>();
+    other->setX(20);
+    other->setScaleX(2);
+    stage.rootClip()->addChild(hiddenBox);
+    stage.rootClip()->addChild(other);
+
+    Rect onStage = role->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(onStage.x, 110);
+    EXPECT_DOUBLE_EQ(onStage.y, 50);
+    EXPECT_DOUBLE_EQ(onStage.width, 40);
+    Rect inOther = role->getBounds(other.get());
+    EXPECT_DOUBLE_EQ(inOther.x, 45);
+    EXPECT_DOUBLE_EQ(inOther.width, 20);
+    Rect inParent = hiddenBox->getBounds(hiddenBox.get());
+    EXPECT_DOUBLE_EQ(inParent.x, 10);
+    EXPECT_DOUBLE_EQ(hiddenBox->width(), 40);
+
+    auto overlapping = box(120, 60, 5, 5);
+    stage.rootClip()->addChild(overlapping);
+    EXPECT_TRUE(role->hitTestObject(*overlapping));
+    auto far = box(500, 400, 5, 5);
+    stage.rootClip()->addChild(far);
+    EXPECT_FALSE(role->hitTestObject(*far));
+}
+
+TEST(BoundsTest, StageBoundsCoverEverythingOnIt) {
+    Stage stage;
+    stage.rootClip()->addChild(box(-50, 10, 10, 10));
+    stage.rootClip()->addChild(box(900, 600, 20, 20));
+    Rect r = stage.getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(r.left(), -50);
+    EXPECT_DOUBLE_EQ(r.right(), 920);
+    EXPECT_DOUBLE_EQ(r.bottom(), 620);
+}
+
+TEST(HitTest, EllipseCornerHitsByBoxButNotByShape) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0x00FF00);
+    s->graphics().drawEllipse(0, 0, 100, 50);
+    s->setX(200);
+    struct Case {
+        Point p;
+        bool box;
+        bool shape;
+    };
+    const std::vector<Case> cases = {
+        {{250, 25}, true, true},   // centre
+        {{203, 3}, true, false},   // corner of the box, outside the ellipse
+        {{299, 25}, true, true},   // near the right end
+        {{310, 25}, false, false}, // outside everything
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(s->hitTestPoint(c.p.x, c.p.y, false), c.box) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(s->hitTestPoint(c.p.x, c.p.y, true), c.shape) << c.p.x << "," << c.p.y;
+    }
+}
+
+TEST(HitTest, HiddenObjectIsTestedItselfButHiddenDescendantsAreSkipped) {
+    Container parent;
+    parent.setVisible(false);
+    parent.setAlpha(0);
+    auto shown = box(0, 0, 10, 10);
+    auto hidden = box(50, 0, 10, 10);
+    hidden->setVisible(false);
+    parent.addChild(shown);
+    parent.addChild(hidden);
+    EXPECT_TRUE(parent.hitTestPoint(5, 5, true));
+    EXPECT_FALSE(parent.hitTestPoint(55, 5, true));
+    EXPECT_TRUE(hidden->hitTestPoint(55, 5, true));
+}
+
+TEST(GraphicsTest, EveryPrimitiveKeepsAClosedOutline) {
+    Graphics g;
+    g.beginFill(0);
+    g.drawRect(0, 0, 10, 10);
+    g.drawRoundRect(0, 0, 100, 40, 20, 20);
+    g.drawCircle(50, 50, 25);
+    g.drawPolygon({{0, 0}, {10, 0}, {5, 8}, {0, 0}});
+    ASSERT_EQ(g.shapes().size(), 4u);
+    EXPECT_EQ(g.shapes()[0].outline.size(), 4u);
+    EXPECT_GT(g.shapes()[1].outline.size(), 8u);
+    EXPECT_GT(g.shapes()[2].outline.size(), 16u);
+    EXPECT_EQ(g.shapes()[3].outline.size(), 3u) << "closing point not repeated";
+    EXPECT_FALSE(g.hitTest({1, 1}) == false);
+    Graphics rounded;
+    rounded.beginFill(0);
+    rounded.drawRoundRect(0, 0, 100, 40, 20, 20);
+    EXPECT_FALSE(rounded.hitTest({0.5, 0.5})) << "outside the round corner";
+    EXPECT_TRUE(rounded.hitTest({50, 1}));
+    g.clear();
+    EXPECT_TRUE(g.isEmpty());
+    EXPECT_TRUE(g.bounds().isEmpty());
+}
+
+TEST(GraphicsTest, StrokeWidensBoundsAndIsHit) {
+    Graphics g;
+    g.lineStyle(4, 0x000000);
+    g.drawRect(10, 10, 20, 20);
+    Rect b = g.bounds();
+    EXPECT_DOUBLE_EQ(b.x, 8);
+    EXPECT_DOUBLE_EQ(b.width, 24);
+    EXPECT_TRUE(g.hitTest({10, 20}));
+    EXPECT_FALSE(g.hitTest({20, 20})) << "unfilled inside";
+}
+
+TEST(PropertyTest, PropertiesKeepFirstSetOrder) {
+    Shape s;
+    int called = 0;
+    s.props().set("b", 1.0);
+    s.props().set("a", std::string("x"));
+    s.props().set("f", PropFunction([&] { ++called; }));
+    s.props().set("b", true);
+    ASSERT_EQ(s.props().size(), 3u);
+    EXPECT_EQ(s.props().entries()[0].first, "b");
+    EXPECT_TRUE(std::get<bool>(s.props().get("b")));
+    std::get<PropFunction>(s.props().get("f"))();
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(s.props().get("none")));
+    EXPECT_TRUE(s.props().erase("a"));
+    EXPECT_FALSE(s.props().has("a"));
+}
+
+TEST(PathTest, KindLettersAndPathsFromInstanceNames) {
+    Stage stage;
+    auto main = std::make_shared<Clip>(1);
+    main->setName("mcMain");
+    auto btn = std::make_shared<Clip>(1, DisplayKind::Button);
+    btn->setName("btn");
+    stage.rootClip()->addChild(main);
+    main->addChild(btn);
+    EXPECT_EQ(stage.name(), "");
+    EXPECT_EQ(stage.rootClip()->name(), "root");
+    EXPECT_EQ(btn->path(), "root.mcMain.btn");
+    EXPECT_STREQ(btn->kindLetter(), "B");
+    EXPECT_STREQ(main->kindLetter(), "M");
+    EXPECT_STREQ(Container().kindLetter(), "Z");
+    EXPECT_STREQ(Shape().kindLetter(), "");
+    EXPECT_EQ(btn->root(), stage.rootClip().get());
+    EXPECT_EQ(btn->stage(), &stage);
+    main->removeChild(btn.get());
+    EXPECT_EQ(btn->stage(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

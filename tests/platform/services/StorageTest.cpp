@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/services/Storage.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("adv-storage-test-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The same behaviour is asked of the folder storage and of its in-memory double.
+enum class Kind { Folder, Memory };
+
+class StorageTest : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Kind::Folder) storage = std::make_unique<FolderStorage>(temp.path());
+        else storage = std::make_unique<MemoryStorage>();
+    }
+    TempFolder temp;
+    std::unique_ptr<Storage> storage;
+};
+
+TEST_P(StorageTest, TextAndBytesRoundTrip) {
+    ASSERT_TRUE(storage->writeText("a.txt", "hello\nworld"));
+    EXPECT_EQ(storage->readText("a.txt").value(), "hello\nworld");
+    Bytes bytes{0, 1, 2, 255, 0, 128};
+    ASSERT_TRUE(storage->writeBytes("b.bin", bytes));
+    EXPECT_EQ(storage->readBytes("b.bin").value(), bytes);
+    ASSERT_TRUE(storage->writeText("a.txt", ""));
+    EXPECT_EQ(storage->readText("a.txt").value(), "");
+}
+
+TEST_P(StorageTest, AtomicReplaceLeavesOnlyTheNewFile) {
+    ASSERT_TRUE(storage->makeFolders("slot"));
+    ASSERT_TRUE(storage->replaceAtomically("slot/save.txt", "one"));
+    ASSERT_TRUE(storage->replaceAtomically("slot/save.txt", "two"));
+    EXPECT_EQ(storage->readText("slot/save.txt").value(), "two");
+    EXPECT_EQ(storage->list("slot").value(), (std::vector<std::string>{"save.txt"}));
+}
+
+TEST_P(StorageTest, MoveRenamesAndReplaces) {
+    ASSERT_TRUE(storage->writeText("from.txt", "new"));
+    ASSERT_TRUE(storage->writeText("to.txt", "old"));
+    ASSERT_TRUE(storage->move("from.txt", "to.txt"));
+    EXPECT_FALSE(storage->exists("from.txt"));
+    EXPECT_EQ(storage->readText("to.txt").value(), "new");
+}
+
+TEST_P(StorageTest, MoveCarriesAFolderWithItsFiles) {
+    ASSERT_TRUE(storage->makeFolders("old/inner"));
+    ASSERT_TRUE(storage->writeText("old/inner/f.txt", "x"));
+    ASSERT_TRUE(storage->move("old", "new"));
+    EXPECT_FALSE(storage->exists("old"));
+    EXPECT_EQ(storage->readText("new/inner/f.txt").value(), "x");
+}
+
+TEST_P(StorageTest, ListGivesSortedNamesOfOneFolder) {
+    ASSERT_TRUE(storage->makeFolders("s/deep/er"));
+    ASSERT_TRUE(storage->writeText("s/b.txt", "b"));
+    ASSERT_TRUE(storage->writeText("s/a.txt", "a"));
+    ASSERT_TRUE(storage->writeText("top.txt", "t"));
+    EXPECT_EQ(storage->list("s").value(), (std::vector<std::string>{"a.txt", "b.txt", "deep"}));
+    EXPECT_EQ(storage->list("").value(), (std::vector<std::string>{"s", "top.txt"}));
+    EXPECT_TRUE(storage->isFolder("s/deep"));
+    EXPECT_FALSE(storage->isFolder("s/a.txt"));
+}
+
+TEST_P(StorageTest, DeleteRemovesFilesAndEmptyFolders) {
+    ASSERT_TRUE(storage->makeFolders("d"));
+    ASSERT_TRUE(storage->writeText("d/f.txt", "x"));
+    EXPECT_FALSE(storage->remove("d"));  // not empty
+    ASSERT_TRUE(storage->remove("d/f.txt"));
+    EXPECT_FALSE(storage->exists("d/f.txt"));
+    ASSERT_TRUE(storage->remove("d"));
+    EXPECT_FALSE(storage->exists("d"));
+}
+
+TEST_P(StorageTest, PathsOutsideTheRootAreRefused) {
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/etc/passwd", "is absolute"},
+        {"../escape.txt", "\"..\""},
+        {"a/../../escape.txt", "\"..\""},
+        {"a/..", "\"..\""},
+        {"", "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Status w = storage->writeText(c.path, "x");
+        ASSERT_FALSE(w);
+        EXPECT_NE(w.reason().find(c.reason), std::string::npos) << w.reason();
+        EXPECT_FALSE(storage->readText(c.path));
+        EXPECT_FALSE(storage->replaceAtomically(c.path, "x"));
+        EXPECT_FALSE(storage->makeFolders(c.path));
+        EXPECT_FALSE(storage->remove(c.path));
+        Status m = storage->move("x", c.path);
+        ASSERT_FALSE(m);
+        EXPECT_NE(m.reason().find(c.reason), std::string::npos) << m.reason();
+    }
+    EXPECT_FALSE(fs::exists(temp.path().parent_path() / "escape.txt"));
+}
+
+TEST_P(StorageTest, FailuresNameThePath) {
+    struct Case {
+        const char* name;
+        Status status;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"read missing", storage->readText("missing.txt").status(), "missing.txt"},
+        {"write into missing folder", storage->writeText("nofolder/f.txt", "x"), "nofolder/f.txt"},
+        {"delete missing", storage->remove("gone.txt"), "gone.txt"},
+        {"move missing", storage->move("gone.txt", "here.txt"), "gone.txt"},
+        {"list missing", storage->list("nowhere").status(), "nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.status);
+        EXPECT_NE(c.status.reason().find(c.expected), std::string::npos) << c.status.reason();
+    }
+}
+
+TEST_P(StorageTest, PermissionIsAnsweredLaterWithYes) {
+    int answers = 0;
+    bool granted = false;
+    storage->requestPermission([&](bool yes) {
+        ++answers;
+        granted = yes;
+    });
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(storage->pump(), 1);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(granted);
+    EXPECT_EQ(storage->pump(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, StorageTest, ::testing::Values(Kind::Folder, Kind::Memory),
+                         [](const auto& info) { return info.param == Kind::Folder ? "Folder" : "Memory"; });
+
+TEST(FolderStorage, AtomicReplaceLeavesNoTemporaryAndWritesToDisk) {
+    TempFolder temp;
+    FolderStorage storage(temp.path());
+    ASSERT_TRUE(storage.replaceAtomically("save.txt", "data"));
+    std::ifstream in(temp.path() / "save.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "data");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(temp.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FolderStorage, ReplaceOverAFolderFailsAndKeepsIt) {
+    TempFolder temp;
+    FolderStorage storage(temp.path());
+    ASSERT_TRUE(storage.makeFolders("slot"));
+    Status s = storage.replaceAtomically("slot", "x");
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.reason().find("is a folder"), std::string::npos) << s.reason();
+    EXPECT_TRUE(storage.isFolder("slot"));
+}
+
+TEST(FolderStorage, DefaultRootFollowsXdgDataHome) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg-here", 1);
+    EXPECT_EQ(FolderStorage::defaultRoot("game"), fs::path("/tmp/xdg-here/game"));
+    unsetenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        EXPECT_EQ(FolderStorage::defaultRoot("game"), fs::path(home) / ".local/share/game");
+    }
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+TEST(MemoryStorage, ScriptedRefusalAndWriteFailure) {
+    MemoryStorage storage;
+    storage.setPermissionAnswer(false);
+    bool granted = true;
+    storage.requestPermission([&](bool yes) { granted = yes; });
+    storage.pump();
+    EXPECT_FALSE(granted);
+    storage.failWrites("disk full");
+    Status s = storage.writeText("f.txt", "x");
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.reason().find("disk full"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform
