@@ -14,13 +14,9 @@ int Services::pump() {
 }
 
 std::string defaultSoundTablePath() {
-    // The data folder named by the environment, else the one of the source tree this was built from,
-    // else data/ under the working folder.
+    // The data folder named by the environment, else the one this build was configured with.
     if (const char* dir = std::getenv("ADV_DATA_DIR"); dir && *dir) return std::string(dir) + "/sounds.json";
-    std::filesystem::path fromSource = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "sounds.json";
-    std::error_code ec;
-    if (std::filesystem::exists(fromSource, ec)) return fromSource.lexically_normal().string();
-    return "data/sounds.json";
+    return std::string(ADV_DATA_DIR) + "/sounds.json";
 }
 
 Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& options) {
