@@ -30,7 +30,7 @@ using FrameScript = std::function<void()>;
 // inside the goto. An entry whose clip has since left that frame is dropped.
 class FrameActionQueue {
 public:
-    // The queue clips of this thread use. Stages clear it when made.
+    // The queue clips of this thread use. A stage clears it when it goes away.
     static FrameActionQueue& current();
 
     void push(const std::shared_ptr<Clip>& clip, int frame, std::uint64_t enterSerial);

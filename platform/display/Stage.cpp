@@ -40,12 +40,13 @@ PressHit findPressTarget(const DisplayObject& obj, Point p) {
 }  // namespace
 
 Stage::Stage() : Container(DisplayKind::Stage) {
-    FrameActionQueue::current().clear();
     auto root = std::make_shared<Clip>(1);
     setRoot(root);
 }
 
-Stage::~Stage() = default;
+// Clips made before the stage keep their queued frame-1 actions; what a stage leaves behind goes
+// with it, so the next stage (a fresh run, a new test) starts clean.
+Stage::~Stage() { FrameActionQueue::current().clear(); }
 
 void Stage::setRoot(ClipPtr root) {
     if (!root) return;

@@ -164,6 +164,24 @@ TEST_F(FrameActionTest, ClipMadeBetweenTicksStopsBeforeTheFirstAdvance) {
     EXPECT_FALSE(made->isPlaying());
 }
 
+// A front-end loads its main timeline before it makes the stage; the timeline's frame 1 must still run.
+TEST(FrameActionQueue, ClipMadeBeforeTheStageRunsItsFrameOneScript) {
+    std::vector<std::string> ran;
+    auto made = std::make_shared<Clip>(3);
+    made->addFrameScript(1, [&] { ran.push_back("frame 1"); });
+    made->addFrameScript(2, [&] { ran.push_back("frame 2"); });
+    {
+        Stage stage;
+        stage.setRoot(made);
+        stage.tick();
+        EXPECT_EQ(ran, (std::vector<std::string>{"frame 1"}));
+        made->gotoAndStop(2);  // queued, then left with the stage
+    }
+    Stage next;
+    next.flushFrameActions();
+    EXPECT_EQ(ran.size(), 1u) << "a stage that goes away takes its queued actions with it";
+}
+
 TEST_F(FrameActionTest, EngineCanFlushAtAPointItChooses) {
     auto clip = std::make_shared<Clip>(3);
     clip->addFrameScript(2, [&] { log.push_back("frame 2"); });

@@ -1,0 +1,383 @@
+#include "platform/library/ClipLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "platform/display/Graphics.h"
+#include "platform/display/TextField.h"
+#include "platform/library/LibraryReader.h"
+
+#ifndef ADV_DATA_DIR
+#define ADV_DATA_DIR "data"
+#endif
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+struct FrameHostLink {
+    FrameActionHost* host = nullptr;
+};
+
+namespace {
+
+std::string ErrorText(const std::string& file, const std::string& path, const std::string& message) {
+    return path.empty() ? file + ": " + message : file + ": " + path + ": " + message;
+}
+
+LibrarySource ReadSource(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LibraryError(file.string(), "", "cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return {file.string(), text.str()};
+}
+
+bool MakesClip(DisplayKind kind) {
+    return kind == DisplayKind::Clip || kind == DisplayKind::Button;
+}
+
+bool HasRoomPrefix(const std::string& name) {
+    return name.rfind("mc", 0) == 0 || name.rfind("btn", 0) == 0 || name.rfind("mov", 0) == 0;
+}
+
+// Everything a load call adds, checked against itself and the symbols already loaded.
+class BatchCheck {
+public:
+    using Table = std::map<std::string, std::shared_ptr<const SymbolDef>>;
+    BatchCheck(const Table& loaded, const Table& batch) : loaded_(loaded), batch_(batch) {}
+
+    void run() {
+        for (const auto& [name, def] : batch_) {
+            forEachChild(def->children, [&](const ChildDef& c) {
+                if (c.kind == ChildDef::Kind::Symbol && !lookup(c.symbol))
+                    throw LibraryError(def->file, JoinPath(c.path, "symbol"), "unknown symbol '" + c.symbol + "'");
+            });
+            if (def->room) checkRoomNames(*def);
+        }
+        for (const auto& [name, def] : batch_) checkCycles(*def);
+    }
+
+private:
+    const SymbolDef* lookup(const std::string& name) const {
+        auto it = batch_.find(name);
+        if (it != batch_.end()) return it->second.get();
+        it = loaded_.find(name);
+        return it != loaded_.end() ? it->second.get() : nullptr;
+    }
+
+    static void forEachChild(const std::vector<ChildDef>& children, const std::function<void(const ChildDef&)>& fn) {
+        for (const auto& c : children) {
+            fn(c);
+            forEachChild(c.children, fn);
+        }
+    }
+
+    // The engine finds a room's items by these prefixes, so a clip named otherwise would be lost.
+    void checkRoomNames(const SymbolDef& room) const {
+        for (const auto& c : room.children) {
+            if (c.kind != ChildDef::Kind::Symbol || !MakesClip(lookup(c.symbol)->kind)) continue;
+            if (HasRoomPrefix(c.name)) continue;
+            std::string what = lookup(c.symbol)->kind == DisplayKind::Button ? "button" : "clip";
+            if (c.name.empty())
+                throw LibraryError(room.file, c.path,
+                                   "room child " + what + " '" + c.symbol + "' needs a name starting with mc, btn or mov");
+            throw LibraryError(room.file, JoinPath(c.path, "name"),
+                               "room child " + what + " name '" + c.name + "' does not start with mc, btn or mov");
+        }
+    }
+
+    void checkCycles(const SymbolDef& def) {
+        if (done_.count(def.name)) return;
+        chain_.push_back(def.name);
+        forEachChild(def.children, [&](const ChildDef& c) {
+            if (c.kind != ChildDef::Kind::Symbol) return;
+            auto inChain = std::find(chain_.begin(), chain_.end(), c.symbol);
+            if (inChain != chain_.end()) {
+                std::string loop;
+                for (auto it = inChain; it != chain_.end(); ++it) loop += *it + " -> ";
+                throw LibraryError(def.file, JoinPath(c.path, "symbol"),
+                                   "symbol '" + c.symbol + "' contains itself (" + loop + c.symbol + ")");
+            }
+            if (const SymbolDef* child = lookup(c.symbol)) checkCycles(*child);
+        });
+        chain_.pop_back();
+        done_.insert(def.name);
+    }
+
+    const Table& loaded_;
+    const Table& batch_;
+    std::vector<std::string> chain_;
+    std::set<std::string> done_;
+};
+
+void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
+    for (const auto& s : shapes) {
+        if (s.line)
+            g.lineStyle(s.line->thickness, s.line->color, s.line->alpha);
+        else
+            g.noLine();
+        if (s.fill) g.beginFill(s.fill->color, s.fill->alpha);
+        const auto& b = s.box;
+        switch (s.kind) {
+            case ShapeDef::Kind::Rect: g.drawRect(b[0], b[1], b[2], b[3]); break;
+            case ShapeDef::Kind::RoundRect: g.drawRoundRect(b[0], b[1], b[2], b[3], b[4], b[5]); break;
+            case ShapeDef::Kind::Ellipse: g.drawEllipse(b[0], b[1], b[2], b[3]); break;
+            case ShapeDef::Kind::Circle: g.drawCircle(b[0], b[1], b[2]); break;
+            case ShapeDef::Kind::Polygon: g.drawPolygon(s.points); break;
+        }
+        if (s.fill) g.endFill();
+    }
+}
+
+std::shared_ptr<TextField> MakeText(const TextDef& t) {
+    auto field = std::make_shared<TextField>();
+    field->setFormat(t.format);
+    field->setWordWrap(t.wordWrap);
+    field->setMultiline(t.multiline);
+    field->setBoxSize(t.width, t.height);
+    field->setAutoSize(t.autoSize);
+    if (t.background) {
+        field->background = true;
+        field->backgroundColor = *t.background;
+    }
+    if (t.border) {
+        field->border = true;
+        field->borderColor = *t.border;
+    }
+    field->setText(t.text);
+    return field;
+}
+
+void RunAction(const ActionDef& a, Clip& clip, FrameActionHost* host) {
+    using K = ActionDef::Kind;
+    switch (a.kind) {
+        case K::Stop: clip.stop(); break;
+        case K::Play: clip.play(); break;
+        case K::GotoAndPlay:
+            a.frame ? clip.gotoAndPlay(a.frame) : clip.gotoAndPlay(a.text);
+            break;
+        case K::GotoAndStop:
+            a.frame ? clip.gotoAndStop(a.frame) : clip.gotoAndStop(a.text);
+            break;
+        case K::SyncEnd:
+            if (host) host->syncEnd(clip);
+            break;
+        case K::PlayWalk:
+            if (host) host->playWalk(clip, a.text);
+            break;
+        case K::LanguageFrame:
+            if (host) host->languageFrame(clip);
+            break;
+        case K::Call:
+            if (host) host->callScript(clip, a.text);
+            break;
+        case K::Sound:
+            if (host) host->playSound(clip, a.text);
+            break;
+    }
+}
+
+}  // namespace
+
+LibraryError::LibraryError(std::string file, std::string path, std::string message)
+    : std::runtime_error(ErrorText(file, path, message)),
+      file_(std::move(file)),
+      path_(std::move(path)),
+      message_(std::move(message)) {}
+
+ClipLibrary::ClipLibrary() : host_(std::make_shared<FrameHostLink>()) {}
+ClipLibrary::~ClipLibrary() = default;
+
+fs::path ClipLibrary::dataDir() {
+    return fs::path(ADV_DATA_DIR);
+}
+
+void ClipLibrary::loadFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) throw LibraryError(folder.string(), "", "not a folder");
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    loadFiles(files);
+}
+
+void ClipLibrary::loadFile(const fs::path& file) {
+    loadFiles({file});
+}
+
+void ClipLibrary::loadFiles(const std::vector<fs::path>& files) {
+    std::vector<LibrarySource> sources;
+    for (const auto& f : files) sources.push_back(ReadSource(f));
+    loadSources(sources);
+}
+
+void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) {
+    std::map<std::string, std::shared_ptr<const SymbolDef>> batch;
+    for (const auto& source : sources) {
+        LibraryReader reader(source.file);
+        for (auto& def : reader.readFile(source.text)) {
+            const SymbolDef* earlier = nullptr;
+            if (auto it = symbols_.find(def.name); it != symbols_.end()) earlier = it->second.get();
+            if (auto it = batch.find(def.name); it != batch.end()) earlier = it->second.get();
+            if (earlier)
+                throw LibraryError(def.file, def.path,
+                                   "symbol '" + def.name + "' is defined twice: in " + earlier->file + " and in " + def.file);
+            std::string name = def.name;
+            batch[name] = std::make_shared<const SymbolDef>(std::move(def));
+        }
+    }
+    BatchCheck(symbols_, batch).run();
+    symbols_.merge(batch);
+}
+
+bool ClipLibrary::has(const std::string& symbol) const {
+    return symbols_.count(symbol) != 0;
+}
+
+std::vector<std::string> ClipLibrary::symbols() const {
+    std::vector<std::string> out;
+    for (const auto& [name, def] : symbols_) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> ClipLibrary::rooms() const {
+    std::vector<std::string> out;
+    for (const auto& [name, def] : symbols_)
+        if (def->room) out.push_back(name);
+    return out;
+}
+
+std::string ClipLibrary::fileOf(const std::string& symbol) const {
+    auto it = symbols_.find(symbol);
+    return it == symbols_.end() ? "" : it->second->file;
+}
+
+void ClipLibrary::setHost(FrameActionHost* host) {
+    host_->host = host;
+}
+
+FrameActionHost* ClipLibrary::host() const {
+    return host_->host;
+}
+
+const SymbolDef& ClipLibrary::find(const std::string& symbol) const {
+    auto it = symbols_.find(symbol);
+    if (it == symbols_.end()) throw LibraryError("clip library", "", "unknown symbol '" + symbol + "'");
+    return *it->second;
+}
+
+namespace {
+
+// Builds display trees from definitions; frame scripts reach the host through the shared link so
+// a host set later, or a library gone first, is no danger to clips already made.
+class TreeBuilder {
+public:
+    using Find = std::function<const SymbolDef&(const std::string&)>;
+    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link) : find_(std::move(find)), link_(std::move(link)) {}
+
+    DisplayPtr build(const SymbolDef& def) const {
+        if (def.kind == DisplayKind::Container) {
+            auto c = std::make_shared<Container>();
+            fill(*c, def.name, def.shapes, def.children, nullptr);
+            c->setSymbol(def.name);
+            c->setVisible(def.visible);
+            return c;
+        }
+        auto clip = std::make_shared<Clip>(def.frames, def.kind);
+        for (const auto& l : def.labels) clip->addLabel(l.name, l.frame);
+        if (!def.scenes.empty()) clip->setScenes(def.scenes);
+        fill(*clip, def.name, def.shapes, def.children, clip.get());
+        clip->setSymbol(def.name);
+        clip->setVisible(def.visible);
+        // A clip held on frame 1 holds from the start, even when its queued frame action is dropped
+        // (a stage made after the clip clears the queue) or a tick advances it before actions run.
+        if (holdsFirstFrame(def)) clip->stop();
+        for (const auto& [frame, actions] : def.actions) {
+            Clip* self = clip.get();  // the script lives in the clip, so the clip outlives every run
+            clip->addFrameScript(frame, [self, actions, link = link_] {
+                for (const auto& a : actions) RunAction(a, *self, link->host);
+            });
+        }
+        return clip;
+    }
+
+private:
+    static bool holdsFirstFrame(const SymbolDef& def) {
+        auto it = def.actions.find(1);
+        if (it == def.actions.end()) return false;
+        bool stops = false;
+        for (const auto& a : it->second) {
+            using K = ActionDef::Kind;
+            if (a.kind == K::Play || a.kind == K::GotoAndPlay || a.kind == K::GotoAndStop) return false;
+            stops = stops || a.kind == K::Stop;
+        }
+        return stops;
+    }
+
+    void fill(Container& target, const std::string& owner, const std::vector<ShapeDef>& shapes,
+              const std::vector<ChildDef>& children, Clip* timeline) const {
+        Draw(target.graphics(), shapes);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const auto& c = children[i];
+            DisplayPtr obj = child(c, owner + "/" + (c.name.empty() ? std::to_string(i) : c.name));
+            if (timeline && c.firstFrame > 0)
+                timeline->addTimelineChild(obj, c.firstFrame, c.lastFrame);
+            else
+                target.addChild(obj);
+        }
+    }
+
+    DisplayPtr child(const ChildDef& c, const std::string& inlineSymbol) const {
+        DisplayPtr obj;
+        switch (c.kind) {
+            case ChildDef::Kind::Symbol: obj = build(find_(c.symbol)); break;
+            case ChildDef::Kind::Shapes: {
+                auto shape = std::make_shared<Shape>();
+                Draw(shape->graphics(), c.shapes);
+                obj = shape;
+                break;
+            }
+            case ChildDef::Kind::Text: obj = MakeText(c.text); break;
+            case ChildDef::Kind::Group: {
+                auto group = std::make_shared<Container>();
+                fill(*group, inlineSymbol, {}, c.children, nullptr);
+                obj = group;
+                break;
+            }
+        }
+        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(inlineSymbol);
+        obj->setName(c.name);
+        obj->setX(c.x);
+        obj->setY(c.y);
+        obj->setScaleX(c.scaleX);
+        obj->setScaleY(c.scaleY);
+        obj->setRotation(c.rotation);
+        obj->setAlpha(c.alpha);
+        if (c.visible) obj->setVisible(*c.visible);
+        return obj;
+    }
+
+    Find find_;
+    std::shared_ptr<FrameHostLink> link_;
+};
+
+}  // namespace
+
+DisplayPtr ClipLibrary::instantiate(const std::string& symbol) const {
+    TreeBuilder builder([this](const std::string& name) -> const SymbolDef& { return find(name); }, host_);
+    return builder.build(find(symbol));
+}
+
+ClipPtr ClipLibrary::instantiateClip(const std::string& symbol) const {
+    const SymbolDef& def = find(symbol);
+    if (!MakesClip(def.kind))
+        throw LibraryError(def.file, def.path, "symbol '" + symbol + "' is a container, not a clip");
+    return std::static_pointer_cast<Clip>(instantiate(symbol));
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/display/Clip.h"
+
+namespace platform {
+
+struct SymbolDef;
+struct FrameHostLink;
+
+// What engine-bound frame actions call. The engine implements it; the defaults do nothing so a
+// library without an engine (tests, the demo window) still plays its clips.
+class FrameActionHost {
+public:
+    virtual ~FrameActionHost() = default;
+    // The clip reached the end (the sync frame) of an animation.
+    virtual void syncEnd(Clip&) {}
+    // A walk cycle ended; direction is e.g. "Front" or "Back@SinUniforme".
+    virtual void playWalk(Clip&, const std::string& /*direction*/) {}
+    // The clip should show the frame of the current language.
+    virtual void languageFrame(Clip&) {}
+    // A named script of the engine, e.g. "LoadingProgress" or "PreloaderTick".
+    virtual void callScript(Clip&, const std::string& /*name*/) {}
+    // A library sound started by the clip.
+    virtual void playSound(Clip&, const std::string& /*name*/) {}
+};
+
+// A load or instantiate failure: the file, the JSON path inside it (may be empty) and the problem.
+class LibraryError : public std::runtime_error {
+public:
+    LibraryError(std::string file, std::string path, std::string message);
+    const std::string& file() const { return file_; }
+    const std::string& path() const { return path_; }
+    const std::string& message() const { return message_; }
+
+private:
+    std::string file_;
+    std::string path_;
+    std::string message_;
+};
+
+// One library text to load: the name used in messages and its JSON.
+struct LibrarySource {
+    std::string file;
+    std::string text;
+};
+
+// The clip library: symbols read from JSON files, all in one namespace, built into display trees
+// on demand. A load call either adds all its symbols or, on error, none.
+class ClipLibrary {
+public:
+    ClipLibrary();
+    ~ClipLibrary();
+    ClipLibrary(const ClipLibrary&) = delete;
+    ClipLibrary& operator=(const ClipLibrary&) = delete;
+
+    // The shipped data folder (set at build time).
+    static std::filesystem::path dataDir();
+
+    // Every *.json under the folder, recursively, in sorted path order.
+    void loadFolder(const std::filesystem::path& folder);
+    void loadFile(const std::filesystem::path& file);
+    // Files that refer to each other's symbols must be loaded in one call (or an earlier one).
+    void loadFiles(const std::vector<std::filesystem::path>& files);
+    void loadSources(const std::vector<LibrarySource>& sources);
+    void loadText(const std::string& file, const std::string& text) { loadSources({{file, text}}); }
+
+    bool has(const std::string& symbol) const;
+    // Names of all symbols, sorted (template parts such as "mcLlave/mcGraph" included).
+    std::vector<std::string> symbols() const;
+    // Names of the symbols marked as rooms, sorted.
+    std::vector<std::string> rooms() const;
+    // The file that defined a symbol ("" when unknown).
+    std::string fileOf(const std::string& symbol) const;
+
+    // A fresh display tree of the symbol; every object made carries its symbol name (inline parts
+    // carry "<symbol>/<instance name or child index>"). Throws LibraryError for an unknown symbol.
+    DisplayPtr instantiate(const std::string& symbol) const;
+    // As instantiate, for symbols that make clips or buttons; throws for other kinds.
+    ClipPtr instantiateClip(const std::string& symbol) const;
+
+    // The host of engine-bound frame actions (may be null). Clips made earlier use the new host too.
+    void setHost(FrameActionHost* host);
+    FrameActionHost* host() const;
+
+private:
+    const SymbolDef& find(const std::string& symbol) const;
+
+    std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+    std::shared_ptr<FrameHostLink> host_;  // shared with the frame scripts of made clips
+};
+
+}  // namespace platform

@@ -1,0 +1,547 @@
+#include "platform/library/LibraryReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+namespace platform {
+
+namespace {
+
+std::string EscapeKey(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// nlohmann keeps the last of two equal keys without a word, so a repeated label would vanish
+// silently; this callback notes the first repeat with its path while the text is parsed.
+class DuplicateKeyWatch {
+public:
+    bool onEvent(Json::parse_event_t event, const Json& parsed) {
+        using E = Json::parse_event_t;
+        switch (event) {
+            case E::object_start:
+                elementStarts();
+                levels_.push_back({false, -1, {}, {}});
+                break;
+            case E::array_start:
+                elementStarts();
+                levels_.push_back({true, -1, {}, {}});
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!levels_.empty()) levels_.pop_back();
+                break;
+            case E::key: {
+                auto& top = levels_.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second && !found_) {
+                    found_ = true;
+                    path_ = JoinPath(containerPath(), top.key);
+                    std::string parentKey = levels_.size() >= 2 && !levels_[levels_.size() - 2].array
+                                                ? levels_[levels_.size() - 2].key
+                                                : "";
+                    if (parentKey == "labels")
+                        message_ = "duplicate label '" + top.key + "'";
+                    else if (parentKey == "symbols" && levels_.size() == 2)
+                        message_ = "symbol '" + top.key + "' is defined twice in this file";
+                    else
+                        message_ = "duplicate key '" + top.key + "'";
+                }
+                break;
+            }
+            case E::value:
+                elementStarts();
+                break;
+        }
+        return true;
+    }
+
+    bool found() const { return found_; }
+    const std::string& path() const { return path_; }
+    const std::string& message() const { return message_; }
+
+private:
+    struct Level {
+        bool array;
+        int index;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    void elementStarts() {
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+    }
+    std::string containerPath() const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < levels_.size(); ++i)
+            path = levels_[i].array ? JoinPath(path, static_cast<std::size_t>(levels_[i].index))
+                                    : JoinPath(path, levels_[i].key);
+        return path;
+    }
+
+    std::vector<Level> levels_;
+    bool found_ = false;
+    std::string path_;
+    std::string message_;
+};
+
+const char* TypeName(const Json& j) {
+    return j.type_name();
+}
+
+}  // namespace
+
+std::string JoinPath(const std::string& path, const std::string& key) {
+    return path + "/" + EscapeKey(key);
+}
+
+std::string JoinPath(const std::string& path, std::size_t index) {
+    return path + "/" + std::to_string(index);
+}
+
+void LibraryReader::fail(const std::string& path, const std::string& message) const {
+    throw LibraryError(file_, path, message);
+}
+
+void LibraryReader::checkKeys(const Json& obj, const std::string& path,
+                              std::initializer_list<const char*> allowed) const {
+    for (const auto& [key, value] : obj.items()) {
+        bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+        if (!known) fail(JoinPath(path, key), "unknown key '" + key + "'");
+    }
+}
+
+const Json& LibraryReader::object(const Json& j, const std::string& path, const char* what) const {
+    if (!j.is_object()) fail(path, std::string(what) + " must be an object, not " + TypeName(j));
+    return j;
+}
+
+const Json& LibraryReader::array(const Json& j, const std::string& path, const char* what) const {
+    if (!j.is_array()) fail(path, std::string(what) + " must be an array, not " + TypeName(j));
+    return j;
+}
+
+double LibraryReader::number(const Json& j, const std::string& path) const {
+    if (!j.is_number()) fail(path, std::string("want a number, not ") + TypeName(j));
+    return j.get<double>();
+}
+
+double LibraryReader::positive(const Json& j, const std::string& path) const {
+    double v = number(j, path);
+    if (!(v > 0)) fail(path, "want a number above 0, not " + j.dump());
+    return v;
+}
+
+int LibraryReader::wholeNumber(const Json& j, const std::string& path, int least) const {
+    if (!j.is_number() || std::floor(j.get<double>()) != j.get<double>() || j.get<double>() < least ||
+        j.get<double>() > MaxFrames)
+        fail(path, "want a whole number from " + std::to_string(least) + " to " + std::to_string(MaxFrames) +
+                       ", not " + j.dump());
+    return j.get<int>();
+}
+
+bool LibraryReader::boolean(const Json& j, const std::string& path) const {
+    if (!j.is_boolean()) fail(path, std::string("want true or false, not ") + TypeName(j));
+    return j.get<bool>();
+}
+
+std::string LibraryReader::string(const Json& j, const std::string& path, bool allowEmpty) const {
+    if (!j.is_string()) fail(path, std::string("want a text, not ") + TypeName(j));
+    auto s = j.get<std::string>();
+    if (s.empty() && !allowEmpty) fail(path, "want a text that is not empty");
+    return s;
+}
+
+Rgb LibraryReader::colour(const Json& j, const std::string& path) const {
+    auto bad = [&] { fail(path, "bad colour " + j.dump() + " (want \"#RRGGBB\")"); };
+    if (!j.is_string()) bad();
+    auto s = j.get<std::string>();
+    if (s.size() != 7 || s[0] != '#') bad();
+    if (!std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        bad();
+    return static_cast<Rgb>(std::stoul(s.substr(1), nullptr, 16));
+}
+
+std::vector<double> LibraryReader::numbers(const Json& j, const std::string& path, std::size_t n) const {
+    if (!j.is_array() || j.size() != n) fail(path, "want an array of " + std::to_string(n) + " numbers");
+    std::vector<double> out;
+    for (std::size_t i = 0; i < n; ++i) out.push_back(number(j[i], JoinPath(path, i)));
+    return out;
+}
+
+std::pair<int, int> LibraryReader::frameRange(const Json& j, const std::string& path, int frames,
+                                              const char* what) const {
+    long long first = 0, last = 0;
+    if (j.is_number_integer()) {
+        first = last = j.get<long long>();
+    } else if (j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer()) {
+        first = j[0].get<long long>();
+        last = j[1].get<long long>();
+    } else {
+        fail(path, std::string("bad frame range ") + j.dump() + " for " + what + " (want a frame or [first, last])");
+    }
+    if (first < 1 || last < first || last > frames)
+        fail(path, std::string("bad frame range ") + j.dump() + " for " + what + " (the timeline has " +
+                       std::to_string(frames) + (frames == 1 ? " frame)" : " frames)"));
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
+    DuplicateKeyWatch watch;
+    Json root;
+    try {
+        root = Json::parse(
+            text, [&](int, Json::parse_event_t event, Json& parsed) { return watch.onEvent(event, parsed); },
+            true, true);
+    } catch (const Json::parse_error& e) {
+        fail("", std::string("not valid JSON: ") + e.what());
+    }
+    if (watch.found()) fail(watch.path(), watch.message());
+
+    object(root, "", "a library file");
+    checkKeys(root, "", {"symbols"});
+    if (!root.contains("symbols")) fail("", "no \"symbols\" object");
+    const auto& symbols = object(root["symbols"], "/symbols", "symbols");
+
+    std::vector<SymbolDef> out;
+    for (const auto& [name, body] : symbols.items()) {
+        std::string path = JoinPath("/symbols", name);
+        if (name.empty()) fail(path, "a symbol needs a name");
+        if (name.find('/') != std::string::npos) fail(path, "symbol names may not hold '/' (kept for template parts)");
+        for (auto& def : readSymbol(name, body, path)) out.push_back(std::move(def));
+    }
+    return out;
+}
+
+std::vector<SymbolDef> LibraryReader::readSymbol(const std::string& name, const Json& j, const std::string& path) const {
+    object(j, path, "a symbol");
+    if (j.contains("template")) return ExpandTemplate(*this, name, j, path);
+    std::vector<SymbolDef> out;
+    out.push_back(readPlainSymbol(name, j, path));
+    return out;
+}
+
+SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const {
+    checkKeys(j, path, {"kind", "frames", "labels", "scenes", "actions", "shapes", "children", "room", "visible"});
+    SymbolDef def;
+    def.name = name;
+    def.file = file_;
+    def.path = path;
+
+    if (j.contains("kind")) {
+        auto kind = string(j["kind"], JoinPath(path, "kind"));
+        if (kind == "clip")
+            def.kind = DisplayKind::Clip;
+        else if (kind == "button")
+            def.kind = DisplayKind::Button;
+        else if (kind == "container")
+            def.kind = DisplayKind::Container;
+        else
+            fail(JoinPath(path, "kind"), "unknown kind '" + kind + "' (want clip, button or container)");
+    }
+    bool container = def.kind == DisplayKind::Container;
+    if (container) {
+        for (const char* key : {"frames", "labels", "scenes", "actions", "room"})
+            if (j.contains(key))
+                fail(JoinPath(path, key), std::string("a container has no timeline, so no \"") + key + "\"");
+    }
+
+    if (j.contains("frames")) def.frames = wholeNumber(j["frames"], JoinPath(path, "frames"), 1);
+    if (j.contains("scenes")) {
+        std::string scenesPath = JoinPath(path, "scenes");
+        const auto& scenes = array(j["scenes"], scenesPath, "scenes");
+        if (scenes.empty()) fail(scenesPath, "want at least one scene");
+        int next = 1;
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            std::string p = JoinPath(scenesPath, i);
+            object(scenes[i], p, "a scene");
+            checkKeys(scenes[i], p, {"name", "frames"});
+            if (!scenes[i].contains("name")) fail(p, "a scene needs a \"name\"");
+            TimelineScene scene;
+            scene.name = string(scenes[i]["name"], JoinPath(p, "name"));
+            if (!names.insert(scene.name).second) fail(JoinPath(p, "name"), "duplicate scene '" + scene.name + "'");
+            scene.firstFrame = next;
+            scene.numFrames = scenes[i].contains("frames") ? wholeNumber(scenes[i]["frames"], JoinPath(p, "frames"), 1) : 1;
+            next += scene.numFrames;
+            def.scenes.push_back(scene);
+        }
+        int covered = next - 1;
+        if (!j.contains("frames"))
+            def.frames = covered;
+        else if (covered != def.frames)
+            fail(scenesPath, "the scenes cover " + std::to_string(covered) + " frames but the symbol has " +
+                                 std::to_string(def.frames));
+    }
+
+    if (j.contains("room")) def.room = boolean(j["room"], JoinPath(path, "room"));
+    if (def.room && def.frames != 1)
+        fail(JoinPath(path, j.contains("frames") ? "frames" : "scenes"),
+             "a room clip has one frame, not " + std::to_string(def.frames));
+    if (j.contains("visible")) def.visible = boolean(j["visible"], JoinPath(path, "visible"));
+
+    if (j.contains("labels")) readLabels(j["labels"], JoinPath(path, "labels"), def);
+    if (j.contains("actions")) readActions(j["actions"], JoinPath(path, "actions"), def);
+    if (j.contains("shapes")) def.shapes = readShapes(j["shapes"], JoinPath(path, "shapes"));
+    if (j.contains("children")) def.children = readChildren(j["children"], JoinPath(path, "children"), container ? 0 : def.frames);
+    return def;
+}
+
+void LibraryReader::readLabels(const Json& j, const std::string& path, SymbolDef& def) const {
+    object(j, path, "labels");
+    for (const auto& [label, at] : j.items()) {
+        std::string p = JoinPath(path, label);
+        if (label.empty()) fail(p, "a label needs a name");
+        if (def.hasLabel(label)) fail(p, "duplicate label '" + label + "'");
+        auto [first, last] = frameRange(at, p, def.frames, ("label '" + label + "'").c_str());
+        (void)last;
+        def.labels.push_back({label, first});
+    }
+    // Keys come back sorted by name; frame order reads better in dumps.
+    std::stable_sort(def.labels.begin(), def.labels.end(),
+                     [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+}
+
+void LibraryReader::readActions(const Json& j, const std::string& path, SymbolDef& def) const {
+    object(j, path, "actions");
+    for (const auto& [key, list] : j.items()) {
+        std::string p = JoinPath(path, key);
+        bool digits = !key.empty() && key.size() < 7 &&
+                      std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+        int frame = digits ? std::stoi(key) : 0;
+        if (frame < 1 || frame > def.frames)
+            fail(p, "bad frame '" + key + "' for actions (the timeline has " + std::to_string(def.frames) +
+                        (def.frames == 1 ? " frame)" : " frames)"));
+        auto& actions = def.actions[frame];
+        if (list.is_array()) {
+            for (std::size_t i = 0; i < list.size(); ++i) actions.push_back(readAction(list[i], JoinPath(p, i)));
+        } else {
+            actions.push_back(readAction(list, p));
+        }
+    }
+    // Goto targets are checked once all labels of the symbol are known.
+    for (const auto& [frame, actions] : def.actions) {
+        for (const auto& a : actions) {
+            bool isGoto = a.kind == ActionDef::Kind::GotoAndPlay || a.kind == ActionDef::Kind::GotoAndStop;
+            if (isGoto && a.frame == 0 && !def.hasLabel(a.text))
+                fail(JoinPath(path, std::to_string(frame)), "no label '" + a.text + "' in this symbol for the goto");
+            if (isGoto && a.frame > def.frames)
+                fail(JoinPath(path, std::to_string(frame)),
+                     "goto frame " + std::to_string(a.frame) + " is past the last frame " + std::to_string(def.frames));
+        }
+    }
+}
+
+ActionDef LibraryReader::readAction(const Json& j, const std::string& path) const {
+    using K = ActionDef::Kind;
+    ActionDef a;
+    if (j.is_string()) {
+        auto s = j.get<std::string>();
+        if (s == "stop")
+            a.kind = K::Stop;
+        else if (s == "play")
+            a.kind = K::Play;
+        else if (s == "syncEnd")
+            a.kind = K::SyncEnd;
+        else if (s == "languageFrame")
+            a.kind = K::LanguageFrame;
+        else if (s == "playWalk")
+            a.kind = K::PlayWalk;  // no direction: the plain sideways walk
+        else
+            fail(path, "unknown action '" + s + "'");
+        return a;
+    }
+    if (!j.is_object() || j.size() != 1)
+        fail(path, "an action is a text (\"stop\") or an object with one key ({\"call\": \"Name\"})");
+    const auto& [key, value] = *j.items().begin();
+    std::string p = JoinPath(path, key);
+    if (key == "playWalk") {
+        a.kind = K::PlayWalk;
+        a.text = string(value, p, true);
+    } else if (key == "call") {
+        a.kind = K::Call;
+        a.text = string(value, p);
+    } else if (key == "sound") {
+        a.kind = K::Sound;
+        a.text = string(value, p);
+    } else if (key == "gotoAndPlay" || key == "gotoAndStop") {
+        a.kind = key == "gotoAndPlay" ? K::GotoAndPlay : K::GotoAndStop;
+        if (value.is_number())
+            a.frame = wholeNumber(value, p, 1);
+        else
+            a.text = string(value, p);
+    } else {
+        fail(p, "unknown action '" + key + "'");
+    }
+    return a;
+}
+
+std::vector<ShapeDef> LibraryReader::readShapes(const Json& j, const std::string& path) const {
+    array(j, path, "shapes");
+    std::vector<ShapeDef> out;
+    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readShape(j[i], JoinPath(path, i)));
+    return out;
+}
+
+ShapeDef LibraryReader::readShape(const Json& j, const std::string& path) const {
+    object(j, path, "a shape");
+    checkKeys(j, path, {"rect", "roundRect", "ellipse", "circle", "polygon", "fill", "alpha", "line"});
+    ShapeDef s;
+    int kinds = 0;
+    for (const char* k : {"rect", "roundRect", "ellipse", "circle", "polygon"}) kinds += j.contains(k) ? 1 : 0;
+    if (kinds != 1) fail(path, "a shape needs exactly one of rect, roundRect, ellipse, circle or polygon");
+
+    if (j.contains("rect")) {
+        s.kind = ShapeDef::Kind::Rect;
+        s.box = numbers(j["rect"], JoinPath(path, "rect"), 4);
+    } else if (j.contains("ellipse")) {
+        s.kind = ShapeDef::Kind::Ellipse;
+        s.box = numbers(j["ellipse"], JoinPath(path, "ellipse"), 4);
+    } else if (j.contains("circle")) {
+        s.kind = ShapeDef::Kind::Circle;
+        s.box = numbers(j["circle"], JoinPath(path, "circle"), 3);
+    } else if (j.contains("roundRect")) {
+        s.kind = ShapeDef::Kind::RoundRect;
+        const auto& r = j["roundRect"];
+        std::string p = JoinPath(path, "roundRect");
+        s.box = numbers(r, p, r.is_array() && r.size() == 5 ? 5 : 6);
+        if (s.box.size() == 5) s.box.push_back(s.box[4]);
+    } else {
+        s.kind = ShapeDef::Kind::Polygon;
+        std::string p = JoinPath(path, "polygon");
+        const auto& poly = array(j["polygon"], p, "a polygon");
+        if (poly.size() < 3) fail(p, "a polygon needs at least 3 points");
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            auto xy = numbers(poly[i], JoinPath(p, i), 2);
+            s.points.push_back({xy[0], xy[1]});
+        }
+    }
+
+    if (j.contains("fill")) {
+        FillStyle fill;
+        fill.enabled = true;
+        fill.color = colour(j["fill"], JoinPath(path, "fill"));
+        if (j.contains("alpha")) fill.alpha = number(j["alpha"], JoinPath(path, "alpha"));
+        s.fill = fill;
+    } else if (j.contains("alpha")) {
+        fail(JoinPath(path, "alpha"), "alpha is the fill's alpha; this shape has no fill");
+    }
+    if (j.contains("line")) {
+        std::string p = JoinPath(path, "line");
+        const auto& l = object(j["line"], p, "a line");
+        checkKeys(l, p, {"width", "color", "alpha"});
+        LineStyle line;
+        line.enabled = true;
+        if (l.contains("width")) line.thickness = positive(l["width"], JoinPath(p, "width"));
+        if (l.contains("color")) line.color = colour(l["color"], JoinPath(p, "color"));
+        if (l.contains("alpha")) line.alpha = number(l["alpha"], JoinPath(p, "alpha"));
+        s.line = line;
+    }
+    return s;
+}
+
+std::vector<ChildDef> LibraryReader::readChildren(const Json& j, const std::string& path, int frames) const {
+    array(j, path, "children");
+    std::vector<ChildDef> out;
+    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readChild(j[i], JoinPath(path, i), frames));
+    return out;
+}
+
+ChildDef LibraryReader::readChild(const Json& j, const std::string& path, int frames) const {
+    object(j, path, "a child");
+    ChildDef c;
+    c.path = path;
+    int kinds = 0;
+    for (const char* k : {"symbol", "shapes", "text", "children"}) kinds += j.contains(k) ? 1 : 0;
+    if (kinds != 1) fail(path, "a child needs exactly one of symbol, shapes, text or children");
+
+    if (j.contains("text")) {
+        checkKeys(j, path, {"text", "name", "x", "y", "scaleX", "scaleY", "rotation", "visible", "alpha", "frames",
+                            "font", "size", "bold", "color", "align", "width", "height", "autoSize", "wordWrap",
+                            "multiline", "background", "border"});
+        c.kind = ChildDef::Kind::Text;
+        readText(j, path, c.text);
+    } else {
+        checkKeys(j, path, {"symbol", "shapes", "children", "name", "x", "y", "scaleX", "scaleY", "rotation",
+                            "visible", "alpha", "frames"});
+        if (j.contains("symbol")) {
+            c.kind = ChildDef::Kind::Symbol;
+            c.symbol = string(j["symbol"], JoinPath(path, "symbol"));
+        } else if (j.contains("shapes")) {
+            c.kind = ChildDef::Kind::Shapes;
+            c.shapes = readShapes(j["shapes"], JoinPath(path, "shapes"));
+        } else {
+            c.kind = ChildDef::Kind::Group;
+            c.children = readChildren(j["children"], JoinPath(path, "children"), 0);
+        }
+    }
+
+    if (j.contains("name")) c.name = string(j["name"], JoinPath(path, "name"));
+    if (j.contains("x")) c.x = number(j["x"], JoinPath(path, "x"));
+    if (j.contains("y")) c.y = number(j["y"], JoinPath(path, "y"));
+    if (j.contains("scaleX")) c.scaleX = number(j["scaleX"], JoinPath(path, "scaleX"));
+    if (j.contains("scaleY")) c.scaleY = number(j["scaleY"], JoinPath(path, "scaleY"));
+    if (j.contains("rotation")) c.rotation = number(j["rotation"], JoinPath(path, "rotation"));
+    if (j.contains("alpha")) c.alpha = number(j["alpha"], JoinPath(path, "alpha"));
+    if (j.contains("visible")) c.visible = boolean(j["visible"], JoinPath(path, "visible"));
+    if (j.contains("frames")) {
+        std::string p = JoinPath(path, "frames");
+        if (frames == 0) fail(p, "children of a container or group have no frames");
+        std::tie(c.firstFrame, c.lastFrame) = frameRange(j["frames"], p, frames, "a child");
+    }
+    return c;
+}
+
+void LibraryReader::readText(const Json& j, const std::string& path, TextDef& t) const {
+    t.text = string(j["text"], JoinPath(path, "text"), true);
+    if (j.contains("font")) {
+        auto family = string(j["font"], JoinPath(path, "font"));
+        if (family != "sans" && family != "serif" && family != "mono")
+            fail(JoinPath(path, "font"), "unknown font '" + family + "' (want sans, serif or mono)");
+        t.format.font.family = family;
+    }
+    if (j.contains("size")) t.format.font.size = positive(j["size"], JoinPath(path, "size"));
+    if (j.contains("bold")) t.format.font.bold = boolean(j["bold"], JoinPath(path, "bold"));
+    if (j.contains("color")) t.format.color = colour(j["color"], JoinPath(path, "color"));
+    if (j.contains("align")) {
+        auto a = string(j["align"], JoinPath(path, "align"));
+        if (a == "left")
+            t.format.align = TextAlign::Left;
+        else if (a == "center")
+            t.format.align = TextAlign::Center;
+        else if (a == "right")
+            t.format.align = TextAlign::Right;
+        else
+            fail(JoinPath(path, "align"), "unknown align '" + a + "' (want left, center or right)");
+    }
+    if (j.contains("autoSize")) {
+        auto a = string(j["autoSize"], JoinPath(path, "autoSize"));
+        if (a == "none")
+            t.autoSize = AutoSize::None;
+        else if (a == "left")
+            t.autoSize = AutoSize::Left;
+        else if (a == "center")
+            t.autoSize = AutoSize::Center;
+        else if (a == "right")
+            t.autoSize = AutoSize::Right;
+        else
+            fail(JoinPath(path, "autoSize"), "unknown autoSize '" + a + "' (want none, left, center or right)");
+    }
+    if (j.contains("width")) t.width = positive(j["width"], JoinPath(path, "width"));
+    if (j.contains("height")) t.height = positive(j["height"], JoinPath(path, "height"));
+    if (j.contains("wordWrap")) t.wordWrap = boolean(j["wordWrap"], JoinPath(path, "wordWrap"));
+    if (j.contains("multiline")) t.multiline = boolean(j["multiline"], JoinPath(path, "multiline"));
+    if (j.contains("background")) t.background = colour(j["background"], JoinPath(path, "background"));
+    if (j.contains("border")) t.border = colour(j["border"], JoinPath(path, "border"));
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+// Reads one library file into symbol definitions, checking it as it goes. Every failure throws a
+// LibraryError naming the file, the JSON path and the problem.
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/library/ClipLibrary.h"
+#include "platform/library/SymbolDef.h"
+
+namespace platform {
+
+using Json = nlohmann::json;
+
+// Longest timeline a symbol may have; far above any drawn clip, it keeps a typo from building millions of frames.
+constexpr int MaxFrames = 10000;
+
+// "/symbols/mc~1x" style: a JSON pointer, with '~' and '/' escaped.
+std::string JoinPath(const std::string& path, const std::string& key);
+std::string JoinPath(const std::string& path, std::size_t index);
+
+class LibraryReader {
+public:
+    explicit LibraryReader(std::string file) : file_(std::move(file)) {}
+
+    const std::string& file() const { return file_; }
+    std::vector<SymbolDef> readFile(const std::string& text);
+
+    [[noreturn]] void fail(const std::string& path, const std::string& message) const;
+
+    // Fails on the first key of obj that is not in allowed.
+    void checkKeys(const Json& obj, const std::string& path, std::initializer_list<const char*> allowed) const;
+    const Json& object(const Json& j, const std::string& path, const char* what) const;
+    const Json& array(const Json& j, const std::string& path, const char* what) const;
+    double number(const Json& j, const std::string& path) const;
+    double positive(const Json& j, const std::string& path) const;
+    int wholeNumber(const Json& j, const std::string& path, int least) const;
+    bool boolean(const Json& j, const std::string& path) const;
+    std::string string(const Json& j, const std::string& path, bool allowEmpty = false) const;
+    Rgb colour(const Json& j, const std::string& path) const;
+    // An array of exactly n numbers.
+    std::vector<double> numbers(const Json& j, const std::string& path, std::size_t n) const;
+    // A frame (n) or a stretch ([first, last]) inside 1..frames.
+    std::pair<int, int> frameRange(const Json& j, const std::string& path, int frames, const char* what) const;
+
+    std::vector<ShapeDef> readShapes(const Json& j, const std::string& path) const;
+    // frames: the parent's timeline length, or 0 for a group (whose children have no frames).
+    std::vector<ChildDef> readChildren(const Json& j, const std::string& path, int frames) const;
+    void readLabels(const Json& j, const std::string& path, SymbolDef& def) const;
+    void readActions(const Json& j, const std::string& path, SymbolDef& def) const;
+
+private:
+    std::vector<SymbolDef> readSymbol(const std::string& name, const Json& j, const std::string& path) const;
+    SymbolDef readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const;
+    ShapeDef readShape(const Json& j, const std::string& path) const;
+    ChildDef readChild(const Json& j, const std::string& path, int frames) const;
+    void readText(const Json& j, const std::string& path, TextDef& text) const;
+    ActionDef readAction(const Json& j, const std::string& path) const;
+
+    std::string file_;
+};
+
+// Expands a "template" symbol into its ordinary symbol, followed by any part symbols it made.
+std::vector<SymbolDef> ExpandTemplate(const LibraryReader& reader, const std::string& name, const Json& j,
+                                      const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,492 @@
+// Templates keep room files short: each expands into an ordinary symbol (plus part symbols such as
+// "mcLlave/mcGraph"), drawn plainly so a screenshot shows which label is showing.
+
+#include <algorithm>
+
+#include "platform/library/LibraryReader.h"
+
+namespace platform {
+
+namespace {
+
+using K = ActionDef::Kind;
+
+constexpr Rgb Black = 0x000000;
+constexpr Rgb White = 0xFFFFFF;
+constexpr Rgb RoleColour = 0xFF00FF;  // role clips are hidden by the engine; magenta shows them in debug views
+
+Rgb Darker(Rgb c) {
+    auto ch = [&](int shift) { return static_cast<Rgb>(((c >> shift) & 0xFF) * 6 / 10) << shift; };
+    return ch(16) | ch(8) | ch(0);
+}
+
+Rgb Lighter(Rgb c) {
+    auto ch = [&](int shift) {
+        Rgb v = (c >> shift) & 0xFF;
+        return (v + (0xFF - v) / 2) << shift;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+
+ShapeDef Box(ShapeDef::Kind kind, std::vector<double> box, Rgb colour, double alpha = 1) {
+    ShapeDef s;
+    s.kind = kind;
+    s.box = std::move(box);
+    FillStyle fill;
+    fill.enabled = true;
+    fill.color = colour;
+    fill.alpha = alpha;
+    s.fill = fill;
+    return s;
+}
+
+ShapeDef Rect(double x, double y, double w, double h, Rgb colour, double alpha = 1) {
+    return Box(ShapeDef::Kind::Rect, {x, y, w, h}, colour, alpha);
+}
+
+ShapeDef Polygon(std::vector<Point> points, Rgb colour) {
+    ShapeDef s = Box(ShapeDef::Kind::Polygon, {}, colour);
+    s.points = std::move(points);
+    return s;
+}
+
+ChildDef ShapesChild(const std::string& path, std::vector<ShapeDef> shapes, int first = 0, int last = 0) {
+    ChildDef c;
+    c.kind = ChildDef::Kind::Shapes;
+    c.path = path;
+    c.shapes = std::move(shapes);
+    c.firstFrame = first;
+    c.lastFrame = last;
+    return c;
+}
+
+// A label caption on a white band, readable over any background.
+ChildDef LabelText(const std::string& path, const std::string& text, double x, double y, int first, int last) {
+    ChildDef c;
+    c.kind = ChildDef::Kind::Text;
+    c.path = path;
+    c.x = x;
+    c.y = y;
+    c.firstFrame = first;
+    c.lastFrame = last;
+    c.text.text = text;
+    c.text.format.font.size = 10;
+    c.text.format.color = Black;
+    c.text.autoSize = AutoSize::Left;
+    c.text.width = 10;
+    c.text.height = 14;
+    c.text.background = White;
+    return c;
+}
+
+ChildDef SymbolChild(const std::string& path, const std::string& name, const std::string& symbol, double x = 0,
+                     double y = 0) {
+    ChildDef c;
+    c.kind = ChildDef::Kind::Symbol;
+    c.path = path;
+    c.name = name;
+    c.symbol = symbol;
+    c.x = x;
+    c.y = y;
+    return c;
+}
+
+struct Stretch {
+    std::string label;
+    std::string path;
+    int first = 1;
+    int last = 1;
+    bool sync = false;
+    bool stop = true;
+    bool loop = false;
+    std::optional<Rgb> colour;
+};
+
+// The shared reading of one template symbol: the generated symbol, its part symbols, the JSON.
+class Expander {
+public:
+    Expander(const LibraryReader& reader, const std::string& name, const Json& j, const std::string& path)
+        : r_(reader), j_(j), path_(path) {
+        def_.name = name;
+        def_.file = reader.file();
+        def_.path = path;
+    }
+
+    std::vector<SymbolDef> expand() {
+        auto kind = r_.string(j_["template"], at("template"));
+        if (kind == "prop")
+            prop();
+        else if (kind == "pickup")
+            pickup();
+        else if (kind == "character")
+            character();
+        else if (kind == "guide")
+            guide();
+        else if (kind == "exit")
+            exit();
+        else
+            r_.fail(at("template"), "unknown template '" + kind + "' (want prop, pickup, character, guide or exit)");
+        std::stable_sort(def_.labels.begin(), def_.labels.end(),
+                         [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+        std::vector<SymbolDef> out;
+        out.push_back(std::move(def_));
+        for (auto& p : parts_) out.push_back(std::move(p));
+        return out;
+    }
+
+private:
+    std::string at(const char* key) const { return JoinPath(path_, key); }
+    bool has(const char* key) const { return j_.contains(key); }
+
+    std::pair<double, double> size(double w, double h) const {
+        if (!has("size")) return {w, h};
+        auto v = r_.numbers(j_["size"], at("size"), 2);
+        if (!(v[0] > 0) || !(v[1] > 0)) r_.fail(at("size"), "a size needs a width and height above 0");
+        return {v[0], v[1]};
+    }
+    Rgb colour(const char* key, Rgb fallback) const { return has(key) ? r_.colour(j_[key], at(key)) : fallback; }
+    Point point(const char* key, Point fallback) const {
+        if (!has(key)) return fallback;
+        auto v = r_.numbers(j_[key], at(key), 2);
+        return {v[0], v[1]};
+    }
+
+    // Extra shapes, children and actions a room file adds on top of what the template draws.
+    void extras() {
+        if (has("shapes")) {
+            auto more = r_.readShapes(j_["shapes"], at("shapes"));
+            def_.shapes.insert(def_.shapes.end(), more.begin(), more.end());
+        }
+        if (has("children")) {
+            auto more = r_.readChildren(j_["children"], at("children"), def_.frames);
+            def_.children.insert(def_.children.end(), more.begin(), more.end());
+        }
+        if (has("actions")) {
+            SymbolDef extra = def_;
+            extra.actions.clear();
+            r_.readActions(j_["actions"], at("actions"), extra);
+            for (auto& [frame, list] : extra.actions)
+                def_.actions[frame].insert(def_.actions[frame].end(), list.begin(), list.end());
+        }
+    }
+
+    void addLabel(const std::string& label, int frame, const std::string& path) {
+        if (def_.hasLabel(label)) r_.fail(path, "duplicate label '" + label + "'");
+        def_.labels.push_back({label, frame});
+    }
+
+    SymbolDef& part(const std::string& role, std::vector<ShapeDef> shapes) {
+        SymbolDef p;
+        p.name = def_.name + "/" + role;
+        p.file = def_.file;
+        p.path = path_;
+        p.shapes = std::move(shapes);
+        parts_.push_back(std::move(p));
+        return parts_.back();
+    }
+    // A hidden role clip (footprint, walk-to point, anchors) made as a part symbol.
+    void roleChild(const std::string& role, std::vector<ShapeDef> shapes, double x = 0, double y = 0) {
+        part(role, std::move(shapes));
+        def_.children.push_back(SymbolChild(path_, role, def_.name + "/" + role, x, y));
+        def_.children.back().visible = false;
+    }
+
+    std::vector<Stretch> stretches(const Json& labels, const std::string& path, int frames) const {
+        r_.object(labels, path, "labels");
+        std::vector<Stretch> out;
+        int bound = frames > 0 ? frames : MaxFrames;
+        for (const auto& [label, value] : labels.items()) {
+            std::string p = JoinPath(path, label);
+            if (label.empty()) r_.fail(p, "a label needs a name");
+            Stretch s;
+            s.label = label;
+            s.path = p;
+            const Json* range = &value;
+            std::string rangePath = p;
+            if (value.is_object()) {
+                r_.checkKeys(value, p, {"frames", "sync", "stop", "loop", "color"});
+                if (!value.contains("frames")) r_.fail(p, "a stretch needs \"frames\"");
+                range = &value["frames"];
+                rangePath = JoinPath(p, "frames");
+                if (value.contains("sync")) s.sync = r_.boolean(value["sync"], JoinPath(p, "sync"));
+                s.stop = !s.sync;
+                if (value.contains("stop")) s.stop = r_.boolean(value["stop"], JoinPath(p, "stop"));
+                if (value.contains("loop")) s.loop = r_.boolean(value["loop"], JoinPath(p, "loop"));
+                if (value.contains("color")) s.colour = r_.colour(value["color"], JoinPath(p, "color"));
+            }
+            std::tie(s.first, s.last) = r_.frameRange(*range, rangePath, bound, ("label '" + label + "'").c_str());
+            out.push_back(s);
+        }
+        if (out.empty()) r_.fail(path, "want at least one label");
+        std::sort(out.begin(), out.end(), [](const Stretch& a, const Stretch& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < out.size(); ++i) {
+            if (out[i].first <= out[i - 1].last)
+                r_.fail(out[i].path, "bad frame range: stretch '" + out[i].label + "' (frames " +
+                                         std::to_string(out[i].first) + "-" + std::to_string(out[i].last) +
+                                         ") overlaps '" + out[i - 1].label + "' (frames " +
+                                         std::to_string(out[i - 1].first) + "-" + std::to_string(out[i - 1].last) + ")");
+        }
+        return out;
+    }
+
+    // A box per stretch, a progress bar along multi-frame stretches, the label written under it.
+    static void drawStretches(SymbolDef& def, const std::vector<Stretch>& list, double w, double h, Rgb colour,
+                              const std::string& path) {
+        for (const auto& s : list) {
+            def.labels.push_back({s.label, s.first});
+            auto& end = def.actions[s.last];
+            if (s.loop && s.last > s.first) {
+                end.push_back({K::GotoAndPlay, "", s.first});
+            } else {
+                if (s.stop || s.loop) end.push_back({K::Stop, "", 0});
+                if (s.sync) end.push_back({K::SyncEnd, "", 0});
+            }
+            Rgb fill = s.colour.value_or(colour);
+            def.children.push_back(ShapesChild(s.path, {Rect(0, 0, w, h, fill)}, s.first, s.last));
+            int n = s.last - s.first + 1;
+            if (n > 1) {
+                for (int f = s.first; f <= s.last; ++f)
+                    def.children.push_back(ShapesChild(
+                        s.path, {Rect(0, h - 4, w * (f - s.first + 1) / n, 4, Darker(fill))}, f, f));
+            }
+        }
+        for (const auto& s : list) def.children.push_back(LabelText(path, s.label, 0, h + 2, s.first, s.last));
+    }
+
+    void prop() {
+        r_.checkKeys(j_, path_, {"template", "size", "color", "labels", "frames", "shapes", "children", "actions"});
+        auto [w, h] = size(60, 60);
+        int frames = has("frames") ? r_.wholeNumber(j_["frames"], at("frames"), 1) : 0;
+        if (!has("labels")) r_.fail(path_, "a prop needs \"labels\"");
+        auto list = stretches(j_["labels"], at("labels"), frames);
+        def_.frames = frames > 0 ? frames : list.back().last;
+        drawStretches(def_, list, w, h, colour("color", 0x888888), at("labels"));
+        extras();
+    }
+
+    void pickup() {
+        r_.checkKeys(j_, path_, {"template", "size", "color", "graph", "target", "base", "roles", "shapes", "children"});
+        auto [w, h] = size(40, 30);
+        Rgb fill = colour("color", 0xDDAA00);
+        def_.frames = 2;
+        def_.labels = {{"Escenary", 1}, {"Inventory", 2}};
+        def_.actions[1] = {{K::Stop, "", 0}};
+        def_.actions[2] = {{K::Stop, "", 0}};
+
+        // The drawing is itself a labelled clip: the engine stops it at "Normal".
+        std::vector<Stretch> graph;
+        if (has("graph")) {
+            graph = stretches(j_["graph"], at("graph"), 0);
+        } else {
+            Stretch normal;
+            normal.label = "Normal";
+            normal.path = path_;
+            graph.push_back(normal);
+        }
+        SymbolDef& g = part("mcGraph", {});
+        g.frames = graph.back().last;
+        drawStretches(g, graph, w, h, fill, at("graph"));
+        def_.children.push_back(SymbolChild(path_, "mcGraph", g.name));
+
+        std::vector<double> base = {0, h - 6, w, 6};
+        if (has("base")) base = r_.numbers(j_["base"], at("base"), 4);
+        roleChild("mcBase", {Rect(base[0], base[1], base[2], base[3], RoleColour, 0.5)});
+        Point target = point("target", {w / 2, h + 20});
+        roleChild("mcTarget", {Rect(target.x - 4, target.y - 4, 8, 8, RoleColour)});
+
+        if (has("roles")) {
+            const auto& roles = r_.array(j_["roles"], at("roles"), "roles");
+            for (std::size_t i = 0; i < roles.size(); ++i) {
+                std::string p = JoinPath(at("roles"), i);
+                auto role = r_.string(roles[i], p);
+                if (role == "mcDrag" || role == "mcGraphTouch")
+                    roleChild(role, {Rect(0, 0, w, h, RoleColour, 0.3)});
+                else if (role == "mcFront")
+                    roleChild(role, {Rect(0, h - 2, w, 2, RoleColour)});
+                else if (role == "mcPanel")
+                    roleChild(role, {Rect(w / 2 - 5, -20, 10, 10, RoleColour)});
+                else
+                    r_.fail(p, "unknown role '" + role + "' (want mcDrag, mcFront, mcPanel or mcGraphTouch)");
+                if (std::count_if(def_.children.begin(), def_.children.end(),
+                                  [&](const ChildDef& c) { return c.name == role; }) > 1)
+                    r_.fail(p, "role '" + role + "' given twice");
+            }
+        }
+        extras();
+    }
+
+    // Origin at the feet; walk and stand stretches per facing, each walk looping through playWalk.
+    void character() {
+        r_.checkKeys(j_, path_, {"template", "size", "color", "headColor", "lateral", "walkFrames", "aliases",
+                                 "keepFlip", "head", "expressions", "shapes", "children"});
+        auto [w, h] = size(40, 100);
+        Rgb body = colour("color", 0x9933CC);
+        Rgb headColour = colour("headColor", 0xFFCC99);
+        bool pair = false;
+        if (has("lateral")) {
+            auto l = r_.string(j_["lateral"], at("lateral"));
+            if (l != "single" && l != "pair") r_.fail(at("lateral"), "unknown lateral '" + l + "' (want single or pair)");
+            pair = l == "pair";
+        }
+        int walkFrames = has("walkFrames") ? r_.wholeNumber(j_["walkFrames"], at("walkFrames"), 1) : 4;
+        bool keepFlip = has("keepFlip") && r_.boolean(j_["keepFlip"], at("keepFlip"));
+        if (keepFlip && pair) r_.fail(at("keepFlip"), "keepFlip needs a single lateral walk");
+        bool head = !has("head") || r_.boolean(j_["head"], at("head"));
+
+        std::vector<std::string> suffixes = {""};
+        if (has("aliases")) {
+            const auto& aliases = r_.array(j_["aliases"], at("aliases"), "aliases");
+            for (std::size_t i = 0; i < aliases.size(); ++i)
+                suffixes.push_back("@" + r_.string(aliases[i], JoinPath(at("aliases"), i)));
+        }
+        std::vector<std::string> facings = {"Front", "Back"};
+        if (pair) {
+            facings.push_back("Lateral_I");
+            facings.push_back("Lateral_D");
+        } else {
+            facings.push_back("Lateral");
+        }
+
+        double d = w * 0.8;  // head diameter
+        double legH = h * 0.25;
+        double top = -h + d;
+        double bodyH = h - d - legH;
+        auto figure = [&](const std::string& facing, int first, int last) {
+            std::vector<ShapeDef> shapes = {Rect(-w / 2, top, w, bodyH, body)};
+            if (facing == "Front")
+                shapes.push_back(Rect(-w / 4, top + 4, w / 2, bodyH / 3, Lighter(body)));
+            else if (facing == "Back")
+                shapes.push_back(Rect(-w / 4, top + 4, w / 2, bodyH / 3, Darker(body)));
+            else {
+                double side = facing == "Lateral_I" ? -1 : 1;
+                double y = top + bodyH / 3;
+                shapes.push_back(Polygon({{side * w / 2, y - 6}, {side * (w / 2 + 10), y}, {side * w / 2, y + 6}}, Darker(body)));
+            }
+            if (!head) shapes.push_back(Box(ShapeDef::Kind::Circle, {0, -h + d / 2, d / 2}, headColour));
+            def_.children.push_back(ShapesChild(path_, std::move(shapes), first, last));
+        };
+        auto legs = [&](double offset, int first, int last) {
+            def_.children.push_back(ShapesChild(
+                path_, {Rect(-w / 4 - 4 + offset, -legH, 8, legH, Darker(body)), Rect(w / 4 - 4 - offset, -legH, 8, legH, Darker(body))},
+                first, last));
+        };
+
+        std::vector<std::pair<std::string, std::pair<int, int>>> captions;
+        int frame = 1;
+        for (const auto& suffix : suffixes) {
+            for (const auto& facing : facings) {
+                std::string label = "Stand_" + facing + suffix;
+                addLabel(label, frame, at("aliases"));
+                def_.actions[frame].push_back({K::Stop, "", 0});
+                figure(facing, frame, frame);
+                legs(0, frame, frame);
+                captions.push_back({label, {frame, frame}});
+                ++frame;
+            }
+            int lateralFrame = 0;
+            for (const auto& facing : facings) {
+                if (keepFlip && facing == "Back") continue;
+                std::string label = "Walk_" + facing + suffix;
+                addLabel(label, frame, at("aliases"));
+                if (facing == "Lateral") lateralFrame = frame;
+                int last = frame + walkFrames - 1;
+                def_.actions[last].push_back({K::PlayWalk, facing + suffix, 0});
+                figure(facing, frame, last);
+                for (int f = frame; f <= last; ++f) legs(((f - frame) % 2 == 0 ? 1 : -1) * w / 6, f, f);
+                captions.push_back({label, {frame, last}});
+                frame = last + 1;
+            }
+            // The back walk shows the sideways drawing, so the engine keeps the mirroring.
+            if (keepFlip) addLabel("Walk_Back" + suffix, lateralFrame, at("keepFlip"));
+        }
+        def_.frames = frame - 1;
+
+        if (head) {
+            std::vector<std::string> expressions = {"Normal"};
+            if (has("expressions")) {
+                const auto& list = r_.array(j_["expressions"], at("expressions"), "expressions");
+                expressions.clear();
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    auto e = r_.string(list[i], JoinPath(at("expressions"), i));
+                    if (std::find(expressions.begin(), expressions.end(), e) != expressions.end())
+                        r_.fail(JoinPath(at("expressions"), i), "duplicate label '" + e + "'");
+                    expressions.push_back(e);
+                }
+                if (expressions.empty()) r_.fail(at("expressions"), "want at least one expression");
+            }
+            SymbolDef& cabeza = part("mcCabeza", {Box(ShapeDef::Kind::Circle, {0, 0, d / 2}, headColour)});
+            cabeza.frames = static_cast<int>(expressions.size());
+            for (std::size_t i = 0; i < expressions.size(); ++i) {
+                cabeza.labels.push_back({expressions[i], static_cast<int>(i) + 1});
+                cabeza.actions[static_cast<int>(i) + 1] = {{K::Stop, "", 0}};
+            }
+            def_.children.push_back(SymbolChild(path_, "mcCabeza", cabeza.name, 0, -h + d / 2));
+        } else if (has("expressions")) {
+            r_.fail(at("expressions"), "expressions need a head");
+        }
+
+        roleChild("mcBlock", {Rect(-w / 2, -10, w, 10, RoleColour, 0.5)});
+        roleChild("mcBase", {Box(ShapeDef::Kind::Ellipse, {-w / 2, -6, w, 12}, RoleColour, 0.5)});
+        roleChild("mcPanel", {Rect(-5, -h - 30, 10, 10, RoleColour)});
+        for (const auto& [label, range] : captions)
+            def_.children.push_back(LabelText(path_, label, -w / 2, -h - 18, range.first, range.second));
+        extras();
+    }
+
+    void guide() {
+        r_.checkKeys(j_, path_, {"template", "size", "color"});
+        double s = has("size") ? r_.positive(j_["size"], at("size")) : 10;
+        Rgb c = colour("color", RoleColour);
+        def_.visible = false;
+        def_.shapes = {Rect(-s / 2, -1, s, 2, c), Rect(-1, -s / 2, 2, s, c)};
+    }
+
+    // An arrow centred on the origin, pointing its way, with the arrival point mcTarget.
+    void exit() {
+        r_.checkKeys(j_, path_, {"template", "direction", "size", "color", "target", "shapes", "children"});
+        std::string dir;
+        if (has("direction")) {
+            dir = r_.string(j_["direction"], at("direction"));
+        } else if (def_.name.rfind("mcFlecha", 0) == 0) {
+            dir = def_.name.substr(8);
+        } else {
+            r_.fail(path_, "an exit needs a \"direction\" (or a name mcFlecha<Direction>)");
+        }
+        std::string where = has("direction") ? at("direction") : path_;
+        if (dir != "Izquierda" && dir != "Derecha" && dir != "Arriba" && dir != "Abajo")
+            r_.fail(where, "unknown direction '" + dir + "' (want Izquierda, Derecha, Arriba or Abajo)");
+        auto [w, h] = size(60, 40);
+        bool vertical = dir == "Arriba" || dir == "Abajo";
+        double len = vertical ? h : w;
+        double thick = vertical ? w : h;
+        std::vector<Point> right = {{-len / 2, -thick / 4}, {0, -thick / 4}, {0, -thick / 2}, {len / 2, 0},
+                                    {0, thick / 2},         {0, thick / 4},  {-len / 2, thick / 4}};
+        for (auto& p : right) {
+            if (dir == "Izquierda")
+                p = {-p.x, p.y};
+            else if (dir == "Arriba")
+                p = {p.y, -p.x};
+            else if (dir == "Abajo")
+                p = {-p.y, p.x};
+        }
+        def_.shapes = {Polygon(right, colour("color", 0xFF8800))};
+        Point target = point("target", {0, 0});
+        roleChild("mcTarget", {Rect(target.x - 4, target.y - 4, 8, 8, RoleColour)});
+        extras();
+    }
+
+    const LibraryReader& r_;
+    const Json& j_;
+    std::string path_;
+    SymbolDef def_;
+    std::vector<SymbolDef> parts_;
+};
+
+}  // namespace
+
+std::vector<SymbolDef> ExpandTemplate(const LibraryReader& reader, const std::string& name, const Json& j,
+                                      const std::string& path) {
+    return Expander(reader, name, j, path).expand();
+}
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "platform/library/ClipLibrary.h"
+
+namespace platform {
+namespace {
+
+struct ErrorCase {
+    const char* what;
+    const char* text;
+    const char* path;
+    const char* message;  // a part of the message
+};
+
+// Symbols that the cases below may refer to.
+constexpr const char* Shared = R"({ "symbols": {
+  "mcClip": { "frames": 2 },
+  "mcBoton": { "kind": "button" },
+  "mcGrupo": { "kind": "container" }
+} })";
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const ErrorCase ErrorCases[] = {
+    {"unknown child symbol",
+     R"({"symbols": {"mcCuarto": {"room": true, "children": [{"name": "mcA", "symbol": "mcClip"},
+        {"name": "mcB", "symbol": "mcNada"}]}}})",
+     "/symbols/mcCuarto/children/1/symbol", "unknown symbol 'mcNada'"},
+    {"unknown symbol inside a group",
+     R"({"symbols": {"mcX": {"children": [{"children": [{"symbol": "mcNada"}]}]}}})",
+     "/symbols/mcX/children/0/children/0/symbol", "unknown symbol 'mcNada'"},
+    {"duplicate label", R"({"symbols": {"mcX": {"frames": 3, "labels": {"Abre": 1, "Abre": 2}}}})",
+     "/symbols/mcX/labels/Abre", "duplicate label 'Abre'"},
+    {"duplicate label in a template", R"({"symbols": {"mcX": {"template": "prop", "labels": {"A": 1, "A": [2, 3]}}}})",
+     "/symbols/mcX/labels/A", "duplicate label 'A'"},
+    {"duplicate key", R"({"symbols": {"mcX": {"frames": 1, "frames": 2}}})", "/symbols/mcX/frames",
+     "duplicate key 'frames'"},
+    {"label past the end", R"({"symbols": {"mcX": {"frames": 3, "labels": {"A": [2, 5]}}}})", "/symbols/mcX/labels/A",
+     "bad frame range [2,5] for label 'A' (the timeline has 3 frames)"},
+    {"label at frame 0", R"({"symbols": {"mcX": {"frames": 3, "labels": {"A": 0}}}})", "/symbols/mcX/labels/A",
+     "bad frame range 0"},
+    {"child range backwards", R"({"symbols": {"mcX": {"frames": 4, "children": [{"symbol": "mcClip", "frames": [3, 2]}]}}})",
+     "/symbols/mcX/children/0/frames", "bad frame range [3,2] for a child"},
+    {"child frames in a container",
+     R"({"symbols": {"mcX": {"kind": "container", "children": [{"symbol": "mcClip", "frames": 1}]}}})",
+     "/symbols/mcX/children/0/frames", "have no frames"},
+    {"overlapping prop stretches", R"({"symbols": {"mcX": {"template": "prop", "labels": {"A": [1, 4], "B": [3, 6]}}}})",
+     "/symbols/mcX/labels/B", "stretch 'B' (frames 3-6) overlaps 'A' (frames 1-4)"},
+    {"room with frames", R"({"symbols": {"mcCuarto": {"room": true, "frames": 3}}})", "/symbols/mcCuarto/frames",
+     "a room clip has one frame, not 3"},
+    {"room child clip misnamed",
+     R"({"symbols": {"mcCuarto": {"room": true, "children": [{"name": "puerta", "symbol": "mcClip"}]}}})",
+     "/symbols/mcCuarto/children/0/name", "room child clip name 'puerta' does not start with mc, btn or mov"},
+    {"room child button misnamed",
+     R"({"symbols": {"mcCuarto": {"room": true, "children": [{"name": "boton", "symbol": "mcBoton"}]}}})",
+     "/symbols/mcCuarto/children/0/name", "room child button name 'boton'"},
+    {"room child clip unnamed", R"({"symbols": {"mcCuarto": {"room": true, "children": [{"symbol": "mcClip"}]}}})",
+     "/symbols/mcCuarto/children/0", "room child clip 'mcClip' needs a name starting with mc, btn or mov"},
+    {"bad fill colour", R"({"symbols": {"mcX": {"shapes": [{"rect": [0, 0, 1, 1], "fill": "#12345"}]}}})",
+     "/symbols/mcX/shapes/0/fill", "bad colour \"#12345\" (want \"#RRGGBB\")"},
+    {"colour by name", R"({"symbols": {"mcX": {"children": [{"text": "t", "color": "red"}]}}})",
+     "/symbols/mcX/children/0/color", "bad colour \"red\""},
+    {"bad template colour", R"({"symbols": {"mcX": {"template": "exit", "direction": "Abajo", "color": "#GG0000"}}})",
+     "/symbols/mcX/color", "bad colour"},
+    {"unknown symbol key", R"({"symbols": {"mcX": {"frmaes": 2}}})", "/symbols/mcX/frmaes", "unknown key 'frmaes'"},
+    {"unknown child key", R"({"symbols": {"mcX": {"children": [{"symbol": "mcClip", "sclaeX": 2}]}}})",
+     "/symbols/mcX/children/0/sclaeX", "unknown key 'sclaeX'"},
+    {"text key on a symbol child", R"({"symbols": {"mcX": {"children": [{"symbol": "mcClip", "size": 2}]}}})",
+     "/symbols/mcX/children/0/size", "unknown key 'size'"},
+    {"unknown template key", R"({"symbols": {"mcX": {"template": "guide", "labels": {}}}})", "/symbols/mcX/labels",
+     "unknown key 'labels'"},
+    {"unknown top-level key", R"({"symbols": {}, "sounds": {}})", "/sounds", "unknown key 'sounds'"},
+    {"unknown action", R"({"symbols": {"mcX": {"actions": {"1": "halt"}}}})", "/symbols/mcX/actions/1",
+     "unknown action 'halt'"},
+    {"action past the end", R"({"symbols": {"mcX": {"frames": 2, "actions": {"5": "stop"}}}})",
+     "/symbols/mcX/actions/5", "bad frame '5' for actions (the timeline has 2 frames)"},
+    {"goto to a missing label", R"({"symbols": {"mcX": {"frames": 2, "actions": {"2": {"gotoAndPlay": "Nada"}}}}})",
+     "/symbols/mcX/actions/2", "no label 'Nada'"},
+    {"scenes not covering the frames",
+     R"({"symbols": {"mcMain": {"frames": 4, "scenes": [{"name": "Scene 1", "frames": 1}, {"name": "Scene 2"}]}}})",
+     "/symbols/mcMain/scenes", "the scenes cover 2 frames but the symbol has 4"},
+    {"unknown template", R"({"symbols": {"mcX": {"template": "door"}}})", "/symbols/mcX/template",
+     "unknown template 'door'"},
+    {"exit without direction", R"({"symbols": {"mcSalida": {"template": "exit"}}})", "/symbols/mcSalida",
+     "an exit needs a \"direction\""},
+    {"container with a timeline", R"({"symbols": {"mcX": {"kind": "container", "frames": 2}}})", "/symbols/mcX/frames",
+     "a container has no timeline"},
+    {"child of two kinds", R"({"symbols": {"mcX": {"children": [{"symbol": "mcClip", "text": "t"}]}}})",
+     "/symbols/mcX/children/0", "exactly one of symbol, shapes, text or children"},
+    {"symbol inside itself",
+     R"({"symbols": {"mcA": {"children": [{"symbol": "mcB"}]}, "mcB": {"children": [{"symbol": "mcA"}]}}})",
+     "/symbols/mcB/children/0/symbol", "symbol 'mcA' contains itself (mcA -> mcB -> mcA)"},
+    {"frames not whole", R"({"symbols": {"mcX": {"frames": 1.5}}})", "/symbols/mcX/frames",
+     "want a whole number from 1 to 10000"},
+    {"frames far too many", R"({"symbols": {"mcX": {"frames": 1e12}}})", "/symbols/mcX/frames", "want a whole number"},
+    {"symbol twice in one file", R"({"symbols": {"mcX": {}, "mcX": {}}})", "/symbols/mcX",
+     "symbol 'mcX' is defined twice in this file"},
+    {"not JSON", R"({"symbols": {"mcX": )", "", "not valid JSON"},
+};
+
+class LibraryErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(LibraryErrors, NameFilePathAndProblem) {
+    const auto& c = GetParam();
+    ClipLibrary lib;
+    lib.loadText("shared.json", Shared);
+    try {
+        lib.loadText("room.json", c.text);
+        FAIL() << "no error for " << c.what;
+    } catch (const LibraryError& e) {
+        EXPECT_EQ(e.file(), "room.json");
+        EXPECT_EQ(e.path(), c.path);
+        EXPECT_NE(e.message().find(c.message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LibraryErrors, ::testing::ValuesIn(ErrorCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+TEST(LibraryErrorText, ReadsFileColonPathColonMessage) {
+    ClipLibrary lib;
+    try {
+        lib.loadText("mcCuartoLaguna.json",
+                     R"({"symbols": {"mcCuartoLaguna": {"room": true, "children": [{}, {}, {}, {"symbol": "mcPato"}]}}})");
+        FAIL() << "no error";
+    } catch (const LibraryError& e) {
+        // Empty children are caught first, so the message names child 0.
+        EXPECT_STREQ(e.what(), "mcCuartoLaguna.json: /symbols/mcCuartoLaguna/children/0: a child needs exactly one of "
+                               "symbol, shapes, text or children");
+    }
+    try {
+        lib.loadText("mcCuartoLaguna.json",
+                     R"({"symbols": {"mcCuartoLaguna": {"room": true, "children": [{"text": ""}, {"shapes": []},
+                       {"children": []}, {"symbol": "mcPato"}]}}})");
+        FAIL() << "no error";
+    } catch (const LibraryError& e) {
+        EXPECT_STREQ(e.what(), "mcCuartoLaguna.json: /symbols/mcCuartoLaguna/children/3/symbol: unknown symbol 'mcPato'");
+    }
+}
+
+TEST(LibraryErrorText, KeyWithSlashIsEscapedInPath) {
+    ClipLibrary lib;
+    try {
+        lib.loadText("f.json", R"({"symbols": {"mcX": {"labels": {"a/b": 2}}}})");
+        FAIL() << "no error";
+    } catch (const LibraryError& e) {
+        EXPECT_EQ(e.path(), "/symbols/mcX/labels/a~1b");
+    }
+}
+
+TEST(RoomNames, UnnamedShapesTextsAndContainersAreLegal) {
+    ClipLibrary lib;
+    lib.loadText("shared.json", Shared);
+    EXPECT_NO_THROW(lib.loadText("room.json", R"({"symbols": {"mcCuarto": {"room": true, "children": [
+        {"shapes": [{"rect": [0, 0, 5, 5], "fill": "#000000"}]},
+        {"text": "hola"},
+        {"symbol": "mcGrupo"},
+        {"children": [{"symbol": "mcClip"}]},
+        {"name": "mcUno", "symbol": "mcClip"},
+        {"name": "btnDos", "symbol": "mcBoton"},
+        {"name": "movTres", "symbol": "mcClip"}
+    ]}}})"));
+    EXPECT_EQ(lib.rooms(), std::vector<std::string>{"mcCuarto"});
+}
+
+TEST(LoadFailure, AddsNoSymbolOfTheFailedCall) {
+    ClipLibrary lib;
+    EXPECT_THROW(lib.loadSources({{"good.json", R"({"symbols": {"mcBueno": {}}})"},
+                                  {"bad.json", R"({"symbols": {"mcMalo": {"frmaes": 1}}})"}}),
+                 LibraryError);
+    EXPECT_FALSE(lib.has("mcBueno"));
+    EXPECT_TRUE(lib.symbols().empty());
+}
+
+TEST(Instantiate, UnknownSymbolIsAnError) {
+    ClipLibrary lib;
+    try {
+        lib.instantiate("mcNada");
+        FAIL() << "no error";
+    } catch (const LibraryError& e) {
+        EXPECT_EQ(e.message(), "unknown symbol 'mcNada'");
+    }
+}
+
+TEST(Instantiate, ContainerIsNotAClip) {
+    ClipLibrary lib;
+    lib.loadText("shared.json", Shared);
+    EXPECT_NE(lib.instantiate("mcGrupo"), nullptr);
+    EXPECT_THROW(lib.instantiateClip("mcGrupo"), LibraryError);
+}
+
+}  // namespace
+}  // namespace platform

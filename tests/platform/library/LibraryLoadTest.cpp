@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/library/ClipLibrary.h"
+#include "tests/platform/library/LibraryTestSupport.h"
+
+namespace platform {
+namespace {
+
+const std::filesystem::path Fixtures = std::filesystem::path(ADV_TEST_FIXTURES) / "library";
+
+TEST(LoadFolder, ReadsJsonFilesRecursivelyAcrossFiles) {
+    ClipLibrary lib;
+    lib.loadFolder(Fixtures / "pair");
+    EXPECT_TRUE(lib.has("mcSala"));
+    EXPECT_TRUE(lib.has("mcCaja"));
+    EXPECT_EQ(lib.fileOf("mcCaja"), (Fixtures / "pair" / "sub" / "b_props.json").string());
+    auto sala = lib.instantiateClip("mcSala");
+    ASSERT_NE(sala->getChildByName("mcCaja"), nullptr);
+    EXPECT_EQ(sala->getChildByName("mcCaja")->symbol(), "mcCaja");
+}
+
+TEST(LoadFolder, DuplicateSymbolAcrossFilesNamesBothFiles) {
+    ClipLibrary lib;
+    try {
+        lib.loadFolder(Fixtures / "dup");
+        FAIL() << "no error";
+    } catch (const LibraryError& e) {
+        std::string one = (Fixtures / "dup" / "one.json").string();
+        std::string two = (Fixtures / "dup" / "two.json").string();
+        EXPECT_EQ(e.file(), two);
+        EXPECT_EQ(e.path(), "/symbols/mcRepetido");
+        EXPECT_EQ(e.message(), "symbol 'mcRepetido' is defined twice: in " + one + " and in " + two);
+    }
+}
+
+TEST(LoadFolder, DuplicateWithAnEarlierLoadIsAnError) {
+    ClipLibrary lib;
+    lib.loadFile(Fixtures / "dup" / "one.json");
+    EXPECT_THROW(lib.loadFile(Fixtures / "dup" / "two.json"), LibraryError);
+    EXPECT_FALSE(lib.has("mcOtro"));
+}
+
+TEST(LoadFolder, MissingFolderAndFileAreErrors) {
+    ClipLibrary lib;
+    EXPECT_THROW(lib.loadFolder(Fixtures / "none"), LibraryError);
+    EXPECT_THROW(lib.loadFile(Fixtures / "none.json"), LibraryError);
+}
+
+constexpr const char* Nested = R"({"symbols": {
+  "mcPieza": {"frames": 3, "labels": {"A": 1, "B": 3},
+              "shapes": [{"rect": [0, 0, 10, 10], "fill": "#112233"}],
+              "children": [{"name": "txt", "text": "hola", "x": 4}]},
+  "mcCaja": {"children": [
+      {"name": "mcUno", "symbol": "mcPieza", "x": 10, "y": 20, "scaleX": 2, "scaleY": 0.5,
+       "rotation": 90, "alpha": 0.25, "visible": false},
+      {"name": "mcDos", "symbol": "mcPieza"},
+      {"shapes": [{"circle": [0, 0, 3], "fill": "#FFFFFF"}]}]}
+}})";
+
+TEST(Instantiate, BuildsTransformsLabelsAndSymbolNames) {
+    ClipLibrary lib;
+    lib.loadText("n.json", Nested);
+    auto caja = lib.instantiateClip("mcCaja");
+    EXPECT_EQ(caja->symbol(), "mcCaja");
+    ASSERT_EQ(caja->numChildren(), 3);
+    auto uno = caja->getChildByName("mcUno");
+    EXPECT_EQ(uno->symbol(), "mcPieza");
+    EXPECT_DOUBLE_EQ(uno->x(), 10);
+    EXPECT_DOUBLE_EQ(uno->y(), 20);
+    EXPECT_DOUBLE_EQ(uno->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(uno->scaleY(), 0.5);
+    EXPECT_DOUBLE_EQ(uno->rotation(), 90);
+    EXPECT_DOUBLE_EQ(uno->alpha(), 0.25);
+    EXPECT_FALSE(uno->visible());
+    EXPECT_EQ(uno->asClip()->totalFrames(), 3);
+    EXPECT_EQ(uno->asClip()->frameOfLabel("B"), 3);
+    EXPECT_EQ(uno->asClip()->graphics().shapes().size(), 1u);
+    EXPECT_EQ(uno->asClip()->graphics().shapes()[0].fill.color, 0x112233u);
+    auto txt = uno->asContainer()->getChildByName("txt");
+    ASSERT_NE(txt->asText(), nullptr);
+    EXPECT_EQ(txt->asText()->text(), "hola");
+    EXPECT_EQ(txt->symbol(), "mcPieza/txt");
+    EXPECT_EQ(caja->getChildAt(2)->symbol(), "mcCaja/2");
+}
+
+TEST(Instantiate, GivesIndependentCopies) {
+    ClipLibrary lib;
+    lib.loadText("n.json", Nested);
+    auto a = lib.instantiateClip("mcCaja");
+    auto b = lib.instantiateClip("mcCaja");
+    ASSERT_NE(a, b);
+    auto unoA = a->getChildByName("mcUno");
+    auto unoB = b->getChildByName("mcUno");
+    ASSERT_NE(unoA, unoB);
+    unoA->setX(99);
+    unoA->asClip()->gotoAndStop("B");
+    unoA->asContainer()->getChildByName("txt")->asText()->setText("cambiado");
+    EXPECT_DOUBLE_EQ(unoB->x(), 10);
+    EXPECT_EQ(unoB->asClip()->currentFrame(), 1);
+    EXPECT_EQ(unoB->asContainer()->getChildByName("txt")->asText()->text(), "hola");
+}
+
+TEST(Instantiate, TimelineChildExistsOnlyOnItsFrames) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcX": {"frames": 4, "actions": {"1": "stop"}, "children": [
+        {"name": "mcSiempre", "shapes": []},
+        {"name": "mcTramo", "shapes": [], "frames": [2, 3]}]}}})");
+    auto x = lib.instantiateClip("mcX");
+    EXPECT_EQ(x->getChildByName("mcTramo"), nullptr);
+    x->gotoAndStop(2);
+    EXPECT_NE(x->getChildByName("mcTramo"), nullptr);
+    x->gotoAndStop(4);
+    EXPECT_EQ(x->getChildByName("mcTramo"), nullptr);
+    EXPECT_NE(x->getChildByName("mcSiempre"), nullptr);
+}
+
+TEST(Demo, LoadsAndInstantiatesItsMainTimeline) {
+    ClipLibrary lib;
+    ASSERT_NO_THROW(lib.loadFolder(ClipLibrary::dataDir() / "demo"));
+    auto main = lib.instantiateClip("mcDemoMain");
+    ASSERT_EQ(main->scenes().size(), 2u);
+    EXPECT_EQ(main->scenes()[1].name, "Scene 2");
+    EXPECT_EQ(lib.rooms(), std::vector<std::string>{"mcCuartoDemo"});
+    ASSERT_TRUE(main->gotoAndStop(1, "Scene 2"));
+    auto room = main->getChildByName("mcCuartoDemo");
+    ASSERT_NE(room, nullptr);
+    for (const char* name : {"mcPuerta", "mcLlave", "mcNino", "mcFlechaDerecha", "mcGuiaPuerta"})
+        EXPECT_NE(room->asContainer()->getChildByName(name), nullptr) << name;
+    ASSERT_NE(main->getChildByName("txtTitulo"), nullptr);
+    EXPECT_EQ(main->getChildByName("txtTitulo")->asText()->text(), "Demo");
+}
+
+// The points documented in data/demo/README.md hit the objects drawn there.
+TEST(Demo, DocumentedPointsHitTheirObjects) {
+    ClipLibrary lib;
+    lib.loadFolder(ClipLibrary::dataDir() / "demo");
+    Stage stage;
+    auto main = lib.instantiateClip("mcDemoMain");
+    stage.runHandler([&] { stage.setRoot(main); });
+    stage.tick();  // on to Scene 2
+    ASSERT_EQ(main->currentScene()->name, "Scene 2");
+    struct Hit {
+        double x, y;
+        const char* path;
+    };
+    const Hit hits[] = {
+        {10, 10, "root"},
+        {10, 480, "root.mcCuartoDemo"},
+        {400, 250, "root.mcCuartoDemo.mcPuerta"},
+        {170, 410, "root.mcCuartoDemo.mcLlave.mcGraph"},
+        {585, 405, "root.mcCuartoDemo.mcNino"},
+        {600, 356, "root.mcCuartoDemo.mcNino.mcCabeza"},
+        {745, 250, "root.mcCuartoDemo.mcFlechaDerecha"},
+    };
+    for (const auto& h : hits) {
+        DisplayObject* target = stage.targetAt(h.x, h.y);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->path(), h.path) << h.x << "," << h.y;
+    }
+    auto arrow = main->getChildByName("mcCuartoDemo")->asContainer()->getChildByName("mcFlechaDerecha");
+    Rect arrival = arrow->asContainer()->getChildByName("mcTarget")->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(arrival.x + arrival.width / 2, 700);
+    EXPECT_DOUBLE_EQ(arrival.y + arrival.height / 2, 400);
+}
+
+TEST(FormatNotes, ExampleLoads) {
+    std::ifstream in(ClipLibrary::dataDir() / "FORMAT.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string doc = text.str();
+    auto begin = doc.find("```json\n");
+    ASSERT_NE(begin, std::string::npos);
+    begin += 8;
+    auto end = doc.find("```", begin);
+    ClipLibrary lib;
+    ASSERT_NO_THROW(lib.loadText("FORMAT.md", doc.substr(begin, end - begin)));
+    auto room = lib.instantiateClip("mcCuartoLaguna");
+    EXPECT_NE(room->getChildByName("mcFlechaIzquierda"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

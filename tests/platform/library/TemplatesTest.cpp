@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "platform/display/TextField.h"
+#include "platform/library/ClipLibrary.h"
+
+namespace platform {
+namespace {
+
+struct TemplateCase {
+    const char* what;
+    const char* body;  // the symbol "mcT"
+    int frames;
+    std::vector<FrameLabel> labels;  // in frame order
+    std::vector<std::string> children;  // named children on frame 1, in order
+    bool visible = true;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TemplateCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const TemplateCase TemplateCases[] = {
+    {"prop", R"({"template": "prop", "labels": {"Normal": 1, "Abre": [2, 12], "Cierra": {"frames": [13, 15], "sync": true}}})",
+     15, {{"Normal", 1}, {"Abre", 2}, {"Cierra", 13}}, {}},
+    {"prop with spare frames", R"({"template": "prop", "frames": 20, "labels": {"Normal": 1}})", 20, {{"Normal", 1}}, {}},
+    {"pickup", R"({"template": "pickup"})", 2, {{"Escenary", 1}, {"Inventory", 2}}, {"mcGraph", "mcBase", "mcTarget"}},
+    {"pickup with roles", R"({"template": "pickup", "roles": ["mcDrag", "mcFront", "mcPanel", "mcGraphTouch"]})", 2,
+     {{"Escenary", 1}, {"Inventory", 2}},
+     {"mcGraph", "mcBase", "mcTarget", "mcDrag", "mcFront", "mcPanel", "mcGraphTouch"}},
+    {"character", R"({"template": "character"})", 15,
+     {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral", 3}, {"Walk_Front", 4}, {"Walk_Back", 8}, {"Walk_Lateral", 12}},
+     {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
+    {"character with a lateral pair and an alias",
+     R"({"template": "character", "lateral": "pair", "walkFrames": 2, "aliases": ["Gato"], "head": false})", 24,
+     {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral_I", 3}, {"Stand_Lateral_D", 4},
+      {"Walk_Front", 5}, {"Walk_Back", 7}, {"Walk_Lateral_I", 9}, {"Walk_Lateral_D", 11},
+      {"Stand_Front@Gato", 13}, {"Stand_Back@Gato", 14}, {"Stand_Lateral_I@Gato", 15}, {"Stand_Lateral_D@Gato", 16},
+      {"Walk_Front@Gato", 17}, {"Walk_Back@Gato", 19}, {"Walk_Lateral_I@Gato", 21}, {"Walk_Lateral_D@Gato", 23}},
+     {"mcBlock", "mcBase", "mcPanel"}},
+    {"character keeping its flip", R"({"template": "character", "walkFrames": 3, "keepFlip": true})", 9,
+     {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral", 3}, {"Walk_Front", 4}, {"Walk_Lateral", 7}, {"Walk_Back", 7}},
+     {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
+    {"guide", R"({"template": "guide"})", 1, {}, {}, false},
+    {"exit", R"({"template": "exit", "direction": "Izquierda", "target": [10, 30]})", 1, {}, {"mcTarget"}},
+};
+
+class Templates : public ::testing::TestWithParam<TemplateCase> {};
+
+TEST_P(Templates, ExpandToLabelsFramesAndChildren) {
+    const auto& c = GetParam();
+    ClipLibrary lib;
+    lib.loadText("t.json", std::string(R"({"symbols": {"mcT": )") + c.body + "}}");
+    auto clip = lib.instantiateClip("mcT");
+    EXPECT_EQ(clip->totalFrames(), c.frames);
+    ASSERT_EQ(clip->labels().size(), c.labels.size());
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+        EXPECT_EQ(clip->labels()[i].name, c.labels[i].name);
+        EXPECT_EQ(clip->labels()[i].frame, c.labels[i].frame) << c.labels[i].name;
+    }
+    std::vector<std::string> named;
+    for (const auto& child : clip->children())
+        if (!child->name().empty()) named.push_back(child->name());
+    EXPECT_EQ(named, c.children);
+    EXPECT_EQ(clip->visible(), c.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Templates, ::testing::ValuesIn(TemplateCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+// The text fields on the display list at the clip's current frame.
+std::vector<std::string> ShownTexts(const Container& c) {
+    std::vector<std::string> out;
+    for (const auto& child : c.children())
+        if (const TextField* t = child->asText()) out.push_back(t->text());
+    return out;
+}
+
+TEST(PropTemplate, ShowsItsCurrentLabelAsText) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcPuerta": {"template": "prop", "labels": {"Normal": 1, "Abre": [2, 5]}}}})");
+    auto door = lib.instantiateClip("mcPuerta");
+    EXPECT_EQ(ShownTexts(*door), std::vector<std::string>{"Normal"});
+    door->gotoAndStop(4);
+    EXPECT_EQ(ShownTexts(*door), std::vector<std::string>{"Abre"});
+}
+
+TEST(CharacterTemplate, WritesItsFacingOnTheFigure) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcNino": {"template": "character", "aliases": ["Gato"]}}})");
+    auto boy = lib.instantiateClip("mcNino");
+    EXPECT_EQ(ShownTexts(*boy), std::vector<std::string>{"Stand_Front"});
+    boy->gotoAndStop("Walk_Back@Gato");
+    EXPECT_EQ(ShownTexts(*boy), std::vector<std::string>{"Walk_Back@Gato"});
+}
+
+TEST(CharacterTemplate, HeadCarriesTheExpressions) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcNino": {"template": "character", "expressions": ["Normal", "Feliz"]}}})");
+    auto boy = lib.instantiateClip("mcNino");
+    Clip* head = boy->getChildByName("mcCabeza")->asClip();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->symbol(), "mcNino/mcCabeza");
+    EXPECT_EQ(head->frameOfLabel("Feliz"), 2);
+    EXPECT_TRUE(lib.has("mcNino/mcCabeza"));
+}
+
+TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcLlave": {"template": "pickup", "size": [40, 20],
+        "graph": {"Normal": 1, "Rota": 2}, "target": [5, 50]}}})");
+    auto key = lib.instantiateClip("mcLlave");
+    Clip* graph = key->getChildByName("mcGraph")->asClip();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->frameOfLabel("Rota"), 2);
+    EXPECT_TRUE(graph->visible());
+    auto target = key->getChildByName("mcTarget");
+    EXPECT_FALSE(target->visible());
+    EXPECT_FALSE(key->getChildByName("mcBase")->visible());
+    // The walk-to point is the centre of the target's box.
+    Rect box = target->getBounds(key.get());
+    EXPECT_DOUBLE_EQ(box.x + box.width / 2, 5);
+    EXPECT_DOUBLE_EQ(box.y + box.height / 2, 50);
+    key->gotoAndStop("Inventory");
+    EXPECT_NE(key->getChildByName("mcGraph"), nullptr);
+}
+
+TEST(ExitTemplate, TakesItsDirectionFromItsName) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcFlechaArriba": {"template": "exit", "size": [40, 60]}}})");
+    auto arrow = lib.instantiateClip("mcFlechaArriba");
+    ASSERT_EQ(arrow->graphics().shapes().size(), 1u);
+    Rect b = arrow->graphics().bounds();
+    // Pointing up in a 40 x 60 box: a wide head above, a narrow shaft below.
+    EXPECT_NEAR(b.width, 40, 2);
+    EXPECT_NEAR(b.height, 60, 2);
+    EXPECT_TRUE(arrow->graphics().hitTest({15, -5}));
+    EXPECT_FALSE(arrow->graphics().hitTest({15, 20}));
+    EXPECT_TRUE(arrow->graphics().hitTest({0, 25}));
+}
+
+}  // namespace
+}  // namespace platform
