@@ -170,6 +170,7 @@ TEST(FrameActionQueue, ClipMadeBeforeTheStageRunsItsFrameOneScript) {
     auto made = std::make_shared<Clip>(3);
     made->addFrameScript(1, [&] { ran.push_back("frame 1"); });
     made->addFrameScript(2, [&] { ran.push_back("frame 2"); });
+    made->stop();
     {
         Stage stage;
         stage.setRoot(made);
