@@ -1,0 +1,132 @@
+#include "frontends/headless/HeadlessDriver.h"
+
+#include <stdlib.h>
+
+#include "frontends/headless/Keys.h"
+#include "frontends/headless/StageQuery.h"
+#include "frontends/render/Screenshot.h"
+
+namespace frontends {
+
+using platform::Result;
+using platform::Status;
+
+namespace {
+
+Result<std::filesystem::path> makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "adventure-headless-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return Result<std::filesystem::path>::Fail("cannot make a temporary storage folder from " + pattern);
+    return std::filesystem::path(pattern);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<HeadlessDriver>> HeadlessDriver::create(const BootOptions& options) {
+    auto params = platform::LoaderParameters::fromArguments(options.params);
+    if (!params) return Result<std::unique_ptr<HeadlessDriver>>::Fail(params.reason());
+
+    std::filesystem::path storage = options.storageFolder;
+    bool temporary = storage.empty();
+    if (temporary) {
+        auto folder = makeTemporaryFolder();
+        if (!folder) return Result<std::unique_ptr<HeadlessDriver>>::Fail(folder.reason());
+        storage = folder.value();
+    }
+    auto folderStorage = std::make_unique<platform::FolderStorage>(storage);
+    if (Status made = folderStorage->makeRoot(); !made) {
+        if (temporary) std::filesystem::remove_all(storage);
+        return Result<std::unique_ptr<HeadlessDriver>>::Fail("storage folder " + storage.string() + ": " + made.reason());
+    }
+
+    auto root = loadRoot(options);
+    if (!root) {
+        if (temporary) std::filesystem::remove_all(storage);
+        return Result<std::unique_ptr<HeadlessDriver>>::Fail(root.reason());
+    }
+
+    auto services = platform::makeTestServices();
+    services->storage = std::move(folderStorage);
+    services->parameters = std::move(params.value());
+    auto driver = std::make_unique<HeadlessDriver>(std::move(services), root.value().root);
+    driver->library_ = root.value().library;
+    driver->startScene_ = options.startScene;
+    driver->storageFolder_ = storage;
+    driver->removeStorage_ = temporary;
+    return driver;
+}
+
+HeadlessDriver::HeadlessDriver(std::unique_ptr<platform::Services> services, platform::ClipPtr root)
+    : services_(std::move(services)), stage_(std::make_unique<platform::Stage>(services_->timers.get())) {
+    if (root) stage_->setRoot(std::move(root));
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    // The tree goes before the library that made it and the services its clips may use.
+    stage_.reset();
+    library_.reset();
+    if (removeStorage_) {
+        std::error_code ec;
+        std::filesystem::remove_all(storageFolder_, ec);
+    }
+}
+
+void HeadlessDriver::runFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (auto* clock = services_->virtualClock()) clock->onFrame();
+        stage_->tick();
+        services_->pump();
+    }
+}
+
+Status HeadlessDriver::tapAt(double x, double y) {
+    if (x < 0 || y < 0 || x >= platform::Stage::Width || y >= platform::Stage::Height)
+        return Status::Fail("the point " + std::to_string(x) + " " + std::to_string(y) +
+                            " is outside the 800 x 500 stage");
+    stage_->postPointerMove(x, y);
+    stage_->postPointerDown(x, y);
+    stage_->postPointerUp(x, y);
+    stage_->dispatchInput();
+    return Status::Ok();
+}
+
+Status HeadlessDriver::tapObject(const std::string& path, platform::Point* where) {
+    auto obj = find(path);
+    if (!obj) return Status::Fail(obj.reason());
+    auto point = findTapPoint(*stage_, *obj.value());
+    if (!point) return Status::Fail(point.reason());
+    if (where) *where = point.value();
+    return tapAt(point->x, point->y);
+}
+
+Status HeadlessDriver::pressKey(const std::string& name) {
+    auto code = keyCodeFromName(name);
+    if (!code) return Status::Fail("unknown key '" + name + "' (known: " + knownKeyNames() + ")");
+    stage_->postKeyDown(*code);
+    stage_->postKeyUp(*code);
+    stage_->dispatchInput();
+    // Escape is the desktop's back key.
+    if (*code == platform::Keys::Escape) stage_->runHandler([this] { services_->app.raise(platform::AppEvent::BackKey); });
+    return Status::Ok();
+}
+
+void HeadlessDriver::activate() {
+    stage_->runHandler([this] { services_->app.raise(platform::AppEvent::Activate); });
+}
+
+void HeadlessDriver::deactivate() {
+    stage_->runHandler([this] { services_->app.raise(platform::AppEvent::Deactivate); });
+}
+
+Result<platform::DisplayObject*> HeadlessDriver::find(const std::string& path) const {
+    return findByPath(*stage_, path);
+}
+
+nlohmann::ordered_json HeadlessDriver::dump() const {
+    if (!stage_->rootClip()) return nlohmann::ordered_json::object();
+    return dumpTree(*stage_->rootClip());
+}
+
+Status HeadlessDriver::screenshot(const std::string& pngPath) const { return writeStageScreenshot(*stage_, pngPath); }
+
+}  // namespace frontends

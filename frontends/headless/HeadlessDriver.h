@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "frontends/headless/Boot.h"
+#include "platform/display/Stage.h"
+#include "platform/services/Services.h"
+
+namespace frontends {
+
+// The stage run on the virtual clock with the test doubles, and the moves a script makes on it.
+// Every move dispatches at once, so its effects can be checked before the next frame.
+class HeadlessDriver {
+public:
+    // Test services with a folder storage (the given one, or a temporary folder removed at the
+    // end), the loader parameters, and the library's root symbol as the stage root.
+    static platform::Result<std::unique_ptr<HeadlessDriver>> create(const BootOptions& options);
+    // Around a tree made elsewhere (tests); the services must have a virtual clock.
+    HeadlessDriver(std::unique_ptr<platform::Services> services, platform::ClipPtr root);
+    ~HeadlessDriver();
+
+    platform::Stage& stage() { return *stage_; }
+    platform::Services& services() { return *services_; }
+    const std::string& startScene() const { return startScene_; }
+    const std::filesystem::path& storageFolder() const { return storageFolder_; }
+
+    // One frame: the clock moves one frame, the stage ticks, late service answers arrive.
+    void runFrames(int count);
+    // A press and release at a stage point.
+    platform::Status tapAt(double x, double y);
+    // A press and release on a point of the named object's touch shape; `where` gets the point.
+    platform::Status tapObject(const std::string& path, platform::Point* where = nullptr);
+    // A key press and release by name ("Escape", "Enter", "A"). Escape also raises the back key.
+    platform::Status pressKey(const std::string& name);
+    void activate();
+    void deactivate();
+
+    platform::Result<platform::DisplayObject*> find(const std::string& path) const;
+    nlohmann::ordered_json dump() const;
+    platform::Status screenshot(const std::string& pngPath) const;
+
+private:
+    std::unique_ptr<platform::Services> services_;
+    std::unique_ptr<platform::Stage> stage_;
+    std::shared_ptr<platform::ClipLibrary> library_;
+    std::string startScene_;
+    std::filesystem::path storageFolder_;
+    bool removeStorage_ = false;
+};
+
+}  // namespace frontends

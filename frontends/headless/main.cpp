@@ -1,0 +1,42 @@
+// Runs the stage without a display: on the virtual clock, driven by a script, with screenshots
+// rendered off-screen.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "frontends/headless/HeadlessDriver.h"
+#include "frontends/headless/Script.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Runs the adventure stage headless"};
+    frontends::BootOptions boot;
+    addBootOptions(app, boot);
+    int frames = 0;
+    std::string script, screenshot;
+    app.add_option("--frames", frames, "Frames to run (after the script, if any)")->check(CLI::NonNegativeNumber);
+    app.add_option("--script", script, "Script of verbs to run, one per line");
+    app.add_option("--screenshot", screenshot, "PNG file to write at the end");
+    CLI11_PARSE(app, argc, argv);
+
+    auto driver = frontends::HeadlessDriver::create(boot);
+    if (!driver) {
+        std::cerr << "adventure-headless: " << driver.reason() << "\n";
+        return 2;
+    }
+    frontends::HeadlessDriver& d = *driver.value();
+    if (!script.empty()) {
+        frontends::ScriptRunner runner(d, std::cout);
+        if (auto s = runner.runFile(script); !s) {
+            std::cerr << s.reason() << "\n";
+            return 1;
+        }
+    }
+    d.runFrames(frames);
+    if (!screenshot.empty()) {
+        if (auto s = d.screenshot(screenshot); !s) {
+            std::cerr << "adventure-headless: " << s.reason() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,1 +1,0 @@
-// Keeps the target buildable while its folder is empty; remove once real sources exist.

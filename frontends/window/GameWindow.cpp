@@ -1,0 +1,234 @@
+#include "frontends/window/GameWindow.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "frontends/render/Png.h"
+#include "frontends/render/Screenshot.h"
+#include "frontends/window/InputMapping.h"
+
+namespace frontends {
+
+using platform::Result;
+
+namespace {
+
+// Longest wait for an event, so an exit asked for by the game is noticed soon.
+constexpr double MaxWaitMs = 100;
+
+}  // namespace
+
+GameWindow::GameWindow(const WindowOptions& options) : options_(options) {}
+
+Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& options) {
+    using R = Result<std::unique_ptr<GameWindow>>;
+    std::unique_ptr<GameWindow> w(new GameWindow(options));
+
+    platform::DesktopOptions desktop;
+    desktop.storageRoot = options.boot.storageFolder;
+    desktop.loaderArguments = options.boot.params;
+    auto services = platform::makeDesktopServices(desktop);
+    if (!services) return R::Fail(services.reason());
+    w->services_ = std::move(services.value());
+
+    auto root = loadRoot(options.boot);
+    if (!root) return R::Fail(root.reason());
+    w->library_ = root.value().library;
+    w->stage_ = std::make_unique<platform::Stage>(w->services_->timers.get());
+    w->stage_->setRoot(root.value().root);
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        return R::Fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    w->sdlStarted_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow("Adventure", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+    if (!w->window_) return R::Fail(std::string("cannot open the window: ") + SDL_GetError());
+    // SDL_RENDER_DRIVER (e.g. "software") picks the driver; fall back to software when none works.
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) return R::Fail(std::string("cannot make a renderer for the window: ") + SDL_GetError());
+    w->drawer_ = std::make_unique<StageRenderer>(w->renderer_);
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    stage_.reset();
+    library_.reset();
+    services_.reset();
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+int GameWindow::run() {
+    nextTickMs_ = static_cast<double>(services_->clock->nowMs());
+    while (!quit_) {
+        waitForWork();
+        fireDueTimers();
+        tickIfDue();
+        if (services_->app.exitRequested()) requestQuit(services_->app.exitCode().value_or(0));
+        drawIfChanged();
+    }
+    return exitCode_;
+}
+
+double GameWindow::framePeriodMs() const { return 1000.0 / stage_->frameRate(); }
+
+void GameWindow::waitForWork() {
+    double now = static_cast<double>(services_->clock->nowMs());
+    double deadline = nextTickMs_;
+    if (std::int64_t due = services_->timers->nextDueMs(); due >= 0) deadline = std::min(deadline, double(due));
+    int waitMs = static_cast<int>(std::clamp(deadline - now, 0.0, MaxWaitMs));
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, waitMs)) {
+        handleEvent(e);
+        while (!quit_ && SDL_PollEvent(&e)) handleEvent(e);
+    }
+}
+
+void GameWindow::handleEvent(const SDL_Event& e) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    switch (e.type) {
+        case SDL_QUIT: requestQuit(0); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
+        case SDL_KEYDOWN: handleKey(e.key, true); break;
+        case SDL_KEYUP: handleKey(e.key, false); break;
+        case SDL_TEXTINPUT:
+            stage_->postTextInput(e.text.text);
+            stage_->dispatchInput();
+            changed_ = true;
+            break;
+        // Touches come as finger events; SDL's mouse copies of them are left out.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointer(static_cast<SDL_EventType>(e.type), windowToStage(w, h, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                pointer(SDL_MOUSEMOTION, windowToStage(w, h, e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_) break;
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            pointer(SDL_MOUSEBUTTONDOWN, touchToStage(w, h, e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_)
+                pointer(SDL_MOUSEMOTION, touchToStage(w, h, e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                pointer(SDL_MOUSEBUTTONUP, touchToStage(w, h, e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        default: break;
+    }
+}
+
+void GameWindow::pointer(SDL_EventType type, platform::Point p) {
+    if (type == SDL_MOUSEBUTTONDOWN) {
+        stage_->postPointerMove(p.x, p.y);
+        stage_->postPointerDown(p.x, p.y);
+    } else if (type == SDL_MOUSEBUTTONUP) {
+        stage_->postPointerUp(p.x, p.y);
+    } else {
+        stage_->postPointerMove(p.x, p.y);
+    }
+    stage_->dispatchInput();
+    changed_ = true;
+}
+
+void GameWindow::handleKey(const SDL_KeyboardEvent& key, bool down) {
+    if (key.repeat) return;
+    if (isFullscreenToggle(key.keysym.sym, key.keysym.mod)) {
+        if (down) toggleFullscreen();
+        return;
+    }
+    auto code = stageKeyCode(key.keysym.sym);
+    if (!code) return;
+    if (down) stage_->postKeyDown(*code);
+    else stage_->postKeyUp(*code);
+    stage_->dispatchInput();
+    // Escape is the desktop's back key.
+    if (down && *code == platform::Keys::Escape)
+        stage_->runHandler([this] { services_->app.raise(platform::AppEvent::BackKey); });
+    changed_ = true;
+}
+
+void GameWindow::handleWindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+        case SDL_WINDOWEVENT_CLOSE: requestQuit(0); break;
+        default: changed_ = true; break;  // resized, exposed, ...: draw again
+    }
+}
+
+void GameWindow::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    auto event = active ? platform::AppEvent::Activate : platform::AppEvent::Deactivate;
+    stage_->runHandler([this, event] { services_->app.raise(event); });
+}
+
+void GameWindow::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    changed_ = true;
+}
+
+void GameWindow::requestQuit(int code) {
+    if (quit_) return;
+    quit_ = true;
+    exitCode_ = code;
+    // Closing the window is leaving the application: its listeners get to save first.
+    if (!services_->app.exitRequested()) stage_->runHandler([this, code] { services_->app.exit(code); });
+}
+
+void GameWindow::fireDueTimers() {
+    if (services_->timers->nextDueMs() < 0 || services_->timers->nextDueMs() > services_->clock->nowMs()) return;
+    stage_->runHandler([this] { services_->timers->fireDue(); });
+    changed_ = true;
+}
+
+void GameWindow::tickIfDue() {
+    double now = static_cast<double>(services_->clock->nowMs());
+    if (now < nextTickMs_) return;
+    stage_->tick();
+    services_->pump();
+    ++ticks_;
+    changed_ = true;
+    // A late frame is not caught up in a burst: pacing restarts from now.
+    nextTickMs_ += framePeriodMs();
+    if (nextTickMs_ < now) nextTickMs_ = now + framePeriodMs();
+}
+
+void GameWindow::drawIfChanged() {
+    if (!changed_) return;
+    changed_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    drawer_->render(*stage_, Viewport::letterbox(w, h));
+    bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
+    if (shoot) {
+        auto image = readRendererPixels(renderer_);
+        platform::Status written = image ? writePng(options_.screenshotFile, image.value())
+                                         : platform::Status::Fail(image.reason());
+        if (!written) {
+            std::cerr << "adventure: screenshot " << options_.screenshotFile << ": " << written.reason() << "\n";
+            requestQuit(1);
+        } else {
+            requestQuit(0);
+        }
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace frontends

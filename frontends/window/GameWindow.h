@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "frontends/headless/Boot.h"
+#include "frontends/render/StageRenderer.h"
+#include "platform/display/Stage.h"
+#include "platform/services/Services.h"
+
+namespace frontends {
+
+struct WindowOptions {
+    BootOptions boot;
+    bool fullscreen = false;
+    int width = 800;  // first window size
+    int height = 500;
+    // When frames > 0: after that many ticks, write the rendered frame to the file and quit.
+    int screenshotAfterFrames = 0;
+    std::string screenshotFile;
+};
+
+// The stage in a resizable SDL window, letterboxed, paced in real time at the stage frame rate.
+// Input and due timers are dispatched as they arrive, not only once a tick, so a slow frame rate
+// (the pause menu runs at 1 frame a second) does not delay a press.
+class GameWindow {
+public:
+    static platform::Result<std::unique_ptr<GameWindow>> create(const WindowOptions& options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Runs until the window is closed or the game exits; returns the exit code.
+    int run();
+
+    platform::Stage& stage() { return *stage_; }
+    platform::Services& services() { return *services_; }
+    const std::string& startScene() const { return options_.boot.startScene; }
+
+private:
+    explicit GameWindow(const WindowOptions& options);
+
+    // The steps of one pass of the loop, in order: wait for the next event or deadline, handle
+    // what arrived, fire due timers, tick when a frame is due, then draw what changed.
+    void waitForWork();
+    void handleEvent(const SDL_Event& e);
+    void fireDueTimers();
+    void tickIfDue();
+    void drawIfChanged();
+
+    void handleKey(const SDL_KeyboardEvent& key, bool down);
+    void handleWindowEvent(const SDL_WindowEvent& w);
+    void pointer(SDL_EventType type, platform::Point stagePoint);
+    void setActive(bool active);
+    void toggleFullscreen();
+    void requestQuit(int code);
+    double framePeriodMs() const;
+
+    WindowOptions options_;
+    std::unique_ptr<platform::Services> services_;
+    std::unique_ptr<platform::Stage> stage_;
+    std::shared_ptr<platform::ClipLibrary> library_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<StageRenderer> drawer_;
+    bool sdlStarted_ = false;
+
+    double nextTickMs_ = 0;
+    std::uint64_t ticks_ = 0;
+    bool changed_ = true;
+    bool active_ = true;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    SDL_FingerID finger_ = -1;  // the one finger that acts as the pointer
+    bool fingerDown_ = false;
+};
+
+}  // namespace frontends

@@ -1,0 +1,44 @@
+#include "frontends/window/InputMapping.h"
+
+#include "frontends/render/Viewport.h"
+#include "platform/display/Events.h"
+
+namespace frontends {
+
+platform::Point windowToStage(int windowWidth, int windowHeight, double x, double y) {
+    return Viewport::letterbox(windowWidth, windowHeight).toStage(x, y);
+}
+
+platform::Point touchToStage(int windowWidth, int windowHeight, double normalizedX, double normalizedY) {
+    return windowToStage(windowWidth, windowHeight, normalizedX * windowWidth, normalizedY * windowHeight);
+}
+
+std::optional<int> stageKeyCode(SDL_Keycode key) {
+    namespace K = platform::Keys;
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    switch (key) {
+        case SDLK_ESCAPE: return K::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return K::Enter;
+        case SDLK_SPACE: return K::Space;
+        case SDLK_TAB: return K::Tab;
+        case SDLK_BACKSPACE: return K::Backspace;
+        case SDLK_DELETE: return K::Delete;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return K::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return K::Control;
+        case SDLK_LEFT: return K::Left;
+        case SDLK_UP: return K::Up;
+        case SDLK_RIGHT: return K::Right;
+        case SDLK_DOWN: return K::Down;
+        default: return std::nullopt;
+    }
+}
+
+bool isFullscreenToggle(SDL_Keycode key, Uint16 modifiers) {
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT));
+}
+
+}  // namespace frontends

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "PngDecode.h"
+#include "frontends/headless/Script.h"
+#include "frontends/headless/StageQuery.h"
+#include "platform/display/Graphics.h"
+
+namespace {
+
+using platform::ClipPtr;
+using platform::EventType;
+
+std::shared_ptr<platform::Shape> rect(double x, double y, double w, double h, platform::Rgb color) {
+    auto s = std::make_shared<platform::Shape>();
+    s->graphics().beginFill(color);
+    s->graphics().drawRect(x, y, w, h);
+    return s;
+}
+
+ClipPtr clip(const std::string& name, int frames = 1) {
+    auto c = std::make_shared<platform::Clip>(frames);
+    c->setName(name);
+    c->stop();
+    return c;
+}
+
+// A small tree: a button that opens a door, a hidden clip, a clip covered by another, and
+// listeners that record keys and application events as properties of the root.
+class ScriptVerbs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto root = clip("root");
+        button = clip("mcButton");
+        button->addChild(rect(100, 100, 50, 50, 0xFF0000));
+        door = clip("mcDoor", 3);
+        door->addLabel("closed", 1);
+        door->addLabel("open", 2);
+        door->setX(400);
+        door->setY(300);
+        door->addChild(rect(0, 0, 20, 20, 0x00FF00));
+        auto hidden = clip("mcHidden");
+        hidden->addChild(rect(500, 50, 30, 30, 0x0000FF));
+        hidden->setVisible(false);
+        auto covered = clip("mcCovered");
+        covered->addChild(rect(300, 100, 40, 40, 0x000000));
+        auto cover = clip("mcCover");
+        cover->addChild(rect(290, 90, 60, 60, 0x888888));
+        auto inner = clip("mcInner");
+        inner->addChild(rect(0, 0, 10, 10, 0x111111));
+        door->addChild(inner);
+        for (const auto& c : {button, door, hidden, covered, cover}) root->addChild(c);
+
+        button->addEventListener(EventType::Click, [this](platform::Event&) {
+            ++clicks;
+            door->gotoAndStop("open");
+        });
+        driver = std::make_unique<frontends::HeadlessDriver>(platform::makeTestServices(), root);
+        driver->stage().addEventListener(EventType::KeyDown, [this](platform::Event& e) { lastKey = e.keyCode; });
+        auto& app = driver->services().app;
+        app.addListener(platform::AppEvent::Activate, [this] { events += "A"; });
+        app.addListener(platform::AppEvent::Deactivate, [this] { events += "D"; });
+        app.addListener(platform::AppEvent::BackKey, [this] { events += "B"; });
+        runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
+    }
+
+    platform::Status run(const std::string& text) { return runner->runText(text, "test.txt"); }
+
+    ClipPtr button, door;
+    int clicks = 0;
+    int lastKey = 0;
+    std::string events;
+    std::ostringstream out;
+    std::unique_ptr<frontends::HeadlessDriver> driver;
+    std::unique_ptr<frontends::ScriptRunner> runner;
+};
+
+TEST_F(ScriptVerbs, GoodLinesSucceed) {
+    const char* lines[] = {
+        "frames 3",
+        "# a comment",
+        "   ",
+        "tap 120 120",
+        "tap mcButton",
+        "tap root.mcButton",
+        "tap mcDoor.mcInner",
+        "key Escape",
+        "key a",
+        "activate",
+        "deactivate",
+        "dump",
+        "assert visible mcHidden false",
+        "assert visible mcButton true",
+        "assert frame mcDoor 1",
+        "assert frame mcDoor closed",
+        "assert property mcDoor x 400",
+        "assert property mcDoor x 400.0",
+        "assert property mcDoor label closed",
+        "assert property mcButton visible true  # trailing comment",
+    };
+    for (const char* line : lines) {
+        SetUp();
+        auto s = run(line);
+        EXPECT_TRUE(s.ok()) << line << ": " << s.reason();
+    }
+}
+
+TEST_F(ScriptVerbs, BadLinesFailWithPlaceAndReason) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"jump 3", "test.txt:1: unknown verb 'jump'"},
+        {"frames", "test.txt:1: usage: frames N"},
+        {"frames 2 3", "test.txt:1: usage: frames N"},
+        {"frames -1", "test.txt:1: the frame count must be a whole number of at least 0, not '-1'"},
+        {"frames x", "not 'x'"},
+        {"tap", "test.txt:1: usage: tap X Y | tap NAME"},
+        {"tap 10 y", "Y must be a number, not 'y'"},
+        {"tap 900 10", "outside the 800 x 500 stage"},
+        {"tap mcNothing", "no object 'mcNothing': 'root' has no child 'mcNothing' (children: mcButton, mcDoor"},
+        {"tap mcDoor.mcNope", "'root.mcDoor' has no child 'mcNope' (children: (unnamed), mcInner)"},
+        {"tap mcHidden", "'root.mcHidden' cannot be tapped: it is hidden"},
+        {"tap mcCovered", "'root.mcCovered' cannot be tapped: a press on its shape at 320 120 goes to 'root.mcCover'"},
+        {"key Banana", "unknown key 'Banana' (known: Escape"},
+        {"key", "usage: key NAME"},
+        {"activate now", "usage: activate"},
+        {"dump /nonexistent-folder/x.json", "cannot open /nonexistent-folder/x.json for writing"},
+        {"assert visible mcHidden true", "'mcHidden' is hidden, expected visible"},
+        {"assert visible mcButton false", "'mcButton' is visible, expected hidden"},
+        {"assert visible mcButton maybe", "expected true or false, not 'maybe'"},
+        {"assert visible mcButton", "usage: assert visible PATH true|false"},
+        {"assert frame mcDoor 2", "'mcDoor' is on frame 1 (label 'closed'), expected frame 2"},
+        {"assert frame mcDoor open", "'mcDoor' is on frame 1 (label 'closed'), expected label 'open'"},
+        {"assert frame mcDoor ajar", "'mcDoor' has no label 'ajar'"},
+        {"assert property mcDoor x 10", "x of 'mcDoor' is '400', expected '10'"},
+        {"assert property mcDoor colour red", "'root.mcDoor' has no property 'colour'"},
+        {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, assert frame"},
+        {"screenshot /nonexistent-folder/x.png", "cannot open /nonexistent-folder/x.png for writing"},
+        {"tap \"mcButton", "unclosed quote"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto s = run(c.line);
+        ASSERT_FALSE(s.ok()) << c.line;
+        EXPECT_NE(s.reason().find(c.reason), std::string::npos) << c.line << "\n  got: " << s.reason();
+        EXPECT_EQ(s.reason().rfind("test.txt:1: ", 0), 0u) << s.reason();
+    }
+}
+
+TEST_F(ScriptVerbs, FailureNamesTheLineItIsOn) {
+    auto s = run("frames 1\n# fine\nassert frame mcDoor 3\n");
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.reason().rfind("test.txt:3: ", 0), 0u) << s.reason();
+}
+
+TEST_F(ScriptVerbs, TapByNameReachesTheListenerAndItsEffectIsSeenAtOnce) {
+    auto s = run("tap mcButton\nassert frame mcDoor open\nassert frame mcDoor 2\n");
+    EXPECT_TRUE(s.ok()) << s.reason();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptVerbs, TapByPointMissesOutsideTheShape) {
+    ASSERT_TRUE(run("tap 10 10").ok());
+    EXPECT_EQ(clicks, 0);
+    ASSERT_TRUE(run("tap 149 149").ok());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptVerbs, KeysReachTheStageAndEscapeIsTheBackKey) {
+    ASSERT_TRUE(run("key a").ok());
+    EXPECT_EQ(lastKey, 'A');
+    ASSERT_TRUE(run("key Escape").ok());
+    EXPECT_EQ(lastKey, platform::Keys::Escape);
+    ASSERT_TRUE(run("key Enter").ok());
+    EXPECT_EQ(lastKey, platform::Keys::Enter);
+    EXPECT_EQ(events, "B");
+}
+
+TEST_F(ScriptVerbs, ActivationEventsReachTheirListeners) {
+    ASSERT_TRUE(run("deactivate\nactivate\n").ok());
+    EXPECT_EQ(events, "DA");
+}
+
+TEST_F(ScriptVerbs, FramesMoveTheVirtualClock) {
+    auto before = driver->services().clock->nowMs();
+    ASSERT_TRUE(run("frames 5").ok());
+    EXPECT_EQ(driver->services().clock->nowMs() - before, 5 * 40);
+    EXPECT_EQ(driver->stage().frameCount(), 5u);
+}
+
+TEST_F(ScriptVerbs, PropertiesCoverDynamicValues) {
+    door->props().set("locked", true);
+    door->props().set("code", std::string("1234"));
+    door->props().set("weight", 2.5);
+    EXPECT_TRUE(run("assert property mcDoor locked true").ok());
+    EXPECT_TRUE(run("assert property mcDoor code 1234").ok());
+    EXPECT_TRUE(run("assert property mcDoor weight 2.5").ok());
+    auto s = run("assert property mcDoor code \"12 34\"");
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.reason().find("expected '12 34'"), std::string::npos) << s.reason();
+}
+
+TEST_F(ScriptVerbs, DumpSummarisesTheTree) {
+    ASSERT_TRUE(run("dump").ok());
+    auto j = nlohmann::json::parse(out.str());
+    EXPECT_EQ(j["name"], "root");
+    EXPECT_EQ(j["kind"], "clip");
+    ASSERT_EQ(j["children"].size(), 5u);
+    const auto& doorJson = j["children"][1];
+    EXPECT_EQ(doorJson["name"], "mcDoor");
+    EXPECT_EQ(doorJson["frame"], 1);
+    EXPECT_EQ(doorJson["label"], "closed");
+    EXPECT_EQ(doorJson["visible"], true);
+    EXPECT_EQ(doorJson["x"], 400.0);
+    EXPECT_EQ(doorJson["children"][0]["kind"], "shape");
+    EXPECT_EQ(j["children"][2]["visible"], false);
+}
+
+TEST_F(ScriptVerbs, DumpAndScreenshotWriteFiles) {
+    auto dir = std::filesystem::temp_directory_path() / "frontends_script_verbs";
+    std::filesystem::create_directories(dir);
+    auto json = (dir / "tree.json").string(), png = (dir / "shot.png").string();
+    auto s = run("dump " + json + "\nscreenshot " + png + "\n");
+    ASSERT_TRUE(s.ok()) << s.reason();
+    std::ifstream in(json);
+    EXPECT_EQ(nlohmann::json::parse(in)["children"].size(), 5u);
+    auto img = pngtest::readFile(png);
+    EXPECT_EQ(img.rgbAt(120, 120), 0xFF0000u);
+    EXPECT_EQ(img.rgbAt(410, 310), 0x00FF00u) << "door moved to 400,300";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptTable, LaterVerbsJoinTheTableInOnePlace) {
+    frontends::VerbTable table = frontends::standardVerbs();
+    int seen = 0;
+    table.add("assert flag", {"assert flag NAME", 1, 1, [&](frontends::ScriptContext&, const frontends::ScriptArgs& a) {
+                                  seen = static_cast<int>(a.size());
+                                  return platform::Status::Ok();
+                              }});
+    frontends::HeadlessDriver driver(platform::makeTestServices(), nullptr);
+    std::ostringstream out;
+    frontends::ScriptRunner runner(driver, out, table);
+    EXPECT_TRUE(runner.runText("assert flag OPEN_DOOR", "t").ok());
+    EXPECT_EQ(seen, 1);
+    auto s = runner.runText("assert flag", "t");
+    EXPECT_EQ(s.reason(), "t:1: usage: assert flag NAME");
+}
+
+TEST(ScriptLines, WordsSplitOnBlanksAndKeepQuotedBlanks) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"tap 1 2", {"tap", "1", "2"}},
+        {"  key\tEnter  ", {"key", "Enter"}},
+        {"# all comment", {}},
+        {"dump # the tree", {"dump"}},
+        {"assert property a text \"hello world\"", {"assert", "property", "a", "text", "hello world"}},
+        {"x \"say \\\"hi\\\"\"", {"x", "say \"hi\""}},
+        {"x a#b", {"x", "a#b"}},
+        {"x \"\"", {"x", ""}},
+    };
+    for (const Case& c : cases) {
+        auto words = frontends::splitScriptLine(c.line);
+        ASSERT_TRUE(words.ok()) << c.line;
+        EXPECT_EQ(words.value(), c.words) << c.line;
+    }
+}
+
+TEST(ScriptFiles, MissingScriptIsNamed) {
+    frontends::HeadlessDriver driver(platform::makeTestServices(), nullptr);
+    std::ostringstream out;
+    frontends::ScriptRunner runner(driver, out);
+    auto s = runner.runFile("/no/such/script.txt");
+    EXPECT_EQ(s.reason(), "/no/such/script.txt: cannot open the script");
+}
+
+}  // namespace
