@@ -110,6 +110,11 @@ public:
     PropertyBag& props() { return props_; }
     const PropertyBag& props() const { return props_; }
 
+    // Data the host program hangs on this object (the engine's back links); it lives and dies with
+    // the object, so a later object at the same address never inherits it.
+    const std::shared_ptr<void>& hostData() const { return hostData_; }
+    void setHostData(std::shared_ptr<void> data) { hostData_ = std::move(data); }
+
     // Listeners run in the order they were added.
     ListenerId addEventListener(EventType type, Listener listener);
     void removeEventListener(EventType type, ListenerId id);
@@ -139,6 +144,7 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     std::vector<GlowFilter> filters_;
     PropertyBag props_;
+    std::shared_ptr<void> hostData_;
     // Shared so a dispatch can hold a listener that removes itself while it runs.
     struct ListenerEntry {
         ListenerId id;

@@ -1,0 +1,411 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/model/FieldTable.h"
+#include "engine/model/List1.h"
+#include "engine/model/Records.h"
+#include "engine/model/Services.h"
+#include "engine/model/Value.h"
+
+namespace engine {
+
+// What the engine keeps about a clip it drives: the item it belongs to, the task that drives it (a
+// timer clip's owning task in ParentTask), the item kind and whether the engine set it playing.
+struct ClipLinks {
+    Item* Parent = nullptr;
+    engine::Task* ParentTask = nullptr;
+    Item* ParentItem = nullptr;
+    engine::Task* Task = nullptr;
+    std::string Tipo;
+    bool IsPlaying = false;
+};
+
+// Game states.
+inline constexpr int STATE_INTRO = 100;
+inline constexpr int GameStatePlaying = 101;
+inline constexpr int GameStatePaused = 102;
+
+// The whole run-time state of one game besides what the records hold, and the registries that own
+// the records. One per run; tests make fresh ones. Field names are the saved names.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- Configuration read from the main class's first frame
+    bool TestVersion = false;
+    bool ShowTaskLog = false;
+    bool FastTesting = false;
+    ClipPtr Root;
+
+    // ---- Registries (1-based, explicit counts, "|"-terminated id texts)
+    int nScenes = 0;
+    List1<Scene*> Scenes;
+    std::string SceneNameList = "";
+    int nItems = 0;
+    List1<Item*> Items;
+    std::string ItemNameList = "";
+    Value ItemIndexText;
+    int nFriends = 0;
+    List1<Friend*> Friends;
+    std::string FriendIdList = "";
+    int nTasks = 0;
+    List1<Task*> Tasks;
+    std::string TaskIdList = "";
+    int CharacterCount = 0;
+    List1<MovieCharacter*> MovieCharacters;
+    std::string CharacterIdList = "";
+    int nVoices = 0;
+    List1<Voice*> Voices;
+    int nDialogs = 0;
+    List1<Dialog*> Dialogs;
+    int nGestures = 0;
+    List1<Gesture*> Gestures;
+    int nSortRules = 0;
+    List1<SortRule*> SortRules;
+    std::string SortRuleIdList = "";
+    int nSceneGroups = 0;
+    List1<SceneGroup*> SceneGroups;
+    std::string SceneGroupIdList = "";
+    int nControllers = 0;
+    List1<Minigame*> Controllers;
+    std::string ControllerIdList = "";
+    int nSoundTasks = 0;
+    List1<Task*> SoundTasks;
+    int nWalkingCharacters = 0;
+    List1<MovieCharacter*> WalkingMovieCharacters;
+    int nConditionalItems = 0;
+    List1<Item*> ConditionalItems;
+    int nConditionalCharacters = 0;
+    List1<MovieCharacter*> ConditionalCharacters;
+    int nExpressionItems = 0;
+    List1<Item*> ExpressionItems;
+    int nTaskScenes = 0;
+    List1<Scene*> TaskScenes;
+    int nActions = 0;
+    std::vector<std::string> Actions;  // 0-based
+    int nDynamicVars = 0;
+    List1<std::string> DynamicVars;
+    List1<std::string> DynamicVarsValue;
+    int nFreeFlows = 0;
+    List1<Friend*> FreeFlows;
+    int nItemsEnabled = 0;
+    List1<std::string> ItemsEnabled;
+    int nHints = 0;
+    List1<std::string> HintNames;
+    int nSaveHooks = 0;
+    List1<SaveHook*> SaveHooks;
+    int nClipPairs = 0;
+    List1<ClipPtr> ClipPairSources;
+    List1<ClipPtr> ClipPairTargets;
+    int nRunningFlows = 0;
+    int nLanguages = 0;
+    List1<LanguageEntry*> Languages;
+
+    // ---- Current objects and task slots
+    Scene* curScene = nullptr;
+    Scene* NewScene = nullptr;
+    Scene* PrevScene = nullptr;
+    int curSceneIndex = 0;
+    Scene* ActivatedScene = nullptr;
+    Friend* curFlowFriend = nullptr;
+    Friend* FriendToLunch = nullptr;
+    Friend* SavedFlowFriend = nullptr;
+    Task* WalkTask = nullptr;
+    Task* DialogTask = nullptr;
+    Task* ScreenTask = nullptr;
+    Task* MenuSceneTask = nullptr;
+    Task* MenuInvTask = nullptr;
+    Task* SceneChangeTask = nullptr;
+    Task* PanelTask = nullptr;
+    Task* PanelTaskFreeFlow = nullptr;
+    Task* SoundTask = nullptr;
+    Task* DelayTask = nullptr;
+    Task* TimerTask = nullptr;
+    Task* RequestAdTask = nullptr;
+    Task* ShowAdTask = nullptr;
+    Task* TaskItemRestriction = nullptr;
+    ClipPtr curMovieScreen;
+    ClipPtr LastMovieScreen;
+    ClipPtr CurWalkingMovie;
+    MovieCharacter* LastActiveMovieChar = nullptr;
+    Friend* NoFriendHandle = nullptr;
+    Friend* SkipIntroFriend = nullptr;
+    BlockAdmin* DialogAdmin = nullptr;
+    ClipPtr DialogWindow;
+    Item* DummyItem = nullptr;
+    Friend* DummySequence = nullptr;
+    Task* DummyTask = nullptr;
+    std::string EndScene = "";
+    std::string EndFrame = "";
+    std::string StartSceneName = "";
+
+    // ---- Game state and frame control
+    int GameState = STATE_INTRO;
+    bool GameOver = false;
+    int LanguageIndex = 0;
+    std::string LanguageLetter = "";
+    bool RestoringGame = false;
+    bool PauseInProgress = false;
+    bool ProcessingExitFrame = false;
+    bool CanProcessExitFrame = false;
+    bool CanProcessExitFrame3 = false;
+    bool JustProcessMiniGames = false;
+    bool CheckVisibilityEnterFrame = false;
+    int NewVersion = 0;
+    int NewVersionSaved = 0;
+    int NewVersion2 = 0;
+    Value PlayClockStart;
+    Value GameFrameRate;
+    double TestFrameRate = 25;
+
+    // ---- Budgets, intervals and limits
+    double LoaderBudgetMs = 1000;
+    int LastLoaderStage = 19;
+    int LoaderStage = 1;
+    Value ResumeIndex;
+    std::string StartCharacterClip = "";
+    bool DeclarationError = false;
+    double AutoSaveSeconds = 12 * 60;
+    double AutoSaveGraceSeconds = 60;
+    double AdIntervalSeconds = 30;
+    double AdTimeoutSeconds = 15;
+    double RewardPreloadSeconds = 15;
+    double RewardWaitSeconds = 5;
+    int TimerTicksPerUnit = 15;
+    int StampRowsPerCall = 5;
+
+    // ---- Input restrictions
+    bool MouseBlocked = false;
+    bool MouseDisabled = false;
+    bool WalkBlocked = false;
+    bool MenuSceneBlocked = false;
+    bool InventoryBlocked = false;
+    bool SceneDragBlocked = false;
+    bool InventoryDragBlocked = false;
+    bool VisibilityDisabled = false;
+    std::string EnabledMenuItems = "";
+    std::string DisabledMenuItems = "";
+    std::string DraggableItems = "";
+    std::string NotDraggableItems = "";
+    std::string EnabledSceneDragItems = "";
+    std::string DisabledSceneDragItems = "";
+    std::string EnabledInventoryDragItems = "";
+    std::string DisabledInventoryDragItems = "";
+
+    // ---- Walking and pointer
+    bool swWalking = false;
+    int curWalking = -1;
+    int StartRow = 0;
+    int StartCol = 0;
+    int EndRow = 0;
+    int EndCol = 0;
+    std::string curWalkMode = "";
+    double MouseX = 0;
+    double MouseY = 0;
+    int VWalkCounter = 0;
+    int HWalkCounter = 0;
+    Value DeltaX;
+    Value DeltaY;
+    double ReleaseXMouse = 0;
+    double ReleaseYMouse = 0;
+    bool SobreItem = false;
+    bool swDrag = false;
+    bool CheckProximity = true;
+    bool MultiCharacterMode = false;
+    bool CharacterAlwaysForward = false;
+    bool CharacterAlwaysBackward = false;
+    bool MouseStateCharacterMode = false;
+    bool TouchMode = false;
+
+    // ---- Delays and timers
+    int curFramesDelay = 0;
+    int TotalFramesDelay = 0;
+    int curDelay = 0;
+    int curDelayTexto = 0;
+    int curDelayFreeFlow = 0;
+    int curDelayTextoFreeFlow = 0;
+    int LastCheckEventDelayFrame = 0;
+    bool TimerRunning = false;
+    bool ProcessScoreTimer = true;
+
+    // ---- Sound
+    double SceneMusicVolume = 1;
+    bool PlayingSceneMusic = false;
+    std::string PrevAmbSound = "";
+    ChannelPtr AmbSoundChannel;
+    bool MusicOn = true;
+    bool AppActive = true;
+    Value PCHasAudio;
+
+    // ---- Adverts
+    bool InPrevAdIntroTimer = false;
+    bool InAdIntroTimer = false;
+    bool InShowingAdTimeoutTimer = false;
+    bool ForceAutoSaveAd = false;
+    double AdStartTime = 0;
+    bool AdShownOnce = false;
+    bool InterstitialTimedOut = false;
+    bool RewardedTimedOut = false;
+    bool IntroAdDone = false;
+    bool ShowingAd = false;
+    bool AdRewardGranted = false;
+    bool HintRequested = false;
+    bool HintRewardPending = false;
+    bool RewardedAdRequested = false;
+
+    // ---- Interface snapshot (saved so a restored game shows the same windows)
+    bool mcPopUp_visible = false;
+    Value mcPopUp_x, mcPopUp_y, mcPopUp_height, mcPopUp_width, mcPopUp_fondo, mcPopUp_rounded, mcPopUp_texto,
+        mcPopUp_font_size, mcPopUp_shadow;
+    bool mcPopUp2_visible = false;
+    Value mcPopUp2_x, mcPopUp2_y, mcPopUp2_height, mcPopUp2_width, mcPopUp2_fondo, mcPopUp2_rounded, mcPopUp2_texto,
+        mcPopUp2_font_size, mcPopUp2_shadow;
+    bool mcPopUp3_visible = false;
+    Value mcPopUp3_x, mcPopUp3_y, mcPopUp3_height, mcPopUp3_width, mcPopUp3_fondo, mcPopUp3_rounded, mcPopUp3_texto,
+        mcPopUp3_font_size, mcPopUp3_shadow;
+    bool mcTimerVisible = false;
+    bool mcTimerVisible2 = false;
+    bool mcTimerBVisible = false;
+    Value mcTimerAlpha, mcTimerAlpha2, mcTimerBAlpha;
+    Value mcTimerText = "";
+    Value mcTimerText2 = "";
+    Value mcTimerBText;
+    bool btnAlcanzarVisible = false;
+    bool btnPausarVisible = false;
+    bool btnContinuarVisible = false;
+    std::string LastPopUpSource = "";
+    std::string LastPopUpSourceFreeFlow = "";
+    bool SkipIntroVisible = false;
+    bool IsHintButtonVisible = false;
+    bool AshpineSmallMaskVisible = false;
+    bool AshpineLargeMaskVisible = false;
+    bool DialogsLocked = false;
+    std::string TextoIngresoCodigo = "";
+    std::string CodigoIngresado = "";
+    Value ScreenHeight;
+    Value ScreenWidth;
+
+    // ---- Other saved fields
+    double Puntaje = 0;
+    int pais = 0;
+    bool AnyItemAdded = false;
+    std::string LastSceneGroupUsed = "";
+    int i = 0;
+    int j = 0;
+
+    // ---- Texts and separators
+    static constexpr const char* CrLf = "\r\n";
+    static constexpr const char* LineBreak = "\r\n";
+    static constexpr const char* NewLine = "\r";
+    static constexpr const char* ClipStateSeparator = "_%";
+    static constexpr const char* ItemPartSeparator = "_&";
+    static constexpr const char* ListItemSeparator = "_#";
+    static constexpr const char* DesignClipNames = ";mcBlock;mcDrag;mcFront;mcBase;mcTarget;mcGraphTouch;mcSombra;mcPanel;mcSincro;";
+    static constexpr const char* IN_INVENTORY_PREFIX = "IN_INVENTORY@";
+    static constexpr const char* DefaultPlayerName = "Player1";
+    static constexpr const char* RecordSeparator = "#@&";
+    static constexpr const char* KeySeparator = "%&%";
+    static constexpr const char* DegreeSeparator = "\xC2\xB0";
+    static constexpr const char* DollarSeparator = "$";
+    static constexpr const char* BarSeparator = "|";
+    static constexpr const char* ClipStateOpen = "_$#|_";
+    static constexpr const char* ClipStateClose = "_$|#_";
+
+    // ---- Small helpers
+    static bool ListContains(const std::string& list, const std::string& name);
+    static std::string DotsToSlashes(const std::string& path);
+
+    // ---- Registration (the registry half of creating a scene, an item and a sequence)
+    Scene* RegisterScene(std::unique_ptr<Scene> scene);
+    Item* RegisterItem(std::unique_ptr<Item> item);
+    Friend* RegisterSequence(Item& owner, std::unique_ptr<Friend> sequence);
+    // Takes ownership of a task built by a sequence; its Id is the new count.
+    Task* RegisterTask(std::unique_ptr<Task> task);
+    Scene* FindScene(const std::string& id) const;
+
+    // ---- Languages
+    void RegisterLanguages();
+    LanguageEntry* FindLanguage(const std::string& name) const;
+    // Sets LanguageIndex to the place of `language` among "Spanish", "English" and the ";"-joined
+    // extra languages (-1 when absent) and LanguageLetter to its letter.
+    void SelectLanguage(const std::string& language, const std::string& extraLanguages);
+
+    // ---- Progress flags (the minimal part the sequence preparation needs)
+    void SetFlag(const std::string& flag);
+    bool HasFlag(const std::string& flag) const;
+
+    // ---- Failures. Every one is traced with its reason.
+    void RaiseDeclarationError(const std::string& reason);
+    void HaltEngine(const std::string& reason);
+    void StopEngine(const std::string& reason);
+    const std::vector<std::string>& DeclarationErrors() const { return declarationErrors_; }
+    const std::vector<std::string>& HaltReasons() const { return haltReasons_; }
+    // Called on every halt (the main loop detaches its frame handlers and the pointer handler here).
+    void AddHaltListener(std::function<void(const std::string& reason)> listener);
+    void SetAllInputRestrictions(bool value);
+    void BlockAllInput();
+
+    // ---- Trace
+    void TraceLog(const std::string& line);
+    // Traces `line` only the first time it is seen.
+    void TraceOnce(const std::string& line);
+    void UseTrace(std::unique_ptr<TraceSink> sink);
+    TraceSink& Trace() { return *trace_; }
+    // The default sink, or null once another is used.
+    MemoryTrace* MemoryTraceSink() const;
+
+    // ---- Neighbouring services
+    TaskHandlerTable& Handlers() { return handlers_; }
+    ScenePresentation& Scenery() { return *scenery_; }
+    Interaction& Ui() { return *ui_; }
+    Persistence& Storage() { return *storage_; }
+    Shell& AppShell() { return *shell_; }
+    FrameScripts& Scripts() { return *scripts_; }
+    void UseScenery(std::unique_ptr<ScenePresentation> s);
+    void UseUi(std::unique_ptr<Interaction> s);
+    void UseStorage(std::unique_ptr<Persistence> s);
+    void UseShell(std::unique_ptr<Shell> s);
+    void UseScripts(std::unique_ptr<FrameScripts> s);
+
+    // ---- Clips
+    ClipLinks& Links(const ClipPtr& clip);
+    const ClipLinks* FindLinks(const ClipPtr& clip) const;
+    // A clip's frame script reached a sync frame: its task completes, except while a save is restored.
+    void SyncFrameReached(const ClipPtr& clip);
+
+    // The saved globals, in the save slot's property order.
+    static const FieldTable<Engine>& SavedFields();
+
+private:
+    void Halt(const char* how, const std::string& reason);
+
+    std::vector<std::unique_ptr<Scene>> ownedScenes_;
+    std::vector<std::unique_ptr<Item>> ownedItems_;
+    std::vector<std::unique_ptr<Friend>> ownedFriends_;
+    std::vector<std::unique_ptr<Task>> ownedTasks_;
+    std::vector<std::unique_ptr<LanguageEntry>> ownedLanguages_;
+    std::vector<std::string> declarationErrors_;
+    std::vector<std::string> haltReasons_;
+    std::vector<std::function<void(const std::string&)>> haltListeners_;
+    std::set<std::string> tracedOnce_;
+
+    std::unique_ptr<TraceSink> trace_;
+    MemoryTrace* memoryTrace_ = nullptr;
+    TaskHandlerTable handlers_;
+    std::unique_ptr<ScenePresentation> scenery_;
+    std::unique_ptr<Interaction> ui_;
+    std::unique_ptr<Persistence> storage_;
+    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<FrameScripts> scripts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/model/List1.h"
+#include "engine/model/Records.h"
+#include "engine/model/Value.h"
+
+namespace engine {
+
+// Where one saved field lives in a record: a pointer to it, typed. The persistence code visits this
+// to encode and decode the field; adding a kind here makes every visitor say how it handles it.
+using FieldRef = std::variant<int*, double*, bool*, std::string*, Value*, ItemSlot*, Item**, Scene**, Friend**,
+                              Task**, MovieCharacter**, ClipPtr*, List1<std::string>*, List1<Value>*,
+                              List1<Friend*>*, List1<MovieCharacter*>*, std::vector<std::string>*>;
+
+// One saved field: its name (the label under which it is saved) and how to reach it on a record.
+template <class Record>
+struct Field {
+    std::string Name;
+    std::function<FieldRef(Record&)> Bind;
+};
+
+// The saved fields of one record class, in their declared order. The order is the property order
+// of the save slot; one list serves writing, reading and remapping older saves.
+template <class Record>
+class FieldTable {
+public:
+    FieldTable() = default;
+
+    // Adds a field bound to a data member. Names must be unique within a class.
+    template <class Member>
+    FieldTable& Add(std::string name, Member Record::*member) {
+        if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
+        fields_.push_back({std::move(name), [member](Record& r) -> FieldRef { return &(r.*member); }});
+        return *this;
+    }
+    // Adds a field reached some other way (a field kept in a sub-record, say).
+    FieldTable& AddBound(std::string name, std::function<FieldRef(Record&)> bind) {
+        if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
+        fields_.push_back({std::move(name), std::move(bind)});
+        return *this;
+    }
+
+    const std::vector<Field<Record>>& Fields() const { return fields_; }
+    int Count() const { return static_cast<int>(fields_.size()); }
+
+    const Field<Record>* Find(const std::string& name) const {
+        for (const auto& f : fields_)
+            if (f.Name == name) return &f;
+        return nullptr;
+    }
+    // 0-based place of the field, or -1.
+    int IndexOf(const std::string& name) const {
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+            if (fields_[i].Name == name) return static_cast<int>(i);
+        return -1;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        out.reserve(fields_.size());
+        for (const auto& f : fields_) out.push_back(f.Name);
+        return out;
+    }
+    // The field of that name on `record`; throws naming the field when the class has none.
+    FieldRef Bind(Record& record, const std::string& name) const {
+        const Field<Record>* f = Find(name);
+        if (!f) throw std::out_of_range("field table: no saved field \"" + name + "\"");
+        return f->Bind(record);
+    }
+
+private:
+    std::vector<Field<Record>> fields_;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/model/Friend.h"
+
+#include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+NormalisedType NormaliseTaskType(const std::string& type, const std::string& subtype) {
+    // Legacy names from older rooms. Each rule is tried once, top to bottom; none produces a
+    // pair that a later rule would change again.
+    if (type == "INV") return {"INVENTORY", subtype == "SLOTS_VISIBLE" ? "VISIBLE" : subtype};
+    if (type == "MENUINV") return {"MENU_INVENTORY", subtype};
+    if (type == "MOVIE_ITEM") return {"ITEM", subtype};
+    if (type == "CHANGE_SCENE_SOUND") return {"SCENE", "CHANGE_MUSIC"};
+    if (type == "SCENE" && subtype.empty()) return {"SCENE", "CHANGE"};
+    if (type == "TALK" && subtype == "DIALOG") return {"DIALOG", ""};
+    if (type == "RESUME_SCENE_SOUND" && subtype.empty()) return {"SCENE", "RESUME_MUSIC"};
+    if (type == "CHAR_DIRECTION" && subtype.empty()) return {"POSITION", ""};
+    if (type == "ITEM_PROPERTY") return {"ITEM", subtype};
+    if (type == "CHANGE_SCENE") return {"FINISH_GAME", subtype};
+    return {type, subtype};
+}
+
+Friend::Friend(Engine& engine, std::string name, const std::string&, const std::string&)
+    : Name(std::move(name)), engine_(&engine) {}
+
+Task* Friend::AddAction(const std::string& name, const std::string& type, const std::string& subtype,
+                        const Value& value, const std::string& previous) {
+    NormalisedType stored = NormaliseTaskType(type, subtype);
+    auto created = std::make_unique<Task>(*engine_, name, stored.Type, stored.SubType, value, this, previous);
+    Task* task = created.get();
+
+    ++nTasks;
+    engine_->TaskIdList += std::to_string(OwnerItem ? OwnerItem->Id : 0) + "#" + std::to_string(Id) + "#" + name + "|";
+    Tasks.push_back(task);
+    engine_->RegisterTask(std::move(created));
+
+    if (task->Type == "SOUND") {
+        ++engine_->nSoundTasks;
+        engine_->SoundTasks.Put(engine_->nSoundTasks, task);
+    }
+
+    std::string owner = OwnerItem ? OwnerItem->Name : "(no item)";
+    if (previous == "START") {
+        if (!StartAction)
+            StartAction = task;
+        else
+            engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner + " declares a second START task " +
+                                           name + " (the first is " + StartAction->ID + ")");
+    } else if (previous == "START_INV") {
+        if (!StartInventoryAction)
+            StartInventoryAction = task;
+        else
+            engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner +
+                                           " declares a second START_INV task " + name + " (the first is " +
+                                           StartInventoryAction->ID + ")");
+    }
+
+    if (task->Type == "CHECK_EVENT") {
+        task->Waiting = false;
+        if (task->SubType == "TIMER") task->TimerState = "S";
+        Scene* scene = engine_->curScene;
+        if (scene) {
+            ++scene->nSceneTasks;
+            scene->SceneTasks.Put(scene->nSceneTasks, task);
+        } else {
+            // The stepper polls event checks per scene; one without a scene would never run.
+            engine_->RaiseDeclarationError("event check " + name + " of sequence " + Name + " of item " + owner +
+                                           " is declared with no current scene");
+        }
+        task->OwnerScene = scene;
+        EventTask = task;
+    }
+    return task;
+}
+
+void Friend::AddMessages(const Value& text, const Value& text2) {
+    ++nMessages;
+    Messages.Put(nMessages, text);
+    Messages2.Put(nMessages, text2);
+}
+
+Value Friend::MessageFor(const List1<Value>& list) const {
+    int language = engine_->LanguageIndex;
+    // A language that is not offered (or none chosen yet) reads the first entry.
+    int index = language >= 1 && nMessages >= language ? language : 1;
+    return list.Get(index);
+}
+
+Value Friend::CurrentMessage() const { return MessageFor(Messages); }
+Value Friend::CurrentMessage2() const { return MessageFor(Messages2); }
+
+Task* Friend::FindAction(const std::string& name) const {
+    for (Task* task : Tasks)
+        if (task->ID == name) return task;
+    return nullptr;
+}
+
+void Friend::StartTaskByName(const std::string& name) {
+    if (Task* task = FindAction(name)) task->Start();
+}
+
+bool Friend::HasActionOfType(const std::string& type) const {
+    for (const Task* task : Tasks)
+        if (task->Type == type) return true;
+    return false;
+}
+
+bool Friend::HasActionOfType(const std::string& type, const std::string& subtype) const {
+    for (const Task* task : Tasks)
+        if (task->Type == type && task->SubType == subtype) return true;
+    return false;
+}
+
+int Friend::PrepareActions() {
+    Scene* scene = OwnerItem ? OwnerItem->Scene : nullptr;
+    for (Task* task : Tasks) {
+        if (task->ResolveAndPrevious() == -2) return -2;
+        task->ResolveOrPrevious();
+
+        if (task->Type == "WALK") {
+            if (task->ReleaseNearBases.IsUnset()) task->ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
+            if (task->FreeTargetPointIfBlocked.IsUnset())
+                task->FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
+        }
+
+        if (task->Type == "CHECK_EVENT") {
+            bool stop = false;
+            PrepareEventCheck(*task, stop);
+            if (stop) return 0;
+        }
+    }
+    return 0;
+}
+
+void Friend::PrepareEventCheck(Task& task, bool& stop) {
+    if (task.ItemName.IsUnset() || task.ItemName.IsText("") || task.ItemName.IsText("CURRENT_DELAY"))
+        task.ItemName = OwnerItem ? Value(OwnerItem->Name) : Value::Unset();
+    if (task.AutoStart) engine_->SetFlag(task.EnableEventName);
+    if (task.mcTimer) engine_->Links(task.mcTimer).ParentTask = &task;
+
+    if (task.SubType == "HIT_CHAR") {
+        Scene* scene = OwnerItem ? OwnerItem->Scene : nullptr;
+        platform::DisplayPtr zone;
+        if (scene && scene->Clip) zone = scene->Clip->getChildByName(task.HitClipName);
+        if (!zone) {
+            engine_->HaltEngine("hit zone \"" + task.HitClipName + "\" of event check " + task.ID + " of sequence " +
+                                Name + " is missing from scene " + (scene ? scene->Name : std::string("(none)")));
+            stop = true;
+            return;
+        }
+        if (engine_->TestVersion)
+            zone->setVisible(true);
+        else if (scene->HideHitZones)
+            zone->setVisible(false);
+    }
+
+    if (!task.CurDelayNames) task.SetCurDelayList(task.CurDelayList);
+    if (!task.ItemNames) task.SetItemList(task.ItemList);
+}
+
+void Friend::PauseAnimations(bool stop) {
+    for (Task* task : Tasks) {
+        if (task->State == 0 || task->State == 3 || !task->AniMovieTarget) continue;
+        const ClipLinks* links = engine_->FindLinks(task->AniMovieTarget);
+        if (!links || !links->IsPlaying) continue;
+        const std::string& sub = task->SubType;
+        if (sub != "GOTOANDPLAY" && sub != "GOTOANDPLAYMC" && sub != "PLAY") continue;
+        if (stop)
+            task->AniMovieTarget->stop();
+        else
+            task->AniMovieTarget->play();
+    }
+}
+
+void Friend::CompleteStartedTasks() {
+    for (Task* task : Tasks)
+        if (task->StartFrame > 0 && task->State != 3 && task->Type != "CHECK_EVENT") task->Complete();
+}
+
+const FieldTable<Friend>& Friend::SavedFields() {
+    static const FieldTable<Friend> table = [] {
+        FieldTable<Friend> t;
+        using F = Friend;
+        t.Add("StartFrame", &F::StartFrame)
+            .Add("TargetItem", &F::TargetItem)
+            .Add("EventTask", &F::EventTask)
+            .Add("DragMovie", &F::DragMovie)
+            .Add("DragItem", &F::DragItem)
+            .Add("nMessages", &F::nMessages)
+            .Add("Messages", &F::Messages)
+            .Add("Messages2", &F::Messages2)
+            .Add("FinishedTasks", &F::FinishedTasks)
+            .Add("PassedFrames", &F::PassedFrames)
+            .Add("LastWalkTask", &F::LastWalkTask)
+            .Add("FreeFlow", &F::FreeFlow)
+            .Add("State", &F::State)
+            .Add("conFinalizado", &F::conFinalizado);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace engine

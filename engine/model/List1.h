@@ -1,0 +1,60 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A 1-based list: slot 0 exists and stays empty, so `list[n]` is the n-th entry. The count is kept
+// by the owner in its own `n...` field, as the saved records need it under its own name; the list
+// only grows as entries are put in.
+template <class T>
+class List1 {
+public:
+    List1() : slots_(1) {}
+
+    // Puts `value` at 1-based place `index`, growing the list with empty slots as needed.
+    void Put(int index, T value) {
+        if (index < 1) throw std::out_of_range("List1::Put: place " + std::to_string(index) + " is below 1");
+        if (static_cast<std::size_t>(index) >= slots_.size()) slots_.resize(index + 1);
+        slots_[index] = std::move(value);
+    }
+
+    // The entry at `index`; an empty T for slot 0 or a place beyond the end.
+    const T& Get(int index) const {
+        static const T empty{};
+        if (index < 0 || static_cast<std::size_t>(index) >= slots_.size()) return empty;
+        return slots_[index];
+    }
+
+    // Checked access for places 1 to Size().
+    T& operator[](int index) {
+        if (index < 1 || static_cast<std::size_t>(index) >= slots_.size())
+            throw std::out_of_range("List1: place " + std::to_string(index) + " is outside 1.." + std::to_string(Size()));
+        return slots_[index];
+    }
+    const T& operator[](int index) const { return const_cast<List1&>(*this)[index]; }
+
+    // Highest place that was ever put (the stored length less slot 0).
+    int Size() const { return static_cast<int>(slots_.size()) - 1; }
+    bool Empty() const { return Size() == 0; }
+
+    // Removes the entry at `index` and moves the later entries down one place.
+    void RemoveAt(int index) {
+        if (index < 1 || index > Size()) return;
+        slots_.erase(slots_.begin() + index);
+    }
+
+    void Clear() { slots_.assign(1, T{}); }
+
+    // Slot 0 included, for code that walks the raw storage (the save writes slot 0 as nothing).
+    const std::vector<T>& Slots() const { return slots_; }
+    std::vector<T>& Slots() { return slots_; }
+
+private:
+    std::vector<T> slots_;
+};
+
+}  // namespace engine

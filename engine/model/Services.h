@@ -1,0 +1,215 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/model/Records.h"
+#include "engine/model/Value.h"
+
+namespace engine {
+
+// The services that neighbouring subsystems give the engine. Each is an interface registered with
+// the engine; the base classes are the defaults, which do nothing (or the obvious neutral thing) and
+// say so once per operation in the trace, so a missing subsystem is visible rather than silent.
+class Service {
+public:
+    virtual ~Service() = default;
+    void Attach(Engine& engine) { engine_ = &engine; }
+
+protected:
+    // Traces, once per operation, that the default ran in place of the real service.
+    void Unserved(const char* operation) const;
+    virtual const char* ServiceName() const = 0;
+    Engine* engine_ = nullptr;
+};
+
+// Where trace lines go. The default keeps them in memory.
+class TraceSink {
+public:
+    virtual ~TraceSink() = default;
+    virtual void TraceLog(const std::string& line) = 0;
+};
+
+class MemoryTrace : public TraceSink {
+public:
+    void TraceLog(const std::string& line) override { Lines.push_back(line); }
+    bool Contains(const std::string& fragment) const;
+    std::vector<std::string> Lines;
+};
+
+// The task handlers, one per task type. A type without a handler yet completes its task at once and
+// traces that it went unhandled, so sequences still play through while handlers are being built.
+class TaskHandlerTable {
+public:
+    using Handler = std::function<void(Task&)>;
+
+    void Register(const std::string& type, Handler handler) { handlers_[type] = std::move(handler); }
+    bool Has(const std::string& type) const { return handlers_.count(type) != 0; }
+    void Run(Task& task) const;
+
+private:
+    std::map<std::string, Handler> handlers_;
+};
+
+// Walk grids, movement, depth sorting and the scene-side operations of sequences.
+class ScenePresentation : public Service {
+public:
+    virtual void StampItemOnWalkGrid(Scene*, Item*, bool /*block*/, bool /*refresh*/, bool /*skip*/ = false) {
+        Unserved("StampItemOnWalkGrid");
+    }
+    // 0 done, 1 no clip, 2 no footprint clip.
+    virtual int ComputeItemCellBounds(Scene*, Item*) { Unserved("ComputeItemCellBounds"); return 0; }
+    // 0 while rows remain, non-zero when the rectangle is done.
+    virtual int RasterizeItemRows(Scene*, Item*, bool /*stamp*/) { Unserved("RasterizeItemRows"); return 1; }
+    virtual bool PixelToCell(double, double, int& /*row*/, int& /*col*/) { Unserved("PixelToCell"); return false; }
+    // Without a walk grid every cell is walkable, as in fast testing.
+    virtual bool IsCellWalkable(Scene*, int, int) { Unserved("IsCellWalkable"); return true; }
+    virtual void ProcessProximity(const ClipPtr&, bool) { Unserved("ProcessProximity"); }
+    virtual void ProcessDepthSort() { Unserved("ProcessDepthSort"); }
+    virtual void EndSequence(Friend*, bool /*stopTasks*/) { Unserved("EndSequence"); }
+    virtual void StopRunningTasks(bool /*force*/, Friend*, bool /*recurringWalk*/) { Unserved("StopRunningTasks"); }
+    virtual void LowerWalkRange() { Unserved("LowerWalkRange"); }
+    virtual void EnterPlay() { Unserved("EnterPlay"); }
+    virtual void SetRootVolume(double) { Unserved("SetRootVolume"); }
+    virtual void RefreshVariableClips(const std::string& /*name*/) { Unserved("RefreshVariableClips"); }
+    virtual bool IsVariableBound(const std::string&) { Unserved("IsVariableBound"); return false; }
+    virtual void AddUniqueItem(Item*) { Unserved("AddUniqueItem"); }
+    virtual void AddUniqueCharacter(MovieCharacter*) { Unserved("AddUniqueCharacter"); }
+    // The empty condition holds; without the real test nothing else is claimed to.
+    virtual bool CheckFlagConditions(const std::string& text) { Unserved("CheckFlagConditions"); return text.empty(); }
+    virtual void DeclareWalkGrids() { Unserved("DeclareWalkGrids"); }
+    virtual void DeclareFootprints() { Unserved("DeclareFootprints"); }
+    virtual void AddSceneToGroup(const std::string&, Scene*, const ClipPtr&, bool /*intro*/ = false) {
+        Unserved("AddSceneToGroup");
+    }
+    virtual SceneGroup* FindSceneGroup(const std::string&) { Unserved("FindSceneGroup"); return nullptr; }
+    virtual Scene* FindGroupCurrentScene(const std::string&) { Unserved("FindGroupCurrentScene"); return nullptr; }
+    virtual SceneGroup* FindGroupOfScene(Scene*) { Unserved("FindGroupOfScene"); return nullptr; }
+    virtual SceneGroup* FindGroupOfCharacterScene(const ClipPtr&, Scene*) {
+        Unserved("FindGroupOfCharacterScene");
+        return nullptr;
+    }
+    virtual void FreezeClipTree(const ClipPtr&, int /*step*/) { Unserved("FreezeClipTree"); }
+    virtual void StopWalkingClips(bool) { Unserved("StopWalkingClips"); }
+    virtual void StoreTimerDisplay() { Unserved("StoreTimerDisplay"); }
+
+protected:
+    const char* ServiceName() const override { return "scene presentation"; }
+};
+
+// Pointer input, restrictions, inventory, dialogues, panels, popups, hints and settings.
+class Interaction : public Service {
+public:
+    // These three only write engine flags, so the default does them.
+    virtual void ClearMouseBlocked();
+    virtual void SetMouseBlocked();
+    virtual void UnlockInput();
+
+    virtual void OnMouseDown() { Unserved("OnMouseDown"); }
+    virtual void ClickTerrain(const ClipPtr&) { Unserved("ClickTerrain"); }
+    virtual void CheckDraggedItem() { Unserved("CheckDraggedItem"); }
+    virtual void StepInventoryDrag() { Unserved("StepInventoryDrag"); }
+    virtual void SetInventoryVisible(bool) { Unserved("Inventario.SetVisible"); }
+    virtual void RefreshInventoryPanel(bool /*force*/) { Unserved("Inventario.RefreshPanel"); }
+    virtual void InventoryProcessClick() { Unserved("Inventario.ProcessClick"); }
+    virtual void AddBox(const ClipPtr&, const std::string& /*row*/) { Unserved("AddBox"); }
+    virtual void FinishInventoryMenuTask() { Unserved("FinishInventoryMenuTask"); }
+    virtual void StartPendingDialog() { Unserved("StartPendingDialog"); }
+    virtual void DialogStep() { Unserved("DialogAdmin.Step"); }
+    virtual void ShowCaption(const std::string&, const ClipPtr&, const std::string& /*source*/) { Unserved("ShowCaption"); }
+    virtual void StopAllPopups() { Unserved("StopAllPopups"); }
+    virtual void StepPanelTimers() { Unserved("StepPanelTimers"); }
+    virtual void StepTipBoard() { Unserved("StepTipBoard"); }
+    virtual void KeepUiClear() { Unserved("KeepUiClear"); }
+    virtual void SyncHeadExpressions() { Unserved("SyncHeadExpressions"); }
+    virtual void PreparePopUpClip(const ClipPtr&) { Unserved("PreparePopUpClip"); }
+    virtual void PrepareDialogWindow() { Unserved("PrepareDialogWindow"); }
+    virtual bool CompareValues(const Value&, const std::string& /*op*/, const Value&, bool /*byLength*/) {
+        Unserved("CompareValues");
+        return false;
+    }
+    virtual void CompleteInventoryHints() { Unserved("CompleteInventoryHints"); }
+    virtual void OpenHintView() { Unserved("OpenHintView"); }
+    virtual void StopRewardTimer() { Unserved("StopRewardTimer"); }
+    virtual void WriteSettings() { Unserved("WriteSettings"); }
+
+protected:
+    const char* ServiceName() const override { return "interaction"; }
+};
+
+// Value resolution, the item index, save and load, storage and the log file.
+class Persistence : public Service {
+public:
+    // Without the resolver a value means what it says.
+    virtual Value ResolveValue(const Value& value, Task*, bool /*keepPlain*/) {
+        Unserved("ResolveValue");
+        return value;
+    }
+    virtual bool BuildItemIndexText() { Unserved("BuildItemIndexText"); return true; }
+    virtual int ItemIndexOf(const std::string&) { Unserved("ItemIndexOf"); return -1; }
+    virtual Item* FindItemByName(const std::string&) { Unserved("FindItemByName"); return nullptr; }
+    // 2 is the failure answer of both state machines.
+    virtual int SaveGameStep(const std::string&) { Unserved("SaveGameStep"); return 2; }
+    virtual int LoadGameStep(const std::string&) { Unserved("LoadGameStep"); return 2; }
+    virtual void ClearIncompatibleSave() { Unserved("ClearIncompatibleSave"); }
+    virtual void ClearPackedSave() { Unserved("ClearPackedSave"); }
+    virtual void DeclareStateFieldNames() { Unserved("DeclareStateFieldNames"); }
+    virtual void InitStorageFolders() { Unserved("InitStorageFolders"); }
+    virtual void InitStorage() { Unserved("InitStorage"); }
+    virtual void WriteTextFile(const std::string&, const std::string&, const std::string&) { Unserved("WriteTextFile"); }
+    virtual void WriteLogFile() { Unserved("WriteLogFile"); }
+
+protected:
+    const char* ServiceName() const override { return "persistence"; }
+};
+
+// Start-up environment, sound, frame rate, menus, adverts and the test-build tools.
+class Shell : public Service {
+public:
+    virtual ChannelPtr PlaySound(const std::string&, int /*loops*/, Task* /*owner*/, const Value& /*position*/,
+                                 bool /*last*/, Task* /*task*/) {
+        Unserved("PlaySound");
+        return nullptr;
+    }
+    virtual void StopAllSounds() { Unserved("StopAllSounds"); }
+    virtual void SetFrameRate(double) { Unserved("SetFrameRate"); }
+    virtual void RestoreTestFrameRate() { Unserved("RestoreTestFrameRate"); }
+    virtual bool FindRegisteredObject(const std::string&) { Unserved("FindRegisteredObject"); return false; }
+    virtual void InitPlatform() { Unserved("InitPlatform"); }
+    virtual bool InitEngine() { Unserved("InitEngine"); return true; }
+    virtual void InitVersion() { Unserved("InitVersion"); }
+    virtual void PrepareAdvert() { Unserved("PrepareAdvert"); }
+    virtual void BeginGame() { Unserved("BeginGame"); }
+    virtual void StartPresentation() { Unserved("StartPresentation"); }
+    virtual void OnTitleFrame(int /*frame*/) { Unserved("OnTitleFrame"); }
+    virtual void ShowFinalScreen() { Unserved("ShowFinalScreen"); }
+    virtual void ShowMenuOptions(bool) { Unserved("ShowMenuOptions"); }
+    virtual void ShowExitMenu() { Unserved("ShowExitMenu"); }
+    virtual void SaveThenMenu() { Unserved("SaveThenMenu"); }
+    virtual void SaveAndExit() { Unserved("SaveAndExit"); }
+    virtual void ShowBugReport() { Unserved("ShowBugReport"); }
+    virtual void CloseAdvertView() { Unserved("CloseAdvertView"); }
+    virtual void StepWalkingCharacters() { Unserved("StepWalkingCharacters"); }
+    virtual void StopWalkingCharacter(MovieCharacter*) { Unserved("StopWalkingCharacter"); }
+    virtual void UploadTerrainMap(Scene*) { Unserved("UploadTerrainMap"); }
+    virtual void UploadItemBases(Scene*) { Unserved("UploadItemBases"); }
+    virtual void UpdateTerrainMap(bool) { Unserved("UpdateTerrainMap"); }
+    virtual void SetWalkRangeView(bool) { Unserved("SetWalkRangeView"); }
+
+protected:
+    const char* ServiceName() const override { return "shell"; }
+};
+
+// The scripts on the editor's clips. They call back into the engine (a sync frame completes the
+// clip's task, Engine::SyncFrameReached); the engine only asks them to be put in place.
+class FrameScripts : public Service {
+public:
+    virtual void InstallScripts(const ClipPtr& /*root*/) { Unserved("InstallScripts"); }
+
+protected:
+    const char* ServiceName() const override { return "frame scripts"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,412 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/model/FieldTable.h"
+#include "engine/model/List1.h"
+#include "engine/model/Records.h"
+#include "engine/model/Value.h"
+
+namespace engine {
+
+// One option of a MENU_INVENTORY task.
+struct OptionText {
+    OptionText(Engine& engine, std::string text, std::string targetTaskId);
+
+    std::string Text;          // the option's text in the current language
+    std::string TargetTaskId;  // sibling task started by the option, or "DRAG_ACTION"
+    int nMessages = 1;
+    List1<std::string> Messages;  // 1 is the text given at construction
+
+    // Adds the next translation; it becomes `Text` when its number is the current language's.
+    void AddMessages(const std::string& text);
+
+private:
+    Engine* engine_;
+};
+
+// One condition row of a CONDITIONAL task.
+struct ClipPair {
+    ClipPair(std::string condition, std::string targetTaskId)
+        : Condition(std::move(condition)), TargetTaskId(std::move(targetTaskId)) {}
+
+    std::string Condition;     // ";"-joined terms
+    std::string TargetTaskId;  // sibling task started when the condition holds
+    std::string ItemName = "";
+    Value ClipName;
+    Value ClipPath1;
+    Value ClipPath2;
+    double DeltaX = 20;  // largest distance in pixels at which two clips count as touching
+    double DeltaY = 20;
+    std::string CharacterName = "";
+    bool PairFlag = false;
+};
+
+struct TaskPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// One step of a sequence. A flat record: every task type reads the fields it needs. Fields that may
+// hold any kind of value, or start unset, are `Value`s.
+class Task {
+public:
+    // Builds the task as the sequence's AddAction asks: `type` and `subType` arrive normalised.
+    Task(Engine& engine, std::string id, std::string type, std::string subType, Value value, Friend* owner,
+         const std::string& previous);
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+
+    Engine& Host() const { return *engine_; }
+
+    // --- Identity, graph and run state
+    std::string ID;
+    std::string Type;
+    std::string SubType;
+    Value val;
+    int Id = 0;
+    Friend* OwnerFriend = nullptr;
+    engine::Scene* OwnerScene = nullptr;
+    int State = 0;  // 0 waiting, 1 running, 2 terrain refresh due, 3 done, 4 post-delay, 10 ticking, 20 walk done
+    std::string ReleaseMode = "NORMAL";
+    bool IsStartStep = false;
+    int nAndPrevious = 0;
+    std::vector<std::string> AndPreviousIds;
+    std::vector<Task*> AndPrevious;
+    int nOrPrevious = 0;
+    std::vector<std::string> OrPreviousIds;
+    std::vector<Task*> OrPrevious;
+    int StartFrame = 0;
+    std::string ResetOnStartId = "";
+    std::string ResetOnCompleteId = "";
+    int StepFrames = 0;
+    int WaitFramesAtEnd = 0;
+    int curWaitFramesAtEnd = 0;
+    bool pRefreshTerrain = false;
+    int RefreshTerrainState = 1;
+    bool WaitTerrainUntilFinish = false;
+    bool CanStopValue = false;
+    int CanStopState = 1;
+    bool ProcessDepthSort = true;
+    bool SceneStepFlag = false;
+
+    // --- Texts, options and condition rows
+    int nMessages = 0;
+    List1<std::string> Messages;  // 1 Spanish, 2 English, 3 Portuguese, 4 French, 5 German, 6 Italian, 7 Russian
+    Value PanelText;
+    Value PanelDuration;
+    Value XFilesText;
+    int nOptions = 0;
+    List1<std::unique_ptr<OptionText>> Options;
+    int nConditions = 0;
+    std::vector<std::unique_ptr<ClipPair>> Conditions;  // 0-based
+
+    // --- Targets shared by many types
+    Value ItemName;
+    ItemSlot Item;
+    std::string CharacterName = "";
+    engine::Item* ItemCharacter = nullptr;
+    std::string ClipName = "";
+    Value FrameLabel = "";
+    Value Position = "";
+    Value Expresion;
+    Value SceneName;
+    Value SceneNameVar;
+    engine::Scene* Scene = nullptr;
+    ClipPtr AniMovieTarget;
+    ClipPtr CurrentMovie;
+    ClipPtr mcTarget;
+    ClipPtr MovingClip;
+    ClipPtr TargetMovie;
+    ClipPtr TargetCharMovie;
+    Value AsyncItem;  // nothing sets it; kept because the saved record has it
+
+    // --- Fields by task type that builders set
+    std::string SyncMode = "ASYNC";
+    std::string PlaySpeed = "NORMAL";
+    bool ShadowFollows = false;
+    std::string AlphaMode = "DIRECT";
+    double AlphaFrom = 0;
+    double AlphaTo = 100;
+    Value TweenSteps;
+    Value RotateBy;
+    double ResizeWidth = 10;
+    double ResizeHeight = 10;
+    Value ResizeScaleX;
+    Value ResizeScaleY;
+    std::string MoveMode = "DIRECT";
+    Value GuideClipName;
+    double MoveOffsetX = 0;
+    double MoveOffsetY = 0;
+    bool MoveLockX = false;
+    bool MoveLockY = false;
+    bool LockX = false;
+    bool LockY = false;
+    Value CharacterMovieName = "";
+    Value JumpToTarget;
+    Value ReleaseNearBases;
+    Value FreeTargetPointIfBlocked;
+    Value TargetMovieCharacter;
+    bool RestoreFacing = true;
+    bool FaceEachOther = true;
+    bool WalkAxisFlag = true;
+    bool WalkOptionFlag = true;
+    std::function<bool(double x, double y)> WalkCheck;
+    std::string TargetCharacterMovieName = "";
+    bool UseSceneFade = false;
+    std::string TransitionSpeed = "NORMAL";
+    bool TransitionFade = false;
+    std::string FadeState = "";
+    bool ShowCurrentCharacter = true;
+    bool MigrateCurChar = true;
+    Value SoundName = "";
+    bool MusicLoop = true;
+    bool ChangeMusicFlag = true;
+    int SoundLoops = 1;
+    Value StopAllSounds;
+    int ExtraEndFrames = 0;
+    double DeltaX = 0;
+    double DeltaY = 0;
+    Value PanelExtraWidth;
+    Value PanelFontSize;
+    bool PanelClickable = true;
+    bool DialogFlagA = false;
+    bool DialogFlagB = false;
+    Value BlockName;
+    bool WalkBlocked = false;
+    bool MenuSceneBlocked = false;
+    bool InventoryBlocked = false;
+    bool SceneDragBlocked = false;
+    bool InventoryDragBlocked = false;
+    std::string EnabledMenuItems = "";
+    std::string DisabledMenuItems = "";
+    std::string EnabledInventoryItems = "";
+    std::string DisabledInventoryItems = "";
+    std::string EnabledSceneDragItems = "";
+    std::string DisabledSceneDragItems = "";
+    std::string EnabledInventoryDragItems = "";
+    std::string DisabledInventoryDragItems = "";
+    std::string EnableEventName = "";
+    std::string DisableEventName = "";
+    bool OnlyInOwnScene = true;
+    bool OnlyWhenIdle = false;
+    double TimerSeconds = 0;
+    std::string PauseEventName = "";
+    std::string HitClipName = "";
+    Value FriendToLunch;
+    bool AutoStart = false;
+    Value InvMultipleCount;
+    Value MoveFirst;
+    Value Owner;
+    Value VarName = "";
+    Value FunctionName;
+    int WaitForActionFrames = 0;
+    int ScreenFrames = 0;
+    Value EndFrame = "";
+    std::string EndScene = "Scene 2";
+    Value ShowEndOnFinish;
+
+    // --- Handler switches and working fields
+    bool AddSoundInSkin = true;
+    bool AddSoundAlways = false;
+    bool ResetStackCount = false;
+    bool MoveToPointer = false;
+    bool UseTargetClip = true;
+    bool ZoomKeepFlag = false;
+    bool BringCharacterToScene = true;
+    bool CheckApproachWalkable = true;
+    bool WalkSideCheck = false;
+    bool RememberMusic = false;
+    bool CarryCharacterAlpha = true;
+    bool PlayAmbient = true;
+    bool ChangeSceneFlag = true;
+    bool AllCharacterItems = true;
+    bool RestoreView = true;
+    bool ShowInventoryAfter = true;
+    bool DelayNoQueue = false;
+    bool StopOwnFlowOnly = false;
+    bool RefillInventory = true;
+    bool KeepXFilesVisible = false;
+    bool FrameRangeOutside = false;
+    bool PointHitTest = false;
+    std::string EventFlagName = "";
+    std::string EventFlagList = "";
+    std::string ClipPathA = "";
+    std::string ClipPathB = "";
+    std::string FrameClipPath = "";
+    std::string ClipXPath = "";
+    int FrameFrom = 0;
+    int FrameTo = 0;
+    double ClipX = 0;
+    std::function<void()> EventCallback;
+    TaskPoint HitPoint;
+    std::string JumpItemName = "";
+    std::string JumpFriendName = "";
+    std::string JumpTaskName = "";
+    std::string JumpIfFlag = "";
+    std::string JumpIfNotFlag = "";
+    std::string JumpClipPath = "";
+    std::string JumpPolarity = "";
+    Value Polarity;
+    Value FlagName;
+    Value InventoryValue;
+    Value VisibleValue;
+    Value TargetFriendName;
+    Value ItemSubType;
+    Value ItemValue;
+    Value SortRuleName;
+    Value MouseStateValue;
+    std::string SortRuleId = "";
+    std::string FrontClipIndex = "";
+    std::string BackClipIndex = "";
+    std::string InfoMode = "STOP";
+    Value DelayTicks;
+    Value LanguageClipName;
+    Value GroupName = "";
+    Value FamilyVarName = "";
+    ChannelPtr SoundChannel;
+    bool PlayingSound = false;
+    std::string PlayingSoundID = "";
+    double PlayingSoundPosition = 0;
+    int StallFrames = 0;
+    double LastSoundPosition = -1;
+    Value DeltaAlpha;
+    Value DeltaRotate;
+    Value InitialRotation;
+    Value CurRotation;
+    Value FinalRotation;
+    double DistanceX = 0;
+    double DistanceY = 0;
+    Value TargetX;
+    Value TargetY;
+    double CurrentX = 0;
+    double CurrentY = 0;
+    double DeltaXScale = 0;
+    double DeltaYScale = 0;
+    double TargetXScale = 0;
+    double TargetYScale = 0;
+    Value TargetWidth;
+    Value TargetHeight;
+    Value DeltaWidth;
+    Value DeltaHeight;
+    Value CurZoomFrame;
+    Value ZoomFrames;
+    int CurScreenDelay = 0;
+    Value TextoXFilesCurDelay;
+    Value curCharXFiles;
+    int CharXFileDelay = 0;
+    int CharXFileCurDelay = 0;
+    Value XFilesHoldFrames;
+    std::string TimerState = "S";
+    int TimerCounter = 0;
+    int TimerFrameCounter = 0;
+    ClipPtr mcTimer;
+    ClipPtr mcTimerB;
+    bool Waiting = false;
+    int CheckCode = 0;
+    bool HasEnableAction = false;
+    bool HasDisableAction = false;
+    std::string CurDelayList = "";
+    std::optional<std::vector<std::string>> CurDelayNames;
+    std::string ItemList = "";
+    std::optional<std::vector<std::string>> ItemNames;
+    std::string AllowedSequenceNames = "";
+    std::optional<std::vector<std::string>> AllowedSequences;
+    int CurWaitForActionFrames = 0;
+    Value PositionType;
+    bool KeepX = false;
+    bool KeepY = false;
+    ClipPtr mcMenuInv;
+    ClipPtr mcMenuScene;
+    bool UnblockMouseOnStart = false;
+    bool BlockMouseOnStart = false;
+    bool UnblockMouseOnEnd = false;
+    bool BlockMouseOnEnd = false;
+    Value MouseStartGuard;
+    Value MouseEndGuard;
+    bool UnlockInputOnStart = false;
+    bool PanelLocked = false;
+    bool PanelTapFlag = false;
+    Value PanelShownFlag;
+    Value PanelParam;
+    Value PanelVoice;
+    Value PanelSpeaker;
+    std::string PanelSide = "none";
+    std::string PanelSpeakerSide = "NONE";
+    bool PanelAnchorMode = true;
+    bool AdjustPanelWidth = true;
+    bool ShowPanelFlag = true;
+    bool PanelOptionsFlag = false;
+    bool DialogModeFlag = false;
+    bool DialogFlagC = true;
+    Value DialogClipName;
+    Value DialogOptionsFlag;
+    Value CodePadValue;
+    bool DepthFlag = true;
+    bool SortFlag = true;
+    bool ItemTaskFlag = true;
+    bool ShowCharacterFlag = true;
+    bool SaveFlag = false;
+    std::string StepText1 = "";
+    std::string StepText2 = "";
+    std::string StepText3 = "";
+    Value FacingOverride;
+    Value WalkDirection;
+
+    // --- Accessors that also record that a builder chose the value
+    bool CanStop() const { return CanStopValue; }
+    void CanStop(bool value) {
+        CanStopValue = value;
+        CanStopState = 2;
+    }
+    bool RefreshTerrain() const { return pRefreshTerrain; }
+    void RefreshTerrain(bool value) {
+        pRefreshTerrain = value;
+        RefreshTerrainState = 2;
+    }
+
+    // --- Builder operations
+    void AddMessages(const std::string& text);
+    OptionText* AddOption(const std::string& text, const std::string& targetTaskId);
+    ClipPair* AddCondition(const std::string& condition, const std::string& targetTaskId);
+    void AddPrevious(const std::string& id);
+    void AddOrPrevious(const std::string& id);
+    void SetCurDelayList(const std::string& list);
+    void SetItemList(const std::string& list);
+    void SetAllowedSequenceNames(const std::string& list);
+
+    // --- Queries used by the sequence and the loader
+    // Resolves the all-of ids to sibling tasks. Returns -2 (after stopping the engine) when one
+    // names a CONDITIONAL, MENUSCENE or MENU_INVENTORY task, else 0.
+    int ResolveAndPrevious();
+    // The same for the any-of ids, without the type check.
+    int ResolveOrPrevious();
+    void StartTaskByName(const std::string& id);
+
+    // Start and completion as the handler table needs them now; the full start dispatch and the
+    // completion state machine replace these bodies.
+    void Start();
+    void Complete();
+
+    // The saved fields, in the save slot's property order.
+    static const FieldTable<Task>& SavedFields();
+
+private:
+    int ResolveList(const std::vector<std::string>& ids, std::vector<Task*>& out, const char* listName,
+                    bool refuseMenuTypes);
+    std::string Where() const;
+
+    Engine* engine_;
+};
+
+// The types whose tasks may not be waited on: they hand control to another task instead of ending.
+bool IsRefusedPredecessorType(const std::string& type);
+
+// "a;b" -> {"a", "b"}.
+std::vector<std::string> SplitList(const std::string& text, char separator);
+
+}  // namespace engine

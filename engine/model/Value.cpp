@@ -1,0 +1,49 @@
+#include "engine/model/Value.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+std::string NumberToText(double number) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    if (number == 0) return "0";  // also -0
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, number);
+    return std::string(buf, res.ptr);
+}
+
+std::string Value::ToText() const {
+    if (IsNumber()) return NumberToText(Number());
+    if (IsBool()) return Bool() ? "true" : "false";
+    if (IsText()) return Text();
+    return "";
+}
+
+double Value::ToNumber() const {
+    if (IsNumber()) return Number();
+    if (IsBool()) return Bool() ? 1 : 0;
+    if (!IsText()) return std::numeric_limits<double>::quiet_NaN();
+    const std::string& t = Text();
+    auto first = t.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return 0;
+    auto last = t.find_last_not_of(" \t\r\n");
+    const char* b = t.data() + first;
+    const char* e = t.data() + last + 1;
+    if (*b == '+') ++b;
+    double out = 0;
+    auto res = std::from_chars(b, e, out);
+    if (res.ec != std::errc() || res.ptr != e) return std::numeric_limits<double>::quiet_NaN();
+    return out;
+}
+
+bool Value::ToBool() const {
+    if (IsBool()) return Bool();
+    if (IsNumber()) return Number() != 0 && !std::isnan(Number());
+    if (IsText()) return !Text().empty();
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// A dynamically typed value as builders pass it and the save slot stores it: nothing (unset),
+// a number, a text or a truth value. Records hold one wherever a field may take any of these.
+class Value {
+public:
+    Value() = default;
+    Value(double number) : v_(number) {}
+    Value(int number) : v_(static_cast<double>(number)) {}
+    Value(bool flag) : v_(flag) {}
+    Value(std::string text) : v_(std::move(text)) {}
+    Value(const char* text) : v_(std::string(text)) {}
+    // Any other pointer would silently turn into a truth value.
+    template <class T>
+    Value(T*) = delete;
+
+    static Value Unset() { return Value(); }
+
+    bool IsUnset() const { return std::holds_alternative<std::monostate>(v_); }
+    bool IsSet() const { return !IsUnset(); }
+    bool IsNumber() const { return std::holds_alternative<double>(v_); }
+    bool IsText() const { return std::holds_alternative<std::string>(v_); }
+    bool IsBool() const { return std::holds_alternative<bool>(v_); }
+
+    // The held alternative; asking for one that is not held throws std::bad_variant_access.
+    double Number() const { return std::get<double>(v_); }
+    const std::string& Text() const { return std::get<std::string>(v_); }
+    bool Bool() const { return std::get<bool>(v_); }
+
+    // Text form: a number in its shortest exact decimal form ("15", "0.5", "-3"), "true" or "false",
+    // the text itself, and "" for nothing.
+    std::string ToText() const;
+    // Number form: a text is read after trimming blanks ("" gives 0, a non-number NaN); true is 1,
+    // false 0; nothing gives NaN.
+    double ToNumber() const;
+    // Truth: nothing, false, 0, NaN and "" are false; everything else is true.
+    bool ToBool() const;
+
+    // True when the value is the text `text` (a number or flag never equals a text).
+    bool IsText(const std::string& text) const { return IsText() && Text() == text; }
+
+    friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+
+private:
+    std::variant<std::monostate, double, std::string, bool> v_;
+};
+
+// Shortest decimal text that reads back as the same double ("15" for 15.0).
+std::string NumberToText(double number);
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/model/Value.h"
+
+namespace {
+
+using engine::Value;
+
+TEST(Value, DefaultIsUnset) {
+    Value v;
+    EXPECT_TRUE(v.IsUnset());
+    EXPECT_EQ(v.ToText(), "");
+    EXPECT_TRUE(std::isnan(v.ToNumber()));
+    EXPECT_FALSE(v.ToBool());
+}
+
+struct TextCase {
+    Value value;
+    const char* text;
+};
+
+class ValueText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ValueText, TextFormIsShortest) { EXPECT_EQ(GetParam().value.ToText(), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueText,
+                         ::testing::Values(TextCase{Value(15), "15"}, TextCase{Value(-3), "-3"},
+                                           TextCase{Value(0.5), "0.5"}, TextCase{Value(0.1), "0.1"},
+                                           TextCase{Value(true), "true"}, TextCase{Value("hola"), "hola"},
+                                           TextCase{Value(""), ""}));
+
+struct NumberCase {
+    Value value;
+    double number;  // NaN: not a number
+};
+
+class ValueNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ValueNumber, NumberFormReadsTexts) {
+    double got = GetParam().value.ToNumber();
+    if (std::isnan(GetParam().number))
+        EXPECT_TRUE(std::isnan(got)) << GetParam().value.ToText();
+    else
+        EXPECT_EQ(got, GetParam().number) << GetParam().value.ToText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueNumber,
+                         ::testing::Values(NumberCase{Value("2"), 2}, NumberCase{Value(" 2.5 "), 2.5},
+                                           NumberCase{Value(""), 0}, NumberCase{Value("abc"), NAN},
+                                           NumberCase{Value("2x"), NAN}, NumberCase{Value(false), 0},
+                                           NumberCase{Value(7), 7}));
+
+TEST(Value, KindsNeverEqualEachOther) {
+    EXPECT_NE(Value(1), Value("1"));
+    EXPECT_NE(Value(true), Value(1));
+    EXPECT_EQ(Value("a"), Value(std::string("a")));
+    EXPECT_TRUE(Value("START").IsText("START"));
+    EXPECT_FALSE(Value(1).IsText("1"));
+}
+
+}  // namespace
