@@ -362,7 +362,8 @@ ActionDef LibraryReader::readAction(const Json& j, const std::string& path) cons
     }
     if (!j.is_object() || j.size() != 1)
         fail(path, "an action is a text (\"stop\") or an object with one key ({\"call\": \"Name\"})");
-    const auto& [key, value] = *j.items().begin();
+    const std::string key = j.begin().key();
+    const Json& value = j.begin().value();
     std::string p = JoinPath(path, key);
     if (key == "playWalk") {
         a.kind = K::PlayWalk;
