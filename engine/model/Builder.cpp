@@ -1,9 +1,5 @@
 #include "engine/model/Builder.h"
 
-#include <algorithm>
-#include <cctype>
-#include <memory>
-
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
@@ -20,10 +16,19 @@ Scene* Builder::UseScene(const std::string& id) {
 
 Scene* Builder::CurrentScene() const { return engine_->curScene; }
 
-Friend* Builder::AddSequence(Item& item, const std::string& name) {
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    return engine_->RegisterSequence(item, std::make_unique<Friend>(*engine_, upper));
+Item* Builder::AddItem(const std::string& clipName, const std::string& id, const std::string& kind,
+                       const std::optional<std::string>& text, bool show) {
+    return engine_->AddItem(clipName, id, kind, text, show);
 }
+
+Item* Builder::FindItem(const std::string& id) const { return engine_->FindItem(id); }
+
+Friend* Builder::AddSequence(Item& item, const std::string& name) { return item.AddSequence(name); }
+
+void Builder::SetVariable(const std::string& name, const Value& value) { engine_->SetVariable(name, value); }
+
+std::optional<std::string> Builder::GetVariable(const std::string& name) const { return engine_->GetVariable(name); }
+
+void Builder::RemoveVariable(const std::string& name) { engine_->RemoveVariable(name); }
 
 }  // namespace engine

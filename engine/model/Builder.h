@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/model/Records.h"
+#include "engine/model/Value.h"
 
 namespace engine {
 
-// What a room builder may do to the engine: find its scene, make it current, and reach the engine's
-// registries through the records it gets back. Builders hold one of these, never the engine itself.
+// What a room builder may do to the engine: find its scene, make it current, declare items and
+// sequences, and set variables. Builders hold one of these, never the engine itself.
 class Builder {
 public:
     explicit Builder(Engine& engine) : engine_(&engine) {}
@@ -18,8 +20,18 @@ public:
     // it, or null (the current scene then stays as it was) when no scene has that id.
     Scene* UseScene(const std::string& id);
     Scene* CurrentScene() const;
-    // Creates a sequence on an item: its name upper-cased, registered with the engine.
+
+    // An item in the current scene, its clip given by instance name ("" for a virtual item). A
+    // refused item comes back inert: calls on it are harmless and reach no registry.
+    Item* AddItem(const std::string& clipName, const std::string& id, const std::string& kind,
+                  const std::optional<std::string>& text = std::nullopt, bool show = false);
+    Item* FindItem(const std::string& id) const;
+    // Creates a sequence on an item (Item::AddSequence).
     Friend* AddSequence(Item& item, const std::string& name);
+
+    void SetVariable(const std::string& name, const Value& value);
+    std::optional<std::string> GetVariable(const std::string& name) const;
+    void RemoveVariable(const std::string& name);
 
     Engine& Target() const { return *engine_; }
 

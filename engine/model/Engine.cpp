@@ -7,6 +7,8 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/LanguageEntry.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/SaveHook.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
 
@@ -50,7 +52,7 @@ Scene* Engine::RegisterScene(std::unique_ptr<Scene> scene) {
 Item* Engine::RegisterItem(std::unique_ptr<Item> item) {
     Item* it = item.get();
     ownedItems_.push_back(std::move(item));
-    if (it->Scene) it->Scene->Items.Put(++it->Scene->nItems, it);
+    if (it->Scene) it->Scene->AddItem(it);
     ++nItems;
     ItemNameList += it->Name + "|";
     Items.Put(nItems, it);

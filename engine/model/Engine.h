@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
@@ -19,11 +21,18 @@ namespace engine {
 // timer clip's owning task in ParentTask), the item kind and whether the engine set it playing.
 struct ClipLinks {
     Item* Parent = nullptr;
+    engine::Scene* Scene = nullptr;  // on a scene clip: its scene
     engine::Task* ParentTask = nullptr;
     Item* ParentItem = nullptr;
     engine::Task* Task = nullptr;
     std::string Tipo;
     bool IsPlaying = false;
+};
+
+// Debug-view switches, set by the test tools and the TEST_MODE task.
+struct DebugViewSwitches {
+    bool TestMode = false;
+    bool TestMapAtFlowEnd = false;
 };
 
 // Game states.
@@ -45,6 +54,10 @@ public:
     bool ShowTaskLog = false;
     bool FastTesting = false;
     ClipPtr Root;
+    bool Ashpine = false;            // the skin mode
+    bool StartSceneSwitch = false;   // scene music is chosen but not started
+    std::string TitleMusicName = "";
+    DebugViewSwitches DebugView;
 
     // ---- Registries (1-based, explicit counts, "|"-terminated id texts)
     int nScenes = 0;
@@ -101,6 +114,13 @@ public:
     List1<std::string> ItemsEnabled;
     int nHints = 0;
     List1<std::string> HintNames;
+    List1<std::string> HintConditions;
+    List1<std::string> HintAlsoShown;
+    List1<int> HintShownFlags;
+    List1<int> HintPages;
+    int nInventoryHints = 0;
+    List1<int> InventoryHints;  // places in HintNames
+    int CurrentHint = 0;
     int nSaveHooks = 0;
     List1<SaveHook*> SaveHooks;
     int nClipPairs = 0;
@@ -243,6 +263,10 @@ public:
     std::string PrevAmbSound = "";
     ChannelPtr AmbSoundChannel;
     bool MusicOn = true;
+    std::string PendingItemName = "";
+    ChannelPtr TitleSound;
+    bool TitleMusicPlaying = false;
+    bool TitleMusicStarted = false;
     bool AppActive = true;
     Value PCHasAudio;
 
@@ -323,6 +347,70 @@ public:
     // ---- Small helpers
     static bool ListContains(const std::string& list, const std::string& name);
     static std::string DotsToSlashes(const std::string& path);
+    // Test builds (and builds with the task log on) check more and halt earlier.
+    bool IsTestBuild() const { return TestVersion || ShowTaskLog; }
+    // "CUARTO_LAGUNA" -> "CuartoLaguna".
+    static std::string ToCamelCase(const std::string& text);
+    // "CUARTO_LAGUNA" -> "mcCuartoLaguna".
+    static std::string SceneClipName(const std::string& id);
+    // A clip path from `scope`, falling back to the root clip.
+    DisplayPtr eval(const DisplayPtr& scope, const std::string& path, bool flag = false) const;
+
+    // ---- Builder interface: scenes and items
+    // One row of the room table. Refusals (no clip, a known id) are traced; a clip of more than
+    // one frame halts the engine.
+    Scene* CreateScene(const std::string& id, const ClipPtr& clip, const std::string& ambientSound = "",
+                       double fourth = 1);
+    Scene* FindSceneByClip(const std::string& name) const;
+    // Creates an item in the current scene. A refused item (duplicate clip or id) is traced and
+    // answered with an inert record; test builds also raise the declaration error.
+    Item* AddItem(const ClipPtr& clip, const std::string& id, const std::string& kind,
+                  const std::optional<std::string>& text = std::nullopt, bool show = false);
+    // The same, with the clip given by its instance name in the current scene's clip ("" for none).
+    Item* AddItem(const std::string& clipName, const std::string& id, const std::string& kind,
+                  const std::optional<std::string>& text = std::nullopt, bool show = false);
+    Item* FindItem(const std::string& id, bool flag = false, Task* task = nullptr);
+    void SyncRoleClips(const ClipPtr& clip);
+    static void SyncClipFrame(const ClipPtr& child, const ClipPtr& source);
+
+    // ---- Refused declarations
+    void RefuseDeclaration(const std::string& reason);
+    Friend* MakeInertSequence(const std::string& name);
+    void KeepInert(std::unique_ptr<Task> task);
+
+    // ---- Characters
+    void AttachCharacter(Item& item);
+    MovieCharacter* FindMovieCharacter(const std::string& name) const;
+    // Built with the start placement; until then a traced stub.
+    void MoveCharacterToScene(const std::string& name, Scene* scene, bool group = true);
+
+    // ---- Variables (text values)
+    void SetVariable(const std::string& name, const Value& value);
+    void RemoveVariable(const std::string& name);
+    std::optional<std::string> GetVariable(const std::string& name, Task* task = nullptr);
+    std::optional<int> FindVariableIndex(const std::string& name) const;
+
+    // ---- Hints
+    void AddHint(const std::string& name, const std::string& conditions, const std::string& alsoShown = "");
+    bool HintConditionsHold(int hint);
+    void SelectCurrentHint();
+    void CompleteInventoryHints();
+    void ShowCurrentHint();
+    bool HintShown(const std::string& name) const;
+    std::optional<int> FindHintIndex(const std::string& name) const;
+
+    // ---- Save hooks, title music, loading screen
+    SaveHook* RegisterSaveHook(const std::string& name);
+    std::optional<int> FindSaveHook(const std::string& name) const;
+    void StartTitleMusic();
+    void StopTitleMusic();
+    const ClipPtr& StageLoaderClip() const { return stageLoaderClip_; }
+    void SetStageLoaderClip(ClipPtr clip);
+
+    // ---- Trigger re-evaluation, built with the progress flags; until then traced stubs.
+    void ReevaluateTriggers(const std::string& source, bool force = false, Item* item = nullptr,
+                            MovieCharacter* character = nullptr);
+    void ReevaluateSceneCharacters();
 
     // ---- Registration (the registry half of creating a scene, an item and a sequence)
     Scene* RegisterScene(std::unique_ptr<Scene> scene);
@@ -393,6 +481,13 @@ private:
     std::vector<std::unique_ptr<Friend>> ownedFriends_;
     std::vector<std::unique_ptr<Task>> ownedTasks_;
     std::vector<std::unique_ptr<LanguageEntry>> ownedLanguages_;
+    std::vector<std::unique_ptr<MovieCharacter>> ownedCharacters_;
+    std::vector<std::unique_ptr<SaveHook>> ownedSaveHooks_;
+    // Stand-ins for refused declarations, registered nowhere.
+    std::vector<std::unique_ptr<Item>> inertItems_;
+    std::vector<std::unique_ptr<Friend>> inertFriends_;
+    std::vector<std::unique_ptr<Task>> inertTasks_;
+    ClipPtr stageLoaderClip_;
     std::vector<std::string> declarationErrors_;
     std::vector<std::string> haltReasons_;
     std::vector<std::function<void(const std::string&)>> haltListeners_;

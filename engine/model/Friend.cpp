@@ -32,6 +32,13 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
     NormalisedType stored = NormaliseTaskType(type, subtype);
     auto created = std::make_unique<Task>(*engine_, name, stored.Type, stored.SubType, value, this, previous);
     Task* task = created.get();
+    if (Inert) {
+        // The builder's refused sequence: keep the task so its field sets land somewhere harmless.
+        ++nTasks;
+        Tasks.push_back(task);
+        engine_->KeepInert(std::move(created));
+        return task;
+    }
 
     ++nTasks;
     engine_->TaskIdList += std::to_string(OwnerItem ? OwnerItem->Id : 0) + "#" + std::to_string(Id) + "#" + name + "|";

@@ -39,6 +39,8 @@ public:
     int PassedFrames = 0;
     bool LastWalkTask = false;
     bool FreeFlow = false;
+    // A refused declaration's stand-in: its tasks are kept but registered nowhere.
+    bool Inert = false;
     int State = 0;  // 0 idle, 1 running
     int conFinalizado = 2;
 

@@ -1,27 +1,190 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/model/ConditionList.h"
+#include "engine/model/FieldTable.h"
+#include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/Value.h"
 
 namespace engine {
 
-// A hotspot, character, terrain or virtual item of a scene. Only what the sequences and tasks need
-// so far; the item's own construction and operations come with the item record.
+// A drop of one item onto another that plays a sequence; the inventory looks drops up here.
+struct ItemCombination {
+    Item* TargetItem = nullptr;  // dropped onto
+    Item* DragItem = nullptr;    // dragged
+    Friend* Sequence = nullptr;
+    bool IsSkipIntro = false;
+};
+
+// Anything in a scene the engine addresses by id: a hotspot or prop clip, a character clip, the
+// walkable terrain, or a virtual item without a clip. Kinds (`Tipo`): "W" ordinary, "S" start
+// trigger, "D" holder of timed sequences, "M" tap item, "I" inventory item, "T" terrain, "A" "ANY".
 class Item {
 public:
-    Item(ClipPtr clip, std::string id, std::string kind);
+    // Prepares the clip (role children, first frames, starting geometry); `id` arrives upper case.
+    Item(Engine& engine, ClipPtr clip, std::string id, std::string kind);
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
+    Engine& Host() const { return *engine_; }
+
+    // ---- Identity and clip
     std::string Name;  // item id, upper case
     int Id = 0;        // 1-based place in the engine's Items
     ClipPtr mc;        // none for a virtual item
-    std::string Tipo;  // kind letter
+    ClipPtr Graph;     // the drawing: mcGraph, else mcBlock; none without either
+    std::string Tipo;  // kind letter; saved
     engine::Scene* Scene = nullptr;
+    bool IsCharacter = false;
+    engine::MovieCharacter* MovieCharacter = nullptr;
+    // A refused declaration's stand-in: registered nowhere, so a builder's further calls on it
+    // (sequences, tasks) land nowhere.
+    bool Inert = false;
+
+    // ---- Sequences and combinations
     int nFriends = 0;
     std::vector<Friend*> Friends;  // 0-based, creation order
+    Friend* MenuFriend = nullptr;
+    Friend* InventoryFriend = nullptr;
+    bool HasAnyFriend = false;
+    Friend* AnyFriend = nullptr;
+    int nCombinations = 0;
+    std::vector<ItemCombination> Combinations;  // 0-based
+
+    // ---- Texts, voice, conditional parts
+    int nMessages = 1;
+    List1<std::string> Messages;  // per language, 1-based
+    engine::Voice* Voice = nullptr;
+    int nConditionalParts = 0;
+    List1<ConditionList*> ConditionalParts;
+
+    // ---- Taps and walking
+    bool HasMouseEvents = false;
+    bool RefreshPanel = false;
+    bool MouseEventsRemoved = false;
+    bool AlwaysWalkable = false;
+    bool BlocksWalk = true;  // the start character is not stamped as an obstacle
+    bool HasFrontCompuesto = false;
+
+    // ---- Drawing state and starting geometry
+    std::string curGraphFrame = "Normal";
+    int InitialFrame = 0;
+    Value StartX, StartY, StartWidth, StartHeight, StartXScale, StartYScale, StartAlpha;
+    Value IniWidth, IniHeight;
+    std::string ExportMovieName = "";
+
+    // ---- Inventory, sort rule, footprint cache, proximity, family
+    bool InInventory = false;
+    Value BoxIndex;
+    bool HaveRule = false;
+    std::string RuleName = "";
+    engine::SortRule* SortRule = nullptr;
+    std::vector<int> BaseCacheRows;  // 0-based cells of the footprint, row and column
+    std::vector<int> BaseCacheCols;
+    bool BaseCached = false;
+    bool HasProximity = false;
+    int nProximityClips = 0;
+    std::vector<ClipPtr> ProximityClips;
+    Value FamilyName;
+    bool StartCharacter = false;
+    bool StartScene = false;
+
+    // ---- Saved fields read and written by neighbouring code (walk grid, inventory, panels, sorting)
+    Value WalkItemBases;
+    Value CheckingWalkItemBases;
+    Value InvMultipleCount;
+    bool MustActivateEvents = false;
+    bool ActiveCharacter = false;
+    bool MouseBlocked = false;
+    bool MouseClickBlocked = false;
+    bool DragBlocked = false;
+    bool DropBlocked = false;
+    bool Frozen = false;
+    bool HitFrontVisibility = false;
+    bool Used = false;
+    std::string NormalExpresion = "Normal";
+    std::string LockedExpresion = "";
+    bool SortValidated = false;
+    std::string SortType = "NONE";
+    Value SincroSize;
+    std::string SincroSizeFilter = "";
+    bool AlwaysBackward = false;
+    bool AlwaysForward = false;
+    bool PerformBaseCache = true;
+    std::string ZipBaseCacheBuffer = "";
+    bool BlockWalkOnBase = true;
+    bool ReScanBase = false;
+    Value Owner;
+    bool ForceOwner = false;
+    bool AllOwners = false;
+    bool BaseBlocked = false;
+    bool AlwaysFirstInInventory = false;
+    bool AlwaysSecondInInventory = false;
+    bool AlwaysThirdInInventory = false;
+    bool AdjustPanelPosition = false;
+    bool AdjustPanelWidth = true;
+    bool HitGraph = false;
+    Value Front_xMin, Front_xMax, Front_yxMax, Front_yxMin, Front_yMax, Front_yMin;
+    Value ComplexFront_Type;
+    Value Front_m, Front_b;
+    bool UseComplexFrontLine = false;
+    bool HitCharacterSortRule = false;
+    bool HitCharacterSortRuleDirect = false;
+    bool HitCharacterSortRuleIndirect = false;
+    bool SortAsCharacter = false;
+    std::string FaceToFaceAction = "";
+
+    // ---- Builder operations
+    // Creates a sequence on this item. "MOUSE" and "INVENTORY" (exact text) name the scene's tap
+    // and inventory items; without that item the refusal is traced and an inert sequence returned.
+    Friend* AddSequence(const std::string& name, const std::string& text = "", const std::string& text2 = "");
+    void AddMessages(const std::string& text);
+    // The text for the current language, entry 1 when there is none that far.
+    std::string Message() const;
+    Friend* FindSequence(const std::string& name) const;
+    void AddConditionalPart(const std::string& path, const std::string& condition);
+    void AddPartCondition(const std::string& path, const std::string& condition) { AddConditionalPart(path, condition); }
+    void RefreshConditionalParts();
+
+    // ---- Loader steps
+    void PrepareTaskWaits();
+    void LinkCombinations();
+    void AddCombination(Item* target, Item* dragged, Friend* sequence);
+    // PrepareActions of each sequence; the first -2 stops it.
+    int PrepareSequences();
+
+    // ---- Clip operations
+    void HideRoleClips();
+    void AddMouseEvents(bool force);
+    void RemoveMouseEvents(bool force);
+    bool HasClickListener() const;
+    void ClickTerrain();
+    void PlayWalk(const std::string& direction);
+    void ResetToStart();
+    void ProcessOwnSortRule();
+    void SetProximityClips(const std::string& names);
+    void RegisterInFamily(const std::string& family);
+    // Front geometry, built with the depth order (item fronts).
+    void UpdateGraphRect();
+    void ScanFronts();
+
+    // ---- Footprint cache as text: runs "row;first column;length" joined by "|"
+    std::string ZipBaseCache() const;
+    // Refuses malformed text whole (traced) and leaves the cache as it was; true when applied.
+    bool UnzipBaseCache(const std::string& text);
+
+    // Stops the clip and, depth first, every clip below it.
+    static void stopAll(const ClipPtr& clip);
+
+    static const FieldTable<Item>& SavedFields();
+
+private:
+    Engine* engine_;
+    std::vector<std::unique_ptr<ConditionList>> ownedParts_;
 };
 
 }  // namespace engine

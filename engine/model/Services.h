@@ -75,8 +75,9 @@ public:
     virtual void SetRootVolume(double) { Unserved("SetRootVolume"); }
     virtual void RefreshVariableClips(const std::string& /*name*/) { Unserved("RefreshVariableClips"); }
     virtual bool IsVariableBound(const std::string&) { Unserved("IsVariableBound"); return false; }
-    virtual void AddUniqueItem(Item*) { Unserved("AddUniqueItem"); }
-    virtual void AddUniqueCharacter(MovieCharacter*) { Unserved("AddUniqueCharacter"); }
+    // These two only keep engine lists, so the default does them.
+    virtual void AddUniqueItem(Item* item);
+    virtual void AddUniqueCharacter(MovieCharacter* character);
     // The empty condition holds; without the real test nothing else is claimed to.
     virtual bool CheckFlagConditions(const std::string& text) { Unserved("CheckFlagConditions"); return text.empty(); }
     virtual void DeclareWalkGrids() { Unserved("DeclareWalkGrids"); }
@@ -116,6 +117,13 @@ public:
     virtual void InventoryProcessClick() { Unserved("Inventario.ProcessClick"); }
     virtual void AddBox(const ClipPtr&, const std::string& /*row*/) { Unserved("AddBox"); }
     virtual void FinishInventoryMenuTask() { Unserved("FinishInventoryMenuTask"); }
+    // The item dragged last, or null.
+    virtual Item* LastItemDragged() { Unserved("Inventario.LastItemDragged"); return nullptr; }
+    // The box clip and the slot clip of an inventory box (BoxMovies and BoxSlots at that index).
+    virtual std::vector<ClipPtr> InventoryBoxClips(const Value& /*boxIndex*/) {
+        Unserved("Inventario.BoxMovies/BoxSlots");
+        return {};
+    }
     virtual void StartPendingDialog() { Unserved("StartPendingDialog"); }
     virtual void DialogStep() { Unserved("DialogAdmin.Step"); }
     virtual void ShowCaption(const std::string&, const ClipPtr&, const std::string& /*source*/) { Unserved("ShowCaption"); }
@@ -147,9 +155,11 @@ public:
         Unserved("ResolveValue");
         return value;
     }
-    virtual bool BuildItemIndexText() { Unserved("BuildItemIndexText"); return true; }
-    virtual int ItemIndexOf(const std::string&) { Unserved("ItemIndexOf"); return -1; }
-    virtual Item* FindItemByName(const std::string&) { Unserved("FindItemByName"); return nullptr; }
+    // The item index only reads and writes engine fields, so the default builds it (in one go:
+    // the frame budget arrives with the staged loader).
+    virtual bool BuildItemIndexText();
+    virtual int ItemIndexOf(const std::string& id);
+    virtual Item* FindItemByName(const std::string& id);
     // 2 is the failure answer of both state machines.
     virtual int SaveGameStep(const std::string&) { Unserved("SaveGameStep"); return 2; }
     virtual int LoadGameStep(const std::string&) { Unserved("LoadGameStep"); return 2; }

@@ -53,4 +53,7 @@ private:
 // Shortest decimal text that reads back as the same double ("15" for 15.0).
 std::string NumberToText(double number);
 
+// Ids are compared in upper case (ASCII letters only; ids are ASCII).
+std::string UpperCase(std::string text);
+
 }  // namespace engine

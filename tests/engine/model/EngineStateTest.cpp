@@ -3,35 +3,12 @@
 #include <cmath>
 #include <set>
 
+#include "FieldDescribe.h"
 #include "ModelWorld.h"
 
 namespace {
 
-// A field's value as a short text, so one table can hold defaults of every kind.
-struct Describer {
-        std::string operator()(int* v) const { return std::to_string(*v); }
-        std::string operator()(double* v) const { return engine::NumberToText(*v); }
-        std::string operator()(bool* v) const { return *v ? "true" : "false"; }
-        std::string operator()(std::string* v) const { return "\"" + *v + "\""; }
-        std::string operator()(engine::Value* v) const {
-            if (v->IsUnset()) return "unset";
-            if (v->IsText()) return "\"" + v->Text() + "\"";
-            return v->ToText();
-        }
-        std::string operator()(engine::ItemSlot* v) const { return v->index() == 0 ? "none" : "set"; }
-        std::string operator()(engine::ClipPtr* v) const { return *v ? "set" : "none"; }
-        std::string operator()(std::vector<std::string>* v) const { return v->empty() ? "empty" : "filled"; }
-        template <class T>
-        std::string operator()(T** v) const {
-            return *v ? "set" : "none";
-        }
-        template <class T>
-        std::string operator()(engine::List1<T>* v) const {
-            return v->Empty() ? "empty" : "filled";
-        }
-};
-
-std::string Describe(const engine::FieldRef& ref) { return std::visit(Describer{}, ref); }
+using enginetest::Describe;
 
 struct DefaultCase {
     const char* field;

@@ -22,14 +22,14 @@ struct ModelWorld {
     engine::Friend* Sequence = nullptr;
 
     ModelWorld() {
-        Laguna = Engine.RegisterScene(std::make_unique<engine::Scene>("CUARTO_LAGUNA", nullptr));
+        Laguna = Engine.RegisterScene(std::make_unique<engine::Scene>(Engine, "CUARTO_LAGUNA", nullptr));
         Builder.UseScene("CUARTO_LAGUNA");
         Pato = AddItem("PATO");
         Sequence = Builder.AddSequence(*Pato, "mouse_pato");
     }
 
     engine::Item* AddItem(const std::string& id, engine::ClipPtr clip = nullptr) {
-        auto item = std::make_unique<engine::Item>(std::move(clip), id, "W");
+        auto item = std::make_unique<engine::Item>(Engine, std::move(clip), id, "W");
         item->Scene = Engine.curScene;
         return Engine.RegisterItem(std::move(item));
     }

@@ -1,0 +1,42 @@
+#include "engine/model/ClipPath.h"
+
+#include <vector>
+
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+DisplayPtr ChildNamed(const DisplayPtr& parent, const std::string& name) {
+    // An unnamed child must not answer to the empty piece of a path such as "a..b".
+    if (!parent || name.empty()) return nullptr;
+    const platform::Container* container = parent->asContainer();
+    return container ? container->getChildByName(name) : nullptr;
+}
+
+ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name) {
+    return std::dynamic_pointer_cast<platform::Clip>(ChildNamed(parent, name));
+}
+
+DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root) {
+    std::vector<std::string> pieces = SplitList(path, '/');
+    if (pieces.size() == 1) pieces = SplitList(path, '.');
+
+    DisplayPtr at;
+    std::size_t next = 0;
+    if (pieces[0] == "_root") {
+        at = root;
+        next = 1;
+    } else if (pieces.size() >= 2 && pieces[0] == "Main" && pieces[1] == "Root") {
+        at = root;
+        next = 2;
+    } else {
+        // A scope that cannot have children is the failing look-up: no fallback to the root then.
+        if (!scope || !scope->isContainer()) return nullptr;
+        at = ChildNamed(scope, pieces[0]) ? scope : root;
+    }
+    for (; next < pieces.size() && at; ++next) at = ChildNamed(at, pieces[next]);
+    return at;
+}
+
+}  // namespace engine

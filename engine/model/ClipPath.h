@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/model/Records.h"
+
+namespace engine {
+
+using DisplayPtr = std::shared_ptr<platform::DisplayObject>;
+
+// Turns a path of instance names ("mcGraph.mcTronco", "_root/mcMenu", "Main.Root.mcMenu") into the
+// display object it names, starting from `scope`; a first piece that `scope` lacks starts from
+// `root` instead. A path uses either "/" or "." between its pieces, never both. Returns null when
+// any step finds nothing; never throws.
+DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root);
+
+// The child of that instance name, or null (also for an empty name or a parent without children).
+DisplayPtr ChildNamed(const DisplayPtr& parent, const std::string& name);
+// The same, when it is a clip.
+ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+// The engine's half of the room builder interface: scenes, items, characters, save hooks, the
+// title music and the loading screen.
+#include "engine/model/Engine.h"
+
+#include <cmath>
+
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/SaveHook.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+#include "platform/services/SoundSystem.h"
+
+namespace engine {
+
+namespace {
+
+// Role children that follow the drawing's frame (mcSombra too; mcFondo and mcGraphTouch do not).
+const char* const kSyncedRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcRoll", "mcSombra"};
+const char* const kHiddenRoles[] = {"mcBase", "mcFront", "mcTarget", "mcDrag", "mcPanel", "mcRoll", "mcSincro"};
+
+std::string RoomName(const Scene* scene) { return scene ? scene->Name : std::string("(no current room)"); }
+
+}  // namespace
+
+std::string Engine::ToCamelCase(const std::string& text) {
+    std::string out;
+    for (const std::string& part : SplitList(text, '_')) {
+        if (part.empty()) continue;
+        std::string lower = part;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (lower[0] >= 'a' && lower[0] <= 'z') lower[0] = static_cast<char>(lower[0] - 'a' + 'A');
+        out += lower;
+    }
+    return out;
+}
+
+std::string Engine::SceneClipName(const std::string& id) { return "mc" + ToCamelCase(id); }
+
+DisplayPtr Engine::eval(const DisplayPtr& scope, const std::string& path, bool) const {
+    return engine::eval(scope, path, Root);
+}
+
+// ---- Scenes
+
+Scene* Engine::CreateScene(const std::string& id, const ClipPtr& clip, const std::string& ambientSound, double fourth) {
+    if (!clip) {
+        TraceLog("REFUSED: scene " + id + " of the room table has no clip");
+        return nullptr;
+    }
+    if (clip->totalFrames() > 1) {
+        HaltEngine("scene " + id + ": its clip " + clip->name() + " has " + std::to_string(clip->totalFrames()) +
+                   " frames; a scene clip has one");
+        return nullptr;
+    }
+    if (FindScene(id)) {
+        TraceLog("REFUSED: scene " + id + " of the room table is already registered");
+        return nullptr;
+    }
+    clip->setVisible(false);
+    if (!DebugView.TestMode)
+        if (DisplayPtr range = ChildNamed(clip, "mcWalkRange")) range->setAlpha(0);
+    if (DisplayPtr line1 = ChildNamed(clip, "mcProximityLine1")) {
+        line1->setVisible(false);
+        if (DisplayPtr line2 = ChildNamed(clip, "mcProximityLine2")) line2->setVisible(false);
+    }
+    auto created = std::make_unique<Scene>(*this, id, clip, ambientSound, fourth);
+    if (Ashpine) created->EntryCheckEnabled = false;
+    Scene* scene = created.get();
+    curScene = scene;
+    if (!AnyItemAdded) {
+        AddItem(ClipPtr(), "ANY", "A");
+        AnyItemAdded = true;
+    }
+    scene->HideWalkBlockers();
+    return RegisterScene(std::move(created));
+}
+
+Scene* Engine::FindSceneByClip(const std::string& name) const {
+    for (int n = 1; n <= nScenes; ++n)
+        if (Scenes[n]->Clip && Scenes[n]->Clip->name() == name) return Scenes[n];
+    return nullptr;
+}
+
+// ---- Items
+
+Item* Engine::AddItem(const std::string& clipName, const std::string& id, const std::string& kind,
+                      const std::optional<std::string>& text, bool show) {
+    ClipPtr clip;
+    if (!clipName.empty() && curScene) clip = ChildClip(curScene->Clip, clipName);
+    return AddItem(clip, id, kind, text, show);
+}
+
+Item* Engine::AddItem(const ClipPtr& clip, const std::string& id, const std::string& kind,
+                      const std::optional<std::string>& text, bool show) {
+    std::string name = id == "STARTGAME" ? "STARTGAME_" + (curScene ? curScene->Name : std::string()) : id;
+    name = UpperCase(name);
+
+    if (clip) {
+        for (int n = 1; n <= nItems; ++n) {
+            const Item* other = Items[n];
+            if (!other->mc) continue;
+            bool here = other->Scene == curScene;
+            bool sameClip = here && other->mc->name() == clip->name();
+            if (other->Name == name || sameClip) {
+                RefuseDeclaration("item " + name + " in room " + RoomName(curScene) + ": " +
+                                  (sameClip ? "its clip " + clip->name() + " already belongs to item " + other->Name
+                                            : "the id is already declared in room " + RoomName(other->Scene)));
+                auto inert = std::make_unique<Item>(*this, ClipPtr(), name, kind);
+                inert->Scene = curScene;
+                inert->Inert = true;
+                inertItems_.push_back(std::move(inert));
+                return inertItems_.back().get();
+            }
+        }
+    }
+
+    auto created = std::make_unique<Item>(*this, clip, name, kind);
+    Item* item = created.get();
+    item->Scene = curScene;
+    if (text) {
+        item->nMessages = 1;
+        item->Messages.Put(1, *text);
+    }
+    RegisterItem(std::move(created));
+    if (curScene) {
+        if (kind == "M") curScene->LinkedItem = item;
+        if (kind == "I") curScene->InventoryItem = item;
+    }
+    if (clip && kind != "T") {
+        for (const char* role : kHiddenRoles)
+            if (DisplayPtr child = ChildNamed(clip, role)) child->setVisible(false);
+        if (DisplayPtr background = ChildNamed(clip, "mcFondo")) background->setAlpha(0);
+        if (DebugView.TestMode || show) {
+            if (DisplayPtr shadow = ChildNamed(clip, "mcSombra")) shadow->setVisible(false);
+            if (DisplayPtr front = ChildNamed(clip, "mcFront")) front->setAlpha(1);
+        }
+        Links(clip).ParentItem = item;
+        SyncRoleClips(clip);
+    }
+    return item;
+}
+
+Item* Engine::FindItem(const std::string& id, bool, Task* task) {
+    if (id == "CURRENT_CHARACTER" || id == "MAIN") return curScene ? curScene->CurCharacterItem : nullptr;
+    if (task && task->OwnerFriend) {
+        if (id == "TARGET" || id == "TARGET_ITEM") return task->OwnerFriend->TargetItem;
+        if (id == "DRAGGED_ITEM") return task->OwnerFriend->DragItem;
+    }
+    std::string resolved = Storage().ResolveValue(Value(id), task, false).ToText();
+    // Numbers (and the empty text) are never item ids.
+    if (!std::isnan(Value(resolved).ToNumber())) return nullptr;
+    int place = Storage().ItemIndexOf(resolved);
+    if (place < 1 || place > nItems) return nullptr;
+    return Items[place];
+}
+
+void Engine::SyncRoleClips(const ClipPtr& clip) {
+    if (!clip) return;
+    const ClipLinks* links = FindLinks(clip);
+    Item* item = links ? (links->ParentItem ? links->ParentItem : links->Parent) : nullptr;
+    ClipPtr source = item && item->IsCharacter ? clip : ChildClip(clip, "mcGraph");
+    if (!source) return;
+    for (const char* role : kSyncedRoles) SyncClipFrame(ChildClip(clip, role), source);
+    if (item) item->ScanFronts();
+}
+
+void Engine::SyncClipFrame(const ClipPtr& child, const ClipPtr& source) {
+    if (!child || !source) return;
+    if (child->totalFrames() > 1 && child->totalFrames() >= source->currentFrame())
+        child->gotoAndStop(source->currentFrame());
+}
+
+// ---- Refused declarations
+
+void Engine::RefuseDeclaration(const std::string& reason) {
+    TraceLog("REFUSED: " + reason);
+    if (IsTestBuild()) RaiseDeclarationError(reason);
+}
+
+Friend* Engine::MakeInertSequence(const std::string& name) {
+    auto inert = std::make_unique<Friend>(*this, UpperCase(name));
+    inert->Inert = true;
+    inertFriends_.push_back(std::move(inert));
+    return inertFriends_.back().get();
+}
+
+void Engine::KeepInert(std::unique_ptr<Task> task) { inertTasks_.push_back(std::move(task)); }
+
+// ---- Characters
+
+void Engine::AttachCharacter(Item& item) {
+    if (!item.mc) return;
+    MovieCharacter* character = FindMovieCharacter(item.mc->name());
+    if (!character) {
+        ownedCharacters_.push_back(std::make_unique<MovieCharacter>(*this, item.mc->name()));
+        character = ownedCharacters_.back().get();
+        ++CharacterCount;
+        MovieCharacters.Put(CharacterCount, character);
+        character->Id = CharacterCount;
+        CharacterIdList += character->MovieName + "|";
+    }
+    item.MovieCharacter = character;
+}
+
+MovieCharacter* Engine::FindMovieCharacter(const std::string& name) const {
+    for (int n = 1; n <= CharacterCount; ++n)
+        if (MovieCharacters[n]->MovieName == name) return MovieCharacters[n];
+    return nullptr;
+}
+
+void Engine::MoveCharacterToScene(const std::string& name, Scene* scene, bool) {
+    TraceLog("STUB: MoveCharacterToScene(" + name + ", " + RoomName(scene) +
+             ") arrives with the start placement; the character stays where it is");
+}
+
+// ---- Save hooks
+
+SaveHook* Engine::RegisterSaveHook(const std::string& name) {
+    if (FindSaveHook(name)) {
+        HaltEngine("save hook " + name + " is registered twice");
+        if (Root) Root->setAlpha(0);
+        return nullptr;
+    }
+    ownedSaveHooks_.push_back(std::make_unique<SaveHook>(name));
+    SaveHooks.Put(++nSaveHooks, ownedSaveHooks_.back().get());
+    return ownedSaveHooks_.back().get();
+}
+
+std::optional<int> Engine::FindSaveHook(const std::string& name) const {
+    for (int n = 1; n <= nSaveHooks; ++n)
+        if (SaveHooks[n]->Name == name) return n;
+    return std::nullopt;
+}
+
+// ---- Title music and loading screen
+
+void Engine::StartTitleMusic() {
+    if (TitleMusicStarted) return;
+    TitleMusicStarted = true;
+    AppShell().StopAllSounds();
+    if (MusicOn) TitleSound = AppShell().PlaySound(TitleMusicName, 9999999, nullptr, Value(), false, nullptr);
+    TitleMusicPlaying = true;
+}
+
+void Engine::StopTitleMusic() {
+    if (!TitleSound) return;
+    TitleSound->stop();
+    TitleSound = nullptr;
+    TitleMusicPlaying = false;
+}
+
+void Engine::SetStageLoaderClip(ClipPtr clip) {
+    stageLoaderClip_ = std::move(clip);
+    if (stageLoaderClip_) stageLoaderClip_->setVisible(true);
+}
+
+// ---- Trigger re-evaluation (built with the progress flags)
+
+void Engine::ReevaluateTriggers(const std::string& source, bool, Item*, MovieCharacter*) {
+    TraceOnce("STUB: Engine::ReevaluateTriggers arrives with the progress flags (first source " + source + ")");
+}
+
+void Engine::ReevaluateSceneCharacters() {
+    TraceOnce("STUB: Engine::ReevaluateSceneCharacters arrives with the progress flags");
+}
+
+}  // namespace engine

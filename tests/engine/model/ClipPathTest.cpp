@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "RoomWorld.h"
+#include "engine/model/ClipPath.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using enginetest::AddChild;
+using enginetest::MakeClip;
+
+// root ─ mcMenu ─ mcBoton
+//      └ mcCuarto ─ mcPato ─ mcGraph ─ mcTronco
+//                 └ mcMenu (the scope's own, which wins over the root's)
+struct PathTree {
+    engine::ClipPtr Root = MakeClip("root");
+    engine::ClipPtr RootMenu = AddChild(Root, "mcMenu");
+    engine::ClipPtr Boton = AddChild(RootMenu, "mcBoton");
+    engine::ClipPtr Cuarto = AddChild(Root, "mcCuarto");
+    engine::ClipPtr Pato = AddChild(Cuarto, "mcPato");
+    engine::ClipPtr Graph = AddChild(Pato, "mcGraph");
+    engine::ClipPtr Tronco = AddChild(Graph, "mcTronco");
+    engine::ClipPtr OwnMenu = AddChild(Cuarto, "mcMenu");
+
+    engine::ClipPtr Named(const std::string& name) const {
+        if (name == "root") return Root;
+        if (name == "rootMenu") return RootMenu;
+        if (name == "boton") return Boton;
+        if (name == "pato") return Pato;
+        if (name == "graph") return Graph;
+        if (name == "tronco") return Tronco;
+        if (name == "ownMenu") return OwnMenu;
+        return nullptr;
+    }
+};
+
+struct PathCase {
+    const char* path;
+    const char* expected;  // a name of PathTree::Named, or "" for none
+};
+
+class EvalFromScene : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(EvalFromScene, ResolvesFromTheScopeWithTheRootAsFallback) {
+    PathTree tree;
+    engine::DisplayPtr got = engine::eval(tree.Cuarto, GetParam().path, tree.Root);
+    engine::DisplayPtr want = tree.Named(GetParam().expected);
+    EXPECT_EQ(got, want) << "path \"" << GetParam().path << "\" gave " << (got ? got->name() : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvalFromScene,
+    ::testing::Values(PathCase{"mcPato", "pato"},                       // one piece: the scope's child
+                      PathCase{"mcPato.mcGraph", "graph"},              // joined by "."
+                      PathCase{"mcPato/mcGraph/mcTronco", "tronco"},    // joined by "/"
+                      PathCase{"mcMenu", "ownMenu"},                    // the scope's child wins
+                      PathCase{"mcMenu.mcBoton", ""},                   // ... and the path stays in it
+                      PathCase{"_root.mcMenu.mcBoton", "boton"},        // "_root" starts at the root
+                      PathCase{"_root/mcMenu", "rootMenu"},
+                      PathCase{"Main.Root.mcMenu.mcBoton", "boton"},    // so does "Main" "Root"
+                      PathCase{"Main.Root", "root"},
+                      PathCase{"_root", "root"},
+                      PathCase{"mcCuarto.mcPato", "pato"},              // not in the scope: from the root
+                      PathCase{"mcPato/mcGraph.mcTronco", ""},          // "/" paths take "." literally
+                      PathCase{"mcPato.mcNada.mcTronco", ""},           // a missing middle piece
+                      PathCase{"mcNada", ""},                           // in neither
+                      PathCase{"mcPato..mcGraph", ""},                  // an empty piece names nothing
+                      PathCase{"", ""}));
+
+TEST(Eval, ScopeThatCannotHoldChildrenGivesNothing) {
+    PathTree tree;
+    auto text = std::make_shared<platform::TextField>();
+    text->setName("txtNota");
+    EXPECT_EQ(engine::eval(text, "mcMenu", tree.Root), nullptr);
+    EXPECT_EQ(engine::eval(nullptr, "mcMenu", tree.Root), nullptr);
+    EXPECT_EQ(engine::eval(nullptr, "_root.mcMenu", tree.Root), tree.RootMenu);
+}
+
+TEST(Eval, EngineFormUsesItsRootClip) {
+    PathTree tree;
+    engine::Engine e;
+    e.Root = tree.Root;
+    EXPECT_EQ(e.eval(tree.Pato, "mcMenu.mcBoton"), tree.Boton);
+    EXPECT_EQ(e.eval(tree.Pato, "mcGraph.mcTronco", true), tree.Tronco);
+}
+
+TEST(SceneFindClip, StaysInsideTheSceneClip) {
+    enginetest::RoomWorld world;
+    EXPECT_EQ(world.Laguna->FindClip("mcPato.mcGraph"), world.LagunaClip->getChildByName("mcPato")->asContainer()->getChildByName("mcGraph"));
+    EXPECT_EQ(world.Laguna->FindClip("mcCuartoLaguna"), nullptr);  // a root child, not inside
+    EXPECT_EQ(world.Laguna->FindClip("_root.mcCuartoLaguna"), nullptr);
+}
+
+}  // namespace
