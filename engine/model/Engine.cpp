@@ -1,6 +1,7 @@
 #include "engine/model/Engine.h"
 
 #include "platform/display/Clip.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ Engine::Engine() {
     UseStorage(std::make_unique<Persistence>());
     UseShell(std::make_unique<Shell>());
     UseScripts(std::make_unique<FrameScripts>());
+    UsePlay(std::make_unique<PlayControl>());
 }
 
 Engine::~Engine() = default;
@@ -127,17 +129,6 @@ void Engine::SelectLanguage(const std::string& language, const std::string& extr
     LanguageLetter = entry ? entry->Letter : "";
 }
 
-void Engine::SetFlag(const std::string& flag) {
-    if (HasFlag(flag)) return;
-    Actions.push_back(flag);
-    nActions = static_cast<int>(Actions.size());
-}
-
-bool Engine::HasFlag(const std::string& flag) const {
-    auto end = Actions.begin() + std::clamp<std::ptrdiff_t>(nActions, 0, static_cast<std::ptrdiff_t>(Actions.size()));
-    return std::find(Actions.begin(), end, flag) != end;
-}
-
 void Engine::RaiseDeclarationError(const std::string& reason) {
     DeclarationError = true;
     declarationErrors_.push_back(reason);
@@ -202,6 +193,12 @@ void Engine::UseScripts(std::unique_ptr<FrameScripts> s) {
     s->Attach(*this);
     scripts_ = std::move(s);
 }
+void Engine::UsePlay(std::unique_ptr<PlayControl> s) {
+    s->Attach(*this);
+    play_ = std::move(s);
+}
+
+double Engine::NowMs() const { return Platform ? static_cast<double>(Platform->clock->nowMs()) : 0; }
 
 ClipLinks& Engine::Links(const ClipPtr& clip) {
     if (!clip->hostData()) clip->setHostData(std::make_shared<ClipLinks>());

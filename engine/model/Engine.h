@@ -15,6 +15,10 @@
 #include "engine/model/Services.h"
 #include "engine/model/Value.h"
 
+namespace platform {
+struct Services;
+}
+
 namespace engine {
 
 // What the engine keeps about a clip it drives: the item it belongs to, the task that drives it (a
@@ -186,6 +190,64 @@ public:
     Value PlayClockStart;
     Value GameFrameRate;
     double TestFrameRate = 25;
+    double PublishedFrameRate = 25;  // the main class's published rate
+
+    // ---- Main loop, pause menu and save requests (working fields, not saved)
+    bool Started = false;  // engine start has run
+    bool LoadStepBusy = false;
+    int LoadingState = -1;
+    int LoadingFinalState = -2;
+    bool SavingGame = false;
+    int SavingState = -1;  // -10: nothing new to save
+    int SavingFinalState = -2;
+    bool ExitAfterSave = false;
+    bool MenuAfterSave = false;
+    bool SaveRequested = false;
+    int SaveWaitFrames = 0;
+    bool PendingBugReport = false;
+    bool PendingVideoPageLink = false;
+    bool PendingSocialPageLink = false;
+    bool PendingPhotoPageLink = false;
+    bool DialogAdminPending = true;
+    bool ResumingLoadedGame = false;
+    int PrecomputeScene = 1;
+    int PrecomputedItems = 0;
+    bool PrecomputeAllowed = true;
+    bool SkipWalkPrecompute = false;
+    int TerrainUploadMode = 0;
+    int TerrainUploadScene = 1;
+    int BaseUploadMode = 0;
+    int BaseUploadScene = 1;
+    bool BaseUploadStarted = false;
+    double ParkedSceneY = -800;  // minus the stage width
+    bool StorageReady = false;
+    bool AutoSaveOn = true;
+    bool AutoSaveDue = false;
+    double PlaySeconds = 0;
+    bool MenuToggleRequested = false;
+    int MenuToggleFrame = 0;
+    bool MenuOpening = false;
+    bool MenuClosing = false;
+    bool AutoPauseRequested = false;
+    int PauseStep = 0;
+    bool GameLoaderPresent = false;
+    double VolumeBeforePause = 1;
+    bool AdsEnabled = false;
+    // Clips frozen by the pause with the frame each was stopped at, and the frames recorded one
+    // frame earlier (in visiting order) to tell moving clips from still ones.
+    int nFrozenClips = 0;
+    List1<ClipPtr> FrozenClips;
+    List1<int> FrozenFrames;
+    int FreezeCounter = 0;
+    std::vector<int> FreezeSnapshot;
+    // The platform the engine runs on (clock, timers, sound); null in record-only tests.
+    platform::Services* Platform = nullptr;
+    // Milliseconds on the platform clock; 0 without a platform.
+    double NowMs() const;
+    // The shared frame budget check of time-sliced work.
+    double SliceStartMs = 0;
+    void StartSlice() { SliceStartMs = NowMs(); }
+    bool FrameBudgetSpent() const { return NowMs() - SliceStartMs > LoaderBudgetMs; }
 
     // ---- Budgets, intervals and limits
     double LoaderBudgetMs = 1000;
@@ -407,10 +469,28 @@ public:
     const ClipPtr& StageLoaderClip() const { return stageLoaderClip_; }
     void SetStageLoaderClip(ClipPtr clip);
 
-    // ---- Trigger re-evaluation, built with the progress flags; until then traced stubs.
+    // ---- Trigger re-evaluation. A given character (else item) refreshes only its own parts; without
+    // either, the registered items and visible characters that play now (all of them when forced).
     void ReevaluateTriggers(const std::string& source, bool force = false, Item* item = nullptr,
                             MovieCharacter* character = nullptr);
     void ReevaluateSceneCharacters();
+    // Shows or hides each conditional part of a character clip (and its twin in the scene being left).
+    void RefreshCharacterParts(MovieCharacter& character);
+    void AddWalkingMovieCharacter(MovieCharacter* character);
+    void RemoveWalkingMovieCharacter(MovieCharacter* character, const std::string& source);
+    // Loader steps; the resumable ones answer true when done, false when the frame budget ran out.
+    bool LinkCombinationsPass();
+    void ApplyStartDisguises();
+    void RegisterInventoryBoxes();
+    bool PrepareTaskWaitsPass();
+
+    // Keeps a record (a sort rule, a scene group) alive as long as the engine; the lists hold it.
+    template <class Record>
+    Record* KeepRecord(std::unique_ptr<Record> record) {
+        Record* kept = record.get();
+        keptRecords_.push_back(std::shared_ptr<void>(std::move(record)));
+        return kept;
+    }
 
     // ---- Registration (the registry half of creating a scene, an item and a sequence)
     Scene* RegisterScene(std::unique_ptr<Scene> scene);
@@ -427,8 +507,10 @@ public:
     // extra languages (-1 when absent) and LanguageLetter to its letter.
     void SelectLanguage(const std::string& language, const std::string& extraLanguages);
 
-    // ---- Progress flags (the minimal part the sequence preparation needs)
+    // ---- Progress flags (exact ids). A flag that an event check takes is consumed, not stored;
+    // setting and clearing re-evaluate the current scene either way.
     void SetFlag(const std::string& flag);
+    void ClearFlag(const std::string& flag);
     bool HasFlag(const std::string& flag) const;
 
     // ---- Failures. Every one is traced with its reason.
@@ -458,11 +540,13 @@ public:
     Persistence& Storage() { return *storage_; }
     Shell& AppShell() { return *shell_; }
     FrameScripts& Scripts() { return *scripts_; }
+    PlayControl& Play() { return *play_; }
     void UseScenery(std::unique_ptr<ScenePresentation> s);
     void UseUi(std::unique_ptr<Interaction> s);
     void UseStorage(std::unique_ptr<Persistence> s);
     void UseShell(std::unique_ptr<Shell> s);
     void UseScripts(std::unique_ptr<FrameScripts> s);
+    void UsePlay(std::unique_ptr<PlayControl> s);
 
     // ---- Clips
     ClipLinks& Links(const ClipPtr& clip);
@@ -483,6 +567,7 @@ private:
     std::vector<std::unique_ptr<LanguageEntry>> ownedLanguages_;
     std::vector<std::unique_ptr<MovieCharacter>> ownedCharacters_;
     std::vector<std::unique_ptr<SaveHook>> ownedSaveHooks_;
+    std::vector<std::shared_ptr<void>> keptRecords_;  // type-erased: their classes stay forward-declared here
     // Stand-ins for refused declarations, registered nowhere.
     std::vector<std::unique_ptr<Item>> inertItems_;
     std::vector<std::unique_ptr<Friend>> inertFriends_;
@@ -501,6 +586,7 @@ private:
     std::unique_ptr<Persistence> storage_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<FrameScripts> scripts_;
+    std::unique_ptr<PlayControl> play_;
 };
 
 }  // namespace engine

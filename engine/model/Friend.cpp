@@ -4,6 +4,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
+#include "engine/model/TaskTypes.h"
 #include "platform/display/Clip.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
     Tasks.push_back(task);
     engine_->RegisterTask(std::move(created));
 
+    CheckDeclaredType(*task);
     if (task->Type == "SOUND") {
         ++engine_->nSoundTasks;
         engine_->SoundTasks.Put(engine_->nSoundTasks, task);
@@ -82,6 +84,18 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
         EventTask = task;
     }
     return task;
+}
+
+void Friend::CheckDeclaredType(const Task& task) {
+    bool typeKnown = IsKnownTaskType(task.Type);
+    if (typeKnown && (task.Type != "SOUND" || IsKnownSoundSubtype(task.SubType))) return;
+    // Such a task would start, do nothing and keep its sequence (and the mouse block) for ever.
+    const Scene* room = OwnerItem && OwnerItem->Scene ? OwnerItem->Scene : engine_->curScene;
+    std::string what = typeKnown ? "SOUND subtype \"" + task.SubType + "\"" : "task type \"" + task.Type + "\"";
+    std::string reason = "unknown " + what + " of task " + task.ID + " of sequence " + Name + " in room " +
+                         (room ? room->Name : std::string("(none)"));
+    engine_->TraceLog("UNKNOWN " + reason);
+    if (engine_->IsTestBuild()) engine_->HaltEngine(reason);
 }
 
 void Friend::AddMessages(const Value& text, const Value& text2) {

@@ -72,6 +72,9 @@ public:
 
 private:
     Value MessageFor(const List1<Value>& list) const;
+    // Traces a type the start dispatch does not know, or a SOUND subtype it does not play; test
+    // builds halt, naming the room, the sequence and the task.
+    void CheckDeclaredType(const Task& task);
     void PrepareEventCheck(Task& task, bool& stop);
 
     Engine* engine_;

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/ConditionList.h"
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/Value.h"
+#include "platform/display/Geometry.h"
 
 namespace engine {
 
@@ -131,12 +133,14 @@ public:
     Value Front_xMin, Front_xMax, Front_yxMax, Front_yxMin, Front_yMax, Front_yMin;
     Value ComplexFront_Type;
     Value Front_m, Front_b;
-    bool UseComplexFrontLine = false;
+    bool UseComplexFrontLine = true;
     bool HitCharacterSortRule = false;
     bool HitCharacterSortRuleDirect = false;
     bool HitCharacterSortRuleIndirect = false;
     bool SortAsCharacter = false;
     std::string FaceToFaceAction = "";
+    // The expression switch: a non-character item whose drawing shows face expressions.
+    bool ShowsExpression = false;
 
     // ---- Builder operations
     // Creates a sequence on this item. "MOUSE" and "INVENTORY" (exact text) name the scene's tap
@@ -168,9 +172,28 @@ public:
     void ProcessOwnSortRule();
     void SetProximityClips(const std::string& names);
     void RegisterInFamily(const std::string& family);
-    // Front geometry, built with the depth order (item fronts).
-    void UpdateGraphRect();
+
+    // ---- Front geometry for the depth order, in the scene clip's space (y grows downward)
+    platform::Rect GraphRect;  // empty until measured
+    int nFronts = 0;
+    List1<ClipPtr> Fronts;     // the front parts, 1-based
+    Value SortDelegateName;    // an item of the scene whose in-front test answers for this one
+    Item* SortDelegate = nullptr;
+    // Stands in for mcBlock on an item sorted as a character whose clip has none: its drawing.
+    ClipPtr SortBlock;
+    // The clip the depth sorter tests for this item: mcBlock, else SortBlock.
+    ClipPtr BlockClip() const;
+    // Measures the drawing (a character's block); -2, with the engine halted, when there is none.
+    int UpdateGraphRect();
+    // Rebuilds the front parts from mcFront, then fits the front line.
     void ScanFronts();
+    // Extremes of the front parts and the least-squares line through their bottom-right corners.
+    void FitFrontLine();
+    // True when the character with this block clip and drawing rectangle is drawn in front of the
+    // item. Moves the character's clip only during the test and puts it back.
+    bool IsCharacterInFront(const ClipPtr& block, const platform::Rect& rect, bool strict = false);
+    // True when any front part's box touches the clip's box.
+    bool HitsFront(const DisplayPtr& clip) const;
 
     // ---- Footprint cache as text: runs "row;first column;length" joined by "|"
     std::string ZipBaseCache() const;

@@ -51,9 +51,7 @@ void MovieCharacter::AddConditionalPart(const std::string& path, const std::stri
     ConditionalParts.Put(nConditionalParts, ownedParts_.back().get());
 }
 
-void MovieCharacter::RefreshConditionalParts() {
-    engine_->TraceOnce("STUB: MovieCharacter::RefreshConditionalParts arrives with the progress flags");
-}
+void MovieCharacter::RefreshConditionalParts() { engine_->RefreshCharacterParts(*this); }
 
 const FieldTable<MovieCharacter>& MovieCharacter::SavedFields() {
     static const FieldTable<MovieCharacter> table = [] {

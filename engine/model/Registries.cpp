@@ -258,14 +258,4 @@ void Engine::SetStageLoaderClip(ClipPtr clip) {
     if (stageLoaderClip_) stageLoaderClip_->setVisible(true);
 }
 
-// ---- Trigger re-evaluation (built with the progress flags)
-
-void Engine::ReevaluateTriggers(const std::string& source, bool, Item*, MovieCharacter*) {
-    TraceOnce("STUB: Engine::ReevaluateTriggers arrives with the progress flags (first source " + source + ")");
-}
-
-void Engine::ReevaluateSceneCharacters() {
-    TraceOnce("STUB: Engine::ReevaluateSceneCharacters arrives with the progress flags");
-}
-
 }  // namespace engine

@@ -2,17 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/Value.h"
+#include "engine/scene/RunList.h"
 #include "platform/display/Geometry.h"
 
 namespace engine {
 
 // One room: its clip (one frame), the items declared in it, its current playable character, its
-// music and its view state. Walk grid and depth order data come with the walk grid.
+// music, its view state, its walk grid and its depth order.
 class Scene {
 public:
     Scene(Engine& engine, std::string id, ClipPtr clip, std::string ambientalSound = "", double ambientVolume = 1);
@@ -83,6 +85,28 @@ public:
     Value mcBlockWalk;
     int nCols = 0;
     int nRows = 0;
+    // Cell size in pixels, set by the loader before the grid is built (0 until then).
+    double CellWidth = 0;
+    double CellHeight = 0;
+    CellGrid WalkGrid;     // 1: walkable now
+    CellGrid TerrainGrid;  // 1: floor, whether or not a footprint covers it
+    RunList WalkMapRuns;
+    RunList TerrainMapRuns;
+    int nItemsToCheck = 0;  // next item of Items to stamp at start-up (0: not begun)
+    bool CheckingItems = false;
+    // The cells the last OpenCrossIfBlocked opened (0-based, newest first).
+    std::vector<int> CrossOpenedRows;
+    std::vector<int> CrossOpenedCols;
+
+    // ---- Depth order
+    int nSortedItems = 0;
+    List1<Item*> SortedItems;  // characters and items sorted as characters
+    int nVisibleSortedItems = 0;
+    List1<Item*> VisibleSortedItems;
+    int nSortRules = 0;
+    List1<engine::SortRule*> SortRules;
+    engine::SortRule* DefaultSortRule = nullptr;  // the first rule: the props in depth order
+    bool SortPending = false;                     // a depth sort is due on the next frame
 
     // True when the depth sort orders the scene's characters and props together.
     bool UsesMultiCharacterSort() const { return CharacterSwitchEnabled && nVisibleChars > 1; }
@@ -133,12 +157,33 @@ public:
     void ToggleAuxGraphs();
     void ToggleHitCharZones();
 
-    // ---- Depth order and walk blockers, built with the walk grid
-    SortRule* FindSortRule(const std::string& name) const;
-    SortRule* AddSortRule(const std::string& name);
-    void ProcessSortRule(const std::string& name);
-    void LowerWalkRange();
+    // ---- Walk grid. Points are in the scene clip's space unless said.
+    // Sizes and allocates both grids from the walk range and cell size; nothing without a range.
+    void BuildWalkGrid();
+    void ApplyTerrainMapRuns();
+    // Row and column of a point (they may lie outside the grid).
+    void PixelToCell(double x, double y, int& row, int& col) const;
+    bool IsCellInGrid(int row, int col) const;
+    // Walkable now; every cell is in fast testing.
+    bool IsCellWalkable(int row, int col) const;
+    bool IsCellBlockedAt(double x, double y) const;
+    // A walk to the stage point is allowed. Unset `checkBlockers` refuses; `fourth` has no effect.
+    bool CanWalkTo(double stageX, double stageY, std::optional<bool> checkBlockers = std::nullopt, bool fourth = true) const;
+    // When the point's cell is blocked, opens the floor cells of its row and column and says true.
+    bool OpenCrossIfBlocked(double x, double y);
+    void CloseCrossOpenings();
+    // Blockers mcBlockWalk and mcBlockWalk1..50 (up to the first missing) become unseen and deaf.
     void HideWalkBlockers();
+    // Puts mcWalkRange behind every item clip.
+    void LowerWalkRange();
+
+    // ---- Depth order
+    void CollectSortedItems();
+    void SortDepths();
+    SortRule* AddSortRule(const std::string& name);
+    SortRule* FindSortRule(const std::string& name) const;
+    // The named rule's own ordering pass, when it is enabled.
+    void ProcessSortRule(const std::string& name);
 
     static const FieldTable<Scene>& SavedFields();
 

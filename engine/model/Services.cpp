@@ -30,6 +30,21 @@ void TaskHandlerTable::Run(Task& task) const {
     task.Complete();
 }
 
+void TaskHandlerTable::AdsReturned(Task& task) const {
+    if (adsReturned_) {
+        adsReturned_(task);
+        return;
+    }
+    task.Host().TraceLog("UNHANDLED adverts returned for task " + task.ID + ": completed at once");
+    task.Complete();
+}
+
+std::optional<bool> TaskHandlerTable::RunOperation(const std::string& name, Task& task, bool flag) const {
+    auto it = operations_.find(name);
+    if (it == operations_.end()) return std::nullopt;
+    return it->second(task, flag);
+}
+
 void Interaction::ClearMouseBlocked() {
     if (engine_) engine_->MouseBlocked = false;
 }

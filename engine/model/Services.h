@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,26 @@ public:
     void Register(const std::string& type, Handler handler) { handlers_[type] = std::move(handler); }
     bool Has(const std::string& type) const { return handlers_.count(type) != 0; }
     void Run(Task& task) const;
+    // A waiting REQUEST_AD or SHOW_AD task hears that the adverts have returned. Without the advert
+    // handlers the task completes, so play does not wait for an advert that cannot come.
+    void RegisterAdsReturned(Handler handler) { adsReturned_ = std::move(handler); }
+    void AdsReturned(Task& task) const;
+
+    // What the handlers offer besides the one operation per type, by name: the per-frame ticks
+    // ("TickAlpha", "TickRotate", "TickResize", "TickZoom", "TickWaitForAction"), the play checks
+    // ("CheckItemPlayStop", "CheckMoviePlayStop"), the re-arming of an event check ("EnableCheck")
+    // and the event check's start with its timer-only switch ("RunCheckEvent"). `flag` is the
+    // operation's one switch; the answer matters only for the play checks.
+    using Operation = std::function<bool(Task&, bool flag)>;
+    void RegisterOperation(const std::string& name, Operation operation) { operations_[name] = std::move(operation); }
+    bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
+    // Runs the named operation; nothing when none is registered (the caller then uses its stand-in).
+    std::optional<bool> RunOperation(const std::string& name, Task& task, bool flag) const;
 
 private:
     std::map<std::string, Handler> handlers_;
+    Handler adsReturned_;
+    std::map<std::string, Operation> operations_;
 };
 
 // Walk grids, movement, depth sorting and the scene-side operations of sequences.
@@ -63,14 +81,12 @@ public:
     virtual int ComputeItemCellBounds(Scene*, Item*) { Unserved("ComputeItemCellBounds"); return 0; }
     // 0 while rows remain, non-zero when the rectangle is done.
     virtual int RasterizeItemRows(Scene*, Item*, bool /*stamp*/) { Unserved("RasterizeItemRows"); return 1; }
-    virtual bool PixelToCell(double, double, int& /*row*/, int& /*col*/) { Unserved("PixelToCell"); return false; }
-    // Without a walk grid every cell is walkable, as in fast testing.
-    virtual bool IsCellWalkable(Scene*, int, int) { Unserved("IsCellWalkable"); return true; }
     virtual void ProcessProximity(const ClipPtr&, bool) { Unserved("ProcessProximity"); }
     virtual void ProcessDepthSort() { Unserved("ProcessDepthSort"); }
-    virtual void EndSequence(Friend*, bool /*stopTasks*/) { Unserved("EndSequence"); }
+    // The default does the engine-state half (states, lists, the queue, the mouse block) so
+    // sequences end; the panel, popup and inventory parts go to their unserved defaults.
+    virtual void EndSequence(Friend* sequence, bool stopTasks);
     virtual void StopRunningTasks(bool /*force*/, Friend*, bool /*recurringWalk*/) { Unserved("StopRunningTasks"); }
-    virtual void LowerWalkRange() { Unserved("LowerWalkRange"); }
     virtual void EnterPlay() { Unserved("EnterPlay"); }
     virtual void SetRootVolume(double) { Unserved("SetRootVolume"); }
     virtual void RefreshVariableClips(const std::string& /*name*/) { Unserved("RefreshVariableClips"); }
@@ -78,20 +94,8 @@ public:
     // These two only keep engine lists, so the default does them.
     virtual void AddUniqueItem(Item* item);
     virtual void AddUniqueCharacter(MovieCharacter* character);
-    // The empty condition holds; without the real test nothing else is claimed to.
-    virtual bool CheckFlagConditions(const std::string& text) { Unserved("CheckFlagConditions"); return text.empty(); }
     virtual void DeclareWalkGrids() { Unserved("DeclareWalkGrids"); }
     virtual void DeclareFootprints() { Unserved("DeclareFootprints"); }
-    virtual void AddSceneToGroup(const std::string&, Scene*, const ClipPtr&, bool /*intro*/ = false) {
-        Unserved("AddSceneToGroup");
-    }
-    virtual SceneGroup* FindSceneGroup(const std::string&) { Unserved("FindSceneGroup"); return nullptr; }
-    virtual Scene* FindGroupCurrentScene(const std::string&) { Unserved("FindGroupCurrentScene"); return nullptr; }
-    virtual SceneGroup* FindGroupOfScene(Scene*) { Unserved("FindGroupOfScene"); return nullptr; }
-    virtual SceneGroup* FindGroupOfCharacterScene(const ClipPtr&, Scene*) {
-        Unserved("FindGroupOfCharacterScene");
-        return nullptr;
-    }
     virtual void FreezeClipTree(const ClipPtr&, int /*step*/) { Unserved("FreezeClipTree"); }
     virtual void StopWalkingClips(bool) { Unserved("StopWalkingClips"); }
     virtual void StoreTimerDisplay() { Unserved("StoreTimerDisplay"); }
@@ -140,6 +144,11 @@ public:
     }
     virtual void CompleteInventoryHints() { Unserved("CompleteInventoryHints"); }
     virtual void OpenHintView() { Unserved("OpenHintView"); }
+    // Creates the dialogue manager over the dialogue window (DialogAdmin), copies the root's
+    // DialogOptionsDefault when it is set and moves the option frames to 3 and 4.
+    virtual void CreateDialogAdmin(const ClipPtr& /*window*/, const Value& /*optionsDefault*/) {
+        Unserved("CreateDialogAdmin");
+    }
     virtual void StopRewardTimer() { Unserved("StopRewardTimer"); }
     virtual void WriteSettings() { Unserved("WriteSettings"); }
 
@@ -207,9 +216,55 @@ public:
     virtual void UploadItemBases(Scene*) { Unserved("UploadItemBases"); }
     virtual void UpdateTerrainMap(bool) { Unserved("UpdateTerrainMap"); }
     virtual void SetWalkRangeView(bool) { Unserved("SetWalkRangeView"); }
+    // The brand's page of a service ("video", "social", "photo") in the browser.
+    virtual void OpenBrandPage(const std::string&) { Unserved("OpenBrandPage"); }
+    // Tells the player that the save did not complete (the menu stays up).
+    virtual void ShowSaveFailedNotice() { Unserved("ShowSaveFailedNotice"); }
+
+    // The advert manager: whether it exists, its load-and-show switch, and its callbacks.
+    virtual bool HasAdvertManager() { Unserved("HasAdvertManager"); return false; }
+    virtual bool AdsReady() { Unserved("AdsReady"); return false; }
+    virtual void OnInterstitialTimeout() { Unserved("OnInterstitialTimeout"); }
+    virtual void OnRewardedTimeout() { Unserved("OnRewardedTimeout"); }
+    virtual void SetFlagLoadedA() { Unserved("SetFlagLoadedA"); }
+    virtual void SetFlagLoadedB() { Unserved("SetFlagLoadedB"); }
+    virtual void completedRewardHandler2() { Unserved("completedRewardHandler2"); }
+    virtual void closedHandler2_Reward() { Unserved("closedHandler2_Reward"); }
+    virtual void closedHandler2() { Unserved("closedHandler2"); }
+    // The intro-advert timers of 1000 ms and 500 ms and the 4000 ms advert-show timeout.
+    virtual void StartIntroAdTimer() { Unserved("StartIntroAdTimer"); }
+    virtual void StopIntroAdTimer() { Unserved("StopIntroAdTimer"); }
+    virtual void StartAdIntroTimer() { Unserved("StartAdIntroTimer"); }
+    virtual void StopAdIntroTimer() { Unserved("StopAdIntroTimer"); }
+    virtual void StartAdShowTimeout() { Unserved("StartAdShowTimeout"); }
+    virtual void StopAdShowTimeout() { Unserved("StopAdShowTimeout"); }
 
 protected:
     const char* ServiceName() const override { return "shell"; }
+};
+
+// The engine core's operations that records and neighbouring subsystems call: the end of the game,
+// the start and restart of play, the menu request, sound volume and music, the stored walk paths and
+// the advert timers. The engine core registers the real ones (Engine::UsePlay).
+class PlayControl : public Service {
+public:
+    virtual void EndGame(bool /*stopSounds*/ = true) { Unserved("EndGame"); }
+    virtual void StartNewGame() { Unserved("StartNewGame"); }
+    virtual void RestartGame() { Unserved("RestartGame"); }
+    virtual void RequestMenuToggle() { Unserved("RequestMenuToggle"); }
+    virtual void RemoveMouseDownListener() { Unserved("RemoveMouseDownListener"); }
+    virtual void SetMasterVolume(double) { Unserved("SetMasterVolume"); }
+    virtual void StartMusic() { Unserved("StartMusic"); }
+    virtual void StopMusic() { Unserved("StopMusic"); }
+    virtual void RestoreWalkPaths() { Unserved("RestoreWalkPaths"); }
+    virtual void StartAdTimer() { Unserved("StartAdTimer"); }
+    virtual void StopAdTimer() { Unserved("StopAdTimer"); }
+    virtual void StartRewardTimer() { Unserved("StartRewardTimer"); }
+    virtual void StopRewardTimer() { Unserved("StopRewardTimer"); }
+    virtual void ShowTestAd() { Unserved("ShowTestAd"); }
+
+protected:
+    const char* ServiceName() const override { return "engine core"; }
 };
 
 // The scripts on the editor's clips. They call back into the engine (a sync frame completes the

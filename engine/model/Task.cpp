@@ -219,15 +219,6 @@ void Task::StartTaskByName(const std::string& id) {
     if (OwnerFriend) OwnerFriend->StartTaskByName(id);
 }
 
-void Task::Start() {
-    if (engine_->GameOver) return;
-    State = 1;
-    if (Type != "CHECK_EVENT") StartFrame = engine_->NewVersion;
-    engine_->Handlers().Run(*this);
-}
-
-void Task::Complete() { State = 3; }
-
 const FieldTable<Task>& Task::SavedFields() {
     static const FieldTable<Task> table = [] {
         FieldTable<Task> t;

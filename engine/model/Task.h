@@ -387,10 +387,45 @@ public:
     int ResolveOrPrevious();
     void StartTaskByName(const std::string& id);
 
-    // Start and completion as the handler table needs them now; the full start dispatch and the
-    // completion state machine replace these bodies.
-    void Start();
-    void Complete();
+    // --- Life of the task
+    // Prepares the targets, dispatches on the type and marks the task running. `flag` reaches only
+    // the event check's operation (true: a timer check may count on but not fire).
+    void Start(bool flag = false);
+    // Ends the task through its run states; `noFacing` skips the final facing of the character.
+    void Complete(bool noFacing = false);
+    // One frame of a ticking task (state 10, and ITEM plays in state 1).
+    void Process();
+    // One frame of the stall watch of a synchronous sound.
+    void CheckSoundStall();
+
+    // --- Sound of SOUND tasks
+    void PauseSound();
+    void ResumeSound();
+    void StopSound();  // drops the end listener
+    // The channel ended: a synchronous sound completes its task.
+    void SoundEnded();
+
+    // --- Timer display of CHECK_EVENT TIMER tasks, and the cancelling of event checks
+    void ResetTimer();
+    void StartTimer();
+    void PauseTimer();
+    void ResumeTimer();
+    void StopTimer();
+    // "mm:ss" of TimerCounter.
+    std::string TimerText() const;
+    void CancelCheck();
+
+    // Shows a face expression on a character's head; an unset `expression` picks the stored one.
+    void ApplyExpression(const Value& expression = Value::Unset(), bool store = false, engine::Item* item = nullptr);
+
+    // --- Name-list tests of event checks
+    bool IsAllowedSequenceRunning() const;
+    // Nothing when no foreground sequence runs.
+    std::optional<bool> IsCurrentDelayListed() const;
+    bool IsCurrentItemListed() const;
+
+    // The resolved item of `Item`, or null when it holds nothing or only an id text.
+    engine::Item* TargetItem() const;
 
     // The saved fields, in the save slot's property order.
     static const FieldTable<Task>& SavedFields();
@@ -399,6 +434,24 @@ private:
     int ResolveList(const std::vector<std::string>& ids, std::vector<Task*>& out, const char* listName,
                     bool refuseMenuTypes);
     std::string Where() const;
+    void StartSound();
+    void StartDisguise();
+    void ListenForSoundEnd();
+    void TickScreen();
+    void TickMove();
+    void TickXFilesText();
+    void TickItemPlay();
+    // A handler's tick; without one the task completes, traced, so it does not tick for ever.
+    void RunTick(const char* name);
+    // A handler's play check; without one the clip is stopped (true).
+    bool PlayCheck(const char* name, bool flag);
+    void StandAtPosition();
+    void RequestDepthSort() const;
+    void ApplyEndMouseSwitches();
+    void ResetSibling(const std::string& id);
+    void StopMarkedClip(const ClipPtr& clip);
+    void RestoreWalkFacing();
+    void HideXFilesWindow();
 
     Engine* engine_;
 };

@@ -357,16 +357,8 @@ TEST(FootprintCache, EmptyTextLeavesTheCacheAlone) {
     EXPECT_EQ(pato->BaseCacheRows, std::vector<int>{8});
 }
 
-struct FlagSeam : engine::ScenePresentation {
-    bool holds = false;
-    bool CheckFlagConditions(const std::string&) override { return holds; }
-};
-
 TEST(ConditionalParts, ShowOrHideTheirClipsAndRegisterTheItemOnce) {
     RoomWorld world;
-    auto seam = std::make_unique<FlagSeam>();
-    FlagSeam* flags = seam.get();
-    world.Engine.UseScenery(std::move(seam));
     engine::ClipPtr prop = engine::ChildClip(world.LagunaClip, "mcPato");
     engine::ClipPtr rope = AddChild(engine::ChildClip(prop, "mcGraph"), "mcCuerda");
     engine::Item* pato = world.Builder.AddItem("mcPato", "PATO", "W");
@@ -378,7 +370,7 @@ TEST(ConditionalParts, ShowOrHideTheirClipsAndRegisterTheItemOnce) {
 
     world.Laguna->ReevaluateTriggers("SCENE");
     EXPECT_FALSE(rope->visible());
-    flags->holds = true;
+    world.Engine.SetFlag("ATO_CUERDA");
     world.Laguna->ReevaluateTriggers("SCENE", pato);
     EXPECT_TRUE(rope->visible());
 }

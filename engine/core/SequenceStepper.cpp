@@ -1,0 +1,300 @@
+#include "engine/core/SequenceStepper.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Sequences.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+namespace {
+
+bool IsDone(const Task* task) { return task && task->State == 3; }
+
+bool IsActive(const Task& task) { return task.State == 1 || task.State == 2 || task.State == 4 || task.State == 10; }
+
+// Opacity steps of a tenth and less add up to values a hair off 0 and 1; keep them on the grid.
+double OnGrid(double alpha) { return std::round(alpha * 1e6) / 1e6; }
+
+void AddAlpha(const ClipPtr& clip, double delta) {
+    if (clip) clip->setAlpha(OnGrid(clip->alpha() + delta));
+}
+
+// What one frame's upkeep remembers across tasks and sequences.
+struct FrameState {
+    bool transitionFinished = false;
+};
+
+class Stepper {
+public:
+    explicit Stepper(Engine& e) : e_(e) {}
+
+    void Run() {
+        if (!e_.curScene) {
+            e_.HaltEngine("the sequence stepper ran with no current scene");
+            return;
+        }
+        e_.curScene->ProcessVoices();
+        e_.TimerRunning = false;
+        if (EventChecks()) return;
+        if (!e_.curFlowFriend) StartQueuedSequence(e_);
+
+        std::vector<Friend*> snapshot;
+        if (e_.curFlowFriend) snapshot.push_back(e_.curFlowFriend);
+        for (int n = 1; n <= e_.nFreeFlows; ++n)
+            if (Friend* flow = e_.FreeFlows.Get(n)) snapshot.push_back(flow);
+        e_.nRunningFlows = static_cast<int>(snapshot.size());
+        for (Friend* sequence : snapshot) {
+            ++sequence->PassedFrames;
+            for (Task* task : sequence->Tasks) Upkeep(*task);
+            Release(*sequence);
+            EndCheck(*sequence);
+        }
+    }
+
+private:
+    // True when a check fired: nothing more is stepped this frame.
+    bool EventChecks() {
+        for (int s = 1; s <= e_.nTaskScenes; ++s) {
+            Scene* scene = e_.TaskScenes.Get(s);
+            if (!scene) continue;
+            for (int n = 1; n <= scene->nSceneTasks; ++n) {
+                Task* check = scene->SceneTasks.Get(n);
+                if (!check) continue;
+                if (check->OnlyInOwnScene && !(check->OwnerScene && check->OwnerScene->Name == e_.curScene->Name)) {
+                    if (check->HasDisableAction) check->CancelCheck();
+                    continue;
+                }
+                if (check->HasEnableAction)
+                    EnableCheck(*check);
+                else if (check->HasDisableAction)
+                    check->CancelCheck();
+                if (!check->Waiting) continue;
+                bool mayRun = !(check->OnlyWhenIdle && e_.curFlowFriend && !check->IsAllowedSequenceRunning());
+                if (mayRun) {
+                    check->State = 0;
+                    if (check->SubType == "TIMER") e_.TimerRunning = true;
+                    check->Start();
+                    if (check->CheckCode == 5) {
+                        check->CheckCode = 0;
+                        return true;
+                    }
+                } else if (check->SubType == "TIMER") {
+                    check->Start(true);
+                }
+                if (e_.GameOver) return true;
+            }
+        }
+        return false;
+    }
+
+    void EnableCheck(Task& check) {
+        if (e_.Handlers().RunOperation("EnableCheck", check, false)) return;
+        // Without the event-check handlers: re-arm, so that enabled checks still run.
+        e_.TraceOnce("UNHANDLED EnableCheck: event checks are re-armed without resetting their timers");
+        check.HasEnableAction = false;
+        check.HasDisableAction = false;
+        check.Complete();
+        check.Waiting = true;
+    }
+
+    void Upkeep(Task& task) {
+        if (task.Type == "SOUND" && task.SubType == "SINCRONO" && task.State == 1) task.CheckSoundStall();
+        if (task.State == 10) task.Process();
+        if (task.Type == "ITEM" && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDPLAYMC") && task.State == 1)
+            task.Process();
+        if (task.State == 4) {
+            if (task.curWaitFramesAtEnd >= task.WaitFramesAtEnd) {
+                task.curWaitFramesAtEnd = 0;
+                task.Complete();
+            } else {
+                ++task.curWaitFramesAtEnd;
+            }
+        }
+        if (task.Type == "SCENE" && task.State == 1 && TransitionStep(task)) frame_.transitionFinished = true;
+        if (frame_.transitionFinished) StillPreviousAnimation();
+        if (task.pRefreshTerrain && task.State != 0) TerrainRefresh(task);
+    }
+
+    void StillPreviousAnimation() {
+        const Scene* previous = e_.PrevScene;
+        if (!previous || previous->AnimatedClipName.empty() || !previous->Clip) return;
+        if (ClipPtr animated = ChildClip(previous->Clip, previous->AnimatedClipName)) animated->gotoAndStop(1);
+    }
+
+    void TerrainRefresh(Task& task) {
+        if (task.State == 2) {
+            if (Item* item = RefreshableItem(task)) e_.Scenery().StampItemOnWalkGrid(item->Scene, item, true, true);
+            if (e_.DebugView.TestMode && !e_.DebugView.TestMapAtFlowEnd) e_.AppShell().UpdateTerrainMap(true);
+            if (task.WaitFramesAtEnd > 0) {
+                task.curWaitFramesAtEnd = 0;
+                task.State = 4;
+            } else {
+                task.State = 3;
+            }
+        } else if (task.State == 1) {
+            if (!task.WaitTerrainUntilFinish) task.State = 2;
+        } else if (task.State == 20 && task.WaitTerrainUntilFinish) {
+            task.State = 2;
+        }
+    }
+
+    // The task's item when its footprint is to be stamped again: visible, not the current
+    // character, not always walkable and not a character that walks now.
+    Item* RefreshableItem(Task& task) {
+        if (task.ItemName.IsUnset() || task.ItemName.ToText().empty()) return nullptr;
+        Item* item = e_.FindItem(task.ItemName.ToText(), false, &task);
+        if (!item || !item->mc || !item->mc->visible() || item->AlwaysWalkable) return nullptr;
+        const Item* current = e_.curScene ? e_.curScene->CurCharacterItem : nullptr;
+        if (current && current->mc && current->mc->name() == item->mc->name()) return nullptr;
+        if (item->MovieCharacter && item->MovieCharacter->swWalking) return nullptr;
+        return item;
+    }
+
+    // One step of a scene change; true when the transition has finished.
+    bool TransitionStep(Task& task) {
+        if (!task.UseSceneFade) {
+            task.Complete();
+            return true;
+        }
+        const double step = FadeStepPercent(task.TransitionSpeed) / 100.0;
+        ClipPtr current = e_.curScene ? e_.curScene->Clip : nullptr;
+        ClipPtr previous = e_.PrevScene ? e_.PrevScene->Clip : nullptr;
+        if (!current || !previous) {
+            e_.TraceLog("scene change " + task.ID + " fades without " + (current ? "a previous" : "a current") +
+                        " scene clip: completed at once");
+            task.Complete();
+            return true;
+        }
+        if (!task.TransitionFade) return CrossFade(task, current, previous, step);
+        return FadeThroughBlack(task, current, previous, step);
+    }
+
+    bool CrossFade(Task& task, const ClipPtr& current, const ClipPtr& previous, double step) {
+        if (previous->alpha() > 0) {
+            AddAlpha(previous, -step);
+            AddAlpha(current, step);
+            if (current->alpha() >= 1) {
+                current->setAlpha(1);
+                current->setVisible(true);
+                previous->setAlpha(0);
+            }
+            return false;
+        }
+        e_.PrevScene->SaveViewState();
+        previous->setVisible(false);
+        previous->setAlpha(0);
+        current->setVisible(true);
+        current->setAlpha(1);
+        task.Complete();
+        return true;
+    }
+
+    bool FadeThroughBlack(Task& task, const ClipPtr& current, const ClipPtr& previous, double step) {
+        ClipPtr black = ChildClip(e_.Root, "mcBlackFade");
+        if (task.FadeState.empty() || !black) {
+            if (black) black->setVisible(false);
+            task.Complete();
+            return true;
+        }
+        if (task.FadeState == "ON") {
+            if (!black->visible()) {
+                current->setVisible(false);
+                previous->setVisible(true);
+                current->setAlpha(1);
+                previous->setAlpha(1);
+                black->setVisible(true);
+                black->setAlpha(0);
+            } else if (black->alpha() < 1) {
+                AddAlpha(black, step);
+            }
+            if (black->alpha() < 1) return false;
+            previous->setAlpha(0);
+            previous->setVisible(false);
+            e_.PrevScene->SaveViewState();
+            if (task.SceneStepFlag) HideSkinMasks();
+            task.FadeState = "OFF";
+            current->setVisible(true);
+        }
+        if (task.FadeState == "OFF") {
+            if (black->alpha() > 0) {
+                AddAlpha(black, -step);
+                return false;
+            }
+            black->setVisible(false);
+            task.Complete();
+            return true;
+        }
+        return false;
+    }
+
+    void HideSkinMasks() {
+        if (e_.AshpineSmallMaskVisible) {
+            if (DisplayPtr mask = ChildNamed(e_.Root, "mcMarcoAshpine1")) mask->setVisible(false);
+            e_.AshpineSmallMaskVisible = false;
+        }
+        if (e_.AshpineLargeMaskVisible) {
+            if (DisplayPtr mask = ChildNamed(e_.Root, "mcMarcoAshpine2")) mask->setVisible(false);
+            e_.AshpineLargeMaskVisible = false;
+        }
+    }
+
+    void Release(Friend& sequence) {
+        for (Task* task : sequence.Tasks) {
+            if (task->State != 0) continue;
+            if (!(task->ReleaseMode == "NORMAL" || task->nOrPrevious > 0) || task->IsStartStep) continue;
+            if (!Released(*task)) continue;
+            if (task->OwnerFriend && task->OwnerFriend->State == 1) task->Start();
+        }
+    }
+
+    static bool Released(const Task& task) {
+        int anyOf = std::min<int>(task.nOrPrevious, static_cast<int>(task.OrPrevious.size()));
+        for (int k = 0; k < anyOf; ++k)
+            if (IsDone(task.OrPrevious[k])) return true;
+        if (task.nAndPrevious <= 0) return false;
+        // An entry that never resolved keeps the task waiting.
+        if (static_cast<int>(task.AndPrevious.size()) < task.nAndPrevious) return false;
+        for (int k = 0; k < task.nAndPrevious; ++k)
+            if (!IsDone(task.AndPrevious[k])) return false;
+        return true;
+    }
+
+    void EndCheck(Friend& sequence) {
+        bool active = false;
+        for (const Task* task : sequence.Tasks)
+            if (IsActive(*task)) active = true;
+        if (active) {
+            sequence.conFinalizado = 0;
+            return;
+        }
+        if (++sequence.conFinalizado < 2) return;
+        if (sequence.State != 0) e_.Scenery().EndSequence(&sequence, false);
+        e_.Ui().RefreshInventoryPanel(false);
+    }
+
+    Engine& e_;
+    FrameState frame_;
+};
+
+}  // namespace
+
+int FadeStepPercent(const std::string& speed) {
+    if (speed == "SLOW") return 5;
+    if (speed == "SUPER_SLOW") return 2;
+    if (speed == "ULTRA_SLOW") return 1;
+    if (speed == "FAST") return 15;
+    if (speed == "SUPER_FAST") return 25;
+    return 10;  // "NORMAL", unset, and any speed outside the table
+}
+
+void StepSequences(Engine& engine) { Stepper(engine).Run(); }
+
+}  // namespace engine

@@ -1,0 +1,613 @@
+// The end of a task: the per-type clean-up and its run states, the per-frame ticks of the types
+// that run over several frames, the stall watch of synchronous sounds, the timer display and the
+// cancelling of event checks, expressions, and the name-list tests of event checks.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Sequences.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/services/SoundSystem.h"
+
+namespace engine {
+
+namespace {
+
+bool OneOf(const std::string& text, std::initializer_list<const char*> choices) {
+    for (const char* choice : choices)
+        if (text == choice) return true;
+    return false;
+}
+
+// Puts the frame-end switch back on every way out of Complete: a completion between the frame's
+// start and its end must not make that frame's pass skip.
+class KeepFrameSwitch {
+public:
+    explicit KeepFrameSwitch(Engine& e) : e_(e), kept_(e.CanProcessExitFrame) { e.CanProcessExitFrame = false; }
+    ~KeepFrameSwitch() { e_.CanProcessExitFrame = kept_; }
+    KeepFrameSwitch(const KeepFrameSwitch&) = delete;
+    KeepFrameSwitch& operator=(const KeepFrameSwitch&) = delete;
+
+private:
+    Engine& e_;
+    bool kept_;
+};
+
+}  // namespace
+
+void Task::RequestDepthSort() const { engine_->CheckVisibilityEnterFrame = true; }
+
+void Task::StopMarkedClip(const ClipPtr& clip) {
+    if (!clip) return;
+    clip->stop();
+    engine_->Links(clip).IsPlaying = false;
+}
+
+void Task::StandAtPosition() {
+    engine::Scene* scene = ItemCharacter ? ItemCharacter->Scene : engine_->curScene;
+    if (scene) scene->StandCharacter(Position, ItemCharacter, true, "Stand", this);
+}
+
+void Task::ApplyEndMouseSwitches() {
+    if (!MouseEndGuard.IsUnset()) return;
+    if (UnblockMouseOnEnd) engine_->Ui().ClearMouseBlocked();
+    if (BlockMouseOnEnd) engine_->Ui().SetMouseBlocked();
+}
+
+void Task::HideXFilesWindow() {
+    if (DisplayPtr window = ChildNamed(engine_->Root, "mcXFiles")) window->setVisible(false);
+}
+
+void Task::Complete(bool noFacing) {
+    Engine& e = *engine_;
+    if (Type == "DUMMY_TASK") return;
+    const bool asyncPlay = OneOf(SubType, {"GOTOANDPLAY", "GOTOANDPLAYMC", "PLAY"}) && SyncMode == "ASYNC";
+    if (State == 3 && !asyncPlay) {
+        if (!e.ProcessingExitFrame && AniMovieTarget) {
+            const ClipLinks* links = e.FindLinks(AniMovieTarget);
+            if (links && links->IsPlaying) StopMarkedClip(AniMovieTarget);
+        }
+        return;
+    }
+    KeepFrameSwitch frameSwitch(e);
+    engine::Item* item = TargetItem();
+
+    if (Type == "ACTION" || Type == "SCENE") {
+        e.ReevaluateTriggers(Type, true);
+        if (ProcessDepthSort) RequestDepthSort();
+    }
+    if (Type == "SHOW_AD" && OwnerFriend && OwnerFriend->FreeFlow) e.Ui().UnlockInput();
+
+    if (Type == "ITEM") {
+        if (item) {
+            const ClipPtr& personaje = e.curScene ? e.curScene->Personaje : nullptr;
+            if (item->IsCharacter) {
+                if (personaje && item->mc && item->mc->name() != personaje->name()) ApplyExpression(Value(), false, item);
+            } else if (item->ShowsExpression) {
+                ApplyExpression(Value(), false, item);
+            }
+        }
+        if (SubType == "GOTOANDPLAY" || SubType == "GOTOANDPLAYMC") {
+            if (SyncMode == "ASYNC" && !mcTarget) {
+                if (!PlayCheck("CheckItemPlayStop", true)) return;
+            } else if (mcTarget) {
+                const ClipLinks* links = e.FindLinks(mcTarget);
+                engine::Item* drawn = links && links->Parent ? links->Parent : item;
+                try {
+                    if (drawn && drawn->IsCharacter && drawn->MovieCharacter)
+                        e.ReevaluateTriggers("GOTOANDPLAY", false, nullptr, drawn->MovieCharacter);
+                    else if (drawn)
+                        e.ReevaluateTriggers("GOTOANDPLAY", false, drawn);
+                } catch (const std::exception& ex) {
+                    e.HaltEngine("re-evaluating the triggers after the play of " + Where() + " failed: " + ex.what());
+                    return;
+                }
+                if (drawn) drawn->UpdateGraphRect();
+                if (SyncMode == "ASYNC" && (State == 3 || (OwnerFriend && OwnerFriend->State == 0))) {
+                    StopMarkedClip(mcTarget);
+                    return;
+                }
+            }
+        } else if ((SubType == "GOTOANDSTOP" || SubType == "GOTOANDSTOPMC") && item) {
+            item->UpdateGraphRect();
+            if (item->IsCharacter && item->MovieCharacter)
+                e.ReevaluateTriggers("GOTOANDSTOP", false, nullptr, item->MovieCharacter);
+            else
+                e.ReevaluateTriggers("GOTOANDSTOP", false, item);
+        } else if (item && OneOf(SubType, {"STOP", "RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN",
+                                           "RESIZE_DIRECT", "PLAY", "GRAPH_FRAME"})) {
+            item->UpdateGraphRect();
+            if (item->IsCharacter && item->MovieCharacter)
+                e.ReevaluateTriggers(SubType, false, nullptr, item->MovieCharacter);
+            else
+                e.ReevaluateTriggers(SubType, false, item);
+        }
+    }
+
+    if (Type == "MOVIE" && SubType == "GOTOANDPLAY" && SyncMode == "ASYNC" &&
+        (State == 3 || (OwnerFriend && OwnerFriend->State == 0))) {
+        if (!PlayCheck("CheckMoviePlayStop", false)) return;
+        StopMarkedClip(CurrentMovie);
+        return;
+    }
+
+    if (!e.ProcessingExitFrame && AniMovieTarget && (SubType == "GOTOANDPLAY" || SubType == "GOTOANDPLAYMC")) {
+        // An asynchronous clip started in this very frame plays on.
+        if (SyncMode == "SYNC" || (SyncMode == "ASYNC" && e.NewVersion > StartFrame)) StopMarkedClip(AniMovieTarget);
+    }
+
+    // Post-delay: the stepper counts state 4 out and calls Complete again.
+    if (WaitFramesAtEnd > 0 && State != 4) {
+        if (State == 0) State = 1;
+        curWaitFramesAtEnd = 0;
+        State = 4;
+    } else if (WaitFramesAtEnd > 0) {
+        State = 3;
+        if (Type == "XFILESTEXT") HideXFilesWindow();
+        ApplyEndMouseSwitches();
+        if (!ResetOnCompleteId.empty()) ResetSibling(ResetOnCompleteId);
+        return;
+    } else {
+        if (Type == "XFILESTEXT") HideXFilesWindow();
+        State = 3;
+        if (!ResetOnCompleteId.empty()) ResetSibling(ResetOnCompleteId);
+    }
+
+    if (Type == "POSITION" && ProcessDepthSort) RequestDepthSort();
+
+    if (Type == "MOVE" && MovingClip) {
+        const ClipLinks* links = e.FindLinks(MovingClip);
+        if (engine::Item* moved = links ? links->Parent : nullptr) {
+            try {
+                moved->FitFrontLine();
+                moved->UpdateGraphRect();
+            } catch (const std::exception& ex) {
+                e.HaltEngine("refreshing the item " + moved->Name + " moved by " + Where() + " failed: " + ex.what());
+            }
+        }
+    }
+
+    if (Type == "ITEM") {
+        if (!item) {
+            State = 3;
+            return;
+        }
+        if (OneOf(SubType, {"RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN", "RESIZE_DIRECT",
+                            "SCALE"}))
+            item->FitFrontLine();
+        if (CurrentMovie && OneOf(SubType, {"GOTOANDSTOP", "GOTOANDPLAY", "GOTOANDSTOPMC", "GOTOANDPLAYMC", "GRAPH_FRAME"})) {
+            e.SyncRoleClips(CurrentMovie);
+            if (ClipPtr front = ChildClip(CurrentMovie, "mcFront"); front && front->totalFrames() > 1) item->FitFrontLine();
+        }
+        if (CurrentMovie && (SubType == "GOTOANDPLAY" || SubType == "GOTOANDSTOP")) {
+            DisplayPtr shadow = ChildNamed(CurrentMovie, "mcSombra");
+            ClipPtr drawing = ChildClip(CurrentMovie, "mcGraph");
+            if (shadow && !(drawing && ChildNamed(drawing, "mcSombra"))) shadow->setVisible(true);
+        }
+        if (ProcessDepthSort) RequestDepthSort();
+        if (!Position.ToText().empty()) StandAtPosition();
+        if (CurrentMovie) {
+            const ClipLinks* links = e.FindLinks(CurrentMovie);
+            engine::Item* owner = links && links->Parent ? links->Parent : item;
+            owner->HideRoleClips();
+        }
+    }
+
+    if (Type == "MENUSCENE") {
+        HideSceneMenu(e);
+        e.MenuSceneTask = nullptr;
+    }
+
+    if (Type == "WALK") {
+        if (CanStopValue && OwnerFriend) OwnerFriend->LastWalkTask = true;
+        e.Ui().StopAllPopups();
+        if (SubType == "CHARACTER" && RestoreFacing) {
+            try {
+                RestoreWalkFacing();
+            } catch (const std::exception& ex) {
+                e.HaltEngine("turning the characters at the end of " + Where() + " failed: " + ex.what());
+            }
+        }
+        const engine::Scene* scene = e.curScene;
+        if (item && scene && scene->Personaje &&
+            !(scene->CurCharacterItem && scene->CurCharacterItem->Name == item->Name))
+            e.Scenery().StampItemOnWalkGrid(item->Scene, item, true, true);
+    }
+
+    if (Type == "MENU_INVENTORY") {
+        HideInventoryMenu(e);
+        e.MenuInvTask = nullptr;
+    }
+    if (Type == "SCENE" && OneOf(SubType, {"CHANGE", "CHANGE_PREVIOUS", "CHANGE_ACTIVATED", "CHANGE_FAMILY"}))
+        e.SceneChangeTask = nullptr;
+    if (Type == "SCREEN") {
+        HideTaskScreen(e);
+        if (RestoreView && e.curScene) e.curScene->RestoreViewState();
+        if (ShowInventoryAfter) e.Ui().SetInventoryVisible(true);
+        e.ScreenTask = nullptr;
+    }
+    if (Type == "DIALOG") {
+        if (e.DialogWindow) e.DialogWindow->setVisible(false);
+        HideDialogOptions(e);
+        e.DialogTask = nullptr;
+    }
+    if (Type == "MOVIE" && AniMovieTarget) e.Links(AniMovieTarget).Task = nullptr;
+    if (Type == "MOVIE") {
+        if (!Position.ToText().empty()) StandAtPosition();
+        if (ProcessDepthSort) RequestDepthSort();
+    }
+    if (!noFacing && !Position.ToText().empty() && !OneOf(Type, {"SCENE", "POSITION", "PANEL"}) && SubType != "CHANGE") {
+        StandAtPosition();
+        if (ProcessDepthSort) RequestDepthSort();
+    }
+
+    // Tasks that change the walk grid finish only after the stepper has re-stamped it.
+    if (pRefreshTerrain && !(Type == "ITEM" && OneOf(SubType, {"VISIBLE", "FREE_BASE", "BLOCK_BASE", "ALWAYS_BACKWARD",
+                                                               "ALWAYS_FORWARD", "ALWAYS_WALKABLE", "BRING_FORWARD",
+                                                               "ALPHA"})))
+        State = WaitTerrainUntilFinish ? 20 : 1;
+
+    if (e.curScene && e.curScene->Personaje) {
+        DisplayPtr drawing = ChildNamed(e.curScene->Personaje, "mcGraph");
+        if (!drawing) {
+            e.StopEngine("the character clip " + e.curScene->Personaje->name() + " of scene " + e.curScene->Name +
+                         " has no mcGraph (at the completion of " + Where() + ")");
+            return;
+        }
+        drawing->setVisible(false);
+    }
+    e.DelayTask = nullptr;
+    if (State == 3) ApplyEndMouseSwitches();
+}
+
+void Task::RestoreWalkFacing() {
+    Engine& e = *engine_;
+    engine::Item* walker = ItemCharacter ? ItemCharacter : (e.curScene ? e.curScene->CurCharacterItem : nullptr);
+    if (!walker) return;
+    const std::string& action = walker->FaceToFaceAction;
+    bool right = action == "WALK_CHARACTER_RIGHT";
+    if (!right && action != "WALK_CHARACTER_LEFT") return;
+    if (walker->Scene) walker->Scene->StandCharacter(Value(right ? "LEFT" : "RIGHT"), walker, true, "Stand", this);
+    if (!TargetCharMovie) return;
+    const ClipLinks* links = e.FindLinks(TargetCharMovie);
+    engine::Item* other = links ? links->Parent : nullptr;
+    if (!other) return;
+    if (FaceEachOther) {
+        if (other->Scene) other->Scene->StandCharacter(Value(right ? "RIGHT" : "LEFT"), other, true, "Stand", this);
+        return;
+    }
+    // Mirror the clip so it faces the walker.
+    const std::string drawn = other->MovieCharacter ? other->MovieCharacter->DrawnFacing : "LEFT";
+    const std::string wanted = right ? "RIGHT" : "LEFT";
+    double scale = std::fabs(TargetCharMovie->scaleX());
+    TargetCharMovie->setScaleX(drawn == wanted ? scale : -scale);
+}
+
+bool Task::PlayCheck(const char* name, bool flag) {
+    if (std::optional<bool> answer = engine_->Handlers().RunOperation(name, *this, flag)) return *answer;
+    engine_->TraceOnce(std::string("UNHANDLED ") + name + ": the clip is stopped");
+    return true;
+}
+
+void Task::RunTick(const char* name) {
+    if (engine_->Handlers().RunOperation(name, *this, false)) return;
+    engine_->TraceLog(std::string("UNHANDLED ") + name + " of " + Where() + ": completed at once");
+    Complete();
+}
+
+// ---- Per-frame processing
+
+void Task::Process() {
+    if (Type == "SCREEN") {
+        TickScreen();
+    } else if (Type == "MOVE") {
+        TickMove();
+    } else if (Type == "XFILESTEXT") {
+        TickXFilesText();
+    } else if (Type == "ITEM") {
+        if (SubType == "ALPHA" || SubType == "ALPHA_TWEEN")
+            RunTick("TickAlpha");
+        else if (SubType == "GOTOANDPLAY")
+            TickItemPlay();
+        else if (SubType == "RESIZE_TWEEN")
+            RunTick("TickResize");
+    } else if (Type == "MOVIE") {
+        if (SubType == "ALPHA" || SubType == "ALPHA_TWEEN")
+            RunTick("TickAlpha");
+        else if (SubType == "ROTATE_TWEEN")
+            RunTick("TickRotate");
+    } else if (Type == "ZOOM") {
+        RunTick("TickZoom");
+    } else if (Type == "WAIT_FOR_ACTION") {
+        RunTick("TickWaitForAction");
+    }
+}
+
+void Task::TickScreen() {
+    if (ScreenFrames <= 0) return;
+    if (CurScreenDelay >= ScreenFrames)
+        Complete();
+    else
+        ++CurScreenDelay;
+}
+
+void Task::TickMove() {
+    Engine& e = *engine_;
+    CurrentY += DeltaY;
+    CurrentX += DeltaX;
+    double targetX = TargetX.ToNumber();
+    double targetY = TargetY.ToNumber();
+    bool doneX = DeltaX < 0 ? CurrentX <= targetX : CurrentX >= targetX;
+    bool doneY = DeltaY < 0 ? CurrentY <= targetY : CurrentY >= targetY;
+    if (MovingClip) {
+        MovingClip->setX(doneX ? targetX : CurrentX);
+        MovingClip->setY(doneY ? targetY : CurrentY);
+        const ClipLinks* links = e.FindLinks(MovingClip);
+        engine::Item* moved = links ? links->Parent : nullptr;
+        // Only a character's clip follows the scene's perspective.
+        if (moved && moved->MovieCharacter && moved->MovieCharacter->ProcessProximity)
+            e.Scenery().ProcessProximity(MovingClip, true);
+        if (moved) moved->UpdateGraphRect();
+    }
+    if (ProcessDepthSort) RequestDepthSort();
+    if (doneX && doneY) {
+        if (MovingClip) MovingClip->props().erase("Moving");
+        Complete();
+    }
+}
+
+void Task::TickXFilesText() {
+    ClipPtr window = ChildClip(engine_->Root, "mcXFiles");
+    DisplayPtr field = window ? ChildNamed(window, "txtTexto1") : nullptr;
+    const std::string text = XFilesText.ToText();
+    int at = curCharXFiles.IsUnset() ? -1 : static_cast<int>(curCharXFiles.ToNumber());
+    if (window && window->alpha() < 1 && at == -1) window->setAlpha(1);
+    if (at < 0) at = 0;
+    if (at < static_cast<int>(text.size())) {
+        if (CharXFileCurDelay >= CharXFileDelay) {
+            if (field && field->asText()) field->asText()->appendText(text.substr(at, 1));
+            ++at;
+            if (at >= static_cast<int>(text.size())) TextoXFilesCurDelay = 0;
+            curCharXFiles = at;
+            CharXFileCurDelay = 0;
+        } else {
+            ++CharXFileCurDelay;
+        }
+        return;
+    }
+    curCharXFiles = at;
+    int held = static_cast<int>(TextoXFilesCurDelay.ToNumber());
+    int hold = XFilesHoldFrames.IsUnset() ? 40 : static_cast<int>(XFilesHoldFrames.ToNumber());
+    if (held < hold) {
+        TextoXFilesCurDelay = held + 1;
+        return;
+    }
+    if (!KeepXFilesVisible) {
+        if (window) window->setAlpha(0);
+        Complete();
+        return;
+    }
+    double step = (DeltaAlpha.IsUnset() ? 10 : DeltaAlpha.ToNumber()) / 100;
+    double alpha = window ? std::max(0.0, window->alpha() - step) : 0;
+    if (window) window->setAlpha(alpha);
+    if (alpha <= 0) Complete();
+}
+
+void Task::TickItemPlay() {
+    Engine& e = *engine_;
+    if (ShadowFollows && CurrentMovie)
+        Engine::SyncClipFrame(ChildClip(CurrentMovie, "mcSombra"), ChildClip(CurrentMovie, "mcGraph"));
+    if (ProcessDepthSort) RequestDepthSort();
+    if (CurrentMovie) {
+        const ClipLinks* links = e.FindLinks(CurrentMovie);
+        if (links && links->Parent) links->Parent->UpdateGraphRect();
+    }
+    if (mcTarget) {
+        const ClipLinks* links = e.FindLinks(mcTarget);
+        engine::Item* drawn = links ? links->Parent : nullptr;
+        if (drawn && drawn->IsCharacter && drawn->MovieCharacter)
+            e.ReevaluateTriggers("GOTOANDPLAY", false, nullptr, drawn->MovieCharacter);
+        else if (drawn)
+            e.ReevaluateTriggers("GOTOANDPLAY", false, drawn);
+    }
+}
+
+void Task::CheckSoundStall() {
+    if (State != 1) return;
+    bool ended = false;
+    if (!SoundChannel) {
+        ended = true;
+    } else {
+        double position = static_cast<double>(SoundChannel->positionMs());
+        if (LastSoundPosition == -1) {
+            LastSoundPosition = position;
+        } else {
+            StallFrames = position == LastSoundPosition ? StallFrames + 1 : 0;
+            if (StallFrames > 50) {
+                SoundChannel->clearOnEnd();
+                SoundChannel->stop();
+                SoundChannel = nullptr;
+                ended = true;
+            }
+        }
+        LastSoundPosition = position;
+    }
+    if (ended) {
+        PlayingSound = false;
+        Complete();
+    }
+}
+
+// ---- Timer display and the cancelling of event checks
+
+void Task::ResetTimer() {
+    TimerCounter = static_cast<int>(TimerSeconds);
+    TimerFrameCounter = 0;
+    TimerState = "S";
+}
+
+void Task::StartTimer() {
+    Engine& e = *engine_;
+    TimerCounter = static_cast<int>(TimerSeconds);
+    TimerFrameCounter = 0;
+    if (e.TestVersion) {
+        if (!mcTimer) mcTimer = ChildClip(e.Root, "mcTimer");
+        mcTimerB = ChildClip(e.Root, "mcTimerB");
+        if (mcTimer) mcTimer->setAlpha(0.35);
+        if (mcTimerB) mcTimerB->setAlpha(0.35);
+    }
+    auto show = [this](const ClipPtr& clip) {
+        if (!clip) return;
+        clip->setVisible(true);
+        if (DisplayPtr field = ChildNamed(clip, "txtTimer"); field && field->asText()) field->asText()->setText(TimerText());
+    };
+    show(mcTimer);
+    if (e.TestVersion) show(mcTimerB);
+    TimerState = "E";
+}
+
+void Task::PauseTimer() { TimerState = "P"; }
+void Task::ResumeTimer() { TimerState = "E"; }
+
+void Task::StopTimer() {
+    Engine& e = *engine_;
+    TimerState = "S";
+    ClipPtr display = mcTimer ? mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr);
+    if (display) {
+        display->setVisible(false);
+        if (display->alpha() < 1) display->setAlpha(1);
+    }
+    if (e.TestVersion) {
+        if (!mcTimerB) mcTimerB = ChildClip(e.Root, "mcTimerB");
+        if (mcTimerB) mcTimerB->setVisible(false);
+    }
+    e.TimerTask = nullptr;
+}
+
+std::string Task::TimerText() const {
+    int minutes = TimerCounter / 60;
+    int seconds = TimerCounter % 60;
+    auto two = [](int n) { return (n <= 9 ? "0" : "") + std::to_string(n); };
+    return two(minutes) + ":" + two(seconds);
+}
+
+void Task::CancelCheck() {
+    Engine& e = *engine_;
+    HasDisableAction = false;
+    HasEnableAction = false;
+    e.ClearFlag(EnableEventName);
+    if (SubType == "TIMER" && TimerState == "S") return;
+    if (SubType == "TIMER") StopTimer();
+    Waiting = false;
+    Complete();
+    if (e.FriendToLunch && OwnerFriend) {
+        // The check's target sequence: the one named by FriendToLunch on the item named by ItemName.
+        engine::Item* owner = ItemName.IsSet() ? e.FindItem(ItemName.ToText(), false, this) : nullptr;
+        Friend* target = owner ? owner->FindSequence(FriendToLunch.ToText()) : nullptr;
+        if (target && target->Name == e.FriendToLunch->Name) e.FriendToLunch = nullptr;
+    }
+}
+
+// ---- Expressions
+
+void Task::ApplyExpression(const Value& expression, bool store, engine::Item* item) {
+    Engine& e = *engine_;
+    engine::Item* target = nullptr;
+    ClipPtr clip;
+    bool byName = false;
+    if (ItemName.IsSet() && !ItemName.ToText().empty()) {
+        engine::Item* found = e.FindItem(ItemName.ToText(), false, this);
+        if (!found && Type != "PANEL") {
+            e.StopEngine("the expression target " + ItemName.ToText() + " of " + Where() + " is not declared");
+            return;
+        }
+        if (found && !found->IsCharacter && found->ShowsExpression) {
+            target = found;
+            clip = found->mc ? ChildClip(found->mc, "mcGraph") : nullptr;
+            byName = true;
+        }
+    }
+    if (!byName) {
+        if (item) {
+            target = item;
+            clip = item->mc;
+        } else if (!CharacterName.empty() && !(Type == "WALK" && SubType == "CHARACTER")) {
+            target = e.FindItem(CharacterName, false, this);
+            if (!target) return;
+            clip = target->mc;
+        } else if (e.curScene) {
+            target = e.curScene->CurCharacterItem;
+            clip = e.curScene->Personaje;
+        }
+    }
+    if (!target || !clip) return;
+    if (!ChildClip(clip, "mcCabeza")) {
+        clip = ChildClip(clip, "mcGraph");
+        if (!clip) {
+            e.StopEngine("the item " + target->Name + " has neither a head nor a drawing for the expression of " + Where());
+            return;
+        }
+    }
+    ClipPtr head = ChildClip(clip, "mcCabeza");
+    auto show = [&head](const std::string& label) {
+        if (head && !label.empty()) head->gotoAndStop(label);  // a missing label is ignored
+    };
+    platform::PropertyBag& props = clip->props();
+    if (!target->LockedExpresion.empty()) {
+        props.set("Expresion", target->LockedExpresion);
+        show(target->LockedExpresion);
+    } else if (expression.IsUnset()) {
+        const platform::PropValue& own = props.get("Expresion");
+        if (Expresion.IsSet() && !Expresion.ToText().empty()) {
+            props.set("Expresion", Expresion.ToText());
+            show(Expresion.ToText());
+        } else if (std::holds_alternative<std::string>(own)) {
+            show(std::get<std::string>(own));
+        } else {
+            props.set("Expresion", target->NormalExpresion);
+            show(target->NormalExpresion);
+        }
+    } else {
+        show(expression.ToText());
+        if (store) props.set("Expresion", expression.ToText());
+    }
+    if (target->IsCharacter && target->MovieCharacter)
+        e.ReevaluateTriggers("APPLY_EXPRESION", false, nullptr, target->MovieCharacter);
+}
+
+// ---- Name-list tests of event checks
+
+bool Task::IsAllowedSequenceRunning() const {
+    const Friend* running = engine_->curFlowFriend;
+    if (!running || !AllowedSequences) return false;
+    for (const std::string& name : *AllowedSequences)
+        if (name == running->Name) return true;
+    return false;
+}
+
+std::optional<bool> Task::IsCurrentDelayListed() const {
+    const Friend* running = engine_->curFlowFriend;
+    if (!running) return std::nullopt;
+    if (!CurDelayNames) return false;
+    for (const std::string& name : *CurDelayNames)
+        if (name == running->Name) return true;
+    return false;
+}
+
+bool Task::IsCurrentItemListed() const {
+    const Friend* running = engine_->curFlowFriend;
+    if (!ItemNames || !running || !running->OwnerItem) return false;
+    for (const std::string& name : *ItemNames)
+        if (name == running->OwnerItem->Name) return true;
+    return false;
+}
+
+}  // namespace engine

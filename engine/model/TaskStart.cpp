@@ -1,0 +1,174 @@
+// The start of a task: target preparation, the dispatch on its type, and the two types carried out
+// here (SOUND and DISFRAZ).
+#include <exception>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Task.h"
+#include "engine/model/TaskTypes.h"
+#include "platform/services/SoundSystem.h"
+
+namespace engine {
+
+engine::Item* Task::TargetItem() const {
+    if (auto* const* item = std::get_if<engine::Item*>(&Item)) return *item;
+    return nullptr;
+}
+
+void Task::ResetSibling(const std::string& id) {
+    if (!OwnerFriend) return;
+    if (Task* sibling = OwnerFriend->FindAction(id)) sibling->State = 0;
+}
+
+void Task::Start(bool flag) {
+    Engine& e = *engine_;
+    if (e.GameOver) return;
+    if (LockX || MoveLockX) KeepX = true;
+    if (LockY || MoveLockY) KeepY = true;
+    if (Type != "CHECK_EVENT") {
+        if (val.IsText() && !val.Text().empty() && val.Text()[0] == '*') {
+            std::optional<std::string> content = e.GetVariable(val.Text().substr(1), this);
+            SceneName = content ? Value(*content) : Value::Unset();
+        }
+        StartFrame = e.NewVersion;
+        if (!ResetOnStartId.empty()) ResetSibling(ResetOnStartId);
+    }
+    if (State == 3) State = 0;
+    if (const std::string* id = std::get_if<std::string>(&Item); id && ItemName.IsUnset()) ItemName = *id;
+    if (Type != "WALK" && Type != "WATCH" && Type != "CHECK_EVENT" && ItemName.IsSet() && CharacterName.empty())
+        CharacterName = ItemName.ToText();
+    if (!CharacterName.empty()) ItemCharacter = e.FindItem(CharacterName, false, this);
+
+    TaskHandlerTable& handlers = e.Handlers();
+    if (Type == "SOUND") {
+        if (e.PCHasAudio.ToBool()) {
+            StartSound();
+        } else {
+            if (ExtraEndFrames > 0) WaitFramesAtEnd += ExtraEndFrames;
+            Complete();
+        }
+    } else if (Type == "DISFRAZ") {
+        StartDisguise();
+    } else if (Type == "CHECK_EVENT") {
+        if (!handlers.RunOperation("RunCheckEvent", *this, flag)) handlers.Run(*this);
+    } else {
+        if (Type == "DIALOG") {
+            // The speech panel that shows now gives way to the dialogue.
+            Task* panel = OwnerFriend && OwnerFriend->FreeFlow ? e.PanelTaskFreeFlow : e.PanelTask;
+            if (panel && panel != this) panel->Complete();
+        }
+        // Types without a handler yet (and any the declaration check let through) go to the
+        // table's stand-in, which completes them, so no sequence waits on them for ever.
+        handlers.Run(*this);
+    }
+
+    if (State == 0) State = 1;
+    if (OwnerFriend && OwnerFriend->FriendFlag.ToBool() && UnlockInputOnStart) {
+        e.MouseDisabled = false;
+        e.MenuSceneBlocked = false;
+        e.InventoryBlocked = false;
+        e.WalkBlocked = false;
+    }
+    if (MouseStartGuard.IsUnset()) {
+        if (UnblockMouseOnStart) e.Ui().ClearMouseBlocked();
+        if (BlockMouseOnStart) e.Ui().SetMouseBlocked();
+    }
+}
+
+void Task::StartDisguise() {
+    engine_->ReevaluateTriggers("TASK_PERFORM_DISFRAZ", true);
+    Complete();
+}
+
+void Task::ListenForSoundEnd() {
+    if (SoundChannel) SoundChannel->setOnEnd([this] { SoundEnded(); });
+}
+
+void Task::StartSound() {
+    Engine& e = *engine_;
+    Shell& shell = e.AppShell();
+    try {
+        if (StopAllSounds.ToBool()) shell.StopAllSounds();
+        if (SubType == "ASINCRONO") {
+            e.SoundTask = this;
+            SoundChannel = shell.PlaySound(SoundName.ToText(), SoundLoops, nullptr, Value(), false, this);
+            PlayingSoundID = SoundName.ToText();
+            PlayingSound = true;
+            ListenForSoundEnd();
+            Complete();
+        } else if (SubType == "SCENE_VOLUME") {
+            e.SceneMusicVolume = val.ToNumber();
+            if (e.AmbSoundChannel && e.AmbSoundChannel->volume() != e.SceneMusicVolume)
+                e.AmbSoundChannel->setVolume(e.SceneMusicVolume);
+            Complete();
+        } else if (SubType == "STOP") {
+            Persistence& storage = e.Storage();
+            std::string name = storage.ResolveValue(SoundName, this, false).ToText();
+            bool matched = false;
+            for (int n = 1; n <= e.nSoundTasks; ++n) {
+                Task* other = e.SoundTasks[n];
+                if (!other || other->Type != "SOUND" || !other->PlayingSound || !other->SoundChannel) continue;
+                if (storage.ResolveValue(other->SoundName, other, false).ToText() != name) continue;
+                other->SoundChannel->clearOnEnd();
+                other->SoundChannel->stop();
+                other->SoundChannel = nullptr;
+                other->PlayingSound = false;
+                other->Complete();
+                matched = true;
+            }
+            if (!matched && e.PlayingSceneMusic && e.curScene && e.curScene->AmbientalSound == SoundName.ToText())
+                e.curScene->StopSceneMusic();
+            Complete();
+        } else if (SubType == "SINCRONO") {
+            StallFrames = 0;
+            LastSoundPosition = -1;
+            e.SoundTask = this;
+            SoundChannel = shell.PlaySound(SoundName.ToText(), SoundLoops, this, Value(), false, this);
+            PlayingSoundID = SoundName.ToText();
+            PlayingSound = true;
+            if (SoundChannel) {
+                ListenForSoundEnd();
+            } else {
+                if (ExtraEndFrames > 0) WaitFramesAtEnd += ExtraEndFrames;
+                Complete();
+            }
+        } else {
+            // Declarations are checked; one that still arrives must not hold its sequence for ever.
+            e.TraceLog("UNKNOWN SOUND subtype \"" + SubType + "\" at the start of " + Where() + ": completed at once");
+            Complete();
+        }
+    } catch (const std::exception& ex) {
+        if (e.IsTestBuild()) e.HaltEngine("sound " + SoundName.ToText() + " of " + Where() + " failed: " + ex.what());
+        Complete();
+    }
+}
+
+void Task::PauseSound() {
+    if (!SoundChannel) return;
+    PlayingSoundPosition = static_cast<double>(SoundChannel->positionMs());
+    SoundChannel->clearOnEnd();
+    SoundChannel->stop();
+    SoundChannel = nullptr;
+}
+
+void Task::ResumeSound() {
+    Value from = SoundLoops == 1 ? Value(PlayingSoundPosition) : Value();
+    SoundChannel = engine_->AppShell().PlaySound(SoundName.ToText(), SoundLoops, SubType == "SINCRONO" ? this : nullptr,
+                                                 from, false, this);
+    ListenForSoundEnd();
+}
+
+void Task::StopSound() {
+    if (SoundChannel) SoundChannel->clearOnEnd();
+}
+
+void Task::SoundEnded() {
+    if (SoundChannel) SoundChannel->clearOnEnd();
+    PlayingSound = false;
+    SoundChannel = nullptr;
+    if (SubType == "SINCRONO" && State != 3) Complete();
+}
+
+}  // namespace engine
