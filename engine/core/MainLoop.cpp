@@ -6,6 +6,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
+#include "engine/model/Minigame.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
 #include "engine/scene/RunList.h"
@@ -472,15 +473,9 @@ bool EngineCore::PrecomputeHitTested(int s) {
 
 // ---- Neighbours that arrive later
 
-void EngineCore::ProcessControllers() {
-    if (engine_->nControllers > 0) engine_->TraceOnce("STUB: mini-game controllers are not processed yet");
-}
-void EngineCore::PauseControllers() {
-    if (engine_->nControllers > 0) engine_->TraceOnce("STUB: mini-game controllers are not paused yet");
-}
-void EngineCore::RestartControllers() {
-    if (engine_->nControllers > 0) engine_->TraceOnce("STUB: mini-game controllers are not restarted yet");
-}
+void EngineCore::ProcessControllers() { engine::ProcessControllers(*engine_); }
+void EngineCore::PauseControllers() { engine::PauseControllers(*engine_); }
+void EngineCore::RestartControllers() { engine::RestartControllers(*engine_); }
 
 // ---- Small helpers
 

@@ -6,6 +6,7 @@
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
+#include "engine/model/Voice.h"
 #include "platform/display/Clip.h"
 #include "platform/services/Services.h"
 #include "platform/services/SoundSystem.h"
@@ -230,12 +231,8 @@ void EngineCore::ResumeSoundTasks() {
         if (Task* task = e.SoundTasks.Get(n); task && task->PlayingSound && !task->SoundChannel) task->ResumeSound();
 }
 
-void EngineCore::PauseVoices() {
-    if (engine_->nVoices > 0) engine_->TraceOnce("STUB: voices are not paused yet");
-}
-void EngineCore::RestartVoices() {
-    if (engine_->nVoices > 0) engine_->TraceOnce("STUB: voices are not restarted yet");
-}
+void EngineCore::PauseVoices() { engine::PauseVoices(*engine_); }
+void EngineCore::RestartVoices() { engine::RestartVoices(*engine_); }
 
 void EngineCore::StoreWalkPaths() {
     Engine& e = *engine_;

@@ -95,6 +95,19 @@ public:
     int nControllers = 0;
     List1<Minigame*> Controllers;
     std::string ControllerIdList = "";
+    // Small records, none saved: item families, speech pools (0-based), the repeat tracker and the
+    // tip board. The tracker, the empty line and the board are made on first use.
+    int nItemFamilies = 0;
+    List1<ItemFamily*> ItemFamilies;
+    std::vector<SpeechPool*> SpeechPools;
+    engine::RepeatTracker* RepeatTracker = nullptr;
+    bool RepeatTrackingOn = false;
+    bool RepeatCountingOn = false;
+    SpeechLine* EmptySpeechLine = nullptr;
+    TipManager* TipBoard = nullptr;
+    bool TerrainViewOn = false;
+    // Whole random numbers from lo to hi inclusive (gestures, pools); null uses a built-in generator.
+    std::function<int(int lo, int hi)> RandomWhole;
     int nSoundTasks = 0;
     List1<Task*> SoundTasks;
     int nWalkingCharacters = 0;

@@ -16,8 +16,8 @@ namespace engine {
 // Where one saved field lives in a record: a pointer to it, typed. The persistence code visits this
 // to encode and decode the field; adding a kind here makes every visitor say how it handles it.
 using FieldRef = std::variant<int*, double*, bool*, std::string*, Value*, ItemSlot*, Item**, Scene**, Friend**,
-                              Task**, MovieCharacter**, Voice**, SortRule**, ClipPtr*, List1<std::string>*,
-                              List1<Value>*, List1<Friend*>*, List1<MovieCharacter*>*, std::vector<std::string>*,
+                              Task**, MovieCharacter**, Voice**, Dialog**, Gesture**, SortRule**, ClipPtr*,
+                              List1<std::string>*, List1<Value>*, List1<Friend*>*, List1<MovieCharacter*>*, std::vector<std::string>*,
                               std::vector<double>*>;
 
 // One saved field: its name (the label under which it is saved) and how to reach it on a record.

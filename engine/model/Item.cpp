@@ -281,11 +281,6 @@ void Item::SetProximityClips(const std::string& names) {
     HasProximity = true;
 }
 
-void Item::RegisterInFamily(const std::string& family) {
-    // Item families belong to the small records; no room of this game names one.
-    engine_->TraceOnce("STUB: item families are not built yet (item " + Name + ", family " + family + ")");
-}
-
 std::string Item::ZipBaseCache() const {
     if (!BaseCached || BaseCacheRows.empty()) return "";
     std::string out;
@@ -318,10 +313,11 @@ bool Item::UnzipBaseCache(const std::string& text) {
         for (int k = 0; k < 3; ++k) {
             const std::string& p = parts[k];
             auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), values[k]);
-            if (p.empty() || ec != std::errc() || end != p.data() + p.size() || values[k] < 0)
+            if (p.empty() || ec != std::errc() || end != p.data() + p.size() || (k < 2 && values[k] < 0))
                 return refuse("\"" + p + "\" in run \"" + run + "\" is not a whole number of 0 or more");
         }
-        if (values[2] < 1) return refuse("run \"" + run + "\" has no cells");
+        // A run always names its first cell, even with a length below 1.
+        if (values[2] < 1) values[2] = 1;
         // A footprint never spans more than a grid row; this bounds what a corrupt text can allocate.
         if (values[2] > 100000) return refuse("run \"" + run + "\" is longer than any grid row");
         for (int c = 0; c < values[2]; ++c) {

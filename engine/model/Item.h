@@ -88,6 +88,11 @@ public:
     std::vector<int> BaseCacheRows;  // 0-based cells of the footprint, row and column
     std::vector<int> BaseCacheCols;
     bool BaseCached = false;
+    // The footprint search: the cell rectangle (bounds plus a margin, maxima not cut to the grid),
+    // the first row of the next row step and the clip tested (mcBase; the terrain's own clip).
+    int BaseScanColMin = 0, BaseScanColMax = 0, BaseScanRowMin = 0, BaseScanRowMax = 0;
+    int BaseScanRow = 0;
+    DisplayPtr BaseScanClip;
     bool HasProximity = false;
     int nProximityClips = 0;
     std::vector<ClipPtr> ProximityClips;
@@ -172,6 +177,8 @@ public:
     void ProcessOwnSortRule();
     void SetProximityClips(const std::string& names);
     void RegisterInFamily(const std::string& family);
+    // Gives the item a talking-head voice named `name`, registered in the engine's voice list.
+    engine::Voice* CreateVoice(const std::string& name);
 
     // ---- Front geometry for the depth order, in the scene clip's space (y grows downward)
     platform::Rect GraphRect;  // empty until measured

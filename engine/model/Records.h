@@ -32,6 +32,13 @@ class SceneGroup;
 class Minigame;
 class SaveHook;
 class BlockAdmin;
+class ItemFamily;
+class DialogOption;
+class SpeechLine;
+class SpeechPool;
+class RepeatTracker;
+class Tip;
+class TipManager;
 
 using ClipPtr = std::shared_ptr<platform::Clip>;
 using ChannelPtr = std::shared_ptr<platform::SoundChannel>;

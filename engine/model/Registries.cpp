@@ -9,6 +9,7 @@
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/SaveHook.h"
 #include "engine/model/Scene.h"
+#include "engine/model/SceneGroup.h"
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
 #include "platform/services/SoundSystem.h"
@@ -212,9 +213,27 @@ MovieCharacter* Engine::FindMovieCharacter(const std::string& name) const {
     return nullptr;
 }
 
-void Engine::MoveCharacterToScene(const std::string& name, Scene* scene, bool) {
-    TraceLog("STUB: MoveCharacterToScene(" + name + ", " + RoomName(scene) +
-             ") arrives with the start placement; the character stays where it is");
+void Engine::MoveCharacterToScene(const std::string& name, Scene* scene, bool group) {
+    if (name.empty()) return;
+    MovieCharacter* character = FindMovieCharacter(name);
+    if (!character) return;
+    // The visible counts move only once the move is known to succeed (MovieCharacter::EnterScene).
+    if (!scene) {
+        TraceLog("MoveCharacterToScene: no scene for " + name + "; it stays in " + RoomName(character->CurrentScene));
+        return;
+    }
+    ClipPtr clip = scene->FindClip(name);
+    if (!clip) {
+        TraceLog("MoveCharacterToScene: scene " + scene->Name + " has no clip " + name + "; it stays in " +
+                 RoomName(character->CurrentScene));
+        return;
+    }
+    const ClipLinks* links = FindLinks(clip);
+    Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;
+    character->EnterScene(*scene, item, clip);
+    if (item) item->MovieCharacter = character;
+    if (group)
+        if (SceneGroup* owner = FindGroupOfCharacterScene(*this, name, scene->Name)) owner->SetCurrentScene(scene->Name);
 }
 
 // ---- Save hooks

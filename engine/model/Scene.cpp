@@ -10,6 +10,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Task.h"
+#include "engine/model/Voice.h"
 #include "platform/display/Clip.h"
 #include "platform/services/SoundSystem.h"
 
@@ -381,10 +382,7 @@ void Scene::ReevaluateTriggers(const std::string&, Item* item) {
 
 void Scene::ProcessVoices() {
     for (int n = 1; n <= nItems; ++n)
-        if (Items[n]->Voice) {
-            engine_->TraceOnce("STUB: voices are not built yet; scene " + Name + " has a voiced item");
-            return;
-        }
+        if (Items[n]->Voice) Items[n]->Voice->Process();
 }
 
 void Scene::DisableClipMouse() {

@@ -59,7 +59,8 @@ bool Scene::IsCellInGrid(int row, int col) const {
 }
 
 bool Scene::IsCellWalkable(int row, int col) const {
-    if (engine_->FastTesting) return true;
+    // Without a precomputed grid (or in fast testing) every cell counts as walkable.
+    if (engine_->FastTesting || engine_->SkipWalkPrecompute) return true;
     return IsCellInGrid(row, col) && WalkGrid[row][col] == 1;
 }
 

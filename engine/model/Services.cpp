@@ -4,6 +4,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Task.h"
+#include "engine/model/Tips.h"
 
 #include <cstdio>
 
@@ -60,6 +61,10 @@ void Interaction::UnlockInput() {
     engine_->MenuSceneBlocked = false;
     engine_->InventoryBlocked = false;
     engine_->WalkBlocked = false;
+}
+
+void Interaction::StepTipBoard() {
+    if (engine_ && engine_->TipBoard) engine_->TipBoard->Update();
 }
 
 void ScenePresentation::AddUniqueItem(Item* item) {

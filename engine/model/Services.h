@@ -133,11 +133,16 @@ public:
     virtual void ShowCaption(const std::string&, const ClipPtr&, const std::string& /*source*/) { Unserved("ShowCaption"); }
     virtual void StopAllPopups() { Unserved("StopAllPopups"); }
     virtual void StepPanelTimers() { Unserved("StepPanelTimers"); }
-    virtual void StepTipBoard() { Unserved("StepTipBoard"); }
+    // The tip board is an engine record, so the default steps it (when it exists).
+    virtual void StepTipBoard();
     virtual void KeepUiClear() { Unserved("KeepUiClear"); }
     virtual void SyncHeadExpressions() { Unserved("SyncHeadExpressions"); }
     virtual void PreparePopUpClip(const ClipPtr&) { Unserved("PreparePopUpClip"); }
     virtual void PrepareDialogWindow() { Unserved("PrepareDialogWindow"); }
+    // Stores the two frames and the option number on an option clip of the inventory's option menu.
+    virtual void SetMenuOptionClip(const ClipPtr&, int /*frame*/, int /*frame2*/, int /*option*/) {
+        Unserved("SetMenuOptionClip");
+    }
     virtual bool CompareValues(const Value&, const std::string& /*op*/, const Value&, bool /*byLength*/) {
         Unserved("CompareValues");
         return false;

@@ -2,12 +2,20 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 namespace frontends {
 
 void addBootOptions(CLI::App& app, BootOptions& options) {
     app.add_option("--data", options.dataFolder, "Folder of the clip library (default: the demo library)");
     app.add_option("--storage", options.storageFolder, "Storage folder for saves and settings");
-    app.add_option("--scene", options.startScene, "Start scene, handed to the engine");
+    app.add_option("--scene", options.startScene, "Room id where play begins (runs the game)");
+    app.add_option("--character", options.character,
+                   "Character clip to play in the --scene room (default: the character of its scene group)");
+    app.add_option("--language", options.language, "Language stored for the player (Spanish, English, Portugues, ...)");
+    app.add_flag("--game", options.game, "Run the game's main timeline and the engine");
+    app.add_flag("--placeholder-rooms", options.placeholderRooms,
+                 "Give drawn rooms without a builder one that declares their clips as items");
     app.add_option("--param", options.params, "Loader parameter Name=Value (repeatable)");
     app.add_option("--root", options.rootSymbol,
                    std::string("Library symbol made the stage root (default: ") + DefaultRootSymbol + ")");
@@ -15,7 +23,47 @@ void addBootOptions(CLI::App& app, BootOptions& options) {
 
 std::filesystem::path defaultDataFolder() { return platform::ClipLibrary::dataDir() / "demo"; }
 
+namespace {
+
+void addJsonFiles(const std::filesystem::path& folder, std::vector<std::filesystem::path>& files) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
+}
+
+platform::Result<LoadedRoot> loadGameRoot(const BootOptions& options) {
+    std::vector<std::filesystem::path> files;
+    std::filesystem::path data = platform::ClipLibrary::dataDir();
+    addJsonFiles(data / "main", files);
+    addJsonFiles(data / "rooms", files);
+    std::error_code ec;
+    if (!options.dataFolder.empty()) {
+        if (!std::filesystem::is_directory(options.dataFolder, ec))
+            return platform::Result<LoadedRoot>::Fail("data folder " + options.dataFolder.string() + " does not exist");
+        addJsonFiles(options.dataFolder, files);
+    }
+    std::string symbol = options.rootSymbol.empty() ? GameRootSymbol : options.rootSymbol;
+    LoadedRoot out;
+    out.library = std::make_shared<platform::ClipLibrary>();
+    try {
+        out.library->loadFiles(files);
+        if (!out.library->has(symbol))
+            return platform::Result<LoadedRoot>::Fail("the game library has no symbol '" + symbol + "' to make the stage root");
+        out.root = out.library->instantiateClip(symbol);
+    } catch (const std::exception& e) {
+        return platform::Result<LoadedRoot>::Fail("loading the game library: " + std::string(e.what()));
+    }
+    return out;
+}
+
+}  // namespace
+
 platform::Result<LoadedRoot> loadRoot(const BootOptions& options) {
+    if (options.runsGame()) return loadGameRoot(options);
     std::filesystem::path folder = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
     std::string symbol = options.rootSymbol.empty() ? DefaultRootSymbol : options.rootSymbol;
     std::error_code ec;

@@ -15,19 +15,29 @@ class App;
 
 namespace frontends {
 
-// The symbol of the demo library's main timeline, made the stage root until the engine exists.
+// The symbol of the demo library's main timeline, the stage root when the game is not asked for.
 inline constexpr const char* DefaultRootSymbol = "mcDemoMain";
+// The game's main timeline; with it as the root the engine runs.
+inline constexpr const char* GameRootSymbol = "Main";
 
 // What both front-ends are started with.
 struct BootOptions {
     std::filesystem::path dataFolder;  // empty: the shipped demo library
     std::string rootSymbol;            // empty: DefaultRootSymbol
     std::filesystem::path storageFolder;  // empty: a default (the window) or a temporary one (headless)
-    std::string startScene;            // kept for the engine
+    std::string startScene;            // play begins in this room (the game runs)
+    std::string character;             // with this character clip there (default: the room's group's)
+    std::string language;              // stored as the player's language before the start
+    bool game = false;                 // run the game's main timeline and the engine
+    bool placeholderRooms = false;     // rooms without a builder get one that declares their clips
     std::vector<std::string> params;   // "Name=Value"
+
+    // The engine runs: the game was asked for, directly or by a start scene.
+    bool runsGame() const { return game || !startScene.empty() || rootSymbol == GameRootSymbol; }
 };
 
-// The options both executables share: --data, --storage, --scene, --param, --root.
+// The options both executables share: --data, --storage, --scene, --character, --language, --game,
+// --placeholder-rooms, --param, --root.
 void addBootOptions(CLI::App& app, BootOptions& options);
 
 // The default data folder: the demo library under the shipped data folder.
@@ -38,7 +48,8 @@ struct LoadedRoot {
     platform::ClipPtr root;
 };
 
-// Loads every library file under the data folder and makes the root symbol. The reason names the
+// Loads every library file under the data folder and makes the root symbol. For the game: the
+// shipped main timeline and rooms, then the data folder (if given) in one load. The reason names the
 // folder, file and JSON path of a load failure, or the missing symbol.
 platform::Result<LoadedRoot> loadRoot(const BootOptions& options);
 

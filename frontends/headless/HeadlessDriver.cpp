@@ -53,6 +53,11 @@ Result<std::unique_ptr<HeadlessDriver>> HeadlessDriver::create(const BootOptions
     driver->startScene_ = options.startScene;
     driver->storageFolder_ = storage;
     driver->removeStorage_ = temporary;
+    if (options.runsGame()) {
+        auto game = GameSession::create(options, *driver->services_, *driver->library_, root.value().root);
+        if (!game) return Result<std::unique_ptr<HeadlessDriver>>::Fail(game.reason());
+        driver->game_ = std::move(game.value());
+    }
     return driver;
 }
 
@@ -62,7 +67,9 @@ HeadlessDriver::HeadlessDriver(std::unique_ptr<platform::Services> services, pla
 }
 
 HeadlessDriver::~HeadlessDriver() {
-    // The tree goes before the library that made it and the services its clips may use.
+    // The tree goes before the library that made it and the services its clips may use; the game
+    // goes first of all, since its handlers sit on the tree.
+    game_.reset();
     stage_.reset();
     library_.reset();
     if (removeStorage_) {
@@ -76,6 +83,7 @@ void HeadlessDriver::runFrames(int count) {
         if (auto* clock = services_->virtualClock()) clock->onFrame();
         stage_->tick();
         services_->pump();
+        if (game_) game_->afterTick();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frontends/headless/Boot.h"
+#include "frontends/headless/GameSession.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 
@@ -27,6 +28,8 @@ public:
     platform::Services& services() { return *services_; }
     const std::string& startScene() const { return startScene_; }
     const std::filesystem::path& storageFolder() const { return storageFolder_; }
+    // The running game, or null on the demo library.
+    GameSession* game() const { return game_.get(); }
 
     // One frame: the clock moves one frame, the stage ticks, late service answers arrive.
     void runFrames(int count);
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<platform::Services> services_;
     std::unique_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::ClipLibrary> library_;
+    std::unique_ptr<GameSession> game_;
     std::string startScene_;
     std::filesystem::path storageFolder_;
     bool removeStorage_ = false;

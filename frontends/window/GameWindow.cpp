@@ -36,6 +36,11 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     w->library_ = root.value().library;
     w->stage_ = std::make_unique<platform::Stage>(w->services_->timers.get());
     w->stage_->setRoot(root.value().root);
+    if (options.boot.runsGame()) {
+        auto game = GameSession::create(options.boot, *w->services_, *w->library_, root.value().root);
+        if (!game) return R::Fail(game.reason());
+        w->game_ = std::move(game.value());
+    }
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return R::Fail(std::string("cannot start SDL video: ") + SDL_GetError());
@@ -57,6 +62,7 @@ GameWindow::~GameWindow() {
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    game_.reset();
     stage_.reset();
     library_.reset();
     services_.reset();
@@ -203,6 +209,7 @@ void GameWindow::tickIfDue() {
     if (now < nextTickMs_) return;
     stage_->tick();
     services_->pump();
+    if (game_) game_->afterTick();
     ++ticks_;
     changed_ = true;
     // A late frame is not caught up in a burst: pacing restarts from now.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontends/headless/GameSession.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<platform::Services> services_;
     std::unique_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::ClipLibrary> library_;
+    std::unique_ptr<GameSession> game_;  // the running game, or null on the demo library
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<StageRenderer> drawer_;

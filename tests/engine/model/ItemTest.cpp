@@ -345,7 +345,7 @@ TEST_P(MalformedFootprint, IsRefusedWholeAndTraced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFootprint,
-                         ::testing::Values("3;5", "3;5;2|4;x;1", "3;5;0", "3;-5;2", "3;5;2|", "3;5;2;1", " 3;5;1",
+                         ::testing::Values("3;5", "3;5;2|4;x;1", "3;-5;2", "3;5;2|", "3;5;2;1", " 3;5;1",
                                            "3;5;1.5", "3;5;999999999999", "3;5;200000"));
 
 TEST(FootprintCache, EmptyTextLeavesTheCacheAlone) {

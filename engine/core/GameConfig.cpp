@@ -1,0 +1,166 @@
+#include "engine/core/GameConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/services/BrowserBridge.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Loader.h"
+
+namespace engine {
+
+namespace {
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool MainConfig::OffersLanguage(const std::string& name) const {
+    std::string wanted = Upper(name);
+    std::stringstream list(LanguageList());
+    std::string entry;
+    while (std::getline(list, entry, ';'))
+        if (!entry.empty() && Upper(entry) == wanted) return true;
+    return false;
+}
+
+void ChooseLanguage(MainConfig& config, platform::BrowserBridge* browser, const platform::LoaderParameters& parameters,
+                    const std::function<void()>& stopAllSounds, bool isLocal) {
+    config.RequestedLanguage.reset();
+    config.HasBrowserLanguage = false;
+    if (browser) {
+        std::optional<std::string> answer = browser->call("function(){return GetLanguage();}", "browser");
+        if (answer && !answer->empty()) {
+            config.RequestedLanguage = *answer;
+            config.HasBrowserLanguage = true;
+        }
+    }
+    if (!config.RequestedLanguage) {
+        std::optional<std::string> parameter = parameters.get("Language");
+        if (parameter && !parameter->empty()) config.RequestedLanguage = *parameter;
+    }
+    if (config.FastTesting) {
+        config.RequestedLanguage = "Spanish";
+        config.Language = "Spanish";
+        config.HostedMode = false;
+        return;
+    }
+    if (stopAllSounds) stopAllSounds();
+    config.HostedMode = true;
+    if (config.IsMobileApp) {
+        config.Language = config.DefaultLanguage;
+    } else if (isLocal) {
+        config.Language = config.DefaultLanguage;
+        config.HostedMode = false;
+    } else if (!config.RequestedLanguage) {
+        config.Language = "English";
+        config.HostedMode = false;
+    } else {
+        config.Language = *config.RequestedLanguage;
+        config.HostedMode = true;
+    }
+}
+
+void ApplySettingsLanguage(MainConfig& config, const std::optional<std::string>& stored) {
+    std::string language = stored && !stored->empty() ? *stored : config.SystemLanguage;
+    if (!config.OffersLanguage(language)) language = "English";
+    config.DefaultLanguage = language;
+    config.RequestedLanguage = language;
+    config.Language = language;
+    config.HostedMode = false;
+}
+
+std::string DeviceLanguageName(const std::string& code) {
+    static const std::map<std::string, std::string> names = {{"es", "Spanish"},   {"en", "English"}, {"pt", "Portugues"},
+                                                             {"de", "Aleman"},    {"fr", "Frances"}, {"it", "Italiano"},
+                                                             {"ru", "Ruso"}};
+    auto it = names.find(code);
+    return it == names.end() ? "English" : it->second;
+}
+
+std::string LanguageCode(const std::string& name) {
+    static const std::map<std::string, std::string> codes = {
+        {"Spanish", "es"}, {"English", "en"}, {"Portugues", "pt"}, {"Frances", "fr"}, {"Aleman", "de"},
+        {"Italiano", "it"}, {"Ruso", "ru"},   {"Chino", "zh"},     {"Japones", "ja"}};
+    auto it = codes.find(name);
+    return it == codes.end() ? "en" : it->second;
+}
+
+std::string TimeStamp(const platform::LocalTime& time, int milliseconds) {
+    return "..<" + std::to_string(time.hour) + ":" + std::to_string(time.minute) + ":" + std::to_string(time.second) +
+           ":" + std::to_string(milliseconds) + ">";
+}
+
+std::string WebGameUrl(const MainConfig& config, const std::string& language, bool secure) {
+    std::string site = config.WebSite.empty() ? "www." + config.GameServer + ".com" : config.WebSite;
+    std::string address = (secure ? "https://" : "http://") + site + "/";
+    if (language == "Spanish") return address + config.SpanishPagesFolder + "/" + config.SpanishPageName + "_es.html";
+    return address + config.OtherPagesFolder + "/" + config.PageName + "_" + LanguageCode(language) + ".html";
+}
+
+std::string EscapeUrlPath(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ':')
+            out += "%3A";
+        else if (c == '/')
+            out += "%2F";
+        else
+            out += c;
+    }
+    return out;
+}
+
+platform::Status ParseDeploymentSettings(const std::string& file, const std::string& text, MainConfig& config) {
+    const std::map<std::string, std::string MainConfig::*> fields = {
+        {"SocialPageName", &MainConfig::SocialPageName},
+        {"PhotoHandle", &MainConfig::PhotoHandle},
+        {"InterstitialAdUnitId", &MainConfig::InterstitialAdUnitId},
+        {"RewardedAdUnitId", &MainConfig::RewardedAdUnitId},
+        {"DevServerHost", &MainConfig::DevServerHost},
+        {"SpanishPageName", &MainConfig::SpanishPageName},
+        {"PageName", &MainConfig::PageName},
+        {"WebSite", &MainConfig::WebSite},
+        {"SpanishPagesFolder", &MainConfig::SpanishPagesFolder},
+        {"OtherPagesFolder", &MainConfig::OtherPagesFolder},
+    };
+    std::stringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        std::size_t eq = trimmed.find('=');
+        std::string where = file + ":" + std::to_string(number) + ": ";
+        if (eq == std::string::npos) return platform::Status::Fail(where + "expected \"Name = value\"");
+        std::string name = Trim(trimmed.substr(0, eq));
+        auto field = fields.find(name);
+        if (field == fields.end()) return platform::Status::Fail(where + "unknown setting '" + name + "'");
+        config.*(field->second) = Trim(trimmed.substr(eq + 1));
+    }
+    return platform::Status::Ok();
+}
+
+platform::Status LoadDeploymentSettings(const std::string& path, MainConfig& config) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return platform::Status::Fail(path + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseDeploymentSettings(path, text.str(), config);
+}
+
+}  // namespace engine

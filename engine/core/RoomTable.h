@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+// One row of the room table: the room id and its ambient loop ("" for none). The clip is the root
+// clip's child named "mc" plus the id in CamelCase.
+struct RoomRow {
+    const char* Id;
+    const char* AmbientLoop;
+};
+
+// One conditional part of a character: a child clip path ("." between names) and its condition.
+struct CharacterPart {
+    const char* Path;
+    const char* Condition;
+};
+
+// One row of the character table.
+struct CharacterRow {
+    const char* Clip;
+    const char* DrawnFacing;
+    bool StartCharacter;
+    const char* StartScene;
+    const char* Position;   // "" keeps the record's default
+    const char* Expresion;  // "" keeps the record's default
+    std::vector<CharacterPart> Parts;
+};
+
+// The 52 rooms in table order: the order of the scene registry and of the room builders.
+const std::vector<RoomRow>& RoomTable();
+// The characters in table order.
+const std::vector<CharacterRow>& CharacterTable();
+
+// Registers a scene for every room whose clip the root clip holds (a missing clip is skipped).
+void DeclareRooms(Engine& engine);
+// Sets the table's fields on every character that some item uses; other rows change nothing.
+void DeclareCharacters(Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+// Where play begins and where each character stands: loader stages 8 and 9.
+
+#include "engine/core/StagedLoader.h"
+#include "engine/model/ClipPath.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+namespace {
+
+// The first start character whose start scene exists, or null.
+MovieCharacter* PlaceableStartCharacter(Engine& e) {
+    for (int n = 1; n <= e.CharacterCount; ++n) {
+        MovieCharacter* c = e.MovieCharacters[n];
+        if (c->StartCharacter && e.FindScene(c->StartScene)) return c;
+    }
+    return nullptr;
+}
+
+// Moves the clip to the label (with the walk alias) and stops there; a missing label leaves it
+// where it was. Answers the frame reached, 0 when the label is missing.
+int TryLabel(const MovieCharacter& character, const ClipPtr& clip, const std::string& label) {
+    std::string name = character.WalkAlias.empty() ? label : label + "@" + character.WalkAlias;
+    if (!clip->gotoAndStop(name)) return 0;
+    return clip->currentFrame();
+}
+
+// Puts the clip back on the frame (and play state) it had before the probe.
+struct FrameKeeper {
+    ClipPtr clip;
+    int frame;
+    bool playing;
+    explicit FrameKeeper(ClipPtr c) : clip(std::move(c)), frame(clip->currentFrame()), playing(clip->isPlaying()) {}
+    ~FrameKeeper() {
+        if (playing)
+            clip->gotoAndPlay(frame);
+        else
+            clip->gotoAndStop(frame);
+    }
+};
+
+}  // namespace
+
+void PlaceStartCharacters(Engine& e, const LoaderSettings& settings) {
+    if (settings.UseStartSceneOverride) {
+        if (!settings.RootStartSceneOverride.empty()) e.StartSceneName = settings.RootStartSceneOverride;
+    } else if (e.StartSceneName.empty() && settings.RootStartSceneName && !settings.RootStartSceneName->empty()) {
+        e.StartSceneName = *settings.RootStartSceneName;
+    }
+
+    for (int n = 1; n <= e.CharacterCount; ++n) {
+        MovieCharacter* character = e.MovieCharacters[n];
+        Scene* scene = e.FindScene(character->StartScene);
+        if (character->StartCharacter && scene && e.StartSceneName.empty()) e.StartSceneName = character->StartScene;
+        if (scene) e.MoveCharacterToScene(character->MovieName, scene, false);
+    }
+
+    // A start scene that names no room would keep stage 13 waiting for ever.
+    if (!e.StartSceneName.empty() && e.FindScene(e.StartSceneName)) return;
+    MovieCharacter* fallback = PlaceableStartCharacter(e);
+    if (!fallback) {
+        e.HaltEngine("loader stage 8: no start scene: " +
+                     (e.StartSceneName.empty() ? std::string("none is configured")
+                                               : "\"" + e.StartSceneName + "\" is no room") +
+                     " and no start character has a start scene that is a room");
+        return;
+    }
+    if (!e.StartSceneName.empty())
+        e.TraceLog("START SCENE: \"" + e.StartSceneName + "\" is no room; play begins in " + fallback->StartScene +
+                   ", the start scene of " + fallback->MovieName);
+    e.StartSceneName = fallback->StartScene;
+}
+
+void ProbeWalkLabels(MovieCharacter& character, const ClipPtr& clip) {
+    if (!clip) return;
+    FrameKeeper keep(clip);
+    character.SingleLateral = TryLabel(character, clip, "Walk_Lateral_D") == 0;
+}
+
+void ProbeMirrorLabel(MovieCharacter& character, const ClipPtr& clip) {
+    if (!clip || !character.SingleLateral) return;
+    FrameKeeper keep(clip);
+    TryLabel(character, clip, "Walk_Lateral");
+    int lateral = clip->currentFrame();
+    TryLabel(character, clip, "Walk_Front");
+    TryLabel(character, clip, "Walk_Back");
+    int back = clip->currentFrame();
+    if (lateral == back) character.KeepFlip = true;
+}
+
+void LinkCharacterItems(Engine& e) {
+    for (int c = 1; c <= e.CharacterCount; ++c) {
+        MovieCharacter* character = e.MovieCharacters[c];
+        bool probed = false;
+        for (int s = 1; s <= e.nScenes; ++s) {
+            Scene* scene = e.Scenes[s];
+            for (int i = 1; i <= scene->nItems; ++i) {
+                Item* item = scene->Items[i];
+                if (!item->IsCharacter || !item->mc) continue;
+                // Items carry no proximity switch of their own yet: the scene's decides.
+                if (scene->ProximityOnStart) e.Scenery().ProcessProximity(item->mc, true);
+                if (item->mc->name() != character->MovieName) continue;
+                if (!probed) {
+                    probed = true;
+                    ProbeMirrorLabel(*character, item->mc);
+                    ProbeWalkLabels(*character, item->mc);
+                }
+                if (character->StartScene == scene->Name) {
+                    item->StartScene = true;
+                    character->CurrentScene = scene;
+                    character->CurMovie = item->mc;
+                    character->CurItem = item;
+                }
+                if (item->StartScene && character->StartCharacter) {
+                    item->StartCharacter = true;
+                    if (e.StartSceneName == scene->Name) e.StartCharacterClip = item->mc->name();
+                }
+                if (!character->StartMarkerName.empty())
+                    character->StartMarker = scene->Clip ? ChildClip(scene->Clip, character->StartMarkerName) : nullptr;
+                scene->PlaceCharacter(item->Name, character->Expresion, character->Position, character->StartMarker,
+                                      character->StartMirror);
+                if (e.GameOver) return;
+            }
+        }
+    }
+}
+
+}  // namespace engine

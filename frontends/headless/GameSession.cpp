@@ -1,0 +1,132 @@
+#include "frontends/headless/GameSession.h"
+
+#include <cctype>
+
+#include "engine/core/EngineCore.h"
+#include "engine/core/MainClass.h"
+#include "engine/core/RoomTable.h"
+#include "engine/core/TraceLog.h"
+#include "engine/model/Builder.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Scene.h"
+
+namespace frontends {
+
+using platform::Result;
+using platform::Status;
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A stand-in builder for a drawn room whose real builder does not exist yet: every named child
+// clip of the room becomes an item (one with a block becomes a character).
+class PlaceholderRoom : public engine::RoomBuilder {
+public:
+    explicit PlaceholderRoom(std::string id) : id_(std::move(id)) {}
+    void StartFriend(engine::Builder& b) override {
+        engine::Scene* scene = b.UseScene(id_);
+        if (!scene) return;
+        const platform::ClipPtr& roomClip = scene->Clip;
+        if (!roomClip) return;
+        for (int n = 0; n < roomClip->numChildren(); ++n) {
+            auto child = std::dynamic_pointer_cast<platform::Clip>(roomClip->getChildAt(n));
+            if (!child || child->name().rfind("mc", 0) != 0 || child->name() == "mcWalkRange") continue;
+            b.AddItem(child->name(), id_ + "_" + Upper(child->name().substr(2)), "O");
+        }
+    }
+
+private:
+    std::string id_;
+};
+
+}  // namespace
+
+void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& root) {
+    int index = 0;
+    for (const std::string& symbol : library.rooms()) {
+        if (root->getChildByName(symbol)) continue;
+        platform::ClipPtr room = library.instantiateClip(symbol);
+        room->setName(symbol);
+        // Unseen until the engine shows the room play is in.
+        room->setVisible(false);
+        root->addChildAt(room, index++);
+    }
+}
+
+Status StoreLanguage(platform::Storage& storage, const std::string& gameId, const std::string& language) {
+    std::string path = gameId + "/settings.txt";
+    std::string rest = ";1;true;true;true;1";
+    if (Result<std::string> old = storage.readText(path); old && !old.value().empty()) {
+        std::size_t bar = old.value().find(';');
+        rest = bar == std::string::npos ? "" : old.value().substr(bar);
+    }
+    if (Status made = storage.makeFolders(gameId); !made) return made;
+    return storage.writeText(path, language + rest);
+}
+
+GameSession::GameSession() : engine_(std::make_unique<engine::Engine>()) {}
+
+GameSession::~GameSession() {
+    if (library_) library_->setHost(nullptr);
+}
+
+Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& options, platform::Services& services,
+                                                         platform::ClipLibrary& library, const platform::ClipPtr& root) {
+    std::unique_ptr<GameSession> session(new GameSession());
+    engine::MainConfig config;
+    std::filesystem::path settings = platform::ClipLibrary::dataDir() / "main" / "deployment.settings";
+    if (Status read = engine::LoadDeploymentSettings(settings.string(), config); !read)
+        return Result<std::unique_ptr<GameSession>>::Fail("deployment settings: " + read.reason());
+    if (!options.language.empty()) {
+        if (!config.OffersLanguage(options.language))
+            return Result<std::unique_ptr<GameSession>>::Fail("--language " + options.language +
+                                                               ": not offered (" + config.LanguageList() + ")");
+        if (!services.storage) return Result<std::unique_ptr<GameSession>>::Fail("--language needs a storage");
+        if (Status stored = StoreLanguage(*services.storage, config.GameId, options.language); !stored)
+            return Result<std::unique_ptr<GameSession>>::Fail("storing the language: " + stored.reason());
+    }
+
+    PlaceRoomClips(library, root);
+    engine::Engine& e = *session->engine_;
+    session->core_ = &engine::EngineCore::Install(e, services);
+    session->main_ = std::make_unique<engine::Main>(e, *session->core_, services, std::move(config));
+    engine::Main& main = *session->main_;
+    if (options.placeholderRooms)
+        for (const engine::RoomRow& row : engine::RoomTable())
+            if (library.has(engine::Engine::SceneClipName(row.Id))) {
+                std::string id = row.Id;
+                main.Builders.add(engine::BuilderClassName(id), [id] { return std::make_unique<PlaceholderRoom>(id); });
+            }
+    if (!options.startScene.empty())
+        main.Loader.Settings.Start = engine::StartOverride{options.startScene, options.character};
+    main.initStage(root);
+    session->core_->AttachSecondClip();
+    library.setHost(&main);
+    session->library_ = &library;
+    return session;
+}
+
+void GameSession::afterTick() {
+    engine::Engine& e = *engine_;
+    const platform::ClipPtr& root = e.Root;
+    if (!root || e.GameOver) return;
+    // The title screen's start, until the title screen exists.
+    if (!e.Started && !root->isPlaying() && (root->currentFrame() == 5 || root->currentFrame() == 6)) {
+        root->gotoAndStop(7);
+        return;
+    }
+    if (!playing_ && e.Started && e.LoaderStage > e.LastLoaderStage) {
+        playing_ = true;
+        core_->StartNewGame();
+        e.NewVersion = 1;
+        e.GameState = engine::GameStatePlaying;
+        e.PlayClockStart = engine::Value(e.NowMs());
+        core_->DetachSecondClip();
+    }
+}
+
+}  // namespace frontends

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "frontends/headless/Boot.h"
+#include "platform/display/Clip.h"
+#include "platform/library/ClipLibrary.h"
+#include "platform/services/Result.h"
+#include "platform/services/Services.h"
+
+namespace engine {
+class Engine;
+class EngineCore;
+class Main;
+}  // namespace engine
+
+namespace frontends {
+
+// The engine running the game's main timeline: the main class is the library's frame-action host,
+// the room clips are placed on the main timeline, the start option and the language are applied.
+// Until the title screen exists, the session stands in for it: it leaves the title for the game
+// frame and starts a new game once loading is over.
+class GameSession {
+public:
+    // `root` is the main timeline made from `library`; the stage must not have ticked yet.
+    static platform::Result<std::unique_ptr<GameSession>> create(const BootOptions& options,
+                                                                 platform::Services& services,
+                                                                 platform::ClipLibrary& library,
+                                                                 const platform::ClipPtr& root);
+    ~GameSession();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::Main& main() { return *main_; }
+    // After every stage tick.
+    void afterTick();
+    bool playing() const { return playing_; }
+
+private:
+    GameSession();
+    std::unique_ptr<engine::Engine> engine_;
+    engine::EngineCore* core_ = nullptr;
+    std::unique_ptr<engine::Main> main_;
+    platform::ClipLibrary* library_ = nullptr;
+    bool playing_ = false;
+};
+
+// Puts every room symbol of the library on the main timeline, below its other children, under the
+// room's own name, hidden (a room already placed is left as it is).
+void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& root);
+
+// Writes the language into the game's settings file, keeping the other settings.
+platform::Status StoreLanguage(platform::Storage& storage, const std::string& gameId, const std::string& language);
+
+}  // namespace frontends

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameConfig.h"
+#include "platform/display/TextField.h"
+#include "platform/services/BrowserBridge.h"
+#include "platform/services/Loader.h"
+#include "StartWorld.h"
+
+using namespace engine;
+using starttest::StartWorld;
+
+// ---- The first frame's language choice
+
+TEST(LanguageChoice, FollowsThePageTheParameterAndTheBuild) {
+    struct Case {
+        const char* name;
+        bool mobileApp;
+        bool fastTesting;
+        const char* page;       // nullptr: no answer
+        const char* parameter;  // nullptr: none
+        const char* language;
+        bool hosted;
+    };
+    const Case cases[] = {
+        {"installed app ignores the page", true, false, "Frances", "Ruso", "Spanish", true},
+        {"page without answer and no parameter", false, false, nullptr, nullptr, "English", false},
+        {"empty parameter counts as none", false, false, nullptr, "", "English", false},
+        {"page answers", false, false, "Italiano", nullptr, "Italiano", true},
+        {"parameter when the page is silent", false, false, nullptr, "Aleman", "Aleman", true},
+        {"fast testing is always Spanish", false, true, "Frances", nullptr, "Spanish", false},
+    };
+    for (const Case& c : cases) {
+        MainConfig config;
+        config.IsMobileApp = c.mobileApp;
+        config.FastTesting = c.fastTesting;
+        platform::ScriptedBrowserBridge page;
+        if (c.page) page.answer("function(){return GetLanguage();}", "browser", c.page);
+        platform::LoaderParameters parameters;
+        if (c.parameter) parameters.set("Language", c.parameter);
+        int stops = 0;
+        ChooseLanguage(config, &page, parameters, [&] { ++stops; });
+        EXPECT_EQ(config.Language, c.language) << c.name;
+        EXPECT_EQ(config.HostedMode, c.hosted) << c.name;
+        EXPECT_EQ(config.HasBrowserLanguage, c.page != nullptr) << c.name;
+        EXPECT_EQ(stops, c.fastTesting ? 0 : 1) << c.name;
+    }
+}
+
+TEST(LanguageChoice, TheSecondFrameTakesTheStoredOrTheDeviceLanguage) {
+    struct Case {
+        std::optional<std::string> stored;
+        const char* device;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Frances", "Frances"},  // first run: the device language
+        {std::nullopt, "English", "English"},
+        {std::string("Ruso"), "Frances", "Ruso"},
+        {std::string("ITALIANO"), "Spanish", "ITALIANO"},  // offered, compared without case
+        {std::string("Chino"), "Spanish", "English"},      // not offered
+    };
+    for (const Case& c : cases) {
+        MainConfig config;
+        config.SystemLanguage = c.device;
+        config.HostedMode = true;
+        ApplySettingsLanguage(config, c.stored);
+        EXPECT_EQ(config.Language, c.expected);
+        EXPECT_EQ(config.DefaultLanguage, c.expected);
+        EXPECT_FALSE(config.HostedMode);
+    }
+    EXPECT_EQ(DeviceLanguageName("zh"), "English");
+    EXPECT_EQ(DeviceLanguageName("de"), "Aleman");
+}
+
+TEST(MainServices, CodesStampsAndAddresses) {
+    EXPECT_EQ(LanguageCode("Chino"), "zh");
+    EXPECT_EQ(LanguageCode("Klingon"), "en");
+    platform::LocalTime t;
+    t.hour = 9, t.minute = 5, t.second = 3;
+    EXPECT_EQ(TimeStamp(t, 7), "..<9:5:3:7>");
+    EXPECT_EQ(EscapeUrlPath("http://a/b"), "http%3A%2F%2Fa%2Fb");
+    MainConfig config;
+    config.SpanishPageName = "juego";
+    config.PageName = "game";
+    EXPECT_EQ(WebGameUrl(config, "Spanish", true), "https://www.kelvory.com/juegos/juego_es.html");
+    EXPECT_EQ(WebGameUrl(config, "Frances"), "http://www.kelvory.com/games/game_fr.html");
+}
+
+TEST(DeploymentSettings, FillTheBrandFieldsAndNameABadLine) {
+    MainConfig config;
+    ASSERT_TRUE(ParseDeploymentSettings("d.settings", "# brand\nSocialPageName = page\nPhotoHandle=photo\n", config));
+    EXPECT_EQ(config.SocialPageName, "page");
+    EXPECT_EQ(config.PhotoHandle, "photo");
+    platform::Status bad = ParseDeploymentSettings("d.settings", "\nColour = red\n", config);
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(bad.reason(), "d.settings:2: unknown setting 'Colour'");
+    EXPECT_FALSE(ParseDeploymentSettings("d.settings", "nothing here", config));
+}
+
+TEST(DeploymentSettings, TheShippedFileReads) {
+    MainConfig config;
+    platform::Status s = LoadDeploymentSettings(ADV_TEST_FIXTURES "/../../data/main/deployment.settings", config);
+    ASSERT_TRUE(s) << s.reason();
+    EXPECT_FALSE(config.SocialPageName.empty());
+    EXPECT_FALSE(config.InterstitialAdUnitId.empty());
+}
+
+// ---- The start gate
+
+struct GateWorld : StartWorld {
+    engine::ClipPtr Preloader;
+    // On a phone, where the advert manager has a consent step to wait for.
+    GateWorld(bool adsEnabled) : StartWorld(Config(adsEnabled)) {
+        Platform->system.osName = "Android";
+        Preloader = starttest::AddClip(Root, "mcPreloader", 2);
+        Root->gotoAndStop(1);
+        Game->Trace().EngineReady = false;
+    }
+    static MainConfig Config(bool adsEnabled) {
+        MainConfig c;
+        c.AdsEnabled = adsEnabled;
+        return c;
+    }
+    // One turn of the preloader: its frame 1 then its frame 2.
+    void PreloaderTurn() {
+        Preloader->gotoAndStop(1);
+        Game->LoadingProgress();
+        Preloader->gotoAndStop(2);
+        Game->PreloaderTick();
+    }
+};
+
+TEST(StartGate, TheFirstFrameShowsTheLogoAndWiresNothing) {
+    GateWorld w(false);
+    w.Game->RunFrameScript(1);
+    EXPECT_TRUE(w.Game->LogoStepDone);
+    EXPECT_FALSE(w.Game->EngineReady);
+    w.PreloaderTurn();
+    EXPECT_TRUE(w.Game->EngineReady);
+    EXPECT_EQ(w.Game->Config.ReleaseVersion, "1.0.23");
+}
+
+TEST(StartGate, WithoutAdvertsTheGameLeavesFrameOneOnceLoaded) {
+    GateWorld w(false);
+    static_cast<platform::ScriptedLoaderInfo*>(w.Platform->loaderInfo.get())->set(50, 100);
+    w.Game->RunFrameScript(1);
+    w.PreloaderTurn();
+    w.PreloaderTurn();
+    EXPECT_EQ(*w.Game->LoadPercent, 50);
+    EXPECT_EQ(w.Root->currentFrame(), 1);
+    static_cast<platform::ScriptedLoaderInfo*>(w.Platform->loaderInfo.get())->set(100, 100);
+    w.PreloaderTurn();
+    EXPECT_EQ(w.Root->currentFrame(), 2);
+    EXPECT_TRUE(w.Root->isPlaying());
+}
+
+TEST(StartGate, WithAdvertsItWaitsForTheConsentStep) {
+    GateWorld w(true);
+    ASSERT_NE(w.Platform->adverts, nullptr);
+    w.Game->RunFrameScript(1);  // the installed app is hosted: the adverts are started
+    w.PreloaderTurn();
+    w.PreloaderTurn();
+    ASSERT_TRUE(w.Game->AdvertsStartedAt.has_value());
+    EXPECT_EQ(*w.Game->LoadPercent, 100);
+    EXPECT_EQ(w.Root->currentFrame(), 1);
+    w.Game->OnAdsStarted();
+    w.PreloaderTurn();
+    EXPECT_EQ(w.Root->currentFrame(), 2);
+    EXPECT_FALSE(w.Game->AdvertWaitTimedOut);
+}
+
+TEST(StartGate, AnAdvertManagerThatNeverAnswersTimesOut) {
+    GateWorld w(true);
+    w.Game->RunFrameScript(1);
+    w.PreloaderTurn();
+    w.PreloaderTurn();
+    EXPECT_EQ(w.Root->currentFrame(), 1);
+    w.Platform->virtualClock()->advance(static_cast<std::int64_t>(w.Game->AdvertWaitMs));
+    w.PreloaderTurn();
+    EXPECT_EQ(w.Root->currentFrame(), 2);
+    EXPECT_TRUE(w.Game->AdvertWaitTimedOut);
+    EXPECT_FALSE(w.Game->Config.AdsEnabled);
+    EXPECT_TRUE(w.Traced("starts without adverts"));
+}
+
+TEST(StartGate, OnADesktopTheAdvertManagerEndsItsConsentStepAtOnce) {
+    GateWorld w(true);
+    w.Platform->system.osName = "Linux";
+    w.Game->RunFrameScript(1);
+    w.PreloaderTurn();
+    w.PreloaderTurn();
+    EXPECT_TRUE(w.Game->Config.AdsStarted);
+    EXPECT_EQ(w.Root->currentFrame(), 2);
+}
+
+TEST(StartGate, AdvertsThatWereNeverStartedAreNotWaitedFor) {
+    GateWorld w(true);
+    w.Game->Config.FastTesting = true;  // not hosted: the adverts are not started
+    w.Game->RunFrameScript(1);
+    w.PreloaderTurn();
+    w.PreloaderTurn();
+    EXPECT_FALSE(w.Game->AdvertsStartedAt.has_value());
+    EXPECT_EQ(w.Root->currentFrame(), 2);
+}
+
+TEST(StartGate, ALoaderWithoutASizeCreepsButNeverReachesOneHundred) {
+    GateWorld w(false);
+    static_cast<platform::ScriptedLoaderInfo*>(w.Platform->loaderInfo.get())->set(0, 0);
+    w.Game->RunFrameScript(1);
+    w.PreloaderTurn();
+    for (int n = 0; n < 50 * 120; ++n) w.Game->LoadingProgress();
+    EXPECT_EQ(*w.Game->LoadPercent, 99);
+    w.Game->OnLoadComplete();
+    w.PreloaderTurn();
+    EXPECT_EQ(w.Root->currentFrame(), 2);
+}
+
+// ---- The trace log
+
+TEST(TraceLog, OnceSuppressesARecentLineOrAPartOfOne) {
+    StartWorld w;
+    Log& log = w.Game->Trace();
+    log.TraceLog("SF CUARTO_LAGUNA START", "", false, false, 0);
+    log.TraceLog("FT TASK_A", "", false, false, 0);
+    log.TraceLog("SF CUARTO_LAGUNA START", "", false, true, 0);
+    log.TraceLog("CUARTO_LAGUNA", "", false, true, 0);  // part of a longer recent line
+    EXPECT_EQ(log.Recent(), "FT TASK_A|SF CUARTO_LAGUNA START|");
+    log.TraceLog("SF CUARTO_LAGUNA START", "", false, true, 1);  // only the newest line counts
+    EXPECT_EQ(log.Recent().rfind("SF CUARTO_LAGUNA START|FT TASK_A|", 0), 0u);
+}
+
+TEST(TraceLog, TheGameFrameBufferKeepsItsLastThirtyThousandCharacters) {
+    StartWorld w;
+    Log& log = w.Game->Trace();
+    w.Root->gotoAndStop(Log::GameFrame);
+    log.LogBuffer = std::string(29999 - 2, 'x');
+    log.TraceLog("", "", false, false, 0);  // "" plus CR LF: 29999
+    log.TraceLog("", "", false, false, 0);  // 30001: left untouched
+    EXPECT_EQ(log.LogBuffer.size(), 30001u);
+    log.TraceLog("z", "", false, false, 0);  // 30004: cut to 30000
+    EXPECT_EQ(log.LogBuffer.size(), 30000u);
+    EXPECT_EQ(log.LogBuffer.substr(log.LogBuffer.size() - 3), "z\r\n");
+    EXPECT_TRUE(log.TraceBuffer.empty());
+}
+
+TEST(TraceLog, LinesBeforeTheGameFrameStayInTheTraceBufferAndBeforeTheLog) {
+    StartWorld w;
+    Log& log = w.Game->Trace();
+    auto window = std::make_shared<platform::TextField>();
+    window->setName("txtLog");
+    w.Root->addChild(window);
+    log.TraceLog("early", "", false, false, 0);
+    w.Root->gotoAndStop(Log::GameFrame);
+    log.TraceLog("late", "", false, false, 0);
+    EXPECT_EQ(log.TraceBuffer, "early\r\n");
+    EXPECT_EQ(log.LogBuffer, "late\r\n");
+    EXPECT_EQ(window->text(), "early\r\n\rlate\r\n");
+    log.SlotFolder = "slot";
+    w.Platform->storage->makeFolders("slot");
+    log.WriteLogFile();
+    EXPECT_EQ(w.Platform->storage->readText("slot/log.txt").value(), "early\r\n\r\nlate\r\n");
+}
+
+TEST(TraceLog, BeforeTheWiringOnlyATestBuildKeepsLines) {
+    for (bool test : {false, true}) {
+        MainConfig config;
+        config.TestVersion = test;
+        StartWorld w(config);
+        auto window = std::make_shared<platform::TextField>();
+        window->setName("txtLog");
+        w.Root->addChild(window);
+        w.Game->Trace().EngineReady = false;
+        w.Engine.TraceLog("before");
+        EXPECT_EQ(w.Game->Trace().TraceBuffer.find("before") != std::string::npos, test);
+        EXPECT_EQ(window->text().find("before..<") != std::string::npos, test);
+    }
+}
+
+TEST(TraceLog, ATestBuildStampsItsLinesAndAReleaseBuildDoesNot) {
+    MainConfig config;
+    config.TestVersion = true;
+    StartWorld test(config);
+    test.Game->Trace().TraceLog("line", "", false, false, 0);
+    EXPECT_NE(test.Game->Trace().TraceBuffer.find("line..<"), std::string::npos);
+    EXPECT_NE(test.Game->Trace().TraceBuffer.find(" ---- FR="), std::string::npos);
+    StartWorld release;
+    release.Game->Trace().TraceLog("line", "", false, false, 0);
+    EXPECT_EQ(release.Game->Trace().TraceBuffer, "line\r\n");
+}
