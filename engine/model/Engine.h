@@ -97,6 +97,10 @@ public:
     std::string ControllerIdList = "";
     // Small records, none saved: item families, speech pools (0-based), the repeat tracker and the
     // tip board. The tracker, the empty line and the board are made on first use.
+    // The number registry: keys "a|b|c" with a number each, appended only (not saved).
+    int nRegisteredNumbers = 0;
+    List1<std::string> RegisteredNumberKeys;
+    List1<double> RegisteredNumbers;
     int nItemFamilies = 0;
     List1<ItemFamily*> ItemFamilies;
     std::vector<SpeechPool*> SpeechPools;
@@ -343,6 +347,14 @@ public:
     bool TitleMusicPlaying = false;
     bool TitleMusicStarted = false;
     bool AppActive = true;
+    // Player settings beside MusicOn and AutoSaveOn (the settings file), the version texts of the
+    // version file, and the application-event switches; none saved with the game.
+    bool EffectsOn = true;
+    int ReadingTime = 1;  // 0 short, 1 normal, 2 long
+    std::string SavedVersion = "";
+    std::string FirstSavedVersion = "";
+    bool OrientationResetPending = false;
+    bool ExitAfterSavePending = false;
     Value PCHasAudio;
 
     // ---- Adverts

@@ -111,6 +111,8 @@ public:
     virtual void ClearMouseBlocked();
     virtual void SetMouseBlocked();
     virtual void UnlockInput();
+    // Blocks the mouse and sets the four lock flags (the lists stay); the default does nothing.
+    virtual void LockInput() { Unserved("LockInput"); }
 
     virtual void OnMouseDown() { Unserved("OnMouseDown"); }
     virtual void ClickTerrain(const ClipPtr&) { Unserved("ClickTerrain"); }
@@ -121,6 +123,11 @@ public:
     virtual void InventoryProcessClick() { Unserved("Inventario.ProcessClick"); }
     virtual void AddBox(const ClipPtr&, const std::string& /*row*/) { Unserved("AddBox"); }
     virtual void FinishInventoryMenuTask() { Unserved("FinishInventoryMenuTask"); }
+    // Inventory operations the ITEM tasks call: an item used up leaves the list, an item moves to
+    // the front, the boxes are laid out again from a box and an item index.
+    virtual void RemoveUsedItem(Item*) { Unserved("Inventario.RemoveUsedItem"); }
+    virtual void InventoryMoveFirst(Item*) { Unserved("Inventario.MoveFirst"); }
+    virtual void FillBoxes(int /*firstBox*/, int /*firstItem*/) { Unserved("Inventario.FillBoxes"); }
     // The item dragged last, or null.
     virtual Item* LastItemDragged() { Unserved("Inventario.LastItemDragged"); return nullptr; }
     // The box clip and the slot clip of an inventory box (BoxMovies and BoxSlots at that index).
@@ -217,6 +224,12 @@ public:
     virtual void CloseAdvertView() { Unserved("CloseAdvertView"); }
     virtual void StepWalkingCharacters() { Unserved("StepWalkingCharacters"); }
     virtual void StopWalkingCharacter(MovieCharacter*) { Unserved("StopWalkingCharacter"); }
+    // Moves a character (by clip name) into a scene ("" for the current one), stamping its footprint
+    // there with refresh, and hides its clip in the old scene with hide.
+    virtual void BringCharacterToScene(const std::string& /*clipName*/, const std::string& /*sceneId*/,
+                                       bool /*refreshTerrain*/, bool /*hideInOldScene*/) {
+        Unserved("BringCharacterToScene");
+    }
     virtual void UploadTerrainMap(Scene*) { Unserved("UploadTerrainMap"); }
     virtual void UploadItemBases(Scene*) { Unserved("UploadItemBases"); }
     virtual void UpdateTerrainMap(bool) { Unserved("UpdateTerrainMap"); }

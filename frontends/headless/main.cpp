@@ -6,6 +6,7 @@
 
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
+#include "engine/model/Engine.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Runs the adventure stage headless"};
@@ -32,11 +33,18 @@ int main(int argc, char** argv) {
         }
     }
     d.runFrames(frames);
+    // A halted engine names its reason; the run then fails.
+    int halted = 0;
+    if (frontends::GameSession* game = d.game())
+        for (const std::string& reason : game->engine().HaltReasons()) {
+            std::cerr << "adventure-headless: the engine halted: " << reason << "\n";
+            halted = 3;
+        }
     if (!screenshot.empty()) {
         if (auto s = d.screenshot(screenshot); !s) {
             std::cerr << "adventure-headless: " << s.reason() << "\n";
             return 1;
         }
     }
-    return 0;
+    return halted;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 
 #include "StampWorld.h"
@@ -100,7 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpanText,
                                            SpanCase{"1;24;5|1;106;5|3;108;1",
                                                     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3},
                                                     {24, 25, 26, 27, 28, 106, 107, 108, 109, 110, 108},
-                                                    "1;24;5|1;106;5|3;108;1"}));
+                                                    "1;24;5|1;106;5|3;108;1"}),
+                         [](const auto& info) {
+                             std::string name = "Spans_";
+                             for (char c : std::string(info.param.text)) name += std::isdigit(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 TEST(WalkTables, FootprintEntriesFillTheCacheOnly) {
     StampWorld w;

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "clips/ClipScriptHost.h"
+#include "engine/model/ClipPath.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/LanguageEntry.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Task.h"
+#include "engine/tasks/ItemTasks.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/library/ClipLibrary.h"
+#include "platform/library/SyncCheck.h"
+
+namespace {
+
+const char* kLibrary = R"({ "symbols": {
+  "mcPuertaGraph": { "template": "prop", "size": [60, 100],
+    "labels": { "Normal": 1, "Abre": { "frames": [2, 6], "sync": true }, "Cierra": [7, 9] } },
+  "mcTextoIdioma": { "frames": 3, "labels": { "Spanish": 1, "English": 2, "Frances": 3 },
+    "actions": { "1": "languageFrame" } },
+  "mcPopUpFrames": { "frames": 2, "actions": { "1": "languageFrame" } },
+  "mcPreloader": { "frames": 2, "actions": { "1": { "call": "LoadingProgress" }, "2": { "call": "PreloaderTick" } } }
+} })";
+
+void Flush() { platform::FrameActionQueue::current().flush(); }
+
+// Plays the clip on until it stops or `frames` ticks have passed.
+void Advance(const engine::ClipPtr& clip, int frames) {
+    for (int n = 0; n < frames && clip->isPlaying(); ++n) {
+        clip->advance();
+        Flush();
+    }
+}
+
+// An engine with a door item whose drawing comes from the library, and the library bound to it.
+struct ClipWorld {
+    engine::Engine E;
+    platform::ClipLibrary Library;
+    clips::ClipScriptHost Host{E};
+    engine::Item* Door = nullptr;
+    engine::Friend* Sequence = nullptr;
+    engine::ClipPtr Drawing;
+
+    ClipWorld() {
+        Library.loadText("test.json", kLibrary);
+        Library.setHost(&Host);
+        E.Root = std::make_shared<platform::Clip>(1);
+        auto roomClip = std::make_shared<platform::Clip>(1);
+        roomClip->setName("mcCuartoLaguna");
+        E.Root->addChild(roomClip);
+        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
+        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
+        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.curScene = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", roomClip));
+        auto door = std::make_shared<platform::Clip>(1);
+        door->setName("mcPuerta");
+        Drawing = Library.instantiateClip("mcPuertaGraph");
+        Drawing->setName("mcGraph");
+        door->addChild(Drawing);
+        roomClip->addChild(door);
+        Flush();
+        Door = E.AddItem(door, "PUERTA", "W");
+        Sequence = Door->AddSequence("mouse_puerta", "", "");
+        engine::RegisterItemTasks(E);
+        E.Storage().BuildItemIndexText();
+    }
+
+    engine::Task* StartPlay(const std::string& label, const std::string& mode) {
+        engine::Task* task = Sequence->AddAction("ABRE", "ITEM", "GOTOANDPLAY", engine::Value(""), "");
+        task->ItemName = "PUERTA";
+        task->FrameLabel = label;
+        task->SyncMode = mode;
+        E.curFlowFriend = Sequence;
+        Sequence->State = 1;
+        task->Start();
+        Flush();
+        return task;
+    }
+};
+
+TEST(SyncFrames, TheEndOfASyncStretchCompletesTheRunningTask) {
+    ClipWorld w;
+    engine::Task* task = w.StartPlay("Abre", "SYNC");
+    EXPECT_EQ(task->State, 1);
+    Advance(w.Drawing, 10);
+    EXPECT_EQ(task->State, 3);  // no footprint, so no refresh follows
+    EXPECT_EQ(w.Drawing->currentFrame(), 6);
+    EXPECT_FALSE(w.Drawing->isPlaying());
+}
+
+TEST(SyncFrames, NothingHappensWhileASaveIsRestored) {
+    ClipWorld w;
+    engine::Task* task = w.StartPlay("Abre", "SYNC");
+    w.E.RestoringGame = true;
+    Advance(w.Drawing, 5);
+    EXPECT_EQ(task->State, 1);
+}
+
+TEST(SyncFrames, AnAsyncPlayIsDoneAtOnceAndItsClipStopsAtTheSyncFrame) {
+    ClipWorld w;
+    engine::Task* task = w.StartPlay("Abre", "ASYNC");
+    EXPECT_EQ(task->State, 3);
+    w.E.NewVersion = 1;  // a later frame than the start
+    Advance(w.Drawing, 10);
+    EXPECT_EQ(w.Drawing->currentFrame(), 6);
+    EXPECT_FALSE(w.Drawing->isPlaying());
+    EXPECT_EQ(task->State, 3);
+}
+
+struct LanguageCase {
+    const char* symbol;
+    const char* language;
+    int frame;
+};
+
+class LanguageFrames : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageFrames, TextClipsShowTheirLanguageAndPopupsStayOnFrameOneForSpanishAndEnglish) {
+    ClipWorld w;
+    std::string language = GetParam().language;
+    w.Host.LanguageName = [language] { return language; };
+    engine::ClipPtr clip = w.Library.instantiateClip(GetParam().symbol);
+    Flush();
+    EXPECT_EQ(clip->currentFrame(), GetParam().frame);
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageFrames,
+                         ::testing::Values(LanguageCase{"mcTextoIdioma", "Frances", 3},
+                                           LanguageCase{"mcTextoIdioma", "English", 2},
+                                           LanguageCase{"mcPopUpFrames", "Spanish", 1},
+                                           LanguageCase{"mcPopUpFrames", "English", 1},
+                                           LanguageCase{"mcPopUpFrames", "Aleman", 2}));
+
+TEST(NamedScripts, PreloaderFramesCallTheMainClassScripts) {
+    ClipWorld w;
+    int progress = 0, ticks = 0;
+    w.Host.Scripts["LoadingProgress"] = [&progress] { ++progress; };
+    w.Host.Scripts["PreloaderTick"] = [&ticks] { ++ticks; };
+    engine::ClipPtr preloader = w.Library.instantiateClip("mcPreloader");
+    Flush();
+    preloader->advance();
+    Flush();
+    preloader->advance();
+    Flush();
+    EXPECT_EQ(progress, 2);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(SyncCheck, ReportsMissingLabelsAndStretchesWithoutSyncFrame) {
+    ClipWorld w;
+    std::vector<std::string> problems = platform::CheckSyncPlays(
+        w.Library, {{"CUARTO_LAGUNA", "mcPuertaGraph", "Abre"},
+                    {"CUARTO_LAGUNA", "mcPuertaGraph", "Cierra"},
+                    {"CUARTO_LAGUNA", "mcPuertaGraph", "Rota"},
+                    {"CUARTO_LAGUNA", "mcNoExiste", "Abre"}});
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find("\"Cierra\": the stretch (frames 7 to 9) ends on no sync frame"), std::string::npos);
+    EXPECT_NE(problems[1].find("\"Rota\": the clip has no such label"), std::string::npos);
+    EXPECT_NE(problems[2].find("mcNoExiste \"Abre\": no such clip"), std::string::npos);
+    EXPECT_EQ(w.Library.host(), &w.Host);
+}
+
+// A popup with its size reference, two drawing layers, the skin background and its text.
+engine::ClipPtr MakePopup() {
+    auto popup = std::make_shared<platform::Clip>(2);
+    popup->setName("mcPopUp");
+    auto add = [&popup](const std::string& name) {
+        auto child = std::make_shared<platform::Clip>(1);
+        child->setName(name);
+        popup->addChild(child);
+        return child;
+    };
+    engine::ClipPtr bar = add("mcBarFondo2");
+    bar->graphics().beginFill(0x000000);
+    bar->graphics().drawRect(0, 0, 100, 40);
+    bar->graphics().endFill();
+    bar->setX(10);
+    bar->setY(20);
+    add("mc_globe_mcx");
+    add("mc_globe_mcx2");
+    add("mcFondoAshpine");
+    auto text = std::make_shared<platform::TextField>();
+    text->setName("txtPopUp");
+    popup->addChild(text);
+    return popup;
+}
+
+platform::Graphics& Layer(const engine::ClipPtr& popup, const char* name) {
+    return engine::ChildClip(popup, name)->graphics();
+}
+
+platform::Rgb TextColor(const engine::ClipPtr& popup) {
+    return engine::ChildNamed(popup, "txtPopUp")->asText()->format().color;
+}
+
+TEST(PopupLooks, ShadowWithoutSkinHasNoBubbleAndAGlowAddedOnce) {
+    engine::ClipPtr popup = MakePopup();
+    clips::ShowPopup(popup, "A", true, true, false);
+    clips::ShowPopup(popup, "A", true, true, false);
+    EXPECT_TRUE(Layer(popup, "mc_globe_mcx").isEmpty());
+    EXPECT_TRUE(Layer(popup, "mc_globe_mcx2").isEmpty());
+    EXPECT_FALSE(engine::ChildNamed(popup, "mcFondoAshpine")->visible());
+    EXPECT_EQ(TextColor(popup), 0xFFFFFFu);
+    EXPECT_EQ(engine::ChildNamed(popup, "txtPopUp")->filters().size(), 1u);
+}
+
+TEST(PopupLooks, ShadowInTheSkinIsABlackBandHalfAsHigh) {
+    engine::ClipPtr popup = MakePopup();
+    clips::ShowPopup(popup, "A", false, true, true);
+    const auto& shapes = Layer(popup, "mc_globe_mcx2").shapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].fill.color, 0x000000u);
+    EXPECT_DOUBLE_EQ(shapes[0].box.width, 100);
+    EXPECT_DOUBLE_EQ(shapes[0].box.height, 20);
+    EXPECT_DOUBLE_EQ(shapes[0].box.x, 7);
+    EXPECT_DOUBLE_EQ(shapes[0].box.y, 23);
+    EXPECT_EQ(TextColor(popup), 0xEFE5D7u);
+}
+
+TEST(PopupLooks, SkinWithoutShadowShowsTheSkinBackground) {
+    engine::ClipPtr popup = MakePopup();
+    clips::ShowPopup(popup, "B", true, false, true);
+    engine::DisplayPtr back = engine::ChildNamed(popup, "mcFondoAshpine");
+    EXPECT_TRUE(back->visible());
+    EXPECT_DOUBLE_EQ(back->x(), 7);
+    EXPECT_DOUBLE_EQ(back->y(), 15);
+    EXPECT_EQ(TextColor(popup), 0xEFE5D7u);
+}
+
+TEST(PopupLooks, PlainBubbleIsPaleYellowForTheSpeakerAndWhiteOtherwise) {
+    engine::ClipPtr popup = MakePopup();
+    clips::ShowPopup(popup, "A", true, false, false);
+    const auto& rounded = Layer(popup, "mc_globe_mcx").shapes();
+    ASSERT_EQ(rounded.size(), 1u);
+    EXPECT_EQ(rounded[0].fill.color, 0xFFFFCCu);
+    EXPECT_DOUBLE_EQ(rounded[0].box.width, 104);
+    EXPECT_NEAR(rounded[0].box.height, 44 * 0.95, 1e-9);
+    EXPECT_EQ(TextColor(popup), 0x000000u);
+    clips::ShowPopup(popup, "B", false, false, false);
+    EXPECT_TRUE(Layer(popup, "mc_globe_mcx").isEmpty());
+    const auto& square = Layer(popup, "mc_globe_mcx2").shapes();
+    ASSERT_EQ(square.size(), 1u);
+    EXPECT_EQ(square[0].fill.color, 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(square[0].line.thickness, 2);
+}
+
+}  // namespace

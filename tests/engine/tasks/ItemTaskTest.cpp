@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "ItemWorld.h"
+
+using itemtest::ItemWorld;
+
+namespace {
+
+struct SubtypeCase {
+    const char* name;
+    const char* subtype;
+    engine::Value value;
+    int baseFrames;
+    std::vector<int> path;  // state after start, then after each stepper pass
+    std::function<void(ItemWorld&, engine::Task&)> prepare;
+    std::function<void(ItemWorld&, engine::Task&)> check;
+};
+
+void Nothing(ItemWorld&, engine::Task&) {}
+
+class ItemSubtypes : public ::testing::TestWithParam<SubtypeCase> {};
+
+TEST_P(ItemSubtypes, FollowTheirStatePathAndTakeEffect) {
+    const SubtypeCase& c = GetParam();
+    ItemWorld world(c.baseFrames);
+    engine::Task* task = world.Add(c.subtype, c.value);
+    if (c.prepare) c.prepare(world, *task);
+    EXPECT_EQ(world.StatePath(task), c.path);
+    if (c.check) c.check(world, *task);
+}
+
+const SubtypeCase kSubtypeCases[] = {
+    {"GotoStopOnAnimatedBaseRefreshesTheFootprint", "GOTOANDSTOP", "", 2, {1, 2, 3},
+     [](ItemWorld&, engine::Task& t) { t.FrameLabel = "Abierta"; },
+     [](ItemWorld& w, engine::Task&) {
+         EXPECT_EQ(w.Drawing()->currentFrame(), 13);
+         EXPECT_EQ(w.Door->curGraphFrame, "Abierta");
+         ASSERT_EQ(w.Scenery->Stamps.size(), 2u);
+         EXPECT_FALSE(w.Scenery->Stamps[0].second);  // freed at start
+         EXPECT_TRUE(w.Scenery->Stamps[1].second);   // stamped by the stepper
+     }},
+    {"GotoStopOnStaticBaseIsDoneAtOnce", "GOTOANDSTOP", "", 1, {3},
+     [](ItemWorld&, engine::Task& t) { t.FrameLabel = "Abierta"; },
+     [](ItemWorld& w, engine::Task&) {
+         EXPECT_EQ(w.Drawing()->currentFrame(), 13);
+         EXPECT_TRUE(w.Scenery->Stamps.empty());
+     }},
+    {"MissingLabelLeavesFrameUnchanged", "GOTOANDSTOP", "", 1, {3},
+     [](ItemWorld&, engine::Task& t) { t.FrameLabel = "Rota"; },
+     [](ItemWorld& w, engine::Task&) { EXPECT_EQ(w.Drawing()->currentFrame(), 1); }},
+    {"GotoStopWaitsOutItsStepFrames", "GOTOANDSTOP", "", 2, {1, 2, 4, 4, 4, 3},
+     [](ItemWorld&, engine::Task& t) {
+         t.FrameLabel = "Abierta";
+         t.WaitFramesAtEnd = 2;
+     },
+     Nothing},
+    {"AsyncGotoPlayIsDoneAtOnceAndPlaysOn", "GOTOANDPLAY", "", 2, {3},
+     [](ItemWorld&, engine::Task& t) { t.FrameLabel = "Abre"; },
+     [](ItemWorld& w, engine::Task& t) {
+         EXPECT_TRUE(w.Drawing()->isPlaying());
+         EXPECT_EQ(w.E.FindLinks(w.Drawing())->Task, &t);
+     }},
+    {"VisibleHidesAndFreesTheFootprintItself", "VISIBLE", false, 2, {3}, nullptr,
+     [](ItemWorld& w, engine::Task&) {
+         EXPECT_FALSE(w.Door->mc->visible());
+         ASSERT_FALSE(w.Scenery->Stamps.empty());
+         EXPECT_FALSE(w.Scenery->Stamps.back().second);
+     }},
+    {"VisibleUnchangedLeavesTheFootprint", "VISIBLE", true, 2, {3}, nullptr,
+     [](ItemWorld& w, engine::Task&) { EXPECT_TRUE(w.Scenery->Stamps.empty()); }},
+    {"AlphaDirectSetsTheAlphaAndStaysVisible", "ALPHA", 30, 2, {3}, nullptr,
+     [](ItemWorld& w, engine::Task&) {
+         EXPECT_DOUBLE_EQ(w.Door->mc->alpha(), 0.3);
+         EXPECT_TRUE(w.Door->mc->visible());
+         EXPECT_TRUE(w.Scenery->Stamps.empty());
+     }},
+    {"BlockBaseStampsAnew", "BLOCK_BASE", "", 2, {3}, nullptr,
+     [](ItemWorld& w, engine::Task&) {
+         EXPECT_FALSE(w.Door->BaseBlocked);
+         ASSERT_FALSE(w.Scenery->Stamps.empty());
+         EXPECT_TRUE(w.Scenery->Stamps.back().second);
+         EXPECT_FALSE(w.Door->ReScanBase);
+     }},
+    {"FreeBaseFreesAnew", "FREE_BASE", "", 2, {3}, nullptr,
+     [](ItemWorld& w, engine::Task&) {
+         EXPECT_TRUE(w.Door->BaseBlocked);
+         ASSERT_FALSE(w.Scenery->Stamps.empty());
+         EXPECT_FALSE(w.Scenery->Stamps.back().second);
+     }},
+    {"OrientationOtherThanPositiveMirrors", "ORIENTATION", "", 2, {1, 2, 3}, nullptr,
+     [](ItemWorld& w, engine::Task&) { EXPECT_LT(w.Door->mc->scaleX(), 0); }},
+    {"StopStopsTheDrawing", "STOP", "", 2, {1, 2, 3},
+     [](ItemWorld& w, engine::Task&) { w.Drawing()->play(); },
+     [](ItemWorld& w, engine::Task&) { EXPECT_FALSE(w.Drawing()->isPlaying()); }},
+    {"ResizeFactorAboveOneIsAPercentage", "RESIZE_DIRECT", "", 2, {1, 2, 3},
+     [](ItemWorld&, engine::Task& t) {
+         t.ResizeScaleX = 150;
+         t.ResizeScaleY = 0.5;
+     },
+     [](ItemWorld& w, engine::Task& t) {
+         EXPECT_NEAR(w.Door->mc->width(), 1.5 * w.Door->IniWidth.ToNumber(), 1e-9);
+         EXPECT_NEAR(w.Door->mc->height(), 0.5 * w.Door->IniHeight.ToNumber(), 1e-9);
+         EXPECT_DOUBLE_EQ(t.ResizeScaleX.ToNumber(), 1.5);
+     }},
+    {"MouseDisabledNeedsNoRefresh", "MOUSE_DISABLED", "", 2, {3}, nullptr,
+     [](ItemWorld& w, engine::Task&) { EXPECT_TRUE(w.Door->MouseBlocked); }},
+    {"SyncOnASubtypeThatAnimatesNothingCompletesAtStart", "DROP_DISABLED", "", 2, {1, 2, 3},
+     [](ItemWorld&, engine::Task& t) { t.SyncMode = "SYNC"; },
+     [](ItemWorld& w, engine::Task&) { EXPECT_TRUE(w.Door->DropBlocked); }},
+    {"SyncVisibleCompletesAtStart", "VISIBLE", false, 2, {3},
+     [](ItemWorld&, engine::Task& t) { t.SyncMode = "SYNC"; }, Nothing},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ItemSubtypes, ::testing::ValuesIn(kSubtypeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ItemSync, SyncGotoPlayCompletesOnTheClipsSyncFrame) {
+    ItemWorld world;
+    engine::Task* task = world.Add("GOTOANDPLAY");
+    task->FrameLabel = "Abre";
+    task->SyncMode = "SYNC";
+    world.Run(task);
+    EXPECT_EQ(task->State, 1);
+    EXPECT_TRUE(task->WaitTerrainUntilFinish);
+    EXPECT_EQ(world.E.FindLinks(world.Drawing())->Task, task);
+    engine::StepSequences(world.E);
+    EXPECT_EQ(task->State, 1);  // still waiting for its sync frame
+
+    world.E.SyncFrameReached(world.Drawing());
+    EXPECT_EQ(task->State, 20);
+    EXPECT_FALSE(world.Drawing()->isPlaying());
+    engine::StepSequences(world.E);
+    EXPECT_EQ(task->State, 2);
+    engine::StepSequences(world.E);
+    EXPECT_EQ(task->State, 3);
+}
+
+TEST(ItemSync, SyncFrameDoesNothingWhileASaveIsRestored) {
+    ItemWorld world;
+    engine::Task* task = world.Add("GOTOANDPLAY");
+    task->FrameLabel = "Abre";
+    task->SyncMode = "SYNC";
+    world.Run(task);
+    world.E.RestoringGame = true;
+    world.E.SyncFrameReached(world.Drawing());
+    EXPECT_EQ(task->State, 1);
+}
+
+TEST(ItemSync, SyncGotoPlayToAMissingLabelCompletesAndIsTraced) {
+    ItemWorld world(1);
+    engine::Task* task = world.Add("GOTOANDPLAY");
+    task->FrameLabel = "Rota";
+    task->SyncMode = "SYNC";
+    world.Run(task);
+    EXPECT_NE(task->State, 1);
+    EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("has no frame \"Rota\""));
+    EXPECT_FALSE(world.E.GameOver);
+}
+
+TEST(ItemSync, SyncGotoPlayToAMissingLabelHaltsATestBuild) {
+    ItemWorld world(1);
+    world.E.TestVersion = true;
+    engine::Task* task = world.Add("GOTOANDPLAY");
+    task->FrameLabel = "Rota";
+    task->SyncMode = "SYNC";
+    world.Run(task);
+    EXPECT_TRUE(world.E.GameOver);
+}
+
+TEST(ItemTargets, ACharacterLikeClipIsAnimatedWholeAndTheSubtypeRewritten) {
+    ItemWorld world(1);
+    world.Door->mc->setTotalFrames(3);
+    engine::Task* task = world.Add("GOTOANDSTOP");
+    task->FrameLabel = 3;
+    world.Run(task);
+    EXPECT_EQ(task->SubType, "GOTOANDSTOPMC");
+    EXPECT_EQ(task->mcTarget, world.Door->mc);
+    EXPECT_EQ(world.Door->mc->currentFrame(), 3);
+}
+
+TEST(ItemTargets, NoTargetItemCompletesAtOnce) {
+    ItemWorld world;
+    engine::Task* task = world.Add("INFO", "Hola");
+    task->ItemName = engine::Value();
+    world.Run(task);
+    EXPECT_EQ(task->State, 3);
+}
+
+TEST(ItemFade, TweenReachesItsTargetInTweenStepsFrames) {
+    ItemWorld world;
+    engine::Task* task = world.Add("ALPHA");
+    task->AlphaMode = "TWEEN";
+    task->AlphaFrom = 100;
+    task->AlphaTo = 0;
+    task->TweenSteps = 10;
+    world.Run(task);
+    EXPECT_EQ(task->State, 10);
+    EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 1);
+    for (int frame = 1; frame < 10; ++frame) engine::StepSequences(world.E);
+    EXPECT_EQ(task->State, 10);
+    engine::StepSequences(world.E);
+    EXPECT_EQ(task->State, 3);
+    EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 0);
+}
+
+TEST(ItemFade, WithoutTweenStepsAppliesAtOnce) {
+    for (engine::Value steps : {engine::Value(), engine::Value(0), engine::Value(-3)}) {
+        ItemWorld world;
+        engine::Task* task = world.Add("ALPHA");
+        task->AlphaMode = "TWEEN";
+        task->AlphaFrom = 0;
+        task->AlphaTo = 60;
+        task->TweenSteps = steps;
+        world.Run(task);
+        EXPECT_EQ(task->State, 3) << steps.ToText();
+        EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 0.6);
+    }
+}
+
+TEST(ItemResize, TweenArrivesAndADimensionAtItsTargetIsSetAtOnce) {
+    ItemWorld world;
+    engine::Task* task = world.Add("RESIZE_TWEEN");
+    task->ResizeScaleX = 2;  // 2 % : read as a percentage
+    task->ResizeScaleY = 1;  // already there
+    task->TweenSteps = 4;
+    world.Run(task);
+    EXPECT_EQ(task->State, 10);
+    EXPECT_DOUBLE_EQ(task->DeltaY, 0);
+    int passes = 0;
+    while (task->State == 10 && passes < 10) {
+        engine::StepSequences(world.E);
+        ++passes;
+    }
+    EXPECT_EQ(passes, 4);
+    EXPECT_NEAR(world.Door->mc->width(), 0.02 * world.Door->IniWidth.ToNumber(), 1e-9);
+    EXPECT_NEAR(world.Door->mc->height(), world.Door->IniHeight.ToNumber(), 1e-9);
+}
+
+TEST(ItemResize, TweenWithoutTweenStepsAppliesAtOnce) {
+    ItemWorld world;
+    engine::Task* task = world.Add("RESIZE_TWEEN");
+    task->ResizeScaleX = 0.5;
+    task->ResizeScaleY = 0.5;
+    world.Run(task);
+    EXPECT_NE(task->State, 10);
+    EXPECT_NEAR(world.Door->mc->width(), 0.5 * world.Door->IniWidth.ToNumber(), 1e-9);
+}
+
+TEST(ItemDepth, BringForwardAndSendBackwardMoveTheClipInItsRoom) {
+    ItemWorld world;
+    auto other = itemtest::Box("mcArbol", 1, 10, 10);
+    world.Room->Clip->addChild(other);
+    world.Run(world.Add("BRING_FORWARD"));
+    EXPECT_EQ(world.Room->Clip->getChildIndex(world.Door->mc.get()), world.Room->Clip->numChildren() - 1);
+    world.Run(world.Add("SEND_BACKWARD"));
+    EXPECT_EQ(world.Room->Clip->getChildIndex(world.Door->mc.get()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/MainClass.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "frontends/headless/HeadlessDriver.h"
+#include "frontends/render/Screenshot.h"
+
+namespace {
+
+// The game's main timeline over the two fake rooms of the fixture, each given a stand-in builder.
+frontends::BootOptions FakeGame() {
+    frontends::BootOptions options;
+    options.game = true;
+    options.placeholderRooms = true;
+    options.dataFolder = ADV_TEST_FIXTURES "/frontends/fake_rooms";
+    return options;
+}
+
+std::unique_ptr<frontends::HeadlessDriver> Boot(const frontends::BootOptions& options) {
+    auto driver = frontends::HeadlessDriver::create(options);
+    EXPECT_TRUE(driver) << driver.reason();
+    return driver ? std::move(driver.value()) : nullptr;
+}
+
+TEST(GameStart, TheHeadlessDriverStartsTheEngineInTheStartCharactersRoom) {
+    auto d = Boot(FakeGame());
+    ASSERT_TRUE(d && d->game());
+    d->runFrames(20);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    EXPECT_TRUE(d->game()->playing());
+    EXPECT_EQ(e.LoaderStage, 20);
+    ASSERT_NE(e.curScene, nullptr);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+    EXPECT_EQ(e.StartCharacterClip, "mcZarodod");
+    EXPECT_EQ(e.Root->currentFrame(), 7);
+    auto image = frontends::renderStageImage(d->stage());
+    ASSERT_TRUE(image) << image.reason();
+    EXPECT_EQ(image.value().rgbAt(10, 200), 0x4488CCu);  // the lake's sky
+    EXPECT_EQ(image.value().rgbAt(10, 480), 0x2E7D32u);  // its grass
+}
+
+TEST(GameStart, TheStartOptionPlaysTheNamedRoomWithTheNamedCharacter) {
+    frontends::BootOptions options = FakeGame();
+    options.startScene = "CUARTO_TRAMPA";
+    options.character = "mcVuko";
+    auto d = Boot(options);
+    ASSERT_TRUE(d && d->game());
+    d->runFrames(20);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    EXPECT_EQ(e.curScene->Name, "CUARTO_TRAMPA");
+    ASSERT_NE(e.curScene->CurCharacterItem, nullptr);
+    EXPECT_EQ(e.curScene->CurCharacterItem->mc->name(), "mcVuko");
+    auto image = frontends::renderStageImage(d->stage());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image.value().rgbAt(10, 200), 0x6D4C41u);  // the trap's wall
+}
+
+TEST(GameStart, TheLanguageOptionIsStoredAndReadOnTheSecondFrame) {
+    frontends::BootOptions options = FakeGame();
+    options.language = "Frances";
+    auto d = Boot(options);
+    ASSERT_TRUE(d && d->game());
+    d->runFrames(20);
+    EXPECT_EQ(d->game()->main().Config.Language, "Frances");
+    EXPECT_EQ(d->game()->engine().LanguageIndex, 4);
+}
+
+TEST(GameStart, ALanguageThatIsNotOfferedIsRefused) {
+    frontends::BootOptions options = FakeGame();
+    options.language = "Klingon";
+    auto driver = frontends::HeadlessDriver::create(options);
+    ASSERT_FALSE(driver);
+    EXPECT_NE(driver.reason().find("Klingon"), std::string::npos);
+}
+
+TEST(GameStart, WithoutRoomsTheEngineHaltsNamingTheMissingStartScene) {
+    frontends::BootOptions options;
+    options.game = true;
+    auto d = Boot(options);
+    ASSERT_TRUE(d && d->game());
+    d->runFrames(20);
+    const auto& reasons = d->game()->engine().HaltReasons();
+    ASSERT_FALSE(reasons.empty());
+    EXPECT_NE(reasons.front().find("no start scene"), std::string::npos);
+}
+
+TEST(GameStart, TheDemoLibraryStillRunsWithoutTheEngine) {
+    auto d = Boot(frontends::BootOptions{});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->game(), nullptr);
+}
+
+}  // namespace
