@@ -58,6 +58,8 @@ void ClipScriptHost::playSound(platform::Clip&, const std::string& name) {
     e_.AppShell().PlaySound(name, 1, nullptr, engine::Value(), false, nullptr);
 }
 
+bool ClipScriptHost::holdsClipsStill() const { return e_.RestoringGame; }
+
 void ShowPopup(const engine::ClipPtr& popup, const std::string& background, bool rounded, bool shadow, bool skin) {
     if (!popup) return;
     engine::DisplayPtr bar = engine::ChildNamed(popup, "mcBarFondo2");

@@ -12,7 +12,8 @@ namespace clips {
 // Binds the frame actions of the clip library to the engine: sync frames complete the clip's task,
 // walk cycles go on in their direction, text clips show their language frame, named scripts of the
 // main class run, sounds play. While a saved game is restored every action but the named scripts
-// does nothing, so clips the load sends to saved frames have no side effects.
+// does nothing, the clips' own stops and gotos included, so clips the load sends to saved frames
+// have no side effects.
 class ClipScriptHost : public platform::FrameActionHost {
 public:
     explicit ClipScriptHost(engine::Engine& engine) : e_(engine) {}
@@ -22,6 +23,7 @@ public:
     void languageFrame(platform::Clip& clip) override;
     void callScript(platform::Clip& clip, const std::string& name) override;
     void playSound(platform::Clip& clip, const std::string& name) override;
+    bool holdsClipsStill() const override;
 
     // Named scripts ("LoadingProgress", "PreloaderTick"), registered by the main class.
     std::map<std::string, std::function<void()>> Scripts;

@@ -154,6 +154,8 @@ std::shared_ptr<TextField> MakeText(const TextDef& t) {
 
 void RunAction(const ActionDef& a, Clip& clip, FrameActionHost* host) {
     using K = ActionDef::Kind;
+    bool clipAction = a.kind == K::Stop || a.kind == K::Play || a.kind == K::GotoAndPlay || a.kind == K::GotoAndStop;
+    if (clipAction && host && host->holdsClipsStill()) return;
     switch (a.kind) {
         case K::Stop: clip.stop(); break;
         case K::Play: clip.play(); break;

@@ -29,6 +29,9 @@ public:
     virtual void callScript(Clip&, const std::string& /*name*/) {}
     // A library sound started by the clip.
     virtual void playSound(Clip&, const std::string& /*name*/) {}
+    // While true the clips' own stop, play and goto actions do nothing either, so clips keep the
+    // frames and play states a saved game gives them.
+    virtual bool holdsClipsStill() const { return false; }
 };
 
 // A load or instantiate failure: the file, the JSON path inside it (may be empty) and the problem.

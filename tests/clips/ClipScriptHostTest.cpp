@@ -102,6 +102,20 @@ TEST(SyncFrames, NothingHappensWhileASaveIsRestored) {
     EXPECT_EQ(task->State, 1);
 }
 
+TEST(SyncFrames, ClipsKeepTheirRestoredFramesWhileASaveIsRestored) {
+    ClipWorld w;
+    w.E.RestoringGame = true;
+    w.Drawing->gotoAndStop(3);
+    w.Drawing->gotoAndPlay("Normal");  // its frame says stop
+    Flush();
+    EXPECT_TRUE(w.Drawing->isPlaying()) << "a restored play state is not undone by the clip's own stop";
+    w.E.RestoringGame = false;
+    w.Drawing->gotoAndStop(3);
+    w.Drawing->gotoAndPlay("Normal");
+    Flush();
+    EXPECT_FALSE(w.Drawing->isPlaying());
+}
+
 TEST(SyncFrames, AnAsyncPlayIsDoneAtOnceAndItsClipStopsAtTheSyncFrame) {
     ClipWorld w;
     engine::Task* task = w.StartPlay("Abre", "ASYNC");
