@@ -21,12 +21,6 @@ namespace engine {
 
 namespace {
 
-bool OneOf(const std::string& text, std::initializer_list<const char*> choices) {
-    for (const char* choice : choices)
-        if (text == choice) return true;
-    return false;
-}
-
 // Puts the frame-end switch back on every way out of Complete: a completion between the frame's
 // start and its end must not make that frame's pass skip.
 class KeepFrameSwitch {

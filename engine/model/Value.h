@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <variant>
 
@@ -55,5 +56,12 @@ std::string NumberToText(double number);
 
 // Ids are compared in upper case (ASCII letters only; ids are ASCII).
 std::string UpperCase(std::string text);
+
+// Whether the text is one of the choices (task types and subtypes are tested against lists).
+inline bool OneOf(const std::string& text, std::initializer_list<const char*> choices) {
+    for (const char* choice : choices)
+        if (text == choice) return true;
+    return false;
+}
 
 }  // namespace engine

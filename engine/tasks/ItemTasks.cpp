@@ -20,12 +20,6 @@ namespace engine {
 
 namespace {
 
-bool OneOf(const std::string& text, std::initializer_list<const char*> choices) {
-    for (const char* choice : choices)
-        if (text == choice) return true;
-    return false;
-}
-
 bool IsGoto(const std::string& sub) { return OneOf(sub, {"GOTOANDSTOP", "GOTOANDSTOPMC", "GOTOANDPLAY", "GOTOANDPLAYMC"}); }
 bool IsPlayGoto(const std::string& sub) { return sub == "GOTOANDPLAY" || sub == "GOTOANDPLAYMC"; }
 bool IsStopGoto(const std::string& sub) { return sub == "GOTOANDSTOP" || sub == "GOTOANDSTOPMC"; }

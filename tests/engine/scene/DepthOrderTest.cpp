@@ -22,13 +22,6 @@ engine::Item* AddFlatProp(SceneWorld& w, const std::string& id, double frontTop)
     return prop;
 }
 
-// Names of the room clip's children that belong to items, back to front.
-std::vector<std::string> DrawOrder(const SceneWorld& w) {
-    std::vector<std::string> names;
-    for (const auto& child : w.RoomClip->children())
-        if (child->name() != "mcWalkRange") names.push_back(child->name());
-    return names;
-}
 
 TEST(SortRules, AddSortRuleRegistersInSceneAndEngine) {
     SceneWorld w;
@@ -148,7 +141,7 @@ TEST(SortGroupBucket, OrdersByHeightWithForwardOnTopAndBackwardUnmoved) {
     engine::SortGroup& bucket = *rule.SortGroups[0];
     for (engine::Item* item : {low, high, mid, forward, backward}) bucket.AddItem(item);
     bucket.Process(*w.RoomClip);
-    std::vector<std::string> order = DrawOrder(w);
+    std::vector<std::string> order = w.DrawOrder();
     EXPECT_EQ(order.front(), "mcATRAS");
     std::vector<std::string> top(order.end() - 4, order.end());
     EXPECT_EQ(top, (std::vector<std::string>{"mcALTO", "mcMEDIO", "mcBAJO", "mcDELANTE"}));
@@ -201,7 +194,7 @@ TEST(SortDepths, SlotsCharactersBetweenTheRulesProps) {
     w.Room->CollectSortedItems();
     w.Room->SortDepths();
     EXPECT_EQ(w.Room->nVisibleSortedItems, 2);
-    std::vector<std::string> order = DrawOrder(w);
+    std::vector<std::string> order = w.DrawOrder();
     std::vector<std::string> top(order.end() - 4, order.end());
     EXPECT_EQ(top, (std::vector<std::string>{"mcCASA", "mcLEJOS", "mcARBOL", "mcCERCA"}));
     EXPECT_FALSE(far->GraphRect.isEmpty());  // refreshed by the sort
@@ -214,7 +207,7 @@ TEST(SortDepths, CharactersBehindEveryPropGoBelowThem) {
     w.Room->AddSortRule("RULE")->AddItem("ARBOL");
     w.Room->CollectSortedItems();
     w.Room->SortDepths();
-    std::vector<std::string> order = DrawOrder(w);
+    std::vector<std::string> order = w.DrawOrder();
     std::vector<std::string> top(order.end() - 2, order.end());
     EXPECT_EQ(top, (std::vector<std::string>{"mcLEJOS", "mcARBOL"}));
 }
@@ -231,7 +224,7 @@ TEST(SortDepths, PropFlagsFixTheAnswer) {
     rule->AddItem("FONDO");
     w.Room->CollectSortedItems();
     w.Room->SortDepths();
-    std::vector<std::string> order = DrawOrder(w);
+    std::vector<std::string> order = w.DrawOrder();
     std::vector<std::string> top(order.end() - 3, order.end());
     EXPECT_EQ(top, (std::vector<std::string>{"mcFONDO", "mcHERO", "mcFRENTE"}));
 }

@@ -146,13 +146,6 @@ engine::Item* AddRuleProp(SceneWorld& w, const std::string& id, double frontTop)
     return prop;
 }
 
-std::vector<std::string> DrawOrder(const SceneWorld& w) {
-    std::vector<std::string> names;
-    for (const auto& child : w.RoomClip->children())
-        if (child->name() != "mcWalkRange") names.push_back(child->name());
-    return names;
-}
-
 struct RuleWorld : SceneWorld {
     engine::ScenePresenter* Presenter = &engine::ScenePresenter::Install(Engine);
     engine::Item* Nino = AddCharacter("NINO", 50, 300);  // block bottom at 300
@@ -173,7 +166,7 @@ struct RuleWorld : SceneWorld {
 TEST(DepthSortRules, ACharacterInFrontOfTheLaterItemsLandsInTheirGroup) {
     RuleWorld w;
     w.Presenter->ProcessDepthSort();
-    EXPECT_EQ(DrawOrder(w), (std::vector<std::string>{"mcTRES", "mcDOS", "mcNINO", "mcUNO"}));
+    EXPECT_EQ(w.DrawOrder(), (std::vector<std::string>{"mcTRES", "mcDOS", "mcNINO", "mcUNO"}));
     engine::SortRule* rule = w.Room->FindSortRule("REGLA");
     EXPECT_EQ(rule->SortGroups[1]->nGroupItems, 1);
 }
@@ -182,15 +175,15 @@ TEST(DepthSortRules, ACharacterBehindEveryItemEndsBelowTheLast) {
     RuleWorld w;
     w.Nino->mc->setY(100);
     w.Presenter->ProcessDepthSort();
-    EXPECT_EQ(DrawOrder(w), (std::vector<std::string>{"mcNINO", "mcTRES", "mcDOS", "mcUNO"}));
+    EXPECT_EQ(w.DrawOrder(), (std::vector<std::string>{"mcNINO", "mcTRES", "mcDOS", "mcUNO"}));
 }
 
 TEST(DepthSortRules, VisibilityDisabledChangesNothing) {
     RuleWorld w;
-    const std::vector<std::string> before = DrawOrder(w);
+    const std::vector<std::string> before = w.DrawOrder();
     w.Engine.VisibilityDisabled = true;
     w.Presenter->ProcessDepthSort();
-    EXPECT_EQ(DrawOrder(w), before);
+    EXPECT_EQ(w.DrawOrder(), before);
 }
 
 struct AroundWorld : SceneWorld {
@@ -228,7 +221,7 @@ TEST(DepthSortAround, TypesDecideWhereTouchedItemsGo) {
         w.Presenter->ProcessDepthSort();
         EXPECT_EQ(w.Mesa->SortType, c.mesaType) << c.name;
         EXPECT_EQ(w.Lejos->SortType, c.lejosType) << c.name;
-        EXPECT_EQ(DrawOrder(w), c.order) << c.name;
+        EXPECT_EQ(w.DrawOrder(), c.order) << c.name;
     }
 }
 
@@ -237,7 +230,7 @@ TEST(DepthSortAround, CharacterBelowATouchedItemComesForward) {
     w.RoomClip->setChildIndex(w.Nino->mc.get(), 1);  // now below the table
     w.Engine.CharacterAlwaysForward = true;
     w.Presenter->ProcessDepthSort();
-    EXPECT_EQ(DrawOrder(w).back(), "mcNINO");
+    EXPECT_EQ(w.DrawOrder().back(), "mcNINO");
 }
 
 // ---- Conditional-part watch lists

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
@@ -77,6 +78,14 @@ struct SceneWorld {
     }
 
     bool Traced(const std::string& fragment) const { return Engine.MemoryTraceSink()->Contains(fragment); }
+
+    // Names of the room clip's children that belong to items, back to front.
+    std::vector<std::string> DrawOrder() const {
+        std::vector<std::string> names;
+        for (const auto& child : RoomClip->children())
+            if (child->name() != "mcWalkRange") names.push_back(child->name());
+        return names;
+    }
 };
 
 }  // namespace scenetest
