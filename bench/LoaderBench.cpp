@@ -92,7 +92,7 @@ void BM_StagedLoader52Rooms(benchmark::State& state) {
         auto world = std::make_unique<LoaderWorld>();
         state.ResumeTiming();
         while (world->Engine.LoaderStage <= world->Engine.LastLoaderStage && !world->Engine.GameOver)
-            world->Game->Loader.RunLoaderStages(), fprintf(stderr, "stage %d\n", world->Engine.LoaderStage);
+            world->Game->Loader.RunLoaderStages();
         state.PauseTiming();
         if (world->Engine.GameOver) state.SkipWithError("the loader halted");
         for (int s = 1; s <= 19; ++s) stageMs[s] += world->Game->Loader.StageMs[s];

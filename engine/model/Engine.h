@@ -317,6 +317,7 @@ public:
     double ReleaseXMouse = 0;
     double ReleaseYMouse = 0;
     bool SobreItem = false;
+    Item* ItemRolled = nullptr;  // the inventory's item under the pointer, for the hover caption
     bool swDrag = false;
     bool CheckProximity = true;
     bool MultiCharacterMode = false;
@@ -395,6 +396,11 @@ public:
     bool btnContinuarVisible = false;
     std::string LastPopUpSource = "";
     std::string LastPopUpSourceFreeFlow = "";
+    // Wrapping widths of the three popups' text fields, from the editor's fields at start.
+    double PopUpTextWidth = 200;
+    double PopUpTextWidth2 = 200;
+    double PopUpTextWidth3 = 200;
+    Value ExtendedPanelLayout = true;  // unset: a placement keyword only centres on the anchor
     bool SkipIntroVisible = false;
     bool IsHintButtonVisible = false;
     bool AshpineSmallMaskVisible = false;

@@ -128,8 +128,18 @@ public:
     virtual void RemoveUsedItem(Item*) { Unserved("Inventario.RemoveUsedItem"); }
     virtual void InventoryMoveFirst(Item*) { Unserved("Inventario.MoveFirst"); }
     virtual void FillBoxes(int /*firstBox*/, int /*firstItem*/) { Unserved("Inventario.FillBoxes"); }
+    // Hides every box border and clears the selection (Inventario.UnselectAll).
+    virtual void UnselectAllBoxes() { Unserved("Inventario.UnselectAll"); }
+    // Picks up the item of a box's drag clip; from the menu it is allowed while the mouse is blocked.
+    virtual void StartBoxDrag(const ClipPtr& /*dragClip*/, bool /*fromMenu*/) { Unserved("Inventario.StartBoxDrag"); }
     // The item dragged last, or null.
     virtual Item* LastItemDragged() { Unserved("Inventario.LastItemDragged"); return nullptr; }
+    // The inventory item being dragged now, the item a drop really targets (null for none), the
+    // owner test of a held item, and whether the bar shows one character's items.
+    virtual Item* InventoryItemDragged() { Unserved("Inventario.ItemDragged"); return nullptr; }
+    virtual Item* InventoryRealTargetItem() { Unserved("Inventario.RealTargetItem"); return nullptr; }
+    virtual bool IsOwnedBy(const std::string& /*ownerClip*/, Item*) { Unserved("Inventario.IsOwnedBy"); return false; }
+    virtual bool InventoryShowsOwner() { Unserved("Inventario.DisplayOwner"); return false; }
     // The box clip and the slot clip of an inventory box (BoxMovies and BoxSlots at that index).
     virtual std::vector<ClipPtr> InventoryBoxClips(const Value& /*boxIndex*/) {
         Unserved("Inventario.BoxMovies/BoxSlots");
@@ -139,6 +149,13 @@ public:
     virtual void DialogStep() { Unserved("DialogAdmin.Step"); }
     virtual void ShowCaption(const std::string&, const ClipPtr&, const std::string& /*source*/) { Unserved("ShowCaption"); }
     virtual void StopAllPopups() { Unserved("StopAllPopups"); }
+    // Releases popup 1 (popup 2 for a free flow); a source other than "PANEL" is refused (0) while
+    // a panel owns the popup.
+    virtual int ClaimPopup(const std::string& /*source*/, bool /*freeFlow*/) { Unserved("ClaimPopup"); return 0; }
+    // Recomputes the caption for whatever lies under the pointer.
+    virtual void RefreshHoverCaption(bool /*skip*/, bool /*force*/) { Unserved("RefreshHoverCaption"); }
+    // The dialogue manager's stop of the running dialogue.
+    virtual void CancelDialog() { Unserved("DialogAdmin.Cancel"); }
     virtual void StepPanelTimers() { Unserved("StepPanelTimers"); }
     // The tip board is an engine record, so the default steps it (when it exists).
     virtual void StepTipBoard();

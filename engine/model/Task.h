@@ -338,6 +338,16 @@ public:
     std::string PanelSide = "none";
     std::string PanelSpeakerSide = "NONE";
     bool PanelAnchorMode = true;
+    // More panel look and placement; an unset value means the task gives none.
+    Value AdjustPanelPosition;
+    Value ShadowPanel;
+    Value RoundedPanel;
+    bool AnchoredPanel = false;
+    Value PanelPosition;
+    Value CenterPanel;
+    Value PanelBackground;
+    bool PanelAsCaption = false;
+    std::string MovieName = "";  // the clip (or clip path) a panel is anchored at
     bool AdjustPanelWidth = true;
     bool ShowPanelFlag = true;
     bool PanelOptionsFlag = false;

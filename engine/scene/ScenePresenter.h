@@ -64,6 +64,15 @@ public:
     std::string SortTypeOf(Item& item, const ClipPtr& block, const platform::Rect& rect, bool forced);
     void SortByRules();
 
+    // ---- Stopping running sequences
+    // Stops `sequence` (null: every running sequence) and everything that waits for it; `force`
+    // changes nothing, every stop is complete.
+    void StopRunningTasks(bool force, Friend* sequence, bool recurringWalk) override;
+    // Takes the sequence (null: the foreground one) out of the running state.
+    void EndSequence(Friend* sequence, bool stopWalks) override;
+    void StopAllSequences();
+    bool AnyCharacterWalking() const;
+
     // Margin of the footprint search around the footprint's bounds, in cells.
     static constexpr int BaseScanMargin = 4;
 

@@ -1,6 +1,8 @@
 #include "engine/ui/UiService.h"
 
 #include "engine/model/Engine.h"
+#include "engine/ui/OptionMenus.h"
+#include "platform/display/Clip.h"
 #include "engine/ui/Settings.h"
 #include "engine/ui/ValueCompare.h"
 
@@ -22,6 +24,72 @@ void UiService::WriteSettings() {
     if (!engine_) return;
     std::string language = LanguageName ? LanguageName() : CurrentLanguageName(*engine_);
     engine_->Storage().WriteTextFile(GameDirectory, "settings.txt", CurrentSettingsLine(*engine_, language));
+}
+
+int UiService::ClaimPopup(const std::string& source, bool freeFlow) {
+    return engine_ ? engine::ClaimPopup(*engine_, source, freeFlow) : 0;
+}
+
+void UiService::StopAllPopups() {
+    if (!engine_) return;
+    engine::ClaimPopup(*engine_, "STOP", false);
+    engine::ClaimPopup(*engine_, "STOP", true);
+    if (engine_->LastPopUpSource != "PANEL")
+        if (ClipPtr third = PopupClip(*engine_, 3)) {
+            third->setVisible(false);
+            engine_->mcPopUp3_visible = false;
+        }
+}
+
+void UiService::ShowCaption(const std::string& text, const ClipPtr& anchor, const std::string& source) {
+    if (!engine_) return;
+    CaptionRequest request;
+    request.Text = text;
+    request.Anchor = anchor;
+    request.Source = source;
+    engine::ShowCaption(*engine_, request, DrawPopup);
+}
+
+void UiService::StepPanelTimers() {
+    if (!engine_) return;
+    RunPanelCountdown(*engine_, [this] { RefreshHoverCaption(false, false); });
+}
+
+void UiService::RefreshHoverCaption(bool skip, bool force) {
+    if (engine_) engine::RefreshHoverCaption(*engine_, skip, force);
+}
+
+void UiService::KeepUiClear() {
+    if (engine_) UpdatePopupOverlaps(*engine_);
+}
+
+void UiService::FinishInventoryMenuTask() {
+    if (engine_) engine::FinishInventoryMenuTask(*engine_);
+}
+
+void UiService::PreparePopUpClip(const ClipPtr& popup) {
+    // The wrapping width is the field's width as the editor drew it, read before the set-up.
+    if (engine_ && popup)
+        if (DisplayPtr field = ChildNamed(popup, "txtPopUp")) {
+            const std::string& name = popup->name();
+            double& width = name == "mcPopUp2" ? engine_->PopUpTextWidth2
+                            : name == "mcPopUp3" ? engine_->PopUpTextWidth3
+                                                 : engine_->PopUpTextWidth;
+            width = field->width();
+        }
+    SetUpPopupText(popup);
+}
+
+void UiService::PrepareDialogWindow() {
+    if (engine_) SetUpAnswerClips(*engine_);
+}
+
+void UiService::SetMenuOptionClip(const ClipPtr& option, int, int, int number) {
+    if (option) SetOptionNumber(*option, number);
+}
+
+void UiService::AddBox(const ClipPtr& box, const std::string& row) {
+    if (DisplayPtr background = ChildNamed(box, "mcFondo")) background->props().set("Row", row);
 }
 
 }  // namespace engine

@@ -5,11 +5,12 @@
 
 #include "engine/model/Services.h"
 #include "engine/ui/InputRestrictions.h"
+#include "engine/ui/Panels.h"
 
 namespace engine {
 
-// The interaction service's share built so far: value comparison, the input lock and the settings
-// file. Everything else stays on the interaction defaults. Install with Engine::UseUi.
+// The interaction service's share built so far: value comparison, the input lock, the settings
+// file, popups, panels and option menus. Everything else stays on the interaction defaults. Install with Engine::UseUi.
 class UiService : public Interaction {
 public:
     bool CompareValues(const Value& left, const std::string& op, const Value& right, bool byLength) override;
@@ -17,6 +18,25 @@ public:
     void UnlockInput() override;
     // Writes settings.txt in GameDirectory through the storage's plain text writer.
     void WriteSettings() override;
+
+    // ---- Popups, captions, panels and option menus
+    int ClaimPopup(const std::string& source, bool freeFlow) override;
+    // Releases every popup that no panel owns (popup 3 too).
+    void StopAllPopups() override;
+    void ShowCaption(const std::string& text, const ClipPtr& anchor, const std::string& source) override;
+    // The panel countdown of both channels.
+    void StepPanelTimers() override;
+    void RefreshHoverCaption(bool skip, bool force) override;
+    void KeepUiClear() override;
+    void FinishInventoryMenuTask() override;
+    void PreparePopUpClip(const ClipPtr& popup) override;
+    void PrepareDialogWindow() override;
+    void SetMenuOptionClip(const ClipPtr& option, int frame, int frame2, int number) override;
+    // Marks the box's mcFondo with its row ("UP" or "DOWN") for caption placement.
+    void AddBox(const ClipPtr& box, const std::string& row) override;
+
+    // Draws a popup's background (the clip scripts' ShowPopup); unset: the editor's look stays.
+    PopupPainter DrawPopup;
 
     // The game's folder of the storage root, where settings.txt lives.
     std::string GameDirectory = "";

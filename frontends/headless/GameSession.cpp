@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "clips/ClipScriptHost.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/MainClass.h"
 #include "engine/core/RoomTable.h"
@@ -9,6 +10,8 @@
 #include "engine/model/Builder.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
+#include "engine/scene/WalkTables.h"
+#include "shell/GameServices.h"
 
 namespace frontends {
 
@@ -93,6 +96,8 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     PlaceRoomClips(library, root);
     engine::Engine& e = *session->engine_;
     session->core_ = &engine::EngineCore::Install(e, services);
+    if (Status installed = shell::InstallSubsystems(e, engine::ShippedWalkTablesPath()); !installed)
+        return Result<std::unique_ptr<GameSession>>::Fail("walk-grid tables: " + installed.reason());
     session->main_ = std::make_unique<engine::Main>(e, *session->core_, services, std::move(config));
     engine::Main& main = *session->main_;
     if (options.placeholderRooms)
@@ -105,7 +110,14 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
         main.Loader.Settings.Start = engine::StartOverride{options.startScene, options.character};
     main.initStage(root);
     session->core_->AttachSecondClip();
-    library.setHost(&main);
+    session->host_ = std::make_unique<clips::ClipScriptHost>(e);
+    engine::Main* m = &main;
+    session->host_->Scripts["LoadingProgress"] = [m] { m->LoadingProgress(); };
+    session->host_->Scripts["PreloaderTick"] = [m] { m->PreloaderTick(); };
+    for (int frame : {1, 2, 4, 5, 7, 40})
+        session->host_->Scripts["MainFrame" + std::to_string(frame)] = [m, frame] { m->RunFrameScript(frame); };
+    session->host_->LanguageName = [m] { return m->Config.Language; };
+    library.setHost(session->host_.get());
     session->library_ = &library;
     return session;
 }

@@ -15,6 +15,10 @@ class EngineCore;
 class Main;
 }  // namespace engine
 
+namespace clips {
+class ClipScriptHost;
+}
+
 namespace frontends {
 
 // The engine running the game's main timeline: the main class is the library's frame-action host,
@@ -41,6 +45,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     engine::EngineCore* core_ = nullptr;
     std::unique_ptr<engine::Main> main_;
+    // The library's frame-action host: the clips' scripts, with the main class's named scripts.
+    std::unique_ptr<clips::ClipScriptHost> host_;
     platform::ClipLibrary* library_ = nullptr;
     bool playing_ = false;
 };

@@ -1,0 +1,640 @@
+#include "engine/ui/Panels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Services.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+namespace engine {
+
+namespace {
+
+using platform::DisplayObject;
+using platform::Rect;
+
+int Utf16Length(const std::string& text) {
+    int units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        units += length == 4 ? 2 : 1;
+        i += static_cast<std::size_t>(length);
+    }
+    return units;
+}
+
+Rect BoundsOnRoot(const Engine& e, const DisplayObject& clip) {
+    return clip.getBounds(e.Root ? e.Root.get() : nullptr);
+}
+
+DisplayPtr Sibling(const DisplayPtr& clip, const std::string& name) {
+    if (!clip || !clip->parent()) return nullptr;
+    return clip->parent()->getChildByName(name);
+}
+
+DisplayPtr ParentOf(const DisplayPtr& clip) {
+    if (!clip || !clip->parent()) return nullptr;
+    return clip->parent()->shared_from_this();
+}
+
+Item* ItemOwningClip(const Engine& e, const DisplayPtr& clip) {
+    ClipPtr asClip = std::dynamic_pointer_cast<platform::Clip>(clip);
+    const ClipLinks* links = e.FindLinks(asClip);
+    if (!links) return nullptr;
+    return links->Parent ? links->Parent : links->ParentItem;
+}
+
+std::string& Channel(Engine& e, int popup) { return popup == 2 ? e.LastPopUpSourceFreeFlow : e.LastPopUpSource; }
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        std::string::size_type end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+double NumberOr(const Value& value, double fallback) {
+    if (value.IsUnset()) return fallback;
+    double n = value.ToNumber();
+    return std::isnan(n) ? fallback : n;
+}
+
+struct SavedPopupFields {
+    bool* visible;
+    Value *x, *y, *width, *height, *fondo, *rounded, *shadow, *texto, *fontSize;
+};
+
+SavedPopupFields SavedFieldsOf(Engine& e, int popup) {
+    if (popup == 2)
+        return {&e.mcPopUp2_visible, &e.mcPopUp2_x, &e.mcPopUp2_y, &e.mcPopUp2_width, &e.mcPopUp2_height,
+                &e.mcPopUp2_fondo, &e.mcPopUp2_rounded, &e.mcPopUp2_shadow, &e.mcPopUp2_texto, &e.mcPopUp2_font_size};
+    if (popup == 3)
+        return {&e.mcPopUp3_visible, &e.mcPopUp3_x, &e.mcPopUp3_y, &e.mcPopUp3_width, &e.mcPopUp3_height,
+                &e.mcPopUp3_fondo, &e.mcPopUp3_rounded, &e.mcPopUp3_shadow, &e.mcPopUp3_texto, &e.mcPopUp3_font_size};
+    return {&e.mcPopUp_visible, &e.mcPopUp_x, &e.mcPopUp_y, &e.mcPopUp_width, &e.mcPopUp_height,
+            &e.mcPopUp_fondo, &e.mcPopUp_rounded, &e.mcPopUp_shadow, &e.mcPopUp_texto, &e.mcPopUp_font_size};
+}
+
+// The anchor inside a speaker's clip: its mcPanel, else its mcGraph, else (when allowed) the clip.
+DisplayPtr SpeakerAnchor(const ClipPtr& clip, bool clipItself) {
+    if (!clip) return nullptr;
+    if (DisplayPtr panel = ChildNamed(clip, "mcPanel")) return panel;
+    if (DisplayPtr graph = ChildNamed(clip, "mcGraph")) return graph;
+    return clipItself ? DisplayPtr(clip) : nullptr;
+}
+
+}  // namespace
+
+std::optional<int> ReadingDuration(Engine& e, const Value& text, Task* context) {
+    if (text.IsUnset() || text.ToText().empty()) {
+        if (e.IsTestBuild()) e.HaltEngine("reading time asked for an empty text");
+        return std::nullopt;
+    }
+    std::string resolved = e.Storage().ResolveValue(text, context, false).ToText();
+    // A damaged settings file can hold any number; it reads as normal, so the panel still ends.
+    double k = e.ReadingTime == 0 ? 0.9 : e.ReadingTime == 2 ? 2.2 : 1.4;
+    return 50 + static_cast<int>(std::floor(Utf16Length(resolved) * k + 0.5));
+}
+
+std::optional<int> DeclaredPanelTime(const Task& task) {
+    const Value& declared = task.PanelDuration;
+    if (declared.IsUnset()) return 0;
+    if (declared.IsNumber()) return static_cast<int>(declared.Number());
+    std::string text = declared.ToText();
+    if (text.find_first_not_of(" \t") == std::string::npos) return 0;
+    double n = declared.ToNumber();
+    if (std::isnan(n)) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+ClipPtr PopupClip(const Engine& e, int number) {
+    if (!e.Root) return nullptr;
+    const char* name = number == 2 ? "mcPopUp2" : number == 3 ? "mcPopUp3" : "mcPopUp";
+    return ChildClip(e.Root, name);
+}
+
+void HidePopup(Engine& e, bool freeFlow) {
+    int number = freeFlow ? 2 : 1;
+    if (ClipPtr popup = PopupClip(e, number)) popup->setVisible(false);
+    if (freeFlow)
+        if (DisplayPtr timer = ChildNamed(e.Root, "mcTimerB")) timer->setVisible(false);
+    *SavedFieldsOf(e, number).visible = false;
+    Channel(e, number).clear();
+}
+
+int ClaimPopup(Engine& e, const std::string& source, bool freeFlow) {
+    int number = freeFlow ? 2 : 1;
+    if (source != "PANEL" && Channel(e, number) == "PANEL") return 0;
+    if (source == "PANEL") {
+        if (freeFlow)
+            e.curDelayTextoFreeFlow = e.curDelayFreeFlow + 1;
+        else
+            e.curDelayTexto = e.curDelay + 1;
+    }
+    HidePopup(e, freeFlow);
+    return 1;
+}
+
+void ClampPopupToStage(DisplayObject& popup) {
+    double width = popup.width();
+    double height = popup.height();
+    if (popup.x() + width > StageWidth) popup.setX(StageWidth - width - 10);
+    if (popup.x() < 10) popup.setX(10);
+    if (popup.y() < 10) popup.setY(10);
+    if (popup.y() + height > StageHeight) popup.setY(StageHeight - height - 10);
+}
+
+void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter) {
+    // 1. Text.
+    Value resolved = e.Storage().ResolveValue(r.Text, r.PanelTask, false);
+    if (resolved.IsUnset()) return;
+    std::string text = resolved.ToText();
+    if (text.empty()) return;
+
+    // 2. Popup and owner task.
+    const std::string& source = r.Source;
+    bool inv = source == "INV";
+    bool panel = source == "PANEL";
+    bool dialog = source == "DIALOG";
+    int number = 1;
+    Task* owner = nullptr;
+    if (inv) {
+        number = e.Ashpine ? 3 : 1;
+    } else if (r.FreeFlow) {
+        number = 2;
+        owner = e.PanelTaskFreeFlow;
+    } else {
+        owner = r.PanelTask;
+    }
+    ClipPtr popup = PopupClip(e, number);
+    if (!popup) {
+        e.TraceLog("caption \"" + text + "\" not shown: the root has no popup " + std::to_string(number));
+        return;
+    }
+    if (!inv) {
+        ClipPtr other = PopupClip(e, number == 1 ? 2 : 1);
+        platform::Container* parent = popup->parent();
+        if (other && other->visible() && parent && other->parent() == parent &&
+            parent->getChildIndex(other.get()) > parent->getChildIndex(popup.get()))
+            parent->swapChildren(popup.get(), other.get());
+    }
+
+    // 3. Anchor.
+    DisplayPtr anchor = r.Anchor;
+    if (!anchor) return;
+
+    // 4. Speaker.
+    DisplayPtr graph = anchor->name() == "mcGraph" ? anchor : Sibling(anchor, "mcGraph");
+    std::optional<Rect> speakerBounds;
+    if (graph) speakerBounds = BoundsOnRoot(e, *graph);
+    Item* speaker = graph ? ItemOwningClip(e, ParentOf(graph)) : nullptr;
+
+    // 5. Adjust position; 6. adjust width. The dialogue node gives no settings of its own here.
+    Task* dialogTask = e.DialogTask;
+    bool adjustPosition = false;
+    if (dialog) {
+        if (dialogTask && dialogTask->AdjustPanelPosition.IsSet())
+            adjustPosition = dialogTask->AdjustPanelPosition.ToBool();
+        else if (speaker)
+            adjustPosition = speaker->AdjustPanelPosition;
+    } else if (panel) {
+        if (owner && owner->AdjustPanelPosition.IsSet())
+            adjustPosition = owner->AdjustPanelPosition.ToBool();
+        else if (speaker)
+            adjustPosition = speaker->AdjustPanelPosition;
+    }
+    bool adjustWidth;
+    if (speaker && speaker->AdjustPanelWidth)
+        adjustWidth = dialog ? (dialogTask ? dialogTask->AdjustPanelWidth : true)
+                             : panel ? (owner ? owner->AdjustPanelWidth : true) : false;
+    else if (speaker)
+        adjustWidth = true;
+    else
+        adjustWidth = panel ? (owner ? owner->AdjustPanelWidth : true) : true;
+
+    // 7. Characters' own captions go at their roll-over or head clip.
+    if (!dialog && !panel && speaker && speaker->IsCharacter) {
+        if (DisplayPtr roll = Sibling(anchor, "mcRoll"))
+            anchor = roll;
+        else if (DisplayPtr head = Sibling(anchor, "mcCabeza"))
+            anchor = head;
+    }
+
+    // 8. Style.
+    Task* style = inv ? nullptr : owner ? owner : dialogTask;
+    double deltaX = owner ? owner->DeltaX : 0;
+    double deltaY = owner ? owner->DeltaY : 0;
+    double defaultSize = e.Ashpine ? 17 : 15;
+    bool shadow = true;
+    double fontSize = defaultSize;
+    double extraWidth = 0;
+    if (style) {
+        shadow = style->ShadowPanel.IsSet() && style->ShadowPanel.ToBool();
+        Task* sizing = dialogTask ? dialogTask : owner;
+        fontSize = sizing ? NumberOr(sizing->PanelFontSize, defaultSize) : defaultSize;
+        extraWidth = sizing ? NumberOr(sizing->PanelExtraWidth, 0) : 0;
+    }
+
+    // 9. A panel owns the popup; 10. a drag caption while every input is blocked.
+    std::string& channel = Channel(e, number);
+    if (channel == "PANEL" && !panel) return;
+    if (source == "DRAG" && e.MouseDisabled && e.MenuSceneBlocked && e.WalkBlocked) return;
+    // 11.
+    if (panel) ClaimPopup(e, "SHOWPOPUP", false);
+
+    // 12. Text field.
+    DisplayPtr fieldObject = ChildNamed(popup, "txtPopUp");
+    platform::TextField* field = fieldObject ? fieldObject->asText() : nullptr;
+    if (field) {
+        if (shadow) {
+            field->setWordWrap(false);
+            field->setMultiline(false);
+            field->setAutoSize(platform::AutoSize::None);
+            field->setWidth(10);
+            field->setAutoSize(platform::AutoSize::Left);
+        } else {
+            double wrap = r.FreeFlow ? e.PopUpTextWidth2 : (inv && e.Ashpine) ? e.PopUpTextWidth3 : e.PopUpTextWidth;
+            field->setAutoSize(platform::AutoSize::Left);
+            field->setWordWrap(true);
+            field->setMultiline(true);
+            field->setWidth(wrap);
+        }
+    }
+    // 13, 14.
+    DisplayPtr bar = ChildNamed(popup, "mcBarFondo");
+    DisplayPtr bar2 = ChildNamed(popup, "mcBarFondo2");
+    if (bar) bar->setVisible(false);
+    if (bar2) bar2->setVisible(false);
+    channel = source;
+
+    // 15. Anchored flag and final anchor.
+    bool anchored = false;
+    if (owner && owner->PanelAnchorMode) {
+        if (DisplayPtr panelClip = Sibling(anchor, "mcPanel")) anchor = panelClip;
+        if (DisplayPtr inner = ChildNamed(anchor, "mcPanel")) anchor = inner;
+    }
+    if (owner && !owner->PanelAnchorMode && anchor->name() == "mcPanel") {
+        if (DisplayPtr parent = ParentOf(anchor)) anchor = parent;
+        anchored = false;
+    }
+    if (owner && owner->PanelAnchorMode && anchor->name() == "mcPanel") anchored = true;
+    if (owner && owner->AnchoredPanel) anchored = true;
+    if (!r.Position.empty()) anchored = true;
+
+    // 16, 17.
+    Rect bounds = BoundsOnRoot(e, *anchor);
+    if (field) {
+        platform::TextFormat format = field->format();
+        format.font.size = fontSize;
+        field->setFormat(format);
+        field->setText(text);
+    }
+    // 18. Widen towards the ratio; a field that refuses to widen stops the loop.
+    if (field && adjustWidth) {
+        double ratio = e.ExtendedPanelLayout.IsSet() && e.ExtendedPanelLayout.ToBool() ? 2.5 : 2;
+        for (int guard = 0; guard < 2000 && field->height() > 0 && field->width() / field->height() < ratio; ++guard) {
+            double before = field->width();
+            field->setWidth(before + 1);
+            if (field->width() == before) break;
+        }
+    }
+    // 19, 20.
+    if (field && extraWidth != 0) field->setWidth(field->width() + extraWidth);
+    double fieldWidth = field ? field->width() : 0;
+    double fieldHeight = field ? field->height() : 0;
+    for (const DisplayPtr& b : {bar, bar2})
+        if (b) {
+            b->setWidth(fieldWidth + 20);
+            b->setHeight(fieldHeight + 20);
+        }
+
+    // 21, 22. Background.
+    bool rounded;
+    if (r.Rounded)
+        rounded = *r.Rounded;
+    else if (owner && owner->RoundedPanel.IsSet())
+        rounded = owner->RoundedPanel.ToBool();
+    else if (owner && owner->ItemCharacter)
+        rounded = true;
+    else
+        rounded = (dialog || anchor->name() == "mcGraph") && source != "DRAG" && source != "MOUSE";
+    if (painter) painter(popup, r.Background, rounded, shadow, r.FreeFlow);
+
+    // 23. First position.
+    double width = popup->width();
+    double height = popup->height();
+    if (anchored && e.ExtendedPanelLayout.IsUnset() && !r.Position.empty()) {
+        popup->setX(bounds.x + (bounds.width - width) / 2);
+        popup->setY(bounds.y + (bounds.height - height) / 2);
+    } else if (anchored) {
+        std::vector<std::string> parts = SplitAt(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ';');
+        if (parts.size() != 2) {
+            std::string reason = "caption placement \"" + r.Position + "\" is not \"vertical;horizontal\"";
+            if (owner) reason += " (task " + owner->ID + ")";
+            if (e.IsTestBuild()) e.HaltEngine(reason);
+            else e.TraceLog(reason);
+            return;
+        }
+        if (parts[0] == "BOTTOM") popup->setY(bounds.bottom() - height + 1.1);
+        else if (parts[0] == "TOP") popup->setY(bounds.top() + 1.1);
+        else if (parts[0] == "MID") popup->setY(bounds.y + (bounds.height - height) / 2);
+        if (parts[1] == "CENTER") popup->setX(bounds.x + (bounds.width - width) / 2);
+        else if (parts[1] == "LEFT") popup->setX(bounds.left());
+        else if (parts[1] == "RIGHT") popup->setX(bounds.right() - width);
+    } else {
+        popup->setX(bounds.x + (bounds.width - width) / 2);
+        bool covers = source == "DRAG" || inv;
+        popup->setY(bounds.top() - height + (covers ? 10 : -10));
+    }
+    // 24.
+    ClampPopupToStage(*popup);
+
+    // 25, 26. Dialogue sides.
+    if (dialog && !anchored && adjustPosition && dialogTask) {
+        const std::string& placement = dialogTask->PanelSpeakerSide;
+        if (placement == "RIGHT" || placement == "LEFT") {
+            popup->setX(popup->x() + (placement == "RIGHT" ? 1 : -1) * width / 1.5);
+            popup->setY(popup->y() + 40);
+        } else {
+            ClipPtr hero = e.curScene ? e.curScene->Personaje : nullptr;
+            const std::string* mark = hero ? std::get_if<std::string>(&hero->props().get("LastOrientation")) : nullptr;
+            std::string facing = mark ? *mark : "";
+            bool own = r.Background == "A";
+            if (facing == "RIGHT" || facing == "LEFT") {
+                Rect shown{popup->x(), popup->y(), width, height, false};
+                double shift = shown.intersects(bounds) ? width / 2 + bounds.width / 2 : width / 2.5;
+                // The character's own line moves against its facing, another speaker's with it.
+                double sign = (facing == "RIGHT") == own ? -1 : 1;
+                popup->setX(popup->x() + sign * shift);
+                ClampPopupToStage(*popup);
+            } else if (facing == "FRONT" || facing == "BACK") {
+                const std::string& side = dialogTask->PanelSide;
+                bool left = (side == "CHAR_LEFT" && own) || (side == "OTHER_LEFT" && !own);
+                bool right = (side == "CHAR_RIGHT" && own) || (side == "OTHER_RIGHT" && !own);
+                if (left) popup->setX(bounds.left() - width - 20);
+                if (right) popup->setX(bounds.right() + 20);
+                if (left || right) popup->setY(bounds.y + (bounds.height - height) / 2);
+            }
+        }
+    }
+    ClampPopupToStage(*popup);
+
+    // 27, 28. Panel sides.
+    if (panel && !anchored && adjustPosition && owner) {
+        const std::string& placement = owner->PanelSpeakerSide;
+        if (placement == "RIGHT") {
+            popup->setX(bounds.right() + 20);
+            popup->setY(popup->y() + 40);
+        } else if (placement == "LEFT") {
+            popup->setX(bounds.left() - width - 20);
+            popup->setY(popup->y() + 40);
+        } else if (popup->y() + height > bounds.top()) {
+            double half = StageWidth / 2;
+            if (e.Root && e.Root->stage()) half = e.Root->stage()->width() / 2;
+            bool right = bounds.left() < half;
+            if (r.Background == "A" && owner->MovieName.empty())
+                right = bounds.x + bounds.width / 2 < half;
+            popup->setX(right ? bounds.right() : bounds.left() - width);
+        }
+    }
+    ClampPopupToStage(*popup);
+
+    // 29, 30. Inventory rows.
+    const std::string* rowMark = std::get_if<std::string>(&anchor->props().get("Row"));
+    std::string row = rowMark ? *rowMark : "";
+    if (row == "UP") popup->setY(bounds.top() - 35);
+    else if (row == "DOWN") popup->setY(bounds.top() - 25);
+    ClampPopupToStage(*popup);
+
+    // 31. Keep an adjusted panel off its speaker's drawing.
+    if (adjustPosition && anchored && r.Position.empty() && speakerBounds) {
+        const Rect& gr = *speakerBounds;
+        Rect guard = Rect::fromEdges(gr.left() - 25, gr.top() - 10, gr.right() + 25, gr.bottom());
+        Rect p{popup->x(), popup->y(), width, height, false};
+        if (p.intersects(guard)) {
+            double v = p.bottom() - gr.top();
+            double h;
+            if (p.left() > guard.left() && p.left() < guard.right()) h = gr.right() - p.left();
+            else if (p.right() > guard.left() && p.right() < guard.right()) h = p.right() - gr.left();
+            else if (p.left() <= guard.left() && p.right() >= guard.right()) h = gr.width;
+            else h = width;
+            bool still = true;
+            if (v <= h) {
+                popup->setY(std::max(10.0, gr.top() - height - 10));
+                still = Rect{popup->x(), popup->y(), width, height, false}.intersects(guard);
+            }
+            if (v > h || still) {
+                if (bounds.right() > gr.right())
+                    popup->setX(std::max(popup->x(), gr.right() + 25));
+                else if (popup->x() + width > gr.left() - 25)
+                    popup->setX(gr.left() - width - 25);
+            }
+        }
+    }
+
+    // 32, 33. Offsets.
+    popup->setX(popup->x() + deltaX);
+    popup->setY(popup->y() + deltaY);
+    ClampPopupToStage(*popup);
+
+    // 34. Centring on the stage, decided once per task.
+    if (r.PanelTask) {
+        if (r.PanelTask->CenterPanel.IsUnset()) r.PanelTask->CenterPanel = e.Ashpine;
+        if (r.PanelTask->CenterPanel.ToBool()) {
+            Rect own = BoundsOnRoot(e, *popup);
+            double offsetX = popup->x() - own.x;
+            double offsetY = popup->y() - own.y;
+            DisplayPtr inventoryBar = ChildNamed(e.Root, "mcFondoInventario");
+            double bandHeight = StageHeight - (inventoryBar && inventoryBar->visible() ? (e.Ashpine ? 70 : 140) : 0);
+            popup->setX((StageWidth - own.width) / 2 + offsetX);
+            popup->setY((bandHeight - own.height) / 2 + offsetY);
+        }
+    }
+
+    // 35, 36. Show and remember.
+    popup->setVisible(true);
+    popup->props().set("Source", source);
+    SavedPopupFields saved = SavedFieldsOf(e, number);
+    *saved.visible = true;
+    *saved.x = popup->x();
+    *saved.y = popup->y();
+    *saved.width = fieldWidth;
+    *saved.height = fieldHeight;
+    *saved.fondo = r.Background;
+    *saved.rounded = rounded;
+    *saved.shadow = shadow;
+    *saved.texto = text;
+    *saved.fontSize = fontSize;
+    // 37.
+    if (e.TestVersion)
+        if (ClipPtr second = PopupClip(e, 2); second && second->visible())
+            if (DisplayPtr timer = ChildNamed(e.Root, "mcTimerB")) timer->setVisible(true);
+}
+
+void ShowDialoguePanel(Engine& e, Task& task, std::optional<bool> rounded, const PopupPainter& painter) {
+    bool freeFlow = task.OwnerFriend && task.OwnerFriend->FreeFlow;
+    Task*& slot = freeFlow ? e.PanelTaskFreeFlow : e.PanelTask;
+    if (slot && slot != &task) {
+        Task* previous = slot;
+        slot = nullptr;
+        previous->Complete();
+    }
+    const Value& text = task.PanelText;
+    slot = &task;
+
+    int duration = 0;
+    if (text.IsSet() && !text.ToText().empty()) {
+        std::optional<int> declared = DeclaredPanelTime(task);
+        if (!declared)
+            duration = NoCountdown;
+        else if (*declared == 0)
+            duration = ReadingDuration(e, text, &task).value_or(0);
+        else
+            duration = *declared;
+    }
+    (freeFlow ? e.curDelayFreeFlow : e.curDelay) = duration;
+
+    DisplayPtr anchor;
+    std::string background;
+    Item* speaker = nullptr;
+    Scene* scene = e.curScene;
+    std::string itemName = task.ItemName.ToText();
+    if (!task.MovieName.empty()) {
+        std::string name = e.Storage().ResolveValue(Value(task.MovieName), &task, false).ToText();
+        if (scene && scene->Clip) anchor = eval(scene->Clip, name, e.Root);
+        if (!anchor && e.Root) anchor = eval(e.Root, name, e.Root);
+    } else if (task.ItemCharacter) {
+        speaker = task.ItemCharacter;
+        anchor = SpeakerAnchor(speaker->mc, true);
+        background = scene && scene->CurCharacterItem && scene->CurCharacterItem->Name == speaker->Name ? "A" : "";
+    } else if (itemName.empty()) {
+        speaker = scene ? scene->CurCharacterItem : nullptr;
+        anchor = SpeakerAnchor(scene ? scene->Personaje : nullptr, true);
+        background = "A";
+    } else {
+        speaker = e.FindItem(itemName, false, &task);
+        anchor = SpeakerAnchor(speaker ? speaker->mc : nullptr, false);
+        background = itemName == "CURRENT_CHARACTER" ? "A" : "";
+    }
+    if (!anchor && scene) anchor = scene->Clip;
+    if (task.PanelBackground.IsSet()) background = task.PanelBackground.ToText();
+    if (background == "A" && !rounded) rounded = true;
+    (freeFlow ? e.curDelayTextoFreeFlow : e.curDelayTexto) = 0;
+    std::string position = task.PanelPosition.IsSet() ? task.PanelPosition.ToText() : "";
+
+    CaptionRequest request;
+    request.Text = text;
+    request.Anchor = anchor;
+    if (task.PanelAsCaption) {
+        request.Source = "INV";
+        request.Background = "A";
+    } else {
+        request.Source = "PANEL";
+        request.Background = background;
+        request.PanelTask = &task;
+        request.Rounded = rounded;
+        request.FreeFlow = freeFlow;
+        request.Position = position;
+    }
+    ShowCaption(e, request, painter);
+}
+
+void RunPanelCountdown(Engine& e, const std::function<void()>& refreshHover) {
+    ClipPtr first = PopupClip(e, 1);
+    if ((first && first->visible()) || e.PanelTask) {
+        if (e.curDelay != NoCountdown && e.curDelayTexto < e.curDelay) return;
+        if (e.curDelayTexto == e.curDelay) {
+            ClaimPopup(e, "PANEL", false);
+            if (Task* waiting = e.PanelTask) {
+                e.PanelTask = nullptr;
+                waiting->Complete();
+            } else if (refreshHover) {
+                refreshHover();
+            }
+            ++e.curDelayTexto;
+        }
+    }
+    ClipPtr second = PopupClip(e, 2);
+    if ((second && second->visible()) || e.PanelTaskFreeFlow) {
+        if (e.curDelayFreeFlow != NoCountdown && e.curDelayTextoFreeFlow < e.curDelayFreeFlow) {
+            if (e.TestVersion)
+                if (DisplayPtr timer = ChildNamed(e.Root, "mcTimerB"))
+                    if (DisplayPtr label = ChildNamed(timer, "txtTimer"); label && label->asText())
+                        label->asText()->setText(std::to_string(e.curDelayFreeFlow - e.curDelayTextoFreeFlow - 1));
+        } else if (e.curDelayTextoFreeFlow == e.curDelayFreeFlow) {
+            ClaimPopup(e, "PANEL", true);
+            if (Task* waiting = e.PanelTaskFreeFlow) {
+                e.PanelTaskFreeFlow = nullptr;
+                waiting->Complete();
+            }
+            ++e.curDelayTextoFreeFlow;
+        }
+    }
+}
+
+void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
+    if (skip) return;
+    if (e.curFlowFriend || (e.MouseDisabled && e.MenuSceneBlocked && e.WalkBlocked)) return;
+    double px = e.MouseX, py = e.MouseY;
+    if (e.Root && e.Root->stage()) {
+        px = e.Root->stage()->mouseX();
+        py = e.Root->stage()->mouseY();
+    }
+    Scene* scene = e.curScene;
+    Item* rolled = nullptr;
+    int highest = -1;
+    if (scene && scene->Clip && scene->Clip->hitTestPoint(px, py, true)) {
+        for (int n = 1; n <= scene->Items.Size(); ++n) {
+            Item* item = scene->Items.Get(n);
+            if (!item || !item->RefreshPanel || !item->HasMouseEvents || !item->mc || !item->mc->visible() ||
+                item->IsCharacter)
+                continue;
+            DisplayPtr graph = ChildNamed(item->mc, "mcGraph");
+            if (!graph || !graph->hitTestPoint(px, py, true)) continue;
+            platform::Container* parent = item->mc->parent();
+            int place = parent ? parent->getChildIndex(item->mc.get()) : 0;
+            if (place <= highest) continue;
+            highest = place;
+            rolled = item;
+        }
+    }
+    e.ItemRolled = rolled;
+    // The roll-over shows a caption only for inventory items; a scene item is only marked.
+    if (rolled) e.SobreItem = true;
+}
+
+void UpdatePopupOverlaps(Engine& e) {
+    DisplayPtr setup = ChildNamed(e.Root, "mcSetupGame");
+    DisplayPtr hint = ChildNamed(e.Root, "mcHintButton");
+    ClipPtr shown;
+    for (int number : {1, 2})
+        if (ClipPtr popup = PopupClip(e, number); popup && popup->visible()) {
+            shown = popup;
+            break;
+        }
+    if (!shown) {
+        if (setup) setup->setVisible(true);
+        return;
+    }
+    if (setup && shown->hitTestObject(*setup)) setup->setVisible(false);
+    platform::Container* parent = shown->parent();
+    if (hint && parent && hint->parent() == parent && shown->hitTestObject(*hint) &&
+        parent->getChildIndex(shown.get()) < parent->getChildIndex(hint.get()))
+        parent->swapChildren(shown.get(), hint.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/model/Engine.h"
+#include "engine/scene/ScenePresenter.h"
+#include "engine/scene/WalkTables.h"
+#include "engine/ui/UiService.h"
+#include "shell/GameServices.h"
+
+namespace {
+
+std::filesystem::path WriteTables(const std::string& name, const std::string& text) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+TEST(InstallSubsystems, PutsTheGameSubsystemsInPlaceOfTheDefaults) {
+    engine::Engine e;
+    ASSERT_TRUE(shell::InstallSubsystems(e, engine::ShippedWalkTablesPath()));
+    EXPECT_NE(dynamic_cast<engine::ScenePresenter*>(&e.Scenery()), nullptr);
+    EXPECT_NE(dynamic_cast<engine::UiService*>(&e.Ui()), nullptr);
+    for (const char* type : {"ITEM", "SCENE", "CONDITIONAL"}) EXPECT_TRUE(e.Handlers().Has(type)) << type;
+}
+
+TEST(InstallSubsystems, AnUnreadableTablesFileFailsWithItsReasonAndChangesNothing) {
+    engine::Engine e;
+    engine::ScenePresentation* before = &e.Scenery();
+    std::filesystem::path bad = WriteTables("adventure_bad_walk_tables.txt", "AddTerrainMap('CUARTO_X',[1,2\n");
+    platform::Status s = shell::InstallSubsystems(e, bad);
+    EXPECT_FALSE(s);
+    EXPECT_NE(s.reason().find("adventure_bad_walk_tables.txt"), std::string::npos) << s.reason();
+    EXPECT_EQ(&e.Scenery(), before);
+    EXPECT_FALSE(e.Handlers().Has("ITEM"));
+    std::filesystem::remove(bad);
+}
+
+}  // namespace
