@@ -212,10 +212,14 @@ private:
                 previous->setAlpha(1);
                 black->setVisible(true);
                 black->setAlpha(0);
-            } else if (black->alpha() < 1) {
-                AddAlpha(black, step);
+                return false;
             }
-            if (black->alpha() < 1) return false;
+            // The rooms swap on the step that finds the black clip already opaque, not on the one
+            // that makes it so: the black frame shows for a whole frame.
+            if (black->alpha() < 1) {
+                AddAlpha(black, step);
+                return false;
+            }
             previous->setAlpha(0);
             previous->setVisible(false);
             e_.PrevScene->SaveViewState();

@@ -115,7 +115,9 @@ TEST(SceneChange, WhileACharacterWalksAReleaseBuildStopsTheWalkFirst) {
     EXPECT_EQ(world.E.curScene, world.House);
 }
 
-// Passes of a black fade: one to show the black clip, then rising and falling by the speed's step.
+// Passes of a black fade: one to show the black clip, then rising by the speed's step; the pass that
+// finds it opaque swaps the rooms and starts lowering it; the pass that finds it clear completes.
+// At speed 25 that is the tenth pass.
 struct BlackFadeCase {
     const char* Speed;
     int Passes;
@@ -138,8 +140,8 @@ TEST_P(BlackFade, CompletesOnThePassTheSpeedGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BlackFade,
-                         testing::Values(BlackFadeCase{"SUPER_FAST", 9}, BlackFadeCase{"FAST", 15},
-                                         BlackFadeCase{"NORMAL", 21}, BlackFadeCase{"SLOW", 41}));
+                         testing::Values(BlackFadeCase{"SUPER_FAST", 10}, BlackFadeCase{"FAST", 16},
+                                         BlackFadeCase{"NORMAL", 22}, BlackFadeCase{"SLOW", 42}));
 
 TEST(SceneChange, ACrossFadeAtSuperFastCompletesOnTheFifthPass) {
     SceneWorld world;
