@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/model/Value.h"
 #include "platform/services/BrowserBridge.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Loader.h"
@@ -13,11 +14,6 @@
 namespace engine {
 
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 std::string Trim(const std::string& text) {
     std::size_t first = text.find_first_not_of(" \t\r");
@@ -29,11 +25,11 @@ std::string Trim(const std::string& text) {
 }  // namespace
 
 bool MainConfig::OffersLanguage(const std::string& name) const {
-    std::string wanted = Upper(name);
+    std::string wanted = UpperCase(name);
     std::stringstream list(LanguageList());
     std::string entry;
     while (std::getline(list, entry, ';'))
-        if (!entry.empty() && Upper(entry) == wanted) return true;
+        if (!entry.empty() && UpperCase(entry) == wanted) return true;
     return false;
 }
 

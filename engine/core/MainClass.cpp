@@ -19,11 +19,6 @@ namespace engine {
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 void Hide(const ClipPtr& parent, const std::string& name) {
     if (DisplayPtr child = parent ? ChildNamed(parent, name) : nullptr) child->setVisible(false);
 }
@@ -71,7 +66,7 @@ void Main::initStage(const ClipPtr& root) {
     e.AdsEnabled = Config.AdsEnabled;
 
     if (root && (ChildNamed(root, "mcTestAd") || ChildNamed(root, "mcAdBackground"))) root->setAlpha(0.3);
-    std::string os = Upper(platform_.system.osName);
+    std::string os = UpperCase(platform_.system.osName);
     Config.IsWindows = os.find("WINDOWS") != std::string::npos;
     Config.IsMacOS = os.find("MAC OS") != std::string::npos;
     Config.PublishedFrameRate = StageFrameRate;

@@ -20,11 +20,8 @@ bool IsDone(const Task* task) { return task && task->State == 3; }
 
 bool IsActive(const Task& task) { return task.State == 1 || task.State == 2 || task.State == 4 || task.State == 10; }
 
-// Opacity steps of a tenth and less add up to values a hair off 0 and 1; keep them on the grid.
-double OnGrid(double alpha) { return std::round(alpha * 1e6) / 1e6; }
-
 void AddAlpha(const ClipPtr& clip, double delta) {
-    if (clip) clip->setAlpha(OnGrid(clip->alpha() + delta));
+    if (clip) clip->setAlpha(OpacityOnGrid(clip->alpha() + delta));
 }
 
 // What one frame's upkeep remembers across tasks and sequences.

@@ -27,7 +27,6 @@ std::string LowerAfterFirst(const std::string& id) {
     return out;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 

@@ -396,7 +396,7 @@ public:
     bool btnContinuarVisible = false;
     std::string LastPopUpSource = "";
     std::string LastPopUpSourceFreeFlow = "";
-    // Wrapping widths of the three popups' text fields, from the editor's fields at start.
+    // Wrapping widths of the three popups' text fields, from the drawn fields at start.
     double PopUpTextWidth = 200;
     double PopUpTextWidth2 = 200;
     double PopUpTextWidth3 = 200;

@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
 // Role children that take no pointer input: only the drawing and touch area are hit.
 const char* const kDeafRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcSincro", "mcSombra"};
 

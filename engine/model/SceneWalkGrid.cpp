@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kMaxNumberedBlockers = 50;
 
-// Halves go up, as the grid sizes need (100.5 columns are 101).
-int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
 // Visits mcBlockWalk, then mcBlockWalk1 up to the first missing number, until `visit` says stop.
 template <class Visit>
 void ForEachBlocker(const ClipPtr& sceneClip, Visit visit) {

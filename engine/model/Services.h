@@ -302,7 +302,7 @@ protected:
     const char* ServiceName() const override { return "engine core"; }
 };
 
-// The scripts on the editor's clips. They call back into the engine (a sync frame completes the
+// The scripts on the drawn clips. They call back into the engine (a sync frame completes the
 // clip's task, Engine::SyncFrameReached); the engine only asks them to be put in place.
 class FrameScripts : public Service {
 public:

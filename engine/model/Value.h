@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -56,6 +57,14 @@ std::string NumberToText(double number);
 
 // Ids are compared in upper case (ASCII letters only; ids are ASCII).
 std::string UpperCase(std::string text);
+
+inline bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Halves round up, as the engine's pixel and cell maths always do.
+inline int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// Opacities stepped by fades stay on a 1e-6 grid, so ten steps of 0.1 reach exactly 1.
+inline double OpacityOnGrid(double alpha) { return std::round(alpha * 1e6) / 1e6; }
 
 // Whether the text is one of the choices (task types and subtypes are tested against lists).
 inline bool OneOf(const std::string& text, std::initializer_list<const char*> choices) {

@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
 bool HasWalkRangeClip(const Scene& scene) { return scene.Clip && ChildNamed(scene.Clip, "mcWalkRange"); }
 
 // The neighbours an item lifted, kept as their ids joined by "|" so the saved field says it too.

@@ -37,9 +37,6 @@ bool PropTruth(const platform::PropValue& value) {
     return !std::holds_alternative<std::monostate>(value);
 }
 
-// Opacity steps of a tenth and less add up to values a hair off 0 and 1; keep them on the grid.
-double OnGrid(double alpha) { return std::round(alpha * 1e6) / 1e6; }
-
 // A frame given as a number, a label, or a label text that is a whole number; false when the clip
 // has no such frame (the clip is then left as it was).
 bool GotoFrame(const ClipPtr& clip, const Value& frame, bool play) {
@@ -518,7 +515,7 @@ void StepItemFade(Task& t) {
         t.Complete();
         return;
     }
-    double next = OnGrid(clip->alpha() + delta);
+    double next = OpacityOnGrid(clip->alpha() + delta);
     if (delta > 0 ? next >= end : next <= end) {
         clip->setAlpha(end);
         t.Complete();

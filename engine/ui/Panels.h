@@ -20,7 +20,7 @@ inline constexpr double StageHeight = 500;
 inline constexpr int NoCountdown = -1;
 
 // Draws a popup's background after its bars were sized: background kind, rounded, shadow, free
-// flow. The clip scripts give the real one; without it the popup keeps its editor look.
+// flow. The clip scripts give the real one; without it the popup keeps its drawn look.
 using PopupPainter = std::function<void(const ClipPtr&, const std::string&, bool, bool, bool)>;
 
 struct CaptionRequest {

@@ -68,7 +68,7 @@ void UiService::FinishInventoryMenuTask() {
 }
 
 void UiService::PreparePopUpClip(const ClipPtr& popup) {
-    // The wrapping width is the field's width as the editor drew it, read before the set-up.
+    // The wrapping width is the field's width as drawn, read before the set-up.
     if (engine_ && popup)
         if (DisplayPtr field = ChildNamed(popup, "txtPopUp")) {
             const std::string& name = popup->name();

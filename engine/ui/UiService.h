@@ -35,7 +35,7 @@ public:
     // Marks the box's mcFondo with its row ("UP" or "DOWN") for caption placement.
     void AddBox(const ClipPtr& box, const std::string& row) override;
 
-    // Draws a popup's background (the clip scripts' ShowPopup); unset: the editor's look stays.
+    // Draws a popup's background (the clip scripts' ShowPopup); unset: the drawn look stays.
     PopupPainter DrawPopup;
 
     // The game's folder of the storage root, where settings.txt lives.

@@ -20,11 +20,6 @@ using platform::Status;
 
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // A stand-in builder for a drawn room whose real builder does not exist yet: every named child
 // clip of the room becomes an item (one with a block becomes a character).
 class PlaceholderRoom : public engine::RoomBuilder {
@@ -38,7 +33,7 @@ public:
         for (int n = 0; n < roomClip->numChildren(); ++n) {
             auto child = std::dynamic_pointer_cast<platform::Clip>(roomClip->getChildAt(n));
             if (!child || child->name().rfind("mc", 0) != 0 || child->name() == "mcWalkRange") continue;
-            b.AddItem(child->name(), id_ + "_" + Upper(child->name().substr(2)), "O");
+            b.AddItem(child->name(), id_ + "_" + engine::UpperCase(child->name().substr(2)), "O");
         }
     }
 

@@ -24,7 +24,7 @@ public:
     virtual ~FontMetrics() = default;
     virtual double textWidth(const FontSpec& font, const std::string& utf8) = 0;
     virtual LineMetrics lineMetrics(const FontSpec& font) = 0;
-    // Path of the font file used for this spec (the renderer opens the same file).
+    // Path of the file this font is drawn from (the renderer opens the same file).
     virtual std::string fontFile(const FontSpec& font) = 0;
 };
 

@@ -62,7 +62,7 @@ public:
     // 0-based line under a point of the field's space, or -1.
     int getLineIndexAtPoint(double x, double y) const;
 
-    // Scrolling by lines, 1-based like the original runtime.
+    // Scrolling by lines, 1-based like frame numbers.
     int scrollV() const { return scrollV_; }
     void setScrollV(int line);  // clamped to [1, maxScrollV]
     int maxScrollV() const;
