@@ -56,17 +56,6 @@ Item* ItemOwningClip(const Engine& e, const DisplayPtr& clip) {
 
 std::string& Channel(Engine& e, int popup) { return popup == 2 ? e.LastPopUpSourceFreeFlow : e.LastPopUpSource; }
 
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    for (;;) {
-        std::string::size_type end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
 double NumberOr(const Value& value, double fallback) {
     if (value.IsUnset()) return fallback;
     double n = value.ToNumber();
@@ -341,7 +330,7 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter
         popup->setX(bounds.x + (bounds.width - width) / 2);
         popup->setY(bounds.y + (bounds.height - height) / 2);
     } else if (anchored) {
-        std::vector<std::string> parts = SplitAt(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ';');
+        std::vector<std::string> parts = SplitList(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ';');
         if (parts.size() != 2) {
             std::string reason = "caption placement \"" + r.Position + "\" is not \"vertical;horizontal\"";
             if (owner) reason += " (task " + owner->ID + ")";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace platform {
@@ -65,20 +66,30 @@ struct Matrix {
         return r;
     }
     // The axis-aligned box around the transformed corners of r.
-    Rect mapRect(const Rect& r) const {
-        if (r.empty) return r;
-        Point p[4] = {apply({r.left(), r.top()}), apply({r.right(), r.top()}),
-                      apply({r.left(), r.bottom()}), apply({r.right(), r.bottom()})};
-        double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-        for (const auto& q : p) {
-            l = std::min(l, q.x);
-            t = std::min(t, q.y);
-            rr = std::max(rr, q.x);
-            bb = std::max(bb, q.y);
-        }
-        return Rect::fromEdges(l, t, rr, bb);
-    }
+    Rect mapRect(const Rect& r) const;
 };
+
+// The box around a run of points; empty for none.
+template <class Points>
+Rect boundsOf(const Points& points) {
+    auto it = std::begin(points), end = std::end(points);
+    if (it == end) return {};
+    double l = it->x, t = it->y, r = l, b = t;
+    for (; it != end; ++it) {
+        l = std::min(l, it->x);
+        t = std::min(t, it->y);
+        r = std::max(r, it->x);
+        b = std::max(b, it->y);
+    }
+    return Rect::fromEdges(l, t, r, b);
+}
+
+inline Rect Matrix::mapRect(const Rect& r) const {
+    if (r.empty) return r;
+    const Point corners[4] = {apply({r.left(), r.top()}), apply({r.right(), r.top()}),
+                              apply({r.left(), r.bottom()}), apply({r.right(), r.bottom()})};
+    return boundsOf(corners);
+}
 
 // Colours are 0xRRGGBB; alpha is kept apart as 0..1 like the rest of the tree.
 using Rgb = unsigned int;

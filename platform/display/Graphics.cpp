@@ -42,18 +42,6 @@ double distanceToSegment(Point p, Point a, Point b) {
     return std::sqrt(qx * qx + qy * qy);
 }
 
-Rect outlineBox(const std::vector<Point>& pts) {
-    if (pts.empty()) return {};
-    double l = pts[0].x, t = pts[0].y, r = l, b = t;
-    for (const auto& p : pts) {
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        r = std::max(r, p.x);
-        b = std::max(b, p.y);
-    }
-    return Rect::fromEdges(l, t, r, b);
-}
-
 }  // namespace
 
 void Graphics::clear() {
@@ -128,7 +116,7 @@ void Graphics::drawPolygon(const std::vector<Point>& points) {
     s.kind = DrawnShape::Kind::Polygon;
     s.outline = points;
     if (s.outline.size() > 1 && s.outline.front() == s.outline.back()) s.outline.pop_back();
-    s.box = outlineBox(s.outline);
+    s.box = boundsOf(s.outline);
     add(std::move(s));
 }
 
@@ -136,7 +124,7 @@ Rect Graphics::bounds() const {
     if (boundsValid_) return bounds_;
     Rect r;
     for (const auto& s : shapes_) {
-        Rect b = outlineBox(s.outline);
+        Rect b = boundsOf(s.outline);
         if (b.isEmpty()) continue;
         if (s.line.enabled) {
             double h = s.line.thickness / 2;
