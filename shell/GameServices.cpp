@@ -9,6 +9,7 @@
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/SceneTasks.h"
+#include "engine/tasks/WalkTasks.h"
 #include "engine/ui/UiService.h"
 
 namespace shell {
@@ -28,6 +29,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine.UseUi(std::move(ui));
     engine::RegisterItemTasks(engine);
     engine::RegisterSceneTasks(engine);
+    engine::RegisterWalkTasks(engine);
     engine::RegisterConditionalTasks(engine);
     return {};
 }

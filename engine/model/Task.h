@@ -148,10 +148,12 @@ public:
     bool LockY = false;
     Value CharacterMovieName = "";
     Value JumpToTarget;
+    bool AbortIfUnreachable = true;  // false: an unreachable target sets NOT_WALKABLE instead
     Value ReleaseNearBases;
     Value FreeTargetPointIfBlocked;
     Value TargetMovieCharacter;
     bool RestoreFacing = true;
+    bool ApproachBeside = true;  // a CHARACTER walk stands left or right of its target
     bool FaceEachOther = true;
     bool WalkAxisFlag = true;
     bool WalkOptionFlag = true;

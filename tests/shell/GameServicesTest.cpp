@@ -23,7 +23,7 @@ TEST(InstallSubsystems, PutsTheGameSubsystemsInPlaceOfTheDefaults) {
     ASSERT_TRUE(shell::InstallSubsystems(e, engine::ShippedWalkTablesPath()));
     EXPECT_NE(dynamic_cast<engine::ScenePresenter*>(&e.Scenery()), nullptr);
     EXPECT_NE(dynamic_cast<engine::UiService*>(&e.Ui()), nullptr);
-    for (const char* type : {"ITEM", "SCENE", "CONDITIONAL"}) EXPECT_TRUE(e.Handlers().Has(type)) << type;
+    for (const char* type : {"ITEM", "SCENE", "CONDITIONAL", "WALK"}) EXPECT_TRUE(e.Handlers().Has(type)) << type;
 }
 
 TEST(InstallSubsystems, AnUnreadableTablesFileFailsWithItsReasonAndChangesNothing) {

@@ -1,0 +1,71 @@
+// The walk path search on the largest grid size, against a textbook binary-heap A* with the same
+// costs and estimate but no fixed tie order.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <queue>
+#include <vector>
+
+#include "engine/scene/PathSearch.h"
+
+namespace {
+
+constexpr int kRows = 110;
+constexpr int kCols = 120;
+
+// Walls across the grid with a gap at alternating ends, so the path snakes through every row band.
+engine::CellGrid SnakeGrid() {
+    engine::CellGrid grid(kRows, engine::CellRow(kCols, 1));
+    for (int row = 4; row < kRows; row += 5)
+        for (int col = 0; col < kCols; ++col)
+            if ((row / 5) % 2 == 0 ? col < kCols - 2 : col > 1) grid[row][col] = 0;
+    return grid;
+}
+
+int TextbookLength(const engine::CellGrid& grid, int sr, int sc, int er, int ec) {
+    struct Entry {
+        int f, cell;
+        bool operator>(const Entry& o) const { return f > o.f; }
+    };
+    std::vector<int> cost(kRows * kCols, 1 << 30), parent(kRows * kCols, -1);
+    std::vector<char> closed(kRows * kCols, 0);
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const int start = sr * kCols + sc, target = er * kCols + ec;
+    cost[start] = 0;
+    open.push({0, start});
+    while (!open.empty()) {
+        const int cell = open.top().cell;
+        open.pop();
+        if (closed[cell]) continue;
+        closed[cell] = 1;
+        if (cell == target) break;
+        const int r = cell / kCols, c = cell % kCols;
+        for (int nr = r - 1; nr <= r + 1; ++nr)
+            for (int nc = c - 1; nc <= c + 1; ++nc) {
+                if (nr < 0 || nr >= kRows || nc < 0 || nc >= kCols || grid[nr][nc] != 1) continue;
+                const int next = nr * kCols + nc;
+                const int g = cost[cell] + ((nr == r || nc == c) ? 10 : 14);
+                if (closed[next] || g >= cost[next]) continue;
+                cost[next] = g;
+                parent[next] = cell;
+                open.push({g + (std::abs(nr - er) + std::abs(nc - ec)) * 10, next});
+            }
+    }
+    int length = 0;
+    for (int cell = target; cell != -1; cell = parent[cell]) ++length;
+    return length;
+}
+
+void BM_WalkPathSearch(benchmark::State& state) {
+    const engine::CellGrid grid = SnakeGrid();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::FindPath(grid, 0, 0, kRows - 2, kCols - 1));
+}
+BENCHMARK(BM_WalkPathSearch);
+
+void BM_TextbookHeapSearch(benchmark::State& state) {
+    const engine::CellGrid grid = SnakeGrid();
+    for (auto _ : state) benchmark::DoNotOptimize(TextbookLength(grid, 0, 0, kRows - 2, kCols - 1));
+}
+BENCHMARK(BM_TextbookHeapSearch);
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SceneWorld.h"
+#include "engine/core/SequenceStepper.h"
+#include "engine/tasks/WalkTasks.h"
+
+namespace {
+
+using scenetest::Box;
+
+// The lake of the scene-task world with a walk range of 40 x 40 cells of 10 x 10 px, all
+// walkable, and the WALK handler registered.
+struct WalkWorld : scenetest::SceneWorld {
+    engine::MovieCharacter* Hero = nullptr;
+
+    WalkWorld() {
+        Lake->Clip->addChild(Box("mcWalkRange", 0, 0, 400, 400));
+        Lake->WalkRange = platform::Rect::fromEdges(0, 0, 399, 399);
+        Lake->CellWidth = 10;
+        Lake->CellHeight = 10;
+        Lake->WalkGrid = engine::CellGrid(40, engine::CellRow(40, 1));
+        Lake->TerrainGrid = Lake->WalkGrid;
+        Hero = Player->MovieCharacter;
+        engine::RegisterWalkTasks(E);
+    }
+    engine::Task* Walk(const std::string& subtype) {
+        engine::Task* task = Add("WALK", subtype);
+        task->Start();
+        return task;
+    }
+};
+
+TEST(WalkTask, SceneWithoutWalkRangeHaltsTheEngine) {
+    scenetest::SceneWorld w;
+    engine::RegisterWalkTasks(w.E);
+    w.Add("WALK", "MOUSE")->Start();
+    ASSERT_FALSE(w.E.HaltReasons().empty());
+    EXPECT_NE(w.E.HaltReasons().back().find("mcWalkRange"), std::string::npos);
+}
+
+TEST(WalkTask, MouseWalkSetsTheWalkerGoing) {
+    WalkWorld w;
+    ASSERT_NE(w.Hero, nullptr);
+    w.E.ReleaseXMouse = 250;
+    w.E.ReleaseYMouse = 120;
+    engine::Task* walk = w.Walk("MOUSE");
+    EXPECT_TRUE(w.Hero->swWalking);
+    EXPECT_EQ(w.Hero->WalkTask, walk);
+    EXPECT_EQ(walk->State, 1);
+    EXPECT_EQ(walk->TargetX.ToNumber(), 250);
+}
+
+TEST(WalkTask, NewWalkOfAWalkingCharacterCompletesAndLeavesTheRunningWalk) {
+    for (const char* subtype : {"MOUSE", "TARGET", "MOVIE", "CHARACTER"}) {
+        WalkWorld w;
+        w.E.ReleaseXMouse = 250;
+        w.E.ReleaseYMouse = 120;
+        engine::Task* first = w.Walk("MOUSE");
+        ASSERT_TRUE(w.Hero->swWalking) << subtype;
+        engine::Task* second = w.Walk(subtype);
+        EXPECT_EQ(w.Hero->WalkTask, first) << subtype;
+        EXPECT_NE(second->State, 1) << subtype;
+        EXPECT_EQ(first->State, 1) << subtype;
+    }
+}
+
+TEST(WalkTask, MouseWalkFromABlockedCellCompletes) {
+    WalkWorld w;
+    w.E.ReleaseXMouse = 250;
+    w.E.ReleaseYMouse = 120;
+    w.Lake->WalkGrid[6][5] = 0;  // the player stands at (50, 60)
+    engine::Task* walk = w.Walk("MOUSE");
+    EXPECT_FALSE(w.Hero->swWalking);
+    EXPECT_EQ(w.Hero->WalkTask, nullptr);
+    EXPECT_NE(walk->State, 1);
+}
+
+TEST(WalkTask, MovieWalkToTheWalkersOwnPointCompletesWithoutSearch) {
+    WalkWorld w;
+    w.Lake->Clip->addChild(Box("mcGuiaLago", 50, 60, 1, 1));
+    engine::Task* walk = w.Add("WALK", "MOVIE");
+    walk->MovieName = "mcGuiaLago";
+    walk->Start();
+    EXPECT_FALSE(w.Hero->swWalking);
+    EXPECT_EQ(w.Hero->WalkTask, nullptr);
+    EXPECT_NE(walk->State, 1);
+}
+
+TEST(WalkTask, ItemWalkNamingNoItemIsAnUnreachableTarget) {
+    WalkWorld w;
+    engine::Task* walk = w.Add("WALK", "ITEM");
+    walk->ItemName = engine::Value("NO_SUCH_ITEM");
+    walk->AbortIfUnreachable = false;
+    walk->Start();
+    EXPECT_TRUE(w.E.HasFlag("NOT_WALKABLE"));
+    EXPECT_EQ(w.Hero->WalkTask, nullptr);
+    EXPECT_NE(walk->State, 1);
+}
+
+TEST(WalkTask, CharacterWalkAtEqualDistanceTakesTheRightSide) {
+    WalkWorld w;
+    // The target stands straight below the walker, so both side points are equally far.
+    auto other = scenetest::CharacterClip("mcAbuela", 50, 200);
+    other->addChild(Box("mcTarget", 30, 0, 1, 1));
+    w.Lake->Clip->addChild(other);
+    w.E.SetFlag("WALK_CHARACTER_LEFT");
+    engine::Task* walk = w.Add("WALK", "CHARACTER");
+    walk->TargetMovieCharacter = engine::Value("mcAbuela");
+    walk->JumpToTarget = true;
+    walk->Start();
+    EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_RIGHT"));
+    EXPECT_FALSE(w.E.HasFlag("WALK_CHARACTER_LEFT"));
+    EXPECT_EQ(w.Player->FaceToFaceAction, "WALK_CHARACTER_RIGHT");
+    EXPECT_DOUBLE_EQ(w.Player->mc->x(), 80);
+    EXPECT_DOUBLE_EQ(w.Player->mc->y(), 200);
+}
+
+TEST(WalkTask, CharacterWalkGoesLeftWhenOnlyTheNearLeftPointIsWalkable) {
+    WalkWorld w;
+    auto other = scenetest::CharacterClip("mcAbuela", 200, 200);
+    other->addChild(Box("mcTarget", 50, 0, 1, 1));
+    w.Lake->Clip->addChild(other);
+    for (int row = 0; row < 40; ++row) {
+        for (int col = 25; col < 40; ++col) w.Lake->WalkGrid[row][col] = 0;  // nothing on the right
+        for (int col = 0; col < 15; ++col) w.Lake->WalkGrid[row][col] = 0;   // 1.2 x 50 to the left is blocked
+    }
+    w.Lake->WalkGrid[6][5] = 1;
+    w.Player->mc->setX(170);
+    engine::Task* walk = w.Add("WALK", "CHARACTER");
+    walk->TargetMovieCharacter = engine::Value("mcAbuela");
+    walk->JumpToTarget = true;
+    walk->Start();
+    EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_LEFT"));
+    EXPECT_DOUBLE_EQ(w.Player->mc->x(), 150);
+}
+
+TEST(WalkTask, JumpWalkPassesThroughStateTwentyThenTwo) {
+    WalkWorld w;
+    w.Lake->Clip->addChild(Box("mcGuiaLago", 120, 90, 1, 1));
+    engine::Task* walk = w.Add("WALK", "MOVIE");
+    walk->MovieName = "mcGuiaLago";
+    walk->JumpToTarget = true;
+    walk->Start();
+    EXPECT_EQ(walk->State, 20);
+    engine::StepSequences(w.E);
+    EXPECT_EQ(walk->State, 2);
+    engine::StepSequences(w.E);
+    EXPECT_EQ(walk->State, 3);
+}
+
+}  // namespace
