@@ -34,13 +34,18 @@ adv_ensure_packages() {
   fi
 }
 
-# Configures the preset once, then builds only what changed.
+# Configures the preset once, then builds only what changed: the given targets, or everything.
 adv_build() {
   local preset=$1 root
+  shift
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   cd "$root" || return 1
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" >/dev/null || return 1
   fi
-  cmake --build --preset "$preset" -- -j"$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" --target "$@" -- -j"$(nproc)"
+  else
+    cmake --build --preset "$preset" -- -j"$(nproc)"
+  fi
 }
