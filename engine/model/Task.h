@@ -442,10 +442,12 @@ public:
     // The saved fields, in the save slot's property order.
     static const FieldTable<Task>& SavedFields();
 
+    // "task ID of sequence S of item I", for trace lines and halt reasons.
+    std::string Where() const;
+
 private:
     int ResolveList(const std::vector<std::string>& ids, std::vector<Task*>& out, const char* listName,
                     bool refuseMenuTypes);
-    std::string Where() const;
     void StartSound();
     void StartDisguise();
     void ListenForSoundEnd();

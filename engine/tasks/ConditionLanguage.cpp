@@ -105,7 +105,7 @@ private:
     }
 
     std::string Where() const {
-        return "CONDITIONAL task " + t_.ID + (t_.OwnerFriend ? " of sequence " + t_.OwnerFriend->Name : std::string());
+        return "CONDITIONAL " + t_.Where();
     }
 
     Value ResolveValue(const std::string& text) { return e_.Storage().ResolveValue(Value(text), nullptr, false); }

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 std::string Where(const Task& task) {
-    return "CONDITIONAL task " + task.ID + (task.OwnerFriend ? " of sequence " + task.OwnerFriend->Name : std::string());
+    return "CONDITIONAL " + task.Where();
 }
 
 void Take(Task& task, const ClipPair& row) {

@@ -55,10 +55,6 @@ bool GotoFrame(const ClipPtr& clip, const Value& frame, bool play) {
     return false;
 }
 
-std::string Where(const Task& task) {
-    return "task " + task.ID + (task.OwnerFriend ? " of sequence " + task.OwnerFriend->Name : std::string());
-}
-
 // A positive number of frames, or nothing.
 std::optional<double> Steps(const Value& tweenSteps) {
     if (tweenSteps.IsUnset()) return std::nullopt;
@@ -212,7 +208,7 @@ private:
             const platform::PropValue& moved = mc_->props().get("mcMoveInvisibleFrameCounter");
             if (const double* frame = std::get_if<double>(&moved); frame && *frame == e_.NewVersion) {
                 e_.HaltEngine("the hidden clip " + mc_->name() + " of item " + item_->Name +
-                              " is shown in the play frame it was moved in (" + Where(t_) + ")");
+                              " is shown in the play frame it was moved in (" + t_.Where() + ")");
                 return false;
             }
         }
@@ -249,7 +245,7 @@ private:
     bool GotoStop() {
         const ClipPtr& target = t_.mcTarget;
         if (t_.SubType == "GOTOANDSTOP" && !DrawingFree(target)) {
-            e_.TraceLog("ITEM GOTOANDSTOP of " + Where(t_) + " left the drawing of " + item_->Name +
+            e_.TraceLog("ITEM GOTOANDSTOP of " + t_.Where() + " left the drawing of " + item_->Name +
                         " to the task that plays it");
             leftToPlay_ = true;
             return true;
@@ -281,7 +277,7 @@ private:
         } else if (t_.SyncMode == "SYNC") {
             // The sync frame of a stretch the clip lacks never comes: end the task instead of
             // leaving the sequence (and the mouse) blocked for ever.
-            std::string reason = "SYNC ITEM " + t_.SubType + " of " + Where(t_) + ": the clip " + target->name() +
+            std::string reason = "SYNC ITEM " + t_.SubType + " of " + t_.Where() + ": the clip " + target->name() +
                                  " has no frame \"" + frame.ToText() + "\"; completed at once";
             e_.TraceLog(reason);
             if (e_.IsTestBuild()) e_.HaltEngine(reason);
@@ -299,7 +295,7 @@ private:
         std::optional<double> steps = Steps(t_.TweenSteps);
         if (!steps) {
             // A fade without a length has no step: it ends at its target at once.
-            e_.TraceOnce("ITEM ALPHA fade without TweenSteps (" + Where(t_) + "): applied at once");
+            e_.TraceOnce("ITEM ALPHA fade without TweenSteps (" + t_.Where() + "): applied at once");
             mc_->setAlpha(t_.AlphaTo / 100);
             return true;
         }
@@ -344,7 +340,7 @@ private:
     void Resize(bool tween) {
         double width = 0, height = 0;
         if (!TargetSize(width, height)) {
-            e_.TraceLog("ITEM " + t_.SubType + " of " + Where(t_) + ": no guide clip " + t_.GuideClipName.ToText() +
+            e_.TraceLog("ITEM " + t_.SubType + " of " + t_.Where() + ": no guide clip " + t_.GuideClipName.ToText() +
                         "; the size is kept");
             t_.Complete();
             return;
@@ -354,7 +350,7 @@ private:
         t_.MovingClip = mc_;
         std::optional<double> steps = tween ? Steps(t_.TweenSteps) : std::nullopt;
         if (tween && !steps)
-            e_.TraceOnce("ITEM RESIZE_TWEEN without TweenSteps (" + Where(t_) + "): applied at once");
+            e_.TraceOnce("ITEM RESIZE_TWEEN without TweenSteps (" + t_.Where() + "): applied at once");
         if (!steps) {
             mc_->setWidth(width);
             mc_->setHeight(height);

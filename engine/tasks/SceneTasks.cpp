@@ -56,7 +56,7 @@ public:
 
 private:
     std::string Where() const {
-        return "SCENE " + t_.SubType + " task " + t_.ID + (t_.OwnerFriend ? " of sequence " + t_.OwnerFriend->Name : std::string());
+        return "SCENE " + t_.SubType + " " + t_.Where();
     }
 
     Value Resolve(const Value& value) { return e_.Storage().ResolveValue(value, &t_, false); }
