@@ -9,6 +9,8 @@
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/SceneTasks.h"
+#include "engine/tasks/ServiceTasks.h"
+#include "engine/tasks/SettingTasks.h"
 #include "engine/tasks/WalkTasks.h"
 #include "engine/ui/UiService.h"
 
@@ -31,6 +33,8 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
     engine::RegisterConditionalTasks(engine);
+    engine::RegisterSettingTasks(engine);
+    engine::RegisterServiceTasks(engine);
     return {};
 }
 

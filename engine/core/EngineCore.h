@@ -65,7 +65,7 @@ public:
     bool HitMouse(const ClipPtr& clip, bool shape = false) const;
 
     // ---- Pause and restart of play
-    void PauseGame();
+    void PauseGame() override;
     void RestartGame() override;
     void TogglePause();
     void FreezeSceneClips(int step);

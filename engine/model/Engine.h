@@ -365,6 +365,8 @@ public:
     bool ForceAutoSaveAd = false;
     double AdStartTime = 0;
     bool AdShownOnce = false;
+    bool AdTimedOut = false;  // an advert did not come up in time: later requests get none
+    std::string VideoUserPageBase = "";  // the video service's user-page address, ending in "/user/"
     bool InterstitialTimedOut = false;
     bool RewardedTimedOut = false;
     bool IntroAdDone = false;

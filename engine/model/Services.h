@@ -55,8 +55,8 @@ public:
     void AdsReturned(Task& task) const;
 
     // What the handlers offer besides the one operation per type, by name: the per-frame ticks
-    // ("TickAlpha", "TickRotate", "TickResize", "TickZoom", "TickWaitForAction"), the play checks
-    // ("CheckItemPlayStop", "CheckMoviePlayStop"), the re-arming of an event check ("EnableCheck")
+    // ("TickAlpha", "TickRotate", "TickResize", "TickZoom", "TickWaitForAction", "TickPauseGame"), the
+    // play checks ("CheckItemPlayStop", "CheckMoviePlayStop"), the re-arming of an event check ("EnableCheck")
     // and the event check's start with its timer-only switch ("RunCheckEvent"). `flag` is the
     // operation's one switch; the answer matters only for the play checks.
     using Operation = std::function<bool(Task&, bool flag)>;
@@ -253,12 +253,22 @@ public:
     virtual void SetWalkRangeView(bool) { Unserved("SetWalkRangeView"); }
     // The brand's page of a service ("video", "social", "photo") in the browser.
     virtual void OpenBrandPage(const std::string&) { Unserved("OpenBrandPage"); }
+    // Opens a web address in the system browser through the platform's link opener (http and https
+    // only, no shell); the default uses the engine's platform when it has one.
+    virtual void OpenLink(const std::string& url);
     // Tells the player that the save did not complete (the menu stays up).
     virtual void ShowSaveFailedNotice() { Unserved("ShowSaveFailedNotice"); }
 
     // The advert manager: whether it exists, its load-and-show switch, and its callbacks.
     virtual bool HasAdvertManager() { Unserved("HasAdvertManager"); return false; }
     virtual bool AdsReady() { Unserved("AdsReady"); return false; }
+    // The reachability monitor's last verdict, the load request, the show of the loaded interstitial
+    // (false when it cannot be shown) and the return to play after an advert. Without the advert
+    // manager the return completes the waiting advert tasks, so play never waits for an advert.
+    virtual bool NetworkAvailable() { Unserved("NetworkAvailable"); return false; }
+    virtual void RequestAdvert() { Unserved("RequestAdvert"); }
+    virtual bool PlayInterstitial() { Unserved("PlayInterstitial"); return false; }
+    virtual void ResumeAfterAd();
     virtual void OnInterstitialTimeout() { Unserved("OnInterstitialTimeout"); }
     virtual void OnRewardedTimeout() { Unserved("OnRewardedTimeout"); }
     virtual void SetFlagLoadedA() { Unserved("SetFlagLoadedA"); }
@@ -285,6 +295,7 @@ class PlayControl : public Service {
 public:
     virtual void EndGame(bool /*stopSounds*/ = true) { Unserved("EndGame"); }
     virtual void StartNewGame() { Unserved("StartNewGame"); }
+    virtual void PauseGame() { Unserved("PauseGame"); }
     virtual void RestartGame() { Unserved("RestartGame"); }
     virtual void RequestMenuToggle() { Unserved("RequestMenuToggle"); }
     virtual void RemoveMouseDownListener() { Unserved("RemoveMouseDownListener"); }

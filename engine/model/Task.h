@@ -207,6 +207,7 @@ public:
     Value VarName = "";
     Value FunctionName;
     int WaitForActionFrames = 0;
+    Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set
     int ScreenFrames = 0;
     Value EndFrame = "";
     std::string EndScene = "Scene 2";

@@ -322,6 +322,8 @@ void Task::Process() {
         RunTick("TickZoom");
     } else if (Type == "WAIT_FOR_ACTION") {
         RunTick("TickWaitForAction");
+    } else if (Type == "PAUSE_GAME") {
+        RunTick("TickPauseGame");
     }
 }
 

@@ -31,7 +31,8 @@ void Gesture::DrawWait() {
 
 // Waits, plays the clip once through, and stops it when it is back on frame 1. An arm that ends a
 // gesture while the arms wait to be put in step draws no new wait: its counter runs on until the
-// voice sets it to the wait length, so both arms start together.
+// voice sets it to the wait length, so both arms start together. The frame that ends a gesture
+// counts as the first of the next wait.
 void Gesture::Process() {
     if (!mc || State == Stopped) return;
     if (CurFrames == WaitFrames) {
@@ -44,17 +45,16 @@ void Gesture::Process() {
         mc->stop();
         if (!IsBrazo) {
             DrawWait();
-            return;
-        }
-        Voice& voice = *Parent;
-        ++voice.CurSincroBrazoCounter;
-        voice.CurBrazoCounter = 0;
-        if (!voice.InSincroBrazo) {
-            DrawWait();
-            if (voice.CurSincroBrazoCounter >= voice.SincroBrazoCounter) voice.InSincroBrazo = true;
         } else {
-            ++CurFrames;
+            Voice& voice = *Parent;
+            ++voice.CurSincroBrazoCounter;
+            voice.CurBrazoCounter = 0;
+            if (!voice.InSincroBrazo) {
+                DrawWait();
+                if (voice.CurSincroBrazoCounter >= voice.SincroBrazoCounter) voice.InSincroBrazo = true;
+            }
         }
+        ++CurFrames;
         return;
     }
     ++CurFrames;

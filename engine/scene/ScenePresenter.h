@@ -73,6 +73,11 @@ public:
     void StopAllSequences();
     bool AnyCharacterWalking() const;
 
+    // ---- Pause snapshot of clips (PauseSnapshot.h)
+    void FreezeClipTree(const ClipPtr& container, int step) override;
+    void StopWalkingClips(bool stop) override;
+    void StoreTimerDisplay() override;
+
     // Margin of the footprint search around the footprint's bounds, in cells.
     static constexpr int BaseScanMargin = 4;
 

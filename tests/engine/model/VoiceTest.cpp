@@ -309,7 +309,7 @@ TEST(Gesture, WaitsPlaysOnceThroughAndDrawsANewWait) {
     world.Eyes->advance();  // back on frame 1
     eyes.Process();
     EXPECT_FALSE(world.Eyes->isPlaying());
-    EXPECT_EQ(eyes.CurFrames, 0);
+    EXPECT_EQ(eyes.CurFrames, 1);  // the frame that ended the gesture counts towards the next wait
     EXPECT_EQ(world.Voice->CurSincroBrazoCounter, 0);  // eyes are no arm
 }
 
