@@ -7,8 +7,10 @@
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/ConditionalTasks.h"
+#include "engine/tasks/DialogTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/SceneTasks.h"
+#include "engine/tasks/VariableTasks.h"
 #include "engine/tasks/WalkTasks.h"
 #include "engine/ui/UiService.h"
 
@@ -31,6 +33,8 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
     engine::RegisterConditionalTasks(engine);
+    engine::RegisterVariableTasks(engine);
+    engine::RegisterDialogTasks(engine);
     return {};
 }
 
