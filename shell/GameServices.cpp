@@ -7,10 +7,12 @@
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/ConditionalTasks.h"
+#include "engine/tasks/DialogTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/ServiceTasks.h"
 #include "engine/tasks/SettingTasks.h"
+#include "engine/tasks/VariableTasks.h"
 #include "engine/tasks/WalkTasks.h"
 #include "engine/ui/UiService.h"
 
@@ -35,6 +37,8 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterConditionalTasks(engine);
     engine::RegisterSettingTasks(engine);
     engine::RegisterServiceTasks(engine);
+    engine::RegisterVariableTasks(engine);
+    engine::RegisterDialogTasks(engine);
     return {};
 }
 

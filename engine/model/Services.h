@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class DialogNodeView;
+
 // The services that neighbouring subsystems give the engine. Each is an interface registered with
 // the engine; the base classes are the defaults, which do nothing (or the obvious neutral thing) and
 // say so once per operation in the trace, so a missing subsystem is visible rather than silent.
@@ -134,6 +136,7 @@ public:
     virtual void StartBoxDrag(const ClipPtr& /*dragClip*/, bool /*fromMenu*/) { Unserved("Inventario.StartBoxDrag"); }
     // The item dragged last, or null.
     virtual Item* LastItemDragged() { Unserved("Inventario.LastItemDragged"); return nullptr; }
+    virtual bool InventoryVisible() { Unserved("Inventario.Visible"); return false; }
     // The inventory item being dragged now, the item a drop really targets (null for none), the
     // owner test of a held item, and whether the bar shows one character's items.
     virtual Item* InventoryItemDragged() { Unserved("Inventario.ItemDragged"); return nullptr; }
@@ -146,6 +149,16 @@ public:
         return {};
     }
     virtual void StartPendingDialog() { Unserved("StartPendingDialog"); }
+    // The dialogue node on screen for the answer choice; none until the dialogue manager exists.
+    virtual DialogNodeView* ShownDialogNode() { Unserved("DialogAdmin.curBlock"); return nullptr; }
+    // Hands a dialogue to the manager (MainMovie, BlockName, Started false); false when there is no
+    // manager to take it, and the DIALOG task then completes so its sequence goes on.
+    virtual bool BeginDialog(const ClipPtr& /*mainMovie*/, const std::string& /*blockName*/) {
+        Unserved("DialogAdmin.Begin");
+        return false;
+    }
+    // The inventory looks for the target under the item being dragged (Inventario.FindDropTarget).
+    virtual void FindDropTarget() { Unserved("Inventario.FindDropTarget"); }
     virtual void DialogStep() { Unserved("DialogAdmin.Step"); }
     virtual void ShowCaption(const std::string&, const ClipPtr&, const std::string& /*source*/) { Unserved("ShowCaption"); }
     virtual void StopAllPopups() { Unserved("StopAllPopups"); }
@@ -237,6 +250,7 @@ public:
     virtual void ShowExitMenu() { Unserved("ShowExitMenu"); }
     virtual void SaveThenMenu() { Unserved("SaveThenMenu"); }
     virtual void SaveAndExit() { Unserved("SaveAndExit"); }
+    virtual void ExitApplication(int /*code*/) { Unserved("ExitApplication"); }
     virtual void ShowBugReport() { Unserved("ShowBugReport"); }
     virtual void CloseAdvertView() { Unserved("CloseAdvertView"); }
     virtual void StepWalkingCharacters() { Unserved("StepWalkingCharacters"); }

@@ -50,6 +50,11 @@ public:
     std::string NextBlockElse = "";
     std::string Condition2 = "";
     std::string ConditionText = "";
+    bool Used = false;  // a once-only answer that was chosen
+    std::string SetsFlag = "";  // raised when the answer is chosen
+    bool EndsDialog = false;
+    std::string JumpCondition = "";  // the answer's own jump rule (see ChooseNextByCondition)
+    std::string JumpTarget = "";
     List1<std::string> Messages;
     List1<std::string> PanelTexts;
 

@@ -205,6 +205,7 @@ public:
     Value MoveFirst;
     Value Owner;
     Value VarName = "";
+    Value VarValue = "";  // the operand of a VAR task
     Value FunctionName;
     int WaitForActionFrames = 0;
     Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set
