@@ -7,6 +7,7 @@
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/ConditionalTasks.h"
+#include "engine/tasks/FlowTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/WalkTasks.h"
@@ -31,6 +32,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
     engine::RegisterConditionalTasks(engine);
+    engine::RegisterFlowTasks(engine);
     return {};
 }
 

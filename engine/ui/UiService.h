@@ -34,6 +34,9 @@ public:
     void SetMenuOptionClip(const ClipPtr& option, int frame, int frame2, int number) override;
     // Marks the box's mcFondo with its row ("UP" or "DOWN") for caption placement.
     void AddBox(const ClipPtr& box, const std::string& row) override;
+    // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
+    void OpenHintView() override;
+    void StopRewardTimer() override;
 
     // Draws a popup's background (the clip scripts' ShowPopup); unset: the drawn look stays.
     PopupPainter DrawPopup;
