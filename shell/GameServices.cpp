@@ -8,6 +8,7 @@
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/DialogTasks.h"
+#include "engine/tasks/FlowTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/ServiceTasks.h"
@@ -39,6 +40,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterServiceTasks(engine);
     engine::RegisterVariableTasks(engine);
     engine::RegisterDialogTasks(engine);
+    engine::RegisterFlowTasks(engine);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -112,6 +113,8 @@ public:
     bool TerrainViewOn = false;
     // Whole random numbers from lo to hi inclusive (gestures, pools); null uses a built-in generator.
     std::function<int(int lo, int hi)> RandomWhole;
+    // Room clips' functions for FUNCTION CUSTOM, by "symbol|name" (engine/tasks/FlowTasks.h).
+    std::map<std::string, std::function<void(Engine&, const ClipPtr&)>> ClipFunctions;
     int nSoundTasks = 0;
     List1<Task*> SoundTasks;
     int nWalkingCharacters = 0;
@@ -375,6 +378,8 @@ public:
     bool HintRequested = false;
     bool HintRewardPending = false;
     bool RewardedAdRequested = false;
+    bool NetworkAvailable = false;  // the reachability monitor's last verdict
+    ChannelPtr LostScreenChannel;   // the lost screen's "Pierde", stopped when it closes
 
     // ---- Interface snapshot (saved so a restored game shows the same windows)
     bool mcPopUp_visible = false;

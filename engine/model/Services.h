@@ -115,6 +115,8 @@ public:
     virtual void UnlockInput();
     // Blocks the mouse and sets the four lock flags (the lists stay); the default does nothing.
     virtual void LockInput() { Unserved("LockInput"); }
+    // Shows the system pointer (menus and windows want it whatever the input mode hid).
+    virtual void ShowPointer() { Unserved("ShowPointer"); }
 
     virtual void OnMouseDown() { Unserved("OnMouseDown"); }
     virtual void ClickTerrain(const ClipPtr&) { Unserved("ClickTerrain"); }
@@ -297,6 +299,10 @@ public:
     virtual void StopAdIntroTimer() { Unserved("StopAdIntroTimer"); }
     virtual void StartAdShowTimeout() { Unserved("StartAdShowTimeout"); }
     virtual void StopAdShowTimeout() { Unserved("StopAdShowTimeout"); }
+    // Shows the rewarded advert, loading it first (with mcLoadingReward) when needed; and the
+    // resumption of play after an advert or a failed request.
+    virtual void ShowRewardedAd() { Unserved("ShowRewardedAd"); }
+    virtual void ResumeAfterAd() { Unserved("ResumeAfterAd"); }
 
 protected:
     const char* ServiceName() const override { return "shell"; }
@@ -322,6 +328,9 @@ public:
     virtual void StartRewardTimer() { Unserved("StartRewardTimer"); }
     virtual void StopRewardTimer() { Unserved("StopRewardTimer"); }
     virtual void ShowTestAd() { Unserved("ShowTestAd"); }
+    // The gameplay press handler on the root, and the pause handlers of mcMain2 that play leaves.
+    virtual void AttachMouseDown() { Unserved("AttachMouseDown"); }
+    virtual void DetachSecondClip() { Unserved("DetachSecondClip"); }
 
 protected:
     const char* ServiceName() const override { return "engine core"; }

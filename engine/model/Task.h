@@ -369,6 +369,14 @@ public:
     std::string StepText2 = "";
     std::string StepText3 = "";
     Value FacingOverride;
+    // Scene menu verbs: the sibling task each verb starts, and whether the player turns first.
+    std::string MouthTask = "";
+    std::string HandTask = "";
+    std::string EyeTask = "";
+    bool TurnToTarget = true;
+    bool ShowScreenBackground = true;  // a SCREEN window shows over the backdrop mcFondo
+    std::string FrontClipName = "";    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
+    std::string BackClipName = "";
     Value WalkDirection;
 
     // --- Accessors that also record that a builder chose the value

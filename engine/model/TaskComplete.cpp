@@ -366,10 +366,10 @@ void Task::TickXFilesText() {
     const std::string text = XFilesText.ToText();
     int at = curCharXFiles.IsUnset() ? -1 : static_cast<int>(curCharXFiles.ToNumber());
     if (window && window->alpha() < 1 && at == -1) window->setAlpha(1);
-    if (at < 0) at = 0;
     if (at < static_cast<int>(text.size())) {
         if (CharXFileCurDelay >= CharXFileDelay) {
-            if (field && field->asText()) field->asText()->appendText(text.substr(at, 1));
+            // The first pass only moves off -1, so n characters take n + 1 frames.
+            if (at >= 0 && field && field->asText()) field->asText()->appendText(text.substr(at, 1));
             ++at;
             if (at >= static_cast<int>(text.size())) TextoXFilesCurDelay = 0;
             curCharXFiles = at;

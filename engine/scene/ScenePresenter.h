@@ -54,6 +54,10 @@ public:
     // The current scene when none is given.
     void ReapplyPendingFootprints(Scene* scene = nullptr);
 
+    // ---- Start of play and the root's sound volume (StartOfPlay.cpp)
+    void EnterPlay() override;
+    void SetRootVolume(double volume) override;
+
     // ---- Perspective scaling
     void ProcessProximity(const ClipPtr& clip, bool clamp) override;
 

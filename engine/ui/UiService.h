@@ -37,6 +37,9 @@ public:
     // Dialogue answers, the drag-target step and the head sync (DialogAnswers.cpp).
     void StepInventoryDrag() override;
     void SyncHeadExpressions() override;
+    // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
+    void OpenHintView() override;
+    void StopRewardTimer() override;
 
     // Draws a popup's background (the clip scripts' ShowPopup); unset: the drawn look stays.
     PopupPainter DrawPopup;
