@@ -8,8 +8,12 @@
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/ItemTasks.h"
+#include "engine/tasks/MotionTasks.h"
+#include "engine/tasks/MovieTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/WalkTasks.h"
+#include "engine/tasks/WatchTasks.h"
+#include "engine/tasks/ZoomTasks.h"
 #include "engine/ui/UiService.h"
 
 namespace shell {
@@ -31,6 +35,10 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
     engine::RegisterConditionalTasks(engine);
+    engine::RegisterMotionTasks(engine);
+    engine::RegisterMovieTasks(engine);
+    engine::RegisterWatchTasks(engine);
+    engine::RegisterZoomTasks(engine);
     return {};
 }
 
