@@ -10,11 +10,15 @@
 #include "engine/tasks/DialogTasks.h"
 #include "engine/tasks/FlowTasks.h"
 #include "engine/tasks/ItemTasks.h"
+#include "engine/tasks/MotionTasks.h"
+#include "engine/tasks/MovieTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/ServiceTasks.h"
 #include "engine/tasks/SettingTasks.h"
 #include "engine/tasks/VariableTasks.h"
 #include "engine/tasks/WalkTasks.h"
+#include "engine/tasks/WatchTasks.h"
+#include "engine/tasks/ZoomTasks.h"
 #include "engine/ui/UiService.h"
 
 namespace shell {
@@ -41,6 +45,10 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterVariableTasks(engine);
     engine::RegisterDialogTasks(engine);
     engine::RegisterFlowTasks(engine);
+    engine::RegisterMotionTasks(engine);
+    engine::RegisterMovieTasks(engine);
+    engine::RegisterWatchTasks(engine);
+    engine::RegisterZoomTasks(engine);
     return {};
 }
 

@@ -84,6 +84,11 @@ public:
     // 0 while rows remain, non-zero when the rectangle is done.
     virtual int RasterizeItemRows(Scene*, Item*, bool /*stamp*/) { Unserved("RasterizeItemRows"); return 1; }
     virtual void ProcessProximity(const ClipPtr&, bool) { Unserved("ProcessProximity"); }
+    // "FRONT", "BACK", "LEFT" or "RIGHT" from a character clip's origin toward a target's rectangle.
+    virtual std::optional<std::string> FacingTowards(const ClipPtr&, const std::shared_ptr<platform::DisplayObject>&) {
+        Unserved("FacingTowards");
+        return std::nullopt;
+    }
     virtual void ProcessDepthSort() { Unserved("ProcessDepthSort"); }
     // The default does the engine-state half (states, lists, the queue, the mouse block) so
     // sequences end; the panel, popup and inventory parts go to their unserved defaults.

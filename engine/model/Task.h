@@ -92,6 +92,7 @@ public:
     bool CanStopValue = false;
     int CanStopState = 1;
     bool ProcessDepthSort = true;
+    Value ProcessProximity;  // MOVE: unset follows the perspective only for a character item
     bool SceneStepFlag = false;
 
     // --- Texts, options and condition rows
