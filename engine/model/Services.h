@@ -304,10 +304,8 @@ public:
     virtual void StopAdIntroTimer() { Unserved("StopAdIntroTimer"); }
     virtual void StartAdShowTimeout() { Unserved("StartAdShowTimeout"); }
     virtual void StopAdShowTimeout() { Unserved("StopAdShowTimeout"); }
-    // Shows the rewarded advert, loading it first (with mcLoadingReward) when needed; and the
-    // resumption of play after an advert or a failed request.
+    // Shows the rewarded advert, loading it first (with mcLoadingReward) when needed.
     virtual void ShowRewardedAd() { Unserved("ShowRewardedAd"); }
-    virtual void ResumeAfterAd() { Unserved("ResumeAfterAd"); }
 
 protected:
     const char* ServiceName() const override { return "shell"; }

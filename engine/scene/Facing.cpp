@@ -1,4 +1,5 @@
 #include "engine/scene/Facing.h"
+#include "engine/scene/ScenePresenter.h"
 
 #include <cmath>
 
@@ -135,6 +136,10 @@ void UseSceneVerb(Engine& e, const DisplayPtr& button) {
     task->Complete();
     if (playerItem && playerItem->MovieCharacter)
         e.ReevaluateTriggers("MENU_STAND", true, nullptr, playerItem->MovieCharacter);
+}
+
+std::optional<std::string> ScenePresenter::FacingTowards(const ClipPtr& character, const DisplayPtr& target) {
+    return engine::FacingTowards(DisplayPtr(character), target);
 }
 
 }  // namespace engine

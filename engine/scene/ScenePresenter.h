@@ -60,6 +60,7 @@ public:
 
     // ---- Perspective scaling
     void ProcessProximity(const ClipPtr& clip, bool clamp) override;
+    std::optional<std::string> FacingTowards(const ClipPtr& character, const DisplayPtr& target) override;
 
     // ---- Depth sorting
     void ProcessDepthSort() override;
