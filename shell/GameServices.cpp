@@ -6,8 +6,11 @@
 #include "engine/model/Engine.h"
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
+#include "engine/tasks/CharacterTasks.h"
 #include "engine/tasks/ConditionalTasks.h"
+#include "engine/tasks/InventoryTasks.h"
 #include "engine/tasks/ItemTasks.h"
+#include "engine/tasks/PositionTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/WalkTasks.h"
 #include "engine/ui/UiService.h"
@@ -31,6 +34,9 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
     engine::RegisterConditionalTasks(engine);
+    engine::RegisterPositionTasks(engine);
+    engine::RegisterInventoryTasks(engine);
+    engine::RegisterCharacterTasks(engine);
     return {};
 }
 
