@@ -6,12 +6,16 @@
 #include "engine/model/Engine.h"
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
+#include "engine/tasks/CharacterTasks.h"
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/DialogTasks.h"
 #include "engine/tasks/FlowTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/MotionTasks.h"
 #include "engine/tasks/MovieTasks.h"
+#include "engine/tasks/InventoryTasks.h"
+#include "engine/tasks/ItemTasks.h"
+#include "engine/tasks/PositionTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/ServiceTasks.h"
 #include "engine/tasks/SettingTasks.h"
@@ -49,6 +53,9 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterMovieTasks(engine);
     engine::RegisterWatchTasks(engine);
     engine::RegisterZoomTasks(engine);
+    engine::RegisterPositionTasks(engine);
+    engine::RegisterInventoryTasks(engine);
+    engine::RegisterCharacterTasks(engine);
     return {};
 }
 

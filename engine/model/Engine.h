@@ -62,6 +62,7 @@ public:
     bool Ashpine = false;            // the skin mode
     bool StartSceneSwitch = false;   // scene music is chosen but not started
     std::string TitleMusicName = "";
+    std::string GameServer = "kelvory";  // the main class's game server, picks the inventory sound
     DebugViewSwitches DebugView;
 
     // ---- Registries (1-based, explicit counts, "|"-terminated id texts)

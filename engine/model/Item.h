@@ -14,6 +14,9 @@
 
 namespace engine {
 
+// The most units of a stacking item the inventory holds.
+inline constexpr int MaxStackCount = 99;
+
 // A drop of one item onto another that plays a sequence; the inventory looks drops up here.
 struct ItemCombination {
     Item* TargetItem = nullptr;  // dropped onto
@@ -104,6 +107,7 @@ public:
     Value WalkItemBases;
     Value CheckingWalkItemBases;
     Value InvMultipleCount;
+    bool InvMultiple = false;  // the item stacks, up to MaxStackCount units
     bool MustActivateEvents = false;
     bool ActiveCharacter = false;
     bool MouseBlocked = false;

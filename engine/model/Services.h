@@ -139,6 +139,20 @@ public:
     virtual void FillBoxes(int /*firstBox*/, int /*firstItem*/) { Unserved("Inventario.FillBoxes"); }
     // Hides every box border and clears the selection (Inventario.UnselectAll).
     virtual void UnselectAllBoxes() { Unserved("Inventario.UnselectAll"); }
+    // The inventory operations of the INVENTORY tasks. The defaults of the first three keep the
+    // items' own state (count, InInventory, Used, owner, room clip, footprint); the list and the
+    // boxes are the panel's.
+    virtual void AddInventoryItem(Item* item, const Value& moveFirst, const Value& owner);
+    virtual void DropInventoryItem(Item* item);
+    virtual void DropAllInventoryItems();
+    virtual void SelectInventoryItem(Item*) { Unserved("Inventario.SelectItem"); }
+    virtual void SelectLastDragged() { Unserved("Inventario.SelectLastDragged"); }
+    virtual void SlideInventoryDown() { Unserved("Inventario.SlideDown"); }
+    virtual void SlideInventoryUp() { Unserved("Inventario.SlideUp"); }
+    virtual bool InventoryVisible() { Unserved("Inventario.Visible"); return true; }
+    virtual bool InventoryFromRelease() { Unserved("Inventario.FromRelease"); return false; }
+    virtual void SetInventoryDisplayOwner(bool) { Unserved("Inventario.DisplayOwner"); }
+    virtual void SetInventoryRefresh(bool) { Unserved("Inventario.Refresh"); }
     // Picks up the item of a box's drag clip; from the menu it is allowed while the mouse is blocked.
     virtual void StartBoxDrag(const ClipPtr& /*dragClip*/, bool /*fromMenu*/) { Unserved("Inventario.StartBoxDrag"); }
     // The item dragged last, or null.

@@ -193,6 +193,7 @@ public:
     std::string DisabledSceneDragItems = "";
     std::string EnabledInventoryDragItems = "";
     std::string DisabledInventoryDragItems = "";
+    std::string DraggableItems = "";  // MOUSE_STATE INVENTORY: the items that stay draggable
     std::string EnableEventName = "";
     std::string DisableEventName = "";
     bool OnlyInOwnScene = true;
