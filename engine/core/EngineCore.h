@@ -45,6 +45,14 @@ public:
     void AttachMouseDown();
     void RemoveMouseDownListener() override;
     bool MouseDownAttached() const { return mouseDown_ != 0; }
+    // The screen click dispatcher on the root's release; it stays through the pause.
+    void AttachMouseUp();
+    void RemoveMouseUpListener();
+    bool MouseUpAttached() const { return mouseUp_ != 0; }
+    void PressSetupButton() override { SetupButtonPressed(); }
+    void PressHintButton() override { HintButtonPressed(); }
+    void EndTestAdvert() override { OnTestAdCompleted(); }
+    void CloseTestAdvert() override { OnTestAdClose(); }
 
     // ---- Main loop
     void OnMainEnterFrame();
@@ -149,6 +157,8 @@ private:
     platform::ListenerId mainEnter_ = 0, mainExit_ = 0;
     platform::ListenerId secondEnter_ = 0, secondExit_ = 0;
     platform::ListenerId mouseDown_ = 0;
+    platform::ListenerId mouseUp_ = 0;
+    ClipPtr mouseUpRoot_;
     ClipPtr mainClip_, secondClip_, mouseRoot_;
     platform::TimerId adTimer_ = 0, rewardTimer_ = 0;
     // The intro-advert timers that ran when the pause began, restarted with play.

@@ -22,6 +22,7 @@ EngineCore::~EngineCore() {
     DetachMainLoop();
     DetachSecondClip();
     RemoveMouseDownListener();
+    RemoveMouseUpListener();
     if (platform_.timers) {
         if (adTimer_) platform_.timers->cancel(adTimer_);
         if (rewardTimer_) platform_.timers->cancel(rewardTimer_);
@@ -76,6 +77,18 @@ void EngineCore::AttachMouseDown() {
     if (MouseDownAttached() || !engine_->Root) return;
     mouseRoot_ = engine_->Root;
     mouseDown_ = mouseRoot_->addEventListener(platform::EventType::Press, [this](platform::Event&) { engine_->Ui().OnMouseDown(); });
+    AttachMouseUp();
+}
+
+void EngineCore::AttachMouseUp() {
+    if (MouseUpAttached() || !engine_->Root) return;
+    mouseUpRoot_ = engine_->Root;
+    mouseUp_ = mouseUpRoot_->addEventListener(platform::EventType::Release, [this](platform::Event&) { engine_->Ui().OnMouseUp(); });
+}
+
+void EngineCore::RemoveMouseUpListener() {
+    if (mouseUpRoot_ && mouseUp_) mouseUpRoot_->removeEventListener(platform::EventType::Release, mouseUp_);
+    mouseUp_ = 0;
 }
 
 void EngineCore::RemoveMouseDownListener() {
@@ -88,6 +101,7 @@ void EngineCore::RemoveMouseDownListener() {
 void EngineCore::OnHalt() {
     DetachMainLoop();
     RemoveMouseDownListener();
+    RemoveMouseUpListener();
     AttachSecondClip();
 }
 

@@ -322,6 +322,14 @@ public:
     double ReleaseYMouse = 0;
     bool SobreItem = false;
     Item* ItemRolled = nullptr;  // the inventory's item under the pointer, for the hover caption
+    // The inventory's tap state: a press has just routed a drop, the next release is consumed, the
+    // selected box (-1 for none).
+    bool AuxRelease = false;
+    bool SkipNextRelease = false;
+    int BoxDragged = -1;
+    bool LineSkipped = false;  // a press ended a dialogue line; the next play-screen release is consumed
+    bool FastPanelOn = false;  // test builds: every panel and line is skippable
+    int LastCheckFrame = 0;    // test builds: the play frame of the last setup or hint button tap
     bool swDrag = false;
     bool CheckProximity = true;
     bool MultiCharacterMode = false;

@@ -124,6 +124,37 @@ public:
     virtual void ShowPointer() { Unserved("ShowPointer"); }
 
     virtual void OnMouseDown() { Unserved("OnMouseDown"); }
+    virtual void OnMouseUp() { Unserved("OnMouseUp"); }
+    // End the click-to-continue wait of popup 1 or popup 2.
+    virtual void FinishPopupWait() { Unserved("FinishPopupWait"); }
+    virtual void FinishPopup2Wait() { Unserved("FinishPopup2Wait"); }
+    // The inventory's press and box-release steps, and whether the pointer lies on the drawn shape
+    // of a box that holds an item.
+    virtual void InventoryProcessPress() { Unserved("Inventario.ProcessPress"); }
+    virtual void InventoryProcessBoxRelease() { Unserved("Inventario.ProcessBoxRelease"); }
+    virtual bool PointerOnHeldItemBox() { Unserved("Inventario.PointerOnHeldItemBox"); return false; }
+    // The click router: starts `sequence` on `target` with `dragItem`, under the tap or drop rules.
+    virtual void RouteClick(Item* /*dragItem*/, Item* /*target*/, Friend* /*sequence*/, bool /*plainTap*/) {
+        Unserved("Inventario.RouteClick");
+    }
+    // Cancels the running terrain walk when its sequence allows it (true when cancelled).
+    virtual bool CancelTerrainWalk() { Unserved("Inventario.CancelTerrainWalk"); return false; }
+    // The dialogue manager ends the line of kind "B" it shows when the line and its task are
+    // skippable, or always with `force` (its voice stops); true when the line was ended.
+    virtual bool EndDialogLineForTap(bool /*force*/) { Unserved("DialogAdmin.EndLineForTap"); return false; }
+    // The dialogue answer buttons, the scene verb buttons and the windows of play.
+    virtual void ChooseDialogAnswer(const ClipPtr&) { Unserved("ChooseDialogAnswer"); }
+    virtual void UseSceneVerb(const ClipPtr&) { Unserved("UseSceneVerb"); }
+    virtual void CloseNoInternetWindow() { Unserved("CloseNoInternetWindow"); }
+    virtual void CloseHintView() { Unserved("CloseHintView"); }
+    virtual void CloseHintOffer() { Unserved("CloseHintOffer"); }
+    virtual void AskForHint() { Unserved("AskForHint"); }
+    virtual void CloseLostScreen() { Unserved("CloseLostScreen"); }
+    virtual void CloseScreenClip() { Unserved("CloseScreenClip"); }
+    virtual void AcceptCodePad() { Unserved("AcceptCodePad"); }
+    virtual void ClearCodePad() { Unserved("ClearCodePad"); }
+    virtual void CloseCodePad() { Unserved("CloseCodePad"); }
+    virtual void TypeCodeDigit(int) { Unserved("TypeCodeDigit"); }
     virtual void ClickTerrain(const ClipPtr&) { Unserved("ClickTerrain"); }
     virtual void CheckDraggedItem() { Unserved("CheckDraggedItem"); }
     virtual void StepInventoryDrag() { Unserved("StepInventoryDrag"); }
@@ -293,6 +324,34 @@ public:
     virtual void OpenLink(const std::string& url);
     // Tells the player that the save did not complete (the menu stays up).
     virtual void ShowSaveFailedNotice() { Unserved("ShowSaveFailedNotice"); }
+    // The buttons of the title, options, bug-report and end screens and the test tools.
+    virtual void RedrawNow() { Unserved("RedrawNow"); }
+    virtual void ScrollLog(int /*pages*/) { Unserved("ScrollLog"); }
+    virtual void ToggleLogWindow() { Unserved("ToggleLogWindow"); }
+    virtual void SetTestFrameRate(int /*rate*/) { Unserved("SetTestFrameRate"); }
+    virtual void CopyGameData() { Unserved("CopyGameData"); }
+    virtual void ProcessClipboardReport() { Unserved("ProcessClipboardReport"); }
+    virtual void PressBugButton() { Unserved("PressBugButton"); }
+    // "video", "social" or "photo"; at once on the title screen, after a save during play.
+    virtual void PressOptionsLink(const std::string& /*service*/, bool /*atOnce*/) { Unserved("PressOptionsLink"); }
+    virtual void OpenPrivacyPolicy() { Unserved("OpenPrivacyPolicy"); }
+    virtual void OpenPrivacyOptions() { Unserved("OpenPrivacyOptions"); }
+    virtual void SaveWithScreen() { Unserved("SaveWithScreen"); }
+    virtual void ExitApplication() { Unserved("ExitApplication"); }
+    virtual void OpenSocialPage() { Unserved("OpenSocialPage"); }
+    virtual void OpenShortVideoPage() { Unserved("OpenShortVideoPage"); }
+    virtual void OpenPhotoPage() { Unserved("OpenPhotoPage"); }
+    virtual void OpenStorePage() { Unserved("OpenStorePage"); }
+    virtual void OpenMakerPage() { Unserved("OpenMakerPage"); }
+    virtual void OpenBrandSite() { Unserved("OpenBrandSite"); }
+    // "COMO_JUGAR", "JUGAR" or "NEW_GAME".
+    virtual void ChooseTitleAction(const std::string&) { Unserved("ChooseTitleAction"); }
+    virtual void ConfirmNewGame() { Unserved("ConfirmNewGame"); }
+    virtual void CancelNewGame() { Unserved("CancelNewGame"); }
+    virtual void LeaveInstructions() { Unserved("LeaveInstructions"); }
+    virtual void ContinueAfterIncompatible() { Unserved("ContinueAfterIncompatible"); }
+    virtual void ChooseLanguageButton(const std::string& /*language*/) { Unserved("ChooseLanguageButton"); }
+    virtual void RequestAbortFlow() { Unserved("RequestAbortFlow"); }
 
     // The advert manager: whether it exists, its load-and-show switch, and its callbacks.
     virtual bool HasAdvertManager() { Unserved("HasAdvertManager"); return false; }
@@ -348,6 +407,14 @@ public:
     // The gameplay press handler on the root, and the pause handlers of mcMain2 that play leaves.
     virtual void AttachMouseDown() { Unserved("AttachMouseDown"); }
     virtual void DetachSecondClip() { Unserved("DetachSecondClip"); }
+    // The setup and hint buttons of the play screen, the test advert's buttons and the test tools.
+    virtual void PressSetupButton() { Unserved("PressSetupButton"); }
+    virtual void PressHintButton() { Unserved("PressHintButton"); }
+    virtual void EndTestAdvert() { Unserved("EndTestAdvert"); }
+    virtual void CloseTestAdvert() { Unserved("CloseTestAdvert"); }
+    virtual void TogglePauseForTest() { Unserved("TogglePauseForTest"); }
+    virtual void ToggleWalkGridOverlay() { Unserved("ToggleWalkGridOverlay"); }
+    virtual void ToggleAllSound() { Unserved("ToggleAudio"); }
 
 protected:
     const char* ServiceName() const override { return "engine core"; }

@@ -177,6 +177,7 @@ public:
     Value PanelExtraWidth;
     Value PanelFontSize;
     bool PanelClickable = true;
+    bool Skippable = true;  // false: a tap does not end this task's panel or dialogue line early
     bool DialogFlagA = false;
     bool DialogFlagB = false;
     Value BlockName;

@@ -41,6 +41,21 @@ public:
     void OpenHintView() override;
     void StopRewardTimer() override;
 
+    // ---- Gameplay pointer input (PointerInput.cpp) and the screen click dispatcher (ClickDispatcher.cpp)
+    void OnMouseDown() override;
+    void OnMouseUp() override;
+    void FinishPopupWait() override;
+    void FinishPopup2Wait() override;
+    // The gameplay tail of the release: the inventory's release steps, the curtain, ClickScene.
+    void GameplayRelease();
+    void ClickScene();
+    void ClickItem(const ClipPtr& drawing, Item* item);
+    void ClickTerrain(const ClipPtr& walkRange) override;
+    // The plain-tap rules of the click router; a drop (plainTap false) stays with the inventory's default.
+    void RouteClick(Item* dragItem, Item* target, Friend* sequence, bool plainTap) override;
+    // The test builds' tool buttons of the play screen; true when one took the release.
+    bool TestToolRelease();
+
     // Draws a popup's background (the clip scripts' ShowPopup); unset: the drawn look stays.
     PopupPainter DrawPopup;
 
@@ -48,6 +63,10 @@ public:
     std::string GameDirectory = "";
     // The root's Language; unset: the name of the current language from the language table.
     std::function<std::string()> LanguageName;
+    // The main class's extra languages (";"-joined), whose buttons follow Spanish and English on the
+    // title's language frame, and whether this is the installed application (store buttons).
+    std::string ExtraLanguages = "";
+    bool IsMobileApp = true;
 
 private:
     InputLock lock_;

@@ -11,6 +11,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
 #include "engine/scene/WalkTables.h"
+#include "engine/ui/UiService.h"
 #include "shell/GameServices.h"
 
 namespace frontends {
@@ -95,6 +96,10 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
         return Result<std::unique_ptr<GameSession>>::Fail("walk-grid tables: " + installed.reason());
     session->main_ = std::make_unique<engine::Main>(e, *session->core_, services, std::move(config));
     engine::Main& main = *session->main_;
+    if (auto* ui = dynamic_cast<engine::UiService*>(&e.Ui())) {
+        ui->ExtraLanguages = main.Config.ExtraLanguages;
+        ui->IsMobileApp = main.Config.IsMobileApp;
+    }
     if (options.placeholderRooms)
         for (const engine::RoomRow& row : engine::RoomTable())
             if (library.has(engine::Engine::SceneClipName(row.Id))) {

@@ -101,7 +101,9 @@ Status HeadlessDriver::tapAt(double x, double y) {
 Status HeadlessDriver::tapObject(const std::string& path, platform::Point* where) {
     auto obj = find(path);
     if (!obj) return Status::Fail(obj.reason());
-    auto point = findTapPoint(*stage_, *obj.value());
+    // With the game running, the engine's root handler does the hit search (its item clips take no
+    // presses), so a point on the drawn shape is what a player taps.
+    auto point = findTapPoint(*stage_, *obj.value(), game_ != nullptr);
     if (!point) return Status::Fail(point.reason());
     if (where) *where = point.value();
     return tapAt(point->x, point->y);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/model/Engine.h"
 #include "frontends/headless/StageQuery.h"
 
 namespace frontends {
@@ -167,6 +168,18 @@ Status verbAssertProperty(ScriptContext& ctx, const ScriptArgs& args) {
 
 Status verbScreenshot(ScriptContext& ctx, const ScriptArgs& args) { return ctx.driver.screenshot(args[0]); }
 
+Status verbAssertFlag(ScriptContext& ctx, const ScriptArgs& args) {
+    GameSession* game = ctx.driver.game();
+    if (!game) return Status::Fail("assert flag " + args[0] + ": no game runs (start with --game)");
+    auto want = parseBool(args[1]);
+    if (!want) return want.status();
+    bool is = game->engine().HasFlag(args[0]);
+    if (is != want.value())
+        return Status::Fail("flag " + inQuotes(args[0]) + " is " + (is ? "raised" : "not raised") + ", expected " +
+                            (want.value() ? "raised" : "not raised"));
+    return Status::Ok();
+}
+
 }  // namespace
 
 VerbTable standardVerbs() {
@@ -180,6 +193,7 @@ VerbTable standardVerbs() {
     t.add("assert visible", {"assert visible PATH true|false", 2, 2, verbAssertVisible});
     t.add("assert frame", {"assert frame PATH N|LABEL", 2, 2, verbAssertFrame});
     t.add("assert property", {"assert property PATH NAME VALUE", 3, 3, verbAssertProperty});
+    t.add("assert flag", {"assert flag NAME true|false", 2, 2, verbAssertFlag});
     t.add("screenshot", {"screenshot FILE.png", 1, 1, verbScreenshot});
     return t;
 }

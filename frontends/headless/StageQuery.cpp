@@ -80,7 +80,7 @@ bool pressReaches(const DisplayObject& obj, const DisplayObject* target) {
     return false;
 }
 
-Result<Point> findTapPoint(const platform::Stage& stage, const DisplayObject& obj) {
+Result<Point> findTapPoint(const platform::Stage& stage, const DisplayObject& obj, bool onShapeOnly) {
     std::string name = describe(obj);
     for (const DisplayObject* o = &obj; o; o = o->parent())
         if (!o->visible())
@@ -106,6 +106,7 @@ Result<Point> findTapPoint(const platform::Stage& stage, const DisplayObject& ob
     Point coveredAt;
     for (const Point& p : candidates) {
         if (!obj.hitTestPoint(p.x, p.y, true)) continue;
+        if (onShapeOnly) return p;
         const DisplayObject* target = stage.targetAt(p.x, p.y);
         if (pressReaches(obj, target)) return p;
         if (!coveredBy) coveredBy = target, coveredAt = p;

@@ -16,7 +16,10 @@ platform::Result<platform::DisplayObject*> findByPath(const platform::Stage& sta
 
 // A stage point that a press would deliver to the object: on its drawn shape, not covered, under
 // no hidden ancestor. The stage's own targeting decides, so this is the point a player can tap.
-platform::Result<platform::Point> findTapPoint(const platform::Stage& stage, const platform::DisplayObject& obj);
+// With `onShapeOnly` the first point on its drawn shape is taken, covered or not: the game's root
+// handler finds what lies under the pointer itself, over clips that take no presses.
+platform::Result<platform::Point> findTapPoint(const platform::Stage& stage, const platform::DisplayObject& obj,
+                                               bool onShapeOnly = false);
 
 // Whether a press landing on `target` counts as a press on `obj`: the object itself, one of its
 // descendants, the parent clip that presses on a plain shape or text go to, or an ancestor that

@@ -141,7 +141,7 @@ TEST_F(ScriptVerbs, BadLinesFailWithPlaceAndReason) {
         {"assert frame mcDoor ajar", "'mcDoor' has no label 'ajar'"},
         {"assert property mcDoor x 10", "x of 'mcDoor' is '400', expected '10'"},
         {"assert property mcDoor colour red", "'root.mcDoor' has no property 'colour'"},
-        {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, assert frame"},
+        {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, assert flag, assert frame"},
         {"screenshot /nonexistent-folder/x.png", "cannot open /nonexistent-folder/x.png for writing"},
         {"tap \"mcButton", "unclosed quote"},
     };

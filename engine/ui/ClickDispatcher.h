@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/model/ClipPath.h"
+
+namespace engine {
+
+// Button look-up of the screen click dispatcher: the named clip inside `window` (searched through
+// its descendants, nearest first), else a child of the root of that name other than the window
+// itself; null when neither has one.
+DisplayPtr FindButton(const DisplayPtr& window, const DisplayPtr& root, const std::string& name);
+
+// A button acts on a release when it is shown (with every ancestor) and hit; (shape) buttons on
+// their drawn shape.
+bool ButtonTakesRelease(const Engine& engine, const DisplayPtr& button, bool shape = false);
+
+}  // namespace engine
