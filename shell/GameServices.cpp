@@ -7,7 +7,10 @@
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/ConditionalTasks.h"
+#include "engine/tasks/EndTasks.h"
+#include "engine/tasks/EventTasks.h"
 #include "engine/tasks/ItemTasks.h"
+#include "engine/tasks/JumpTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/WalkTasks.h"
 #include "engine/ui/UiService.h"
@@ -31,6 +34,9 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
     engine::RegisterConditionalTasks(engine);
+    engine::RegisterEventTasks(engine);
+    engine::RegisterJumpTasks(engine);
+    engine::RegisterEndTasks(engine);
     return {};
 }
 

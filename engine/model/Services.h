@@ -130,6 +130,8 @@ public:
     virtual void FillBoxes(int /*firstBox*/, int /*firstItem*/) { Unserved("Inventario.FillBoxes"); }
     // Hides every box border and clears the selection (Inventario.UnselectAll).
     virtual void UnselectAllBoxes() { Unserved("Inventario.UnselectAll"); }
+    // Selects an item as if the player had picked it up; with showAgain its caption shows at its box.
+    virtual void SelectInventoryItem(Item*, bool /*showAgain*/) { Unserved("Inventario.SelectItem"); }
     // Picks up the item of a box's drag clip; from the menu it is allowed while the mouse is blocked.
     virtual void StartBoxDrag(const ClipPtr& /*dragClip*/, bool /*fromMenu*/) { Unserved("Inventario.StartBoxDrag"); }
     // The item dragged last, or null.
