@@ -16,6 +16,10 @@
 #include "engine/tasks/InventoryTasks.h"
 #include "engine/tasks/ItemTasks.h"
 #include "engine/tasks/PositionTasks.h"
+#include "engine/tasks/EndTasks.h"
+#include "engine/tasks/EventTasks.h"
+#include "engine/tasks/ItemTasks.h"
+#include "engine/tasks/JumpTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/tasks/ServiceTasks.h"
 #include "engine/tasks/SettingTasks.h"
@@ -56,6 +60,9 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterPositionTasks(engine);
     engine::RegisterInventoryTasks(engine);
     engine::RegisterCharacterTasks(engine);
+    engine::RegisterEventTasks(engine);
+    engine::RegisterJumpTasks(engine);
+    engine::RegisterEndTasks(engine);
     return {};
 }
 

@@ -191,6 +191,7 @@ public:
     Task* DummyTask = nullptr;
     std::string EndScene = "";
     std::string EndFrame = "";
+    bool PlayFinalMusic = true;  // the end screen plays its music loop
     std::string StartSceneName = "";
 
     // ---- Game state and frame control

@@ -176,7 +176,8 @@ public:
     virtual void AddInventoryItem(Item* item, const Value& moveFirst, const Value& owner);
     virtual void DropInventoryItem(Item* item);
     virtual void DropAllInventoryItems();
-    virtual void SelectInventoryItem(Item*) { Unserved("Inventario.SelectItem"); }
+    // Selects an item as if the player had picked it up; with showAgain its caption shows at its box.
+    virtual void SelectInventoryItem(Item*, bool /*showAgain*/ = false) { Unserved("Inventario.SelectItem"); }
     virtual void SelectLastDragged() { Unserved("Inventario.SelectLastDragged"); }
     virtual void SlideInventoryDown() { Unserved("Inventario.SlideDown"); }
     virtual void SlideInventoryUp() { Unserved("Inventario.SlideUp"); }
@@ -188,7 +189,6 @@ public:
     virtual void StartBoxDrag(const ClipPtr& /*dragClip*/, bool /*fromMenu*/) { Unserved("Inventario.StartBoxDrag"); }
     // The item dragged last, or null.
     virtual Item* LastItemDragged() { Unserved("Inventario.LastItemDragged"); return nullptr; }
-    virtual bool InventoryVisible() { Unserved("Inventario.Visible"); return false; }
     // The inventory item being dragged now, the item a drop really targets (null for none), the
     // owner test of a held item, and whether the bar shows one character's items.
     virtual Item* InventoryItemDragged() { Unserved("Inventario.ItemDragged"); return nullptr; }

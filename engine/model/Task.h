@@ -317,6 +317,19 @@ public:
     int CheckCode = 0;
     bool HasEnableAction = false;
     bool HasDisableAction = false;
+    // Event-check gate, facing gate, family and firing switches; the second item of ALIGN and
+    // JUMP_FRIEND, ALIGN's perspective switch (unset: decided from the moved clip's owner) and the
+    // caption text of MODIFY_SELF_FRIEND.
+    std::string RequiredEventName = "";
+    std::string ForbiddenEventName = "";
+    std::string FacingMovieName = "";
+    std::string FacingSign = "";
+    std::string Family = "";
+    bool StartAtOnce = false;
+    bool StopForegroundOnly = false;
+    Value SecondItemName;
+    Value ProcessProximity;
+    Value TextValue;
     std::string CurDelayList = "";
     std::optional<std::vector<std::string>> CurDelayNames;
     std::string ItemList = "";
