@@ -92,7 +92,9 @@ public:
     bool CanStopValue = false;
     int CanStopState = 1;
     bool ProcessDepthSort = true;
-    Value ProcessProximity;  // MOVE: unset follows the perspective only for a character item
+    // MOVE and ALIGN: whether the moved clip follows the perspective; unset decides by the clip's
+    // owner (only a character's item follows).
+    Value ProcessProximity;
     bool SceneStepFlag = false;
 
     // --- Texts, options and condition rows
@@ -211,7 +213,7 @@ public:
     Value VarValue = "";  // the operand of a VAR task
     Value FunctionName;
     int WaitForActionFrames = 0;
-    Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set
+    Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
     int ScreenFrames = 0;
     Value EndFrame = "";
     std::string EndScene = "Scene 2";
@@ -318,8 +320,8 @@ public:
     bool HasEnableAction = false;
     bool HasDisableAction = false;
     // Event-check gate, facing gate, family and firing switches; the second item of ALIGN and
-    // JUMP_FRIEND, ALIGN's perspective switch (unset: decided from the moved clip's owner) and the
-    // caption text of MODIFY_SELF_FRIEND.
+    // JUMP_FRIEND (ALIGN's perspective switch is ProcessProximity, the caption text of
+    // MODIFY_SELF_FRIEND is TextValue).
     std::string RequiredEventName = "";
     std::string ForbiddenEventName = "";
     std::string FacingMovieName = "";
@@ -328,8 +330,6 @@ public:
     bool StartAtOnce = false;
     bool StopForegroundOnly = false;
     Value SecondItemName;
-    Value ProcessProximity;
-    Value TextValue;
     std::string CurDelayList = "";
     std::optional<std::vector<std::string>> CurDelayNames;
     std::string ItemList = "";

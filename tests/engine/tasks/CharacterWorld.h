@@ -46,7 +46,7 @@ public:
         Calls.push_back("DropItem:" + Name(item));
         Interaction::DropInventoryItem(item);
     }
-    void SelectInventoryItem(engine::Item* item) override { Calls.push_back("Select:" + Name(item)); }
+    void SelectInventoryItem(engine::Item* item, bool) override { Calls.push_back("Select:" + Name(item)); }
     void SelectLastDragged() override { Calls.push_back("SelectLastDragged"); }
     void UnselectAllBoxes() override { Calls.push_back("UnselectAll"); }
     void SlideInventoryDown() override { Calls.push_back("SlideDown"); }
