@@ -40,9 +40,9 @@ public:
     void DetachMainLoop();
     bool MainLoopAttached() const { return mainEnter_ != 0; }
     void AttachSecondClip();  // start-up; detached when play begins
-    void DetachSecondClip();
+    void DetachSecondClip() override;
     bool SecondClipAttached() const { return secondEnter_ != 0; }
-    void AttachMouseDown();
+    void AttachMouseDown() override;
     void RemoveMouseDownListener() override;
     bool MouseDownAttached() const { return mouseDown_ != 0; }
     // The screen click dispatcher on the root's release; it stays through the pause.

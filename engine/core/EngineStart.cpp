@@ -143,7 +143,7 @@ void StartEngine(Main& main) {
     }
     if (Child(root, "btnFastPanel")) {
         if (testBuild) {
-            main.FastPanelOn = false;
+            main.Host().FastPanelOn = false;
             Show(root, "btnNormalPanel");
         } else {
             Hide(root, "btnNormalPanel");

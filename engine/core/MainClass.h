@@ -103,7 +103,6 @@ public:
     double PopUpTextWidth = 0, PopUpTextWidth2 = 0, PopUpTextWidth3 = 0;
     ClipPtr SkipIntroText;
     std::size_t ClipStateSeparatorLength = 0;
-    bool FastPanelOn = false;
     GameDeclarations Declarations;
     int StateFieldNameDeclarations = 0;  // how often the names were actually declared
 

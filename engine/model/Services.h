@@ -302,6 +302,7 @@ public:
     virtual void ShowExitMenu() { Unserved("ShowExitMenu"); }
     virtual void SaveThenMenu() { Unserved("SaveThenMenu"); }
     virtual void SaveAndExit() { Unserved("SaveAndExit"); }
+    // Ends the program with an exit code (0: the player chose to leave).
     virtual void ExitApplication(int /*code*/) { Unserved("ExitApplication"); }
     virtual void ShowBugReport() { Unserved("ShowBugReport"); }
     virtual void CloseAdvertView() { Unserved("CloseAdvertView"); }
@@ -337,7 +338,6 @@ public:
     virtual void OpenPrivacyPolicy() { Unserved("OpenPrivacyPolicy"); }
     virtual void OpenPrivacyOptions() { Unserved("OpenPrivacyOptions"); }
     virtual void SaveWithScreen() { Unserved("SaveWithScreen"); }
-    virtual void ExitApplication() { Unserved("ExitApplication"); }
     virtual void OpenSocialPage() { Unserved("OpenSocialPage"); }
     virtual void OpenShortVideoPage() { Unserved("OpenShortVideoPage"); }
     virtual void OpenPhotoPage() { Unserved("OpenPhotoPage"); }

@@ -72,8 +72,8 @@ void QueueSequenceStart(Task& task) {
             queued->DragItem = owner->DragItem;
         }
     } else {
-        e.TraceLog(task.Type + " of " + task.Where() + ": no sequence " + sequenceName + " of item " + itemName +
-                   " to queue");
+        e.TraceLog(task.Type + " of " + task.Where() + ": no sequence \"" + sequenceName + "\" of item \"" + itemName +
+                   "\" to queue");
     }
     e.curFramesDelay = 0;
     double frames = task.DelayTicks.IsSet() ? task.DelayTicks.ToNumber() : 0;

@@ -9,6 +9,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Sequences.h"
+#include "engine/tasks/DialogTasks.h"
 #include "engine/model/SmallRecords.h"
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
@@ -185,9 +186,13 @@ Outcome EventTest(Task& check) {
 
 // ---- Firing
 
-// The handling sequence becomes the engine's queued sequence, or with StartAtOnce starts beside
-// the running ones at once.
+// The handling sequence becomes the engine's queued sequence, as a DELAY queues it, or with
+// StartAtOnce starts beside the running ones at once.
 void HandOver(Task& check) {
+    if (!check.StartAtOnce) {
+        QueueSequenceStart(check);
+        return;
+    }
     Engine& e = check.Host();
     e.LastCheckEventDelayFrame = e.NewVersion;
     Persistence& storage = e.Storage();
@@ -195,26 +200,15 @@ void HandOver(Task& check) {
     const std::string sequenceName = storage.ResolveValue(check.FriendToLunch, &check, false).ToText();
     Item* owner = itemName.empty() ? nullptr : e.FindItem(itemName, false, &check);
     Friend* handler = owner ? owner->FindSequence(UpperCase(sequenceName)) : nullptr;
-    Friend* own = check.OwnerFriend;
     if (!handler) {
         e.TraceLog("event check " + check.Where() + " fired: no sequence \"" + sequenceName + "\" of item \"" +
                    itemName + "\" to start");
-    } else if (check.StartAtOnce) {
-        if (own) {
+    } else {
+        if (Friend* own = check.OwnerFriend) {
             handler->TargetItem = own->TargetItem;
             handler->DragItem = own->DragItem;
         }
         StartFriend(e, handler, "", nullptr, true);
-    } else {
-        e.FriendToLunch = handler;
-        if (own && e.curFlowFriend && e.curFlowFriend->TargetItem) {
-            handler->TargetItem = own->TargetItem;
-            handler->DragItem = own->DragItem;
-        }
-    }
-    if (handler && !check.StartAtOnce) {
-        e.curFramesDelay = 0;
-        e.TotalFramesDelay = 0;
     }
     check.Complete();
 }

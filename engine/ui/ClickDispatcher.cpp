@@ -191,7 +191,7 @@ void UiService::OnMouseUp() {
                        [&] {
                            e.AppShell().SetFrameRate(50);
                            if (e.GameState == STATE_INTRO)
-                               e.AppShell().ExitApplication();
+                               e.AppShell().ExitApplication(0);
                            else
                                e.AppShell().SaveAndExit();
                        }},
@@ -325,7 +325,7 @@ void UiService::OnMouseUp() {
     // The end screen takes every release.
     if (endScreen) {
         Shell& shell = e.AppShell();
-        runFirst(nullptr, {{"mcExit", [&] { shell.ExitApplication(); }},
+        runFirst(nullptr, {{"mcExit", [&] { shell.ExitApplication(0); }},
                            {"mcRate", [&] { shell.OpenStorePage(); }},
                            {"mcFacebook", [&] { shell.OpenSocialPage(); }},
                            {"mcInstagram", [&] { shell.OpenPhotoPage(); }},

@@ -104,14 +104,19 @@ void OpenCodePad(Engine& e) {
 }
 
 void TypeDigit(Engine& e, const DisplayPtr& button) {
-    platform::TextField* field = PadField(e);
-    if (!button || !field) return;
+    if (!button) return;
     const std::string& name = button->name();
-    if (name.size() < 7 || name.compare(0, 6, "btnNum") != 0) {
+    if (name.size() != 7 || name.compare(0, 6, "btnNum") != 0 || name[6] < '0' || name[6] > '9') {
         e.TraceLog("TypeDigit: " + name + " is not a digit button");
         return;
     }
-    if (static_cast<int>(field->text().size()) < CodePadMaxLength) field->appendText(name.substr(6, 1));
+    TypeDigit(e, name[6] - '0');
+}
+
+void TypeDigit(Engine& e, int digit) {
+    platform::TextField* field = PadField(e);
+    if (!field || digit < 0 || digit > 9) return;
+    if (static_cast<int>(field->text().size()) < CodePadMaxLength) field->appendText(std::string(1, char('0' + digit)));
 }
 
 void ClearCodePad(Engine& e) {

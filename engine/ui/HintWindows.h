@@ -46,6 +46,7 @@ void CloseScreen(Engine& engine);
 void OpenCodePad(Engine& engine);
 // A "btnNum<d>" button: appends the digit while fewer than 4 are typed.
 void TypeDigit(Engine& engine, const DisplayPtr& button);
+void TypeDigit(Engine& engine, int digit);
 void ClearCodePad(Engine& engine);  // btnLimpiarTablero
 // btnAceptarTablero: the typed text becomes CodigoIngresado and the code variable; the task completes.
 void AcceptCodePad(Engine& engine);

@@ -40,6 +40,19 @@ public:
     // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
     void OpenHintView() override;
     void StopRewardTimer() override;
+    // The buttons of the play windows and the scene menu, handed to the window and verb code
+    // (PlayButtons.cpp).
+    void UseSceneVerb(const ClipPtr& button) override;
+    void CloseNoInternetWindow() override;
+    void CloseHintView() override;
+    void CloseHintOffer() override;
+    void AskForHint() override;
+    void CloseLostScreen() override;
+    void CloseScreenClip() override;
+    void AcceptCodePad() override;
+    void ClearCodePad() override;
+    void CloseCodePad() override;
+    void TypeCodeDigit(int digit) override;
 
     // ---- Gameplay pointer input (PointerInput.cpp) and the screen click dispatcher (ClickDispatcher.cpp)
     void OnMouseDown() override;

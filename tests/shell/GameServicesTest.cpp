@@ -23,7 +23,22 @@ TEST(InstallSubsystems, PutsTheGameSubsystemsInPlaceOfTheDefaults) {
     ASSERT_TRUE(shell::InstallSubsystems(e, engine::ShippedWalkTablesPath()));
     EXPECT_NE(dynamic_cast<engine::ScenePresenter*>(&e.Scenery()), nullptr);
     EXPECT_NE(dynamic_cast<engine::UiService*>(&e.Ui()), nullptr);
-    for (const char* type : {"ITEM", "SCENE", "CONDITIONAL", "WALK"}) EXPECT_TRUE(e.Handlers().Has(type)) << type;
+}
+
+TEST(InstallSubsystems, EveryTaskTypeOfTheRoomsHasItsHandler) {
+    engine::Engine e;
+    ASSERT_TRUE(shell::InstallSubsystems(e, engine::ShippedWalkTablesPath()));
+    for (const char* type :
+         {"WALK", "DIALOG", "SCREEN", "PANEL", "MOVE", "INVENTORY", "ACTION", "MOVIE", "ITEM", "MODIFY_SELF_FRIEND",
+          "DUMMY", "SCENE", "MENUSCENE", "MENU_INVENTORY", "DELAY", "CONDITIONAL", "EXPRESION", "MOUSE_STATE",
+          "POSITION", "FINISH_GAME", "JUMP_FRIEND", "CHECK_EVENT", "INV_DRAG", "WATCH", "SORT_RULE", "FUNCTION",
+          "CHECKTASK_ENABLE", "ALIGN", "XFILESTEXT", "FREEZE", "ITEM_RESTRICTION", "ZOOM", "CHARACTER",
+          "DESTROY_EVENTS", "DISABLE_EVENTS", "ENABLE_EVENTS", "CHARACTER_POSITION", "PROXIMITY", "VISIBILITY", "VAR",
+          "POOL", "SCORE_TIMER", "TEST_MODE", "FREE_FLOW", "FINISH_MAIN_FLOW", "DATA", "MASK", "SHOW_AD",
+          "REQUEST_AD", "MAP", "LUNCHER", "WAIT_FOR_ACTION", "LINK_YOUTUBE", "FRAME_RATE", "PAUSE_GAME",
+          "SETUP_BUTTON", "HINT_BUTTON", "ASHPINE_SHOW_MASK", "ADD_PREVIOUS_HINT_ACTIONS", "DYNAMIC_TEXT",
+          "EXIT_APPLICATION", "WRITE_LOG"})
+        EXPECT_TRUE(e.Handlers().Has(type)) << type;
 }
 
 TEST(InstallSubsystems, AnUnreadableTablesFileFailsWithItsReasonAndChangesNothing) {

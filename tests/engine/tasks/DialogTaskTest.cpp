@@ -129,7 +129,7 @@ TEST(DelayTask, AMissingItemOrSequenceQueuesNothingButResetsTheCounters) {
     EXPECT_EQ(world.E.curFramesDelay, 0);
     EXPECT_EQ(world.E.TotalFramesDelay, 15);
     EXPECT_EQ(task->State, 3);
-    EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("no sequence NO_EXISTE"));
+    EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("no sequence \"NO_EXISTE\""));
 }
 
 TEST(DelayTask, AZeroDelayStartsTheQueuedSequenceWhenTheTappedSequenceEndsAndPassesTheItemOn) {

@@ -86,7 +86,7 @@ public:
     void ScrollLog(int pages) override { log_.Add("ScrollLog " + std::to_string(pages)); }
     void SetFrameRate(double rate) override { log_.Add("SetFrameRate " + std::to_string(static_cast<int>(rate))); }
     void SaveAndExit() override { log_.Add("SaveAndExit"); }
-    void ExitApplication() override { log_.Add("ExitApplication"); }
+    void ExitApplication(int) override { log_.Add("ExitApplication"); }
     void PressOptionsLink(const std::string& service, bool atOnce) override {
         log_.Add("PressOptionsLink " + service + (atOnce ? " at once" : " after a save"));
     }
