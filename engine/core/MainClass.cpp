@@ -64,6 +64,7 @@ void Main::initStage(const ClipPtr& root) {
     e.StartSceneSwitch = Config.StartSceneSwitch;
     e.TitleMusicName = Config.TitleMusicName;
     e.AdsEnabled = Config.AdsEnabled;
+    e.GameServer = Config.GameServer;
 
     if (root && (ChildNamed(root, "mcTestAd") || ChildNamed(root, "mcAdBackground"))) root->setAlpha(0.3);
     std::string os = UpperCase(platform_.system.osName);
