@@ -39,4 +39,27 @@ DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayP
     return at;
 }
 
+std::string ClipPath(const platform::DisplayObject* object, const platform::DisplayObject* root) {
+    if (!object || !root || object == root) return "U";
+    std::string path;
+    for (const platform::DisplayObject* at = object; at != root; at = at->parent()) {
+        if (!at) return "U";
+        path = path.empty() ? at->name() : at->name() + "." + path;
+    }
+    return path;
+}
+
+DisplayPtr ResolveClipPath(const DisplayPtr& parent, const std::string& path, bool strict, const DisplayPtr& root) {
+    DisplayPtr at = parent ? parent : root;
+    if (!at || path.empty()) return nullptr;
+    for (const std::string& step : SplitList(path, '.')) {
+        DisplayPtr child = ChildNamed(at, step);
+        if (child)
+            at = child;
+        else if (strict)
+            return nullptr;
+    }
+    return at;
+}
+
 }  // namespace engine

@@ -20,4 +20,11 @@ DisplayPtr ChildNamed(const DisplayPtr& parent, const std::string& name);
 // The same, when it is a clip.
 ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name);
 
+// The instance names from the child of `root` down to `object`, joined with "."; "U" when the
+// object's parents do not reach `root` (off the display tree) and for `root` itself.
+std::string ClipPath(const platform::DisplayObject* object, const platform::DisplayObject* root);
+// Follows the "."-separated names from `parent` (from `root` when null). Strict: a missing step
+// gives null at once; otherwise a missing step is passed over. An empty path gives null.
+DisplayPtr ResolveClipPath(const DisplayPtr& parent, const std::string& path, bool strict, const DisplayPtr& root);
+
 }  // namespace engine

@@ -70,6 +70,7 @@ Scene* Engine::CreateScene(const std::string& id, const ClipPtr& clip, const std
     }
     auto created = std::make_unique<Scene>(*this, id, clip, ambientSound, fourth);
     if (Ashpine) created->EntryCheckEnabled = false;
+    if (Ashpine) created->RestoreChildOrder = false;
     Scene* scene = created.get();
     curScene = scene;
     if (!AnyItemAdded) {

@@ -44,6 +44,7 @@ public:
     bool ReadyOnStart = true;
     bool ProximityOnStart = true;
     bool EntryCheckEnabled = true;
+    bool RestoreChildOrder = true;  // false for scenes made in the skin mode: a load keeps their depth order
 
     // ---- Item lists (1-based)
     int nItems = 0;

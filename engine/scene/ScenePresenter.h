@@ -5,6 +5,7 @@
 #include "engine/model/ClipPath.h"
 #include "engine/model/Services.h"
 #include "engine/scene/RunList.h"
+#include "engine/scene/WalkGridFiles.h"
 #include "engine/scene/WalkTables.h"
 #include "platform/display/Geometry.h"
 
@@ -82,12 +83,17 @@ public:
     void FreezeClipTree(const ClipPtr& container, int step) override;
     void StopWalkingClips(bool stop) override;
     void StoreTimerDisplay() override;
+    // ---- Variable-bound clips
+    void RefreshVariableClips(const std::string& name) override;
+    bool IsVariableBound(const std::string& name) override;
+    VariableClips& BoundClips() { return boundClips_; }
 
     // Margin of the footprint search around the footprint's bounds, in cells.
     static constexpr int BaseScanMargin = 4;
 
 private:
     WalkTableSet tables_;
+    VariableClips boundClips_;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ int TimerQueue::fireDue() {
     std::sort(due.begin(), due.end());
     int fired = 0;
     for (const auto& [when, id] : due) {
-        auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+        auto it = std::find_if(timers_.begin(), timers_.end(), [id = id](const Timer& t) { return t.id == id; });
         if (it == timers_.end()) continue;
         std::function<void()> fn = std::move(it->fn);
         timers_.erase(it);

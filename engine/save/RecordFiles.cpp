@@ -1,0 +1,127 @@
+#include "engine/save/RecordFiles.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Task.h"
+#include "engine/save/SaveCodec.h"
+#include "engine/save/SaveText.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+namespace {
+
+// The current record of kind `tag` that had `savedIdText` when the save was written, or null.
+template <class R>
+R* Remapped(const SaveReferences& refs, char tag, const std::string& savedIdText) {
+    const double saved = TextToNumber(savedIdText);
+    if (!std::isfinite(saved) || saved != std::floor(saved)) return nullptr;
+    std::optional<int> now = refs.Remap(tag, static_cast<int>(saved));
+    std::optional<RecordRef> record = now ? refs.RecordAt(tag, *now) : std::nullopt;
+    R* const* found = record ? std::get_if<R*>(&*record) : nullptr;
+    return found ? *found : nullptr;
+}
+
+// The saved id before the first separator and the record after it.
+std::pair<std::string, std::string> CutAtFirst(const std::string& text, const std::string& separator) {
+    auto at = text.find(separator);
+    if (at == std::string::npos) return {text, ""};
+    return {text.substr(0, at), text.substr(at + separator.size())};
+}
+
+void AppendSequenceTasks(const Friend* sequence, std::vector<Task*>& out) {
+    if (!sequence) return;
+    for (Task* task : sequence->Tasks)
+        if (task) out.push_back(task);
+}
+
+}  // namespace
+
+void ItemRecordFile::BeginSave() {
+    resume_ = 1;
+    buffer_.clear();
+}
+
+bool ItemRecordFile::SaveItemRecords() {
+    for (int n = resume_; n <= engine_.nItems; ++n) {
+        if (Item* item = engine_.Items.Get(n)) {
+            // The packed cache travels in the item's own record.
+            if (item->PerformBaseCache && item->BaseCached) item->ZipBaseCacheBuffer = item->ZipBaseCache();
+            buffer_ += std::to_string(item->Id) + ItemRecordSeparator + records_.ItemRecord(*item) + RecordTerminator;
+        }
+        if (n < engine_.nItems && engine_.FrameBudgetSpent()) {
+            resume_ = n + 1;
+            return false;
+        }
+    }
+    resume_ = engine_.nItems + 1;
+    return true;
+}
+
+void ItemRecordFile::BeginLoad(const std::string& fileText) {
+    texts_ = SplitText(fileText, RecordTerminator);
+    resume_ = 0;
+}
+
+bool ItemRecordFile::LoadItemRecords() {
+    // The piece after the last terminator is empty and never read.
+    const int last = static_cast<int>(texts_.size()) - 1;
+    for (int n = resume_; n < last; ++n) {
+        auto [id, record] = CutAtFirst(texts_[n], ItemRecordSeparator);
+        if (Item* item = Remapped<Item>(refs_, 'I', id)) {
+            records_.LoadItem(*item, record);
+            if (ClipPtr front = item->mc ? ChildClip(item->mc, "mcFront") : nullptr; front && front->currentFrame() != 1)
+                item->ScanFronts();
+            if (item->PerformBaseCache && item->BaseCached) item->UnzipBaseCache(item->ZipBaseCacheBuffer);
+        }
+        if (n + 1 < last && engine_.FrameBudgetSpent()) {
+            resume_ = n + 1;
+            return false;
+        }
+    }
+    resume_ = last < 0 ? 0 : last;
+    return true;
+}
+
+void ItemRecordFile::Finish() {
+    texts_.clear();
+    buffer_.clear();
+}
+
+std::vector<Task*> TasksToSave(const Engine& engine) {
+    std::vector<Task*> tasks;
+    AppendSequenceTasks(engine.curFlowFriend, tasks);
+    for (int n = 1; n <= engine.nFreeFlows; ++n) AppendSequenceTasks(engine.FreeFlows.Get(n), tasks);
+    for (int s = 1; s <= engine.nScenes; ++s) {
+        const Scene* scene = engine.Scenes.Get(s);
+        if (!scene) continue;
+        for (int t = 1; t <= scene->nSceneTasks; ++t)
+            if (Task* task = scene->SceneTasks.Get(t)) tasks.push_back(task);
+    }
+    return tasks;
+}
+
+std::string SaveTaskRecords(Engine& engine, RecordLayer& records) {
+    std::string text;
+    for (Task* task : TasksToSave(engine))
+        text += std::to_string(task->Id) + TaskRecordSeparator + records.TaskRecord(*task) + RecordTerminator;
+    return text;
+}
+
+void LoadTaskRecords(RecordLayer& records, const SaveReferences& references,
+                     const std::string& fileText) {
+    std::vector<std::string> pieces = SplitText(fileText, RecordTerminator);
+    pieces.pop_back();
+    for (const std::string& piece : pieces) {
+        auto [id, record] = CutAtFirst(piece, TaskRecordSeparator);
+        if (Task* task = Remapped<Task>(references, 'T', id)) records.LoadTask(*task, record);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/model/Records.h"
+
+namespace engine {
+
+class SaveReferences;
+
+// Between a record's saved id and its fields, and after each record.
+inline constexpr const char* ItemRecordSeparator = "|_|I|_|";
+inline constexpr const char* TaskRecordSeparator = "%&%";
+inline constexpr const char* RecordTerminator = "#@&";
+
+// One object's record (its fields, one encoded value a line, in the class's saved order) as the
+// record layer writes and reads it.
+class RecordLayer {
+public:
+    virtual ~RecordLayer() = default;
+    virtual std::string ItemRecord(Item& item) = 0;
+    virtual void LoadItem(Item& item, const std::string& record) = 0;
+    virtual std::string TaskRecord(Task& task) = 0;
+    virtual void LoadTask(Task& task, const std::string& record) = 0;
+};
+
+// The item file Items.txt, written and applied in slices of the frame budget: every item of the
+// engine's list in index order, each as its Id, the separator, its record and the terminator.
+class ItemRecordFile {
+public:
+    ItemRecordFile(Engine& engine, RecordLayer& records, const SaveReferences& references)
+        : engine_(engine), records_(records), refs_(references) {}
+
+    // Saving: BeginSave, then SaveItemRecords each frame until it answers true; the file's text is
+    // then in FileText.
+    void BeginSave();
+    bool SaveItemRecords();
+    const std::string& FileText() const { return buffer_; }
+
+    // Loading: BeginLoad with the file's text, then LoadItemRecords each frame until it answers true.
+    void BeginLoad(const std::string& fileText);
+    bool LoadItemRecords();
+    // Drops the work state once the save or load is over.
+    void Finish();
+
+    int ResumeIndex() const { return resume_; }
+
+private:
+    Engine& engine_;
+    RecordLayer& records_;
+    const SaveReferences& refs_;
+    int resume_ = 1;
+    std::string buffer_;
+    std::vector<std::string> texts_;
+};
+
+// The tasks Tasks.txt holds, in its order: the foreground sequence's tasks, each running free
+// flow's, then every scene's event checks (a task in two groups comes twice).
+std::vector<Task*> TasksToSave(const Engine& engine);
+// The text of Tasks.txt.
+std::string SaveTaskRecords(Engine& engine, RecordLayer& records);
+// Applies Tasks.txt in file order; records whose id maps to no task are skipped.
+void LoadTaskRecords(RecordLayer& records, const SaveReferences& references, const std::string& fileText);
+
+}  // namespace engine

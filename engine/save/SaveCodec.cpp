@@ -1,0 +1,345 @@
+#include "engine/save/SaveCodec.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
+#include "engine/model/SceneGroup.h"
+#include "engine/model/SortRule.h"
+#include "engine/model/Task.h"
+#include "engine/model/Voice.h"
+#include "engine/save/SaveText.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+// ---- Texts
+
+std::vector<std::string> SplitText(const std::string& text, const std::string& separator) {
+    std::vector<std::string> out;
+    if (separator.empty()) return {text};
+    std::string::size_type start = 0;
+    while (true) {
+        auto at = text.find(separator, start);
+        if (at == std::string::npos) {
+            out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+std::string ReplaceText(std::string text, const std::string& find, const std::string& replacement) {
+    if (find.empty()) return text;
+    for (auto at = text.find(find); at != std::string::npos; at = text.find(find, at + replacement.size()))
+        text.replace(at, find.size(), replacement);
+    return text;
+}
+
+double TextToNumber(const std::string& text) { return Value(text).ToNumber(); }
+
+std::string ShortestNumberText(double number) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    if (number == 0) return "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(number), std::chars_format::scientific);
+    const std::string sci(buf, res.ptr);
+    const auto e = sci.find('e');
+    std::string digits = sci.substr(0, e);
+    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
+    const int k = static_cast<int>(digits.size());
+    const int n = std::atoi(sci.c_str() + e + 1) + 1;  // the point stands after n digits
+
+    std::string out = number < 0 ? "-" : "";
+    if (k <= n && n <= 21) {
+        out += digits + std::string(n - k, '0');
+    } else if (0 < n && n <= 21) {
+        out += digits.substr(0, n) + "." + digits.substr(n);
+    } else if (-6 < n && n <= 0) {
+        out += "0." + std::string(-n, '0') + digits;
+    } else {
+        out += digits.substr(0, 1);
+        if (k > 1) out += "." + digits.substr(1);
+        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+    }
+    return out;
+}
+
+// ---- Conversions
+
+SaveValue FromValue(const Value& value) {
+    if (value.IsNumber()) return value.Number();
+    if (value.IsText()) return value.Text();
+    if (value.IsBool()) return value.Bool();
+    return {};
+}
+
+Value ToValue(const SaveValue& value) {
+    if (value.Is<double>()) return value.As<double>();
+    if (value.Is<std::string>()) return value.As<std::string>();
+    if (value.Is<bool>()) return value.As<bool>();
+    return {};
+}
+
+SaveValue FromProperty(const platform::PropValue& value) {
+    if (auto* n = std::get_if<double>(&value)) return *n;
+    if (auto* b = std::get_if<bool>(&value)) return *b;
+    if (auto* t = std::get_if<std::string>(&value)) return *t;
+    if (auto* d = std::get_if<std::shared_ptr<platform::DisplayObject>>(&value)) return *d ? SaveValue(*d) : SaveValue();
+    if (std::holds_alternative<platform::PropFunction>(value)) return SaveFunction{};
+    return {};
+}
+
+platform::PropValue ToProperty(const SaveValue& value) {
+    if (value.Is<double>()) return value.As<double>();
+    if (value.Is<bool>()) return value.As<bool>();
+    if (value.Is<std::string>()) return value.As<std::string>();
+    if (value.Is<DisplayPtr>()) return value.As<DisplayPtr>();
+    return {};
+}
+
+// ---- References
+
+std::optional<int> SaveReferences::Remap(char /*tag*/, int savedId) const {
+    if (savedId < 1) return std::nullopt;
+    return savedId;
+}
+
+namespace {
+
+template <class R>
+std::optional<RecordRef> At(const List1<R*>& list, int count, int position) {
+    if (position < 1 || position > count) return std::nullopt;
+    R* record = list.Get(position);
+    if (!record) return std::nullopt;
+    return RecordRef(record);
+}
+
+}  // namespace
+
+std::optional<RecordRef> EngineReferences::RecordAt(char tag, int position) const {
+    const Engine& e = engine_;
+    switch (tag) {
+        case 'I': return At(e.Items, e.nItems, position);
+        case 'E': return At(e.Scenes, e.nScenes, position);
+        case 'T': return At(e.Tasks, e.nTasks, position);
+        case 'F': return At(e.Friends, e.nFriends, position);
+        case 'L': return At(e.SortRules, e.nSortRules, position);
+        case 'O': return At(e.MovieCharacters, e.CharacterCount, position);
+        case 'Z': return At(e.SceneGroups, e.nSceneGroups, position);
+        case 'V': return At(e.Voices, e.nVoices, position);
+        case 'D': return At(e.Dialogs, e.nDialogs, position);
+        case 'G': return At(e.Gestures, e.nGestures, position);
+        default: return std::nullopt;
+    }
+}
+
+DisplayPtr EngineReferences::RootClip() const { return engine_.Root; }
+
+// ---- Codec
+
+namespace {
+
+constexpr const char* kRoleClipNames[] = {"mcBlock", "mcDrag",       "mcFront",  "mcBase",  "mcTarget",
+                                          "mcGraphTouch", "mcSombra", "mcPanel", "mcSincro"};
+
+// The separators of the slot's files; a text holding one does not read back unescaped.
+constexpr const char* kFileSeparators[] = {"_%",  "_&",  "_#",  "\r\n", "#@&", "%&%",
+                                           "|_|", "|||", "_$#|_", "_$|#_"};
+
+// Every character that any separator (of a record or of a clip-variable line) is made of.
+bool IsEscaped(char c) {
+    switch (c) {
+        case '~': case '%': case '&': case '#': case '@': case '|': case '$': case '\r': case '\n': return true;
+        default: return false;
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+char RecordTag(const RecordRef& record) {
+    static constexpr char tags[] = {'I', 'E', 'T', 'F', 'L', 'O', 'Z', 'K', 'V', 'D', 'G'};
+    return tags[record.index()];
+}
+
+// A saved position: a whole number, or nothing.
+std::optional<int> SavedPosition(const std::string& text) {
+    double n = TextToNumber(text);
+    if (std::isnan(n) || n != std::floor(n) || n < -2147483648.0 || n > 2147483647.0) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+bool IsRoleClipName(const std::string& name) {
+    for (const char* role : kRoleClipNames)
+        if (name == role) return true;
+    return false;
+}
+
+bool SaveCodec::NeedsEscape(const std::string& text, TextPlace place) {
+    for (const char* separator : kFileSeparators)
+        if (text.find(separator) != std::string::npos) return true;
+    return place == TextPlace::ClipVariable && text.find_first_of("@|") != std::string::npos;
+}
+
+std::string SaveCodec::EscapeText(const std::string& text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (!IsEscaped(c)) {
+            out += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        out += '~';
+        out += hex[byte >> 4];
+        out += hex[byte & 15];
+    }
+    return out;
+}
+
+std::string SaveCodec::UnescapeText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '~' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string SaveCodec::EncodeRecord(const RecordRef& record, const std::string& separator) const {
+    const std::string tag(1, RecordTag(record));
+    return std::visit(
+        [&](auto* r) -> std::string {
+            using R = std::remove_pointer_t<decltype(r)>;
+            if (!r) return "U" + separator;
+            if constexpr (std::is_same_v<R, Block>) {
+                return tag + separator + std::to_string(refs_.BlockId(r));
+            } else if constexpr (std::is_same_v<R, Voice> || std::is_same_v<R, Dialog>) {
+                return tag + separator + std::to_string(r->Id) + separator + r->ID;
+            } else {
+                return tag + separator + std::to_string(r->Id);
+            }
+        },
+        record);
+}
+
+std::string SaveCodec::EncodeDisplay(const DisplayPtr& object, const std::string& label,
+                                     const std::string& separator) const {
+    if (!object) return "U" + separator;
+    const DisplayPtr root = refs_.RootClip();
+    auto withPath = [&](const char* tag) {
+        std::string path = ClipPath(object.get(), root.get());
+        return path == "U" ? "U" + separator : tag + separator + path;
+    };
+    switch (object->kind()) {
+        case platform::DisplayKind::Text:
+        case platform::DisplayKind::Button:
+            if (DesignMode && object->name() == label) return "DESIGN";
+            return withPath(object->kind() == platform::DisplayKind::Text ? "D" : "B");
+        case platform::DisplayKind::Clip:
+        case platform::DisplayKind::Container:
+            if (DesignMode && IsRoleClipName(object->name())) return "DESIGN";
+            return withPath("M");
+        default:
+            return "ERROR";
+    }
+}
+
+std::string SaveCodec::EncodeValue(const SaveValue& value, const std::string& label, const std::string& separator,
+                                   TextPlace place) const {
+    struct Visit {
+        const SaveCodec& codec;
+        const std::string& label;
+        const std::string& separator;
+        TextPlace place;
+
+        std::string operator()(std::monostate) const { return "U" + separator; }
+        std::string operator()(double n) const { return "N" + separator + ShortestNumberText(n); }
+        std::string operator()(const std::string& text) const {
+            if (NeedsEscape(text, place)) return std::string(1, EscapedTextTag) + separator + EscapeText(text);
+            return "S" + separator + text;
+        }
+        std::string operator()(bool flag) const { return "B" + separator + (flag ? "t" : "f"); }
+        std::string operator()(const RecordRef& record) const { return codec.EncodeRecord(record, separator); }
+        std::string operator()(const DisplayPtr& clip) const { return codec.EncodeDisplay(clip, label, separator); }
+        std::string operator()(const SaveArray& array) const {
+            if (!array) return "U" + separator;
+            std::string joined;
+            for (std::size_t i = 0; i < array->size(); ++i) {
+                std::string element = codec.EncodeValue((*array)[i], "", ElementSeparator, place);
+                if (element == "ERROR") return "ERROR";
+                if (i > 0) joined += ArraySeparator;
+                joined += element;
+            }
+            return "A" + separator + joined;
+        }
+        std::string operator()(SaveFunction) const { return "FUNCTION"; }
+        std::string operator()(UnsavableObject) const { return "ERROR"; }
+    };
+    return std::visit(Visit{*this, label, separator, place}, value.V);
+}
+
+SaveValue SaveCodec::DecodeValue(const std::string& text, const std::string& separator,
+                                 const SaveValue& current) const {
+    std::vector<std::string> pieces = SplitText(text, separator);
+    const std::string& tag = pieces[0];
+    const std::string body = pieces.size() > 1 ? pieces[1] : "";
+    if (tag.size() != 1) return {};
+    switch (tag[0]) {
+        case 'U': return {};
+        case 'N': return TextToNumber(body);
+        case 'S': return body;
+        case EscapedTextTag: return UnescapeText(body);
+        case 'B': return body != "f";
+        case 'I': case 'E': case 'T': case 'F': case 'L': case 'O': case 'Z': case 'K': {
+            std::optional<int> saved = SavedPosition(body);
+            if (!saved) return {};
+            std::optional<int> now = refs_.Remap(tag[0], *saved);
+            if (!now) return {};
+            std::optional<RecordRef> record = refs_.RecordAt(tag[0], *now);
+            return record ? SaveValue(*record) : SaveValue();
+        }
+        case 'V': case 'D': case 'G': {
+            std::optional<int> position = SavedPosition(body);
+            if (!position) return {};
+            std::optional<RecordRef> record = refs_.RecordAt(tag[0], *position);
+            return record ? SaveValue(*record) : SaveValue();
+        }
+        case 'M': {
+            DisplayPtr clip = ResolveClipPath(nullptr, body, true, refs_.RootClip());
+            return clip ? SaveValue(clip) : SaveValue();
+        }
+        case 'A': {
+            SaveArray array = current.Is<SaveArray>() && current.As<SaveArray>() ? current.As<SaveArray>()
+                                                                                  : std::make_shared<std::vector<SaveValue>>();
+            array->clear();
+            if (!body.empty())
+                for (const std::string& element : SplitText(body, ArraySeparator))
+                    array->push_back(DecodeValue(element, ElementSeparator));
+            return array;
+        }
+        default: return {};
+    }
+}
+
+}  // namespace engine

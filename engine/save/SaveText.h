@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Cuts `text` at every occurrence of `separator` (the save files' separators are several
+// characters long); "" gives one empty piece, a trailing separator an empty last piece.
+std::vector<std::string> SplitText(const std::string& text, const std::string& separator);
+
+// Every occurrence of `find` replaced by `replacement` (an empty `find` changes nothing).
+std::string ReplaceText(std::string text, const std::string& find, const std::string& replacement);
+
+// The text as a number the ordinary way: blanks around it ignored, "" gives 0, a non-number NaN.
+double TextToNumber(const std::string& text);
+
+// Shortest decimal text that reads back as the same double, in plain form from 1e-6 up to below
+// 1e21 and in exponent form ("1e+21", "1.5e-7") outside; NaN, Infinity and -Infinity as words; -0
+// is written "0".
+std::string ShortestNumberText(double number);
+
+}  // namespace engine

@@ -1,0 +1,490 @@
+// The clip state of the scene clips that a save keeps beside the records.
+#include "engine/scene/SceneClipState.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/save/SaveCodec.h"
+#include "engine/save/SaveText.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kItemPathMark = "|_|RR|_|";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::string& line : SplitText(text, "\r\n"))
+        if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+const std::string& At(const std::vector<std::string>& pieces, std::size_t index) {
+    static const std::string empty;
+    return index < pieces.size() ? pieces[index] : empty;
+}
+
+double NumberAt(const std::vector<std::string>& pieces, std::size_t index) { return TextToNumber(At(pieces, index)); }
+
+int WholeAt(const std::vector<std::string>& pieces, std::size_t index) {
+    double n = NumberAt(pieces, index);
+    return std::isfinite(n) ? static_cast<int>(n) : 0;
+}
+
+bool HasProperty(const platform::DisplayObject& object, const char* name) {
+    return !std::holds_alternative<std::monostate>(object.props().get(name));
+}
+
+// A saved place and scale waiting for the lines of its clip's subtree to be done.
+struct PendingTransform {
+    DisplayPtr Target;
+    double X = 0, Y = 0, ScaleX = 1, ScaleY = 1;
+    void Apply() {
+        if (!Target) return;
+        Target->setX(X);
+        Target->setY(Y);
+        Target->setScaleX(ScaleX);
+        Target->setScaleY(ScaleY);
+        Target.reset();
+    }
+};
+
+// Clips that keep their own place: "mcAux..." clips, unless mcPreserveSizePosition says otherwise.
+bool KeepsPlace(const platform::DisplayObject& clip) {
+    const platform::PropValue& preserve = clip.props().get("mcPreserveSizePosition");
+    if (const bool* flag = std::get_if<bool>(&preserve)) return *flag;
+    return StartsWith(clip.name(), "mcAux");
+}
+
+Item* ItemOfClip(const Engine& engine, const DisplayPtr& child) {
+    auto clip = std::dynamic_pointer_cast<platform::Clip>(child);
+    const ClipLinks* links = clip ? engine.FindLinks(clip) : nullptr;
+    if (!links) return nullptr;
+    return links->ParentItem ? links->ParentItem : links->Parent;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitSceneChunks(const std::string& fileText) {
+    std::vector<std::string> chunks = SplitText(fileText, SceneChunkClose);
+    chunks.pop_back();
+    return chunks;
+}
+
+DisplayPtr FindChildBySignature(const DisplayPtr& parent, const std::string& signature) {
+    const platform::Container* container = parent ? parent->asContainer() : nullptr;
+    if (!container) return nullptr;
+    std::vector<std::string> parts = SplitText(signature, Engine::DegreeSeparator);
+    const double frames = NumberAt(parts, 0), x = NumberAt(parts, 1), y = NumberAt(parts, 2);
+    for (const DisplayPtr& child : container->children()) {
+        const platform::Clip* clip = child->asClip();
+        if (clip && clip->totalFrames() == frames && std::fabs(child->x() - x) < 0.01 && std::fabs(child->y() - y) < 0.01)
+            return child;
+    }
+    return nullptr;
+}
+
+DisplayPtr FindChildBySize(const DisplayPtr& parent, const std::string& size) {
+    const platform::Container* container = parent ? parent->asContainer() : nullptr;
+    if (!container) return nullptr;
+    std::vector<std::string> parts = SplitText(size, Engine::DollarSeparator);
+    const double height = NumberAt(parts, 0), width = NumberAt(parts, 1);
+    for (const DisplayPtr& child : container->children())
+        if (std::fabs(std::ceil(child->width()) - width) <= 1 && std::fabs(std::ceil(child->height()) - height) <= 1)
+            return child;
+    return nullptr;
+}
+
+DisplayPtr ResolveClipTrail(const DisplayPtr& parent, const std::string& trail, bool strict, const DisplayPtr& root) {
+    DisplayPtr at = parent ? parent : root;
+    if (!at || trail.empty()) return at;
+    std::vector<std::string> steps = SplitText(trail, Engine::BarSeparator);
+    if (steps.back().empty()) steps.pop_back();
+    for (const std::string& step : steps) {
+        DisplayPtr next;
+        if (step == "UNIQUE_CHILD") {
+            const platform::Container* container = at->asContainer();
+            next = container ? container->getChildAt(0) : nullptr;
+            if (!next) return nullptr;
+        } else if (auto mark = step.find(Engine::DegreeSeparator); mark != std::string::npos && mark > 0) {
+            next = FindChildBySignature(at, step);
+            if (!next) return nullptr;
+        } else {
+            next = ChildNamed(at, step);
+            if (!next) {
+                if (strict) return nullptr;
+                continue;
+            }
+        }
+        at = next;
+    }
+    return at;
+}
+
+bool IsDesignClip(const std::string& name) {
+    const std::string list = Engine::DesignClipNames;
+    auto at = list.find(";" + name + ";");
+    return !name.empty() && at != std::string::npos && at > 0;
+}
+
+bool IsFixedRoleClip(const Engine& engine, const platform::DisplayObject& clip) {
+    const platform::PropValue& mark = clip.props().get("FixedRoleClip");
+    if (const bool* flag = std::get_if<bool>(&mark)) return *flag;
+    // Items mark their role children when they are made; a clip made without the mark is judged the same way.
+    const platform::Container* parent = clip.parent();
+    const platform::Clip* parentClip = parent ? parent->asClip() : nullptr;
+    if (!parentClip) return false;
+    auto shared = std::const_pointer_cast<platform::DisplayObject>(parent->weak_from_this().lock());
+    if (!shared || !ItemOfClip(engine, shared)) return false;
+    const std::string& name = clip.name();
+    if (name == "mcPanel" || name == "mcSincro") return true;
+    const platform::Clip* self = clip.asClip();
+    return OneOf(name, {"mcDrag", "mcFront", "mcBase", "mcTarget"}) && self && self->totalFrames() == 1;
+}
+
+std::string SavedClipPath(const platform::DisplayObject* clip, const platform::DisplayObject* root) {
+    std::string path;
+    for (const platform::DisplayObject* at = clip; at && at != root; at = at->parent()) {
+        const platform::Container* parent = at->parent();
+        if (!parent || parent->name().empty()) break;
+        path = (StartsWith(at->name(), "mc") ? at->name() : std::string("NO_NAME")) + Engine::BarSeparator + path;
+    }
+    return path;
+}
+
+SceneClipState::SceneClipState(Engine& engine, const SaveCodec& codec, const SaveReferences& references)
+    : engine_(engine), codec_(codec), refs_(references) {}
+
+Scene* SceneClipState::SceneOfSavedNumber(const std::string& text) const {
+    const double saved = TextToNumber(text);
+    if (!std::isfinite(saved) || saved != std::floor(saved)) return nullptr;
+    std::optional<int> now = refs_.Remap('E', static_cast<int>(saved));
+    if (!now) return nullptr;
+    std::optional<RecordRef> record = refs_.RecordAt('E', *now);
+    Scene* const* scene = record ? std::get_if<Scene*>(&*record) : nullptr;
+    return scene ? *scene : nullptr;
+}
+
+namespace {
+
+std::string Num(double n) { return ShortestNumberText(n); }
+
+bool IsNamedForState(const std::string& name) {
+    return StartsWith(name, "mc") || StartsWith(name, "btn") || StartsWith(name, "mov");
+}
+
+// Frame, visibility and alpha; at the top level also the size, rotation, scale and place.
+std::string StateList(const platform::DisplayObject& child, bool topLevel) {
+    const platform::Clip* clip = child.asClip();
+    const int frame = child.kind() == platform::DisplayKind::Button ? -2 : clip ? clip->currentFrame() : 1;
+    std::string s = std::to_string(frame) + "$" + (child.visible() ? "1" : "0") + "$" + Num(child.alpha());
+    if (topLevel)
+        s += "$" + Num(child.height()) + "$" + Num(child.rotation()) + "$" + Num(child.scaleX()) + "$" +
+             Num(child.scaleY()) + "$" + Num(child.width()) + "$" + Num(child.x()) + "$" + Num(child.y());
+    return s;
+}
+
+}  // namespace
+
+bool SceneClipState::CaptureClipTree(const platform::Container& container, int depth, std::string& text) {
+    const std::string sep = Engine::ClipStateSeparator;
+    const auto& children = container.children();
+    for (std::size_t position = 0; position < children.size(); ++position) {
+        const DisplayPtr& child = children[position];
+        const std::string& name = child->name();
+        const std::string head = std::to_string(depth) + sep + name + sep + std::to_string(position) + sep;
+        switch (child->kind()) {
+            case platform::DisplayKind::Clip:
+            case platform::DisplayKind::Button: {
+                const bool button = child->kind() == platform::DisplayKind::Button;
+                if (!IsNamedForState(name)) {
+                    if (depth > 0) continue;
+                    engine_.StopEngine("save: the clip at " + std::to_string(position) + " of scene clip " +
+                                       container.name() + " has no instance name ("" + name + "")");
+                    return false;
+                }
+                if (depth > 0 && !button && IsFixedRoleClip(engine_, *child)) continue;
+                std::string itemId;
+                if (depth == 0 && !button)
+                    if (const Item* item = ItemOfClip(engine_, child)) itemId = item->Name;
+                text += head + (button ? "B" : "M") + sep + itemId + sep + StateList(*child, depth == 0) + Engine::CrLf;
+                if (!button && !CaptureClipTree(*child->asContainer(), depth + 1, text)) return false;
+                break;
+            }
+            case platform::DisplayKind::Container:
+            case platform::DisplayKind::Shape:
+            case platform::DisplayKind::Text:
+                if (depth > 0) continue;
+                text += head + "Z" + sep + Num(std::ceil(child->height())) + "$" + Num(std::ceil(child->width())) +
+                        Engine::CrLf;
+                if (child->kind() == platform::DisplayKind::Container &&
+                    !CaptureClipTree(*child->asContainer(), depth + 1, text))
+                    return false;
+                break;
+            default:
+                if (engine_.TestVersion) {
+                    engine_.HaltEngine("save: scene clip " + container.name() + " holds " + name +
+                                       ", an object of a kind the save does not know");
+                    return false;
+                }
+                break;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> SceneClipState::CaptureSceneClipState(const Scene& scene, int index) {
+    std::string lines;
+    const ClipPtr& clip = scene.Clip;
+    if (clip && !CaptureClipTree(*clip, 0, lines)) return std::nullopt;
+    std::string room = "-1" + std::string(Engine::ClipStateSeparator);
+    if (clip)
+        room += std::string(clip->visible() ? "1" : "0") + "$" + Num(clip->alpha()) + "$" + Num(clip->height()) + "$" +
+                Num(clip->scaleX()) + "$" + Num(clip->scaleY()) + "$" + Num(clip->width()) + "$" + Num(clip->x()) +
+                "$" + Num(clip->y());
+    return std::to_string(index) + SceneChunkOpen + lines + room + SceneChunkClose;
+}
+
+std::string SceneClipState::PlayingListText() const {
+    std::string text;
+    for (int n = 1; n <= engine_.nFrozenClips; ++n)
+        text += SavedClipPath(engine_.FrozenClips.Get(n).get(), engine_.Root.get()) + Engine::ClipStateSeparator +
+                std::to_string(engine_.FrozenFrames.Get(n)) + Engine::CrLf;
+    return text;
+}
+
+std::string SceneClipState::MaskListText() const {
+    std::string text;
+    for (int n = 1; n <= engine_.nClipPairs; ++n)
+        text += SavedClipPath(engine_.ClipPairSources.Get(n).get(), engine_.Root.get()) + Engine::ClipStateSeparator +
+                SavedClipPath(engine_.ClipPairTargets.Get(n).get(), engine_.Root.get()) + Engine::CrLf;
+    return text;
+}
+
+int SceneClipState::FindMaskByName(const ClipPtr& clip) const {
+    const std::string path = SavedClipPath(clip.get(), engine_.Root.get());
+    for (int n = 1; n <= engine_.nClipPairs; ++n)
+        if (SavedClipPath(engine_.ClipPairSources.Get(n).get(), engine_.Root.get()) == path) return n;
+    return -1;
+}
+
+int SceneClipState::FindMaskTarget(const ClipPtr& clip) const {
+    const std::string path = SavedClipPath(clip.get(), engine_.Root.get());
+    for (int n = 1; n <= engine_.nClipPairs; ++n)
+        if (SavedClipPath(engine_.ClipPairTargets.Get(n).get(), engine_.Root.get()) == path) return n;
+    return -1;
+}
+
+void SceneClipState::RestoreSceneClips(const std::string& chunk) {
+    std::vector<std::string> halves = SplitText(ReplaceText(chunk, SceneChunkClose, ""), SceneChunkOpen);
+    Scene* scene = SceneOfSavedNumber(halves[0]);
+    if (!scene || !scene->Clip) return;
+    const ClipPtr sceneClip = scene->Clip;
+
+    std::vector<DisplayPtr> parents{sceneClip};
+    bool skipping = false;
+    int skipDepth = 0;
+    int missing = 0;
+    PendingTransform pending;
+
+    for (const std::string& line : Lines(At(halves, 1))) {
+        const std::vector<std::string> f = SplitText(line, Engine::ClipStateSeparator);
+        const int depth = WholeAt(f, 0);
+        if (depth < 0) {
+            pending.Apply();
+            const std::vector<std::string> v = SplitText(At(f, 1), Engine::DollarSeparator);
+            sceneClip->setVisible(At(v, 0) == "1");
+            sceneClip->setAlpha(NumberAt(v, 1));
+            sceneClip->setScaleX(NumberAt(v, 3));
+            sceneClip->setScaleY(NumberAt(v, 4));
+            sceneClip->setX(NumberAt(v, 6));
+            sceneClip->setY(NumberAt(v, 7));
+            continue;
+        }
+        if (skipping && depth > skipDepth) continue;
+
+        const std::string& name = At(f, 1);
+        const std::string& kind = At(f, 3);
+        const std::string& itemOrSize = At(f, 4);
+        DisplayPtr child;
+        if (kind == "Z")
+            child = FindChildBySize(sceneClip, itemOrSize);
+        else if (depth < static_cast<int>(parents.size()))
+            child = ChildNamed(parents[depth], name);
+
+        if (depth == 0) {
+            if (child && scene->RestoreChildOrder) {
+                const int target = WholeAt(f, 2) - missing;
+                if (target >= 0 && target < sceneClip->numChildren()) sceneClip->setChildIndex(child.get(), target);
+            } else if (!child) {
+                ++missing;
+                if (kind != "Z" && !itemOrSize.empty()) {
+                    for (int n = 1; n <= engine_.nItems && !child; ++n) {
+                        Item* item = engine_.Items.Get(n);
+                        if (item && item->Name == itemOrSize && item->mc) {
+                            child = item->mc;
+                            engine_.Scenery().AddFootprintMove(item, scene, item->Scene);
+                        }
+                    }
+                }
+            }
+        }
+        if (!child) {
+            skipping = true;
+            skipDepth = depth;
+            continue;
+        }
+        skipping = false;
+        parents.resize(depth + 1);
+        parents.push_back(child->isContainer() ? child : nullptr);
+        if (kind == "Z") continue;
+
+        const std::vector<std::string> v = SplitText(At(f, 5), Engine::DollarSeparator);
+        if (depth == 0) pending.Apply();
+        platform::Clip* clip = child->asClip();
+        if (clip && child->kind() == platform::DisplayKind::Clip && !HasProperty(*child, "MovieLanguage"))
+            clip->gotoAndStop(WholeAt(v, 0));
+        const bool visible = At(v, 1) == "1";
+        if (child->visible() != visible) child->setVisible(visible);
+        const double alpha = NumberAt(v, 2);
+        if (child->alpha() != alpha) child->setAlpha(alpha);
+        if (depth == 0) {
+            pending.Target = child;
+            if (KeepsPlace(*child)) {
+                pending.X = child->x(), pending.Y = child->y();
+                pending.ScaleX = child->scaleX(), pending.ScaleY = child->scaleY();
+            } else {
+                pending.ScaleX = NumberAt(v, 5), pending.ScaleY = NumberAt(v, 6);
+                pending.X = NumberAt(v, 8), pending.Y = NumberAt(v, 9);
+            }
+        }
+    }
+    // A chunk cut short still puts its last top-level clip in place.
+    pending.Apply();
+}
+
+std::string SceneClipState::PropertyEntries(const platform::DisplayObject& clip, bool listNames) {
+    std::string entries;
+    for (const auto& [name, value] : clip.props().entries()) {
+        if (StartsWith(name, "mc")) continue;
+        if (listNames && engine_.TestVersion && CapturedPropertyNames.find("|" + name + "|") == std::string::npos)
+            CapturedPropertyNames += name + "|";
+        if (SaveCodec::NeedsEscape(name, TextPlace::ClipVariable)) {
+            engine_.TraceOnce("clip variable \"" + name + "\" of " + clip.name() + " is not saved: its name holds a separator");
+            continue;
+        }
+        std::string encoded =
+            codec_.EncodeValue(FromProperty(value), name, Engine::ClipStateSeparator, TextPlace::ClipVariable);
+        if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
+        entries += name + Engine::ClipStateSeparator + encoded + Engine::BarSeparator;
+    }
+    return entries;
+}
+
+std::string SceneClipState::CaptureSceneVariables(const ClipPtr& clip, const std::string& path) {
+    std::string text;
+    if (!clip || StartsWith(clip->name(), "mcProximity")) return text;
+    const auto& children = clip->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const DisplayPtr& child = *it;
+        if (child->kind() != platform::DisplayKind::Clip) continue;
+        const std::string& name = child->name();
+        if (!StartsWith(name, "mc") || IsDesignClip(name) || IsFixedRoleClip(engine_, *child)) continue;
+        std::string childPath = path + "." + name;
+        if (path.empty()) {
+            Item* item = ItemOfClip(engine_, child);
+            childPath = item ? item->Name + kItemPathMark + name : name;
+        }
+        std::string entries = PropertyEntries(*child, true);
+        if (!entries.empty()) text += childPath + "@" + entries + Engine::CrLf;
+        text += CaptureSceneVariables(std::static_pointer_cast<platform::Clip>(child), childPath);
+    }
+    if (path.empty()) {
+        std::string own = PropertyEntries(*clip, false);
+        if (!own.empty()) text += std::string("SCENE@") + own + Engine::CrLf;
+    }
+    return text;
+}
+
+std::string SceneClipState::CaptureSceneVariablesChunk(const Scene& scene, int index) {
+    return std::to_string(index) + SceneChunkOpen + CaptureSceneVariables(scene.Clip, "") + SceneChunkClose;
+}
+
+void SceneClipState::ApplySceneVariables(const std::string& chunk) {
+    std::vector<std::string> halves = SplitText(ReplaceText(chunk, SceneChunkClose, ""), SceneChunkOpen);
+    Scene* scene = SceneOfSavedNumber(halves[0]);
+    if (!scene || !scene->Clip) return;
+    for (const std::string& line : Lines(At(halves, 1))) {
+        const std::vector<std::string> parts = SplitText(line, "@");
+        const std::string& path = parts[0];
+        DisplayPtr target;
+        if (path == "SCENE") {
+            target = scene->Clip;
+        } else {
+            std::string itemId, clipPath = path;
+            if (auto mark = path.find(kItemPathMark); mark != std::string::npos) {
+                itemId = path.substr(0, mark);
+                clipPath = path.substr(mark + std::string(kItemPathMark).size());
+            }
+            target = ResolveClipPath(scene->Clip, clipPath, true, engine_.Root);
+            if (!target && !itemId.empty())
+                if (Item* item = engine_.FindItem(itemId); item && item->Scene && item->Scene->Clip)
+                    target = ResolveClipPath(item->Scene->Clip, clipPath, true, engine_.Root);
+        }
+        if (!target) continue;
+        for (const std::string& entry : SplitText(At(parts, 1), Engine::BarSeparator)) {
+            if (entry.empty()) continue;
+            auto cut = entry.find(Engine::ClipStateSeparator);
+            const std::string name = entry.substr(0, cut);
+            const std::string valueText = cut == std::string::npos ? "" : entry.substr(cut + 2);
+            SaveValue current = FromProperty(target->props().get(name));
+            target->props().set(name, ToProperty(codec_.DecodeValue(valueText, Engine::ClipStateSeparator, current)));
+        }
+    }
+}
+
+void SceneClipState::RestorePausedClips(const std::string& playingText) {
+    engine_.nFrozenClips = 0;
+    engine_.FrozenClips.Clear();
+    engine_.FrozenFrames.Clear();
+    for (const std::string& line : Lines(playingText)) {
+        const std::vector<std::string> f = SplitText(line, Engine::ClipStateSeparator);
+        if (f[0].empty()) continue;
+        auto clip = std::dynamic_pointer_cast<platform::Clip>(ResolveClipTrail(engine_.Root, f[0], true, engine_.Root));
+        if (!clip || clip->totalFrames() <= 1) continue;
+        const int frame = WholeAt(f, 1);
+        clip->gotoAndStop(frame);
+        ++engine_.nFrozenClips;
+        engine_.FrozenClips.Put(engine_.nFrozenClips, clip);
+        engine_.FrozenFrames.Put(engine_.nFrozenClips, frame);
+    }
+}
+
+void SceneClipState::RestoreMaskPairs(const std::string& maskText) {
+    engine_.nClipPairs = 0;
+    engine_.ClipPairSources.Clear();
+    engine_.ClipPairTargets.Clear();
+    for (const std::string& line : Lines(maskText)) {
+        const std::vector<std::string> f = SplitText(line, Engine::ClipStateSeparator);
+        if (f[0].empty() || At(f, 1).empty()) continue;
+        auto masked = std::dynamic_pointer_cast<platform::Clip>(ResolveClipTrail(engine_.Root, f[0], true, engine_.Root));
+        auto mask = std::dynamic_pointer_cast<platform::Clip>(ResolveClipTrail(engine_.Root, f[1], true, engine_.Root));
+        if (!masked || !mask) continue;
+        masked->setMask(mask);
+        ++engine_.nClipPairs;
+        engine_.ClipPairSources.Put(engine_.nClipPairs, masked);
+        engine_.ClipPairTargets.Put(engine_.nClipPairs, mask);
+    }
+}
+
+void SceneClipState::PlaceWalkRangesBelowItems() {
+    for (int n = 1; n <= engine_.nScenes; ++n)
+        if (Scene* scene = engine_.Scenes.Get(n)) scene->LowerWalkRange();
+}
+
+}  // namespace engine

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
+#include "engine/model/SortRule.h"
+#include "engine/model/Task.h"
+#include "engine/model/SceneGroup.h"
+#include "engine/model/Voice.h"
+#include "engine/save/SaveCodec.h"
+#include "engine/save/SaveText.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+using engine::SaveCodec;
+using engine::SaveValue;
+
+engine::ClipPtr NamedClip(const std::string& name) {
+    auto clip = std::make_shared<platform::Clip>(1);
+    clip->setName(name);
+    return clip;
+}
+
+// Five items, three scene groups and a voice registered in an engine, with a root clip holding
+// mcCuarto.mcPato; the remap of the scene groups can be set per test.
+struct CodecWorld {
+    engine::Engine Engine;
+    engine::ClipPtr Root = NamedClip("root");
+    engine::ClipPtr Cuarto = NamedClip("mcCuarto");
+    engine::ClipPtr Pato = NamedClip("mcPato");
+    std::vector<std::unique_ptr<engine::Item>> Items;
+    std::vector<std::unique_ptr<engine::SceneGroup>> Groups;
+    std::unique_ptr<engine::Voice> Voice;
+
+    struct References : engine::EngineReferences {
+        using EngineReferences::EngineReferences;
+        std::map<int, int> GroupMap;  // saved id -> current position, when set
+        std::optional<int> Remap(char tag, int savedId) const override {
+            if (tag != 'Z' || GroupMap.empty()) return EngineReferences::Remap(tag, savedId);
+            auto found = GroupMap.find(savedId);
+            if (found == GroupMap.end()) return std::nullopt;
+            return found->second;
+        }
+    } Refs{Engine};
+    SaveCodec Codec{Refs};
+
+    CodecWorld() {
+        Engine.Root = Root;
+        Root->addChild(Cuarto);
+        Cuarto->addChild(Pato);
+        for (int n = 1; n <= 5; ++n) {
+            Items.push_back(std::make_unique<engine::Item>(Engine, nullptr, "ITEM" + std::to_string(n), "O"));
+            Items.back()->Id = n;
+            Engine.Items.Put(n, Items.back().get());
+        }
+        Engine.nItems = 5;
+        for (int n = 1; n <= 3; ++n) {
+            Groups.push_back(std::make_unique<engine::SceneGroup>(Engine, "GROUP" + std::to_string(n)));
+            Groups.back()->Id = n;
+            Engine.SceneGroups.Put(n, Groups.back().get());
+        }
+        Engine.nSceneGroups = 3;
+        Voice = std::make_unique<engine::Voice>(Engine, "VozAbuela");
+        Voice->Id = 3;
+    }
+    engine::Item* Item(int n) { return Items[n - 1].get(); }
+};
+
+struct NumberCase {
+    double number;
+    const char* text;
+};
+
+TEST(SaveCodecTest, NumbersAreWrittenInTheirShortestExactText) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const NumberCase cases[] = {
+        {0, "N_%0"},         {-0.0, "N_%0"},  // -0 is pinned to "0"
+        {0.1, "N_%0.1"},     {15, "N_%15"},   {-3, "N_%-3"},  {-12.35, "N_%-12.35"},
+        {1e20, "N_%100000000000000000000"},   {1e21, "N_%1e+21"},  {1.5e22, "N_%1.5e+22"},
+        {1e-6, "N_%0.000001"}, {1e-7, "N_%1e-7"}, {-2.5e-9, "N_%-2.5e-9"}, {123.456, "N_%123.456"},
+        {nan, "N_%NaN"},     {inf, "N_%Infinity"}, {-inf, "N_%-Infinity"},
+    };
+    CodecWorld w;
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(w.Codec.EncodeValue(c.number), c.text) << c.number;
+        SaveValue back = w.Codec.DecodeValue(c.text);
+        ASSERT_TRUE(back.Is<double>()) << c.text;
+        if (std::isnan(c.number))
+            EXPECT_TRUE(std::isnan(back.As<double>()));
+        else
+            EXPECT_EQ(back.As<double>(), c.number == 0 ? 0.0 : c.number) << c.text;
+    }
+}
+
+// Each golden line with what it reads back as, given as its own encoding ("nothing" for none).
+struct DecodeCase {
+    const char* line;
+    const char* readsAs;
+};
+
+TEST(SaveCodecTest, LinesReadBackByTheirTag) {
+    const DecodeCase cases[] = {
+        {"N_%", "N_%0"},           {"N_%abc", "N_%NaN"},    {"N_% 7 ", "N_%7"},
+        {"B_%t", "B_%t"},          {"B_%f", "B_%f"},        {"B_%", "B_%t"},        {"B_%x", "B_%t"},
+        {"S_%", "S_%"},            {"S_%hola", "S_%hola"},  {"U_%", "nothing"},
+        {"DESIGN", "nothing"},     {"FUNCTION", "nothing"}, {"ERROR", "nothing"},   {"", "nothing"},
+        {"W_%1", "nothing"},       {"s_%x", "nothing"},     {"I_%4", "I_%4"},       {"I_%9", "nothing"},
+        {"I_%0", "nothing"},       {"I_%2.5", "nothing"},   {"V_%7_%Nadie", "nothing"},
+        {"M_%mcCuarto.mcPato", "M_%mcCuarto.mcPato"},       {"M_%mcCuarto.mcNada", "nothing"},
+        {"M_%mcCuarto", "M_%mcCuarto"},
+    };
+    CodecWorld w;
+    for (const DecodeCase& c : cases) {
+        SaveValue value = w.Codec.DecodeValue(c.line);
+        std::string got = value.IsNothing() ? "nothing" : w.Codec.EncodeValue(value);
+        EXPECT_EQ(got, c.readsAs) << "line \"" << c.line << "\"";
+    }
+}
+
+TEST(SaveCodecTest, PlainValuesRoundTrip) {
+    CodecWorld w;
+    const SaveValue values[] = {SaveValue(), SaveValue(true), SaveValue(false), SaveValue(""), SaveValue("Hola"),
+                                SaveValue(42), SaveValue(w.Item(2)), SaveValue(engine::RecordRef(w.Groups[0].get()))};
+    const char* texts[] = {"U_%", "B_%t", "B_%f", "S_%", "S_%Hola", "N_%42", "I_%2", "Z_%1"};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(w.Codec.EncodeValue(values[i]), texts[i]);
+        EXPECT_EQ(w.Codec.EncodeValue(w.Codec.DecodeValue(texts[i])), texts[i]);
+    }
+}
+
+TEST(SaveCodecTest, ListWithAnUnsetFirstSlotWritesEveryElement) {
+    CodecWorld w;
+    SaveValue list = SaveValue::Array({SaveValue(), SaveValue(w.Item(3)), SaveValue(w.Item(5))});
+    EXPECT_EQ(w.Codec.EncodeValue(list), "A_%U_&_#I_&3_#I_&5");
+
+    SaveValue back = w.Codec.DecodeValue("A_%U_&_#I_&3_#I_&5");
+    ASSERT_TRUE(back.Is<engine::SaveArray>());
+    const auto& elements = *back.As<engine::SaveArray>();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_TRUE(elements[0].IsNothing());
+    EXPECT_EQ(elements[1].Record<engine::Item>(), w.Item(3));
+    EXPECT_EQ(elements[2].Record<engine::Item>(), w.Item(5));
+}
+
+TEST(SaveCodecTest, ArrayIsRefilledInPlace) {
+    CodecWorld w;
+    SaveValue held = SaveValue::Array({SaveValue(1), SaveValue(2)});
+    const engine::SaveArray identity = held.As<engine::SaveArray>();
+
+    SaveValue emptied = w.Codec.DecodeValue("A_%", "_%", held);
+    EXPECT_EQ(emptied.As<engine::SaveArray>(), identity);
+    EXPECT_TRUE(identity->empty());
+    EXPECT_EQ(w.Codec.EncodeValue(SaveValue::Array()), "A_%");
+
+    SaveValue refilled = w.Codec.DecodeValue("A_%N_&7_#S_&x", "_%", held);
+    EXPECT_EQ(refilled.As<engine::SaveArray>(), identity);
+    ASSERT_EQ(identity->size(), 2u);
+    EXPECT_EQ((*identity)[1].As<std::string>(), "x");
+}
+
+TEST(SaveCodecTest, ArrayInsideAnArrayComesApartAtTheOuterCut) {
+    CodecWorld w;
+    SaveValue nested = SaveValue::Array({SaveValue::Array({SaveValue(1), SaveValue(2)}), SaveValue(3)});
+    const std::string text = w.Codec.EncodeValue(nested);
+    EXPECT_EQ(text, "A_%A_&N_&1_#N_&2_#N_&3");
+    const SaveValue decoded = w.Codec.DecodeValue(text);
+    const auto& back = *decoded.As<engine::SaveArray>();
+    ASSERT_EQ(back.size(), 3u);
+    // The first piece "A_&N_&1" keeps only its first cut: an array of the one number 0.
+    ASSERT_TRUE(back[0].Is<engine::SaveArray>());
+    EXPECT_EQ(back[0].As<engine::SaveArray>()->size(), 1u);
+    EXPECT_EQ(back[1].As<double>(), 2);
+}
+
+TEST(SaveCodecTest, ArrayHoldingAnUnsavableValueIsAnError) {
+    CodecWorld w;
+    EXPECT_EQ(w.Codec.EncodeValue(SaveValue::Array({SaveValue(1), SaveValue(engine::UnsavableObject{})})), "ERROR");
+    EXPECT_EQ(w.Codec.EncodeValue(SaveValue::Array({SaveValue(engine::SaveFunction{}), SaveValue(1)})),
+              "A_%FUNCTION_#N_&1");
+    EXPECT_EQ(w.Codec.EncodeValue(SaveValue(engine::SaveFunction{})), "FUNCTION");
+}
+
+TEST(SaveCodecTest, VoiceCarriesItsNameAfterTheId) {
+    CodecWorld w;
+    SaveValue voice{engine::RecordRef(w.Voice.get())};
+    EXPECT_EQ(w.Codec.EncodeValue(voice), "V_%3_%VozAbuela");
+    EXPECT_EQ(w.Codec.EncodeValue(SaveValue::Array({voice})), "A_%V_&3_&VozAbuela");
+}
+
+TEST(SaveCodecTest, SceneGroupReadsBackThroughItsRemap) {
+    CodecWorld w;
+    w.Refs.GroupMap = {{2, 3}};
+    EXPECT_EQ(w.Codec.DecodeValue("Z_%2").Record<engine::SceneGroup>(), w.Groups[2].get());
+    EXPECT_TRUE(w.Codec.DecodeValue("Z_%1").IsNothing());  // dropped from the current build
+}
+
+TEST(SaveCodecTest, ClipsAreWrittenByPathUnlessDesignKeepsThem) {
+    CodecWorld w;
+    EXPECT_EQ(w.Codec.EncodeValue(w.Pato), "M_%mcCuarto.mcPato");
+    EXPECT_EQ(w.Codec.EncodeValue(NamedClip("mcSuelto")), "U_%");
+    EXPECT_EQ(w.Codec.EncodeValue(w.Root), "U_%");
+
+    w.Codec.DesignMode = true;
+    for (const char* role : {"mcBlock", "mcDrag", "mcFront", "mcBase", "mcTarget", "mcGraphTouch", "mcSombra", "mcPanel",
+                             "mcSincro"}) {
+        engine::ClipPtr clip = NamedClip(role);
+        w.Pato->addChild(clip);
+        EXPECT_EQ(w.Codec.EncodeValue(clip), "DESIGN") << role;
+    }
+    engine::ClipPtr graph = NamedClip("mcGraph");
+    w.Pato->addChild(graph);
+    EXPECT_EQ(w.Codec.EncodeValue(graph), "M_%mcCuarto.mcPato.mcGraph");
+}
+
+TEST(SaveCodecTest, TextFieldIsDesignOnlyUnderItsOwnName) {
+    CodecWorld w;
+    auto field = std::make_shared<platform::TextField>();
+    field->setName("txtNombre");
+    w.Pato->addChild(field);
+    EXPECT_EQ(w.Codec.EncodeValue(field, "txtNombre"), "D_%mcCuarto.mcPato.txtNombre");
+    w.Codec.DesignMode = true;
+    EXPECT_EQ(w.Codec.EncodeValue(field, "txtNombre"), "DESIGN");
+    EXPECT_EQ(w.Codec.EncodeValue(field, "otro"), "D_%mcCuarto.mcPato.txtNombre");
+}
+
+// Texts holding a separator are written escaped under their own tag; all others stay verbatim.
+TEST(SaveCodecTest, TextsWithSeparatorsAreEscapedAndReadBack) {
+    const char* const risky[] = {"a_%b", "a_&b",  "a_#b",   "line\r\nnext", "x#@&y",    "5%&%6",      "k|_|I|_|v",
+                                 "|||_@_|||", "|||_X_|||", "_$#|_", "_$|#_",      "~_%~25", "%&#@|$~\r\n"};
+    CodecWorld w;
+    for (const char* text : risky) {
+        const std::string encoded = w.Codec.EncodeValue(std::string(text));
+        EXPECT_EQ(encoded.substr(0, 3), "Q_%") << text;
+        EXPECT_FALSE(SaveCodec::NeedsEscape(encoded.substr(3))) << encoded;
+        ASSERT_TRUE(w.Codec.DecodeValue(encoded).Is<std::string>()) << encoded;
+        EXPECT_EQ(w.Codec.DecodeValue(encoded).As<std::string>(), text);
+        // Inside an array too.
+        const std::string inArray = w.Codec.EncodeValue(SaveValue::Array({SaveValue(text), SaveValue(1)}));
+        const SaveValue decoded = w.Codec.DecodeValue(inArray);
+        const auto& back = *decoded.As<engine::SaveArray>();
+        ASSERT_EQ(back.size(), 2u) << inArray;
+        ASSERT_TRUE(back[0].Is<std::string>()) << inArray;
+        EXPECT_EQ(back[0].As<std::string>(), text);
+    }
+    for (const char* plain : {"50%", "a|b", "user@host", "~25", "a_b", "cost $3", "#1", "a\nb"}) {
+        EXPECT_EQ(w.Codec.EncodeValue(std::string(plain)), std::string("S_%") + plain);
+        EXPECT_EQ(w.Codec.DecodeValue(std::string("S_%") + plain).As<std::string>(), plain);
+    }
+}
+
+// One record of every kind at place 2 of its registry.
+struct EveryKindWorld : CodecWorld {
+    engine::ClipPtr SceneClip = NamedClip("mcCuartoTrampa");
+    engine::Scene* Room = nullptr;
+    std::unique_ptr<engine::Friend> Flow;
+    std::unique_ptr<engine::Task> Job;
+    std::unique_ptr<engine::SortRule> Rule;
+    std::unique_ptr<engine::MovieCharacter> Character;
+    engine::Dialog* Track = nullptr;
+    engine::Gesture* Gesture = nullptr;
+
+    template <class R>
+    void PutSecond(engine::List1<R*>& list, int& count, R* record) {
+        record->Id = 2;
+        list.Put(1, record);
+        list.Put(2, record);
+        count = 2;
+    }
+
+    EveryKindWorld() {
+        Root->addChild(SceneClip);
+        Room = Engine.CreateScene("CUARTO_TRAMPA", SceneClip);
+        PutSecond(Engine.Scenes, Engine.nScenes, Room);
+        Flow = std::make_unique<engine::Friend>(Engine, "Mirar");
+        PutSecond(Engine.Friends, Engine.nFriends, Flow.get());
+        Job = std::make_unique<engine::Task>(Engine, "T1", "FLAG", "SET", engine::Value("A"), Flow.get(), "");
+        PutSecond(Engine.Tasks, Engine.nTasks, Job.get());
+        Rule = std::make_unique<engine::SortRule>("Regla", Room);
+        PutSecond(Engine.SortRules, Engine.nSortRules, Rule.get());
+        Character = std::make_unique<engine::MovieCharacter>(Engine, "mcVuko");
+        PutSecond(Engine.MovieCharacters, Engine.CharacterCount, Character.get());
+        Track = Voice->AddDialog("Saludo", {100, 200});
+        PutSecond(Engine.Dialogs, Engine.nDialogs, Track);
+        Gesture = Voice->GestoOjo;
+        PutSecond(Engine.Gestures, Engine.nGestures, Gesture);
+        PutSecond(Engine.Voices, Engine.nVoices, Voice.get());
+        PutSecond(Engine.Items, Engine.nItems, Item(1));
+        PutSecond(Engine.SceneGroups, Engine.nSceneGroups, Groups[0].get());
+    }
+};
+
+struct TagCase {
+    engine::RecordRef record;
+    const char* text;
+};
+
+TEST(SaveCodecTest, EveryRecordTagWritesItsIdAndReadsItsRecordBack) {
+    EveryKindWorld w;
+    const TagCase cases[] = {
+        {w.Item(1), "I_%2"},          {w.Room, "E_%2"},           {w.Job.get(), "T_%2"},
+        {w.Flow.get(), "F_%2"},       {w.Rule.get(), "L_%2"},     {w.Character.get(), "O_%2"},
+        {w.Groups[0].get(), "Z_%2"},  {w.Voice.get(), "V_%2_%VozAbuela"},
+        {w.Track, "D_%2_%Saludo"},    {w.Gesture, "G_%2"},
+    };
+    for (const TagCase& c : cases) {
+        EXPECT_EQ(w.Codec.EncodeValue(engine::SaveValue(c.record)), c.text);
+        SaveValue back = w.Codec.DecodeValue(c.text);
+        ASSERT_TRUE(back.Is<engine::RecordRef>()) << c.text;
+        EXPECT_EQ(back.As<engine::RecordRef>(), c.record) << c.text;
+    }
+    // Positions beyond a registry, and dialogue nodes (no registry yet), read as nothing.
+    for (const char* line : {"V_%3_%Otra", "D_%9", "G_%0", "E_%3", "K_%1"})
+        EXPECT_TRUE(w.Codec.DecodeValue(line).IsNothing()) << line;
+}
+
+TEST(SaveCodecTest, UnescapeLeavesStrayMarksAlone) {
+    EXPECT_EQ(SaveCodec::UnescapeText("~"), "~");
+    EXPECT_EQ(SaveCodec::UnescapeText("a~2"), "a~2");
+    EXPECT_EQ(SaveCodec::UnescapeText("~zz~41"), "~zzA");
+}
+
+TEST(SaveCodecTest, SplitTextCutsAtEveryOccurrence) {
+    EXPECT_EQ(engine::SplitText("", "#@&"), std::vector<std::string>{""});
+    EXPECT_EQ(engine::SplitText("a#@&b#@&", "#@&"), (std::vector<std::string>{"a", "b", ""}));
+}
+
+}  // namespace
