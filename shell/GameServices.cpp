@@ -28,6 +28,7 @@
 #include "engine/tasks/WatchTasks.h"
 #include "engine/tasks/ZoomTasks.h"
 #include "engine/ui/UiService.h"
+#include "shell/ShellService.h"
 
 namespace shell {
 
@@ -44,6 +45,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     ui->DrawPopup = [&engine](const engine::ClipPtr& popup, const std::string& background, bool rounded, bool shadow,
                               bool /*freeFlow*/) { clips::ShowPopup(popup, background, rounded, shadow, engine.Ashpine); };
     engine.UseUi(std::move(ui));
+    engine.UseShell(std::make_unique<ShellService>());
     engine::RegisterItemTasks(engine);
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
