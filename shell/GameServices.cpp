@@ -4,6 +4,7 @@
 
 #include "clips/ClipScriptHost.h"
 #include "engine/model/Engine.h"
+#include "engine/save/SaveService.h"
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/CharacterTasks.h"
@@ -46,6 +47,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
                               bool /*freeFlow*/) { clips::ShowPopup(popup, background, rounded, shadow, engine.Ashpine); };
     engine.UseUi(std::move(ui));
     engine.UseShell(std::make_unique<ShellService>());
+    engine.UseStorage(std::make_unique<engine::SaveService>());
     engine::RegisterItemTasks(engine);
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);
