@@ -26,7 +26,7 @@ void EngineCore::StopAdTimer() {
 void EngineCore::StartRewardTimer() {
     StopRewardTimer();
     if (!platform_.timers) return;
-    double seconds = engine_->AppShell().AdsReady() ? engine_->RewardWaitSeconds : engine_->RewardPreloadSeconds;
+    double seconds = engine_->AppShell().RewardLoadAndShow() ? engine_->RewardWaitSeconds : engine_->RewardPreloadSeconds;
     rewardTimer_ = platform_.timers->setTimeout(static_cast<std::int64_t>(seconds * 1000), [this] {
         rewardTimer_ = 0;
         engine_->AppShell().OnRewardedTimeout();

@@ -46,7 +46,7 @@ public:
     void RemoveMouseDownListener() override;
     bool MouseDownAttached() const { return mouseDown_ != 0; }
     // The screen click dispatcher on the root's release; it stays through the pause.
-    void AttachMouseUp();
+    void AttachMouseUp() override;
     void RemoveMouseUpListener();
     bool MouseUpAttached() const { return mouseUp_ != 0; }
     void PressSetupButton() override { SetupButtonPressed(); }

@@ -132,6 +132,18 @@ platform::Status ParseDeploymentSettings(const std::string& file, const std::str
         {"WebSite", &MainConfig::WebSite},
         {"SpanishPagesFolder", &MainConfig::SpanishPagesFolder},
         {"OtherPagesFolder", &MainConfig::OtherPagesFolder},
+        {"TestInterstitialAdUnitId", &MainConfig::TestInterstitialAdUnitId},
+        {"TestRewardedAdUnitId", &MainConfig::TestRewardedAdUnitId},
+        {"TestDeviceIds", &MainConfig::TestDeviceIds},
+        {"FirstTopLevelDomain", &MainConfig::FirstTopLevelDomain},
+        {"SecondTopLevelDomain", &MainConfig::SecondTopLevelDomain},
+        {"SocialPageId", &MainConfig::SocialPageId},
+        {"SocialHost", &MainConfig::SocialHost},
+        {"ShortVideoHost", &MainConfig::ShortVideoHost},
+        {"PhotoHost", &MainConfig::PhotoHost},
+        {"StoreHost", &MainConfig::StoreHost},
+        {"StorePackagePrefix", &MainConfig::StorePackagePrefix},
+        {"ReachabilityProbeUrl", &MainConfig::ReachabilityProbeUrl},
     };
     std::stringstream lines(text);
     std::string line;

@@ -52,6 +52,22 @@ struct MainConfig {
     std::string WebSite = "";
     std::string SpanishPagesFolder = "juegos";
     std::string OtherPagesFolder = "games";
+    // The advert network's public test units, the developers' test devices (";"-separated), the
+    // brand's two web domains, the outside services' hosts, the store's package prefix and the
+    // address the reachability check probes.
+    std::string TestInterstitialAdUnitId = "";
+    std::string TestRewardedAdUnitId = "";
+    std::string TestDeviceIds = "";
+    bool UseTestAdUnits = false;
+    std::string FirstTopLevelDomain = "";
+    std::string SecondTopLevelDomain = "";
+    std::string SocialPageId = "";
+    std::string SocialHost = "";
+    std::string ShortVideoHost = "";
+    std::string PhotoHost = "";
+    std::string StoreHost = "";
+    std::string StorePackagePrefix = "";
+    std::string ReachabilityProbeUrl = "";
 
     bool UseVoices = true;
     bool DialogOptionsDefault = false;

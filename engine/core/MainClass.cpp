@@ -129,6 +129,9 @@ void Main::CreateAdsManager() {
         return;
     }
     AdsManagerCreated = true;
+    // The manager's availability tests may turn adverts off for the run.
+    engine_.AppShell().CreateAdvertManager();
+    Config.AdsEnabled = engine_.AdsEnabled;
 }
 
 void Main::StartEngineInit() {
@@ -144,7 +147,9 @@ void Main::StartEngineInit() {
 
 void Main::AdvertIntroStep() {
     AwaitingAdverts = false;
-    if ((Config.HostedMode || isLocal()) && Config.AdsEnabled) StartAdverts();
+    // The installed app and a page that knows its language start adverts too.
+    bool startsAdverts = Config.HostedMode || isLocal() || Config.IsMobileApp || Config.HasBrowserLanguage;
+    if (startsAdverts && Config.AdsEnabled) StartAdverts();
     ResumeAfterAd();
 }
 

@@ -357,6 +357,9 @@ public:
 
     // The advert manager: whether it exists, its load-and-show switch, and its callbacks.
     virtual bool HasAdvertManager() { Unserved("HasAdvertManager"); return false; }
+    virtual void CreateAdvertManager() { Unserved("CreateAdvertManager"); }
+    // The player waits for a rewarded advert: its load gets the short time-out.
+    virtual bool RewardLoadAndShow() { return false; }
     virtual bool AdsReady() { Unserved("AdsReady"); return false; }
     // The reachability monitor's last verdict, the load request, the show of the loaded interstitial
     // (false when it cannot be shown) and the return to play after an advert. Without the advert
@@ -408,6 +411,7 @@ public:
     virtual void ShowTestAd() { Unserved("ShowTestAd"); }
     // The gameplay press handler on the root, and the pause handlers of mcMain2 that play leaves.
     virtual void AttachMouseDown() { Unserved("AttachMouseDown"); }
+    virtual void AttachMouseUp() { Unserved("AttachMouseUp"); }
     virtual void DetachSecondClip() { Unserved("DetachSecondClip"); }
     // The setup and hint buttons of the play screen, the test advert's buttons and the test tools.
     virtual void PressSetupButton() { Unserved("PressSetupButton"); }

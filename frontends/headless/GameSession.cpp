@@ -13,6 +13,7 @@
 #include "engine/scene/WalkTables.h"
 #include "engine/ui/UiService.h"
 #include "shell/GameServices.h"
+#include "shell/ShellService.h"
 
 namespace frontends {
 
@@ -96,6 +97,7 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
         return Result<std::unique_ptr<GameSession>>::Fail("walk-grid tables: " + installed.reason());
     session->main_ = std::make_unique<engine::Main>(e, *session->core_, services, std::move(config));
     engine::Main& main = *session->main_;
+    if (auto* appShell = dynamic_cast<shell::ShellService*>(&e.AppShell())) appShell->UseMain(&main);
     if (auto* ui = dynamic_cast<engine::UiService*>(&e.Ui())) {
         ui->ExtraLanguages = main.Config.ExtraLanguages;
         ui->IsMobileApp = main.Config.IsMobileApp;

@@ -69,7 +69,7 @@ TEST_F(Advert, PreloadsTimeOutAfterTheirLengths) {
     };
     for (const Case& c : cases) {
         CoreWorld w;
-        w.Shell->AdsReadySwitch = c.playerWaits;
+        w.Shell->RewardWaitSwitch = c.playerWaits;
         if (c.rewarded)
             w.Core->StartRewardTimer();
         else

@@ -29,6 +29,7 @@ class RecordingShell : public engine::Shell {
 public:
     explicit RecordingShell(CallLog& log) : log_(log) {}
     bool AdsReadySwitch = false;
+    bool RewardWaitSwitch = false;
     bool ManagerExists = true;
     double FrameRate = 25;
 
@@ -48,6 +49,7 @@ public:
     void StepWalkingCharacters() override { log_.Add("StepWalkingCharacters"); }
     bool HasAdvertManager() override { return ManagerExists; }
     bool AdsReady() override { return AdsReadySwitch; }
+    bool RewardLoadAndShow() override { return RewardWaitSwitch; }
     void OnInterstitialTimeout() override { log_.Add("OnInterstitialTimeout"); }
     void OnRewardedTimeout() override { log_.Add("OnRewardedTimeout"); }
     void SetFlagLoadedA() override { log_.Add("SetFlagLoadedA"); }

@@ -195,7 +195,8 @@ TEST(StartGate, OnADesktopTheAdvertManagerEndsItsConsentStepAtOnce) {
 
 TEST(StartGate, AdvertsThatWereNeverStartedAreNotWaitedFor) {
     GateWorld w(true);
-    w.Game->Config.FastTesting = true;  // not hosted: the adverts are not started
+    w.Game->Config.FastTesting = true;
+    w.Game->Config.IsMobileApp = false;  // not hosted, not installed: the adverts are not started
     w.Game->RunFrameScript(1);
     w.PreloaderTurn();
     w.PreloaderTurn();

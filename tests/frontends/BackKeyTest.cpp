@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/model/Engine.h"
+#include "frontends/headless/HeadlessDriver.h"
+#include "platform/display/Stage.h"
+
+namespace {
+
+frontends::BootOptions FakeGame() {
+    frontends::BootOptions options;
+    options.game = true;
+    options.placeholderRooms = true;
+    options.dataFolder = ADV_TEST_FIXTURES "/frontends/fake_rooms";
+    return options;
+}
+
+TEST(BackKeyInPlay, EscapeTogglesThePauseMenuAndStillReachesTheKeyListeners) {
+    auto made = frontends::HeadlessDriver::create(FakeGame());
+    ASSERT_TRUE(made) << made.reason();
+    frontends::HeadlessDriver& d = *made.value();
+    d.runFrames(20);
+    engine::Engine& e = d.game()->engine();
+    ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    ASSERT_EQ(e.GameState, engine::GameStatePlaying);
+    std::vector<int> heard;
+    d.stage().addEventListener(platform::EventType::KeyDown, [&](platform::Event& ev) { heard.push_back(ev.keyCode); });
+
+    ASSERT_TRUE(d.pressKey("Escape"));
+    d.runFrames(30);
+    EXPECT_EQ(e.GameState, engine::GameStatePaused);
+    ASSERT_TRUE(d.pressKey("Escape"));
+    d.runFrames(30);
+    EXPECT_EQ(e.GameState, engine::GameStatePlaying);
+    EXPECT_EQ(heard, (std::vector<int>{platform::Keys::Escape, platform::Keys::Escape}));
+}
+
+}  // namespace
