@@ -53,6 +53,8 @@ public:
     void PressHintButton() override { HintButtonPressed(); }
     void EndTestAdvert() override { OnTestAdCompleted(); }
     void CloseTestAdvert() override { OnTestAdClose(); }
+    void TogglePauseForTest() override { TogglePause(); }
+    void ToggleAllSound() override { ToggleAudio(); }
 
     // ---- Main loop
     void OnMainEnterFrame();

@@ -172,6 +172,8 @@ void StartEngine(Main& main) {
     // 19 and 20.
     CreateEmptySpeechLine(e);
     AddRootMouseDown(main);
+    // The title and load screens' buttons answer on the release, also while a save is resumed.
+    main.Core().AttachMouseUp();
     Hide(root, "mcGlobalDrag");
     e.curDelayTextoFreeFlow = e.curDelayFreeFlow + 1;
     e.curDelayTexto = e.curDelay + 1;

@@ -9,17 +9,7 @@
 namespace engine {
 
 std::vector<std::string> SplitList(const std::string& text, char separator) {
-    std::vector<std::string> out;
-    std::string::size_type start = 0;
-    while (true) {
-        auto at = text.find(separator, start);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    return SplitText(text, std::string(1, separator));
 }
 
 bool IsRefusedPredecessorType(const std::string& type) {

@@ -46,6 +46,21 @@ bool Value::ToBool() const {
     return false;
 }
 
+std::vector<std::string> SplitText(const std::string& text, const std::string& separator) {
+    std::vector<std::string> out;
+    if (separator.empty()) return {text};
+    std::string::size_type start = 0;
+    while (true) {
+        auto at = text.find(separator, start);
+        if (at == std::string::npos) {
+            out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
 std::string UpperCase(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

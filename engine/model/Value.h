@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -57,6 +58,10 @@ std::string NumberToText(double number);
 
 // Ids are compared in upper case (ASCII letters only; ids are ASCII).
 std::string UpperCase(std::string text);
+
+// Cuts `text` at every occurrence of `separator` (the save files' separators are several
+// characters long); "" gives one empty piece, a trailing separator an empty last piece.
+std::vector<std::string> SplitText(const std::string& text, const std::string& separator);
 
 inline bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 

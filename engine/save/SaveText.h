@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/model/Value.h"  // SplitText
 
-// Cuts `text` at every occurrence of `separator` (the save files' separators are several
-// characters long); "" gives one empty piece, a trailing separator an empty last piece.
-std::vector<std::string> SplitText(const std::string& text, const std::string& separator);
+namespace engine {
 
 // Every occurrence of `find` replaced by `replacement` (an empty `find` changes nothing).
 std::string ReplaceText(std::string text, const std::string& find, const std::string& replacement);

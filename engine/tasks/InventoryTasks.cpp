@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    // Step 1; false when the task ends here.
+    // Finds the item the subtype names; false when the task ends here.
     bool SelectItem() {
         if (sub_ == "ITEM") {
             const std::string name = t_.ItemName.IsSet() ? t_.ItemName.ToText() : "";
@@ -96,7 +96,7 @@ private:
         return true;
     }
 
-    // Step 2: the picture the item shows in its box.
+    // The picture the item shows in its box.
     void Picture() {
         if (!item_ || t_.FrameLabel.IsUnset() || t_.FrameLabel.ToText().empty()) return;
         ClipPtr drawing = item_->mc ? ChildClip(item_->mc, "mcGraph") : nullptr;
@@ -163,7 +163,7 @@ private:
         ui_.SelectInventoryItem(found);
     }
 
-    // Step 5.
+    // The operations on the bar itself, whatever the item.
     void BarOperation() {
         if (sub_ == "VISIBLE") {
             ui_.SetInventoryVisible(Truth(t_.val));

@@ -147,4 +147,6 @@ void UiService::StepInventoryDrag() { StepDragTarget(*engine_); }
 
 void UiService::SyncHeadExpressions() { SyncHeads(*engine_); }
 
+void UiService::ChooseDialogAnswer(const ClipPtr& button) { PressAnswerButton(*engine_, button); }
+
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     // Dialogue answers, the drag-target step and the head sync (DialogAnswers.cpp).
     void StepInventoryDrag() override;
     void SyncHeadExpressions() override;
+    void ChooseDialogAnswer(const ClipPtr& button) override;
     // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
     void OpenHintView() override;
     void StopRewardTimer() override;

@@ -120,6 +120,14 @@ TEST_F(GameEnd, ToggleAudioSwitchesTheVolume) {
     }
 }
 
+TEST_F(GameEnd, TheAudioButtonOfThePlayControlServiceTogglesTheVolume) {
+    W.StartPlaying();
+    W.Platform->sound->setMasterVolume(1);
+    E.Play().ToggleAllSound();
+    EXPECT_EQ(W.Platform->sound->masterVolume(), 0);
+    EXPECT_EQ(W.Audio->currentFrame(), 2);
+}
+
 TEST_F(GameEnd, AHaltedGameSwitchesTheVolumeWithoutWritingSettings) {
     W.StartPlaying();
     E.HaltEngine("halted");

@@ -283,6 +283,14 @@ TEST_F(Pause, TheTestPauseButtonDoesNothingWhileTheMenuIsOpen) {
     EXPECT_EQ(W.Shell->FrameRate, 10);
 }
 
+TEST_F(Pause, TheTestPauseButtonOfThePlayControlServicePausesAndResumes) {
+    W.StartPlaying();
+    E.Play().TogglePauseForTest();
+    EXPECT_EQ(E.GameState, engine::GameStatePaused);
+    E.Play().TogglePauseForTest();
+    EXPECT_EQ(E.GameState, engine::GameStatePlaying);
+}
+
 TEST_F(Pause, PausingForAnUnlockedHintShowsItElseTheOffer) {
     for (bool unlocked : {true, false}) {
         CoreWorld w;

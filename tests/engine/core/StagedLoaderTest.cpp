@@ -190,6 +190,16 @@ TEST(EngineStart, AttachesTheMainLoopAndASecondStartStopsTheEngine) {
     EXPECT_EQ(w.Engine.nItems, 1);  // no second set of dummy records
 }
 
+TEST(EngineStart, AttachesTheReleaseDispatcherAlsoWhenASaveIsResumed) {
+    for (bool resuming : {false, true}) {
+        StartWorld w;
+        w.Engine.ResumingLoadedGame = resuming;
+        w.StartEngine();
+        EXPECT_EQ(w.Core->MouseDownAttached(), !resuming) << resuming;
+        EXPECT_TRUE(w.Core->MouseUpAttached()) << resuming;
+    }
+}
+
 TEST(EngineStart, TheMainLoopRunsTheLoaderInItsFirstPasses) {
     StartWorld w;
     w.StartEngine();

@@ -288,3 +288,21 @@ TEST(TraceLog, ATestBuildStampsItsLinesAndAReleaseBuildDoesNot) {
     release.Game->Trace().TraceLog("line", "", false, false, 0);
     EXPECT_EQ(release.Game->Trace().TraceBuffer, "line\r\n");
 }
+
+TEST(EngineStart, HidesTheScreenWindowsStopsThemAndEmptiesTheCodePad) {
+    StartWorld w;
+    engine::ClipPtr pad = starttest::AddClip(w.Root, "mcIngresoCodigo", 2);
+    auto entry = std::make_shared<platform::TextField>();
+    entry->setName("txtCodigo");
+    entry->setText("55");
+    pad->addChild(entry);
+    engine::ClipPtr lost = starttest::AddClip(w.Root, "mcPerdiste", 3);
+    engine::ClipPtr screen = starttest::AddClip(w.Root, "mcScreen", 3);
+    engine::ClipPtr timer = starttest::AddClip(w.Root, "mcTimer");
+    engine::ClipPtr timer2 = starttest::AddClip(w.Root, "mcTimer2");
+    for (const auto& clip : {pad, lost, screen}) clip->play();
+    w.StartEngine();
+    for (const auto& clip : {pad, lost, screen, timer, timer2}) EXPECT_FALSE(clip->visible()) << clip->name();
+    for (const auto& clip : {pad, lost, screen}) EXPECT_FALSE(clip->isPlaying()) << clip->name();
+    EXPECT_EQ(entry->text(), "");
+}

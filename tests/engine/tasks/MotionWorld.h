@@ -15,6 +15,7 @@
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
+#include "SceneWorld.h"
 
 namespace motiontest {
 
@@ -40,35 +41,8 @@ public:
     int Sorts = 0;
 };
 
-inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
-    auto clip = std::make_shared<platform::Clip>(frames);
-    clip->setName(name);
-    clip->setX(x);
-    clip->setY(y);
-    clip->graphics().beginFill(0x446688);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    return clip;
-}
-
-// A character clip: a block (so its item is a character), a drawing, a footprint and a head.
-inline engine::ClipPtr CharacterClip(const std::string& name, double x, double y) {
-    auto clip = std::make_shared<platform::Clip>(4);
-    clip->setName(name);
-    clip->setX(x);
-    clip->setY(y);
-    clip->addLabel("Stand_Front", 1);
-    clip->addLabel("Stand_Back", 2);
-    clip->addLabel("Stand_Lateral", 3);
-    clip->addChild(Box("mcBlock", 0, 0, 10, 4));
-    clip->addChild(Box("mcGraph", -10, -40, 20, 40));
-    auto head = std::make_shared<platform::Clip>(2);
-    head->setName("mcCabeza");
-    head->addLabel("Normal", 1);
-    head->addLabel("Asustado", 2);
-    clip->addChild(head);
-    return clip;
-}
+using scenetest::Box;
+using scenetest::CharacterClip;
 
 // One room on the root (the lake, its clip at the stage origin) with the player, a rock prop with a
 // footprint, a guide clip with a target mark, a walk blocker and a root picture that is no item; a

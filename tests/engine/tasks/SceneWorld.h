@@ -60,8 +60,8 @@ public:
     int Stops = 0;
 };
 
-inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h) {
-    auto clip = std::make_shared<platform::Clip>(1);
+inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
+    auto clip = std::make_shared<platform::Clip>(frames);
     clip->setName(name);
     clip->setX(x);
     clip->setY(y);

@@ -209,6 +209,23 @@ TEST(VarTask, AMissingItemGroupOrDraggedItemLeavesTheVariableAndCompletes) {
     EXPECT_TRUE(world.E.HaltReasons().empty());
 }
 
+TEST(VarTask, WithoutANameOrAPlayableCharacterCompletesUnchanged) {
+    VarWorld world;
+    world.E.SetVariable("V", engine::Value("antes"));
+    engine::Task* unnamed = world.Var("SET", "", engine::Value("nuevo"));
+    EXPECT_EQ(unnamed->State, 3);
+    EXPECT_FALSE(world.Get(""));
+    world.E.curScene->Personaje = nullptr;
+    engine::Task* nobody = world.Var("SAVE_CURRENT_CHARACTER", "V");
+    EXPECT_EQ(nobody->State, 3);
+    EXPECT_EQ(world.Get("V"), "antes");
+    auto* trace = world.E.MemoryTraceSink();
+    ASSERT_TRUE(trace);
+    EXPECT_TRUE(trace->Contains("no variable name"));
+    EXPECT_TRUE(trace->Contains("has no playable character"));
+    EXPECT_TRUE(world.E.HaltReasons().empty());
+}
+
 TEST(VisibilityTask, SwitchesSortingAndRequestsOneSort) {
     VarWorld world;
     world.Add("VISIBILITY", "DISABLED")->Start();

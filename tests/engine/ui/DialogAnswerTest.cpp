@@ -220,6 +220,15 @@ TEST(DialogAnswer, AButtonTapChoosesTheAnswerOfItsAnswerClip) {
     EXPECT_EQ(world.Node.MessageSelected, "");
 }
 
+TEST(DialogAnswer, TheInteractionServiceChoosesTheAnswerOfATappedButton) {
+    DialogWorld world;
+    world.AddAnswer("Uno", "NODO_UNO");
+    world.AddAnswer("Dos", "NODO_DOS");
+    engine::ChildClip(world.Window, "mcOption2")->props().set(engine::AnswerIndexProperty, 2.0);
+    world.E.Ui().ChooseDialogAnswer(engine::ChildClip(world.Window, "mcOption2Button"));
+    EXPECT_EQ(world.Node.MessageSelected, "Dos");
+}
+
 TEST(DialogAnswer, SetDialogHelpHidesTheHelpWhileLocked) {
     DialogWorld world;
     engine::SetDialogHelp(world.E, true);

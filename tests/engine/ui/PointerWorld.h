@@ -13,21 +13,11 @@
 #include "engine/model/Task.h"
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
+#include "PanelWorld.h"
 
 namespace pointertest {
 
-inline engine::ClipPtr Box(const engine::ClipPtr& parent, const std::string& name, double x, double y, double w,
-                           double h) {
-    auto clip = std::make_shared<platform::Clip>();
-    clip->setName(name);
-    clip->graphics().beginFill(0x808080);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    clip->setX(x);
-    clip->setY(y);
-    if (parent) parent->addChild(clip);
-    return clip;
-}
+using paneltest::Box;
 
 // The interaction service with the inventory and dialogue seams recorded, and every routed tap
 // written down before the real router runs.
