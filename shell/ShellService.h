@@ -9,6 +9,8 @@ namespace shell {
 // the engine's traced defaults.
 class ShellService : public engine::Shell {
 public:
+    void StepWalkingCharacters() override;
+    void StopWalkingCharacter(engine::MovieCharacter* character) override;
 };
 
 }  // namespace shell
