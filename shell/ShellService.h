@@ -123,6 +123,9 @@ private:
     std::uint64_t introAdTimer_ = 0, adIntroDelay_ = 0, showAdTimeout_ = 0;
     // ---- end of start-up environment, adverts, setup screens and links
 public:
+    // ---- The walking step (WalkingStep.cpp)
+    void StepWalkingCharacters() override;
+    void StopWalkingCharacter(engine::MovieCharacter* character) override;
 };
 
 }  // namespace shell

@@ -85,6 +85,7 @@ public:
     // ---- Inventory, sort rule, footprint cache, proximity, family
     bool InInventory = false;
     Value BoxIndex;
+    ClipPtr InventoryClip;  // the show picture of its inventory box, none while in no box
     bool HaveRule = false;
     std::string RuleName = "";
     engine::SortRule* SortRule = nullptr;

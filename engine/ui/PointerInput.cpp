@@ -46,22 +46,6 @@ bool OnTitleWithOptions(const Engine& e) {
     return e.GameState == STATE_INTRO && Visible(ChildNamed(e.Root, "mcExit"));
 }
 
-// An open verb menu waiting on its task: a tap on it does nothing, a tap beside it closes it.
-// True when the tap was spent on a menu.
-bool TapSpentOnOpenMenu(Engine& e) {
-    struct Menu {
-        const char* name;
-        Task* task;
-    };
-    for (const Menu& menu : {Menu{"mcMenuScene", e.MenuSceneTask}, Menu{"mcMenuInv", e.MenuInvTask}}) {
-        DisplayPtr clip = ChildNamed(e.Root, menu.name);
-        if (!menu.task || !Visible(clip)) continue;
-        if (!HitMouse(e, clip, true)) menu.task->Complete();
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool HitMouse(const Engine& e, const DisplayPtr& clip, bool shape) {
@@ -209,21 +193,8 @@ void UiService::ClickTerrain(const ClipPtr& walkRange) {
 }
 
 void UiService::RouteClick(Item* dragItem, Item* target, Friend* sequence, bool plainTap) {
-    Engine& e = *engine_;
-    if (!plainTap) {
-        Interaction::RouteClick(dragItem, target, sequence, plainTap);
-        return;
-    }
-    if (target && target->Tipo == "T" && e.WalkBlocked) return;
-    if (e.curFlowFriend) {
-        if (TapSpentOnOpenMenu(e)) return;
-        if (!CancelTerrainWalk()) return;
-    }
-    if (!sequence) return;
-    sequence->DragItem = dragItem;
-    sequence->TargetItem = target;
-    StartFriend(e, sequence, "", target);
-    if (target && target->InInventory) e.SkipNextRelease = true;
+    // Taps and drops share the inventory's use step, which also notes what was used on what.
+    Inv().UseItemOn(dragItem, target, sequence, plainTap);
 }
 
 }  // namespace engine

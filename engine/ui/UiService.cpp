@@ -88,8 +88,6 @@ void UiService::SetMenuOptionClip(const ClipPtr& option, int, int, int number) {
     if (option) SetOptionNumber(*option, number);
 }
 
-void UiService::AddBox(const ClipPtr& box, const std::string& row) {
-    if (DisplayPtr background = ChildNamed(box, "mcFondo")) background->props().set("Row", row);
-}
+void UiService::AddBox(const ClipPtr& box, const std::string& row) { Inv().AddBox(box, row); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/model/Services.h"
 #include "engine/ui/InputRestrictions.h"
+#include "engine/ui/Inventory.h"
 #include "engine/ui/Panels.h"
 
 namespace engine {
@@ -70,8 +71,44 @@ public:
     // The test builds' tool buttons of the play screen; true when one took the release.
     bool TestToolRelease();
 
+    // ---- The inventory (InventoryService.cpp): the panel, its contents, selection and use
+    Inventory& Inv();
+    void InventoryProcessPress() override;
+    void InventoryProcessBoxRelease() override;
+    bool PointerOnHeldItemBox() override;
+    bool CancelTerrainWalk() override;
+    void CheckDraggedItem() override;
+    void SetInventoryVisible(bool visible) override;
+    void RefreshInventoryPanel(bool force) override;
+    void InventoryProcessClick() override;
+    void RemoveUsedItem(Item* item) override;
+    void InventoryMoveFirst(Item* item) override;
+    void FillBoxes(int firstBox, int firstItem) override;
+    void UnselectAllBoxes() override;
+    void AddInventoryItem(Item* item, const Value& moveFirst, const Value& owner) override;
+    void DropInventoryItem(Item* item) override;
+    void DropAllInventoryItems() override;
+    void SelectInventoryItem(Item* item, bool showAgain) override;
+    void SelectLastDragged() override;
+    void SlideInventoryDown() override;
+    void SlideInventoryUp() override;
+    bool InventoryVisible() override;
+    bool InventoryFromRelease() override;
+    void SetInventoryDisplayOwner(bool on) override;
+    void SetInventoryRefresh(bool on) override;
+    void StartBoxDrag(const ClipPtr& dragClip, bool fromMenu) override;
+    Item* LastItemDragged() override;
+    Item* InventoryItemDragged() override;
+    Item* InventoryRealTargetItem() override;
+    bool IsOwnedBy(const std::string& ownerClip, Item* item) override;
+    bool InventoryShowsOwner() override;
+    std::vector<ClipPtr> InventoryBoxClips(const Value& boxIndex) override;
+    void FindDropTarget() override;
+
     // Draws a popup's background (the clip scripts' ShowPopup); unset: the drawn look stays.
     PopupPainter DrawPopup;
+    // The inventory (Inventario); its MakeClip makes the box pictures from the clip library.
+    Inventory Inventario;
 
     // The game's folder of the storage root, where settings.txt lives.
     std::string GameDirectory = "";

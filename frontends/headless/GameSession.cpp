@@ -101,6 +101,9 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     if (auto* ui = dynamic_cast<engine::UiService*>(&e.Ui())) {
         ui->ExtraLanguages = main.Config.ExtraLanguages;
         ui->IsMobileApp = main.Config.IsMobileApp;
+        ui->Inventario.MakeClip = [&library](const std::string& symbol) {
+            return library.has(symbol) ? library.instantiateClip(symbol) : nullptr;
+        };
     }
     if (options.placeholderRooms)
         for (const engine::RoomRow& row : engine::RoomTable())

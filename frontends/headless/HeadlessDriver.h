@@ -37,6 +37,9 @@ public:
     platform::Status tapAt(double x, double y);
     // A press and release on a point of the named object's touch shape; `where` gets the point.
     platform::Status tapObject(const std::string& path, platform::Point* where = nullptr);
+    // Uses a held item on a room item or another held item the way a player does: a tap on the
+    // item's inventory box, then a tap on the target (its drag area, or its box) (UseVerb.cpp).
+    platform::Status useItemOn(const std::string& itemId, const std::string& targetId);
     // A key press and release by name ("Escape", "Enter", "A"). Escape also raises the back key.
     platform::Status pressKey(const std::string& name);
     void activate();

@@ -99,6 +99,11 @@ Status verbTap(ScriptContext& ctx, const ScriptArgs& args) {
     return ctx.driver.tapAt(x.value(), y.value());
 }
 
+Status verbUse(ScriptContext& ctx, const ScriptArgs& args) {
+    if (args[1] != "on") return Status::Fail("use ITEM_ID on TARGET_ID: expected 'on', found " + inQuotes(args[1]));
+    return ctx.driver.useItemOn(args[0], args[2]);
+}
+
 Status verbKey(ScriptContext& ctx, const ScriptArgs& args) { return ctx.driver.pressKey(args[0]); }
 
 Status verbActivate(ScriptContext& ctx, const ScriptArgs&) {
@@ -186,6 +191,7 @@ VerbTable standardVerbs() {
     VerbTable t;
     t.add("frames", {"frames N", 1, 1, verbFrames});
     t.add("tap", {"tap X Y | tap NAME", 1, 2, verbTap});
+    t.add("use", {"use ITEM_ID on TARGET_ID", 3, 3, verbUse});
     t.add("key", {"key NAME", 1, 1, verbKey});
     t.add("activate", {"activate", 0, 0, verbActivate});
     t.add("deactivate", {"deactivate", 0, 0, verbDeactivate});

@@ -1,0 +1,397 @@
+// The inventory panel (boxes, pictures, sliding, the caption of the box under the pointer) and its
+// contents (taking in, giving back, the order of the boxes).
+#include "engine/ui/Inventory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/model/ClipPath.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Services.h"
+#include "engine/ui/Panels.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+namespace engine {
+
+namespace {
+
+int StackCount(const Item& item) {
+    double n = item.InvMultipleCount.IsUnset() ? 0 : item.InvMultipleCount.ToNumber();
+    return std::isnan(n) ? 0 : static_cast<int>(n);
+}
+
+void SetShown(const DisplayPtr& clip, bool shown) {
+    if (clip) clip->setVisible(shown);
+}
+
+void SwitchOffPointer(const DisplayPtr& clip) {
+    if (!clip) return;
+    clip->setMouseEnabled(false);
+    if (auto* container = dynamic_cast<platform::Container*>(clip.get())) container->setMouseChildren(false);
+}
+
+void TakeOut(const ClipPtr& picture) {
+    if (picture && picture->parent()) picture->parent()->removeChild(picture.get());
+}
+
+}  // namespace
+
+platform::Point Inventory::Pointer() const {
+    if (e_->Root)
+        if (const platform::Stage* stage = e_->Root->stage()) return {stage->mouseX(), stage->mouseY()};
+    return {e_->MouseX, e_->MouseY};
+}
+
+bool Inventory::PointerInBand() const {
+    DisplayPtr first = ChildNamed(e_->Root, "mcBox1");
+    DisplayPtr background = ChildNamed(first, "mcFondo");
+    return background && background->globalToLocal(Pointer()).y >= -2;
+}
+
+// ---- Panel and boxes
+
+void Inventory::AddBox(const ClipPtr& box, const std::string& row) {
+    if (!box) return;
+    const int slot = nBoxes++;
+    box->props().set("BoxIndex", static_cast<double>(slot));
+    BoxClips.push_back(box);
+    BoxItem.push_back(nullptr);
+    BoxItemIndex.push_back(-1);
+    SetShown(ChildNamed(box, "txtCounter"), false);
+    DisplayPtr background = ChildNamed(box, "mcFondo");
+    if (background) background->props().set("Row", row);
+    SetShown(ChildNamed(box, "mcBorde"), false);
+    ClipPtr show = ChildClip(box, "mcShowBox");
+    ClipPtr drag = ChildClip(box, "mcDragBox");
+    SetShown(ChildNamed(drag, "mcBorder"), false);
+    SetShown(background, e_->Ashpine);
+    SetShown(ChildNamed(e_->Root, "mcMsgInvBorde"), false);
+    for (const DisplayPtr& part : {DisplayPtr(show), DisplayPtr(drag), ChildNamed(box, "mcBorde"), background})
+        SwitchOffPointer(part);
+    Boxes.push_back(show);
+    BoxSlots.push_back(nullptr);
+    BoxMovies.push_back(nullptr);
+    if (drag && show) {
+        drag->setX(show->x());
+        drag->setY(show->y());
+        drag->setWidth(show->width());
+        drag->setHeight(show->height());
+    }
+    DragBoxes.push_back(drag);
+}
+
+void Inventory::SetVisible(bool visible) {
+    SetShown(ChildNamed(e_->Root, "mcFondoInventario"), visible);
+    for (const ClipPtr& box : BoxClips) SetShown(box, visible);
+    Visible = visible;
+    if (!visible) UnselectAll();
+}
+
+void Inventory::SlideDown() {
+    if (SlotsDown) return;
+    MoveSlots(true);
+    SlotsDown = true;
+}
+
+void Inventory::SlideUp() {
+    if (!SlotsDown) return;
+    MoveSlots(false);
+    SlotsDown = false;
+}
+
+void Inventory::MoveSlots(bool down) {
+    const double dy = down ? InventorySlide : -InventorySlide;
+    if (DisplayPtr panel = ChildNamed(e_->Root, "mcFondoInventario")) panel->setY(panel->y() + dy);
+    for (const ClipPtr& box : BoxClips) box->setY(box->y() + dy);
+}
+
+void Inventory::SetBoxesAlpha(double alpha) {
+    for (const ClipPtr& box : BoxClips) box->setAlpha(alpha);
+}
+
+ClipPtr Inventory::MakePicture(Item& item, const std::string& suffix, double width, double height) {
+    ClipPtr picture = MakeClip ? MakeClip(item.ExportMovieName) : nullptr;
+    const std::string where = " (inventory picture of " + item.Name + ", symbol '" + item.ExportMovieName + "')";
+    if (!picture) {
+        e_->HaltEngine("no clip could be made" + where);
+        return nullptr;
+    }
+    picture->setName((item.mc ? item.mc->name() : item.Name) + suffix);
+    if (!picture->gotoAndStop("Inventory")) {
+        e_->HaltEngine("the picture has no frame labelled \"Inventory\"" + where);
+        return nullptr;
+    }
+    picture->setWidth(width);
+    picture->setHeight(height);
+    ClipPtr graph = ChildClip(picture, "mcGraph");
+    if (!graph) {
+        e_->HaltEngine("the picture has no mcGraph" + where);
+        return nullptr;
+    }
+    // A drawing that cannot stop at the item's frame keeps its first one.
+    if (graph->totalFrames() > 1) graph->gotoAndStop(item.curGraphFrame);
+    SetShown(ChildNamed(picture, "mcDrag"), false);
+    if (DisplayPtr back = ChildNamed(picture, "mcFondo")) back->setAlpha(0);
+    return picture;
+}
+
+bool Inventory::PlaceItemInBox(int slot, int position) {
+    if (slot < 0 || slot >= nBoxes || position < 0 || position >= nItems) return false;
+    Item& item = *Items[position];
+    const ClipPtr& box = BoxClips[slot];
+    TakeOut(BoxSlots[slot]);
+    TakeOut(BoxMovies[slot]);
+    BoxSlots[slot] = nullptr;
+    BoxMovies[slot] = nullptr;
+    if (item.InvMultiple && StackCount(item) > 1)
+        if (DisplayPtr counter = ChildNamed(box, "txtCounter")) {
+            counter->setVisible(true);
+            if (auto* text = dynamic_cast<platform::TextField*>(counter.get()))
+                text->setText(std::to_string(StackCount(item)));
+        }
+    const ClipPtr& show = Boxes[slot];
+    const double width = show ? show->width() : 0;
+    const double height = show ? show->height() : 0;
+    ClipPtr picture = MakePicture(item, "_x", width, height);
+    if (!picture) return false;
+    item.BoxIndex = Value(static_cast<double>(slot));
+    item.InventoryClip = picture;
+    BoxItem[slot] = &item;
+    BoxItemIndex[slot] = position;
+    BoxSlots[slot] = picture;
+    if (show) show->addChild(picture);
+    ClipPtr dragPicture = MakePicture(item, "_y", width, height);
+    if (!dragPicture) return false;
+    BoxMovies[slot] = dragPicture;
+    if (const ClipPtr& drag = DragBoxes[slot]) {
+        drag->addChild(dragPicture);
+        if (show) {
+            drag->setX(show->x());
+            drag->setY(show->y());
+        }
+    }
+    SetShown(ChildNamed(box, "mcFondo"), true);
+    // The item's conditional parts show or hide the same way in both pictures.
+    item.RefreshConditionalParts();
+    return true;
+}
+
+void Inventory::ClearBox(int slot) {
+    if (slot < 0 || slot >= nBoxes || !BoxMovies[slot]) return;
+    BoxItem[slot] = nullptr;
+    BoxItemIndex[slot] = -1;
+    TakeOut(BoxSlots[slot]);
+    TakeOut(BoxMovies[slot]);
+    BoxSlots[slot] = nullptr;
+    BoxMovies[slot] = nullptr;
+    if (!e_->Ashpine) SetShown(ChildNamed(BoxClips[slot], "mcFondo"), false);
+}
+
+void Inventory::ClearBoxRefs(int firstSlot) {
+    for (int slot = std::max(firstSlot, 0); slot < nBoxes; ++slot) {
+        BoxItem[slot] = nullptr;
+        SetShown(ChildNamed(BoxClips[slot], "txtCounter"), false);
+    }
+}
+
+void Inventory::ShowInventoryCaption(const std::string& text, const DisplayPtr& anchor) {
+    if (!anchor) return;
+    CaptionRequest request;
+    request.Text = Value(text);
+    request.Anchor = anchor;
+    request.Source = "INV";
+    request.Background = "A";
+    ShowCaption(*e_, request);
+}
+
+void Inventory::RefreshPanel(bool force) {
+    Engine& e = *e_;
+    if (e.Ashpine && !force) return;
+    if (e.MouseDisabled && e.MenuSceneBlocked && e.WalkBlocked) return;
+    const int selected = BoxDraggedSlot();
+    if (Dragging && e.Ashpine) {
+        if (ItemDragged && selected >= 0) ShowInventoryCaption(ItemDragged->Message(), ChildNamed(BoxClips[selected], "mcFondo"));
+        return;
+    }
+    const platform::Point p = Pointer();
+    for (int slot = 0; slot < nBoxes; ++slot) {
+        const ClipPtr& box = BoxClips[slot];
+        if (!BoxItem[slot] || !box->visible()) continue;
+        if (Dragging) {
+            if (selected < 0) return;
+            DisplayPtr border = ChildNamed(BoxClips[selected], "mcBorde");
+            if (border && border->hitTestPoint(p.x, p.y, false) && ItemDragged) {
+                ShowInventoryCaption(ItemDragged->Message(), ChildNamed(BoxClips[selected], "mcFondo"));
+                return;
+            }
+        } else if (!e.Ashpine) {
+            if (Boxes[slot] && Boxes[slot]->hitTestPoint(p.x, p.y, true))
+                ShowInventoryCaption(BoxItem[slot]->Message(), ChildNamed(box, "mcFondo"));
+        }
+    }
+}
+
+// ---- Contents and order
+
+void Inventory::AddItem(Item* item, std::optional<bool> moveFirst, const std::string& owner, bool refill) {
+    if (!item || !item->mc || item->mc->frameOfLabel("Inventory") <= 0) return;
+    const bool first = moveFirst.value_or(!item->InvMultiple || StackCount(*item) == 0);
+    if (first) MoveFirst(item);
+    if (!item->InvMultiple && item->InInventory && !item->Used) {
+        if (refill) FillBoxes(0, 0);
+        return;
+    }
+    if (item->InvMultiple) {
+        item->InvMultipleCount = Value(static_cast<double>(std::min(StackCount(*item) + 1, MaxStackCount)));
+        if (item->InInventory) {
+            if (refill) FillBoxes(0, 0);
+            return;
+        }
+    }
+    if (!owner.empty())
+        item->Owner = Value(owner);
+    else if (e_->curScene && e_->curScene->Personaje)
+        item->Owner = Value(e_->curScene->Personaje->name());
+    if (item->Used) {
+        item->InInventory = true;
+        item->Used = false;
+        item->mc->setVisible(false);
+        if (refill) FillBoxes(0, 0);
+        e_->Scenery().StampItemOnWalkGrid(item->Scene, item, false, true);
+        return;
+    }
+    ++nItems;
+    Items.insert(Items.begin(), item);
+    item->mc->setVisible(false);
+    e_->Scenery().StampItemOnWalkGrid(item->Scene, item, false, true);
+    item->InInventory = true;
+    FillBoxes(0, 0);
+    e_->CompleteInventoryHints();
+}
+
+void Inventory::DropItem(Item* item, bool refill) {
+    if (!item || !item->InInventory) return;
+    if (item->Used && (!item->InvMultiple || StackCount(*item) == 0)) return;
+    // Shown or not, the item is given back the same way: an unshown one that kept InInventory
+    // would never come back through AddItem and would still count as held.
+    if (item->InvMultiple) item->InvMultipleCount = Value(static_cast<double>(std::max(StackCount(*item) - 1, 0)));
+    if (!item->InvMultiple || StackCount(*item) == 0) {
+        item->Used = true;
+        item->InInventory = false;
+    }
+    if (refill) FillBoxes(0, 0);
+    if (Dragging && e_->BoxDragged >= nBoxesVisible) UnselectAll();
+}
+
+void Inventory::DropAll() {
+    const std::vector<Item*> held = Items;
+    for (Item* item : held)
+        if (item && item->InInventory) DropItem(item, false);
+    FillBoxes(0, 0);
+}
+
+void Inventory::MoveFirst(Item* item) {
+    if (!item) return;
+    auto at = std::find_if(Items.begin(), Items.end(), [&](Item* i) { return i && i->Name == item->Name; });
+    if (at == Items.end()) return;
+    Item* found = *at;
+    Items.erase(at);
+    Items.insert(Items.begin(), found);
+}
+
+void Inventory::RemoveUsedItem(Item* item) {
+    if (!item || !item->Used) return;
+    std::vector<Item*> kept;
+    for (Item* entry : Items)
+        if (!entry || entry->Name != item->Name) kept.push_back(entry);
+    if (kept.size() != Items.size()) {
+        Items = std::move(kept);
+        item->Used = false;
+        item->InInventory = false;
+        item->InventoryClip = nullptr;
+        --nItems;
+    }
+    ReindexBoxes();
+}
+
+bool Inventory::Admits(const Item& item) const {
+    const Scene* scene = e_->curScene;
+    if (!scene || !scene->Personaje) return !DisplayOwner;
+    const std::string current = scene->Personaje->name();
+    const bool ownedHere = item.Owner.IsSet() && item.Owner.ToText() == current;
+    if (!DisplayOwner) return !(item.ForceOwner && !ownedHere);
+    return ownedHere || item.AllOwners;
+}
+
+void Inventory::FillBoxes(int firstSlot, int firstPosition) {
+    if (!Refresh) return;
+    ClearBoxRefs(firstSlot);
+    if (firstPosition == -1) return;
+    int slot = std::max(firstSlot, 0);
+    const auto inPass = [](const Item& item, int pass) {
+        switch (pass) {
+            case 1: return item.AlwaysFirstInInventory;
+            case 2: return item.AlwaysSecondInInventory;
+            case 3: return item.AlwaysThirdInInventory;
+            default:
+                return !item.AlwaysFirstInInventory && !item.AlwaysSecondInInventory && !item.AlwaysThirdInInventory;
+        }
+    };
+    for (int pass = 1; pass <= 4; ++pass) {
+        if (pass == 4 && !e_->curScene) {
+            e_->HaltEngine("the inventory was refilled without a current scene");
+            return;
+        }
+        for (int position = std::max(firstPosition, 0); position < nItems && slot < nBoxes; ++position) {
+            Item* item = Items[position];
+            if (!item || !item->mc || item->Used || !inPass(*item, pass) || !Admits(*item)) continue;
+            if (!PlaceItemInBox(slot, position)) return;
+            ++slot;
+        }
+    }
+    nBoxesVisible = slot;
+    for (int rest = slot; rest < nBoxes; ++rest) ClearBox(rest);
+    if (e_->ScreenTask)
+        SetVisible(false);
+    else if (DisplayPtr panel = ChildNamed(e_->Root, "mcFondoInventario"); panel && panel->visible())
+        SetVisible(true);
+    CheckDraggedStillShown();
+}
+
+bool Inventory::IsOwnedBy(const std::string& owner, const Item* item) const {
+    return item && item->InInventory && !item->Used && item->Owner.IsSet() && item->Owner.ToText() == owner;
+}
+
+int Inventory::FindBoxOfItem(const Item* item) const {
+    if (!item) return -1;
+    for (int slot = 0; slot < nBoxes; ++slot) {
+        const int position = BoxItemIndex[slot];
+        if (position >= 0 && position < nItems && Items[position] && Items[position]->Name == item->Name) return slot;
+    }
+    return -1;
+}
+
+void Inventory::ReindexBoxes() {
+    for (int position = 0; position < nItems; ++position)
+        for (int slot = 0; slot < nBoxes; ++slot)
+            if (BoxItemIndex[slot] != -1 && BoxItem[slot] && Items[position] &&
+                BoxItem[slot]->Name == Items[position]->Name && BoxItemIndex[slot] != position)
+                BoxItemIndex[slot] = position;
+}
+
+void Inventory::CheckDraggedStillShown() {
+    const int selected = e_->BoxDragged;
+    if (!ItemDragged || selected < 0 || selected >= nBoxes) return;
+    if (BoxItem[selected] && BoxItem[selected]->Name != ItemDragged->Name) UnselectAll();
+}
+
+int Inventory::BoxDraggedSlot() const {
+    const int slot = e_->BoxDragged;
+    return slot >= 0 && slot < nBoxes ? slot : -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/model/ClipPath.h"
+#include "engine/model/Records.h"
+#include "engine/model/Value.h"
+#include "platform/display/Geometry.h"
+
+namespace engine {
+
+inline constexpr int InventoryBoxCount = 28;
+inline constexpr double InventorySlide = 75;
+
+// The inventory (Inventario): the items carried, the 28 boxes on the main screen that show them,
+// the selection of one held item and its use on a target. One per engine, owned by the UiService.
+// The tap state the pointer code shares (BoxDragged, AuxRelease, SkipNextRelease, ItemRolled)
+// stays on the Engine, where that code reads it.
+class Inventory {
+public:
+    void Bind(Engine& engine) { e_ = &engine; }
+
+    // ---- Contents (list positions count from 0, most recent first)
+    std::vector<Item*> Items;
+    int nItems = 0;
+    // ---- Boxes, by slot 0..27
+    int nBoxes = 0;
+    int nBoxesVisible = 0;
+    std::vector<ClipPtr> BoxClips;   // mcBox1..mcBox28
+    std::vector<ClipPtr> Boxes;      // their mcShowBox
+    std::vector<ClipPtr> DragBoxes;  // their mcDragBox
+    std::vector<ClipPtr> BoxSlots;   // show pictures, or none
+    std::vector<ClipPtr> BoxMovies;  // drag pictures, or none
+    std::vector<Item*> BoxItem;      // the box's Item
+    std::vector<int> BoxItemIndex;   // the box's ItemIndex, -1 when empty
+    // ---- Panel state
+    bool Visible = true;
+    bool SlotsDown = false;
+    bool Refresh = true;
+    bool DisplayOwner = false;
+    // ---- Selection and use
+    bool Dragging = false;
+    Item* ItemDragged = nullptr;
+    Item* CurTargetItem = nullptr;
+    Friend* CurFriend = nullptr;
+    Item* RealItemDragged = nullptr;
+    Item* RealTargetItem = nullptr;
+    Item* LastItemDragged = nullptr;
+    Item* LastItemTargeted = nullptr;
+    bool FromRelease = false;
+    bool LabelFromDragHit = false;
+    bool AnulaBoxOnPress = false;
+    ClipPtr LastBoxPressed;
+    Value BoxRectLeft;
+    int DropBoxIndex = -1;
+
+    // Makes a fresh clip of a library symbol (the item's ExportMovieName); installed by whoever
+    // holds the clip library. Without it no picture can be made and a refill halts.
+    std::function<ClipPtr(const std::string& symbol)> MakeClip;
+
+    // ---- Panel and boxes
+    void AddBox(const ClipPtr& box, const std::string& row);
+    void SetVisible(bool visible);
+    void SlideDown();
+    void SlideUp();
+    void MoveSlots(bool down);
+    void SetBoxesAlpha(double alpha);
+    // False when the picture could not be made (the engine is halted then).
+    bool PlaceItemInBox(int slot, int position);
+    void ClearBox(int slot);
+    void ClearBoxRefs(int firstSlot);
+    void RefreshPanel(bool force = false);
+    // The pointer is at or below 2 px above box 1's background.
+    bool PointerInBand() const;
+    platform::Point Pointer() const;
+
+    // ---- Contents and order
+    void AddItem(Item* item, std::optional<bool> moveFirst = std::nullopt, const std::string& owner = "",
+                 bool refill = true);
+    void DropItem(Item* item, bool refill = true);
+    void DropAll();
+    void MoveFirst(Item* item);
+    void RemoveUsedItem(Item* item);
+    void FillBoxes(int firstSlot, int firstPosition);
+    bool IsOwnedBy(const std::string& owner, const Item* item) const;
+    int FindBoxOfItem(const Item* item) const;
+    void ReindexBoxes();
+    void CheckDraggedStillShown();
+    // The owner filter of the refill.
+    bool Admits(const Item& item) const;
+
+    // ---- Selection
+    void OnBoxRelease();
+    void ActivateBox(int slot);
+    void StartBoxDrag(const ClipPtr& dragBox, bool fromMenu = false);
+    void SelectItem(Item* item, bool atBox = false);
+    void SelectLastDragged() { SelectItem(LastItemDragged); }
+    void UnselectAll();
+    bool CanDragItem(const Item* item) const;
+    void CheckDraggedItem();
+    void ProcessClick();
+
+    // ---- Drop targets and use
+    void FinishDrag();
+    void DropTest();
+    // 1 go, 0 stop.
+    int CancelWalkForInventory();
+    bool CanDragOnto(const Item* target);
+    void UseItemOn(Item* used, Item* target, Friend* sequence, bool fromRelease);
+    void ShowDragLabel(Item* used, Item* target, Friend* sequence, bool fromDropTest = false);
+    void FindTargetUnderDrag();
+
+private:
+    void ShowInventoryCaption(const std::string& text, const DisplayPtr& anchor);
+    ClipPtr MakePicture(Item& item, const std::string& suffix, double width, double height);
+    int SlotOfDragBox(const ClipPtr& dragBox) const;
+    int BoxDraggedSlot() const;
+    Engine* e_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// The scripted use of a held item: two taps through the pointer path, as a player makes them.
+#include "engine/model/ClipPath.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/Value.h"
+#include "engine/ui/Inventory.h"
+#include "engine/ui/UiService.h"
+#include "frontends/headless/HeadlessDriver.h"
+#include "frontends/headless/StageQuery.h"
+#include "platform/display/Clip.h"
+
+namespace frontends {
+
+using platform::Result;
+using platform::Status;
+
+namespace {
+
+engine::Item* ItemById(engine::Engine& e, const std::string& id) {
+    const std::string wanted = engine::UpperCase(id);
+    for (int n = 1; n <= e.nItems; ++n)
+        if (e.Items[n] && e.Items[n]->Name == wanted) return e.Items[n];
+    return nullptr;
+}
+
+platform::Point Centre(const platform::DisplayObject& obj) {
+    platform::Rect r = obj.getBounds(nullptr);
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// The centre of the box background of a held item, or why it cannot be tapped.
+Result<platform::Point> BoxPoint(engine::Inventory& inv, engine::Item& item) {
+    const int slot = inv.FindBoxOfItem(&item);
+    if (!item.InInventory || slot < 0)
+        return Result<platform::Point>::Fail("item " + item.Name + " is not shown in an inventory box");
+    engine::DisplayPtr background = engine::ChildNamed(inv.BoxClips[slot], "mcFondo");
+    if (!background || !inv.BoxClips[slot]->visible())
+        return Result<platform::Point>::Fail("the inventory box of " + item.Name + " is hidden");
+    return Centre(*background);
+}
+
+}  // namespace
+
+Status HeadlessDriver::useItemOn(const std::string& itemId, const std::string& targetId) {
+    if (!game_) return Status::Fail("use: no game runs (start with --game)");
+    engine::Engine& e = game_->engine();
+    auto* ui = dynamic_cast<engine::UiService*>(&e.Ui());
+    if (!ui) return Status::Fail("use: the game has no inventory");
+    engine::Inventory& inv = ui->Inv();
+    engine::Item* item = ItemById(e, itemId);
+    if (!item) return Status::Fail("use: no item '" + itemId + "'");
+    engine::Item* target = ItemById(e, targetId);
+    if (!target) return Status::Fail("use: no target item '" + targetId + "'");
+    auto from = BoxPoint(inv, *item);
+    if (!from) return Status::Fail("use: " + from.reason());
+
+    platform::Point to;
+    if (target->InInventory) {
+        auto box = BoxPoint(inv, *target);
+        if (!box) return Status::Fail("use: " + box.reason());
+        to = box.value();
+    } else {
+        if (!target->mc || !target->mc->visible())
+            return Status::Fail("use: the target " + target->Name + " has no visible clip");
+        // A drop looks at the target's drag area; without one the tap lands on its drawing.
+        if (engine::DisplayPtr area = engine::ChildNamed(target->mc, "mcDrag")) {
+            to = Centre(*area);
+        } else {
+            auto point = findTapPoint(*stage_, *target->mc, true);
+            if (!point) return Status::Fail("use: the target " + target->Name + ": " + point.reason());
+            to = point.value();
+        }
+    }
+    if (Status tapped = tapAt(from->x, from->y); !tapped) return tapped;
+    if (!inv.Dragging || inv.ItemDragged != item)
+        return Status::Fail("use: the tap on the box of " + item->Name + " did not select it");
+    return tapAt(to.x, to.y);
+}
+
+}  // namespace frontends
