@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/model/Records.h"
 
@@ -26,5 +27,11 @@ std::string ClipPath(const platform::DisplayObject* object, const platform::Disp
 // Follows the "."-separated names from `parent` (from `root` when null). Strict: a missing step
 // gives null at once; otherwise a missing step is passed over. An empty path gives null.
 DisplayPtr ResolveClipPath(const DisplayPtr& parent, const std::string& path, bool strict, const DisplayPtr& root);
+
+// Whether a clip or button directly in a room clip is named so that the save keeps its state:
+// its instance name starts with "mc", "btn" or "mov".
+bool IsSavedClipName(const std::string& name);
+// The clips and buttons directly in `roomClip` that are not so named, by instance name.
+std::vector<std::string> MisnamedRoomClips(const ClipPtr& roomClip);
 
 }  // namespace engine

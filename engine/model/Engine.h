@@ -200,6 +200,7 @@ public:
     int LanguageIndex = 0;
     std::string LanguageLetter = "";
     bool RestoringGame = false;
+    bool PropertyOrderWritten = false;  // the slot's order file was written in this run
     bool PauseInProgress = false;
     bool ProcessingExitFrame = false;
     bool CanProcessExitFrame = false;

@@ -61,6 +61,10 @@ Scene* Engine::CreateScene(const std::string& id, const ClipPtr& clip, const std
         TraceLog("REFUSED: scene " + id + " of the room table is already registered");
         return nullptr;
     }
+    // The save keeps the state of a room's clips by name; a misnamed one would be lost.
+    for (const std::string& name : MisnamedRoomClips(clip))
+        RaiseDeclarationError("scene " + id + ": the clip \"" + name + "\" directly in " + clip->name() +
+                              " is not named mc, btn or mov, so its state cannot be saved");
     clip->setVisible(false);
     if (!DebugView.TestMode)
         if (DisplayPtr range = ChildNamed(clip, "mcWalkRange")) range->setAlpha(0);

@@ -415,4 +415,36 @@ engine::Voice* Item::CreateVoice(const std::string& name) {
     return voice;
 }
 
+const FieldTable<Gesture>& Gesture::SavedFields() {
+    static const FieldTable<Gesture> table = [] {
+        FieldTable<Gesture> t;
+        using G = Gesture;
+        t.Add("mc", &G::mc)
+            .Add("CurFrames", &G::CurFrames)
+            .Add("IsBrazo", &G::IsBrazo)
+            .Add("WaitFrames", &G::WaitFrames)
+            .Add("State", &G::State)
+            .Add("MaxWaitFrames", &G::MaxWaitFrames)
+            .Add("MinWaitFrames", &G::MinWaitFrames);
+        return t;
+    }();
+    return table;
+}
+
+const FieldTable<Dialog>& Dialog::SavedFields() {
+    static const FieldTable<Dialog> table = [] {
+        FieldTable<Dialog> t;
+        using D = Dialog;
+        t.Add("Expression", &D::Expression)
+            .Add("ID", &D::ID)
+            .Add("State", &D::State)
+            .Add("PointIndex", &D::PointIndex)
+            .Add("MovieState", &D::MovieState)
+            .Add("Delay", &D::Delay)
+            .Add("CurDelay", &D::CurDelay);
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace engine

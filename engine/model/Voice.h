@@ -37,6 +37,9 @@ public:
     void Stop() { State = Stopped; }
     void Process();
 
+    // Saved in the slot's property order only; no record of it is written.
+    static const FieldTable<Gesture>& SavedFields();
+
 private:
     void DrawWait();
     Engine* engine_;
@@ -68,6 +71,9 @@ public:
     void Start();
     void StopTalking();
     void Process();
+
+    // Saved in the slot's property order only; no record of it is written.
+    static const FieldTable<Dialog>& SavedFields();
 
 private:
     // The interval that `position` falls in, searching from PointIndex on; past the last point the last.

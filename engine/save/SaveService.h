@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/Services.h"
+#include "engine/save/PropertyOrder.h"
 
 namespace engine {
 
@@ -9,6 +10,12 @@ namespace engine {
 // defines them in its own file; what no share serves yet stays on the engine's traced defaults.
 class SaveService : public Persistence {
 public:
+    // The saved classes' property orders (SavedRecords.cpp).
+    void DeclareStateFieldNames() override;
+    PropertyOrders& Orders() { return orders_; }
+
+private:
+    PropertyOrders orders_;
 };
 
 }  // namespace engine

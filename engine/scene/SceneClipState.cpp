@@ -174,10 +174,6 @@ namespace {
 
 std::string Num(double n) { return ShortestNumberText(n); }
 
-bool IsNamedForState(const std::string& name) {
-    return StartsWith(name, "mc") || StartsWith(name, "btn") || StartsWith(name, "mov");
-}
-
 // Frame, visibility and alpha; at the top level also the size, rotation, scale and place.
 std::string StateList(const platform::DisplayObject& child, bool topLevel) {
     const platform::Clip* clip = child.asClip();
@@ -202,11 +198,14 @@ bool SceneClipState::CaptureClipTree(const platform::Container& container, int d
             case platform::DisplayKind::Clip:
             case platform::DisplayKind::Button: {
                 const bool button = child->kind() == platform::DisplayKind::Button;
-                if (!IsNamedForState(name)) {
-                    if (depth > 0) continue;
-                    engine_.StopEngine("save: the clip at " + std::to_string(position) + " of scene clip " +
-                                       container.name() + " has no instance name ("" + name + "")");
-                    return false;
+                if (!IsSavedClipName(name)) {
+                    // A misnamed top-level clip is a fault of the room, not of the player's game:
+                    // the save goes on without it.
+                    if (depth == 0)
+                        engine_.TraceLog("save: the clip at " + std::to_string(position) + " of scene clip " +
+                                         container.name() + " is not named mc, btn or mov (\"" + name +
+                                         "\"); its state is not saved");
+                    continue;
                 }
                 if (depth > 0 && !button && IsFixedRoleClip(engine_, *child)) continue;
                 std::string itemId;
@@ -250,11 +249,14 @@ std::optional<std::string> SceneClipState::CaptureSceneClipState(const Scene& sc
     return std::to_string(index) + SceneChunkOpen + lines + room + SceneChunkClose;
 }
 
+std::string SceneClipState::PlayingLine(int n) const {
+    return SavedClipPath(engine_.FrozenClips.Get(n).get(), engine_.Root.get()) + Engine::ClipStateSeparator +
+           std::to_string(engine_.FrozenFrames.Get(n)) + Engine::CrLf;
+}
+
 std::string SceneClipState::PlayingListText() const {
     std::string text;
-    for (int n = 1; n <= engine_.nFrozenClips; ++n)
-        text += SavedClipPath(engine_.FrozenClips.Get(n).get(), engine_.Root.get()) + Engine::ClipStateSeparator +
-                std::to_string(engine_.FrozenFrames.Get(n)) + Engine::CrLf;
+    for (int n = 1; n <= engine_.nFrozenClips; ++n) text += PlayingLine(n);
     return text;
 }
 

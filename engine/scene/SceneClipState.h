@@ -49,11 +49,13 @@ public:
 
     // The chunk of one scene of scene_movies.txt: its index, the open mark, a line per kept child
     // (parents before their subtrees), the scene clip's own line and the close mark. Nothing when
-    // the save must be given up (an unknown kind of object in a test build, or an unnamed clip
-    // directly in the scene clip, which stops the engine).
+    // the save must be given up (an unknown kind of object in a test build). A clip directly in the
+    // scene clip whose name starts with none of mc, btn, mov is left out and traced.
     std::optional<std::string> CaptureSceneClipState(const Scene& scene, int index);
     // The text of playing.txt (the pause's held clips) and of mask.txt (the mask pairs).
     std::string PlayingListText() const;
+    // Line `n` (1-based) of playing.txt.
+    std::string PlayingLine(int n) const;
     std::string MaskListText() const;
     // The 1-based pair whose masked clip (FindMaskByName) or mask clip (FindMaskTarget) has the
     // same saved path as `clip`, or -1.

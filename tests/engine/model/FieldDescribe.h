@@ -23,6 +23,7 @@ struct Describer {
         std::string operator()(engine::ClipPtr* v) const { return *v ? "set" : "none"; }
         std::string operator()(std::vector<std::string>* v) const { return v->empty() ? "empty" : "filled"; }
         std::string operator()(std::vector<double>* v) const { return v->empty() ? "empty" : "filled"; }
+        std::string operator()(std::vector<engine::Item*>* v) const { return v->empty() ? "empty" : "filled"; }
         template <class T>
         std::string operator()(T** v) const {
             return *v ? "set" : "none";

@@ -105,11 +105,17 @@ TEST(SceneClipCaptureTest, ItemClipCarriesItsItemId) {
     EXPECT_NE(text.find("0_%mcNube_%1_%M_%_%"), std::string::npos) << text;
 }
 
-TEST(SceneClipCaptureTest, UnnamedTopLevelClipStopsTheEngine) {
+TEST(SceneClipCaptureTest, MisnamedTopLevelClipIsSkippedAndTraced) {
     CaptureWorld w;
-    AddChild(w.TrampaClip, "instance4", 2);
-    EXPECT_EQ(w.Capture(), "<given up>");
-    EXPECT_EQ(w.Engine.HaltReasons().size(), 1u);
+    engine::ClipPtr odd = AddChild(w.TrampaClip, "instance4", 2);
+    AddChild(odd, "mcDentro");
+    AddChild(w.TrampaClip, "mcNube", 2);
+    const std::string text = w.Capture();
+    EXPECT_EQ(text.find("instance4"), std::string::npos) << text;
+    EXPECT_EQ(text.find("mcDentro"), std::string::npos) << text;
+    EXPECT_NE(text.find("0_%mcNube_%1_%M_%"), std::string::npos) << text;
+    EXPECT_TRUE(w.Engine.HaltReasons().empty());
+    EXPECT_TRUE(w.Traced("is not named mc, btn or mov (\"instance4\")"));
 }
 
 TEST(SceneClipCaptureTest, CapturedRoomRestoresIntoAFreshGame) {

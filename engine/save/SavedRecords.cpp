@@ -1,0 +1,507 @@
+#include "engine/save/SavedRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Minigame.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/SaveHook.h"
+#include "engine/model/Scene.h"
+#include "engine/model/SceneGroup.h"
+#include "engine/model/SortRule.h"
+#include "engine/model/Task.h"
+#include "engine/model/Voice.h"
+#include "engine/save/SaveService.h"
+#include "engine/save/SaveText.h"
+#include "platform/display/Clip.h"
+
+namespace engine {
+
+namespace {
+
+template <class R>
+SaveValue RefValue(R* record) {
+    return record ? SaveValue(record) : SaveValue();
+}
+
+template <class T>
+SaveValue ElementValue(const T& element) {
+    if constexpr (std::is_pointer_v<T>) return RefValue(element);
+    else if constexpr (std::is_same_v<T, Value>) return FromValue(element);
+    else return SaveValue(element);
+}
+
+// Slot 0 of a 1-based list stays empty and is written as nothing; a list never filled is empty.
+template <class T>
+SaveValue ListValue(const List1<T>& list) {
+    if (list.Empty()) return SaveValue::Array();
+    std::vector<SaveValue> out;
+    out.reserve(list.Slots().size());
+    for (std::size_t n = 0; n < list.Slots().size(); ++n)
+        out.push_back(n == 0 ? SaveValue() : ElementValue(list.Slots()[n]));
+    return SaveValue::Array(std::move(out));
+}
+
+template <class T>
+SaveValue VectorValue(const std::vector<T>& list) {
+    std::vector<SaveValue> out;
+    out.reserve(list.size());
+    for (const T& element : list) out.push_back(ElementValue(element));
+    return SaveValue::Array(std::move(out));
+}
+
+double NumberOf(const SaveValue& v) {
+    if (v.Is<double>()) return v.As<double>();
+    if (v.Is<bool>() || v.Is<std::string>()) {
+        const double n = ToValue(v).ToNumber();
+        return std::isfinite(n) ? n : 0;
+    }
+    return 0;
+}
+
+std::string TextOf(const SaveValue& v) {
+    if (v.Is<std::string>() || v.Is<double>() || v.Is<bool>()) return ToValue(v).ToText();
+    return "";
+}
+
+template <class T>
+T ElementFrom(const SaveValue& v) {
+    if constexpr (std::is_pointer_v<T>) return v.Record<std::remove_pointer_t<T>>();
+    else if constexpr (std::is_same_v<T, Value>) return ToValue(v);
+    else if constexpr (std::is_same_v<T, std::string>) return TextOf(v);
+    else return static_cast<T>(NumberOf(v));
+}
+
+const std::vector<SaveValue>* ElementsOf(const SaveValue& v) {
+    return v.Is<SaveArray>() && v.As<SaveArray>() ? v.As<SaveArray>().get() : nullptr;
+}
+
+template <class T>
+void FillList(List1<T>& list, const SaveValue& v) {
+    list.Clear();
+    if (const auto* elements = ElementsOf(v)) {
+        list.Slots().resize(std::max<std::size_t>(1, elements->size()));
+        for (std::size_t n = 1; n < elements->size(); ++n) list.Slots()[n] = ElementFrom<T>((*elements)[n]);
+    }
+}
+
+template <class T>
+void FillVector(std::vector<T>& list, const SaveValue& v) {
+    list.clear();
+    if (const auto* elements = ElementsOf(v))
+        for (const SaveValue& e : *elements) list.push_back(ElementFrom<T>(e));
+}
+
+struct ToSave {
+    SaveValue operator()(int* f) const { return SaveValue(*f); }
+    SaveValue operator()(double* f) const { return SaveValue(*f); }
+    SaveValue operator()(bool* f) const { return SaveValue(*f); }
+    SaveValue operator()(std::string* f) const { return SaveValue(*f); }
+    SaveValue operator()(Value* f) const { return FromValue(*f); }
+    SaveValue operator()(ItemSlot* f) const {
+        if (auto* item = std::get_if<Item*>(f)) return RefValue(*item);
+        if (auto* text = std::get_if<std::string>(f)) return SaveValue(*text);
+        return SaveValue();
+    }
+    SaveValue operator()(ClipPtr* f) const { return *f ? SaveValue(*f) : SaveValue(); }
+    template <class R>
+    SaveValue operator()(R** f) const {
+        return RefValue(*f);
+    }
+    template <class T>
+    SaveValue operator()(List1<T>* f) const {
+        return ListValue(*f);
+    }
+    template <class T>
+    SaveValue operator()(std::vector<T>* f) const {
+        return VectorValue(*f);
+    }
+};
+
+struct FromSave {
+    const SaveValue& v;
+    void operator()(int* f) const { *f = static_cast<int>(std::llround(NumberOf(v))); }
+    void operator()(double* f) const { *f = NumberOf(v); }
+    void operator()(bool* f) const { *f = v.Is<bool>() ? v.As<bool>() : ToValue(v).ToBool(); }
+    void operator()(std::string* f) const { *f = TextOf(v); }
+    void operator()(Value* f) const { *f = ToValue(v); }
+    void operator()(ItemSlot* f) const {
+        if (Item* item = v.Record<Item>()) *f = item;
+        else if (v.Is<std::string>()) *f = v.As<std::string>();
+        else *f = std::monostate{};
+    }
+    void operator()(ClipPtr* f) const {
+        *f = v.Is<DisplayPtr>() ? std::dynamic_pointer_cast<platform::Clip>(v.As<DisplayPtr>()) : nullptr;
+    }
+    template <class R>
+    void operator()(R** f) const {
+        *f = v.Record<R>();
+    }
+    template <class T>
+    void operator()(List1<T>* f) const {
+        FillList(*f, v);
+    }
+    template <class T>
+    void operator()(std::vector<T>* f) const {
+        FillVector(*f, v);
+    }
+};
+
+// The saved id before the first separator and the record after it.
+std::pair<std::string, std::string> CutAtFirst(const std::string& text, const std::string& separator) {
+    auto at = text.find(separator);
+    if (at == std::string::npos) return {text, ""};
+    return {text.substr(0, at), text.substr(at + separator.size())};
+}
+
+std::optional<int> SavedId(const std::string& text) {
+    const double saved = TextToNumber(text);
+    if (!std::isfinite(saved) || saved != std::floor(saved) || saved < 1 || saved > 1e9) return std::nullopt;
+    return static_cast<int>(saved);
+}
+
+template <class R>
+R* Remapped(const SaveReferences& refs, char tag, const std::string& savedIdText) {
+    const std::optional<int> saved = SavedId(savedIdText);
+    const std::optional<int> now = saved ? refs.Remap(tag, *saved) : std::nullopt;
+    const std::optional<RecordRef> record = now ? refs.RecordAt(tag, *now) : std::nullopt;
+    R* const* found = record ? std::get_if<R*>(&*record) : nullptr;
+    return found ? *found : nullptr;
+}
+
+// Every piece but the one after the last terminator, cut into saved id and record.
+std::vector<std::pair<std::string, std::string>> KeyedPieces(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces = SplitText(text, RecordTerminator);
+    pieces.pop_back();
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& piece : pieces) out.push_back(CutAtFirst(piece, separator));
+    return out;
+}
+
+template <class R, class Save>
+std::string KeyedFile(const List1<R*>& list, int count, const char* separator, Save save) {
+    std::string out;
+    for (int n = 1; n <= count; ++n)
+        if (R* record = list.Get(n)) out += std::to_string(n) + separator + save(*record) + RecordTerminator;
+    return out;
+}
+
+}  // namespace
+
+SaveValue FieldValue(const FieldRef& ref) { return std::visit(ToSave{}, ref); }
+
+void AssignField(const FieldRef& ref, const SaveValue& value) { std::visit(FromSave{value}, ref); }
+
+std::vector<std::string> RecordLines(const std::string& text) { return SplitText(text, "\r\n"); }
+
+SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string>& lines,
+                      const std::string& separator, const SaveValue& current) {
+    if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) return current;
+    return codec.DecodeValue(lines[*position], separator, current);
+}
+
+// ---- Engine and inventory
+
+std::string SavedRecords::SaveEngineRecord() { return WriteRecord(Engine::SavedFields(), engine_, codec_); }
+
+void SavedRecords::Bounded(int& count, int limit, const char* what) {
+    if (count >= 0 && count <= limit) return;
+    engine_.TraceLog(std::string("load: saved ") + what + " " + std::to_string(count) + " is outside 0.." +
+                     std::to_string(limit) + "; " + std::to_string(std::clamp(count, 0, limit)) + " is used");
+    count = std::clamp(count, 0, limit);
+}
+
+void SavedRecords::LoadEngineRecord(const std::string& text) {
+    ReadRecord(Engine::SavedFields(), engine_, text, Map(SavedClass::Engine), codec_);
+    Bounded(engine_.nActions, static_cast<int>(engine_.Actions.size()), "nActions");
+    Bounded(engine_.nFreeFlows, engine_.FreeFlows.Size(), "nFreeFlows");
+    Bounded(engine_.nDynamicVars, std::min(engine_.DynamicVars.Size(), engine_.DynamicVarsValue.Size()),
+            "nDynamicVars");
+    Bounded(engine_.nItemsEnabled, engine_.ItemsEnabled.Size(), "nItemsEnabled");
+}
+
+std::string SavedRecords::SaveInventoryRecord(InventarioFields& inventory) {
+    return WriteRecord(InventarioFields::SavedFields(), inventory, codec_);
+}
+
+void SavedRecords::LoadInventoryRecord(InventarioFields& inventory, const std::string& text) {
+    const int boxes = inventory.nBoxes;
+    ReadRecord(InventarioFields::SavedFields(), inventory, text, Map(SavedClass::Inventario), codec_);
+    // Items the running build no longer declares read back as none; they leave the list.
+    const auto dropped = std::erase(inventory.Items, nullptr);
+    if (dropped) engine_.TraceLog("load: " + std::to_string(dropped) + " saved inventory items are not declared; dropped");
+    Bounded(inventory.nItems, static_cast<int>(inventory.Items.size()), "inventory nItems");
+    // The boxes are the panel's own; a save cannot add any.
+    if (inventory.nBoxes != boxes) {
+        engine_.TraceLog("load: saved nBoxes " + std::to_string(inventory.nBoxes) + " differs from the panel's " +
+                         std::to_string(boxes) + "; the panel's is kept");
+        inventory.nBoxes = boxes;
+    }
+    Bounded(inventory.nBoxesVisible, inventory.nBoxes, "nBoxesVisible");
+    if (inventory.BoxDragged < -1 || inventory.BoxDragged >= inventory.nBoxes) {
+        engine_.TraceLog("load: saved BoxDragged " + std::to_string(inventory.BoxDragged) + " names no box; none is selected");
+        inventory.BoxDragged = -1;
+    }
+}
+
+// ---- Item, scene and character records
+
+std::string SavedRecords::SaveItem(Item& item) { return WriteRecord(Item::SavedFields(), item, codec_); }
+void SavedRecords::LoadItem(Item& item, const std::string& text) {
+    ReadRecord(Item::SavedFields(), item, text, Map(SavedClass::Item), codec_);
+}
+std::string SavedRecords::SaveSceneRecord(Scene& scene) { return WriteRecord(Scene::SavedFields(), scene, codec_); }
+void SavedRecords::LoadSceneRecord(Scene& scene, const std::string& text) {
+    ReadRecord(Scene::SavedFields(), scene, text, Map(SavedClass::Scene), codec_);
+}
+std::string SavedRecords::SaveMovieCharacterRecord(MovieCharacter& character) {
+    return WriteRecord(MovieCharacter::SavedFields(), character, codec_);
+}
+void SavedRecords::LoadMovieCharacterRecord(MovieCharacter& character, const std::string& text) {
+    ReadRecord(MovieCharacter::SavedFields(), character, text, Map(SavedClass::MovieCharacter), codec_);
+    if (character.fPath1.size() != character.fPath2.size()) {
+        const std::size_t n = std::min(character.fPath1.size(), character.fPath2.size());
+        engine_.TraceLog("load: walk path of " + character.MovieName + " has " + std::to_string(character.fPath1.size()) +
+                         " x and " + std::to_string(character.fPath2.size()) + " y; " + std::to_string(n) + " points kept");
+        character.fPath1.resize(n);
+        character.fPath2.resize(n);
+    }
+}
+std::string SavedRecords::SaveVoiceRecord(Voice& voice) { return WriteRecord(Voice::SavedFields(), voice, codec_); }
+void SavedRecords::LoadVoiceRecord(Voice& voice, const std::string& text) {
+    ReadRecord(Voice::SavedFields(), voice, text, Map(SavedClass::Voice), codec_);
+}
+std::string SavedRecords::SaveSortRuleRecord(SortRule& rule) { return WriteRecord(SortRule::SavedFields(), rule, codec_); }
+void SavedRecords::LoadSortRuleRecord(SortRule& rule, const std::string& text) {
+    ReadRecord(SortRule::SavedFields(), rule, text, Map(SavedClass::SortRule), codec_);
+}
+std::string SavedRecords::SaveDialogRecord(Dialog& dialog) { return WriteRecord(Dialog::SavedFields(), dialog, codec_); }
+void SavedRecords::LoadDialogRecord(Dialog& dialog, const std::string& text) {
+    ReadRecord(Dialog::SavedFields(), dialog, text, Map(SavedClass::Dialog), codec_);
+}
+std::string SavedRecords::SaveGestureRecord(Gesture& gesture) {
+    return WriteRecord(Gesture::SavedFields(), gesture, codec_);
+}
+void SavedRecords::LoadGestureRecord(Gesture& gesture, const std::string& text) {
+    ReadRecord(Gesture::SavedFields(), gesture, text, Map(SavedClass::Gesture), codec_);
+}
+
+// ---- Task, sequence, dialogue, mini-game and scene-group records
+
+std::string SavedRecords::SaveTask(Task& task) { return WriteRecord(Task::SavedFields(), task, codec_); }
+void SavedRecords::LoadTask(Task& task, const std::string& text) {
+    ReadRecord(Task::SavedFields(), task, text, Map(SavedClass::Task), codec_);
+}
+std::string SavedRecords::SaveFriendRecord(Friend& sequence) {
+    return WriteRecord(Friend::SavedFields(), sequence, codec_);
+}
+void SavedRecords::LoadFriendRecord(Friend& sequence, const std::string& text) {
+    ReadRecord(Friend::SavedFields(), sequence, text, Map(SavedClass::Friend), codec_);
+}
+std::string SavedRecords::SaveBlockAdminRecord(BlockAdminFields& admin) {
+    return WriteRecord(BlockAdminFields::SavedFields(), admin, codec_);
+}
+void SavedRecords::LoadBlockAdminRecord(BlockAdminFields& admin, const std::string& text) {
+    if (text.empty()) return;
+    ReadRecord(BlockAdminFields::SavedFields(), admin, text, Map(SavedClass::BlockAdmin), codec_);
+}
+std::string SavedRecords::SaveBlockRecord(BlockFields& block) {
+    return WriteRecord(BlockFields::SavedFields(), block, codec_);
+}
+void SavedRecords::LoadBlockRecord(BlockFields& block, const std::string& text) {
+    ReadRecord(BlockFields::SavedFields(), block, text, Map(SavedClass::Block), codec_);
+}
+std::string SavedRecords::SaveMinigameRecord(Minigame& game) { return WriteRecord(Minigame::SavedFields(), game, codec_); }
+void SavedRecords::LoadMinigameRecord(Minigame& game, const std::string& text) {
+    ReadRecord(Minigame::SavedFields(), game, text, Map(SavedClass::Minigame), codec_);
+}
+std::string SavedRecords::SaveSceneGroupRecord(SceneGroup& group) {
+    return WriteRecord(SceneGroup::SavedFields(), group, codec_);
+}
+void SavedRecords::LoadSceneGroupRecord(SceneGroup& group, const std::string& text) {
+    ReadRecord(SceneGroup::SavedFields(), group, text, Map(SavedClass::SceneGroup), codec_);
+}
+
+// ---- Files
+
+std::string SavedRecords::SaveScenesFile() {
+    return KeyedFile(engine_.Scenes, engine_.nScenes, SceneRecordSeparator, [&](Scene& s) { return SaveSceneRecord(s); });
+}
+void SavedRecords::LoadScenesFile(const std::string& text, const SaveReferences& refs) {
+    for (const auto& [id, record] : KeyedPieces(text, SceneRecordSeparator))
+        if (Scene* scene = Remapped<Scene>(refs, 'E', id)) LoadSceneRecord(*scene, record);
+}
+std::string SavedRecords::SaveMovieCharactersFile() {
+    return KeyedFile(engine_.MovieCharacters, engine_.CharacterCount, MovieCharacterRecordSeparator,
+                     [&](MovieCharacter& c) { return SaveMovieCharacterRecord(c); });
+}
+void SavedRecords::LoadMovieCharactersFile(const std::string& text, const SaveReferences& refs) {
+    for (const auto& [id, record] : KeyedPieces(text, MovieCharacterRecordSeparator))
+        if (auto* character = Remapped<MovieCharacter>(refs, 'O', id)) LoadMovieCharacterRecord(*character, record);
+}
+std::string SavedRecords::SaveSortRulesFile() {
+    return KeyedFile(engine_.SortRules, engine_.nSortRules, SortRuleRecordSeparator,
+                     [&](SortRule& r) { return SaveSortRuleRecord(r); });
+}
+void SavedRecords::LoadSortRulesFile(const std::string& text, const SaveReferences& refs) {
+    for (const auto& [id, record] : KeyedPieces(text, SortRuleRecordSeparator))
+        if (SortRule* rule = Remapped<SortRule>(refs, 'L', id)) LoadSortRuleRecord(*rule, record);
+}
+std::string SavedRecords::SaveVoicesFile() {
+    std::string out;
+    for (int n = 1; n <= engine_.nVoices; ++n)
+        if (Voice* voice = engine_.Voices.Get(n)) out += SaveVoiceRecord(*voice) + RecordTerminator;
+    return out;
+}
+void SavedRecords::LoadVoicesFile(const std::string& text) {
+    const std::vector<std::string> pieces = SplitText(text, RecordTerminator);
+    for (std::size_t n = 0; n < pieces.size(); ++n) {
+        if (pieces[n].empty()) continue;
+        const int place = static_cast<int>(n) + 1;
+        if (place > engine_.nVoices) break;
+        if (Voice* voice = engine_.Voices.Get(place)) LoadVoiceRecord(*voice, pieces[n]);
+    }
+}
+
+std::vector<Friend*> SavedRecords::FriendsToSave() const {
+    std::vector<Friend*> out;
+    if (engine_.curFlowFriend) out.push_back(engine_.curFlowFriend);
+    for (int n = 1; n <= engine_.nFreeFlows; ++n)
+        if (Friend* f = engine_.FreeFlows.Get(n)) out.push_back(f);
+    for (int s = 1; s <= engine_.nScenes; ++s) {
+        const Scene* scene = engine_.Scenes.Get(s);
+        if (!scene) continue;
+        for (int t = 1; t <= scene->nSceneTasks; ++t)
+            if (Task* task = scene->SceneTasks.Get(t); task && task->OwnerFriend) out.push_back(task->OwnerFriend);
+    }
+    return out;
+}
+std::string SavedRecords::SaveFriendsFile() {
+    std::string out;
+    for (Friend* f : FriendsToSave())
+        out += std::to_string(f->Id) + FriendRecordSeparator + SaveFriendRecord(*f) + RecordTerminator;
+    return out;
+}
+void SavedRecords::LoadFriendsFile(const std::string& text, const SaveReferences& refs) {
+    for (const auto& [id, record] : KeyedPieces(text, FriendRecordSeparator))
+        if (Friend* f = Remapped<Friend>(refs, 'F', id)) LoadFriendRecord(*f, record);
+}
+std::string SavedRecords::SaveMinigamesFile() {
+    return KeyedFile(engine_.Controllers, engine_.nControllers, MinigameRecordSeparator,
+                     [&](Minigame& g) { return SaveMinigameRecord(g); });
+}
+void SavedRecords::LoadMinigamesFile(const std::string& text) {
+    // Mini-games have no id list: a saved id is their place now.
+    for (const auto& [id, record] : KeyedPieces(text, MinigameRecordSeparator)) {
+        const std::optional<int> n = SavedId(id);
+        if (n && *n <= engine_.nControllers)
+            if (Minigame* game = engine_.Controllers.Get(*n)) LoadMinigameRecord(*game, record);
+    }
+}
+std::string SavedRecords::SaveSceneGroupsFile() {
+    return KeyedFile(engine_.SceneGroups, engine_.nSceneGroups, SceneGroupRecordSeparator,
+                     [&](SceneGroup& g) { return SaveSceneGroupRecord(g); });
+}
+void SavedRecords::LoadSceneGroupsFile(const std::string& text, const SaveReferences& refs) {
+    for (const auto& [id, record] : KeyedPieces(text, SceneGroupRecordSeparator))
+        if (SceneGroup* group = Remapped<SceneGroup>(refs, 'Z', id)) LoadSceneGroupRecord(*group, record);
+}
+std::string SavedRecords::SaveBlocksFile(const std::vector<BlockFields*>& blocks) {
+    std::string out;
+    for (std::size_t n = 0; n < blocks.size(); ++n)
+        if (blocks[n]) out += std::to_string(n + 1) + BlockRecordSeparator + SaveBlockRecord(*blocks[n]) + RecordTerminator;
+    return out;
+}
+void SavedRecords::LoadBlocksFile(const std::string& text, const std::function<BlockFields*(int)>& blockAt) {
+    for (const auto& [id, record] : KeyedPieces(text, BlockRecordSeparator))
+        if (const std::optional<int> n = SavedId(id))
+            if (BlockFields* block = blockAt(*n)) LoadBlockRecord(*block, record);
+}
+
+void ResetMinigames(Engine& engine) {
+    for (int n = 1; n <= engine.nControllers; ++n)
+        if (Minigame* game = engine.Controllers.Get(n)) {
+            game->Run("Reset");
+            game->State = Minigame::MinigameReady;
+        }
+}
+
+void EndPendingAdTasks(Engine& engine) {
+    std::vector<Friend*> sequences{engine.curFlowFriend};
+    for (int n = 1; n <= engine.nFreeFlows; ++n) sequences.push_back(engine.FreeFlows.Get(n));
+    for (Friend* sequence : sequences) {
+        if (!sequence) continue;
+        for (Task* task : sequence->Tasks)
+            if (task && (task->Type == "REQUEST_AD" || task->Type == "SHOW_AD") && task->StartFrame > 0 &&
+                task->State != 3)
+                task->Complete();
+    }
+}
+
+void SaveService::DeclareStateFieldNames() { orders_.DeclareStateFieldNames(); }
+
+// ---- Save hooks
+
+SaveHookResult SaveHookStep(Engine& engine, int& resume,
+                            const std::function<void(const std::string&, const std::string&)>& write) {
+    for (int n = std::max(resume, 1); n <= engine.nSaveHooks; ++n) {
+        SaveHook* hook = engine.SaveHooks.Get(n);
+        if (!hook) continue;
+        std::string text;
+        try {
+            if (hook->Save) text = hook->Save();
+        } catch (const std::exception& e) {
+            resume = 1;
+            const std::string reason = "save hook " + hook->Name + " failed: " + e.what() + "; the save is given up";
+            engine.TraceLog(reason);
+            return {true, reason};
+        } catch (...) {
+            resume = 1;
+            const std::string reason = "save hook " + hook->Name + " failed; the save is given up";
+            engine.TraceLog(reason);
+            return {true, reason};
+        }
+        write(hook->Name + SaveHookFileSuffix, text);
+        if (n < engine.nSaveHooks && engine.FrameBudgetSpent()) {
+            resume = n + 1;
+            return {false, ""};
+        }
+    }
+    resume = 1;
+    return {};
+}
+
+SaveHookResult LoadHookStep(Engine& engine, int& resume, const std::function<std::string(const std::string&)>& read) {
+    for (int n = std::max(resume, 1); n <= engine.nSaveHooks; ++n) {
+        SaveHook* hook = engine.SaveHooks.Get(n);
+        if (!hook) continue;
+        const std::string text = read(hook->Name + SaveHookFileSuffix);
+        if (!text.empty() && hook->Load) {
+            try {
+                hook->Load(text);
+            } catch (const std::exception& e) {
+                resume = 1;
+                const std::string reason = "save hook " + hook->Name + " failed to load: " + e.what();
+                engine.TraceLog(reason);
+                return {true, reason};
+            } catch (...) {
+                resume = 1;
+                const std::string reason = "save hook " + hook->Name + " failed to load";
+                engine.TraceLog(reason);
+                return {true, reason};
+            }
+        }
+        if (n < engine.nSaveHooks && engine.FrameBudgetSpent()) {
+            resume = n + 1;
+            return {false, ""};
+        }
+    }
+    resume = 1;
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/model/FieldTable.h"
+#include "engine/model/Records.h"
+#include "engine/model/SavedStates.h"
+#include "engine/save/PropertyOrder.h"
+#include "engine/save/RecordFiles.h"
+#include "engine/save/SaveCodec.h"
+
+namespace engine {
+
+// ---- One field and one record, for any class with a field table.
+
+// The save form of the field `ref` points at. Slot 0 of a 1-based list is written as nothing.
+SaveValue FieldValue(const FieldRef& ref);
+// Assigns a decoded value to the field; a list keeps its storage and is refilled. A value the
+// field's kind cannot hold gives the kind's empty value (0, false, "", none).
+void AssignField(const FieldRef& ref, const SaveValue& value);
+
+// The line at `position` decoded with `current`, or `current` when there is no position or no such
+// line (a record cut short keeps what the field holds).
+SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string>& lines,
+                      const std::string& separator, const SaveValue& current);
+
+// Record lines: each field's encoded value under its own name, each line ended by CR LF.
+template <class R>
+std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& codec) {
+    std::string out;
+    for (const Field<R>& field : table.Fields())
+        out += codec.EncodeValue(FieldValue(field.Bind(record)), field.Name) + "\r\n";
+    return out;
+}
+
+// Assigns every field the order map places in the saved record; the others keep their values.
+std::vector<std::string> RecordLines(const std::string& text);
+template <class R>
+void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, const OrderMap& map,
+                const SaveCodec& codec) {
+    const std::vector<std::string> lines = RecordLines(text);
+    const auto& fields = table.Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<int> position = i < map.size() ? map[i] : std::nullopt;
+        if (!position || *position >= static_cast<int>(lines.size())) continue;
+        const FieldRef ref = fields[i].Bind(record);
+        AssignField(ref, DecodeField(codec, position, lines, SaveCodec::TopSeparator, FieldValue(ref)));
+    }
+}
+
+// ---- The slot's record files keyed by saved id: id, separator, record, terminator.
+
+inline constexpr const char* SceneRecordSeparator = "|_|S|_|";
+inline constexpr const char* MovieCharacterRecordSeparator = "|_|O|_|";
+inline constexpr const char* SortRuleRecordSeparator = "|_|L|_|";
+inline constexpr const char* FriendRecordSeparator = "%&%";
+inline constexpr const char* MinigameRecordSeparator = "%&%";
+inline constexpr const char* BlockRecordSeparator = "|_|K|_|";
+inline constexpr const char* SceneGroupRecordSeparator = "|_|Z|_|";
+
+// The suffix of a save hook's slot file.
+inline constexpr const char* SaveHookFileSuffix = "_cd.txt";
+
+// The records of every saved class, in the slot's property orders (the codec's field maps).
+class SavedRecords : public RecordLayer {
+public:
+    SavedRecords(Engine& engine, const SaveCodec& codec, const PropertyOrders& orders)
+        : engine_(engine), codec_(codec), orders_(orders) {}
+
+    std::string SaveEngineRecord();
+    // Also bounds the counts against their lists (nActions, nFreeFlows, nDynamicVars).
+    void LoadEngineRecord(const std::string& text);
+    std::string SaveInventoryRecord(InventarioFields& inventory);
+    // Bounds nItems/Items, nBoxes, nBoxesVisible and BoxDragged against the panel's boxes.
+    void LoadInventoryRecord(InventarioFields& inventory, const std::string& text);
+
+    std::string SaveItem(Item& item);
+    void LoadItem(Item& item, const std::string& text) override;
+    std::string SaveSceneRecord(Scene& scene);
+    void LoadSceneRecord(Scene& scene, const std::string& text);
+    std::string SaveMovieCharacterRecord(MovieCharacter& character);
+    // Also bounds fPath1/fPath2 to a common length.
+    void LoadMovieCharacterRecord(MovieCharacter& character, const std::string& text);
+    std::string SaveVoiceRecord(Voice& voice);
+    void LoadVoiceRecord(Voice& voice, const std::string& text);
+    std::string SaveSortRuleRecord(SortRule& rule);
+    void LoadSortRuleRecord(SortRule& rule, const std::string& text);
+    std::string SaveDialogRecord(Dialog& dialog);
+    void LoadDialogRecord(Dialog& dialog, const std::string& text);
+    std::string SaveGestureRecord(Gesture& gesture);
+    void LoadGestureRecord(Gesture& gesture, const std::string& text);
+
+    std::string SaveTask(Task& task);
+    void LoadTask(Task& task, const std::string& text) override;
+    std::string SaveFriendRecord(Friend& sequence);
+    void LoadFriendRecord(Friend& sequence, const std::string& text);
+    std::string SaveBlockAdminRecord(BlockAdminFields& admin);
+    void LoadBlockAdminRecord(BlockAdminFields& admin, const std::string& text);
+    std::string SaveBlockRecord(BlockFields& block);
+    void LoadBlockRecord(BlockFields& block, const std::string& text);
+    std::string SaveMinigameRecord(Minigame& game);
+    void LoadMinigameRecord(Minigame& game, const std::string& text);
+    std::string SaveSceneGroupRecord(SceneGroup& group);
+    void LoadSceneGroupRecord(SceneGroup& group, const std::string& text);
+
+    // RecordLayer, for the sliced Items.txt and Tasks.txt.
+    std::string ItemRecord(Item& item) override { return SaveItem(item); }
+    std::string TaskRecord(Task& task) override { return SaveTask(task); }
+
+    // The files of one step each. A file's pieces whose saved id maps to nothing are skipped.
+    std::string SaveScenesFile();
+    void LoadScenesFile(const std::string& text, const SaveReferences& refs);
+    std::string SaveMovieCharactersFile();
+    void LoadMovieCharactersFile(const std::string& text, const SaveReferences& refs);
+    std::string SaveSortRulesFile();
+    void LoadSortRulesFile(const std::string& text, const SaveReferences& refs);
+    // No key: the n-th piece (from 0) belongs to voice n + 1; empty pieces are passed over.
+    std::string SaveVoicesFile();
+    void LoadVoicesFile(const std::string& text);
+    // The sequences Friends.txt holds: the foreground one, each running free flow, then the owner of
+    // every scene's event checks (a sequence may stand more than once; the last record read wins).
+    std::vector<Friend*> FriendsToSave() const;
+    std::string SaveFriendsFile();
+    void LoadFriendsFile(const std::string& text, const SaveReferences& refs);
+    std::string SaveMinigamesFile();
+    void LoadMinigamesFile(const std::string& text);
+    std::string SaveSceneGroupsFile();
+    void LoadSceneGroupsFile(const std::string& text, const SaveReferences& refs);
+    // The dialogue manager's nodes, keyed by their 1-based place in its list.
+    std::string SaveBlocksFile(const std::vector<BlockFields*>& blocks);
+    void LoadBlocksFile(const std::string& text, const std::function<BlockFields*(int savedId)>& blockAt);
+
+private:
+    const OrderMap& Map(SavedClass c) const { return orders_.Of(c).Map; }
+    void Bounded(int& count, int limit, const char* what);
+
+    Engine& engine_;
+    const SaveCodec& codec_;
+    const PropertyOrders& orders_;
+};
+
+// ---- Around the load of these records
+
+// Every mini-game reset (its clip's Reset when it offers one) and back at 101, before records are read.
+void ResetMinigames(Engine& engine);
+// Completes each started, unfinished advert task (REQUEST_AD, SHOW_AD) of the foreground sequence
+// and of the running free flows: a loaded game never waits for an advert asked for before the save.
+void EndPendingAdTasks(Engine& engine);
+
+// ---- Save hooks: custom data kept beside the records, one slot file each.
+
+// What a hook step ended with: whether it finished and, when a hook threw, why.
+struct SaveHookResult {
+    bool Done = true;
+    std::string Failure;  // empty unless a hook threw
+};
+
+// Calls each hook's Save from `resume` on and writes its text to Name + "_cd.txt", sliced by the
+// frame budget. A hook that throws stops the step with the failure named: the save is given up,
+// the slot's previous files stay, and play goes on.
+SaveHookResult SaveHookStep(Engine& engine, int& resume,
+                            const std::function<void(const std::string& file, const std::string& text)>& write);
+// Hands each hook the text of its file (a hook whose file is empty is not called). A hook that throws
+// stops the step with the failure named.
+SaveHookResult LoadHookStep(Engine& engine, int& resume, const std::function<std::string(const std::string& file)>& read);
+
+}  // namespace engine
