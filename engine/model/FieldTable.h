@@ -18,7 +18,7 @@ namespace engine {
 using FieldRef = std::variant<int*, double*, bool*, std::string*, Value*, ItemSlot*, Item**, Scene**, Friend**,
                               Task**, MovieCharacter**, Voice**, Dialog**, Gesture**, SortRule**, ClipPtr*,
                               List1<std::string>*, List1<Value>*, List1<Friend*>*, List1<MovieCharacter*>*, std::vector<std::string>*,
-                              std::vector<double>*>;
+                              std::vector<double>*, Block**>;
 
 // One saved field: its name (the label under which it is saved) and how to reach it on a record.
 template <class Record>

@@ -32,6 +32,7 @@ class SceneGroup;
 class Minigame;
 class SaveHook;
 class BlockAdmin;
+class Block;
 class ItemFamily;
 class DialogOption;
 class SpeechLine;

@@ -43,7 +43,8 @@ private:
 };
 
 // A lip-sync track: the sound positions (ms) at which the mouth switches between moving and resting.
-// A 0 is put in front, so interval 0 runs from the start of the sound to the first given point.
+// A 0 is put in front, so interval 0 runs from the start of the sound to the first given point. A
+// position exactly on the first or the last point has not passed it yet.
 class Dialog {
 public:
     static constexpr int Talking = 101;
@@ -68,11 +69,6 @@ public:
     void Start();
     void StopTalking();
     void Process();
-
-private:
-    // The interval that `position` falls in, searching from PointIndex on; past the last point the last.
-    int IntervalAt(double position) const;
-    bool firstReadingChecked_ = false;
 };
 
 // A talking head: speaks recorded lines with lip sync and keeps eyes, arms and an extra clip alive
