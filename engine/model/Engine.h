@@ -185,6 +185,7 @@ public:
     Friend* NoFriendHandle = nullptr;
     Friend* SkipIntroFriend = nullptr;
     BlockAdmin* DialogAdmin = nullptr;
+    std::string BlockIdList = "|";  // "|"-joined names of the dialogue blocks
     ClipPtr DialogWindow;
     Item* DummyItem = nullptr;
     Friend* DummySequence = nullptr;

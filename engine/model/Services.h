@@ -223,6 +223,8 @@ public:
     virtual void RefreshHoverCaption(bool /*skip*/, bool /*force*/) { Unserved("RefreshHoverCaption"); }
     // The dialogue manager's stop of the running dialogue.
     virtual void CancelDialog() { Unserved("DialogAdmin.Cancel"); }
+    // The debug view's switch was set: the root's black background and curtain hide while it is on.
+    virtual void ApplyTestMode(bool /*on*/) { Unserved("DebugView.TestMode"); }
     virtual void StepPanelTimers() { Unserved("StepPanelTimers"); }
     // The tip board is an engine record, so the default steps it (when it exists).
     virtual void StepTipBoard();

@@ -72,7 +72,6 @@ Dialog::Dialog(Voice& parent, std::string name, const std::vector<double>& point
 void Dialog::Start() {
     PointIndex = 0;
     MovieState = 1;
-    firstReadingChecked_ = false;
     if (Parent->movBoca) Parent->movBoca->gotoAndPlay(1);
 }
 
@@ -81,25 +80,28 @@ void Dialog::StopTalking() {
     State = Stopping;
 }
 
-int Dialog::IntervalAt(double position) const {
-    const int last = static_cast<int>(Points.size()) - 1;
-    int k = std::clamp(PointIndex, 0, last);
-    if (position < Points[k]) k = 0;  // the sound went back (a restart from an earlier position)
-    while (k < last && position >= Points[k + 1]) ++k;
-    return k;
-}
-
 void Dialog::Process() {
     Voice& voice = *Parent;
     if (State == Talking) {
         if (!voice.movBoca || !voice.objSound_Ready || !voice.SoundChannel) return;
-        double position = static_cast<double>(voice.SoundChannel->positionMs());
+        const double position = static_cast<double>(voice.SoundChannel->positionMs());
         // A channel may still report where the previous line stopped on its first reading.
-        if (!firstReadingChecked_) {
-            firstReadingChecked_ = true;
-            if (voice.SoundLastPosition.IsNumber() && position == voice.SoundLastPosition.Number()) return;
+        if (voice.SoundLastPosition.IsSet()) {
+            const bool stale = voice.SoundLastPosition.IsNumber() && position == voice.SoundLastPosition.Number();
+            voice.SoundLastPosition = Value();
+            if (stale) return;
         }
-        PointIndex = IntervalAt(position);
+        const int last = static_cast<int>(Points.size()) - 1;
+        if (last < 1 || !(position > Points[1])) return;  // before the first point the mouth moves on
+        if (position > Points[last]) {
+            PointIndex = last;
+        } else {
+            for (int i = std::max(PointIndex, 0); i < last; ++i)
+                if (Points[i] <= position && position < Points[i + 1]) {
+                    PointIndex = i;
+                    break;
+                }
+        }
         if (PointIndex % 2 == 1) {
             if (MovieState != 0) voice.movBoca->gotoAndStop(1);
             MovieState = 0;

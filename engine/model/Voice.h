@@ -46,7 +46,8 @@ private:
 };
 
 // A lip-sync track: the sound positions (ms) at which the mouth switches between moving and resting.
-// A 0 is put in front, so interval 0 runs from the start of the sound to the first given point.
+// A 0 is put in front, so interval 0 runs from the start of the sound to the first given point. A
+// position exactly on the first or the last point has not passed it yet.
 class Dialog {
 public:
     static constexpr int Talking = 101;
@@ -74,11 +75,6 @@ public:
 
     // Saved in the slot's property order only; no record of it is written.
     static const FieldTable<Dialog>& SavedFields();
-
-private:
-    // The interval that `position` falls in, searching from PointIndex on; past the last point the last.
-    int IntervalAt(double position) const;
-    bool firstReadingChecked_ = false;
 };
 
 // A talking head: speaks recorded lines with lip sync and keeps eyes, arms and an extra clip alive

@@ -140,6 +140,7 @@ void StartTestMode(Task& t) {
         return;
     }
     e.DebugView.TestMode = *on;
+    e.Ui().ApplyTestMode(*on);
     if (t.SubType == "MAP") e.AppShell().UpdateTerrainMap(true);
     t.Complete();
 }

@@ -147,6 +147,4 @@ void UiService::StepInventoryDrag() { StepDragTarget(*engine_); }
 
 void UiService::SyncHeadExpressions() { SyncHeads(*engine_); }
 
-void UiService::ChooseDialogAnswer(const ClipPtr& button) { PressAnswerButton(*engine_, button); }
-
 }  // namespace engine

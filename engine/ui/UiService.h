@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/model/Services.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Panels.h"
 
 namespace engine {
+
+class Key;
 
 // The interaction service's share built so far: value comparison, the input lock, the settings
 // file, popups, panels and option menus. Everything else stays on the interaction defaults. Install with Engine::UseUi.
@@ -38,7 +41,18 @@ public:
     // Dialogue answers, the drag-target step and the head sync (DialogAnswers.cpp).
     void StepInventoryDrag() override;
     void SyncHeadExpressions() override;
-    void ChooseDialogAnswer(const ClipPtr& button) override;
+    // The dialogue manager, which the service owns, and the keyboard table (DialogService.cpp).
+    void CreateDialogAdmin(const ClipPtr& window, const Value& optionsDefault) override;
+    bool BeginDialog(const ClipPtr& mainMovie, const std::string& blockName) override;
+    void DialogStep() override;
+    void StartPendingDialog() override;  // the manager's Perform, after the sequence stepper
+    void CancelDialog() override;
+    bool EndDialogLineForTap(bool force) override;
+    void ChooseDialogAnswer(const ClipPtr& clip) override;
+    DialogNodeView* ShownDialogNode() override;
+    BlockAdmin* DialogManager() const { return dialogAdmin_.get(); }
+    Key& Keyboard();
+    void ApplyTestMode(bool on) override;
     // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
     void OpenHintView() override;
     void StopRewardTimer() override;
@@ -121,6 +135,8 @@ public:
 
 private:
     InputLock lock_;
+    std::shared_ptr<BlockAdmin> dialogAdmin_;
+    std::shared_ptr<Key> keys_;
 };
 
 }  // namespace engine

@@ -194,7 +194,8 @@ struct LipSyncCase {
 
 class LipSync : public ::testing::TestWithParam<LipSyncCase> {};
 
-// The track's points 200 and 400 split the line into moving (0), resting (1) and moving again (2).
+// The track's points 200 and 400 split the line into moving (0), resting (1) and moving again (2);
+// a position exactly on the first or the last point has not passed it yet.
 TEST_P(LipSync, TheSoundPositionPicksWhetherTheMouthMoves) {
     VoiceWorld world;
     engine::Voice& v = *world.Voice;
@@ -211,8 +212,9 @@ TEST_P(LipSync, TheSoundPositionPicksWhetherTheMouthMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, LipSync,
                          ::testing::Values(LipSyncCase{0, true, 0}, LipSyncCase{150, true, 0},
-                                           LipSyncCase{200, false, 1}, LipSyncCase{399, false, 1},
-                                           LipSyncCase{400, true, 2}, LipSyncCase{900, true, 2}));
+                                           LipSyncCase{200, true, 0}, LipSyncCase{201, false, 1},
+                                           LipSyncCase{399, false, 1}, LipSyncCase{400, true, 0},
+                                           LipSyncCase{401, true, 2}, LipSyncCase{900, true, 2}));
 
 TEST(Voice, TheEndOfTheSoundStopsTheMouthAndTheTaskEndsAfterTheDelay) {
     VoiceWorld world;
