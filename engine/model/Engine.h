@@ -369,6 +369,20 @@ public:
     int ReadingTime = 1;  // 0 short, 1 normal, 2 long
     std::string SavedVersion = "";
     std::string FirstSavedVersion = "";
+    // Storage folders (paths of the platform storage, "" for its root), file access and the slot
+    // probe; FirstSavedVersion is the version the saved game was begun with.
+    bool StorageFoldersReady = false;
+    bool FileAccess = false;
+    bool SavingSupported = true;
+    int SavePresent = 0;
+    bool OldVersionFile = false;
+    bool LogRotationPending = true;
+    bool SingleFileMode = true;
+    bool CompressedReads = true;
+    bool IdListsWritten = false;
+    std::string StorageRoot = "";
+    std::string GameDirectory = "";
+    std::string SlotDirectory = "";
     bool OrientationResetPending = false;
     bool ExitAfterSavePending = false;
     Value PCHasAudio;

@@ -1,20 +1,70 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/model/Services.h"
 #include "engine/save/PropertyOrder.h"
+#include "engine/save/SlotPack.h"
+#include "engine/save/Storage.h"
+
+namespace platform {
+class Storage;
+}
 
 namespace engine {
+
+class FileLayer;
+class IdLists;
 
 // The game's persistence: storage folders and small files, the file layer, id lists, saved records,
 // value references and the save and load machines. Each share declares its operations here and
 // defines them in its own file; what no share serves yet stays on the engine's traced defaults.
 class SaveService : public Persistence {
 public:
+    SaveService();
+    ~SaveService() override;
+
+    // ---- Storage folders, small files and the file layer (SaveStorage.cpp)
+    // The main-class fields storage start-up reads and the language it sets.
+    StorageConfig StorageSettings;
+    // The pack of the single-file mode (PackBuffer, PackNames, PackTexts, PackCount).
+    SlotPack Pack;
+    // Where the files go; unset: the storage of the engine's platform.
+    platform::Storage* StorageOverride = nullptr;
+    void InitStorageFolders() override;
+    void InitStorage() override;
+    void WriteTextFile(const std::string& folder, const std::string& name, const std::string& text) override;
+    void WriteLogFile() override;
+    void ClearIncompatibleSave() override;
+    void ClearPackedSave() override;
+    std::string ReadTextFile(const std::string& folder, const std::string& name);
+    platform::Status WriteTextFileChecked(const std::string& folder, const std::string& name, const std::string& text);
+    platform::Status WriteSlotFile(const std::string& folder, const std::string& name, const std::string& text);
+    std::string ReadSlotFile(const std::string& folder, const std::string& name);
+    // FinishSave's write of "slot1.txt"; ReadPack reads and splits it; ErasePackFile empties it.
+    platform::Status WritePack();
+    void ReadPack();
+    platform::Status ErasePackFile();
+    // ClearSaveSlot: an empty pack and SavePresent 0.
+    platform::Status ClearSaveSlot();
+    // Null without an engine or a storage.
+    FileLayer* Files();
+    StorageFiles* SmallFiles();
+    // The slot's id lists and their maps (IdLists.h); the load's references go through them.
+    IdLists* Ids();
+
     // The saved classes' property orders (SavedRecords.cpp).
     void DeclareStateFieldNames() override;
     PropertyOrders& Orders() { return orders_; }
 
 private:
+    bool Bind();
+
+    platform::Storage* bound_ = nullptr;
+    std::unique_ptr<FileLayer> files_;
+    std::unique_ptr<StorageFiles> small_;
+    std::unique_ptr<IdLists> ids_;
     PropertyOrders orders_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/LanguageEntry.h"
 #include "engine/model/Value.h"
+#include "engine/save/Storage.h"
 #include "platform/display/Clip.h"
 #include "platform/services/Services.h"
 #include "platform/services/SoundSystem.h"
@@ -14,8 +15,6 @@
 namespace engine {
 
 namespace {
-
-const char* Switch(bool on) { return on ? "true" : "false"; }
 
 double CurrentVolume(const Engine& e) {
     return e.Platform && e.Platform->sound ? e.Platform->sound->masterVolume() : 1;
@@ -32,8 +31,7 @@ bool AllDigits(const std::string& text) {
 
 std::string SettingsLine(const std::string& language, double volume, bool music, bool effects, bool autoSave,
                          int readingTime) {
-    return language + ";" + NumberToText(volume) + ";" + Switch(music) + ";" + Switch(effects) + ";" +
-           Switch(autoSave) + ";" + std::to_string(readingTime);
+    return FormatSettingsLine(language, volume, music, effects, autoSave, readingTime);
 }
 
 std::string CurrentSettingsLine(const Engine& e, const std::string& language) {

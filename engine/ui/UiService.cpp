@@ -23,7 +23,9 @@ void UiService::UnlockInput() {
 void UiService::WriteSettings() {
     if (!engine_) return;
     std::string language = LanguageName ? LanguageName() : CurrentLanguageName(*engine_);
-    engine_->Storage().WriteTextFile(GameDirectory, "settings.txt", CurrentSettingsLine(*engine_, language));
+    // Unset here, the folder is the one storage start-up made.
+    const std::string& folder = GameDirectory.empty() ? engine_->GameDirectory : GameDirectory;
+    engine_->Storage().WriteTextFile(folder, "settings.txt", CurrentSettingsLine(*engine_, language));
 }
 
 int UiService::ClaimPopup(const std::string& source, bool freeFlow) {

@@ -10,6 +10,7 @@
 #include "engine/model/Builder.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
+#include "engine/save/SaveService.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/ui/UiService.h"
 #include "shell/GameServices.h"
@@ -65,8 +66,34 @@ Status StoreLanguage(platform::Storage& storage, const std::string& gameId, cons
         rest = bar == std::string::npos ? "" : old.value().substr(bar);
     }
     if (Status made = storage.makeFolders(gameId); !made) return made;
+    // Without its plain-text marker a release build would take the file for a compressed one.
+    if (Status marked = storage.writeText(gameId + "/settings_nocomp.txt", "YES"); !marked) return marked;
     return storage.writeText(path, language + rest);
 }
+
+namespace {
+
+// The main class's fields that storage start-up reads.
+void ConfigureStorage(engine::SaveService& save, engine::Main& main) {
+    engine::StorageConfig& storage = save.StorageSettings;
+    const engine::MainConfig& config = main.Config;
+    storage.GameServer = config.GameServer;
+    storage.DesktopFolderName = config.DesktopFolderName;
+    storage.GameId = config.GameId;
+    storage.WriteLogFile = config.WriteLogFile;
+    storage.PlayTitleMusic = config.PlayTitleMusic;
+    storage.SystemLanguage = config.SystemLanguage;
+    storage.ExtraLanguages = config.ExtraLanguages;
+    const std::string prefix = "VERSION_RELEASE:";
+    storage.ReleaseVersion = config.ReleaseVersion.rfind(prefix, 0) == 0 ? config.ReleaseVersion.substr(prefix.size())
+                                                                          : config.ReleaseVersion;
+    storage.DefaultLanguage = config.DefaultLanguage;
+    engine::Log* log = &main.Trace();
+    storage.TraceBuffer = [log] { return log->TraceBuffer; };
+    storage.LogBuffer = [log] { return log->LogBuffer; };
+}
+
+}  // namespace
 
 GameSession::GameSession() : engine_(std::make_unique<engine::Engine>()) {}
 
@@ -105,6 +132,7 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
             return library.has(symbol) ? library.instantiateClip(symbol) : nullptr;
         };
     }
+    if (auto* save = dynamic_cast<engine::SaveService*>(&e.Storage())) ConfigureStorage(*save, main);
     if (options.placeholderRooms)
         for (const engine::RoomRow& row : engine::RoomTable())
             if (library.has(engine::Engine::SceneClipName(row.Id))) {

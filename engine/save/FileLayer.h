@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/Result.h"
+
+namespace platform {
+class Storage;
+}
+
+namespace engine {
+
+class Engine;
+
+// "Engine.txt" -> "Engine_nocomp.txt": the name is cut at its first dot.
+std::string MarkerFileName(const std::string& name);
+// "folder/name", or "name" in the storage root ("").
+std::string JoinStoragePath(const std::string& folder, const std::string& name);
+// A temporary left by an interrupted replace ("<name>.tmp-<pid>-<n>").
+bool IsTemporaryFileName(const std::string& name);
+// Where a file that fails to inflate is kept: "<name>.corrupt".
+std::string CorruptFileName(const std::string& name);
+
+// Plain files of the storage folders: written whole with their marker, read whole, and inflated
+// as one zlib stream when the marker is missing and the rules below say so. Every write goes to a
+// temporary beside the file, is flushed and synced, then renamed over it; the marker goes first,
+// so a file is never left without the marker that tells how to read it.
+class FileLayer {
+public:
+    // `desktop`: the system is a desktop one (every build of ours is).
+    FileLayer(Engine& engine, platform::Storage& storage, bool desktop = true);
+
+    // Nothing happens while FileAccess is off (an ok answer). A failure names the file and step.
+    platform::Status WriteTextFile(const std::string& folder, const std::string& name, const std::string& text);
+    // "" while FileAccess is off, for a missing or unreadable file, and for one that fails to
+    // inflate (that one is moved aside under its .corrupt name and traced).
+    std::string ReadTextFile(const std::string& folder, const std::string& name);
+    // Makes a folder and its parents; a failure names the folder.
+    platform::Status MakeFolder(const std::string& folder);
+    // Deletes the temporaries that interrupted writes left in a folder; returns how many.
+    int CleanTemporaries(const std::string& folder);
+    // Whether a file without marker is read as compressed.
+    bool ReadsCompressed(const std::string& name) const;
+
+    platform::Storage& Storage() { return storage_; }
+    bool Desktop() const { return desktop_; }
+
+private:
+    Engine& engine_;
+    platform::Storage& storage_;
+    bool desktop_;
+};
+
+// Inflates one zlib stream (RFC 1950); a failure gives the reason.
+platform::Result<std::string> InflateZlib(const std::string& bytes);
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include "engine/save/IdLists.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Minigame.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
+#include "engine/model/SceneGroup.h"
+#include "engine/model/SortRule.h"
+#include "engine/model/Task.h"
+#include "engine/save/FileLayer.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string> Cut(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == separator) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+std::optional<int> WholeId(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + text.size() || value < 1 || value > 100000000) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+template <class Record>
+Record* At(const List1<Record*>& list, int count, std::optional<int> position) {
+    if (!position || *position < 1 || *position > count) return nullptr;
+    return list.Get(*position);
+}
+
+}  // namespace
+
+const char* IdListFileName(IdKind kind) {
+    static const char* const names[IdKindCount] = {
+        "scenes_id.txt", "items_id.txt",  "friends_id.txt",     "tasks_id.txt",      "movie_characters_id.txt",
+        "blocks_id.txt", "mini_games_id.txt", "scene_groups_id.txt", "sort_rules_id.txt"};
+    return names[static_cast<int>(kind)];
+}
+
+std::string IdListFileText(const std::string& list, bool leadingSeparator) {
+    std::string text = list;
+    if (leadingSeparator && !text.empty() && text.front() == '|') text.erase(0, 1);
+    if (!text.empty() && text.back() == '|') text.pop_back();
+    return text;
+}
+
+std::string IdKey(std::initializer_list<std::string> parts) {
+    std::string key;
+    for (const std::string& part : parts) {
+        if (!key.empty()) key += '\0';
+        key += part;
+    }
+    return key;
+}
+
+IdMap BuildIdMap(const std::vector<std::optional<std::string>>& savedKeys, int count,
+                 const std::function<std::string(int)>& currentKey, int* searches) {
+    IdMap map(savedKeys.size() + 1);
+    int offset = 1;
+    int scans = 0;
+    for (int k = 0; k < static_cast<int>(savedKeys.size()); ++k) {
+        const std::optional<std::string>& key = savedKeys[k];
+        if (!key) continue;
+        int expected = k + offset;
+        if (expected >= 1 && expected <= count && currentKey(expected) == *key) {
+            map[k + 1] = expected;
+            continue;
+        }
+        ++scans;
+        for (int position = 1; position <= count; ++position) {
+            if (currentKey(position) != *key) continue;
+            map[k + 1] = position;
+            offset = position - k;
+            break;
+        }
+    }
+    if (searches) *searches = scans;
+    return map;
+}
+
+IdLists::IdLists(Engine& engine, FileLayer& files) : e_(engine), files_(files) {}
+
+std::string IdLists::CurrentList(IdKind kind) const {
+    switch (kind) {
+    case IdKind::Scene: return e_.SceneNameList;
+    case IdKind::Item: return e_.ItemNameList;
+    case IdKind::Friend: return e_.FriendIdList;
+    case IdKind::Task: return e_.TaskIdList;
+    case IdKind::MovieCharacter: return e_.CharacterIdList;
+    case IdKind::Block: return BlockList ? BlockList() : "";
+    case IdKind::Minigame: return e_.ControllerIdList;
+    case IdKind::SceneGroup: return e_.SceneGroupIdList;
+    case IdKind::SortRule: return e_.SortRuleIdList;
+    }
+    return "";
+}
+
+bool IdLists::WriteIdLists(int& stepIndex, std::vector<std::string>* failed) {
+    if (e_.IdListsWritten) return true;
+    for (int step = std::max(stepIndex, 1); step <= IdKindCount; ++step) {
+        auto kind = static_cast<IdKind>(step - 1);
+        std::string text = IdListFileText(CurrentList(kind), kind == IdKind::Block);
+        if (platform::Status s = files_.WriteTextFile(e_.SlotDirectory, IdListFileName(kind), text); !s) {
+            // The next save writes them again.
+            writeFailed_ = true;
+            e_.TraceLog("ID LISTS: " + s.reason());
+            if (failed) failed->push_back(s.reason());
+        }
+        if (step == IdKindCount) break;
+        stepIndex = step + 1;
+        if (e_.FrameBudgetSpent()) return false;
+    }
+    e_.IdListsWritten = !writeFailed_;
+    writeFailed_ = false;
+    return true;
+}
+
+std::vector<std::string> IdLists::ReadEntries(IdKind kind) {
+    return Cut(files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)), '|');
+}
+
+IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
+    SavedEntry saved;
+    if (owners == 0) {
+        saved.Name = entry;
+        return saved;
+    }
+    std::vector<std::string> fields = Cut(entry, '#');
+    for (int n = 0; n < owners; ++n)
+        saved.Owners.push_back(n < static_cast<int>(fields.size()) - 1 ? WholeId(fields[n]) : std::nullopt);
+    // The name is what follows the owners, "#" included.
+    std::size_t start = 0;
+    for (int n = 0; n < owners && start != std::string::npos; ++n) {
+        start = entry.find('#', start);
+        if (start != std::string::npos) ++start;
+    }
+    saved.Name = start == std::string::npos ? "" : entry.substr(start);
+    return saved;
+}
+
+void IdLists::ReadNamed(IdKind kind) {
+    std::vector<SavedEntry>& saved = saved_[static_cast<int>(kind)];
+    saved.clear();
+    for (const std::string& entry : ReadEntries(kind)) saved.push_back(ParseEntry(entry, 0));
+}
+
+void IdLists::ReadOwned(IdKind kind, int owners) {
+    std::vector<SavedEntry>& saved = saved_[static_cast<int>(kind)];
+    saved.clear();
+    for (const std::string& entry : ReadEntries(kind)) saved.push_back(ParseEntry(entry, owners));
+}
+
+void IdLists::Remap(IdKind kind, const std::vector<std::optional<std::string>>& keys, int count,
+                    const std::function<std::string(int)>& currentKey) {
+    int index = static_cast<int>(kind);
+    maps_[index] = BuildIdMap(keys, count, currentKey, &searches_[index]);
+}
+
+std::vector<std::optional<std::string>> IdLists::NameKeys(IdKind kind) const {
+    std::vector<std::optional<std::string>> keys;
+    for (const SavedEntry& entry : saved_[static_cast<int>(kind)]) keys.push_back(entry.Name);
+    return keys;
+}
+
+std::optional<int> IdLists::Lookup(IdKind kind, int savedId) const {
+    const IdMap& map = Map(kind);
+    if (savedId < 1 || savedId >= static_cast<int>(map.size())) return std::nullopt;
+    return map[savedId];
+}
+
+// ---- Reading
+
+void IdLists::ReadSceneIdList() {
+    ReadNamed(IdKind::Scene);
+    RemapScenes();
+}
+
+void IdLists::ReadItemIdList() {
+    ReadNamed(IdKind::Item);
+    RemapItems();
+}
+
+void IdLists::ReadFriendIdList() {
+    ReadOwned(IdKind::Friend, 1);
+    RemapFriends();
+}
+
+void IdLists::BeginTaskIdList(int& stepIndex) {
+    StepLines = ReadEntries(IdKind::Task);
+    saved_[static_cast<int>(IdKind::Task)].clear();
+    stepIndex = 0;
+}
+
+bool IdLists::ParseTaskIdList(int& stepIndex) {
+    std::vector<SavedEntry>& saved = saved_[static_cast<int>(IdKind::Task)];
+    int count = static_cast<int>(StepLines.size());
+    for (int n = std::max(stepIndex, 0); n < count; ++n) {
+        saved.push_back(ParseEntry(StepLines[n], 2));
+        if (n == count - 1) break;
+        if (e_.FrameBudgetSpent()) {
+            stepIndex = n + 1;
+            return false;
+        }
+    }
+    RemapTasks();
+    return true;
+}
+
+void IdLists::ReadMovieCharacterIdList() {
+    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::MovieCharacter)).empty()) return;
+    ReadNamed(IdKind::MovieCharacter);
+    RemapMovieCharacters();
+}
+
+void IdLists::ReadBlockIdList() {
+    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Block)).empty()) return;
+    ReadNamed(IdKind::Block);
+    RemapBlocks();
+}
+
+void IdLists::ReadMinigameIdList() {
+    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Minigame)).empty()) return;
+    ReadNamed(IdKind::Minigame);
+    RemapMinigames();
+}
+
+void IdLists::ReadSceneGroupIdList() {
+    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::SceneGroup)).empty()) return;
+    ReadNamed(IdKind::SceneGroup);
+    RemapSceneGroups();
+}
+
+void IdLists::ReadSortRuleIdList() {
+    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::SortRule)).empty()) return;
+    ReadOwned(IdKind::SortRule, 1);
+    RemapSortRules();
+}
+
+// ---- Maps
+
+void IdLists::RemapScenes() {
+    Remap(IdKind::Scene, NameKeys(IdKind::Scene), e_.nScenes, [this](int p) { return e_.Scenes.Get(p)->Name; });
+}
+
+void IdLists::RemapItems() {
+    Remap(IdKind::Item, NameKeys(IdKind::Item), e_.nItems, [this](int p) { return e_.Items.Get(p)->Name; });
+}
+
+void IdLists::RemapFriends() {
+    std::vector<std::optional<std::string>> keys;
+    for (const SavedEntry& entry : saved_[static_cast<int>(IdKind::Friend)]) {
+        Item* item = entry.Owners[0] ? At(e_.Items, e_.nItems, Lookup(IdKind::Item, *entry.Owners[0])) : nullptr;
+        keys.push_back(item ? std::optional<std::string>(IdKey({entry.Name, item->Name})) : std::nullopt);
+    }
+    Remap(IdKind::Friend, keys, e_.nFriends, [this](int p) {
+        const Friend* f = e_.Friends.Get(p);
+        return IdKey({f->Name, f->OwnerItem ? f->OwnerItem->Name : ""});
+    });
+}
+
+void IdLists::RemapTasks() {
+    std::vector<std::optional<std::string>> keys;
+    for (const SavedEntry& entry : saved_[static_cast<int>(IdKind::Task)]) {
+        Item* item = entry.Owners[0] ? At(e_.Items, e_.nItems, Lookup(IdKind::Item, *entry.Owners[0])) : nullptr;
+        Friend* sequence =
+            entry.Owners[1] ? At(e_.Friends, e_.nFriends, Lookup(IdKind::Friend, *entry.Owners[1])) : nullptr;
+        keys.push_back(item && sequence ? std::optional<std::string>(IdKey({entry.Name, sequence->Name, item->Name}))
+                                        : std::nullopt);
+    }
+    Remap(IdKind::Task, keys, e_.nTasks, [this](int p) {
+        const Task* t = e_.Tasks.Get(p);
+        const Friend* f = t->OwnerFriend;
+        return IdKey({t->ID, f ? f->Name : "", f && f->OwnerItem ? f->OwnerItem->Name : ""});
+    });
+}
+
+void IdLists::RemapMovieCharacters() {
+    Remap(IdKind::MovieCharacter, NameKeys(IdKind::MovieCharacter), e_.CharacterCount,
+          [this](int p) { return e_.MovieCharacters.Get(p)->MovieName; });
+}
+
+void IdLists::RemapBlocks() {
+    std::vector<std::string> names = BlockNames ? BlockNames() : std::vector<std::string>{};
+    Remap(IdKind::Block, NameKeys(IdKind::Block), static_cast<int>(names.size()),
+          [&names](int p) { return names[p - 1]; });
+}
+
+void IdLists::RemapMinigames() {
+    Remap(IdKind::Minigame, NameKeys(IdKind::Minigame), e_.nControllers,
+          [this](int p) { return e_.Controllers.Get(p)->Name; });
+}
+
+void IdLists::RemapSceneGroups() {
+    Remap(IdKind::SceneGroup, NameKeys(IdKind::SceneGroup), e_.nSceneGroups,
+          [this](int p) { return e_.SceneGroups.Get(p)->Name; });
+}
+
+void IdLists::RemapSortRules() {
+    std::vector<std::optional<std::string>> keys;
+    for (const SavedEntry& entry : saved_[static_cast<int>(IdKind::SortRule)]) {
+        Scene* scene = entry.Owners[0] ? At(e_.Scenes, e_.nScenes, Lookup(IdKind::Scene, *entry.Owners[0])) : nullptr;
+        keys.push_back(scene ? std::optional<std::string>(IdKey({entry.Name, scene->Name})) : std::nullopt);
+    }
+    Remap(IdKind::SortRule, keys, e_.nSortRules, [this](int p) {
+        const SortRule* rule = e_.SortRules.Get(p);
+        return IdKey({rule->Name, rule->Scene ? rule->Scene->Name : ""});
+    });
+}
+
+// ---- Codec references
+
+std::optional<int> RemapReferences::Remap(char tag, int savedId) const {
+    switch (tag) {
+    case 'I': return lists_.Lookup(IdKind::Item, savedId);
+    case 'E': return lists_.Lookup(IdKind::Scene, savedId);
+    case 'T': return lists_.Lookup(IdKind::Task, savedId);
+    case 'F': return lists_.Lookup(IdKind::Friend, savedId);
+    case 'L': return lists_.Lookup(IdKind::SortRule, savedId);
+    case 'O': return lists_.Lookup(IdKind::MovieCharacter, savedId);
+    case 'Z': return lists_.Lookup(IdKind::SceneGroup, savedId);
+    case 'K': return lists_.Lookup(IdKind::Block, savedId);
+    default: return EngineReferences::Remap(tag, savedId);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/save/SaveCodec.h"
+
+namespace engine {
+
+class Engine;
+class FileLayer;
+
+// Saved Id (1-based) -> current position (1-based); entry 0 is unused, an empty entry maps nothing.
+using IdMap = std::vector<std::optional<int>>;
+
+// The nine kinds of the slot's id lists, in the order they are written.
+enum class IdKind { Scene, Item, Friend, Task, MovieCharacter, Block, Minigame, SceneGroup, SortRule };
+inline constexpr int IdKindCount = 9;
+const char* IdListFileName(IdKind kind);
+
+// The file text of an in-memory list: the "|" after the last entry dropped, and for the block
+// list the "|" before the first one too.
+std::string IdListFileText(const std::string& list, bool leadingSeparator = false);
+
+// Builds the map of one kind. savedKeys[k] is the key of the entry saved with Id k + 1, or nothing
+// when one of its owners did not map (the entry is skipped, the offset kept). currentKey(p) is the
+// key of the current object at position p (1..count). `searches` counts the scans from position 1.
+IdMap BuildIdMap(const std::vector<std::optional<std::string>>& savedKeys, int count,
+                 const std::function<std::string(int)>& currentKey, int* searches = nullptr);
+
+// Joins the fields of a compound key (names never hold the NUL character).
+std::string IdKey(std::initializer_list<std::string> parts);
+
+// The slot's id lists: written once a run, read by a load into maps from saved Ids to the running
+// build's objects, matched by name with a sliding offset.
+class IdLists {
+public:
+    IdLists(Engine& engine, FileLayer& files);
+
+    // The dialogue manager's block list ("|" before and after each name) and its blocks' names in
+    // order; unset: no blocks.
+    std::function<std::string()> BlockList;
+    std::function<std::vector<std::string>()> BlockNames;
+
+    // One file per budget check; true once all nine are written (and at once on later saves).
+    // A failed write is traced and the step goes on; `failed` collects the reasons.
+    bool WriteIdLists(int& stepIndex, std::vector<std::string>* failed = nullptr);
+
+    void ReadSceneIdList();
+    void ReadItemIdList();
+    void ReadFriendIdList();
+    // Reads "tasks_id.txt" into StepLines and sets the step to 0; ParseTaskIdList then parses it in
+    // slices and builds the map after the last entry.
+    void BeginTaskIdList(int& stepIndex);
+    bool ParseTaskIdList(int& stepIndex);
+    void ReadMovieCharacterIdList();
+    void ReadBlockIdList();
+    void ReadMinigameIdList();
+    void ReadSceneGroupIdList();
+    void ReadSortRuleIdList();
+
+    void RemapScenes();
+    void RemapItems();
+    void RemapFriends();
+    void RemapTasks();
+    void RemapMovieCharacters();
+    void RemapBlocks();
+    void RemapMinigames();
+    void RemapSceneGroups();
+    void RemapSortRules();
+
+    // The current position of the object saved with `savedId`, or nothing.
+    std::optional<int> Lookup(IdKind kind, int savedId) const;
+    const IdMap& Map(IdKind kind) const { return maps_[static_cast<int>(kind)]; }
+    // Scans from position 1 made by the last map of a kind.
+    int Searches(IdKind kind) const { return searches_[static_cast<int>(kind)]; }
+
+    std::vector<std::string> StepLines;
+
+private:
+    // A saved entry cut at "#": the owner Ids (as read; nothing when not a number) and the name.
+    struct SavedEntry {
+        std::vector<std::optional<int>> Owners;
+        std::string Name;
+    };
+    std::vector<std::string> ReadEntries(IdKind kind);
+    static SavedEntry ParseEntry(const std::string& entry, int owners);
+    void ReadNamed(IdKind kind);
+    void ReadOwned(IdKind kind, int owners);
+    void Remap(IdKind kind, const std::vector<std::optional<std::string>>& keys, int count,
+               const std::function<std::string(int)>& currentKey);
+    std::vector<std::optional<std::string>> NameKeys(IdKind kind) const;
+    std::string CurrentList(IdKind kind) const;
+
+    Engine& e_;
+    FileLayer& files_;
+    std::vector<SavedEntry> saved_[IdKindCount];
+    IdMap maps_[IdKindCount];
+    int searches_[IdKindCount] = {};
+    bool writeFailed_ = false;
+};
+
+// Codec references that go through the id-list maps: a saved Id maps to the current position of
+// the same object, or to nothing.
+class RemapReferences : public EngineReferences {
+public:
+    RemapReferences(const Engine& engine, const IdLists& lists) : EngineReferences(engine), lists_(lists) {}
+    std::optional<int> Remap(char tag, int savedId) const override;
+
+private:
+    const IdLists& lists_;
+};
+
+}  // namespace engine

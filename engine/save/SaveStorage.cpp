@@ -1,0 +1,110 @@
+#include "engine/model/Engine.h"
+#include "engine/save/FileLayer.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/SaveService.h"
+#include "platform/services/Services.h"
+#include "platform/services/Storage.h"
+
+namespace engine {
+
+namespace {
+const char* const PackFileName = "slot1.txt";
+}
+
+SaveService::SaveService() = default;
+SaveService::~SaveService() = default;
+
+bool SaveService::Bind() {
+    if (!engine_) return false;
+    platform::Storage* storage = StorageOverride;
+    if (!storage && engine_->Platform) storage = engine_->Platform->storage.get();
+    if (!storage) return false;
+    if (storage != bound_) {
+        bound_ = storage;
+        files_ = std::make_unique<FileLayer>(*engine_, *storage, StorageSettings.DesktopSystem);
+        small_ = std::make_unique<StorageFiles>(*engine_, *files_, Pack, StorageSettings);
+        ids_ = std::make_unique<IdLists>(*engine_, *files_);
+    }
+    return true;
+}
+
+FileLayer* SaveService::Files() { return Bind() ? files_.get() : nullptr; }
+StorageFiles* SaveService::SmallFiles() { return Bind() ? small_.get() : nullptr; }
+IdLists* SaveService::Ids() { return Bind() ? ids_.get() : nullptr; }
+
+void SaveService::InitStorageFolders() {
+    if (StorageFiles* small = SmallFiles())
+        small->InitStorageFolders();
+    else if (engine_)
+        engine_->TraceLog("STORAGE: no storage to make the folders in");
+}
+
+void SaveService::InitStorage() {
+    if (StorageFiles* small = SmallFiles()) small->InitStorage();
+}
+
+void SaveService::WriteTextFile(const std::string& folder, const std::string& name, const std::string& text) {
+    if (platform::Status s = WriteTextFileChecked(folder, name, text); !s && engine_)
+        engine_->TraceLog("STORAGE: " + s.reason());
+}
+
+platform::Status SaveService::WriteTextFileChecked(const std::string& folder, const std::string& name,
+                                                   const std::string& text) {
+    FileLayer* files = Files();
+    if (!files) return engine_ && !engine_->FileAccess ? platform::Status::Ok()
+                                                       : platform::Status::Fail("no storage for " + name);
+    return files->WriteTextFile(folder, name, text);
+}
+
+std::string SaveService::ReadTextFile(const std::string& folder, const std::string& name) {
+    FileLayer* files = Files();
+    return files ? files->ReadTextFile(folder, name) : "";
+}
+
+platform::Status SaveService::WriteSlotFile(const std::string& folder, const std::string& name,
+                                            const std::string& text) {
+    if (engine_ && engine_->SingleFileMode) return Pack.Append(name, text);
+    return WriteTextFileChecked(folder, name, text);
+}
+
+std::string SaveService::ReadSlotFile(const std::string& folder, const std::string& name) {
+    if (engine_ && engine_->SingleFileMode) return Pack.Find(name);
+    return ReadTextFile(folder, name);
+}
+
+platform::Status SaveService::WritePack() {
+    if (!engine_ || !engine_->SingleFileMode) return {};
+    return WriteTextFileChecked(engine_->SlotDirectory, PackFileName, Pack.FinishedText());
+}
+
+void SaveService::ReadPack() {
+    if (!engine_ || !engine_->SingleFileMode) return;
+    Pack.SetBuffer(ReadTextFile(engine_->SlotDirectory, PackFileName));
+    Pack.Split();
+}
+
+platform::Status SaveService::ErasePackFile() {
+    if (!engine_ || !engine_->SingleFileMode || !engine_->FileAccess) return {};
+    return WriteTextFileChecked(engine_->SlotDirectory, PackFileName, "");
+}
+
+platform::Status SaveService::ClearSaveSlot() {
+    if (!engine_ || !engine_->SingleFileMode) return {};
+    platform::Status s = WriteTextFileChecked(engine_->SlotDirectory, PackFileName, "");
+    engine_->SavePresent = 0;
+    return s;
+}
+
+void SaveService::WriteLogFile() {
+    if (StorageFiles* small = SmallFiles()) small->WriteLogFile();
+}
+
+void SaveService::ClearIncompatibleSave() {
+    if (platform::Status s = ClearSaveSlot(); !s && engine_) engine_->TraceLog("STORAGE: " + s.reason());
+}
+
+void SaveService::ClearPackedSave() {
+    if (platform::Status s = ErasePackFile(); !s && engine_) engine_->TraceLog("STORAGE: " + s.reason());
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/save/SlotPack.h"
+
+#include "engine/save/SaveCodec.h"
+#include "engine/save/SaveText.h"
+
+namespace engine {
+
+namespace {
+
+bool HoldsSeparator(const std::string& text) {
+    return text.find(SlotPack::EntrySeparator) != std::string::npos ||
+           text.find(SlotPack::NameSeparator) != std::string::npos;
+}
+
+// The entry reads back as written: between its two entry separators the reader finds no other,
+// and its first name separator is the one after the name. Checking one entry at a time is enough,
+// since the reader consumes each entry separator before it looks at what follows.
+bool ReadsBack(const std::string& name, const std::string& text) {
+    const std::string piece = name + SlotPack::NameSeparator + text;
+    const std::vector<std::string> pieces =
+        SplitText(SlotPack::EntrySeparator + piece + SlotPack::EntrySeparator, SlotPack::EntrySeparator);
+    return pieces.size() == 3 && pieces[1] == piece && piece.find(SlotPack::NameSeparator) == name.size();
+}
+
+}  // namespace
+
+platform::Status SlotPack::Append(const std::string& name, const std::string& text) {
+    if (name.empty() || HoldsSeparator(name) || name.rfind(EscapedPrefix, 0) == 0)
+        return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
+    // A name separator inside a text would read back here, but a reader that cuts at every one
+    // would lose the rest: such a text is escaped too.
+    if (!HoldsSeparator(text) && ReadsBack(name, text)) {
+        buffer_ += EntrySeparator + name + NameSeparator + text;
+        return {};
+    }
+    // Also a text that would make a separator with the ones around it.
+    const std::string escapedName = EscapedPrefix + name;
+    const std::string escaped = SaveCodec::EscapeText(text);
+    if (!ReadsBack(escapedName, escaped))
+        return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
+    buffer_ += EntrySeparator + escapedName + NameSeparator + escaped;
+    return {};
+}
+
+void SlotPack::Split() {
+    names_.clear();
+    texts_.clear();
+    count_ = 0;
+    if (buffer_.empty()) return;
+    std::vector<std::string> pieces = SplitText(buffer_, EntrySeparator);
+    count_ = static_cast<int>(pieces.size());
+    for (std::size_t n = 0; n + 1 < pieces.size(); ++n) {
+        const std::string& piece = pieces[n];
+        std::size_t cut = piece.find(NameSeparator);
+        std::string name = cut == std::string::npos ? piece : piece.substr(0, cut);
+        std::string text = cut == std::string::npos ? "" : piece.substr(cut + std::string(NameSeparator).size());
+        if (name.rfind(EscapedPrefix, 0) == 0) {
+            name = name.substr(std::string(EscapedPrefix).size());
+            text = SaveCodec::UnescapeText(text);
+        }
+        names_.push_back(std::move(name));
+        texts_.push_back(std::move(text));
+    }
+}
+
+std::string SlotPack::Find(const std::string& name) const {
+    for (std::size_t n = 0; n < names_.size(); ++n)
+        if (!name.empty() && names_[n] == name) return texts_[n];
+    return "";
+}
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/save/Storage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Value.h"
+#include "engine/save/FileLayer.h"
+#include "engine/save/SaveText.h"
+#include "engine/save/SlotPack.h"
+#include "platform/services/Storage.h"
+
+namespace engine {
+
+namespace {
+
+const char* const SettingsFile = "settings.txt";
+const char* const VersionFile = "game_version.txt";
+const char* const HintsCacheFile = "hints_cache.txt";
+const char* const PackFile = "slot1.txt";
+
+std::vector<std::string> Cut(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == separator) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+// The integer part of a whole decimal text; nothing for an empty or non-numeric one.
+std::optional<double> WholeNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return std::trunc(value);
+}
+
+}  // namespace
+
+std::string FormatSettingsLine(const std::string& language, double volume, bool music, bool effects, bool autoSave,
+                               int readingTime) {
+    auto on = [](bool flag) { return flag ? "true" : "false"; };
+    return language + ";" + NumberToText(volume) + ";" + on(music) + ";" + on(effects) + ";" + on(autoSave) + ";" +
+           std::to_string(readingTime);
+}
+
+SettingsFields ParseSettingsLine(const std::string& line) {
+    SettingsFields fields;
+    std::vector<std::string> parts = Cut(line, ';');
+    auto at = [&](std::size_t n) { return n < parts.size() ? parts[n] : std::string(); };
+    fields.Language = at(0);
+    // The second field, the master volume, is not restored.
+    fields.MusicOn = at(2) != "false";
+    fields.SoundEffectsOn = at(3) != "false";
+    fields.AutoSaveOff = at(4) == "false";
+    std::optional<double> reading = WholeNumber(at(5));
+    // A damaged file may hold any number: only the three known lengths are taken.
+    fields.ReadingTime = reading && (*reading == 0 || *reading == 1 || *reading == 2) ? static_cast<int>(*reading) : 1;
+    return fields;
+}
+
+VersionFields ParseVersionFile(const std::string& text) {
+    VersionFields fields;
+    std::vector<std::string> parts = Cut(text, '|');
+    if (parts.size() == 1) {
+        fields.SavedVersion = fields.StartVersion = text;
+        fields.OldVersionFile = true;
+        fields.Set = true;
+    } else if (parts.size() == 2) {
+        fields.SavedVersion = fields.StartVersion = parts[1];
+        fields.Set = true;
+    } else if (parts.size() == 3) {
+        fields.SavedVersion = parts[1];
+        fields.StartVersion = parts[2];
+        fields.Set = true;
+    }
+    return fields;
+}
+
+std::string VersionFileText(const std::string& releaseVersion, const std::string& startVersion) {
+    return "NEW_VERSION|" + releaseVersion + "|" + startVersion;
+}
+
+int LastKnownHint(const std::vector<std::string>& current, const std::vector<std::string>& saved) {
+    for (auto name = saved.rbegin(); name != saved.rend(); ++name)
+        for (int n = static_cast<int>(current.size()); n >= 1; --n)
+            if (current[n - 1] == *name) return n;
+    return 0;
+}
+
+StorageFiles::StorageFiles(Engine& engine, FileLayer& files, SlotPack& pack, StorageConfig& config)
+    : e_(engine), files_(files), pack_(pack), config_(config) {}
+
+platform::Status StorageFiles::InitStorageFolders() {
+    config_.DesktopFolderName = config_.GameServer;
+    // Test builds on a desktop would use a desktop folder; ours keep the user's data folder in every
+    // build, so the storage root is the platform storage's own root.
+    e_.StorageRoot = "";
+    e_.GameDirectory = JoinStoragePath(e_.StorageRoot, config_.GameId);
+    e_.SlotDirectory = JoinStoragePath(e_.GameDirectory, Engine::DefaultPlayerName);
+    for (const std::string& folder : {e_.GameDirectory, e_.SlotDirectory}) {
+        if (platform::Status s = files_.MakeFolder(folder); !s) {
+            e_.TraceLog("STORAGE: " + s.reason() + " in " + files_.Storage().describe());
+            return s;
+        }
+        files_.CleanTemporaries(folder);
+    }
+    e_.StorageFoldersReady = true;
+    return {};
+}
+
+void StorageFiles::InitStorage() {
+    if (e_.TestVersion && config_.DesktopSystem) {
+        // The answer comes through the storage's events; ours is yes at once.
+        files_.Storage().requestPermission([this](bool granted) {
+            e_.FileAccess = granted;
+            if (granted)
+                ReadStartupFiles();
+            else
+                e_.TraceLog("STORAGE: permission refused; the game runs without storage");
+        });
+        files_.Storage().pump();
+        return;
+    }
+    e_.FileAccess = true;
+    ReadStartupFiles();
+}
+
+void StorageFiles::ReadStartupFiles() {
+    ProbeSavedGame();
+    ReadSettings();
+}
+
+void StorageFiles::ProbeSavedGame() {
+    if (e_.SingleFileMode) {
+        pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFile));
+        e_.SavePresent = pack_.Buffer().empty() ? 0 : 1;
+        return;
+    }
+    e_.SavePresent = 0;
+    if (!e_.FileAccess) return;
+    platform::Result<std::vector<std::string>> names = files_.Storage().list(e_.GameDirectory);
+    if (!names) return;
+    for (const std::string& name : names.value())
+        if (files_.Storage().isFolder(JoinStoragePath(e_.GameDirectory, name))) e_.SavePresent = 1;
+}
+
+bool StorageFiles::OffersLanguage(const std::string& language) const {
+    if (language.empty()) return false;
+    return language == "Spanish" || language == "English" ||
+           UpperCase(config_.ExtraLanguages).find(UpperCase(language)) != std::string::npos;
+}
+
+void StorageFiles::ReadSettings() {
+    ReadGameVersion();
+    std::string text = files_.ReadTextFile(e_.GameDirectory, SettingsFile);
+    if (!text.empty()) {
+        SettingsFields fields = ParseSettingsLine(text);
+        config_.DefaultLanguage = fields.Language;
+        e_.MusicOn = fields.MusicOn;
+        e_.EffectsOn = fields.SoundEffectsOn;
+        e_.AutoSaveOn = fields.AutoSaveOff ? false : e_.SavingSupported;
+        e_.ReadingTime = fields.ReadingTime;
+    } else {
+        e_.MusicOn = config_.PlayTitleMusic;
+        const std::string& system = config_.SystemLanguage;
+        // An empty name is no language, though the empty text occurs in every list.
+        if (system != "English" && system != "Spanish" &&
+            (system.empty() || config_.ExtraLanguages.find(system) == std::string::npos))
+            config_.SystemLanguage = "English";
+        config_.DefaultLanguage = config_.SystemLanguage;
+        e_.EffectsOn = true;
+        e_.AutoSaveOn = e_.SavingSupported;
+        e_.ReadingTime = 1;
+    }
+    ApplyLanguage();
+}
+
+void StorageFiles::ApplyLanguage() {
+    if (!OffersLanguage(config_.DefaultLanguage)) config_.DefaultLanguage = "English";
+    config_.RequestedLanguage = config_.DefaultLanguage;
+    config_.Language = config_.DefaultLanguage;
+    config_.LanguageFromPage = false;
+}
+
+void StorageFiles::ReadGameVersion() {
+    std::string text = files_.ReadTextFile(e_.GameDirectory, VersionFile);
+    if (text.empty()) {
+        e_.SavedVersion = "";
+        return;
+    }
+    e_.OldVersionFile = false;
+    VersionFields fields = ParseVersionFile(text);
+    if (!fields.Set) return;
+    e_.SavedVersion = fields.SavedVersion;
+    e_.FirstSavedVersion = fields.StartVersion;
+    e_.OldVersionFile = fields.OldVersionFile;
+}
+
+platform::Status StorageFiles::WriteGameVersion() {
+    platform::Status s =
+        files_.WriteTextFile(e_.GameDirectory, VersionFile, VersionFileText(config_.ReleaseVersion, e_.FirstSavedVersion));
+    if (!s) e_.TraceLog("STORAGE: " + s.reason());
+    return s;
+}
+
+bool StorageFiles::WriteHintsCache(int& stepIndex, std::string& stepBuffer) {
+    for (int n = std::max(stepIndex, 1); n <= e_.nHints; ++n) {
+        stepBuffer += e_.HintNames.Get(n);
+        if (n < e_.nHints) {
+            stepBuffer += ";";
+            if (e_.FrameBudgetSpent()) {
+                stepIndex = n + 1;
+                return false;
+            }
+            continue;
+        }
+        if (platform::Status s = files_.WriteTextFile(e_.SlotDirectory, HintsCacheFile, stepBuffer); !s)
+            e_.TraceLog("STORAGE: " + s.reason());
+        stepBuffer.clear();
+        return true;
+    }
+    return true;
+}
+
+void StorageFiles::ReadHintsCache() {
+    std::string text = files_.ReadTextFile(e_.SlotDirectory, HintsCacheFile);
+    if (text.empty()) return;
+    std::vector<std::string> saved = Cut(text, ';');
+    std::vector<std::string> current;
+    for (int n = 1; n <= e_.nHints; ++n) current.push_back(e_.HintNames.Get(n));
+    int last = LastKnownHint(current, saved);
+    for (int n = 1; n <= last; ++n) {
+        const std::string& name = current[n - 1];
+        bool known = std::find(saved.begin(), saved.end(), name) != saved.end();
+        if (!known && !e_.HasFlag(name)) e_.SetFlag(name);
+    }
+}
+
+platform::Status StorageFiles::WriteLogFile() {
+    if (!config_.WriteLogFile) return {};
+    platform::Status result;
+    if (e_.LogRotationPending) {
+        e_.LogRotationPending = false;
+        std::string previous = files_.ReadTextFile(e_.GameDirectory, "log.txt");
+        result = files_.WriteTextFile(e_.GameDirectory, "log_2.txt", previous);
+    }
+    if (!e_.SlotDirectory.empty()) {
+        std::string trace = config_.TraceBuffer ? config_.TraceBuffer() : "";
+        std::string log = config_.LogBuffer ? config_.LogBuffer() : "";
+        if (platform::Status s = files_.WriteTextFile(e_.GameDirectory, "log.txt", trace + "\r\n" + log); !s)
+            result = s;
+    }
+    if (!result) e_.TraceOnce("STORAGE: " + result.reason());
+    return result;
+}
+
+}  // namespace engine

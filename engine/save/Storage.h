@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services/Result.h"
+
+namespace engine {
+
+class Engine;
+class FileLayer;
+class SlotPack;
+
+// The main-class fields that storage start-up reads, and the language fields it sets. The test-build
+// switch is the engine's TestVersion.
+struct StorageConfig {
+    // Our builds run on desktop systems; the storage root is the user's data folder in every build.
+    bool DesktopSystem = true;
+    std::string GameServer = "kelvory";
+    std::string DesktopFolderName = "kelvory";
+    std::string GameId = "vuko_brell_fennic";
+    bool WriteLogFile = false;
+    bool PlayTitleMusic = true;
+    std::string SystemLanguage = "";
+    std::string ExtraLanguages = "Portugues;Frances;Aleman;Italiano;Ruso";
+    std::string ReleaseVersion = "1.0.23";  // without the "VERSION_RELEASE:" prefix
+    std::string DefaultLanguage = "Spanish";
+    std::string RequestedLanguage = "";
+    std::string Language = "";
+    bool LanguageFromPage = false;
+    // The trace log's two buffers, for the game folder's "log.txt".
+    std::function<std::string()> TraceBuffer;
+    std::function<std::string()> LogBuffer;
+};
+
+// The one line of "settings.txt": language, master volume, music, effects, auto-save and reading
+// time joined by ";", without a line end ("English;1;false;true;true;2").
+std::string FormatSettingsLine(const std::string& language, double volume, bool music, bool effects, bool autoSave,
+                               int readingTime);
+
+// What one "settings.txt" line says; missing or damaged fields keep the defaults of the reader.
+struct SettingsFields {
+    std::string Language;
+    bool MusicOn = true;
+    bool SoundEffectsOn = true;
+    bool AutoSaveOff = false;  // the fifth field is "false"
+    int ReadingTime = 1;
+};
+// Cuts a non-empty settings line at ";". A reading time outside 0, 1 and 2 reads as 1.
+SettingsFields ParseSettingsLine(const std::string& line);
+
+// The fields of "game_version.txt".
+struct VersionFields {
+    std::string SavedVersion;
+    std::string StartVersion;
+    bool OldVersionFile = false;
+    bool Set = false;  // four or more fields set nothing but OldVersionFile
+};
+VersionFields ParseVersionFile(const std::string& text);
+std::string VersionFileText(const std::string& releaseVersion, const std::string& startVersion);
+
+// The position of the last saved hint that the build still declares (0 when none), and the hints
+// before it that the save did not know: those are marked done on load.
+int LastKnownHint(const std::vector<std::string>& current, const std::vector<std::string>& saved);
+
+// The storage folders and the small files beside the saved game. Paths are those of the platform
+// storage; failures are traced and returned.
+class StorageFiles {
+public:
+    StorageFiles(Engine& engine, FileLayer& files, SlotPack& pack, StorageConfig& config);
+
+    // Makes the game folder and the slot folder under the storage root and cleans up leftover
+    // temporaries; StorageFoldersReady only when every folder exists.
+    platform::Status InitStorageFolders();
+    // Switches file access on (a desktop test build asks for permission first) and reads the
+    // start-up files.
+    void InitStorage();
+    void ReadStartupFiles();
+    void ProbeSavedGame();
+    void ReadSettings();
+    void ReadGameVersion();
+    platform::Status WriteGameVersion();
+    // One hint name per budget check; true once the file is written (or there are no hints).
+    bool WriteHintsCache(int& stepIndex, std::string& stepBuffer);
+    void ReadHintsCache();
+    platform::Status WriteLogFile();
+
+    // Whether the language is Spanish, English or inside the extra-language text (without case).
+    bool OffersLanguage(const std::string& language) const;
+
+private:
+    void ApplyLanguage();
+
+    Engine& e_;
+    FileLayer& files_;
+    SlotPack& pack_;
+    StorageConfig& config_;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <filesystem>
+
+#include "StorageWorld.h"
+#include "engine/save/FileLayer.h"
+#include "engine/save/SlotPack.h"
+
+namespace {
+
+using enginetest::StorageWorld;
+
+std::string Deflated(const std::string& text) {
+    uLongf size = compressBound(text.size());
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
+    out.resize(size);
+    return out;
+}
+
+TEST(FileLayerTest, MarkerNamesCutAtTheFirstDot) {
+    const std::pair<std::string, std::string> cases[] = {{"Engine.txt", "Engine_nocomp.txt"},
+                                                         {"scenes_id.txt", "scenes_id_nocomp.txt"},
+                                                         {"slot1.txt", "slot1_nocomp.txt"},
+                                                         {"a.b.c", "a_nocomp.b"}};
+    for (const auto& [name, marker] : cases) EXPECT_EQ(engine::MarkerFileName(name), marker);
+}
+
+TEST(FileLayerTest, WriteWithoutFileAccessLeavesNoFileAndNoMarker) {
+    StorageWorld w;
+    w.Engine.FileAccess = false;
+    EXPECT_TRUE(w.Save->WriteTextFileChecked(w.Engine.SlotDirectory, "Engine.txt", "x").ok());
+    EXPECT_FALSE(w.Disk.exists(w.Slot("Engine.txt")));
+    EXPECT_FALSE(w.Disk.exists(w.Slot("Engine_nocomp.txt")));
+    w.Put(w.Slot("Engine.txt"), "there");
+    EXPECT_EQ(w.Save->ReadTextFile(w.Engine.SlotDirectory, "Engine.txt"), "");
+}
+
+TEST(FileLayerTest, WriteCreatesTheFileAndItsMarkerAndReplacesBoth) {
+    StorageWorld w;
+    w.Save->WriteTextFile(w.Engine.SlotDirectory, "Engine.txt", "first");
+    EXPECT_EQ(w.Read(w.Slot("Engine.txt")), "first");
+    EXPECT_EQ(w.Read(w.Slot("Engine_nocomp.txt")), "YES");
+    w.Put(w.Slot("Engine_nocomp.txt"), "junk");
+    w.Save->WriteTextFile(w.Engine.SlotDirectory, "Engine.txt", "second");
+    EXPECT_EQ(w.Read(w.Slot("Engine.txt")), "second");
+    EXPECT_EQ(w.Read(w.Slot("Engine_nocomp.txt")), "YES");
+    EXPECT_EQ(w.Save->ReadTextFile(w.Engine.SlotDirectory, "Engine.txt"), "second");
+}
+
+TEST(FileLayerTest, MarkerIsWrittenBeforeTheFileItMarks) {
+    StorageWorld w;
+    w.Failing.FailAt = w.Failing.Steps + 2;
+    platform::Status s = w.Save->WriteTextFileChecked(w.Engine.SlotDirectory, "Engine.txt", "text");
+    EXPECT_FALSE(s.ok());
+    EXPECT_NE(s.reason().find("vuko_brell_fennic/Player1/Engine.txt"), std::string::npos) << s.reason();
+    EXPECT_EQ(w.Read(w.Slot("Engine_nocomp.txt")), "YES");
+    EXPECT_FALSE(w.Disk.exists(w.Slot("Engine.txt")));
+}
+
+TEST(FileLayerTest, FailedWriteIsReturnedAndTraced) {
+    StorageWorld w;
+    w.Disk.failWrites("disk full");
+    EXPECT_FALSE(w.Save->WriteTextFileChecked(w.Engine.GameDirectory, "settings.txt", "x").ok());
+    w.Save->WriteTextFile(w.Engine.GameDirectory, "settings.txt", "x");
+    EXPECT_TRUE(w.Traced("disk full"));
+}
+
+TEST(FileLayerTest, MarkerAndBuildDecideWhetherAFileIsInflated) {
+    const std::string text = "caf\xC3\xA9 \xE2\x82\xAC";
+    struct Case {
+        const char* what;
+        bool marker;
+        bool zlib;
+        bool desktop;
+        bool testBuild;
+        std::string name;
+        std::string expected;
+        bool movedAside;
+    };
+    const std::string zipped = Deflated(text);
+    const Case cases[] = {
+        {"marked zlib bytes stay as they are", true, true, false, false, "Engine.txt", zipped, false},
+        {"phone inflates an unmarked stream", false, true, false, false, "Engine.txt", text, false},
+        {"phone sets aside unmarked plain text", false, false, false, false, "Engine.txt", "", true},
+        {"phone inflates log.txt too", false, true, false, true, "log.txt", text, false},
+        {"desktop test build never inflates", false, false, true, true, "Engine.txt", text, false},
+        {"desktop release leaves log.txt plain", false, false, true, false, "log.txt", text, false},
+        {"desktop release leaves no_compress.txt plain", false, false, true, false, "no_compress.txt", text, false},
+        {"desktop release inflates other names", false, true, true, false, "Engine.txt", text, false},
+    };
+    for (const Case& c : cases) {
+        StorageWorld w;
+        engine::FileLayer files(w.Engine, w.Failing, c.desktop);
+        w.Engine.TestVersion = c.testBuild;
+        std::string stored = c.zlib ? zipped : text;
+        w.Put(w.Slot(c.name), stored);
+        if (c.marker) w.Put(w.Slot(engine::MarkerFileName(c.name)), "YES");
+        EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, c.name), c.expected) << c.what;
+        EXPECT_EQ(w.Disk.exists(w.Slot(c.name + ".corrupt")), c.movedAside) << c.what;
+        EXPECT_EQ(w.Disk.exists(w.Slot(c.name)), !c.movedAside) << c.what;
+    }
+}
+
+TEST(FileLayerTest, FileThatFailsToInflateIsKeptAsideAndTraced) {
+    StorageWorld w;
+    engine::FileLayer files(w.Engine, w.Failing, false);
+    std::string truncated = Deflated("a longer text that compresses").substr(0, 6);
+    w.Put(w.Slot("Items.txt"), truncated);
+    EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "Items.txt"), "");
+    EXPECT_EQ(w.Read(w.Slot("Items.txt.corrupt")), truncated);
+    EXPECT_TRUE(w.Traced("vuko_brell_fennic/Player1/Items.txt has no marker and does not inflate"));
+}
+
+TEST(FileLayerTest, InflateRejectsTrailingBytesAndGarbage) {
+    EXPECT_EQ(engine::InflateZlib(Deflated("abc")).value(), "abc");
+    EXPECT_EQ(engine::InflateZlib(Deflated("")).value(), "");
+    EXPECT_FALSE(engine::InflateZlib(Deflated("abc") + "x").ok());
+    EXPECT_FALSE(engine::InflateZlib("plain text").ok());
+    EXPECT_FALSE(engine::InflateZlib("").ok());
+}
+
+TEST(SlotPackTest, PackOfTwoEntriesReadsBack) {
+    StorageWorld w;
+    w.Save->Pack.Clear();
+    ASSERT_TRUE(w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Engine.txt", "N_%1\r\nS_%x").ok());
+    ASSERT_TRUE(w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Voices.txt", "").ok());
+    ASSERT_TRUE(w.Save->WritePack().ok());
+    EXPECT_EQ(w.Read(w.Slot("slot1.txt")), "_$#|_Engine.txt_$|#_N_%1\r\nS_%x_$#|_Voices.txt_$|#__$#|_");
+    EXPECT_EQ(w.Read(w.Slot("slot1_nocomp.txt")), "YES");
+    w.Save->Pack.Clear();
+    w.Save->ReadPack();
+    EXPECT_EQ(w.Save->Pack.Count(), 4);  // the empty pieces before the first and after the last
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%1\r\nS_%x");
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Voices.txt"), "");
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Blocks.txt"), "");
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, ""), "");
+}
+
+TEST(SlotPackTest, EmptyPackHasNoEntries) {
+    engine::SlotPack pack;
+    pack.Split();
+    EXPECT_EQ(pack.Count(), 0);
+    EXPECT_EQ(pack.Find("Engine.txt"), "");
+}
+
+TEST(SlotPackTest, NameWrittenTwiceIsReadFromItsFirstEntry) {
+    engine::SlotPack pack;
+    pack.Append("A.txt", "one");
+    pack.Append("A.txt", "two");
+    pack.SetBuffer(pack.FinishedText());
+    pack.Split();
+    EXPECT_EQ(pack.Find("A.txt"), "one");
+}
+
+TEST(SlotPackTest, TextsHoldingASeparatorAreEscapedUnderTheirOwnName) {
+    // The last three hold no separator but would make one with those around them.
+    const std::string texts[] = {"a_$#|_b", "x_$|#_y", "_$#|__$|#_", "~41 and _$#|_", "$#|_front", "back_$#|", "$#|"};
+    for (const std::string& text : texts) {
+        engine::SlotPack pack;
+        ASSERT_TRUE(pack.Append("M_mg.txt", text).ok());
+        ASSERT_TRUE(pack.Append("Next.txt", "clean").ok());
+        EXPECT_EQ(pack.Buffer().rfind("_$#|_Q_%M_mg.txt_$|#_", 0), 0u) << pack.Buffer();
+        pack.SetBuffer(pack.FinishedText());
+        pack.Split();
+        EXPECT_EQ(pack.Find("M_mg.txt"), text);
+        EXPECT_EQ(pack.Find("Next.txt"), "clean");
+    }
+}
+
+TEST(SlotPackTest, NamesThatWouldBreakThePackAreRefused) {
+    engine::SlotPack pack;
+    for (const char* name : {"", "a_$#|_b", "a_$|#_b", "Q_%A.txt", "a_$|#", "b_$#|"}) EXPECT_FALSE(pack.Append(name, "x").ok()) << name;
+    EXPECT_EQ(pack.Buffer(), "");
+}
+
+TEST(SlotPackTest, ErasingThePackLeavesSavePresentAndClearingResetsIt) {
+    StorageWorld w;
+    w.Engine.SavePresent = 1;
+    w.Save->ClearPackedSave();
+    EXPECT_EQ(w.Read(w.Slot("slot1.txt")), "");
+    EXPECT_EQ(w.Engine.SavePresent, 1);
+    w.Save->ClearIncompatibleSave();
+    EXPECT_EQ(w.Engine.SavePresent, 0);
+}
+
+// A save writes the hint cache, then the pack. Cut at any step, the slot read at the next start
+// is the previous one or the new one, whole.
+TEST(SlotPackTest, SaveInterruptedAtEveryStepLeavesASlotThatReadsWhole) {
+    const std::string before = "_$#|_Engine.txt_$|#_old_$#|_";
+    const std::string after = "_$#|_Engine.txt_$|#_new_$#|_";
+    for (int k = 1; k <= 5; ++k) {
+        StorageWorld w;
+        w.Engine.AddHint("H_A", "");
+        w.Save->Pack.SetBuffer("_$#|_Engine.txt_$|#_old");
+        ASSERT_TRUE(w.Save->WritePack().ok());
+        w.Failing.FailAt = w.Failing.Steps + k;
+        int step = 1;
+        std::string buffer;
+        w.Save->SmallFiles()->WriteHintsCache(step, buffer);
+        w.Save->Pack.Clear();
+        w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Engine.txt", "new");
+        platform::Status written = w.Save->WritePack();
+        bool packWritten = k != 3 && k != 4;  // steps 3 and 4 are the pack's marker and file
+        EXPECT_EQ(written.ok(), packWritten) << k;
+
+        // The next run.
+        w.Failing.FailAt = 0;
+        w.Save->InitStorageFolders();
+        for (const auto& [path, bytes] : w.Disk.files())
+            EXPECT_FALSE(engine::IsTemporaryFileName(path)) << k << " " << path;
+        w.Save->ReadPack();
+        std::string slot = w.Read(w.Slot("slot1.txt"));
+        EXPECT_TRUE(slot == before || slot == after) << k << ": " << slot;
+        EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), packWritten ? "new" : "old") << k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileLayerDiskTest, WritesOnDiskLeaveNoTemporaryAndLeftoversAreCleaned) {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("file-layer-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    {
+        platform::FolderStorage disk(root);
+        engine::Engine e;
+        e.FileAccess = true;
+        engine::FileLayer files(e, disk);
+        ASSERT_TRUE(files.MakeFolder("game/Player1").ok());
+        ASSERT_TRUE(files.WriteTextFile("game/Player1", "slot1.txt", "one").ok());
+        ASSERT_TRUE(files.WriteTextFile("game/Player1", "slot1.txt", "two").ok());
+        disk.writeText("game/Player1/slot1.txt.tmp-77-3", "half");
+        EXPECT_EQ(files.CleanTemporaries("game/Player1"), 1);
+        EXPECT_EQ(disk.list("game/Player1").value(), (std::vector<std::string>{"slot1.txt", "slot1_nocomp.txt"}));
+        EXPECT_EQ(files.ReadTextFile("game/Player1", "slot1.txt"), "two");
+    }
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "../model/RoomWorld.h"
+#include "engine/save/FileLayer.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/SaveService.h"
+#include "platform/services/Storage.h"
+
+namespace {
+
+using engine::IdKind;
+using engine::IdMap;
+
+IdMap Map(const std::vector<std::string>& saved, const std::vector<std::string>& current, int* searches = nullptr) {
+    std::vector<std::optional<std::string>> keys(saved.begin(), saved.end());
+    return engine::BuildIdMap(keys, static_cast<int>(current.size()),
+                              [&](int p) { return current[p - 1]; }, searches);
+}
+
+std::vector<int> Positions(const IdMap& map) {
+    std::vector<int> out;
+    for (std::size_t n = 1; n < map.size(); ++n) out.push_back(map[n].value_or(0));
+    return out;
+}
+
+TEST(IdMapTest, SlidingOffsetFollowsInsertedAndDroppedEntries) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> saved, current;
+        std::vector<int> expected;  // 0: no entry
+        int searches;
+    };
+    const Case cases[] = {
+        {"same build", {"A", "B", "C"}, {"A", "B", "C"}, {1, 2, 3}, 0},
+        {"three inserted in the middle", {"A", "B", "C", "D"}, {"A", "B", "N1", "N2", "N3", "C", "D"}, {1, 2, 6, 7}, 1},
+        {"one dropped", {"A", "B", "C", "D"}, {"A", "C", "D"}, {1, 0, 2, 3}, 2},
+        {"moved to the front", {"A", "B", "C"}, {"C", "A", "B"}, {2, 3, 1}, 2},
+        {"nothing current", {"A"}, {}, {0}, 1},
+        {"empty file", {""}, {"A"}, {0}, 1},
+    };
+    for (const Case& c : cases) {
+        int searches = -1;
+        EXPECT_EQ(Positions(Map(c.saved, c.current, &searches)), c.expected) << c.what;
+        EXPECT_EQ(searches, c.searches) << c.what;
+    }
+}
+
+TEST(IdMapTest, SkippedEntryKeepsTheOffset) {
+    std::vector<std::optional<std::string>> keys = {std::string("A"), std::nullopt, std::string("C")};
+    std::vector<std::string> current = {"X", "A", "B", "C"};
+    IdMap map = engine::BuildIdMap(keys, 4, [&](int p) { return current[p - 1]; });
+    EXPECT_EQ(Positions(map), (std::vector<int>{2, 0, 4}));
+}
+
+TEST(IdMapTest, FileTextsTrimTheirSeparators) {
+    EXPECT_EQ(engine::IdListFileText("A|B|"), "A|B");
+    EXPECT_EQ(engine::IdListFileText(""), "");
+    EXPECT_EQ(engine::IdListFileText("|N1|N2|", true), "N1|N2");
+    EXPECT_EQ(engine::IdListFileText("|", true), "");
+}
+
+// A room with items, each with sequences and tasks, whose persistence writes to `disk`.
+struct BuildWorld : enginetest::RoomWorld {
+    engine::SaveService* Save = nullptr;
+
+    BuildWorld(platform::MemoryStorage& disk, const std::vector<std::string>& items) {
+        auto service = std::make_unique<engine::SaveService>();
+        Save = service.get();
+        Save->StorageOverride = &disk;
+        Engine.UseStorage(std::move(service));
+        Save->InitStorageFolders();
+        Engine.FileAccess = true;
+        for (const std::string& name : items) {
+            engine::Item* item = Engine.AddItem("", name, "W");
+            for (const char* flow : {"Mirar", "Usar"}) {
+                engine::Friend* sequence = Builder.AddSequence(*item, flow);
+                sequence->AddAction("T1", "FLAG", "SET", engine::Value("A"), "START");
+                sequence->AddAction("T2", "FLAG", "SET", engine::Value("B"), "T1");
+            }
+        }
+    }
+
+    engine::IdLists& Ids() { return *Save->Ids(); }
+    void WriteAll() {
+        int step = 1;
+        while (!Ids().WriteIdLists(step)) {
+        }
+    }
+    void ReadAll() {
+        Ids().ReadSceneIdList();
+        Ids().ReadItemIdList();
+        Ids().ReadFriendIdList();
+        int step = 0;
+        Ids().BeginTaskIdList(step);
+        while (!Ids().ParseTaskIdList(step)) {
+        }
+        Ids().ReadMovieCharacterIdList();
+        Ids().ReadBlockIdList();
+        Ids().ReadMinigameIdList();
+        Ids().ReadSceneGroupIdList();
+        Ids().ReadSortRuleIdList();
+    }
+    int ItemPlace(const std::string& name) {
+        for (int n = 1; n <= Engine.nItems; ++n)
+            if (Engine.Items.Get(n)->Name == name) return n;
+        return 0;
+    }
+};
+
+TEST(IdListsTest, SameBuildMapsEveryKindToItself) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO", "CESTA"});
+    old.WriteAll();
+    EXPECT_EQ(old.Engine.IdListsWritten, true);
+    BuildWorld now(disk, {"PATO", "CESTA"});
+    now.ReadAll();
+    for (IdKind kind : {IdKind::Scene, IdKind::Item, IdKind::Friend, IdKind::Task}) {
+        const IdMap& map = now.Ids().Map(kind);
+        ASSERT_GT(map.size(), 1u);
+        for (std::size_t n = 1; n < map.size(); ++n) EXPECT_EQ(map[n], static_cast<int>(n));
+    }
+    EXPECT_EQ(now.Ids().Map(IdKind::Item).size(), static_cast<std::size_t>(now.Engine.nItems) + 1);
+}
+
+TEST(IdListsTest, FilesHoldTheListsWithoutTheirLastSeparator) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO"});
+    old.Ids().BlockList = [] { return std::string("|N1|N2|"); };
+    old.WriteAll();
+    auto read = [&](const char* name) { return disk.readText(std::string("vuko_brell_fennic/Player1/") + name).value(); };
+    EXPECT_EQ(read("scenes_id.txt"), "CUARTO_LAGUNA");
+    EXPECT_EQ(read("blocks_id.txt"), "N1|N2");
+    EXPECT_EQ(read("mini_games_id.txt"), "");
+    EXPECT_EQ(read("friends_id.txt").substr(0, 2), std::to_string(old.ItemPlace("PATO")) + "#");
+    EXPECT_EQ(read("scenes_id_nocomp.txt"), "YES");
+}
+
+TEST(IdListsTest, InsertedItemsShiftTheLaterOnesAndTheirSequencesAndTasks) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO", "CESTA", "LLAVE"});
+    old.WriteAll();
+    BuildWorld now(disk, {"PATO", "NUEVO1", "NUEVO2", "NUEVO3", "CESTA", "LLAVE"});
+    now.ReadAll();
+    for (const char* name : {"PATO", "CESTA", "LLAVE"})
+        EXPECT_EQ(now.Ids().Lookup(IdKind::Item, old.ItemPlace(name)), now.ItemPlace(name)) << name;
+    EXPECT_EQ(now.Ids().Searches(IdKind::Item), 1);
+    // Every saved task maps to the task of the same name, sequence and item.
+    for (int n = 1; n <= old.Engine.nTasks; ++n) {
+        const engine::Task* saved = old.Engine.Tasks.Get(n);
+        std::optional<int> place = now.Ids().Lookup(IdKind::Task, n);
+        ASSERT_TRUE(place) << n;
+        const engine::Task* current = now.Engine.Tasks.Get(*place);
+        EXPECT_EQ(current->ID, saved->ID);
+        EXPECT_EQ(current->OwnerFriend->Name, saved->OwnerFriend->Name);
+        EXPECT_EQ(current->OwnerFriend->OwnerItem->Name, saved->OwnerFriend->OwnerItem->Name);
+    }
+}
+
+TEST(IdListsTest, SameNamedSequencesMapToTheSequenceOfTheirOwnItem) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO", "CESTA"});
+    old.WriteAll();
+    BuildWorld now(disk, {"CESTA", "PATO"});
+    now.ReadAll();
+    for (int n = 1; n <= old.Engine.nFriends; ++n) {
+        std::optional<int> place = now.Ids().Lookup(IdKind::Friend, n);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(now.Engine.Friends.Get(*place)->OwnerItem->Name, old.Engine.Friends.Get(n)->OwnerItem->Name);
+        EXPECT_EQ(now.Engine.Friends.Get(*place)->Name, old.Engine.Friends.Get(n)->Name);
+    }
+}
+
+TEST(IdListsTest, DroppedItemTakesItsSequencesAndTasksWithIt) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO", "CESTA", "LLAVE"});
+    old.WriteAll();
+    BuildWorld now(disk, {"PATO", "LLAVE"});
+    now.ReadAll();
+    EXPECT_FALSE(now.Ids().Lookup(IdKind::Item, old.ItemPlace("CESTA")));
+    EXPECT_EQ(now.Ids().Lookup(IdKind::Item, old.ItemPlace("LLAVE")), now.ItemPlace("LLAVE"));
+    for (int n = 1; n <= old.Engine.nTasks; ++n) {
+        bool dropped = old.Engine.Tasks.Get(n)->OwnerFriend->OwnerItem->Name == "CESTA";
+        EXPECT_EQ(now.Ids().Lookup(IdKind::Task, n).has_value(), !dropped) << n;
+    }
+}
+
+TEST(IdListsTest, EmptyOptionalListsBuildNoMapAndReferencesReadNothing) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO"});
+    old.WriteAll();
+    BuildWorld now(disk, {"PATO"});
+    now.ReadAll();
+    EXPECT_TRUE(now.Ids().Map(IdKind::Block).empty());
+    engine::RemapReferences refs(now.Engine, now.Ids());
+    EXPECT_FALSE(refs.Remap('K', 1));
+    EXPECT_EQ(refs.Remap('I', old.ItemPlace("PATO")), now.ItemPlace("PATO"));
+    EXPECT_EQ(refs.Remap('V', 4), 4);  // kinds without a list pass through
+}
+
+TEST(IdListsTest, RemapReferencesDecodeSavedIdsAsTheCurrentObjects) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO", "CESTA"});
+    old.WriteAll();
+    BuildWorld now(disk, {"NUEVO", "PATO", "CESTA"});
+    now.ReadAll();
+    engine::RemapReferences refs(now.Engine, now.Ids());
+    engine::SaveCodec codec(refs);
+    engine::SaveValue value = codec.DecodeValue("I_%" + std::to_string(old.ItemPlace("CESTA")));
+    const engine::RecordRef* ref = std::get_if<engine::RecordRef>(&value.V);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_TRUE(*ref == engine::RecordRef(now.Engine.Items.Get(now.ItemPlace("CESTA"))));
+}
+
+TEST(IdListsTest, LaterSavesOfTheRunDoNotRewriteTheLists) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO"});
+    old.WriteAll();
+    disk.remove("vuko_brell_fennic/Player1/items_id.txt");
+    int step = 1;
+    EXPECT_TRUE(old.Ids().WriteIdLists(step));
+    EXPECT_FALSE(disk.exists("vuko_brell_fennic/Player1/items_id.txt"));
+}
+
+TEST(IdListsTest, WritingGoesOneFilePerBudgetCheck) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO"});
+    old.Engine.LoaderBudgetMs = -1;
+    int step = 1, calls = 1;
+    while (!old.Ids().WriteIdLists(step)) ++calls;
+    EXPECT_EQ(calls, 9);
+}
+
+TEST(IdListsTest, FailedWriteIsTracedAndTheListsAreWrittenAgainNextSave) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO"});
+    disk.failWrites("disk full");
+    std::vector<std::string> failed;
+    int step = 1;
+    while (!old.Ids().WriteIdLists(step, &failed)) {
+    }
+    EXPECT_EQ(failed.size(), 9u);
+    EXPECT_FALSE(old.Engine.IdListsWritten);
+    EXPECT_TRUE(old.Traced("disk full"));
+}
+
+}  // namespace

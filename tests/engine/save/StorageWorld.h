@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/model/Engine.h"
+#include "engine/save/SaveService.h"
+#include "platform/services/Storage.h"
+
+namespace enginetest {
+
+// Storage that fails its k-th change (write, replace, move, delete, folder) like an interrupted
+// run: a failed replace leaves its half-written temporary behind.
+class StepFailingStorage : public platform::Storage {
+public:
+    explicit StepFailingStorage(platform::MemoryStorage& inner) : inner_(inner) {}
+    int FailAt = 0;  // 0: never
+    int Steps = 0;
+
+    platform::Result<std::string> readText(const std::string& p) override { return inner_.readText(p); }
+    platform::Result<platform::Bytes> readBytes(const std::string& p) override { return inner_.readBytes(p); }
+    platform::Status writeText(const std::string& p, const std::string& t) override {
+        return Step() ? inner_.writeText(p, t) : Failed(p);
+    }
+    platform::Status writeBytes(const std::string& p, const platform::Bytes& b) override {
+        return Step() ? inner_.writeBytes(p, b) : Failed(p);
+    }
+    platform::Status replaceAtomically(const std::string& p, const std::string& t) override {
+        if (Step()) return inner_.replaceAtomically(p, t);
+        inner_.writeText(p + ".tmp-1-" + std::to_string(Steps), t.substr(0, t.size() / 2));
+        return Failed(p);
+    }
+    bool exists(const std::string& p) override { return inner_.exists(p); }
+    bool isFolder(const std::string& p) override { return inner_.isFolder(p); }
+    platform::Status remove(const std::string& p) override { return Step() ? inner_.remove(p) : Failed(p); }
+    platform::Status move(const std::string& a, const std::string& b) override {
+        return Step() ? inner_.move(a, b) : Failed(a);
+    }
+    platform::Status makeFolders(const std::string& p) override { return Step() ? inner_.makeFolders(p) : Failed(p); }
+    platform::Result<std::vector<std::string>> list(const std::string& p) override { return inner_.list(p); }
+    void requestPermission(std::function<void(bool)> a) override { inner_.requestPermission(std::move(a)); }
+    int pump() override { return inner_.pump(); }
+    std::string describe() const override { return "failing " + inner_.describe(); }
+
+private:
+    bool Step() { return ++Steps != FailAt; }
+    platform::Status Failed(const std::string& p) {
+        return platform::Status::Fail("step " + std::to_string(Steps) + " on " + p + " was cut short");
+    }
+    platform::MemoryStorage& inner_;
+};
+
+// An engine with the real persistence service on in-memory storage, folders made, files on.
+struct StorageWorld {
+    engine::Engine Engine;
+    platform::MemoryStorage Disk;
+    StepFailingStorage Failing{Disk};
+    engine::SaveService* Save = nullptr;
+    engine::MemoryTrace* Trace = Engine.MemoryTraceSink();
+
+    explicit StorageWorld(bool makeFolders = true) {
+        auto service = std::make_unique<engine::SaveService>();
+        Save = service.get();
+        Save->StorageOverride = &Failing;
+        Engine.UseStorage(std::move(service));
+        if (makeFolders) {
+            Save->InitStorageFolders();
+            Engine.FileAccess = true;
+        }
+    }
+
+    std::string Slot(const std::string& name) const { return "vuko_brell_fennic/Player1/" + name; }
+    std::string Game(const std::string& name) const { return "vuko_brell_fennic/" + name; }
+    std::string Read(const std::string& path) {
+        platform::Result<std::string> text = Disk.readText(path);
+        return text ? text.value() : "<missing>";
+    }
+    void Put(const std::string& path, const std::string& text) { Disk.writeText(path, text); }
+    bool Traced(const std::string& fragment) const { return Trace && Trace->Contains(fragment); }
+};
+
+}  // namespace enginetest
