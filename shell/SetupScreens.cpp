@@ -37,9 +37,7 @@ void ShellService::OnTitleFrame(int frame) {
     if (frame == 7)
         if (engine::ClipPtr loader = engine::ChildClip(e.Root, "mcStageLoader")) e.SetStageLoaderClip(loader);
     if (e.TestVersion || e.ShowTaskLog) {
-        for (int n = 0; n < e.Root->numChildren(); ++n)
-            if (engine::DisplayPtr child = e.Root->getChildAt(n); child->name().rfind("mcFastTestingBorder", 0) == 0)
-                child->setVisible(false);
+        HideFastTestingBorders();
         if (e.TestVersion)
             if (engine::DisplayPtr normal = RootChild(e, "mcFastTestingBorder25")) normal->setVisible(true);
     }

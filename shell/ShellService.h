@@ -18,6 +18,9 @@ namespace engine {
 class AppEvents;
 class Main;
 }  // namespace engine
+#include "engine/model/Services.h"
+#include "shell/MainMenu.h"
+#include "shell/OptionsScreen.h"
 
 namespace shell {
 
@@ -126,6 +129,74 @@ public:
     // ---- The walking step (WalkingStep.cpp)
     void StepWalkingCharacters() override;
     void StopWalkingCharacter(engine::MovieCharacter* character) override;
+    // ---- Sound, options and final screen, main menu and language, test tools and bug report
+    // (Sound.cpp, OptionsShell.cpp and the files beside them)
+    engine::ChannelPtr PlaySound(const std::string& name, int loops, engine::Task* owner,
+                                 const engine::Value& position, bool effect, engine::Task* task) override;
+    void StopAllSounds() override;
+    // Stops the sounds of playing SOUND tasks; a synchronous one completes so its sequence goes on.
+    void StopSoundTasks();
+    // Scene-music names that play even with music off; nothing adds one, so the list stays empty.
+    bool IsAlwaysPlayMusic(const std::string& name) const;
+    std::vector<std::string> AlwaysPlayMusicNames;
+
+    MenuSwitches Menus;
+    MenuState MenuScreen;
+    OptionsScreen Options() { return OptionsScreen(*engine_, Menus, MenuScreen); }
+    void ShowExitMenu() override;
+    void ShowMenuOptions(bool show) override;
+    void SaveWithScreen() override;
+    void SaveThenMenu() override;
+    void SaveAndExit() override;
+    void ExitApplication(int code) override;
+    void PressOptionsLink(const std::string& service, bool atOnce) override;
+    void OpenBrandPage(const std::string& service) override;
+    void ShowSaveFailedNotice() override;
+    void QuitWithoutSaving() override;
+    void RequestClose() override;
+    void ShowFinalScreen() override;
+
+    MenuFlags Title;
+    MainMenu Menu();
+    // Shows the main-menu page and runs its set-up; StepTitleMenu, once per frame on the title, runs
+    // the set-up of every page the menu enters.
+    void ShowTitleMenu();
+    void StepTitleMenu();
+    void ChooseTitleAction(const std::string& action) override;
+    void ConfirmNewGame() override;
+    void CancelNewGame() override;
+    void LeaveInstructions() override;
+    void ContinueAfterIncompatible() override;
+    void ChooseLanguageButton(const std::string& language) override;
+
+    // The bug report of test builds: the pause menu's button, the window and its two buttons.
+    void PressBugButton() override;
+    void ShowBugReport() override;
+    void CopyGameData() override;
+    void ProcessClipboardReport() override;
+
+    // The test-build tools and the developer uploads (TestTools.cpp).
+    void InitVersion() override;
+    void SetUpTestControls();
+    void HideFastTestingBorders();
+    void SelectTestFrameRate(double rate);
+    void SetTestFrameRate(int buttonRate) override;
+    void RestoreTestFrameRate() override;
+    void ScrollLog(int pages) override;
+    void ToggleLogWindow() override;
+    void UpdateTerrainMap(bool force) override;
+    void ShowGuideClips(bool show);
+    void UploadTerrainMap(engine::Scene* scene) override;
+    void UploadItemBases(engine::Scene* scene) override;
+    std::string DevServerHost = "localhost";
+    std::string DevGameId = "vuko_brell_fennic";
+
+private:
+    void SendUpload(const std::string& file, const std::string& data, bool terrain);
+    void EndUploadPhase(bool terrain);
+
+public:
+    // ---- end of sound, options, menus, test tools and bug report
 };
 
 }  // namespace shell

@@ -329,6 +329,10 @@ public:
     virtual void OpenLink(const std::string& url);
     // Tells the player that the save did not complete (the menu stays up).
     virtual void ShowSaveFailedNotice() { Unserved("ShowSaveFailedNotice"); }
+    // The failed-save notice's way out: leave without saving.
+    virtual void QuitWithoutSaving() { Unserved("QuitWithoutSaving"); }
+    // The window's close button: during play it saves and then leaves, like the pause menu's exit.
+    virtual void RequestClose() { Unserved("RequestClose"); }
     // The buttons of the title, options, bug-report and end screens and the test tools.
     virtual void RedrawNow() { Unserved("RedrawNow"); }
     virtual void ScrollLog(int /*pages*/) { Unserved("ScrollLog"); }

@@ -177,7 +177,8 @@ void UiService::OnMouseUp() {
                 };
             };
             runFirst(options,
-                     {{"mcBugButton", [&] { e.AppShell().PressBugButton(); }},
+                     {{"mcQuitWithoutSaving", [&] { e.AppShell().QuitWithoutSaving(); }},
+                      {"mcBugButton", [&] { e.AppShell().PressBugButton(); }},
                       {"mcTikTok", link("video")},
                       {"mcFacebook", link("social")},
                       {"mcInstagram", link("photo")},

@@ -16,6 +16,7 @@ void addBootOptions(CLI::App& app, BootOptions& options) {
     app.add_flag("--game", options.game, "Run the game's main timeline and the engine");
     app.add_flag("--placeholder-rooms", options.placeholderRooms,
                  "Give drawn rooms without a builder one that declares their clips as items");
+    app.add_flag("--skip-title", options.skipTitle, "Leave the title screen for a new game at once");
     app.add_option("--param", options.params, "Loader parameter Name=Value (repeatable)");
     app.add_option("--root", options.rootSymbol,
                    std::string("Library symbol made the stage root (default: ") + DefaultRootSymbol + ")");

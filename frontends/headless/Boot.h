@@ -30,6 +30,7 @@ struct BootOptions {
     std::string language;              // stored as the player's language before the start
     bool game = false;                 // run the game's main timeline and the engine
     bool placeholderRooms = false;     // rooms without a builder get one that declares their clips
+    bool skipTitle = false;            // leave the title for a new game at once (also with a start scene)
     std::vector<std::string> params;   // "Name=Value"
 
     // The engine runs: the game was asked for, directly or by a start scene.
@@ -37,7 +38,7 @@ struct BootOptions {
 };
 
 // The options both executables share: --data, --storage, --scene, --character, --language, --game,
-// --placeholder-rooms, --param, --root.
+// --placeholder-rooms, --skip-title, --param, --root.
 void addBootOptions(CLI::App& app, BootOptions& options);
 
 // The default data folder: the demo library under the shipped data folder.

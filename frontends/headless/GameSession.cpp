@@ -120,6 +120,7 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     PlaceRoomClips(library, root);
     engine::Engine& e = *session->engine_;
     session->core_ = &engine::EngineCore::Install(e, services);
+    session->skipTitle_ = options.skipTitle || !options.startScene.empty();
     if (Status installed = shell::InstallSubsystems(e, engine::ShippedWalkTablesPath()); !installed)
         return Result<std::unique_ptr<GameSession>>::Fail("walk-grid tables: " + installed.reason());
     session->main_ = std::make_unique<engine::Main>(e, *session->core_, services, std::move(config));
@@ -133,6 +134,15 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
         };
     }
     if (auto* save = dynamic_cast<engine::SaveService*>(&e.Storage())) ConfigureStorage(*save, main);
+    if (auto* shell = dynamic_cast<shell::ShellService*>(&e.AppShell())) {
+        shell->InitVersion();
+        shell->Menus.IsMobileApp = main.Config.IsMobileApp;
+        shell->Menus.IsWindows = main.Config.IsWindows;
+        shell->Menus.BugReportEnabled = main.Config.IsTestBuild();
+        shell->Menus.WinSoundName = main.Config.WinSoundName;
+        shell->DevGameId = main.Config.DevGameId;
+        if (!main.Config.DevServerHost.empty()) shell->DevServerHost = main.Config.DevServerHost;
+    }
     if (options.placeholderRooms)
         for (const engine::RoomRow& row : engine::RoomTable())
             if (library.has(engine::Engine::SceneClipName(row.Id))) {
@@ -159,10 +169,21 @@ void GameSession::afterTick() {
     engine::Engine& e = *engine_;
     const platform::ClipPtr& root = e.Root;
     if (!root || e.GameOver) return;
-    // The title screen's start, until the title screen exists.
     if (!e.Started && !root->isPlaying() && (root->currentFrame() == 5 || root->currentFrame() == 6)) {
-        root->gotoAndStop(7);
-        return;
+        // A library without the title's menu goes straight on to the game frame.
+        if (skipTitle_ || !root->getChildByName("mcPresentation")) {
+            root->gotoAndStop(7);
+            return;
+        }
+        // The title's buttons answer the release, as play's do.
+        if (!titleShown_) core_->AttachMouseUp();
+        if (auto* shell = dynamic_cast<shell::ShellService*>(&e.AppShell())) {
+            if (!titleShown_)
+                shell->ShowTitleMenu();
+            else
+                shell->StepTitleMenu();
+        }
+        titleShown_ = true;
     }
     if (!playing_ && e.Started && e.LoaderStage > e.LastLoaderStage) {
         playing_ = true;
@@ -173,5 +194,7 @@ void GameSession::afterTick() {
         core_->DetachSecondClip();
     }
 }
+
+void GameSession::requestClose() { engine_->AppShell().RequestClose(); }
 
 }  // namespace frontends

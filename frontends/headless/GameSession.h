@@ -23,8 +23,9 @@ namespace frontends {
 
 // The engine running the game's main timeline: the main class is the library's frame-action host,
 // the room clips are placed on the main timeline, the start option and the language are applied.
-// Until the title screen exists, the session stands in for it: it leaves the title for the game
-// frame and starts a new game once loading is over.
+// On the title frame the session shows the title's menu (with a start room or --skip-title, or a
+// library without the menu, it goes straight on to the game frame); once loading is over it starts a
+// new game.
 class GameSession {
 public:
     // `root` is the main timeline made from `library`; the stage must not have ticked yet.
@@ -39,6 +40,8 @@ public:
     // After every stage tick.
     void afterTick();
     bool playing() const { return playing_; }
+    // The window's close button: during play the game saves before it leaves.
+    void requestClose();
 
 private:
     GameSession();
@@ -49,6 +52,8 @@ private:
     std::unique_ptr<clips::ClipScriptHost> host_;
     platform::ClipLibrary* library_ = nullptr;
     bool playing_ = false;
+    bool titleShown_ = false;
+    bool skipTitle_ = false;
 };
 
 // Puts every room symbol of the library on the main timeline, below its other children, under the

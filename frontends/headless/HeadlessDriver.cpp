@@ -80,6 +80,8 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        // The game has left: no frame runs after it.
+        if (services_->app.exitRequested()) return;
         if (auto* clock = services_->virtualClock()) clock->onFrame();
         stage_->tick();
         services_->pump();

@@ -46,5 +46,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (auto code = d.services().app.exitCode())
+        std::cout << "adventure-headless: the game quit with code " << *code << "\n";
     return halted;
 }

@@ -99,7 +99,7 @@ void GameWindow::handleEvent(const SDL_Event& e) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     switch (e.type) {
-        case SDL_QUIT: requestQuit(0); break;
+        case SDL_QUIT: closeRequested(); break;
         case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
         case SDL_KEYDOWN: handleKey(e.key, true); break;
         case SDL_KEYUP: handleKey(e.key, false); break;
@@ -172,7 +172,7 @@ void GameWindow::handleWindowEvent(const SDL_WindowEvent& w) {
     switch (w.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
-        case SDL_WINDOWEVENT_CLOSE: requestQuit(0); break;
+        case SDL_WINDOWEVENT_CLOSE: closeRequested(); break;
         default: changed_ = true; break;  // resized, exposed, ...: draw again
     }
 }
@@ -188,6 +188,15 @@ void GameWindow::toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     changed_ = true;
+}
+
+// With the game running, closing goes through the pause menu's save-and-exit; the loop quits once
+// the game asks to leave.
+void GameWindow::closeRequested() {
+    if (game_)
+        stage_->runHandler([this] { game_->requestClose(); });
+    else
+        requestQuit(0);
 }
 
 void GameWindow::requestQuit(int code) {

@@ -59,6 +59,7 @@ private:
     void setActive(bool active);
     void toggleFullscreen();
     void requestQuit(int code);
+    void closeRequested();
     double framePeriodMs() const;
 
     WindowOptions options_;

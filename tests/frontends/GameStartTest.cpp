@@ -15,6 +15,7 @@ frontends::BootOptions FakeGame() {
     options.game = true;
     options.placeholderRooms = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/fake_rooms";
+    options.skipTitle = true;  // these runs are about play, not the title's menu
     return options;
 }
 
@@ -80,6 +81,7 @@ TEST(GameStart, ALanguageThatIsNotOfferedIsRefused) {
 TEST(GameStart, WithoutRoomsTheEngineHaltsNamingTheMissingStartScene) {
     frontends::BootOptions options;
     options.game = true;
+    options.skipTitle = true;
     auto d = Boot(options);
     ASSERT_TRUE(d && d->game());
     d->runFrames(20);

@@ -33,6 +33,7 @@ std::unique_ptr<frontends::HeadlessDriver> BootTapRoom() {
     frontends::BootOptions options;
     options.game = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/tap_room";
+    options.skipTitle = true;  // these runs are about play, not the title's menu
     auto driver = frontends::HeadlessDriver::create(options);
     EXPECT_TRUE(driver) << driver.reason();
     if (!driver) return nullptr;

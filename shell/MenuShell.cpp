@@ -1,0 +1,44 @@
+#include "engine/model/Engine.h"
+#include "platform/display/Clip.h"
+#include "shell/ShellService.h"
+
+namespace shell {
+
+MainMenu ShellService::Menu() {
+    MainMenu::Hooks hooks;
+    engine::MainConfig& config = Config();
+    auto gotoLanguage = [&config](const engine::ClipPtr& clip) {
+        if (clip && !clip->gotoAndStop(config.Language)) clip->gotoAndStop("English");
+    };
+    hooks.GotoLanguage = gotoLanguage;
+    hooks.RelabelOptions = [this, gotoLanguage] { Options().RelabelOptionsTexts(gotoLanguage); };
+    hooks.BrandPresentation = [this] { ApplyBrandPresentation(); };
+    hooks.OpenInWindow = [this](const std::string& url, const std::string& window) {
+        engine_->TraceLog("MENU: opening " + url + " in \"" + window + "\"");
+        OpenLink(url);
+    };
+    return MainMenu(*engine_, config, Title, std::move(hooks));
+}
+
+void ShellService::ShowTitleMenu() {
+    MainMenu menu = Menu();
+    menu.GoToPage("Intro");
+    Title.SeenPage = 0;
+    menu.Step();
+}
+
+void ShellService::StepTitleMenu() { Menu().Step(); }
+
+void ShellService::ChooseTitleAction(const std::string& action) {
+    Title.MenuChoice = action;
+    if (action == "COMO_JUGAR") Title.HowToPlayFromMenu = true;
+    Menu().RunMenuChoice();
+}
+
+void ShellService::ConfirmNewGame() { Menu().ConfirmNewGame(); }
+void ShellService::CancelNewGame() { Menu().CancelNewGame(); }
+void ShellService::LeaveInstructions() { Menu().LeaveInstructions(); }
+void ShellService::ContinueAfterIncompatible() { Menu().ContinueFromIncompatible(); }
+void ShellService::ChooseLanguageButton(const std::string& language) { Menu().PickLanguageButton("btn" + language); }
+
+}  // namespace shell

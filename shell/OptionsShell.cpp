@@ -1,0 +1,71 @@
+#include "engine/model/Engine.h"
+#include "platform/services/Services.h"
+#include "shell/ShellService.h"
+
+namespace shell {
+
+void ShellService::ShowExitMenu() {
+    if (!MenuScreen.Screen) Options().SetupOptionsMenu();
+    Options().OpenOptionsInIntro();
+}
+
+void ShellService::ShowMenuOptions(bool show) {
+    if (!MenuScreen.Screen) Options().SetupOptionsMenu();
+    Options().ShowPauseControls(show);
+}
+
+void ShellService::SaveWithScreen() { Options().RequestSave(); }
+
+void ShellService::SaveThenMenu() {
+    engine_->MenuAfterSave = true;
+    Options().RequestSave();
+}
+
+void ShellService::SaveAndExit() { Options().RequestSaveAndExit(); }
+
+void ShellService::ExitApplication(int code) {
+    engine_->TraceLog("EXIT: the application quits with code " + std::to_string(code));
+    if (engine_->Platform) engine_->Platform->app.exit(code);
+}
+
+void ShellService::PressOptionsLink(const std::string& service, bool atOnce) {
+    Options().OpenLinkFromOptions(service, atOnce);
+}
+
+void ShellService::OpenBrandPage(const std::string& service) {
+    if (service == "video")
+        OpenShortVideoPage();
+    else if (service == "social")
+        OpenSocialPage();
+    else if (service == "photo")
+        OpenPhotoPage();
+    else
+        engine_->TraceLog("LINK: no brand page of kind \"" + service + "\"");
+}
+
+void ShellService::ShowSaveFailedNotice() { Options().ShowSaveFailedNotice(); }
+
+void ShellService::QuitWithoutSaving() {
+    engine_->TraceLog("EXIT: the player quits without saving");
+    ExitApplication(0);
+}
+
+void ShellService::RequestClose() {
+    engine::Engine& e = *engine_;
+    if (e.ExitAfterSave) return;  // already saving on the way out
+    // A second close after a failed save is the player's answer: leave without saving.
+    if (MenuScreen.SaveFailedShown) {
+        QuitWithoutSaving();
+        return;
+    }
+    if (e.GameState == engine::STATE_INTRO || !e.Started || e.GameOver) {
+        ExitApplication(0);
+        return;
+    }
+    if (e.GameState == engine::GameStatePlaying) e.Play().PauseGame();
+    SaveAndExit();
+}
+
+void ShellService::ShowFinalScreen() { Options().SetUpFinalScreen(); }
+
+}  // namespace shell

@@ -1,0 +1,233 @@
+#include <algorithm>
+
+#include "engine/core/TraceLog.h"
+#include "engine/model/ClipPath.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Scene.h"
+#include "engine/scene/WalkTables.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/services/Services.h"
+#include "shell/ShellService.h"
+
+namespace shell {
+
+namespace {
+
+const int BorderRates[] = {1, 5, 10, 25, 50, 150};
+
+std::string BorderName(int rate) { return "mcFastTestingBorder" + std::to_string(rate); }
+
+void SetShown(const engine::DisplayPtr& object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+// Percent-encoding of a query value: letters, digits and "-_.~" stay, every other byte is %XX.
+std::string Escape(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void ShellService::InitVersion() {
+    const std::string prefix = "VERSION_RELEASE:";
+    std::string& version = Config().ReleaseVersion;
+    if (std::size_t at = version.find(prefix); at != std::string::npos) version.erase(at, prefix.size());
+    Menus.ReleaseVersion = version;
+}
+
+void ShellService::HideFastTestingBorders() {
+    for (int rate : BorderRates) SetShown(engine::ChildNamed(engine_->Root, BorderName(rate)), false);
+}
+
+void ShellService::SetUpTestControls() {
+    engine::Engine& e = *engine_;
+    SetShown(engine::ChildNamed(e.Root, "mcExit"), false);
+    if (!e.ShowTaskLog) SetShown(engine::ChildNamed(e.Root, "btnShowLog"), false);
+    SetShown(engine::ChildNamed(e.Root, "btnRestartGame"), false);
+    HideFastTestingBorders();
+    if (e.IsTestBuild()) SetShown(engine::ChildNamed(e.Root, BorderName(25)), true);
+    if (!e.IsTestBuild())
+        for (int rate : BorderRates) SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), false);
+}
+
+void ShellService::SelectTestFrameRate(double rate) {
+    engine::Engine& e = *engine_;
+    const int border = rate == e.PublishedFrameRate ? 25 : static_cast<int>(rate);
+    HideFastTestingBorders();
+    SetShown(engine::ChildNamed(e.Root, BorderName(border)), true);
+    e.TestFrameRate = rate;
+    SetFrameRate(rate);
+}
+
+// The 25 button stands for the rate the build was published with.
+void ShellService::SetTestFrameRate(int buttonRate) {
+    SelectTestFrameRate(buttonRate == 25 ? engine_->PublishedFrameRate : buttonRate);
+}
+
+void ShellService::RestoreTestFrameRate() {
+    engine::Engine& e = *engine_;
+    for (int rate : {1, 5, 150, 10, 25, 50}) {
+        engine::DisplayPtr border = engine::ChildNamed(e.Root, BorderName(rate));
+        if (border && border->visible()) SetFrameRate(rate == 25 ? e.PublishedFrameRate : rate);
+    }
+    engine::DisplayPtr pause = engine::ChildNamed(e.Root, "btnPauseGame");
+    engine::DisplayPtr resume = engine::ChildNamed(e.Root, "btnContinueGame");
+    const bool paused = e.GameState == engine::GameStatePaused;
+    if (paused && pause && pause->visible()) {
+        pause->setVisible(false);
+        SetShown(resume, true);
+    } else if (!paused && resume && resume->visible()) {
+        SetShown(pause, true);
+        resume->setVisible(false);
+    }
+}
+
+void ShellService::ScrollLog(int pages) {
+    auto field = std::dynamic_pointer_cast<platform::TextField>(engine::ChildNamed(engine_->Root, "txtLog"));
+    if (!field) return;
+    // The lines shown at once, found by probing the field down its left edge.
+    int first = field->getLineIndexAtPoint(5, 5);
+    int last = first;
+    for (int y = 5; y <= 800; y += 5) {
+        int line = field->getLineIndexAtPoint(5, y);
+        if (line < 0) break;
+        last = line;
+    }
+    const int page = std::max(0, last - first + 1 - 1);
+    if (pages < 0)
+        field->setScrollV(std::max(1, field->scrollV() - page));
+    else
+        field->setScrollV(std::min(field->maxScrollV(), field->scrollV() + page));
+}
+
+void ShellService::ToggleLogWindow() {
+    if (auto* log = dynamic_cast<engine::Log*>(&engine_->Trace())) log->ToggleLogWindow();
+}
+
+void ShellService::ShowGuideClips(bool show) {
+    engine::Scene* scene = engine_->curScene;
+    if (!scene || !scene->Clip) return;
+    for (int n = 0; n < scene->Clip->numChildren(); ++n) {
+        auto child = std::dynamic_pointer_cast<platform::Clip>(scene->Clip->getChildAt(n));
+        if (!child) continue;
+        if (child->name().rfind("mcGuia", 0) == 0) {
+            child->setVisible(show);
+        } else if (child->numChildren() > 0) {
+            for (int k = 0; k < child->numChildren(); ++k)
+                if (auto target = std::dynamic_pointer_cast<platform::Clip>(child->getChildAt(k));
+                    target && target->name() == "mcTarget")
+                    target->setVisible(show);
+        }
+    }
+}
+
+void ShellService::UpdateTerrainMap(bool force) {
+    engine::Engine& e = *engine_;
+    engine::Scene* scene = e.curScene;
+    if (!scene || !scene->Clip) return;
+    engine::DisplayPtr range = engine::ChildNamed(scene->Clip, "mcWalkRange");
+    if (!range) return;
+    engine::ClipPtr overlay = engine::ChildClip(scene->Clip, "mcTerrainMap_Aux");
+    if (!overlay) {
+        overlay = std::make_shared<platform::Clip>();
+        overlay->setName("mcTerrainMap_Aux");
+        overlay->setMouseEnabled(false);
+        overlay->setMouseChildren(false);
+        scene->Clip->addChild(overlay);
+    }
+    scene->Clip->setChildIndex(overlay.get(), scene->Clip->numChildren() - 1);
+    overlay->graphics().clear();
+    range->setAlpha(0.7);
+    if (!e.DebugView.TestMode && !force) return;
+    const engine::CellGrid& grid = scene->WalkGrid;
+    const double left = scene->WalkRange ? scene->WalkRange->x : range->x();
+    const double top = scene->WalkRange ? scene->WalkRange->y : range->y();
+    const std::size_t cols = grid.empty() ? 0 : grid[0].size();
+    platform::Graphics& g = overlay->graphics();
+    for (std::size_t r = 0; r < grid.size(); ++r)
+        for (std::size_t c = 0; c < cols && c < grid[r].size(); ++c) {
+            g.lineStyle(0.2, 0x000000, 1);
+            g.beginFill(grid[r][c] ? 0x99FF99 : 0xCC0000, 0.3);
+            g.drawRect(left + c * scene->CellWidth, top + r * scene->CellHeight, scene->CellWidth, scene->CellHeight);
+            g.endFill();
+        }
+    ShowGuideClips(true);
+}
+
+void ShellService::SendUpload(const std::string& file, const std::string& data, bool terrain) {
+    engine::Engine& e = *engine_;
+    const std::string url = "http://" + DevServerHost + "/save_terrain_data.php?game=" + Escape(DevGameId) +
+                            "&file=" + Escape(file) + "&data=" + Escape(data) +
+                            "&time=" + std::to_string(static_cast<long long>(e.NowMs()));
+    if (!e.Platform || !e.Platform->http) {
+        e.TraceLog("UPLOAD: no HTTP client; " + file + " not sent and the upload phase ends");
+        EndUploadPhase(terrain);
+        return;
+    }
+    auto answered = [this, terrain, file](const std::string& reply) {
+        engine::Engine& en = *engine_;
+        if (reply != "SUCCESS") {
+            // Anything else would leave loading waiting for a reply that never comes.
+            en.TraceLog("UPLOAD: " + file + " answered \"" + reply.substr(0, 80) +
+                        "\" instead of SUCCESS; the upload phase ends");
+            EndUploadPhase(terrain);
+            return;
+        }
+        int& next = terrain ? en.TerrainUploadScene : en.BaseUploadScene;
+        if (!terrain) ++next;
+        if (next <= en.nScenes) {
+            if (terrain)
+                UploadTerrainMap(en.Scenes[next]);
+            else
+                UploadItemBases(en.Scenes[next]);
+        } else {
+            EndUploadPhase(terrain);
+        }
+    };
+    auto failed = [this, terrain, file](const std::string& reason) {
+        engine_->TraceLog("UPLOAD: " + file + " could not be sent (" + reason + "); the upload phase ends");
+        EndUploadPhase(terrain);
+    };
+    e.Platform->http->get(url, answered, failed);
+}
+
+void ShellService::EndUploadPhase(bool terrain) {
+    engine::Engine& e = *engine_;
+    if (terrain) {
+        e.TerrainUploadScene = e.nScenes + 1;
+        e.TerrainUploadMode = 2;
+        e.BaseUploadMode = 1;
+        return;
+    }
+    e.BaseUploadScene = e.nScenes + 1;
+    e.BaseUploadMode = 2;
+    if (e.StageLoaderClip()) e.StageLoaderClip()->setVisible(false);
+    if (e.DebugView.TestMode && !e.DebugView.TestMapAtFlowEnd) UpdateTerrainMap(false);
+    e.TraceLog("UPLOAD: every room was sent; loading goes on");
+    e.Scenery().EnterPlay();
+}
+
+void ShellService::UploadTerrainMap(engine::Scene* scene) {
+    if (!scene) return;
+    ++engine_->TerrainUploadScene;
+    SendUpload(scene->Name + "_terrain.txt", engine::TerrainMapStatement(*scene), true);
+}
+
+void ShellService::UploadItemBases(engine::Scene* scene) {
+    if (!scene) return;
+    SendUpload(scene->Name + "_item_base.txt", engine::ItemBaseCacheStatements(*scene), false);
+}
+
+}  // namespace shell

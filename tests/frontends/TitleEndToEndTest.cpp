@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Scene.h"
+#include "engine/core/MainClass.h"
+#include "frontends/headless/GameSession.h"
+#include "frontends/headless/HeadlessDriver.h"
+#include "platform/display/Clip.h"
+
+namespace {
+
+// The game as the play command starts it: the title's menu over the lake fixture room.
+std::unique_ptr<frontends::HeadlessDriver> BootTitle() {
+    frontends::BootOptions options;
+    options.game = true;
+    options.placeholderRooms = true;
+    options.dataFolder = ADV_TEST_FIXTURES "/frontends/tap_room";
+    auto driver = frontends::HeadlessDriver::create(options);
+    EXPECT_TRUE(driver) << driver.reason();
+    return driver ? std::move(driver.value()) : nullptr;
+}
+
+platform::Clip* ClipAt(frontends::HeadlessDriver& d, const std::string& path) {
+    auto found = d.find(path);
+    return found ? dynamic_cast<platform::Clip*>(found.value()) : nullptr;
+}
+
+TEST(TitleEndToEnd, PlayGoesThroughTheInstructionsIntoANewGameInTheStartRoom) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    platform::Clip* menu = ClipAt(*d, "mcPresentation");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->currentLabel(), "Intro");
+    EXPECT_FALSE(d->game()->engine().Started);
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainJugar"));
+    d->runFrames(2);
+    EXPECT_EQ(menu->currentLabel(), "Instructions");
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnVolverIntro"));
+    d->runFrames(60);
+    engine::Engine& e = d->game()->engine();
+    EXPECT_TRUE(d->game()->playing());
+    EXPECT_EQ(e.GameState, engine::GameStatePlaying);
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+}
+
+TEST(TitleEndToEnd, TheTitleOptionsExitLeavesAtOnce) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(6);
+    auto options = d->find("mcExit");
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options.value()->visible());
+    ASSERT_TRUE(d->tapObject("mcExit.mcExit"));
+    d->runFrames(2);
+    EXPECT_EQ(d->services().app.exitCode(), 0);
+}
+
+TEST(TitleEndToEnd, TheLanguagePageTurnsTheMenuToEnglish) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    ASSERT_TRUE(d->tapObject("mcPresentation.mcIdiomas"));
+    d->runFrames(2);
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnEnglish"));
+    d->runFrames(2);
+    platform::Clip* caption = ClipAt(*d, "mcPresentation.btnMainJugar.mcTextoBotonJugar");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->currentLabel(), "English");
+    EXPECT_EQ(d->game()->main().Config.Language, "English");
+}
+
+// A new game, begun from the title as a player does it.
+void StartPlaying(frontends::HeadlessDriver& d) {
+    d.runFrames(20);
+    ASSERT_TRUE(d.tapObject("mcPresentation.btnMainJugar"));
+    d.runFrames(2);
+    ASSERT_TRUE(d.tapObject("mcPresentation.btnVolverIntro"));
+    d.runFrames(60);
+    ASSERT_TRUE(d.game()->playing());
+}
+
+TEST(TitleEndToEnd, ThePauseMenuOpensDuringPlayAndContinueResumes) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    StartPlaying(*d);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(10);
+    engine::Engine& e = d->game()->engine();
+    EXPECT_EQ(e.GameState, engine::GameStatePaused);
+    EXPECT_TRUE(d->find("mcExit.mcSave").value()->visible());
+    ASSERT_TRUE(d->tapObject("mcExit.mcContinue"));
+    d->runFrames(10);
+    EXPECT_EQ(e.GameState, engine::GameStatePlaying);
+    EXPECT_FALSE(d->find("mcExit").value()->visible());
+}
+
+// Saving is not served yet, so the exit's save fails: the notice offers to quit without saving.
+TEST(TitleEndToEnd, ExitDuringPlayNeverLeavesOnAFailedSaveButQuitWithoutSavingDoes) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    StartPlaying(*d);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(10);
+    ASSERT_TRUE(d->tapObject("mcExit.mcExit"));
+    d->runFrames(10);
+    EXPECT_FALSE(d->services().app.exitRequested());
+    EXPECT_TRUE(d->find("mcExit.mcSaveFailed").value()->visible());
+    ASSERT_TRUE(d->tapObject("mcExit.mcSaveFailed.mcQuitWithoutSaving"));
+    d->runFrames(2);
+    EXPECT_EQ(d->services().app.exitCode(), 0);
+}
+
+}  // namespace
