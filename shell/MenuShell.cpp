@@ -4,14 +4,19 @@
 
 namespace shell {
 
+void ShellService::ShowInLanguage(const engine::ClipPtr& clip) {
+    if (clip && !clip->gotoAndStop(Config().Language)) clip->gotoAndStop("English");
+}
+
+void ShellService::RelabelOptions() {
+    Options().RelabelOptionsTexts([this](const engine::ClipPtr& clip) { ShowInLanguage(clip); });
+}
+
 MainMenu ShellService::Menu() {
     MainMenu::Hooks hooks;
     engine::MainConfig& config = Config();
-    auto gotoLanguage = [&config](const engine::ClipPtr& clip) {
-        if (clip && !clip->gotoAndStop(config.Language)) clip->gotoAndStop("English");
-    };
-    hooks.GotoLanguage = gotoLanguage;
-    hooks.RelabelOptions = [this, gotoLanguage] { Options().RelabelOptionsTexts(gotoLanguage); };
+    hooks.GotoLanguage = [this](const engine::ClipPtr& clip) { ShowInLanguage(clip); };
+    hooks.RelabelOptions = [this] { RelabelOptions(); };
     hooks.BrandPresentation = [this] { ApplyBrandPresentation(); };
     hooks.OpenInWindow = [this](const std::string& url, const std::string& window) {
         engine_->TraceLog("MENU: opening " + url + " in \"" + window + "\"");

@@ -4,13 +4,20 @@
 
 namespace shell {
 
+// The screen is set up on its first showing, in the language chosen by then.
+void ShellService::PrepareOptionsScreen() {
+    if (MenuScreen.Screen) return;
+    Options().SetupOptionsMenu();
+    RelabelOptions();
+}
+
 void ShellService::ShowExitMenu() {
-    if (!MenuScreen.Screen) Options().SetupOptionsMenu();
+    PrepareOptionsScreen();
     Options().OpenOptionsInIntro();
 }
 
 void ShellService::ShowMenuOptions(bool show) {
-    if (!MenuScreen.Screen) Options().SetupOptionsMenu();
+    PrepareOptionsScreen();
     Options().ShowPauseControls(show);
 }
 

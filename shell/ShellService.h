@@ -144,6 +144,11 @@ public:
     MenuState MenuScreen;
     OptionsScreen Options() { return OptionsScreen(*engine_, Menus, MenuScreen); }
     void ShowExitMenu() override;
+    void PrepareOptionsScreen();
+    // A caption clip at the frame of the chosen language (English when it has none); the options
+    // captions all at once.
+    void ShowInLanguage(const engine::ClipPtr& clip);
+    void RelabelOptions();
     void ShowMenuOptions(bool show) override;
     void SaveWithScreen() override;
     void SaveThenMenu() override;

@@ -214,6 +214,16 @@ TEST(OptionsScreen, TheBugButtonShowsOnlyInTestBuildsWithUsableStorage) {
     }
 }
 
+TEST(OptionsScreen, ItsFirstShowingIsInTheChosenLanguage) {
+    OptionsWorld w;
+    engine::ClipPtr label = w.Controls["mcAmbMusicLabel"];
+    label->addLabel("Spanish", 1);
+    label->addLabel("English", 2);
+    w.Shell->Config().Language = "English";
+    w.Shell->ShowExitMenu();
+    EXPECT_EQ(label->currentFrame(), 2);
+}
+
 TEST(OptionsScreen, RelabelMovesEveryCaptionPresentToTheLanguage) {
     OptionsWorld w;
     AddClip(w.Controls["mcContinue"], "mcTexto");
