@@ -26,6 +26,9 @@ MainMenu ShellService::Menu() {
 }
 
 void ShellService::ShowTitleMenu() {
+    // What the slot holds is the storage start-up's finding.
+    Title.SavePresent = engine_->SavePresent;
+    Title.OldVersionFile = engine_->OldVersionFile;
     MainMenu menu = Menu();
     menu.GoToPage("Intro");
     Title.SeenPage = 0;

@@ -41,6 +41,7 @@ void ShellService::OnTitleFrame(int frame) {
         if (e.TestVersion)
             if (engine::DisplayPtr normal = RootChild(e, "mcFastTestingBorder25")) normal->setVisible(true);
     }
+    SetUpTestControls();
     engine::DisplayPtr exitMenu = RootChild(e, "mcExit");
     Hide(exitMenu);
     Hide(RootChild(e, "mcMsgInvBorde"));

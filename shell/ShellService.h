@@ -160,6 +160,11 @@ public:
     void QuitWithoutSaving() override;
     void RequestClose() override;
     void ShowFinalScreen() override;
+    // (ShellSwitches.cpp) the save-and-exit's advert shutdown and the abort-flow test button
+    void CloseAdvertView() override;
+    void RequestAbortFlow() override;
+    // The abort-flow test button's request, for the sequence stepper.
+    bool AbortFlowRequested = false;
 
     MenuFlags Title;
     MainMenu Menu();

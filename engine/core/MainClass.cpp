@@ -204,6 +204,8 @@ void Main::PreloaderTick() {
     if (!EngineReady) return;
     if (!StorageFoldersMade) {
         engine_.Storage().InitStorageFolders();
+        // The log file goes to the slot folder as soon as one is known.
+        if (log_) log_->SlotFolder = engine_.SlotDirectory;
         StorageFoldersMade = true;
     }
     if (!Root || Root->currentFrame() != 1) return;

@@ -18,21 +18,6 @@ namespace engine {
 
 namespace {
 
-std::vector<std::string> Cut(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : text) {
-        if (c == separator) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
 std::optional<int> WholeId(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
@@ -135,7 +120,7 @@ bool IdLists::WriteIdLists(int& stepIndex, std::vector<std::string>* failed) {
 }
 
 std::vector<std::string> IdLists::ReadEntries(IdKind kind) {
-    return Cut(files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)), '|');
+    return SplitList(files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)), '|');
 }
 
 IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
@@ -144,7 +129,7 @@ IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
         saved.Name = entry;
         return saved;
     }
-    std::vector<std::string> fields = Cut(entry, '#');
+    std::vector<std::string> fields = SplitList(entry, '#');
     for (int n = 0; n < owners; ++n)
         saved.Owners.push_back(n < static_cast<int>(fields.size()) - 1 ? WholeId(fields[n]) : std::nullopt);
     // The name is what follows the owners, "#" included.

@@ -21,21 +21,6 @@ const char* const VersionFile = "game_version.txt";
 const char* const HintsCacheFile = "hints_cache.txt";
 const char* const PackFile = "slot1.txt";
 
-std::vector<std::string> Cut(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : text) {
-        if (c == separator) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
 // The integer part of a whole decimal text; nothing for an empty or non-numeric one.
 std::optional<double> WholeNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -56,7 +41,7 @@ std::string FormatSettingsLine(const std::string& language, double volume, bool 
 
 SettingsFields ParseSettingsLine(const std::string& line) {
     SettingsFields fields;
-    std::vector<std::string> parts = Cut(line, ';');
+    std::vector<std::string> parts = SplitText(line, ";");
     auto at = [&](std::size_t n) { return n < parts.size() ? parts[n] : std::string(); };
     fields.Language = at(0);
     // The second field, the master volume, is not restored.
@@ -71,7 +56,7 @@ SettingsFields ParseSettingsLine(const std::string& line) {
 
 VersionFields ParseVersionFile(const std::string& text) {
     VersionFields fields;
-    std::vector<std::string> parts = Cut(text, '|');
+    std::vector<std::string> parts = SplitText(text, "|");
     if (parts.size() == 1) {
         fields.SavedVersion = fields.StartVersion = text;
         fields.OldVersionFile = true;
@@ -236,7 +221,7 @@ bool StorageFiles::WriteHintsCache(int& stepIndex, std::string& stepBuffer) {
 void StorageFiles::ReadHintsCache() {
     std::string text = files_.ReadTextFile(e_.SlotDirectory, HintsCacheFile);
     if (text.empty()) return;
-    std::vector<std::string> saved = Cut(text, ';');
+    std::vector<std::string> saved = SplitText(text, ";");
     std::vector<std::string> current;
     for (int n = 1; n <= e_.nHints; ++n) current.push_back(e_.HintNames.Get(n));
     int last = LastKnownHint(current, saved);

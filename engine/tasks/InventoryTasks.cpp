@@ -197,9 +197,9 @@ private:
         if (!afterDrop && !t_.AddSoundAlways) return;
         const std::string name = e_.GameServer == "brightfen" ? "add_item_inventario_brightfen"
                                                               : "gana_item_add_item_inventory_ashpine";
-        // A sound effect: played also without reported audio, silent while effects are off.
-        ChannelPtr channel = e_.AppShell().PlaySound(name, 1, nullptr, Value(), false, &t_);
-        if (channel && !e_.EffectsOn) channel->setVolume(0);
+        // A sound effect: the task as owner makes it play also without reported audio, and the
+        // effect mark keeps it silent while effects are off.
+        e_.AppShell().PlaySound(name, 1, &t_, Value(), true, &t_);
     }
 
     Task& t_;

@@ -46,8 +46,8 @@ struct MenuWorld {
     // What the session does once per frame on the title.
     void Flush() { Shell->StepTitleMenu(); }
     void Open(int savePresent, bool oldVersion = false) {
-        Shell->Title.SavePresent = savePresent;
-        Shell->Title.OldVersionFile = oldVersion;
+        E.SavePresent = savePresent;
+        E.OldVersionFile = oldVersion;
         Shell->ShowTitleMenu();
         Flush();
     }
@@ -70,6 +70,17 @@ TEST(MainMenu, WithoutASaveOnlyPlayShowsAndPlayGoesThroughTheInstructionsToANewG
     w.Shell->LeaveInstructions();
     EXPECT_TRUE(w.InGame());
     EXPECT_FALSE(w.W.Log.Has("ClearPackedSave"));
+}
+
+TEST(MainMenu, TheMenuShowsWhatTheStorageStartUpFoundInTheSlot) {
+    MenuWorld w;
+    w.Shell->Title.SavePresent = 0;
+    w.E.SavePresent = 1;
+    w.Shell->ShowTitleMenu();
+    w.Flush();
+    EXPECT_EQ(w.Shell->Title.SavePresent, 1);
+    EXPECT_TRUE(w.ContinueCaption->visible());
+    EXPECT_TRUE(w.NewGame->visible());
 }
 
 TEST(MainMenu, WithASaveContinueRestoresItAtOnce) {

@@ -102,6 +102,19 @@ TEST(TitleFrame, TheGameFrameTakesTheStageLoader) {
     EXPECT_EQ(w.E.StageLoaderClip(), loader);
 }
 
+TEST(TitleFrame, AReleaseBuildHidesTheTestControlsOnEnteringTheMenuAndTheGame) {
+    for (int frame : {5, 7}) {
+        ShellWorld w;
+        w.E.TestVersion = false;
+        w.E.ShowTaskLog = false;
+        engine::DisplayPtr restart = shelltest::AddClip(w.Root, "btnRestartGame");
+        engine::DisplayPtr rate = shelltest::AddClip(w.Root, "btn5FPS");
+        w.Shell->OnTitleFrame(frame);
+        EXPECT_FALSE(restart->visible()) << frame;
+        EXPECT_FALSE(rate->visible()) << frame;
+    }
+}
+
 TEST(TitleFrame, ARootWithTheOldShareButtonHaltsTheEngine) {
     ShellWorld w;
     shelltest::AddClip(w.Root, "mcFacebookShare");
@@ -142,6 +155,22 @@ TEST(Exiting, ReleasesTheAdvertObjects) {
     w.Platform->app.raise(platform::AppEvent::Exiting);
     EXPECT_EQ(w.AdCalls("destroy:interstitial"), 1);
     EXPECT_EQ(w.AdCalls("destroy:rewarded"), 1);
+}
+
+TEST(Exiting, LeavingAfterASaveReleasesTheAdvertObjects) {
+    ShellWorld w;
+    w.Shell->InitPlatform();
+    w.StartAdverts();
+    w.Shell->CloseAdvertView();
+    EXPECT_EQ(w.AdCalls("destroy:interstitial"), 1);
+    EXPECT_EQ(w.AdCalls("destroy:rewarded"), 1);
+}
+
+TEST(TestSwitches, TheAbortButtonRaisesTheRequestForTheStepper) {
+    ShellWorld w;
+    ASSERT_FALSE(w.Shell->AbortFlowRequested);
+    w.Shell->RequestAbortFlow();
+    EXPECT_TRUE(w.Shell->AbortFlowRequested);
 }
 
 }  // namespace

@@ -140,6 +140,20 @@ TEST(StartGate, TheFirstFrameShowsTheLogoAndWiresNothing) {
     EXPECT_EQ(w.Game->Config.ReleaseVersion, "1.0.23");
 }
 
+TEST(StartGate, TheLogFileFollowsTheSlotFolderOnceItIsMade) {
+    struct FolderStorage : engine::Persistence {
+        engine::Engine& E;
+        explicit FolderStorage(engine::Engine& e) : E(e) {}
+        void InitStorageFolders() override { E.SlotDirectory = "root/game/Player1"; }
+    };
+    GateWorld w(false);
+    w.Engine.UseStorage(std::make_unique<FolderStorage>(w.Engine));
+    w.Game->RunFrameScript(1);
+    EXPECT_EQ(w.Game->Trace().SlotFolder, "");
+    w.PreloaderTurn();
+    EXPECT_EQ(w.Game->Trace().SlotFolder, "root/game/Player1");
+}
+
 TEST(StartGate, WithoutAdvertsTheGameLeavesFrameOneOnceLoaded) {
     GateWorld w(false);
     static_cast<platform::ScriptedLoaderInfo*>(w.Platform->loaderInfo.get())->set(50, 100);

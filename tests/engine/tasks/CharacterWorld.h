@@ -88,11 +88,14 @@ public:
     void BringCharacterToScene(const std::string& clip, const std::string& scene, bool refresh, bool hide) override {
         Brought.push_back(clip + ">" + scene + (refresh ? " refresh" : "") + (hide ? " hide" : ""));
     }
-    engine::ChannelPtr PlaySound(const std::string& name, int, engine::Task*, const engine::Value&, bool,
+    engine::ChannelPtr PlaySound(const std::string& name, int, engine::Task* owner, const engine::Value&, bool effect,
                                  engine::Task*) override {
         Sounds.push_back(name);
+        PlayedAsForcedEffect.push_back(owner != nullptr && effect);
         return nullptr;
     }
+    // Per sound: it was asked for as an effect that plays also without reported audio.
+    std::vector<bool> PlayedAsForcedEffect;
     std::vector<std::string> Stopped;
     std::vector<std::string> Brought;
     std::vector<std::string> Sounds;

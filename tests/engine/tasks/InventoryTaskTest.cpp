@@ -302,6 +302,7 @@ TEST_P(AddSounds, PlayOnADropInTheSkinModeOrWhenForced) {
     task->AddSoundAlways = c.always;
     task->Start();
     EXPECT_EQ(w.Shell->Sounds, c.sounds);
+    for (bool forcedEffect : w.Shell->PlayedAsForcedEffect) EXPECT_TRUE(forcedEffect);
 }
 
 const SoundCase kSounds[] = {
