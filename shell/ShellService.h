@@ -53,6 +53,10 @@ public:
     double LastBackKeyTime = -1e9;
     bool FirstReachabilityStatus = true;
 
+    // ---- Characters moving between scenes (CharacterMoves.cpp)
+    void BringCharacterToScene(const std::string& clipName, const std::string& sceneId, bool refreshTerrain,
+                               bool hideInOldScene) override;
+
     void CreateAdvertManager() override;
     bool HasAdvertManager() override { return adsManager_ != nullptr; }
     bool AdsReady() override;

@@ -100,6 +100,7 @@ public:
     virtual bool IsVariableBound(const std::string&) { Unserved("IsVariableBound"); return false; }
     // A load found an item's clip outside its saved scene: its footprint moves at the end of the load.
     virtual void AddFootprintMove(Item*, Scene* /*from*/, Scene* /*to*/) { Unserved("AddFootprintMove"); }
+    virtual void ApplyFootprintMoves() { Unserved("ApplyFootprintMoves"); }
     // These two only keep engine lists, so the default does them.
     virtual void AddUniqueItem(Item* item);
     virtual void AddUniqueCharacter(MovieCharacter* character);

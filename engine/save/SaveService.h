@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Services.h"
 #include "engine/save/PropertyOrder.h"
 #include "engine/save/SlotPack.h"
@@ -57,6 +58,14 @@ public:
     // The saved classes' property orders (SavedRecords.cpp).
     void DeclareStateFieldNames() override;
     PropertyOrders& Orders() { return orders_; }
+
+    // ---- Value references and the item index (ValueReferences.cpp)
+    Value ResolveValue(const Value& value, Task* task, bool keepPlain) override;
+    // The clip a reference reaches ("Main.Root." paths and variables holding them), or null.
+    DisplayPtr ResolveObject(const Value& value, Task* task);
+    bool BuildItemIndexText() override;
+    int ItemIndexOf(const std::string& id) override;
+    Item* FindItemByName(const std::string& id) override;
 
 private:
     bool Bind();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Services.h"
@@ -54,6 +55,12 @@ public:
     void RestampLiftedBases(Item& item);
     // The current scene when none is given.
     void ReapplyPendingFootprints(Scene* scene = nullptr);
+    // ---- Footprints of clips a load put into another scene (FootprintMoves.cpp)
+    struct FootprintMove { Item* Moved; Scene* From; Scene* To; };
+    std::vector<FootprintMove> FootprintMoves;
+    void AddFootprintMove(Item* item, Scene* from, Scene* to) override;
+    bool HasFootprintMove(const Item& item) const;
+    void ApplyFootprintMoves() override;
 
     // ---- Start of play and the root's sound volume (StartOfPlay.cpp)
     void EnterPlay() override;
