@@ -49,8 +49,10 @@ int DeclareRoomsFromLibrary(Engine& engine, const platform::ClipLibrary& library
             engine.AddItem(itemClip, ItemIdFromClipName(child->name()), "W");
         }
     }
-    // What the loader does after the room builders: FindItem reads this index.
-    engine.Storage().BuildItemIndexText();
+    // What the loader does after the room builders: FindItem reads this index. The index is built
+    // in slices of the frame budget; each call adds at least one item.
+    while (!engine.Storage().BuildItemIndexText()) {
+    }
     return declared;
 }
 
