@@ -601,6 +601,7 @@ public:
     TaskHandlerTable& Handlers() { return handlers_; }
     ScenePresentation& Scenery() { return *scenery_; }
     Interaction& Ui() { return *ui_; }
+    const Interaction& Ui() const { return *ui_; }
     Persistence& Storage() { return *storage_; }
     Shell& AppShell() { return *shell_; }
     FrameScripts& Scripts() { return *scripts_; }

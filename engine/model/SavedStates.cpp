@@ -1,6 +1,20 @@
 #include "engine/model/SavedStates.h"
 
+#include <stdexcept>
+
+#include "engine/model/Engine.h"
+
 namespace engine {
+
+namespace {
+
+Engine& HostOf(InventarioFields& inventory, const char* field) {
+    if (!inventory.Host)
+        throw std::logic_error(std::string("inventory record: ") + field + " is kept on the engine, and the inventory is bound to none");
+    return *inventory.Host;
+}
+
+}  // namespace
 
 const FieldTable<InventarioFields>& InventarioFields::SavedFields() {
     static const FieldTable<InventarioFields> table = [] {
@@ -15,9 +29,9 @@ const FieldTable<InventarioFields>& InventarioFields::SavedFields() {
             .Add("AnulaBoxOnPress", &I::AnulaBoxOnPress)
             .Add("AnularDragBoxOnPress", &I::AnularDragBoxOnPress)
             .Add("LastBoxPressed", &I::LastBoxPressed)
-            .Add("AuxRelease", &I::AuxRelease)
+            .AddBound("AuxRelease", [](I& r) -> FieldRef { return &HostOf(r, "AuxRelease").AuxRelease; })
             .Add("Dragging", &I::Dragging)
-            .Add("BoxDragged", &I::BoxDragged)
+            .AddBound("BoxDragged", [](I& r) -> FieldRef { return &HostOf(r, "BoxDragged").BoxDragged; })
             .Add("RealItemDragged", &I::RealItemDragged)
             .Add("RealTargetItem", &I::RealTargetItem)
             .Add("ItemDragged", &I::ItemDragged)
@@ -29,7 +43,7 @@ const FieldTable<InventarioFields>& InventarioFields::SavedFields() {
             .Add("DisplayOwner", &I::DisplayOwner)
             .Add("CurTargetItem", &I::CurTargetItem)
             .Add("CurFriend", &I::CurFriend)
-            .Add("ItemRolled", &I::ItemRolled)
+            .AddBound("ItemRolled", [](I& r) -> FieldRef { return &HostOf(r, "ItemRolled").ItemRolled; })
             .Add("Visible", &I::Visible)
             .Add("Items", &I::Items)
             .Add("BoxRectLeft", &I::BoxRectLeft);

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// The saved state of the inventory (one engine-wide object). The inventory panel keeps its state in
-// these fields, so the record and the panel read the same names.
+// The saved state of the inventory (one engine-wide object). The inventory panel derives from this,
+// so the record and the panel read the same members.
 struct InventarioFields {
     bool SlotsDown = false;
     bool Refresh = true;
@@ -21,9 +21,7 @@ struct InventarioFields {
     bool AnulaBoxOnPress = false;
     bool AnularDragBoxOnPress = false;
     ClipPtr LastBoxPressed;
-    bool AuxRelease = false;
     bool Dragging = false;
-    int BoxDragged = -1;  // slot of the selected box, -1 for none
     Item* RealItemDragged = nullptr;
     Item* RealTargetItem = nullptr;
     Item* ItemDragged = nullptr;
@@ -35,18 +33,28 @@ struct InventarioFields {
     bool DisplayOwner = false;
     Item* CurTargetItem = nullptr;
     Friend* CurFriend = nullptr;
-    Item* ItemRolled = nullptr;
     bool Visible = true;
     std::vector<Item*> Items;  // 0-based, most recent first
     Value BoxRectLeft;
+    // AuxRelease, BoxDragged and ItemRolled are saved with this record but kept on the engine, where
+    // pointer input reads them; the record reaches them through this engine.
+    Engine* Host = nullptr;
 
     static constexpr int BoxCount = 28;
     static const FieldTable<InventarioFields>& SavedFields();
 };
 
-// The saved state of the dialogue manager.
+struct BlockFields;
+
+// The saved state of the dialogue manager, which derives from this. Its virtuals give the save the
+// manager's nodes: 1-based, in the order they were added, a node's place being its saved id.
 struct BlockAdminFields {
-    int DialogTimerCurrentType = 0;
+    BlockAdminFields() = default;
+    BlockAdminFields(const BlockAdminFields&) = default;
+    BlockAdminFields& operator=(const BlockAdminFields&) = default;
+    virtual ~BlockAdminFields() = default;
+
+    int DialogTimerCurrentType = 0;  // 0 initial, 1 talk, 2 additional counter
     bool Started = false;
     bool swNextBlock = false;
     bool DialogWindowVisible = false;
@@ -57,13 +65,19 @@ struct BlockAdminFields {
     int OptionFrame2 = 2;
     std::string State = "D";
     std::string BlockName;
-    int curBlockIndex = 0;
+    int curBlockIndex = 0;  // 0: no block has that name
     Block* curBlock = nullptr;
+
+    virtual int SavedBlockCount() const { return 0; }
+    virtual Block* SavedBlockAt(int /*position*/) const { return nullptr; }
+    virtual BlockFields* SavedBlockFieldsAt(int /*position*/) const { return nullptr; }
+    // The saved id of `block`, 0 when the manager does not hold it.
+    virtual int SavedBlockId(const Block* /*block*/) const { return 0; }
 
     static const FieldTable<BlockAdminFields>& SavedFields();
 };
 
-// The saved state of one dialogue node.
+// The saved state of one dialogue node; the node derives from this.
 struct BlockFields {
     int TalkDelay = 0;
     bool OptionsShowed = false;

@@ -12,6 +12,8 @@
 namespace engine {
 
 class DialogNodeView;
+struct InventarioFields;
+struct BlockAdminFields;
 
 // The services that neighbouring subsystems give the engine. Each is an interface registered with
 // the engine; the base classes are the defaults, which do nothing (or the obvious neutral thing) and
@@ -214,6 +216,14 @@ public:
     }
     // The inventory looks for the target under the item being dragged (Inventario.FindDropTarget).
     virtual void FindDropTarget() { Unserved("Inventario.FindDropTarget"); }
+    // The save's view of the inventory and of the dialogue manager (its nodes too); none when absent.
+    virtual InventarioFields* InventoryRecord() { return nullptr; }
+    virtual BlockAdminFields* DialogAdminRecord() const { return nullptr; }
+    // After a load: the boxes refilled from the restored contents, the dialogue window put back.
+    virtual void RestoreInventoryAfterLoad() { Unserved("Inventario.RestoreAfterLoad"); }
+    // Late in the load: a saved slide is applied again, since a new run's boxes stand at their places.
+    virtual void RestoreInventorySlide() { Unserved("Inventario.MoveSlots"); }
+    virtual void RestoreDialogAfterLoad() { Unserved("DialogAdmin.RestoreWindow"); }
     virtual void DialogStep() { Unserved("DialogAdmin.Step"); }
     virtual void ShowCaption(const std::string&, const ClipPtr&, const std::string& /*source*/) { Unserved("ShowCaption"); }
     virtual void StopAllPopups() { Unserved("StopAllPopups"); }

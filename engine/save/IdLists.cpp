@@ -82,7 +82,18 @@ IdMap BuildIdMap(const std::vector<std::optional<std::string>>& savedKeys, int c
     return map;
 }
 
-IdLists::IdLists(Engine& engine, FileLayer& files) : e_(engine), files_(files) {}
+// The dialogue manager keeps Engine::BlockIdList as it adds its nodes, in their order.
+IdLists::IdLists(Engine& engine, FileLayer& files) : e_(engine), files_(files) {
+    BlockList = [this] { return e_.BlockIdList; };
+    BlockNames = [this] {
+        std::vector<std::string> names;
+        const std::string& list = e_.BlockIdList;
+        std::size_t start = 1;
+        for (std::size_t bar; start < list.size() && (bar = list.find('|', start)) != std::string::npos; start = bar + 1)
+            names.push_back(list.substr(start, bar - start));
+        return names;
+    };
+}
 
 std::string IdLists::CurrentList(IdKind kind) const {
     switch (kind) {

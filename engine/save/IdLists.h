@@ -40,7 +40,7 @@ public:
     IdLists(Engine& engine, FileLayer& files);
 
     // The dialogue manager's block list ("|" before and after each name) and its blocks' names in
-    // order; unset: no blocks.
+    // order; by default read from Engine::BlockIdList, unset: no blocks.
     std::function<std::string()> BlockList;
     std::function<std::vector<std::string>()> BlockNames;
 

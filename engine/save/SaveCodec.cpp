@@ -8,6 +8,7 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
+#include "engine/model/SavedStates.h"
 #include "engine/model/Scene.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/model/SortRule.h"
@@ -123,8 +124,17 @@ std::optional<RecordRef> EngineReferences::RecordAt(char tag, int position) cons
         case 'V': return At(e.Voices, e.nVoices, position);
         case 'D': return At(e.Dialogs, e.nDialogs, position);
         case 'G': return At(e.Gestures, e.nGestures, position);
+        case 'K':
+            if (const BlockAdminFields* admin = e.Ui().DialogAdminRecord())
+                if (Block* block = admin->SavedBlockAt(position)) return RecordRef(block);
+            return std::nullopt;
         default: return std::nullopt;
     }
+}
+
+int EngineReferences::BlockId(const Block* block) const {
+    const BlockAdminFields* admin = engine_.Ui().DialogAdminRecord();
+    return admin ? admin->SavedBlockId(block) : 0;
 }
 
 DisplayPtr EngineReferences::RootClip() const { return engine_.Root; }

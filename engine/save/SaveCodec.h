@@ -101,12 +101,12 @@ public:
     virtual DisplayPtr RootClip() const = 0;
 };
 
-// References into an engine's registries. Dialogue nodes are not kept by the engine yet, so "K"
-// reads back as nothing.
+// References into an engine's registries; "K" goes to the dialogue manager's nodes.
 class EngineReferences : public SaveReferences {
 public:
     explicit EngineReferences(const Engine& engine) : engine_(engine) {}
     std::optional<RecordRef> RecordAt(char tag, int position) const override;
+    int BlockId(const Block* block) const override;
     DisplayPtr RootClip() const override;
 
 private:

@@ -242,9 +242,10 @@ void SavedRecords::LoadInventoryRecord(InventarioFields& inventory, const std::s
         inventory.nBoxes = boxes;
     }
     Bounded(inventory.nBoxesVisible, inventory.nBoxes, "nBoxesVisible");
-    if (inventory.BoxDragged < -1 || inventory.BoxDragged >= inventory.nBoxes) {
-        engine_.TraceLog("load: saved BoxDragged " + std::to_string(inventory.BoxDragged) + " names no box; none is selected");
-        inventory.BoxDragged = -1;
+    int& dragged = inventory.Host->BoxDragged;  // the read above needs the host, so it is set
+    if (dragged < -1 || dragged >= inventory.nBoxes) {
+        engine_.TraceLog("load: saved BoxDragged " + std::to_string(dragged) + " names no box; none is selected");
+        dragged = -1;
     }
 }
 

@@ -445,26 +445,14 @@ bool BlockAdmin::EndLineForTap(bool force) {
     return true;
 }
 
-const FieldTable<BlockAdmin>& BlockAdmin::SavedFields() {
-    static const FieldTable<BlockAdmin> table = [] {
-        FieldTable<BlockAdmin> t;
-        using A = BlockAdmin;
-        t.Add("DialogTimerCurrentType", &A::DialogTimerCurrentType)
-            .Add("Started", &A::Started)
-            .Add("swNextBlock", &A::swNextBlock)
-            .Add("DialogWindowVisible", &A::DialogWindowVisible)
-            .Add("MainMovie", &A::MainMovie)
-            .Add("LastOptionBlock", &A::LastOptionBlock)
-            .Add("prevBlock", &A::prevBlock)
-            .Add("OptionFrame1", &A::OptionFrame1)
-            .Add("OptionFrame2", &A::OptionFrame2)
-            .Add("State", &A::State)
-            .Add("BlockName", &A::BlockName)
-            .Add("curBlockIndex", &A::curBlockIndex)
-            .Add("curBlock", &A::curBlock);
-        return t;
-    }();
-    return table;
+Block* BlockAdmin::SavedBlockAt(int position) const {
+    return position >= 1 && position <= nBlocks ? Blocks.Get(position) : nullptr;
+}
+
+int BlockAdmin::SavedBlockId(const Block* block) const {
+    for (int n = 1; n <= nBlocks; ++n)
+        if (Blocks.Get(n) == block) return n;
+    return 0;
 }
 
 // ---- The answer choice's view of the current node

@@ -8,6 +8,7 @@
 #include "engine/model/ClipPath.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/SavedStates.h"
 #include "engine/model/Value.h"
 #include "engine/ui/DialogAnswers.h"
 #include "engine/ui/DialogNode.h"
@@ -18,27 +19,13 @@ namespace engine {
 // times it frame by frame, follows the links and completes the DIALOG task when the dialogue ends.
 // The engine keeps one (Engine::DialogAdmin); the answer choice sees its current node through the
 // DialogNodeView it implements.
-class BlockAdmin : public DialogNodeView {
+class BlockAdmin : public DialogNodeView, public BlockAdminFields {
 public:
     BlockAdmin(Engine& engine, ClipPtr dialogWindow);
     BlockAdmin(const BlockAdmin&) = delete;
     BlockAdmin& operator=(const BlockAdmin&) = delete;
 
-    // ---- Saved
-    int DialogTimerCurrentType = 0;  // 0 initial, 1 talk, 2 additional counter
-    bool Started = false;
-    bool swNextBlock = false;
-    bool DialogWindowVisible = false;
-    ClipPtr MainMovie;
-    Block* LastOptionBlock = nullptr;
-    int prevBlock = 0;
-    std::string BlockName = "";
-    int curBlockIndex = 0;  // 0: no block has that name
-    Block* curBlock = nullptr;
-    std::string State = "D";
-    int OptionFrame1 = 1;
-    int OptionFrame2 = 2;
-
+    // ---- Saved: the BlockAdminFields base (BlockAdminFields::SavedFields())
     // ---- Not saved
     ClipPtr DialogWindow;
     std::vector<ClipPtr> OptionClips;    // mcOption1..3 (0-based here)
@@ -73,10 +60,14 @@ public:
     // After a saved game is restored: an open menu is shown again, else the answer lines are hidden;
     // the window's visibility follows DialogWindowVisible.
     void RestoreWindow();
-    // The saved fields, in the save slot's property order.
-    static const FieldTable<BlockAdmin>& SavedFields();
     // A tap during a line of kind "B": the line ends at the next Perform. False when it may not be cut.
     bool EndLineForTap(bool force);
+
+    // ---- The nodes as the save sees them
+    int SavedBlockCount() const override { return nBlocks; }
+    Block* SavedBlockAt(int position) const override;
+    BlockFields* SavedBlockFieldsAt(int position) const override { return SavedBlockAt(position); }
+    int SavedBlockId(const Block* block) const override;
 
     // ---- The current node as the answer choice sees it
     DialogOption* Answer(int index) override;

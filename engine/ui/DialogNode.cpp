@@ -117,23 +117,4 @@ void Block::CloseWindow() {
     OptionsShowed = false;
 }
 
-const FieldTable<Block>& Block::SavedFields() {
-    static const FieldTable<Block> table = [] {
-        FieldTable<Block> t;
-        t.Add("TalkDelay", &Block::TalkDelay)
-            .Add("OptionsShowed", &Block::OptionsShowed)
-            .Add("AditionalDelay", &Block::AditionalDelay)
-            .Add("InitialDelay", &Block::InitialDelay)
-            .Add("curInitialDelay", &Block::curInitialDelay)
-            .Add("EmptyMessage", &Block::EmptyMessage)
-            .Add("MessageSelected", &Block::MessageSelected)
-            .Add("curAditionalDelay", &Block::curAditionalDelay)
-            .Add("curTalkDelay", &Block::curTalkDelay)
-            .Add("Used", &Block::Used)
-            .Add("Voice", &Block::Voice);
-        return t;
-    }();
-    return table;
-}
-
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/SavedStates.h"
 #include "engine/model/SmallRecords.h"
 #include "engine/model/Value.h"
 
@@ -15,7 +16,7 @@ namespace engine {
 
 // One node of a dialogue: a line ("B"), a menu of answers ("O") or a silent node that waits for its
 // entry jump ("A"). Nodes name one another; the dialogue manager drives the current one.
-class Block {
+class Block : public BlockFields {
 public:
     // A next block of "LAST_OPTION" is kept as none: such a block leads back to the last menu shown.
     Block(Engine& engine, std::string name, std::string speaker, const std::string& nextBlock, std::string blockType,
@@ -40,16 +41,8 @@ public:
     // ---- Text and timing
     std::string Message = "";
     int nMessages = 1;
-    int InitialDelay = 0;
-    int curInitialDelay = 0;
-    int TalkDelay = 0;
-    int curTalkDelay = 0;
-    int AditionalDelay = 5;
-    int curAditionalDelay = 0;
-    bool Used = false;
-    bool OptionsShowed = false;
-    bool EmptyMessage = false;
-    std::string MessageSelected = "";
+    // The saved timing and state (TalkDelay, InitialDelay, Used, MessageSelected, Voice, ...) are
+    // the BlockFields base.
 
     // ---- Behaviour switches
     bool EndDialog = false;
@@ -85,7 +78,6 @@ public:
     // ---- Options and voice
     List1<DialogOption*> DialogOptions;
     int nDialogOptions = 0;
-    engine::Voice* Voice = nullptr;
     std::string VoiceName = "";
     double LastVoicePosition = -1;
     int VoiceStallFrames = 0;
@@ -103,8 +95,7 @@ public:
     void CloseWindow();
     void ResetCounters() { curInitialDelay = curTalkDelay = curAditionalDelay = 0; }
 
-    // The saved fields, in the save slot's property order; the rest is rebuilt by the room builders.
-    static const FieldTable<Block>& SavedFields();
+    // The saved fields are BlockFields::SavedFields(); the rest is rebuilt by the room builders.
 
 private:
     Engine* engine_;

@@ -7,6 +7,7 @@
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Records.h"
+#include "engine/model/SavedStates.h"
 #include "engine/model/Value.h"
 #include "platform/display/Geometry.h"
 
@@ -17,18 +18,17 @@ inline constexpr double InventorySlide = 75;
 
 // The inventory (Inventario): the items carried, the 28 boxes on the main screen that show them,
 // the selection of one held item and its use on a target. One per engine, owned by the UiService.
-// The tap state the pointer code shares (BoxDragged, AuxRelease, SkipNextRelease, ItemRolled)
-// stays on the Engine, where that code reads it.
-class Inventory {
+// Its saved state is the InventarioFields base. The tap state the pointer code shares (BoxDragged,
+// AuxRelease, SkipNextRelease, ItemRolled) stays on the Engine, where that code reads it.
+class Inventory : public InventarioFields {
 public:
-    void Bind(Engine& engine) { e_ = &engine; }
+    void Bind(Engine& engine) {
+        e_ = &engine;
+        Host = &engine;
+    }
 
-    // ---- Contents (list positions count from 0, most recent first)
-    std::vector<Item*> Items;
-    int nItems = 0;
+    // ---- Contents, panel state, selection and use: the saved InventarioFields base
     // ---- Boxes, by slot 0..27
-    int nBoxes = 0;
-    int nBoxesVisible = 0;
     std::vector<ClipPtr> BoxClips;   // mcBox1..mcBox28
     std::vector<ClipPtr> Boxes;      // their mcShowBox
     std::vector<ClipPtr> DragBoxes;  // their mcDragBox
@@ -36,25 +36,6 @@ public:
     std::vector<ClipPtr> BoxMovies;  // drag pictures, or none
     std::vector<Item*> BoxItem;      // the box's Item
     std::vector<int> BoxItemIndex;   // the box's ItemIndex, -1 when empty
-    // ---- Panel state
-    bool Visible = true;
-    bool SlotsDown = false;
-    bool Refresh = true;
-    bool DisplayOwner = false;
-    // ---- Selection and use
-    bool Dragging = false;
-    Item* ItemDragged = nullptr;
-    Item* CurTargetItem = nullptr;
-    Friend* CurFriend = nullptr;
-    Item* RealItemDragged = nullptr;
-    Item* RealTargetItem = nullptr;
-    Item* LastItemDragged = nullptr;
-    Item* LastItemTargeted = nullptr;
-    bool FromRelease = false;
-    bool LabelFromDragHit = false;
-    bool AnulaBoxOnPress = false;
-    ClipPtr LastBoxPressed;
-    Value BoxRectLeft;
     int DropBoxIndex = -1;
 
     // Makes a fresh clip of a library symbol (the item's ExportMovieName); installed by whoever

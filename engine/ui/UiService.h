@@ -87,6 +87,11 @@ public:
 
     // ---- The inventory (InventoryService.cpp): the panel, its contents, selection and use
     Inventory& Inv();
+    InventarioFields* InventoryRecord() override;
+    BlockAdminFields* DialogAdminRecord() const override;
+    void RestoreInventoryAfterLoad() override;
+    void RestoreInventorySlide() override;
+    void RestoreDialogAfterLoad() override;
     void InventoryProcessPress() override;
     void InventoryProcessBoxRelease() override;
     bool PointerOnHeldItemBox() override;

@@ -66,6 +66,7 @@ struct TinyWorld : enginetest::RoomWorld {
         Engine.FrozenClips.Put(1, door);
         Engine.FrozenFrames.Put(1, 2);
         Engine.nFrozenClips = 1;
+        Inventory.Host = &Engine;
         Inventory.nBoxes = 28;
         Inventory.Items = {Llave};
         Inventory.nItems = 1;
@@ -139,6 +140,7 @@ TEST(GoldenSaveTest, FixturesLoadIntoAFreshWorldAndSaveBackUnchanged) {
     fresh.Flow->State = 0;
     for (engine::Task* task : fresh.Flow->Tasks) task->State = 0;
     fresh.Inventory = engine::InventarioFields{};
+    fresh.Inventory.Host = &fresh.Engine;
     fresh.Inventory.nBoxes = 28;
     fresh.Admin = engine::BlockAdminFields{};
     fresh.Node = engine::BlockFields{};

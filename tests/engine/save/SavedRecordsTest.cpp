@@ -210,21 +210,24 @@ TEST(SavedRecordsTest, InventoryRecordRoundTripsAndBoundsItsCounts) {
     RecordsWorld w;
     engine::Item* llave = w.Engine.AddItem("", "LLAVE", "W");
     engine::InventarioFields inv;
+    inv.Host = &w.Engine;
     inv.nBoxes = 28;
     inv.Items = {llave};
     inv.nItems = 1;
-    inv.BoxDragged = 0;
+    w.Engine.BoxDragged = 0;
     inv.nBoxesVisible = 1;
     const std::string record = w.Records.SaveInventoryRecord(inv);
     EXPECT_EQ(Lines(record).size(), 28u);
     EXPECT_EQ(Line(record, "BoxDragged", w.Orders.Of(SavedClass::Inventario).Present), "N_%0");
 
+    w.Engine.BoxDragged = -1;
     engine::InventarioFields back;
+    back.Host = &w.Engine;
     back.nBoxes = 28;
     w.Records.LoadInventoryRecord(back, record);
     EXPECT_EQ(back.Items, (std::vector<engine::Item*>{llave}));
     EXPECT_EQ(back.nItems, 1);
-    EXPECT_EQ(back.BoxDragged, 0);
+    EXPECT_EQ(w.Engine.BoxDragged, 0);
 
     // An item the build no longer declares, too many items, a box past the end, a box count changed.
     auto lines = Lines(record);
@@ -238,11 +241,12 @@ TEST(SavedRecordsTest, InventoryRecordRoundTripsAndBoundsItsCounts) {
     set("nBoxes", "N_%50");
     set("nBoxesVisible", "N_%30");
     engine::InventarioFields bad;
+    bad.Host = &w.Engine;
     bad.nBoxes = 28;
     w.Records.LoadInventoryRecord(bad, Join({lines.begin(), lines.end() - 1}));
     EXPECT_EQ(bad.Items, (std::vector<engine::Item*>{llave}));
     EXPECT_EQ(bad.nItems, 1);
-    EXPECT_EQ(bad.BoxDragged, -1);
+    EXPECT_EQ(w.Engine.BoxDragged, -1);
     EXPECT_EQ(bad.nBoxes, 28);
     EXPECT_EQ(bad.nBoxesVisible, 28);
     EXPECT_TRUE(w.Traced("saved BoxDragged 40 names no box"));
