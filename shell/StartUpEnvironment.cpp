@@ -59,8 +59,7 @@ engine::AppEvents& ShellService::ActivationEvents() {
 bool ShellService::InitEngine() {
     engine::Engine& e = *engine_;
     StartReachabilityCheck();
-    // Touch mode stays as the engine has it: the drawn characters of this build have no touch graph
-    // (mcGraph.mcGraphJuego), and touch mode halts on such a character.
+    e.TouchMode = true;
     if (e.nLanguages == 0) e.RegisterLanguages();
     HideRootChild(e.Root, "mcAdBackground");
     if (auto log = e.Root ? std::dynamic_pointer_cast<platform::TextField>(engine::ChildNamed(e.Root, "txtLog"))

@@ -40,6 +40,7 @@ platform::Result<LoadedRoot> loadGameRoot(const BootOptions& options) {
     std::vector<std::filesystem::path> files;
     std::filesystem::path data = platform::ClipLibrary::dataDir();
     addJsonFiles(data / "main", files);
+    addJsonFiles(data / "characters", files);
     addJsonFiles(data / "rooms", files);
     std::error_code ec;
     if (!options.dataFolder.empty()) {

@@ -40,7 +40,7 @@ TEST(GameStart, TheHeadlessDriverStartsTheEngineInTheStartCharactersRoom) {
     auto image = frontends::renderStageImage(d->stage());
     ASSERT_TRUE(image) << image.reason();
     EXPECT_EQ(image.value().rgbAt(10, 200), 0x4488CCu);  // the lake's sky
-    EXPECT_EQ(image.value().rgbAt(10, 480), 0x2E7D32u);  // its grass
+    EXPECT_EQ(image.value().rgbAt(10, 400), 0x2E7D32u);  // its grass, above the inventory band
 }
 
 TEST(GameStart, TheStartOptionPlaysTheNamedRoomWithTheNamedCharacter) {

@@ -1,0 +1,150 @@
+// The shipped shared clips: every character of the character table with its facings, head and
+// touch area, and the root screens of play on the game frame of the main timeline.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/library/ClipLibrary.h"
+
+namespace platform {
+namespace {
+
+constexpr int GameFrame = 7;
+
+ClipLibrary& SharedLibrary() {
+    static ClipLibrary lib;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        lib.loadFolder(ClipLibrary::dataDir() / "main");
+        lib.loadFolder(ClipLibrary::dataDir() / "characters");
+    }
+    return lib;
+}
+
+DisplayPtr Child(const DisplayPtr& parent, const std::string& name) {
+    const Container* container = parent ? parent->asContainer() : nullptr;
+    return container ? container->getChildByName(name) : nullptr;
+}
+
+std::shared_ptr<Clip> ChildClip(const DisplayPtr& parent, const std::string& name) {
+    return std::dynamic_pointer_cast<Clip>(Child(parent, name));
+}
+
+const std::vector<std::string> Characters = {
+    "mcVukoFennic",   "mcVuko",       "mcZarodod",  "mcVukoRobot",   "mcAbuela",       "mcRepartidor",
+    "mcRepartidor2",  "mcMonje",      "mcRobotPerrito", "mcBrea",    "mcAngryRosado",  "mcAngryAzul",
+    "mcAngryVerde",   "mcAngryNaranja", "mcAngryPaloRosa", "mcOso",  "mcVodeveChar",   "mcYoutuber",
+    "mcDrumlin",      "mcSurimel",    "mcTobrec",   "mcParvex",      "mcGato",         "mcGanadora"};
+
+TEST(SharedCharacters, EveryCharacterHasItsFacingsHeadFootprintAndTouchArea) {
+    ASSERT_NO_THROW(SharedLibrary());
+    for (const std::string& name : Characters) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SharedLibrary().has(name));
+        auto clip = SharedLibrary().instantiateClip(name);
+        for (const char* label : {"Stand_Front", "Stand_Back", "Stand_Lateral", "Walk_Front", "Walk_Back", "Walk_Lateral"})
+            EXPECT_GT(clip->frameOfLabel(label), 0) << label;
+        for (const char* part : {"mcCabeza", "mcBase", "mcBlock", "mcPanel", "mcGraph"})
+            EXPECT_NE(Child(clip, part), nullptr) << part;
+        EXPECT_NE(ChildClip(ChildClip(clip, "mcGraph"), "mcGraphJuego"), nullptr);
+        auto head = ChildClip(clip, "mcCabeza");
+        ASSERT_NE(head, nullptr);
+        for (const char* expression : {"Normal", "Asustado", "Alegre", "Triste", "Furioso"})
+            EXPECT_GT(head->frameOfLabel(expression), 0) << expression;
+    }
+}
+
+TEST(SharedCharacters, WalkCyclesReachTheNextLabelAndAliasesHaveTheirOwnFrames) {
+    auto girl = SharedLibrary().instantiateClip("mcGanadora");
+    for (const char* label : {"Stand_Front@Gato", "Walk_Front@Gato", "Walk_Back@Gato", "Walk_Lateral@Gato"})
+        EXPECT_GT(girl->frameOfLabel(label), 0) << label;
+    EXPECT_GT(girl->frameOfLabel("Walk_Front@Gato"), girl->frameOfLabel("Walk_Lateral"));
+}
+
+TEST(SharedCharacters, ConditionalPartsOfTheTableStartHidden) {
+    struct Case {
+        const char* character;
+        const char* part;
+    };
+    for (const Case& c : {Case{"mcMonje", "mcMasaMonjeRopa1"}, Case{"mcRobotPerrito", "mcDisfrazConectoresCable"}}) {
+        auto part = Child(SharedLibrary().instantiateClip(c.character), c.part);
+        ASSERT_NE(part, nullptr) << c.part;
+        EXPECT_FALSE(part->visible()) << c.part;
+    }
+}
+
+std::shared_ptr<Clip> GameFrameRoot() {
+    auto root = SharedLibrary().instantiateClip("Main");
+    root->gotoAndStop(GameFrame);
+    return root;
+}
+
+TEST(SharedScreens, TheGameFrameHasEveryRootChildThatPlayLooksUp) {
+    auto root = GameFrameRoot();
+    std::vector<std::string> names = {"mcDialogWindow", "mcPopUp",   "mcPopUp2",     "mcMenuInv", "mcMenuScene",
+                                      "mcFondoInventario", "mcMsgInvBorde", "mcPerdiste", "mcScreen", "mcFondo",
+                                      "mcExit",         "mcSetupGame", "mcSkipIntroText", "mcTimer", "mcTimer2",
+                                      "mcGlobalDrag",   "txtLog"};
+    for (int n = 1; n <= 28; ++n) names.push_back("mcBox" + std::to_string(n));
+    for (const std::string& name : names) EXPECT_NE(Child(root, name), nullptr) << name;
+}
+
+TEST(SharedScreens, InventoryBoxesCarryTheirPartsInTwoRows) {
+    auto root = GameFrameRoot();
+    for (int n = 1; n <= 28; ++n) {
+        SCOPED_TRACE("mcBox" + std::to_string(n));
+        auto box = ChildClip(root, "mcBox" + std::to_string(n));
+        ASSERT_NE(box, nullptr);
+        for (const char* part : {"mcFondo", "mcShowBox", "mcDragBox", "mcBorde", "txtCounter"})
+            EXPECT_NE(Child(box, part), nullptr) << part;
+        EXPECT_NE(Child(ChildClip(box, "mcDragBox"), "mcBorder"), nullptr);
+        EXPECT_EQ(box->y(), Child(root, n <= 14 ? "mcBox1" : "mcBox15")->y());
+    }
+    EXPECT_GT(Child(root, "mcBox15")->y(), Child(root, "mcBox1")->y());
+}
+
+TEST(SharedScreens, EveryWayOfLosingHasAFrameWithPictureMessageAndClose) {
+    auto lost = ChildClip(GameFrameRoot(), "mcPerdiste");
+    ASSERT_NE(lost, nullptr);
+    struct Case {
+        const char* label;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"Ruin1", "mcGameOverRuin1"}, Case{"Ruin5", "mcGameOverRuin5"},
+                          Case{"Conejo3", "mcGameOverConejo3"}, Case{"Monje5", "mcGameOverMonje5"},
+                          Case{"Brea2", "mcGameOverBrea2"}, Case{"Arlequin2", "mcGameOverArlequin"},
+                          Case{"Pulpo4", "mcGameOverPulpo4"}, Case{"Zarodod1", "mcGameOverZarodod1"},
+                          Case{"ReyCerdo3", "mcGameOverReyCerdo3"}, Case{"Gorila10", "mcGameOverGorila10"}}) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(lost->gotoAndStop(c.label));
+        EXPECT_NE(Child(lost, c.picture), nullptr);
+        EXPECT_NE(Child(lost, "mcMensajePerdiste" + std::string(c.picture).substr(10)), nullptr);
+        EXPECT_NE(Child(lost, "mcCerrar"), nullptr);
+    }
+}
+
+TEST(SharedScreens, ScreensMenusAndDialogueHaveTheirParts) {
+    auto root = GameFrameRoot();
+    auto screen = ChildClip(root, "mcScreen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gotoAndStop("Pergamino"));
+    EXPECT_NE(Child(screen, "mcCloseScreen"), nullptr);
+    auto menu = Child(root, "mcMenuInv");
+    for (const char* option : {"mcOpcion1", "mcOpcion2", "mcOpcion3", "mcOpcion4", "mcTarget"})
+        EXPECT_NE(Child(menu, option), nullptr) << option;
+    auto dialog = Child(root, "mcDialogWindow");
+    for (int n = 1; n <= 3; ++n) {
+        const std::string line = "mcOption" + std::to_string(n);
+        ASSERT_NE(Child(dialog, line), nullptr) << line;
+        EXPECT_NE(Child(Child(dialog, line), "txtOpcion"), nullptr) << line;
+        EXPECT_NE(Child(Child(dialog, line), "mcCheck"), nullptr) << line;
+        EXPECT_NE(Child(dialog, line + "Button"), nullptr) << line;
+        EXPECT_NE(Child(dialog, "txtCharacter" + std::to_string(n)), nullptr) << n;
+    }
+    for (const char* popup : {"mcPopUp", "mcPopUp2"}) EXPECT_NE(Child(Child(root, popup), "txtPopUp"), nullptr) << popup;
+}
+
+}  // namespace
+}  // namespace platform
