@@ -41,7 +41,8 @@ platform::Result<LoadedRoot> loadGameRoot(const BootOptions& options) {
     std::filesystem::path data = platform::ClipLibrary::dataDir();
     addJsonFiles(data / "main", files);
     addJsonFiles(data / "characters", files);
-    addJsonFiles(data / "rooms", files);
+    // A data folder of its own rooms stands in for the shipped ones (room symbols may not repeat).
+    if (options.dataFolder.empty()) addJsonFiles(data / "rooms", files);
     std::error_code ec;
     if (!options.dataFolder.empty()) {
         if (!std::filesystem::is_directory(options.dataFolder, ec))

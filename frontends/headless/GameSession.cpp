@@ -13,6 +13,7 @@
 #include "engine/save/SaveService.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/ui/UiService.h"
+#include "rooms/Rooms.h"
 #include "shell/GameServices.h"
 #include "shell/ShellService.h"
 
@@ -143,6 +144,7 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
         shell->DevGameId = main.Config.DevGameId;
         if (!main.Config.DevServerHost.empty()) shell->DevServerHost = main.Config.DevServerHost;
     }
+    rooms::RegisterRooms(main.Builders);
     if (options.placeholderRooms)
         for (const engine::RoomRow& row : engine::RoomTable())
             if (library.has(engine::Engine::SceneClipName(row.Id))) {

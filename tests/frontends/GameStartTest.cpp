@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/MainClass.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
@@ -82,6 +84,9 @@ TEST(GameStart, WithoutRoomsTheEngineHaltsNamingTheMissingStartScene) {
     frontends::BootOptions options;
     options.game = true;
     options.skipTitle = true;
+    // A data folder of its own stands in for the shipped rooms: an empty one leaves the game without rooms.
+    options.dataFolder = std::filesystem::temp_directory_path() / "adventure_no_rooms";
+    std::filesystem::create_directories(options.dataFolder);
     auto d = Boot(options);
     ASSERT_TRUE(d && d->game());
     d->runFrames(20);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/StagedLoader.h"
+#include "rooms/toolkit/Texts.h"
+
+namespace rooms {
+
+// The caption room: a full-screen caption that tells how much time went by.
+class SF_CuartoLeyendaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The start room: the lake, where the hero and his friend begin.
+class SF_CuartoLagunaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The pig's trap, where the first duck is caught and the villain's story begins.
+class SF_CuartoTrampaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The lawn between the lake and the trap.
+class SF_CuartoCespedTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The grandmother's facade, where the skateboard lies.
+class SF_CuartoFachadaAbuelaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The burger street, where the pizza dough lies.
+class SF_CuartoCalleBurguerTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The grandmother's bathroom, where the bench, the robot chip and the saw lie.
+class SF_CuartoBanoAbuelaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The water well, where the barrel stands.
+class SF_CuartoPozoAguaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The grandmother's living room.
+class SF_CuartoSalaAbuelaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The passage behind the grandmother's house.
+class SF_CuartoPasadizoAbuelaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+}  // namespace rooms

@@ -1,0 +1,23 @@
+#include "rooms/area_a/AreaA.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
+    static const TextTable texts("CUARTO_FACHADA_ABUELA", {
+        {"SKATE", {"Patineta", "Skateboard", "Skate", "Skateboard", "Skateboard", "Skateboard", "Скейтборд"}},
+    });
+    return texts;
+}
+
+void SF_CuartoFachadaAbuelaTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_FACHADA_ABUELA", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcZarodod", "ZARODOD_CUARTO_FACHADA_ABUELA");
+    room.Pickup("mcSkateInv", "SKATE_INV", "SKATE");
+}
+
+}  // namespace rooms

@@ -1,0 +1,35 @@
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Task.h"
+#include "rooms/area_a/AreaA.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoLagunaTasks::Texts() {
+    static const TextTable texts("CUARTO_LAGUNA",
+                                 {
+                                     {"VUKO", {"Vuko", "Vuko", "Vuko", "Vuko", "Vuko", "Vuko", "Вуко"}},
+                                     {"LAGUNA",
+                                      {"La laguna", "The lagoon", "A lagoa", "La lagune", "Die Lagune", "La laguna",
+                                       "Лагуна"}},
+                                 });
+    return texts;
+}
+
+void SF_CuartoLagunaTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_LAGUNA", Texts());
+    if (!room.Begin()) return;
+    engine::Friend* start = room.StartGame();
+    // The girl waits at the ruin's facade from the first moment of the game.
+    engine::Task* girl = Step(*start, "MUEVE_GANADORA_RUIN", "CHARACTER", "CHANGE_SCENE", "", "INICIO");
+    girl->CharacterMovieName = engine::Value("mcGanadora");
+    girl->SceneName = engine::Value("CUARTO_FACHADA_RUIN");
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcZarodod", "ZARODOD_CUARTO_LAGUNA");
+    room.Labelled("mcVuko", "VUKO_CUARTO_LAGUNA", "W", "VUKO");
+    room.Exit("mcFlechaDerecha", "CUARTO_CESPED", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
+}
+
+}  // namespace rooms

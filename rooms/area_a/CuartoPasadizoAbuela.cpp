@@ -1,0 +1,20 @@
+#include "rooms/area_a/AreaA.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoPasadizoAbuelaTasks::Texts() {
+    static const TextTable texts("CUARTO_PASADIZO_ABUELA", {});
+    return texts;
+}
+
+void SF_CuartoPasadizoAbuelaTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_PASADIZO_ABUELA", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcZarodod", "ZARODOD_CUARTO_PASADIZO_ABUELA");
+}
+
+}  // namespace rooms

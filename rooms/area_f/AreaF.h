@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/StagedLoader.h"
+#include "rooms/toolkit/Texts.h"
+
+namespace rooms {
+
+// The villain's game room; for now only its delay item, whose intro the trap queues.
+class SF_CuartoVodeveTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+}  // namespace rooms
