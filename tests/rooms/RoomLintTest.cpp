@@ -28,6 +28,7 @@ struct ShippedWorld {
     ShippedWorld() {
         const auto data = platform::ClipLibrary::dataDir();
         Library.loadFolder(data / "main");
+        Library.loadFolder(data / "characters");
         Library.loadFolder(data / "rooms");
         E.Root = std::make_shared<platform::Clip>(1);
         E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));

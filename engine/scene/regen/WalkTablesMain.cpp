@@ -31,12 +31,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> folders;
     std::string out = engine::ShippedWalkTablesPath().string();
     bool check = false;
-    app.add_option("--library", folders, "clip folders to load (default: the data folder's rooms)");
+    app.add_option("--library", folders, "clip folders to load, in order (default: the data folder's characters and rooms)");
     app.add_option("--out", out, "the tables file to write or check");
     app.add_flag("--check", check, "only compare: exit 1 when the file differs from the clips");
     CLI11_PARSE(app, argc, argv);
 
-    if (folders.empty()) folders.push_back((platform::ClipLibrary::dataDir() / "rooms").string());
+    // The rooms place the shared characters, so those load first.
+    if (folders.empty())
+        for (const char* folder : {"characters", "rooms"}) folders.push_back((platform::ClipLibrary::dataDir() / folder).string());
 
     engine::Engine e;
     engine::ScenePresenter::Install(e);

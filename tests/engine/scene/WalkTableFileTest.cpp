@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -24,11 +25,13 @@ struct RoomsWorld {
     platform::ClipLibrary Library;
     engine::ScenePresenter* Presenter = nullptr;
 
-    RoomsWorld(const std::filesystem::path& folder, bool useTables, engine::WalkTableSet tables = {}) {
+    // The folders load in order: rooms after the shared clips they place.
+    RoomsWorld(const std::vector<std::filesystem::path>& folders, bool useTables, engine::WalkTableSet tables = {}) {
         Presenter = &engine::ScenePresenter::Install(Engine, std::move(tables));
         Engine.PrecomputeAllowed = useTables;
         Engine.Root = Root;
-        if (std::filesystem::is_directory(folder)) Library.loadFolder(folder);
+        for (const std::filesystem::path& folder : folders)
+            if (std::filesystem::is_directory(folder)) Library.loadFolder(folder);
         engine::DeclareRoomsFromLibrary(Engine, Library, Root);
     }
 
@@ -47,14 +50,14 @@ struct RoomsWorld {
 };
 
 TEST(WalkTableFile, StoredTablesRebuildTheGridsOfAFreshRasterisation) {
-    RoomsWorld measured(kFixtureRooms, false);
+    RoomsWorld measured({kFixtureRooms}, false);
     const std::string text = measured.Measure();
     ASSERT_EQ(measured.Engine.nScenes, 1);
     const engine::Scene& fresh = *measured.Engine.Scenes[1];
     ASSERT_EQ(fresh.nCols, 110);
     ASSERT_EQ(fresh.nRows, 60);
 
-    RoomsWorld rebuilt(kFixtureRooms, true, engine::ParseWalkTables(text, "export"));
+    RoomsWorld rebuilt({kFixtureRooms}, true, engine::ParseWalkTables(text, "export"));
     rebuilt.RebuildFromTables();
     EXPECT_FALSE(rebuilt.Engine.DeclarationError);
     const engine::Scene& stored = *rebuilt.Engine.Scenes[1];
@@ -75,7 +78,7 @@ TEST(WalkTableFile, StoredTablesRebuildTheGridsOfAFreshRasterisation) {
 }
 
 TEST(WalkTableFile, MeasuredRoomStampsWhatStandsAndSkipsTheHiddenCrate) {
-    RoomsWorld measured(kFixtureRooms, false);
+    RoomsWorld measured({kFixtureRooms}, false);
     measured.Measure();
     const engine::Scene& room = *measured.Engine.Scenes[1];
     const engine::Item* tent = room.FindItem("CARPA");
@@ -102,7 +105,7 @@ TEST(WalkTableFile, MeasuredRoomStampsWhatStandsAndSkipsTheHiddenCrate) {
 
 // A changed room must not ship stale tables: the shipped file is what the room clips give now.
 TEST(WalkTableFile, ShippedTablesMatchTheRoomClips) {
-    RoomsWorld measured(platform::ClipLibrary::dataDir() / "rooms", false);
+    RoomsWorld measured({platform::ClipLibrary::dataDir() / "characters", platform::ClipLibrary::dataDir() / "rooms"}, false);
     const std::string text = measured.Measure();
     std::ifstream in(engine::ShippedWalkTablesPath(), std::ios::binary);
     ASSERT_TRUE(in) << engine::ShippedWalkTablesPath() << " is missing; run adventure-walktables";
