@@ -318,7 +318,7 @@ private:
     // Origin at the feet; walk and stand stretches per facing, each walk looping through playWalk.
     void character() {
         r_.checkKeys(j_, path_, {"template", "size", "color", "headColor", "lateral", "walkFrames", "aliases",
-                                 "keepFlip", "head", "expressions", "shapes", "children"});
+                                 "keepFlip", "head", "expressions", "captions", "shapes", "children"});
         auto [w, h] = size(40, 100);
         Rgb body = colour("color", 0x9933CC);
         Rgb headColour = colour("headColor", 0xFFCC99);
@@ -428,8 +428,10 @@ private:
         roleChild("mcBlock", {Rect(-w / 2, -10, w, 10, RoleColour, 0.5)});
         roleChild("mcBase", {Box(ShapeDef::Kind::Ellipse, {-w / 2, -6, w, 12}, RoleColour, 0.5)});
         roleChild("mcPanel", {Rect(-5, -h - 30, 10, 10, RoleColour)});
-        for (const auto& [label, range] : captions)
-            def_.children.push_back(LabelText(path_, label, -w / 2, -h - 18, range.first, range.second));
+        // The label captions help when reading test pictures; the game's own figures leave them out.
+        if (!has("captions") || r_.boolean(j_["captions"], at("captions")))
+            for (const auto& [label, range] : captions)
+                def_.children.push_back(LabelText(path_, label, -w / 2, -h - 18, range.first, range.second));
         extras();
     }
 

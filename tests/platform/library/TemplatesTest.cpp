@@ -99,6 +99,15 @@ TEST(CharacterTemplate, WritesItsFacingOnTheFigure) {
     EXPECT_EQ(ShownTexts(*boy), std::vector<std::string>{"Walk_Back@Gato"});
 }
 
+TEST(CharacterTemplate, WithoutCaptionsItWritesNothingOnTheFigure) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcNino": {"template": "character", "captions": false}}})");
+    auto boy = lib.instantiateClip("mcNino");
+    EXPECT_TRUE(ShownTexts(*boy).empty());
+    boy->gotoAndStop("Walk_Front");
+    EXPECT_TRUE(ShownTexts(*boy).empty());
+}
+
 TEST(CharacterTemplate, HeadCarriesTheExpressions) {
     ClipLibrary lib;
     lib.loadText("t.json", R"({"symbols": {"mcNino": {"template": "character", "expressions": ["Normal", "Feliz"]}}})");
