@@ -318,7 +318,7 @@ private:
     // Origin at the feet; walk and stand stretches per facing, each walk looping through playWalk.
     void character() {
         r_.checkKeys(j_, path_, {"template", "size", "color", "headColor", "lateral", "walkFrames", "aliases",
-                                 "keepFlip", "head", "expressions", "captions", "shapes", "children"});
+                                 "keepFlip", "head", "expressions", "captions", "drawnFacing", "shapes", "children"});
         auto [w, h] = size(40, 100);
         Rgb body = colour("color", 0x9933CC);
         Rgb headColour = colour("headColor", 0xFFCC99);
@@ -330,6 +330,12 @@ private:
         }
         int walkFrames = has("walkFrames") ? r_.wholeNumber(j_["walkFrames"], at("walkFrames"), 1) : 4;
         bool keepFlip = has("keepFlip") && r_.boolean(j_["keepFlip"], at("keepFlip"));
+        double drawnSide = 1;
+        if (has("drawnFacing")) {
+            auto f = r_.string(j_["drawnFacing"], at("drawnFacing"));
+            if (f != "LEFT" && f != "RIGHT") r_.fail(at("drawnFacing"), "unknown facing '" + f + "' (want LEFT or RIGHT)");
+            drawnSide = f == "LEFT" ? -1 : 1;
+        }
         if (keepFlip && pair) r_.fail(at("keepFlip"), "keepFlip needs a single lateral walk");
         bool head = !has("head") || r_.boolean(j_["head"], at("head"));
 
@@ -358,7 +364,8 @@ private:
             else if (facing == "Back")
                 shapes.push_back(Rect(-w / 4, top + 4, w / 2, bodyH / 3, Darker(body)));
             else {
-                double side = facing == "Lateral_I" ? -1 : 1;
+                // A single side view looks to its drawn side; the pair looks left (I) and right (D).
+                double side = facing == "Lateral_I" ? -1 : facing == "Lateral_D" ? 1 : drawnSide;
                 double y = top + bodyH / 3;
                 shapes.push_back(Polygon({{side * w / 2, y - 6}, {side * (w / 2 + 10), y}, {side * w / 2, y + 6}}, Darker(body)));
             }

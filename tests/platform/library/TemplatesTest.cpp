@@ -108,6 +108,20 @@ TEST(CharacterTemplate, WithoutCaptionsItWritesNothingOnTheFigure) {
     EXPECT_TRUE(ShownTexts(*boy).empty());
 }
 
+TEST(CharacterTemplate, TheSingleSideViewLooksToItsDrawnFacing) {
+    auto sideView = [](const std::string& facing) {
+        ClipLibrary lib;
+        lib.loadText("t.json", R"({"symbols": {"mcNino": {"template": "character", "captions": false, "drawnFacing": ")" +
+                                   facing + R"("}}})");
+        auto boy = lib.instantiateClip("mcNino");
+        boy->gotoAndStop("Stand_Lateral");
+        return boy->getBounds(boy.get());
+    };
+    platform::Rect left = sideView("LEFT"), right = sideView("RIGHT");
+    EXPECT_LT(left.left(), right.left());
+    EXPECT_LT(left.right(), right.right());
+}
+
 TEST(CharacterTemplate, HeadCarriesTheExpressions) {
     ClipLibrary lib;
     lib.loadText("t.json", R"({"symbols": {"mcNino": {"template": "character", "expressions": ["Normal", "Feliz"]}}})");
