@@ -1,6 +1,7 @@
 #include "engine/model/Services.h"
 
 #include "engine/model/Engine.h"
+#include "engine/model/ItemIndex.h"
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Task.h"
@@ -81,44 +82,17 @@ void ScenePresentation::AddUniqueCharacter(MovieCharacter* character) {
     engine_->ConditionalCharacters.Put(++engine_->nConditionalCharacters, character);
 }
 
-bool Persistence::BuildItemIndexText() {
-    if (!engine_) return true;
-    Engine& e = *engine_;
-    int first = e.ResumeIndex.IsNumber() ? static_cast<int>(e.ResumeIndex.Number()) : 1;
-    if (first <= 1 || !e.ItemIndexText.IsText()) {
-        e.ItemIndexText = "|";
-        first = 1;
-    }
-    std::string text = e.ItemIndexText.Text();
-    for (int n = first; n <= e.nItems; ++n) {
-        const Item* item = e.Items[n];
-        if (item->Tipo == "S") continue;
-        char place[16];
-        std::snprintf(place, sizeof place, "%4d", n);
-        text += item->Name + "|" + place + "@|";
-    }
-    e.ItemIndexText = text;
-    return true;
-}
+bool Persistence::BuildItemIndexText() { return engine_ ? BuildItemIndex(*engine_) : true; }
 
 int Persistence::ItemIndexOf(const std::string& id) {
     if (!engine_ || !engine_->ItemIndexText.IsText()) return -1;
-    const std::string& text = engine_->ItemIndexText.Text();
-    std::string::size_type at = text.find("|" + id + "|");
-    if (at == std::string::npos) return -1;
-    std::string::size_type mark = text.find('@', at + id.size() + 2);
-    if (mark == std::string::npos || mark < 4) return -1;
-    try {
-        return std::stoi(text.substr(mark - 4, 4));
-    } catch (const std::exception&) {
-        return -1;
-    }
+    return FindItemIndex(engine_->ItemIndexText.Text(), id);
 }
 
 Item* Persistence::FindItemByName(const std::string& id) {
     if (!engine_) return nullptr;
     for (int n = 1; n <= engine_->nItems; ++n)
-        if (engine_->Items[n]->Name == id) return engine_->Items[n];
+        if (engine_->Items[n] && engine_->Items[n]->Name == id) return engine_->Items[n];
     return nullptr;
 }
 

@@ -59,13 +59,10 @@ public:
     void DeclareStateFieldNames() override;
     PropertyOrders& Orders() { return orders_; }
 
-    // ---- Value references and the item index (ValueReferences.cpp)
+    // ---- Value references (ValueReferences.cpp); the item index is the engine's own (ItemIndex.h)
     Value ResolveValue(const Value& value, Task* task, bool keepPlain) override;
     // The clip a reference reaches ("Main.Root." paths and variables holding them), or null.
     DisplayPtr ResolveObject(const Value& value, Task* task);
-    bool BuildItemIndexText() override;
-    int ItemIndexOf(const std::string& id) override;
-    Item* FindItemByName(const std::string& id) override;
 
 private:
     bool Bind();

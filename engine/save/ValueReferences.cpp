@@ -80,49 +80,6 @@ ResolvedReference ResolveReference(Engine& e, const Value& value, Task* task, bo
     return {named ? Value(*named) : value, nullptr};
 }
 
-bool BuildItemIndex(Engine& e) {
-    int first = e.ResumeIndex.IsNumber() ? static_cast<int>(e.ResumeIndex.Number()) : 1;
-    if (first <= 1 || !e.ItemIndexText.IsText()) {
-        e.ItemIndexText = "|";
-        first = 1;
-    }
-    std::string text = e.ItemIndexText.Text();
-    for (int n = first; n <= e.nItems; ++n) {
-        const Item* item = e.Items[n];
-        if (item && item->Tipo != "S") {
-            char place[24];
-            std::snprintf(place, sizeof place, "%4d", n);
-            text += item->Name + "|" + place + "@|";
-        }
-        if (n < e.nItems && e.FrameBudgetSpent()) {
-            e.ItemIndexText = text;
-            e.ResumeIndex = n + 1;
-            return false;
-        }
-    }
-    e.ItemIndexText = text;
-    e.ResumeIndex = Value::Unset();
-    return true;
-}
-
-int FindItemIndex(const std::string& indexText, const std::string& id) {
-    const std::string key = "|" + id + "|";
-    std::string::size_type at = indexText.find(key);
-    if (at == std::string::npos) return -1;
-    const std::string::size_type from = at + key.size();
-    std::string::size_type mark = indexText.find('@', from);
-    if (mark == std::string::npos) return -1;
-    // The field is four characters up to 9999 and wider beyond; spaces pad it in front.
-    std::string field = indexText.substr(from, mark - from);
-    std::string::size_type digits = field.find_first_not_of(' ');
-    if (digits == std::string::npos || field.find_first_not_of("0123456789", digits) != std::string::npos) return -1;
-    try {
-        return std::stoi(field.substr(digits));
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
 Value SaveService::ResolveValue(const Value& value, Task* task, bool keepPlain) {
     if (!engine_) return value;
     return ResolveReference(*engine_, value, task, keepPlain).Result;
@@ -131,20 +88,6 @@ Value SaveService::ResolveValue(const Value& value, Task* task, bool keepPlain) 
 DisplayPtr SaveService::ResolveObject(const Value& value, Task* task) {
     if (!engine_) return nullptr;
     return ResolveReference(*engine_, value, task, false).Object;
-}
-
-bool SaveService::BuildItemIndexText() { return engine_ ? BuildItemIndex(*engine_) : true; }
-
-int SaveService::ItemIndexOf(const std::string& id) {
-    if (!engine_ || !engine_->ItemIndexText.IsText()) return -1;
-    return FindItemIndex(engine_->ItemIndexText.Text(), id);
-}
-
-Item* SaveService::FindItemByName(const std::string& id) {
-    if (!engine_) return nullptr;
-    for (int n = 1; n <= engine_->nItems; ++n)
-        if (engine_->Items[n] && engine_->Items[n]->Name == id) return engine_->Items[n];
-    return nullptr;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/model/ClipPath.h"
+#include "engine/model/ItemIndex.h"
 #include "engine/model/Value.h"
 
 namespace engine {
@@ -21,12 +22,5 @@ struct ResolvedReference {
     DisplayPtr Object;
 };
 ResolvedReference ResolveReference(Engine& engine, const Value& value, Task* task, bool keepPlain);
-
-// The item index text: "|" then, for every item not of kind "S", its id, "|", its position
-// right-aligned in four characters (wider past 9999) and "@|". Appends from `ResumeIndex`
-// (1 or unset starts over); false when the frame budget ran out first.
-bool BuildItemIndex(Engine& engine);
-// The position recorded for `id`, or -1 when there is no index yet or no such entry.
-int FindItemIndex(const std::string& indexText, const std::string& id);
 
 }  // namespace engine
