@@ -1,6 +1,7 @@
 #include "rooms/Rooms.h"
 
 #include "rooms/area_a/AreaA.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_f/AreaF.h"
 
 namespace rooms {
@@ -26,7 +27,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoFachadaAbuelaTasks>("CUARTO_FACHADA_ABUELA"), Entry<SF_CuartoCalleBurguerTasks>("CUARTO_CALLE_BURGUER"),
         Entry<SF_CuartoSalaAbuelaTasks>("CUARTO_SALA_ABUELA"), Entry<SF_CuartoPasadizoAbuelaTasks>("CUARTO_PASADIZO_ABUELA"),
         Entry<SF_CuartoBanoAbuelaTasks>("CUARTO_BANO_ABUELA"), Entry<SF_CuartoPozoAguaTasks>("CUARTO_POZO_AGUA"),
-        Entry<SF_CuartoVodeveTasks>("CUARTO_VODEVE"),
+        Entry<SF_CuartoVodeveTasks>("CUARTO_VODEVE"), Entry<SF_CuartoFachadaRuinTasks>("CUARTO_FACHADA_RUIN"),
     };
     return rooms;
 }
@@ -43,6 +44,7 @@ void RegisterRooms(engine::RoomBuilderRegistry& registry) {
     Add<SF_CuartoBanoAbuelaTasks>(registry, "CUARTO_BANO_ABUELA");
     Add<SF_CuartoPozoAguaTasks>(registry, "CUARTO_POZO_AGUA");
     Add<SF_CuartoVodeveTasks>(registry, "CUARTO_VODEVE");
+    Add<SF_CuartoFachadaRuinTasks>(registry, "CUARTO_FACHADA_RUIN");
 }
 
 }  // namespace rooms

@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
 #include "frontends/headless/StageQuery.h"
 
 namespace frontends {
@@ -185,6 +188,29 @@ Status verbAssertFlag(ScriptContext& ctx, const ScriptArgs& args) {
     return Status::Ok();
 }
 
+// The sequence the engine will run next when a delay ends ("none" when nothing waits).
+Status verbAssertQueued(ScriptContext& ctx, const ScriptArgs& args) {
+    GameSession* game = ctx.driver.game();
+    if (!game) return Status::Fail("assert queued " + args[0] + ": no game runs (start with --game)");
+    const engine::Friend* queued = game->engine().FriendToLunch;
+    std::string is = queued ? queued->Name : "none";
+    if (is != args[0]) return Status::Fail("the queued sequence is " + inQuotes(is) + ", expected " + inQuotes(args[0]));
+    return Status::Ok();
+}
+
+// The scene a character's record says it is in ("none" when it is in no scene yet).
+Status verbAssertScene(ScriptContext& ctx, const ScriptArgs& args) {
+    GameSession* game = ctx.driver.game();
+    if (!game) return Status::Fail("assert scene " + args[0] + ": no game runs (start with --game)");
+    const engine::MovieCharacter* character = game->engine().FindMovieCharacter(args[0]);
+    if (!character) return Status::Fail("no character is named " + inQuotes(args[0]));
+    std::string is = character->CurrentScene ? character->CurrentScene->Name : "none";
+    if (is != args[1])
+        return Status::Fail("the character " + inQuotes(args[0]) + " is in scene " + inQuotes(is) + ", expected " +
+                            inQuotes(args[1]));
+    return Status::Ok();
+}
+
 }  // namespace
 
 VerbTable standardVerbs() {
@@ -200,6 +226,8 @@ VerbTable standardVerbs() {
     t.add("assert frame", {"assert frame PATH N|LABEL", 2, 2, verbAssertFrame});
     t.add("assert property", {"assert property PATH NAME VALUE", 3, 3, verbAssertProperty});
     t.add("assert flag", {"assert flag NAME true|false", 2, 2, verbAssertFlag});
+    t.add("assert queued", {"assert queued SEQUENCE|none", 1, 1, verbAssertQueued});
+    t.add("assert scene", {"assert scene CHARACTER SCENE_ID|none", 2, 2, verbAssertScene});
     t.add("screenshot", {"screenshot FILE.png", 1, 1, verbScreenshot});
     return t;
 }

@@ -41,7 +41,7 @@ private:
     std::map<std::string, ScriptVerb> verbs_;
 };
 
-// frames, tap, use, key, activate, deactivate, dump, assert visible|frame|property|flag, screenshot.
+// frames, tap, use, key, activate, deactivate, dump, assert visible|frame|property|flag|queued|scene, screenshot.
 // Later verbs (flags, variables, inventory) are added beside these, in Script.cpp.
 VerbTable standardVerbs();
 

@@ -29,19 +29,24 @@ void SF_CuartoTrampaTasks::StartFriend(engine::Builder& builder) {
     engine::Friend* tap = builder.AddSequence(*duck, "MOUSE");
     engine::Task* walk = Step(*tap, "CAMINAR_PATO", "WALK", "ITEM", "", "START");
     walk->ItemName = engine::Value("PATO");
-    // The deeds of the area's opening puzzles, which only this area could raise: the hint list
-    // counts them done once the first duck is caught.
+    // The deeds of the area's opening puzzles, and the toilet steps no room of the game performs:
+    // only this area can raise them, so the hint list counts them done once the first duck is caught
+    // and never waits on them.
     Step(*tap, "ADD_ATRAPO_PRIMER_PATO", "ACTION", "ADD",
          "ATRAPO_PRIMER_PATO;HINT_CORTO_CESPED_INTRO;HINT_AGARRO_CESPED_INTRO;HINT_PUSO_CESPED_TRAMPA;"
          "HINT_LENA_TRAMPA_INTRO;HINT_TIRO_PIEDRA_INTROUNO;HINT_LLENO_COCO_INTRO;HINT_TIRO_PIEDRA_INTRODOS;"
-         "HINT_ATRAPO_VUKOS_VODEVE",
+         "HINT_ATRAPO_VUKOS_VODEVE;HINT_PONE_TUBO_PERNOS_TOILET;HINT_PONE_TUERCAS_TOILET;"
+         "HINT_USA_LLAVE_HERRAMIENTA_TOILET;HINT_ABRE_LLAVE_AGUA_TOILET;HINT_HABLA_REPARTIDOR_TOILET;"
+         "HINT_DA_BICICLETA_TOILET;HINT_TOCA_PUERTA_TOILET;HINT_USA_UNIFORME_TOILET;HINT_TIRA_SOGA_PALANCA_TOILET;"
+         "HINT_USA_PALO_CHICLE_TOILET",
          "CAMINAR_PATO");
     engine::Task* caption = Step(*tap, "A_CUARTO_LEYENDA", "SCENE", "CHANGE", "CUARTO_LEYENDA", "ADD_ATRAPO_PRIMER_PATO");
     caption->SceneName = engine::Value("CUARTO_LEYENDA");
     engine::Task* minutes = Step(*tap, "MUESTRA_20_MINUTOS", "ITEM", "GOTOANDSTOP", "", "A_CUARTO_LEYENDA");
     minutes->ItemName = engine::Value("LEYENDA_TEXTO");
     minutes->FrameLabel = engine::Value("20minutos");
-    engine::Task* intro = Step(*tap, "INTRO_VODEVE", "DELAY", "", "", "MUESTRA_20_MINUTOS");
+    // The caption stays on screen a while before the villain's intro takes over.
+    engine::Task* intro = Step(*tap, "INTRO_VODEVE", "DELAY", "", "6", "MUESTRA_20_MINUTOS");
     intro->ItemName = engine::Value("DELAY_CUARTO_VODEVE");
     intro->FriendToLunch = engine::Value("DELAY_CUARTO_VODEVE_INTRO");
 }

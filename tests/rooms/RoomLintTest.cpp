@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 #include <memory>
 
 #include "engine/core/RoomTable.h"
@@ -14,7 +19,10 @@
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipLibrary.h"
+#include "platform/library/SyncCheck.h"
+#include "platform/display/TextField.h"
 #include "rooms/Rooms.h"
+#include "rooms/area_a/AreaA.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace {
@@ -92,6 +100,110 @@ TEST(RoomLint, BuildingEveryRoomRefusesNothingAndHaltsNothing) {
     engine::MemoryTrace* trace = world.E.MemoryTraceSink();
     ASSERT_NE(trace, nullptr);
     for (const std::string& line : trace->Lines) EXPECT_EQ(line.find("REFUSED"), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// Each caption frame shows its words from the room's table (the test engine runs in English).
+TEST(RoomLint, EachCaptionFrameShowsItsTextFromTheTable) {
+    ShippedWorld world;
+    engine::ClipPtr drawing = world.Find("CUARTO_LEYENDA", "mcLeyendaTexto.mcGraph");
+    ASSERT_NE(drawing, nullptr);
+    for (const auto& [label, text] : rooms::SF_CuartoLeyendaTasks::Texts().Entries()) {
+        ASSERT_TRUE(drawing->gotoAndStop(label)) << "the caption has no frame " << label;
+        platform::DisplayPtr field = drawing->getChildByName("txtLeyenda");
+        ASSERT_NE(field, nullptr) << "frame " << label << " has no caption text";
+        ASSERT_NE(field->asText(), nullptr);
+        EXPECT_EQ(field->asText()->text(), text[1]) << "frame " << label;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The items of every shipped room with the tasks their sequences hold.
+template <class Visit>
+void ForEachTask(const engine::Engine& e, Visit visit) {
+    for (int n = 1; n <= e.Items.Size(); ++n) {
+        engine::Item* item = e.Items[n];
+        if (!item) continue;
+        for (engine::Friend* sequence : item->Friends)
+            if (sequence)
+                for (engine::Task* task : sequence->Tasks)
+                    if (task) visit(*item, *task);
+    }
+}
+
+// Each animation a room plays and waits for (ITEM goto-and-play in SYNC mode): the symbol of the
+// clip that holds the label, its own clip or its drawing.
+std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::string>& unresolved) {
+    std::vector<platform::SyncPlay> plays;
+    ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
+        if (task.Type != "ITEM" || task.SyncMode != "SYNC") return;
+        if (task.SubType != "GOTOANDPLAY" && task.SubType != "GOTOANDPLAYMC") return;
+        const std::string id = task.ItemName.IsSet() && !task.ItemName.ToText().empty() ? task.ItemName.ToText() : owner.Name;
+        engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
+        if (!target) target = e.FindItem(id);
+        const std::string label = task.FrameLabel.ToText();
+        if (!target || !target->mc) {
+            unresolved.push_back(task.Where() + " plays \"" + label + "\" on item " + id + ", which has no clip");
+            return;
+        }
+        engine::ClipPtr holder = target->mc;
+        if (holder->frameOfLabel(label) == 0)
+            if (auto drawing = std::dynamic_pointer_cast<platform::Clip>(holder->getChildByName("mcGraph"))) holder = drawing;
+        plays.push_back({target->Scene ? target->Scene->Name : "?", holder->symbol(), label});
+    });
+    return plays;
+}
+
+TEST(RoomLint, EachSyncPlayedLabelEndsOnASyncFrame) {
+    ShippedWorld world;
+    std::vector<std::string> problems;
+    std::vector<platform::SyncPlay> plays = SyncPlays(world.E, problems);
+    for (const std::string& problem : platform::CheckSyncPlays(world.Library, plays)) problems.push_back(problem);
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+TEST(RoomLint, EachSoundABuilderNamesIsInTheSoundList) {
+    ShippedWorld world;
+    const auto path = platform::ClipLibrary::dataDir() / "sounds.json";
+    std::ifstream file(path);
+    ASSERT_TRUE(file) << "cannot open " << path;
+    const nlohmann::json list = nlohmann::json::parse(file, nullptr, true, true);
+    ASSERT_TRUE(list.contains("sounds")) << path << " has no \"sounds\"";
+    ForEachTask(world.E, [&](engine::Item&, engine::Task& task) {
+        if (!task.SoundName.IsSet()) return;
+        const std::string name = task.SoundName.ToText();
+        if (name.empty()) return;
+        EXPECT_TRUE(list["sounds"].contains(name)) << task.Where() << " names sound \"" << name << "\", which "
+                                                   << path << " lacks";
+    });
+}
+
+// The lint sees a SYNC play a builder declares, so an empty list above means there were none.
+TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
+    ShippedWorld world;
+    engine::Builder api(world.E);
+    engine::Scene* trap = api.UseScene("CUARTO_TRAMPA");
+    ASSERT_NE(trap, nullptr);
+    engine::Item* duck = trap->FindItem("PATO");
+    ASSERT_NE(duck, nullptr);
+    engine::Friend* probe = duck->AddSequence("PRUEBA_SYNC", "", "");
+    engine::Task* play = probe->AddAction("JUEGA_PATO", "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
+    play->SyncMode = "SYNC";
+    play->FrameLabel = engine::Value("Escenary");
+    std::vector<std::string> unresolved;
+    std::vector<platform::SyncPlay> plays = SyncPlays(world.E, unresolved);
+    EXPECT_TRUE(unresolved.empty());
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].room, "CUARTO_TRAMPA");
+    EXPECT_EQ(plays[0].label, "Escenary");
+    // The duck's clip has no sync frame there, so the check would report it.
+    EXPECT_FALSE(platform::CheckSyncPlays(world.Library, plays).empty());
 }
 
 }  // namespace
