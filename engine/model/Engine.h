@@ -376,6 +376,7 @@ public:
     bool SavingSupported = true;
     int SavePresent = 0;
     bool OldVersionFile = false;
+    bool IncompatibleSave = false;  // the slot's pack cannot be loaded (empty, cut short, no scene)
     bool LogRotationPending = true;
     bool SingleFileMode = true;
     bool CompressedReads = true;

@@ -224,6 +224,9 @@ public:
     // Late in the load: a saved slide is applied again, since a new run's boxes stand at their places.
     virtual void RestoreInventorySlide() { Unserved("Inventario.MoveSlots"); }
     virtual void RestoreDialogAfterLoad() { Unserved("DialogAdmin.RestoreWindow"); }
+    // Load steps: the three popups rebuilt from their saved fields; the saved screen task's screen shown.
+    virtual void RestorePopupsAfterLoad() { Unserved("RestorePopups"); }
+    virtual void ShowScreenAfterLoad(Task&) { Unserved("ShowScreenClip"); }
     virtual void DialogStep() { Unserved("DialogAdmin.Step"); }
     virtual void ShowCaption(const std::string&, const ClipPtr&, const std::string& /*source*/) { Unserved("ShowCaption"); }
     virtual void StopAllPopups() { Unserved("StopAllPopups"); }

@@ -75,10 +75,18 @@ bool ItemRecordFile::LoadItemRecords() {
     for (int n = resume_; n < last; ++n) {
         auto [id, record] = CutAtFirst(texts_[n], ItemRecordSeparator);
         if (Item* item = Remapped<Item>(refs_, 'I', id)) {
+            const bool cached = item->BaseCached;
+            const std::string cache = item->ZipBaseCacheBuffer;
             records_.LoadItem(*item, record);
             if (ClipPtr front = item->mc ? ChildClip(item->mc, "mcFront") : nullptr; front && front->currentFrame() != 1)
                 item->ScanFronts();
-            if (item->PerformBaseCache && item->BaseCached) item->UnzipBaseCache(item->ZipBaseCacheBuffer);
+            // A saved cache that does not read back is refused whole; the unzip left the cells as they were.
+            if (item->PerformBaseCache && item->BaseCached && !item->UnzipBaseCache(item->ZipBaseCacheBuffer) &&
+                !item->ZipBaseCacheBuffer.empty()) {
+                engine_.TraceLog("load: footprint cache of " + item->Name + " refused; the new-game cache is kept");
+                item->BaseCached = cached;
+                item->ZipBaseCacheBuffer = cache;
+            }
         }
         if (n + 1 < last && engine_.FrameBudgetSpent()) {
             resume_ = n + 1;

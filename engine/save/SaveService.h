@@ -17,6 +17,8 @@ namespace engine {
 
 class FileLayer;
 class IdLists;
+class LoadMachine;
+class SlotSceneState;
 
 // The game's persistence: storage folders and small files, the file layer, id lists, saved records,
 // value references and the save and load machines. Each share declares its operations here and
@@ -49,6 +51,8 @@ public:
     platform::Status ErasePackFile();
     // ClearSaveSlot: an empty pack and SavePresent 0.
     platform::Status ClearSaveSlot();
+    // Before a slot found incompatible is cleared: a copy of its pack as "slot1.txt.incompatible".
+    platform::Status KeepIncompatiblePack();
     // Null without an engine or a storage.
     FileLayer* Files();
     StorageFiles* SmallFiles();
@@ -64,8 +68,16 @@ public:
     // The clip a reference reaches ("Main.Root." paths and variables holding them), or null.
     DisplayPtr ResolveObject(const Value& value, Task* task);
 
+    // ---- The load machine (LoadMachine.cpp)
+    // What the scene presentation reads back of the slot; set by the game's services.
+    SlotSceneState* SceneState = nullptr;
+    // One frame of the load: 0 while it runs, 1 once it reached its end state, 2 without a storage
+    // or for a pack the start-up probe found incompatible (nothing is touched then).
+    int LoadGameStep(const std::string& slotName) override;
+
 private:
     bool Bind();
+    std::unique_ptr<LoadMachine> loader_;
 
     platform::Storage* bound_ = nullptr;
     std::unique_ptr<FileLayer> files_;

@@ -1,6 +1,7 @@
 #include "engine/model/Engine.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
+#include "engine/save/LoadMachine.h"
 #include "engine/save/SaveService.h"
 #include "platform/services/Services.h"
 #include "platform/services/Storage.h"
@@ -9,6 +10,8 @@ namespace engine {
 
 namespace {
 const char* const PackFileName = "slot1.txt";
+// Where the last pack found incompatible is kept before its slot is cleared.
+const char* const IncompatibleCopySuffix = ".incompatible";
 }
 
 SaveService::SaveService() = default;
@@ -83,13 +86,33 @@ void SaveService::ReadPack() {
     Pack.Split();
 }
 
+// The pack that could not be continued stays readable beside the slot (the newest one wins), so
+// clearing the slot for a new game never loses it.
+platform::Status SaveService::KeepIncompatiblePack() {
+    if (!engine_ || !(engine_->IncompatibleSave || engine_->OldVersionFile) || !Bind()) return {};
+    const std::string path = JoinStoragePath(engine_->SlotDirectory, PackFileName);
+    platform::Result<std::string> text = bound_->readText(path);
+    if (!text || text.value().empty()) return {};
+    platform::Status s = bound_->replaceAtomically(path + IncompatibleCopySuffix, text.value());
+    if (s)
+        engine_->TraceLog("STORAGE: the incompatible saved game is kept as " + path + IncompatibleCopySuffix);
+    else
+        engine_->TraceLog("STORAGE: the incompatible saved game could not be kept: " + s.reason());
+    // Once kept, the slot is being emptied: a later clearing (a finished game) must not overwrite the copy.
+    engine_->IncompatibleSave = false;
+    engine_->OldVersionFile = false;
+    return s;
+}
+
 platform::Status SaveService::ErasePackFile() {
     if (!engine_ || !engine_->SingleFileMode || !engine_->FileAccess) return {};
+    KeepIncompatiblePack();
     return WriteTextFileChecked(engine_->SlotDirectory, PackFileName, "");
 }
 
 platform::Status SaveService::ClearSaveSlot() {
     if (!engine_ || !engine_->SingleFileMode) return {};
+    KeepIncompatiblePack();
     platform::Status s = WriteTextFileChecked(engine_->SlotDirectory, PackFileName, "");
     engine_->SavePresent = 0;
     return s;

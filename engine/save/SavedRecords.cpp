@@ -263,14 +263,28 @@ std::string SavedRecords::SaveMovieCharacterRecord(MovieCharacter& character) {
     return WriteRecord(MovieCharacter::SavedFields(), character, codec_);
 }
 void SavedRecords::LoadMovieCharacterRecord(MovieCharacter& character, const std::string& text) {
+    const std::vector<double> path1 = character.fPath1;
+    const std::vector<double> path2 = character.fPath2;
     ReadRecord(MovieCharacter::SavedFields(), character, text, Map(SavedClass::MovieCharacter), codec_);
-    if (character.fPath1.size() != character.fPath2.size()) {
-        const std::size_t n = std::min(character.fPath1.size(), character.fPath2.size());
-        engine_.TraceLog("load: walk path of " + character.MovieName + " has " + std::to_string(character.fPath1.size()) +
-                         " x and " + std::to_string(character.fPath2.size()) + " y; " + std::to_string(n) + " points kept");
-        character.fPath1.resize(n);
-        character.fPath2.resize(n);
-    }
+    if (character.fPath1.size() == character.fPath2.size()) return;
+    // Half a path cannot be walked: the walk stops where the character stands.
+    engine_.TraceLog("load: walk path of " + character.MovieName + " has " + std::to_string(character.fPath1.size()) +
+                     " x and " + std::to_string(character.fPath2.size()) +
+                     " y; refused, the path keeps its new-game value and the walk stops");
+    character.fPath1 = path1;
+    character.fPath2 = path2;
+    character.swWalking = false;
+    character.curWalking = -1;
+    for (int n = engine_.nWalkingCharacters; n >= 1; --n)
+        if (engine_.WalkingMovieCharacters.Get(n) == &character) {
+            engine_.WalkingMovieCharacters.RemoveAt(n);
+            --engine_.nWalkingCharacters;
+        }
+    refusedWalks_.push_back(&character);
+}
+
+bool SavedRecords::RefusedWalk(const MovieCharacter* character) const {
+    return std::find(refusedWalks_.begin(), refusedWalks_.end(), character) != refusedWalks_.end();
 }
 std::string SavedRecords::SaveVoiceRecord(Voice& voice) { return WriteRecord(Voice::SavedFields(), voice, codec_); }
 void SavedRecords::LoadVoiceRecord(Voice& voice, const std::string& text) {

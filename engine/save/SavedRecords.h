@@ -82,8 +82,10 @@ public:
     std::string SaveSceneRecord(Scene& scene);
     void LoadSceneRecord(Scene& scene, const std::string& text);
     std::string SaveMovieCharacterRecord(MovieCharacter& character);
-    // Also bounds fPath1/fPath2 to a common length.
+    // A saved walk path whose fPath1/fPath2 differ in length is refused: the path keeps its value,
+    // the walk stops and the character leaves the walking list (RefusedWalk tells the load).
     void LoadMovieCharacterRecord(MovieCharacter& character, const std::string& text);
+    bool RefusedWalk(const MovieCharacter* character) const;
     std::string SaveVoiceRecord(Voice& voice);
     void LoadVoiceRecord(Voice& voice, const std::string& text);
     std::string SaveSortRuleRecord(SortRule& rule);
@@ -140,6 +142,7 @@ private:
     Engine& engine_;
     const SaveCodec& codec_;
     const PropertyOrders& orders_;
+    std::vector<const MovieCharacter*> refusedWalks_;
 };
 
 // ---- Around the load of these records

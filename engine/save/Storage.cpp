@@ -8,6 +8,9 @@
 #include "engine/model/Engine.h"
 #include "engine/model/Value.h"
 #include "engine/save/FileLayer.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/PropertyOrder.h"
+#include "engine/save/SavedRecords.h"
 #include "engine/save/SaveText.h"
 #include "engine/save/SlotPack.h"
 #include "platform/services/Storage.h"
@@ -20,6 +23,9 @@ const char* const SettingsFile = "settings.txt";
 const char* const VersionFile = "game_version.txt";
 const char* const HintsCacheFile = "hints_cache.txt";
 const char* const PackFile = "slot1.txt";
+// What every finished save packs; Minigames.txt is the last entry written.
+const char* const PackRequiredEntries[] = {"Engine.txt", "Inventario.txt", "Items.txt", "Scenes.txt", "Tasks.txt",
+                                           "Minigames.txt"};
 
 // The integer part of a whole decimal text; nothing for an empty or non-numeric one.
 std::optional<double> WholeNumber(const std::string& text) {
@@ -124,12 +130,52 @@ void StorageFiles::InitStorage() {
 void StorageFiles::ReadStartupFiles() {
     ProbeSavedGame();
     ReadSettings();
+    // The version file read after the probe must not make a pack that cannot load look continuable.
+    if (e_.IncompatibleSave) e_.OldVersionFile = true;
+}
+
+std::string StorageFiles::PackProblem() {
+    const std::string& buffer = pack_.Buffer();
+    const std::string closing = SlotPack::EntrySeparator;
+    if (buffer.size() < closing.size() || buffer.compare(buffer.size() - closing.size(), closing.size(), closing) != 0)
+        return "it is cut short (no closing separator)";
+    pack_.Split();
+    const std::vector<std::string>& names = pack_.Names();
+    for (const char* required : PackRequiredEntries)
+        if (std::find(names.begin(), names.end(), required) == names.end())
+            return std::string("it has no ") + required;
+    // The current scene's line of the engine record, found through the slot's own property order.
+    PropertyOrders orders;
+    orders.DeclareStateFieldNames();
+    orders.ReadPropertyOrder(files_.ReadTextFile(e_.SlotDirectory, PropertyOrders::FileName));
+    const ClassOrder& engine = orders.Of(SavedClass::Engine);
+    const std::vector<std::string>& order = engine.Saved.empty() ? engine.Present : engine.Saved;
+    const auto at = std::find(order.begin(), order.end(), "curScene");
+    const std::vector<std::string> lines = RecordLines(pack_.Find("Engine.txt"));
+    const std::size_t position = static_cast<std::size_t>(at - order.begin());
+    if (at == order.end() || position >= lines.size()) return "its engine record has no current scene";
+    const std::string& line = lines[position];
+    const std::string tag = "E_%";
+    std::optional<double> id = line.compare(0, tag.size(), tag) == 0 ? WholeNumber(line.substr(tag.size())) : std::nullopt;
+    if (!id || *id < 1) return "its current scene \"" + line + "\" does not name a scene";
+    const std::string scenes = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Scene));
+    if (!scenes.empty() && *id > static_cast<double>(SplitText(scenes, "|").size()))
+        return "its current scene " + NumberToText(*id) + " is not in its scene list";
+    return "";
 }
 
 void StorageFiles::ProbeSavedGame() {
     if (e_.SingleFileMode) {
         pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFile));
         e_.SavePresent = pack_.Buffer().empty() ? 0 : 1;
+        e_.IncompatibleSave = false;
+        if (e_.SavePresent == 1) {
+            if (std::string why = PackProblem(); !why.empty()) {
+                e_.IncompatibleSave = true;
+                e_.TraceLog("STORAGE: the saved game " + JoinStoragePath(e_.SlotDirectory, PackFile) +
+                            " cannot be continued: " + why);
+            }
+        }
         return;
     }
     e_.SavePresent = 0;

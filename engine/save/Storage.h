@@ -91,6 +91,8 @@ public:
 
 private:
     void ApplyLanguage();
+    // Why the pack just read cannot be loaded, or "".
+    std::string PackProblem();
 
     Engine& e_;
     FileLayer& files_;

@@ -92,6 +92,8 @@ public:
     void RestoreInventoryAfterLoad() override;
     void RestoreInventorySlide() override;
     void RestoreDialogAfterLoad() override;
+    void RestorePopupsAfterLoad() override;
+    void ShowScreenAfterLoad(Task& task) override;
     void InventoryProcessPress() override;
     void InventoryProcessBoxRelease() override;
     bool PointerOnHeldItemBox() override;

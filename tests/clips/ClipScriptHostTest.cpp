@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -125,6 +126,38 @@ TEST(SyncFrames, AnAsyncPlayIsDoneAtOnceAndItsClipStopsAtTheSyncFrame) {
     EXPECT_EQ(w.Drawing->currentFrame(), 6);
     EXPECT_FALSE(w.Drawing->isPlaying());
     EXPECT_EQ(task->State, 3);
+}
+
+// Every frame action but the main class's named scripts is skipped while a save is restored.
+TEST(SyncFrames, FrameActionsDoNothingWhileASaveIsRestored) {
+    struct Case {
+        const char* what;
+        std::function<void(ClipWorld&, const engine::ClipPtr& text)> act;
+    };
+    const Case cases[] = {
+        {"sync end", [](ClipWorld& w, const engine::ClipPtr&) { w.Host.syncEnd(*w.Drawing); }},
+        {"sync frame reached", [](ClipWorld& w, const engine::ClipPtr&) { w.E.SyncFrameReached(w.Drawing); }},
+        {"walk cycle", [](ClipWorld& w, const engine::ClipPtr&) { w.Host.playWalk(*w.Drawing, "Lateral"); }},
+        {"language frame", [](ClipWorld& w, const engine::ClipPtr& text) { w.Host.languageFrame(*text); }},
+        {"sound", [](ClipWorld& w, const engine::ClipPtr&) { w.Host.playSound(*w.Drawing, "sndPuerta"); }},
+    };
+    for (const Case& c : cases) {
+        ClipWorld w;
+        engine::Task* task = w.StartPlay("Abre", "SYNC");
+        w.Host.LanguageName = [] { return std::string("Frances"); };
+        engine::ClipPtr text = w.Library.instantiateClip("mcTextoIdioma");
+        Flush();
+        text->gotoAndStop(1);
+        const int drawingFrame = w.Drawing->currentFrame();
+        const std::size_t traced = w.E.MemoryTraceSink()->Lines.size();
+        w.E.RestoringGame = true;
+        c.act(w, text);
+        Flush();
+        EXPECT_EQ(task->State, 1) << c.what;
+        EXPECT_EQ(w.Drawing->currentFrame(), drawingFrame) << c.what;
+        EXPECT_EQ(text->currentFrame(), 1) << c.what;
+        EXPECT_EQ(w.E.MemoryTraceSink()->Lines.size(), traced) << c.what << ": nothing was asked of any service";
+    }
 }
 
 struct LanguageCase {

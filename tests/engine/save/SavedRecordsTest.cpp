@@ -253,18 +253,28 @@ TEST(SavedRecordsTest, InventoryRecordRoundTripsAndBoundsItsCounts) {
     EXPECT_TRUE(w.Traced("saved nBoxes 50 differs"));
 }
 
-TEST(SavedRecordsTest, CharacterWalkPathsAreCutToACommonLength) {
+TEST(SavedRecordsTest, CharacterWalkPathsOfDifferentLengthsAreRefusedAndTheWalkStops) {
     RecordsWorld w;
     engine::MovieCharacter character(w.Engine, "mcZarodod");
     character.fPath1 = {1, 2, 3};
     character.fPath2 = {4, 5};
+    character.swWalking = true;
+    character.curWalking = 2;
     const std::string record = w.Records.SaveMovieCharacterRecord(character);
     EXPECT_EQ(Line(record, "fPath1", w.Orders.Of(SavedClass::MovieCharacter).Present), "A_%N_&1_#N_&2_#N_&3");
-    character.fPath1.clear();
+    character.fPath1 = {7};
+    character.fPath2 = {8};
+    character.swWalking = false;
+    w.Engine.WalkingMovieCharacters.Put(1, &character);
+    w.Engine.nWalkingCharacters = 1;
     w.Records.LoadMovieCharacterRecord(character, record);
-    EXPECT_EQ(character.fPath1, (std::vector<double>{1, 2}));
-    EXPECT_EQ(character.fPath2, (std::vector<double>{4, 5}));
-    EXPECT_TRUE(w.Traced("walk path of mcZarodod has 3 x and 2 y"));
+    EXPECT_EQ(character.fPath1, (std::vector<double>{7}));
+    EXPECT_EQ(character.fPath2, (std::vector<double>{8}));
+    EXPECT_FALSE(character.swWalking);
+    EXPECT_EQ(character.curWalking, -1);
+    EXPECT_EQ(w.Engine.nWalkingCharacters, 0);
+    EXPECT_TRUE(w.Records.RefusedWalk(&character));
+    EXPECT_TRUE(w.Traced("walk path of mcZarodod has 3 x and 2 y; refused"));
 }
 
 TEST(SavedRecordsTest, VoicesAreMatchedByPositionPassingOverEmptyPieces) {

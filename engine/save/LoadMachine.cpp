@@ -1,0 +1,403 @@
+#include "engine/save/LoadMachine.h"
+
+#include <cmath>
+
+#include "engine/model/ClipPath.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Minigame.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/model/Scene.h"
+#include "engine/model/SavedStates.h"
+#include "engine/model/Sequences.h"
+#include "engine/model/Task.h"
+#include "engine/save/FileLayer.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/RecordFiles.h"
+#include "engine/save/SaveService.h"
+#include "engine/save/SaveText.h"
+#include "engine/save/SavedRecords.h"
+#include "engine/save/SlotSceneState.h"
+#include "engine/save/UiRecords.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/services/Services.h"
+
+namespace engine {
+
+namespace {
+
+const char* const RoomEntrySeparator = "|||_X_|||";
+
+// The test builds' frame rate while a load runs on a Windows desktop.
+constexpr double LoadFrameRate = 350;
+
+void SetShown(const DisplayPtr& clip, bool shown) {
+    if (clip) clip->setVisible(shown);
+}
+
+void SetText(const DisplayPtr& parent, const std::string& field, const std::string& text) {
+    DisplayPtr child = ChildNamed(parent, field);
+    if (platform::TextField* t = child ? child->asText() : nullptr) t->setText(text);
+}
+
+// A clip and all its children take pointer input, or none of them does.
+void SetPointerInput(const ClipPtr& clip, bool on) {
+    if (!clip) return;
+    clip->setMouseEnabled(on);
+    clip->setMouseChildren(on);
+}
+
+}  // namespace
+
+LoadMachine::LoadMachine(Engine& engine, SaveService& service) : e_(engine), save_(service) {}
+LoadMachine::~LoadMachine() = default;
+
+std::string LoadMachine::Slot(const std::string& name) { return save_.ReadSlotFile(e_.SlotDirectory, name); }
+std::string LoadMachine::Plain(const std::string& name) { return save_.ReadTextFile(e_.SlotDirectory, name); }
+
+void LoadMachine::SplitInto(const std::string& text, const std::string& separator) {
+    StepLines = SplitText(text, separator);
+    StepIndex = 0;
+}
+
+int LoadMachine::Step(const std::string& slotName) {
+    e_.StartSlice();
+    if (!e_.RestoringGame) {
+        Open(slotName);
+        if (e_.FrameBudgetSpent()) {
+            e_.LoadStepBusy = false;
+            return 0;
+        }
+    }
+    while (!givenUp_ && e_.LoadingState >= 1 && e_.LoadingState <= LastState) {
+        const int state = e_.LoadingState;
+        e_.LoadStepBusy = true;
+        if (!RunState(state)) {
+            e_.LoadStepBusy = false;
+            return 0;
+        }
+        if (state == LastState) break;
+        e_.LoadingState = state + 1;
+        // Item records and the character and scene files belong together: no frame falls between.
+        if (state != 18 && e_.FrameBudgetSpent()) {
+            e_.LoadStepBusy = false;
+            return 0;
+        }
+    }
+    e_.LoadStepBusy = false;
+    return e_.LoadingState == EndState ? 1 : 0;
+}
+
+void LoadMachine::Open(const std::string& slotName) {
+    e_.LoadStepBusy = true;
+    if (e_.IsTestBuild() && e_.Platform && e_.Platform->system.isWindows()) e_.AppShell().SetFrameRate(LoadFrameRate);
+    e_.RestoringGame = true;
+    e_.LoadingState = 1;
+    givenUp_ = false;
+    StepIndex = 0;
+    StepLines.clear();
+    if (!slotName.empty()) e_.SlotDirectory = JoinStoragePath(e_.GameDirectory, slotName);
+    refs_ = std::make_unique<RemapReferences>(e_, *save_.Ids());
+    codec_ = std::make_unique<SaveCodec>(*refs_);
+    records_ = std::make_unique<SavedRecords>(e_, *codec_, save_.Orders());
+    items_ = std::make_unique<ItemRecordFile>(e_, *records_, *refs_);
+    if (save_.SceneState) save_.SceneState->BeginRestore(*codec_, *refs_);
+}
+
+bool LoadMachine::Slice(const std::function<void(const std::string&)>& each) {
+    const int last = static_cast<int>(StepLines.size()) - 2;
+    for (int n = StepIndex; n <= last; ++n) {
+        each(StepLines[n]);
+        if (n < last && e_.FrameBudgetSpent()) {
+            StepIndex = n + 1;
+            return false;
+        }
+    }
+    StepLines.clear();
+    StepIndex = 0;
+    return true;
+}
+
+bool LoadMachine::RunState(int state) {
+    IdLists& ids = *save_.Ids();
+    SlotSceneState* scene = save_.SceneState;
+    switch (state) {
+    case 1:
+        HideTaskScreen(e_);
+        if (e_.curScene) SetPointerInput(e_.curScene->Clip, true);
+        ResetMinigames(e_);
+        save_.ReadPack();
+        return true;
+    case 2:
+        save_.Orders().DeclareStateFieldNames();
+        save_.Orders().ReadPropertyOrder(Plain(PropertyOrders::FileName));
+        return true;
+    case 3:
+        save_.Orders().BuildPropertyOrderMaps();
+        return true;
+    case 4:
+        // The record readers read the orders' maps themselves: nothing more to hand over.
+        return true;
+    case 5:
+        ids.ReadSceneIdList();
+        return true;
+    case 6:
+        ids.ReadItemIdList();
+        return true;
+    case 7:
+        ids.ReadFriendIdList();
+        ids.BeginTaskIdList(StepIndex);
+        return true;
+    case 8:
+        if (!ids.ParseTaskIdList(StepIndex)) return false;
+        ids.StepLines.clear();
+        StepIndex = 0;
+        return true;
+    case 9:
+        ids.ReadMovieCharacterIdList();
+        ids.ReadBlockIdList();
+        ids.ReadMinigameIdList();
+        ids.ReadSceneGroupIdList();
+        ids.ReadSortRuleIdList();
+        SplitInto(Slot("scene_movies.txt"), RoomEntrySeparator);
+        return true;
+    case 10:
+        return Slice([&](const std::string& entry) {
+            if (scene) scene->RestoreSceneClipState(entry);
+        });
+    case 11:
+        if (scene) scene->RestorePlayingList(Slot("playing.txt"));
+        return true;
+    case 12:
+        if (scene) scene->RestoreMaskList(Slot("mask.txt"));
+        SplitInto(Slot("scene_dynvar.txt"), RoomEntrySeparator);
+        return true;
+    case 13:
+        return Slice([&](const std::string& entry) {
+            if (scene) scene->RestoreSceneVariables(entry);
+        });
+    case 14:
+        if (std::string text = Slot("Engine.txt"); !text.empty()) records_->LoadEngineRecord(text);
+        return true;
+    case 15:
+        if (std::string text = Slot("Inventario.txt"); !text.empty()) ReadInventoryRecord(e_, *records_, text);
+        return true;
+    case 16:
+        if (scene) scene->ReadWalkRuns(Slot("terrain.txt"));
+        return true;
+    case 17:
+        if (scene) {
+            scene->ReadBlockRuns(Slot("terrainw.txt"));
+            scene->RebuildWalkGrids();
+        }
+        items_->BeginLoad(Slot("Items.txt"));
+        return true;
+    case 18:
+        if (!items_->LoadItemRecords()) return false;
+        items_->Finish();
+        return true;
+    case 19:
+        records_->LoadMovieCharactersFile(Slot("MovieCharacters.txt"), *refs_);
+        RebuildWalkingList(Slot("WalkingMovieCharacters.txt"));
+        SplitInto(Slot("Scenes.txt"), RecordTerminator);
+        return true;
+    case 20:
+        return Slice([&](const std::string& piece) {
+            records_->LoadScenesFile(piece + RecordTerminator, *refs_);
+        });
+    case 21:
+        records_->LoadSceneGroupsFile(Slot("SceneGroups.txt"), *refs_);
+        records_->LoadFriendsFile(Slot("Friends.txt"), *refs_);
+        records_->LoadSortRulesFile(Slot("SortRules.txt"), *refs_);
+        return true;
+    case 22:
+        LoadTaskRecords(*records_, *refs_, Slot("Tasks.txt"));
+        if (std::string text = Slot("BlockAdmin.txt"); !text.empty()) ReadDialogAdminRecord(e_, *records_, text);
+        if (std::string text = Slot("Blocks.txt"); !text.empty()) ReadBlocksRecordFile(e_, *records_, text, *refs_);
+        records_->LoadMinigamesFile(Slot("Minigames.txt"));
+        records_->LoadVoicesFile(Slot("Voices.txt"));
+        return true;
+    case 23:
+        for (int n = 1; n <= e_.nControllers; ++n) {
+            Minigame* game = e_.Controllers.Get(n);
+            if (!game || !game->Offers("Save")) continue;
+            const std::string text = Slot(game->SaveFileName());
+            if (!text.empty() && game->Offers("Load")) game->LoadText(text);
+        }
+        StepIndex = 1;
+        return true;
+    case 24: {
+        SaveHookResult result = LoadHookStep(e_, StepIndex, [&](const std::string& file) { return Slot(file); });
+        if (!result.Failure.empty()) {
+            givenUp_ = true;
+            e_.StopEngine("load: " + result.Failure);
+            return false;
+        }
+        if (!result.Done) return false;
+        StepIndex = 0;
+        return true;
+    }
+    case 25:
+        for (int n = 1; n <= e_.CharacterCount; ++n)
+            if (MovieCharacter* c = e_.MovieCharacters.Get(n); c && c->swWalking) c->RestorePath();
+        return true;
+    case 26:
+        e_.Ui().RestoreInventoryAfterLoad();
+        e_.Ui().RestorePopupsAfterLoad();
+        if (e_.SkipIntroVisible) SetShown(ChildNamed(e_.Root, "mcSkipIntroText"), true);
+        return true;
+    case 27:
+        RestoreItemMouseEvents();
+        e_.Ui().RestoreDialogAfterLoad();
+        if (scene) scene->ApplyVariableFrames();
+        RestoreTimerClips();
+        RestoreTextPanel(Slot("xFiles.txt"));
+        return true;
+    case 28:
+        RestoreScreens();
+        if (!e_.curScene) {
+            givenUp_ = true;
+            e_.HaltEngine("load: the saved game names no current scene");
+            return false;
+        }
+        SetPointerInput(e_.curScene->Clip, false);
+        if (ClipPtr exitMenu = ChildClip(e_.Root, "mcExit")) {
+            const platform::PropFunction* sync = std::get_if<platform::PropFunction>(&exitMenu->props().get("mcSyncOwls"));
+            if (sync && *sync) (*sync)();
+        }
+        return true;
+    case 29:
+        if (scene) scene->PlaceWalkRanges();
+        e_.Scenery().ApplyFootprintMoves();
+        e_.Ui().RestoreInventorySlide();
+        if (StorageFiles* small = save_.SmallFiles()) small->ReadHintsCache();
+        EndPendingAdTasks(e_);
+        return true;
+    case 30:
+        EndState30();
+        return true;
+    default:
+        return true;
+    }
+}
+
+void LoadMachine::RebuildWalkingList(const std::string& text) {
+    e_.nWalkingCharacters = 0;
+    e_.WalkingMovieCharacters.Clear();
+    std::vector<std::string> keys = SplitText(text, RecordTerminator);
+    if (!keys.empty()) keys.pop_back();
+    for (const std::string& key : keys) {
+        const double id = TextToNumber(key);
+        if (!std::isfinite(id) || id < 1 || id != std::floor(id)) continue;
+        std::optional<int> place = refs_->Remap('O', static_cast<int>(id));
+        MovieCharacter* character = place ? e_.MovieCharacters.Get(*place) : nullptr;
+        if (!character || records_->RefusedWalk(character)) continue;
+        e_.WalkingMovieCharacters.Put(++e_.nWalkingCharacters, character);
+    }
+}
+
+void LoadMachine::RestoreItemMouseEvents() {
+    bool flagMode = false;
+    for (int n = 1; n <= e_.nItems; ++n)
+        if (Item* item = e_.Items.Get(n); item && item->MustActivateEvents) flagMode = true;
+    for (int n = 1; n <= e_.nItems; ++n) {
+        Item* item = e_.Items.Get(n);
+        if (!item || item->Tipo == "T" || !item->mc) continue;
+        if (item->IsCharacter && !item->MouseClickBlocked) {
+            const bool wants = !item->ActiveCharacter && item->MenuFriend && !item->MenuFriend->Tasks.empty();
+            item->HasMouseEvents = wants;
+            if (flagMode) item->MustActivateEvents = wants;
+        }
+        const bool on = flagMode ? item->MustActivateEvents : item->HasMouseEvents;
+        if (on && !item->HasClickListener())
+            item->AddMouseEvents(true);
+        else if (!on && item->HasClickListener())
+            item->RemoveMouseEvents(true);
+        else
+            item->HasMouseEvents = on;
+    }
+    for (int n = 1; n <= e_.nItems; ++n)
+        if (Item* item = e_.Items.Get(n)) item->MustActivateEvents = false;
+}
+
+void LoadMachine::RestoreTimerClips() {
+    struct TimerClip {
+        const char* Name;
+        bool Visible;
+        const Value& Alpha;
+        const Value& Text;
+        bool OnlyWhenSet;
+    };
+    const TimerClip timers[] = {
+        {"mcTimer", e_.mcTimerVisible, e_.mcTimerAlpha, e_.mcTimerText, false},
+        {"mcTimerB", e_.mcTimerBVisible, e_.mcTimerBAlpha, e_.mcTimerBText, true},
+        {"mcTimer2", e_.mcTimerVisible2, e_.mcTimerAlpha2, e_.mcTimerText2, false},
+    };
+    for (const TimerClip& timer : timers) {
+        DisplayPtr clip = ChildNamed(e_.Root, timer.Name);
+        if (!clip) continue;
+        clip->setVisible(timer.Visible);
+        if (timer.Alpha.IsSet()) clip->setAlpha(timer.Alpha.ToNumber());
+        if (!timer.OnlyWhenSet || timer.Text.IsSet()) SetText(clip, "txtTimer", timer.Text.ToText());
+    }
+}
+
+void LoadMachine::RestoreTextPanel(const std::string& text) {
+    DisplayPtr panel = ChildNamed(e_.Root, "mcXFiles");
+    if (!panel) return;
+    std::vector<std::string> pieces = SplitText(text, RecordTerminator);
+    const bool shown = pieces.size() >= 2 && pieces[1] == "1";
+    panel->setVisible(shown);
+    if (shown) SetText(panel, "txtTexto1", pieces[0]);
+}
+
+void LoadMachine::RestoreScreens() {
+    if (e_.ScreenTask) e_.Ui().ShowScreenAfterLoad(*e_.ScreenTask);
+    if (DisplayPtr pad = ChildNamed(e_.Root, "mcIngresoCodigo")) SetText(pad, "txtCodigo", e_.TextoIngresoCodigo);
+    if (const BlockAdminFields* admin = e_.Ui().DialogAdminRecord()) SetShown(e_.DialogWindow, admin->DialogWindowVisible);
+    DisplayPtr small = ChildNamed(e_.Root, "mcMarcoAshpine1");
+    DisplayPtr large = ChildNamed(e_.Root, "mcMarcoAshpine2");
+    if (e_.AshpineSmallMaskVisible && small) {
+        SetShown(small, true);
+        SetShown(large, false);
+    }
+    if (e_.AshpineLargeMaskVisible && large) {
+        SetShown(small, false);
+        SetShown(large, true);
+    }
+    SetShown(ChildNamed(e_.Root, "mcHintButton"), e_.IsHintButtonVisible);
+}
+
+void LoadMachine::EndState30() {
+    if (!e_.IsTestBuild() && e_.curScene && e_.curScene->Clip && !e_.curScene->Clip->visible()) {
+        e_.curScene->Clip->setVisible(true);
+        if (e_.PrevScene && e_.PrevScene->Clip && e_.PrevScene->Clip->visible()) e_.PrevScene->Clip->setVisible(false);
+    }
+    if (DisplayPtr exitMenu = ChildNamed(e_.Root, "mcExit"))
+        SetText(exitMenu, "txtVersion",
+                e_.FirstSavedVersion + "-" + e_.SavedVersion + "-" + save_.StorageSettings.ReleaseVersion);
+    if (save_.SceneState) save_.SceneState->EndRestore();
+    e_.LoadingState = EndState;
+    e_.LoadStepBusy = false;
+    e_.LoadingFinalState = EndState;
+}
+
+// ---- The service's entry
+
+int SaveService::LoadGameStep(const std::string& slotName) {
+    if (!engine_ || !Ids()) {
+        if (engine_) engine_->TraceOnce("load: there is no storage to load the saved game from");
+        return 2;
+    }
+    // A pack the start-up probe found unloadable is never started on: it would end with no scene.
+    if (!engine_->RestoringGame && engine_->IncompatibleSave) {
+        engine_->TraceOnce("load: the saved game cannot be continued; it is not loaded");
+        return 2;
+    }
+    if (!loader_) loader_ = std::make_unique<LoadMachine>(*engine_, *this);
+    return loader_->Step(slotName);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class ItemRecordFile;
+class RemapReferences;
+class SaveCodec;
+class SaveService;
+class SavedRecords;
+
+// Puts a saved game back into a freshly started engine, in 30 numbered states spread over as many
+// frames as the frame budget needs. Objects are matched by identity through the slot's id lists
+// and fields by name through its property order; nothing is created, removed or written.
+// The machine's state is the engine's RestoringGame, LoadingState, LoadingFinalState (the end
+// state) and LoadStepBusy; the position inside a sliced state is StepIndex.
+class LoadMachine {
+public:
+    static constexpr int LastState = 30;
+    static constexpr int EndState = 31;
+
+    LoadMachine(Engine& engine, SaveService& service);
+    ~LoadMachine();
+
+    // One frame: the first call (RestoringGame still false) opens the load of `slotName`. Answers 1
+    // once the end state is reached, else 0.
+    int Step(const std::string& slotName);
+
+    // Position inside a time-sliced state, and the pieces of the file worked through.
+    int StepIndex = 0;
+    std::vector<std::string> StepLines;
+    // Whether the load was given up (halt or stop); the main loop then runs no more.
+    bool GivenUp() const { return givenUp_; }
+
+private:
+    void Open(const std::string& slotName);
+    // Runs one state; false when a sliced state yields before its end (or the load is given up).
+    bool RunState(int state);
+    // Hands each entry of StepLines but the last piece to `each`, from StepIndex, one budget check
+    // between entries; true when all are done.
+    bool Slice(const std::function<void(const std::string&)>& each);
+    void SplitInto(const std::string& text, const std::string& separator);
+    std::string Slot(const std::string& name);
+    std::string Plain(const std::string& name);
+
+    void RebuildWalkingList(const std::string& text);
+    void RestoreItemMouseEvents();
+    void RestoreTimerClips();
+    void RestoreTextPanel(const std::string& text);
+    void RestoreScreens();
+    void EndState30();
+
+    Engine& e_;
+    SaveService& save_;
+    std::unique_ptr<RemapReferences> refs_;
+    std::unique_ptr<SaveCodec> codec_;
+    std::unique_ptr<SavedRecords> records_;
+    std::unique_ptr<ItemRecordFile> items_;
+    bool givenUp_ = false;
+};
+
+}  // namespace engine

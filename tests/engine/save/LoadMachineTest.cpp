@@ -1,0 +1,597 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "../model/RoomWorld.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/PropertyOrder.h"
+#include "engine/save/RecordFiles.h"
+#include "engine/save/SaveService.h"
+#include "engine/save/SavedRecords.h"
+#include "engine/save/SaveText.h"
+#include "engine/save/SlotPack.h"
+#include "engine/scene/ClipStateCapture.h"
+#include "engine/scene/SceneClipState.h"
+#include "engine/scene/SceneSlotRestore.h"
+#include "engine/scene/WalkGridFiles.h"
+#include "platform/display/TextField.h"
+#include "platform/services/Storage.h"
+
+// A slot written with the record writers is put back into a freshly declared world by the load
+// machine, driven the way the main loop drives it.
+namespace {
+
+using engine::SavedClass;
+
+const std::filesystem::path SlotFixtures = std::filesystem::path(ADV_TEST_FIXTURES) / "save" / "slot";
+const char* const SlotFolder = "vuko_brell_fennic/Player1/";
+
+// The files the pack holds (every other one of the slot is written beside it).
+const char* const PackedFiles[] = {"Engine.txt",   "Inventario.txt", "Items.txt",    "MovieCharacters.txt",
+                                   "WalkingMovieCharacters.txt",     "Scenes.txt",   "SortRules.txt",
+                                   "Voices.txt",   "Tasks.txt",      "Friends.txt",  "SceneGroups.txt",
+                                   "Minigames.txt", "scene_movies.txt", "playing.txt",  "mask.txt",
+                                   "scene_dynvar.txt", "terrain.txt", "terrainw.txt"};
+
+// Two rooms, a prop, a walking character, a held key and a running sequence; `inserted` declares
+// one more item before all others, as a newer build would.
+struct LoadWorld : enginetest::RoomWorld {
+    engine::SaveService* Save = nullptr;
+    engine::SceneSlotRestore SceneShare{Engine};
+    engine::Scene* Trampa = nullptr;
+    engine::Item* Nuevo = nullptr;
+    engine::Item* Pato = nullptr;
+    engine::Item* Zarodod = nullptr;
+    engine::Item* Cesta = nullptr;
+    engine::Item* Llave = nullptr;
+    engine::Friend* Flow = nullptr;
+    engine::ClipPtr Door;
+
+    explicit LoadWorld(platform::MemoryStorage& disk, bool inserted = false) {
+        auto service = std::make_unique<engine::SaveService>();
+        Save = service.get();
+        Save->StorageOverride = &disk;
+        Save->SceneState = &SceneShare;
+        Engine.UseStorage(std::move(service));
+        Save->InitStorageFolders();
+        Engine.FileAccess = true;
+        Engine.LoaderBudgetMs = 100;
+        Trampa = AddRoom("CUARTO_TRAMPA");
+        Door = enginetest::AddChild(Trampa->Clip, "mcPuerta", 3);
+        Engine.curScene = Laguna;
+        if (inserted) Nuevo = Engine.AddItem("", "NUEVO", "W");
+        Pato = Engine.AddItem("mcPato", "PATO", "W");
+        Zarodod = Engine.AddItem("mcZarodod", "ZARODOD", "W");
+        Engine.curScene = Trampa;
+        Cesta = Engine.AddItem("", "CESTA", "W");
+        Llave = Engine.AddItem("", "LLAVE", "W");
+        Flow = Builder.AddSequence(*Pato, "Mirar");
+        Flow->AddAction("P1", "FLAG", "SET", engine::Value("VISTO"), "START");
+        Flow->AddAction("P2", "DELAY", "", engine::Value(30), "P1");
+        Engine.curScene = Laguna;
+        // As the declared rooms have it once the engine has started.
+        Laguna->LowerWalkRange();
+        IndexItems();
+    }
+
+    engine::MovieCharacter* Walker() { return Zarodod->MovieCharacter; }
+    engine::Task* Task(int n) { return Flow->Tasks[n]; }
+
+    // What a stretch of play changed.
+    void Play() {
+        Engine.curScene = Trampa;
+        Engine.PrevScene = Laguna;
+        Trampa->Clip->setVisible(true);
+        Laguna->Clip->setVisible(false);
+        Engine.NewVersion = 120;
+        Engine.Actions = {"VISTO"};
+        Engine.nActions = 1;
+        Task(0)->State = 3;
+        Task(0)->StartFrame = 4;
+        Task(1)->State = 1;
+        Task(1)->StartFrame = 5;
+        Flow->State = 1;
+        Engine.curFlowFriend = Flow;
+        Llave->InInventory = true;
+        Pato->Used = true;
+        Pato->InvMultipleCount = engine::Value(3);
+        Cesta->curGraphFrame = "Roto";
+        Trampa->Mapped = true;
+        Door->gotoAndStop(2);
+        engine::MovieCharacter* walker = Walker();
+        walker->swWalking = true;
+        walker->curWalking = 1;
+        walker->fPath1 = {10, 20};
+        walker->fPath2 = {30, 40};
+        Engine.WalkingMovieCharacters.Put(1, walker);
+        Engine.nWalkingCharacters = 1;
+    }
+
+    // The slot's record files as this build writes them.
+    std::map<std::string, std::string> RecordTexts() {
+        engine::EngineReferences refs(Engine);
+        engine::SaveCodec codec(refs);
+        engine::PropertyOrders orders;
+        orders.DeclareStateFieldNames();
+        orders.UseIdentityMaps();
+        engine::SavedRecords records(Engine, codec, orders);
+        std::map<std::string, std::string> files;
+        files["Engine.txt"] = records.SaveEngineRecord();
+        files["Inventario.txt"] = "";
+        engine::ItemRecordFile items(Engine, records, refs);
+        items.BeginSave();
+        while (!items.SaveItemRecords()) {
+        }
+        files["Items.txt"] = items.FileText();
+        files["MovieCharacters.txt"] = records.SaveMovieCharactersFile();
+        std::string walking;
+        for (int n = 1; n <= Engine.nWalkingCharacters; ++n)
+            walking += std::to_string(Engine.WalkingMovieCharacters.Get(n)->Id) + engine::RecordTerminator;
+        files["WalkingMovieCharacters.txt"] = walking;
+        files["Scenes.txt"] = records.SaveScenesFile();
+        files["SortRules.txt"] = records.SaveSortRulesFile();
+        files["Voices.txt"] = records.SaveVoicesFile();
+        files["Tasks.txt"] = engine::SaveTaskRecords(Engine, records);
+        files["Friends.txt"] = records.SaveFriendsFile();
+        files["SceneGroups.txt"] = records.SaveSceneGroupsFile();
+        files["Minigames.txt"] = records.SaveMinigamesFile();
+        engine::SceneClipState state(Engine, codec, refs);
+        engine::ClipStateCapture capture(Engine, state, codec);
+        auto write = [&](const std::string& name, const std::string& text) { files[name] = text; };
+        capture.BeginSceneClips();
+        while (capture.CaptureSceneClipsStep(write) == engine::CaptureStepPending) {
+        }
+        capture.BeginPlayingList();
+        while (capture.WritePlayingList(write) == engine::CaptureStepPending) {
+        }
+        capture.WriteMaskList(write);
+        capture.BeginSceneVariables();
+        while (capture.CaptureSceneVariablesStep(write) == engine::CaptureStepPending) {
+        }
+        files["terrain.txt"] = engine::WalkGridFiles::SaveWalkGridFile(Engine);
+        files["terrainw.txt"] = engine::WalkGridFiles::SaveTerrainGridFile(Engine);
+        files[engine::PropertyOrders::FileName] = orders.OrderFileText();
+        return files;
+    }
+
+    // Every file of the slot: the pack, the order file and the id lists.
+    std::map<std::string, std::string> SlotTexts(const std::map<std::string, std::string>& morePacked = {}) {
+        std::map<std::string, std::string> records = RecordTexts();
+        engine::SlotPack pack;
+        for (const char* name : PackedFiles) EXPECT_TRUE(pack.Append(name, records[name]));
+        for (const auto& [name, text] : morePacked) EXPECT_TRUE(pack.Append(name, text));
+        std::map<std::string, std::string> slot;
+        slot["slot1.txt"] = pack.FinishedText();
+        slot[engine::PropertyOrders::FileName] = records[engine::PropertyOrders::FileName];
+        platform::MemoryStorage scratch;
+        engine::SaveService* save = Save;
+        platform::Storage* own = save->StorageOverride;
+        save->StorageOverride = &scratch;
+        save->InitStorageFolders();
+        Engine.IdListsWritten = false;
+        int step = 1;
+        while (!save->Ids()->WriteIdLists(step)) {
+        }
+        for (int k = 0; k < engine::IdKindCount; ++k) {
+            const char* name = engine::IdListFileName(static_cast<engine::IdKind>(k));
+            slot[name] = scratch.readText(SlotFolder + std::string(name)).value();
+        }
+        save->StorageOverride = own;
+        return slot;
+    }
+
+    // Loads the slot as the main loop does: one call a frame, none while a step is busy. Calls made.
+    int Load(int maxCalls = 10000) {
+        int calls = 1;
+        if (Save->LoadGameStep(engine::Engine::DefaultPlayerName) == 2) return -1;
+        while (Engine.RestoringGame && calls < maxCalls) {
+            EXPECT_FALSE(Engine.LoadStepBusy) << "a call returned with its step still busy";
+            Save->LoadGameStep("");
+            ++calls;
+            if (Engine.LoadingState == Engine.LoadingFinalState) {
+                Engine.RestoringGame = false;
+                Engine.LoadingState = -1;
+                Engine.LoadingFinalState = -2;
+            }
+        }
+        return calls;
+    }
+};
+
+// The slot's files on `disk` through the file layer, each with its plain-text marker.
+void PutSlot(platform::MemoryStorage& disk, const std::map<std::string, std::string>& files) {
+    LoadWorld writer(disk);
+    for (const auto& [name, text] : files) ASSERT_TRUE(writer.Save->WriteTextFileChecked(writer.Engine.SlotDirectory, name, text));
+}
+
+std::string Join(const std::vector<std::string>& pieces, const std::string& separator) {
+    std::string out;
+    for (std::size_t n = 0; n < pieces.size(); ++n) out += (n ? separator : "") + pieces[n];
+    return out;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LoadMachineTest, ASlotLoadsIntoAFreshWorldAndGivesTheSameRecordsAtAnyBudget) {
+    struct Case {
+        const char* what;
+        double budgetMs;
+        int minCalls;
+    };
+    const Case cases[] = {
+        {"a whole frame each call", 1000, 1},
+        {"every budget check spent", -1, 30},
+    };
+    for (const Case& c : cases) {
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        const std::map<std::string, std::string> before = saved.RecordTexts();
+        PutSlot(disk, saved.SlotTexts());
+
+        LoadWorld fresh(disk);
+        fresh.Engine.LoaderBudgetMs = c.budgetMs;
+        const int calls = fresh.Load();
+        ASSERT_GT(calls, 0) << c.what;
+        EXPECT_LT(calls, 10000) << c.what << ": the load never ended";
+        EXPECT_GE(calls, c.minCalls) << c.what;
+        EXPECT_FALSE(fresh.Engine.RestoringGame) << c.what;
+        EXPECT_FALSE(fresh.Engine.GameOver) << c.what;
+        EXPECT_EQ(fresh.Engine.curScene, fresh.Trampa) << c.what;
+        EXPECT_EQ(fresh.Engine.curFlowFriend, fresh.Flow) << c.what;
+        EXPECT_TRUE(fresh.Llave->InInventory) << c.what;
+        EXPECT_EQ(fresh.Engine.nWalkingCharacters, 1) << c.what;
+        EXPECT_EQ(fresh.Walker()->fPath1, (std::vector<double>{10, 20})) << c.what;
+        EXPECT_EQ(fresh.Door->currentFrame(), 2) << c.what << ": the room clips' state comes back";
+        const std::map<std::string, std::string> after = fresh.RecordTexts();
+        for (const auto& [name, text] : before) EXPECT_EQ(after.at(name), text) << c.what << ": " << name;
+    }
+}
+
+// The slot of the small world, byte for byte. Run once with ADV_UPDATE_GOLDEN=1 after a saved field
+// was added on purpose.
+TEST(LoadMachineTest, TheSlotOfTheSmallWorldMatchesItsFixture) {
+    platform::MemoryStorage disk;
+    LoadWorld world(disk);
+    world.Play();
+    const std::map<std::string, std::string> slot = world.SlotTexts();
+    ASSERT_EQ(slot.size(), 11u);
+    const bool update = std::getenv("ADV_UPDATE_GOLDEN") != nullptr;
+    if (update) std::filesystem::create_directories(SlotFixtures);
+    for (const auto& [name, text] : slot) {
+        if (update) std::ofstream(SlotFixtures / name, std::ios::binary) << text;
+        ASSERT_TRUE(std::filesystem::exists(SlotFixtures / name)) << "no fixture " << name;
+        EXPECT_EQ(text, ReadFile(SlotFixtures / name)) << name;
+    }
+}
+
+// The pack with the text of one entry changed by `change`.
+std::string RewritePack(const std::string& packText, const std::string& file,
+                        const std::function<std::string(const std::string&)>& change) {
+    engine::SlotPack pack;
+    pack.SetBuffer(packText);
+    pack.Split();
+    engine::SlotPack rewritten;
+    for (std::size_t n = 0; n < pack.Names().size(); ++n) {
+        if (pack.Names()[n].empty()) continue;  // before the first separator
+        const std::string& text = pack.Texts()[n];
+        EXPECT_TRUE(rewritten.Append(pack.Names()[n], pack.Names()[n] == file ? change(text) : text));
+    }
+    return rewritten.FinishedText();
+}
+
+// Each keyed record of a file through `change(key, lines)`.
+std::string RewriteRecords(const std::string& text, const std::string& keySeparator,
+                           const std::function<void(const std::string&, std::vector<std::string>&)>& change) {
+    std::vector<std::string> pieces = engine::SplitText(text, engine::RecordTerminator);
+    for (std::size_t p = 0; p + 1 < pieces.size(); ++p) {
+        const std::size_t at = pieces[p].find(keySeparator);
+        const std::string key = pieces[p].substr(0, at);
+        std::vector<std::string> lines = engine::RecordLines(pieces[p].substr(at + keySeparator.size()));
+        lines.pop_back();  // after the last line's CR LF
+        change(key, lines);
+        pieces[p] = key + keySeparator;
+        for (const std::string& line : lines) pieces[p] += line + "\r\n";
+    }
+    return Join(pieces, engine::RecordTerminator);
+}
+
+// The order file without one field of one class, and that field's line out of every record of the
+// class in `file`: the slot as a build without the field wrote it.
+void DropSavedField(std::map<std::string, std::string>& slot, const std::string& classKey, const std::string& field,
+                    const std::string& file, const std::string& keySeparator) {
+    std::string& order = slot[engine::PropertyOrders::FileName];
+    std::vector<std::string> classes = engine::SplitText(order, "#");
+    int dropped = -1;
+    for (std::string& entry : classes) {
+        if (entry.rfind(classKey + "@", 0) != 0) continue;
+        std::vector<std::string> names = engine::SplitText(entry.substr(classKey.size() + 1), "|");
+        for (std::size_t n = 0; n < names.size(); ++n)
+            if (names[n] == field) dropped = static_cast<int>(n);
+        ASSERT_GE(dropped, 0) << field;
+        names.erase(names.begin() + dropped);
+        entry = classKey + "@" + Join(names, "|");
+    }
+    order = Join(classes, "#");
+
+    slot["slot1.txt"] = RewritePack(slot["slot1.txt"], file, [&](const std::string& text) {
+        return RewriteRecords(text, keySeparator, [&](const std::string&, std::vector<std::string>& lines) {
+            lines.erase(lines.begin() + dropped);
+        });
+    });
+}
+
+TEST(LoadMachineTest, TheFixtureLoadsIntoABuildWithOneItemAndOneFieldMore) {
+    std::map<std::string, std::string> slot;
+    for (const auto& entry : std::filesystem::directory_iterator(SlotFixtures))
+        slot[entry.path().filename().string()] = ReadFile(entry.path());
+    ASSERT_EQ(slot.size(), 11u);
+    // The build that wrote the fixture had no Used in its items.
+    DropSavedField(slot, "ITEM", "Used", "Items.txt", engine::ItemRecordSeparator);
+    platform::MemoryStorage disk;
+    PutSlot(disk, slot);
+
+    LoadWorld now(disk, /*inserted=*/true);
+    now.Nuevo->InvMultipleCount = engine::Value(7);  // declared state of the item the save does not know
+    now.Pato->Used = false;
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(now.Engine.curScene, now.Trampa);
+    EXPECT_EQ(now.Pato->InvMultipleCount, engine::Value(3)) << "PATO found by name although its place moved";
+    EXPECT_FALSE(now.Pato->Used) << "a field the save lacks keeps its declared value";
+    EXPECT_EQ(now.Cesta->curGraphFrame, "Roto");
+    EXPECT_TRUE(now.Llave->InInventory);
+    EXPECT_EQ(now.Nuevo->InvMultipleCount, engine::Value(7));
+    EXPECT_FALSE(now.Nuevo->InInventory);
+    EXPECT_EQ(now.Engine.curFlowFriend, now.Flow);
+    EXPECT_EQ(now.Task(1)->State, 1);
+    EXPECT_EQ(now.Engine.nWalkingCharacters, 1);
+}
+
+// A save of an older build: one item more at the front (every saved id one higher) and the item
+// fields in another order.
+TEST(LoadMachineTest, ASaveOfAnOlderBuildLoadsByNameAndIdentity) {
+    platform::MemoryStorage disk;
+    LoadWorld old(disk, /*inserted=*/true);
+    old.Play();
+    std::map<std::string, std::string> slot = old.SlotTexts();
+    // The older build listed InvMultipleCount last: move it there in the order file and the records.
+    DropSavedField(slot, "ITEM", "InvMultipleCount", "Items.txt", engine::ItemRecordSeparator);
+    {
+        std::string& order = slot[engine::PropertyOrders::FileName];
+        const std::size_t item = order.find("ITEM@");
+        const std::size_t end = order.find('#', item);
+        order.insert(end, "|InvMultipleCount");
+        const std::string pato = std::to_string(old.Pato->Id);
+        slot["slot1.txt"] = RewritePack(slot["slot1.txt"], "Items.txt", [&](const std::string& text) {
+            return RewriteRecords(text, engine::ItemRecordSeparator, [&](const std::string& key, std::vector<std::string>& lines) {
+                lines.push_back(key == pato ? "N_%3" : "U_%");
+            });
+        });
+    }
+    PutSlot(disk, slot);
+
+    LoadWorld now(disk);
+    ASSERT_EQ(now.Pato->Id + 1, old.Pato->Id);
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(now.Pato->InvMultipleCount, engine::Value(3));
+    EXPECT_TRUE(now.Pato->Used);
+    EXPECT_EQ(now.Cesta->curGraphFrame, "Roto");
+    EXPECT_TRUE(now.Llave->InInventory);
+    EXPECT_EQ(now.Engine.curScene, now.Trampa);
+    EXPECT_EQ(now.Task(0)->State, 3);
+    EXPECT_EQ(now.Walker()->fPath2, (std::vector<double>{30, 40}));
+}
+
+TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotIsCleared) {
+    struct Case {
+        const char* what;
+        std::function<void(LoadWorld&, std::string&)> spoil;
+        bool incompatible;
+    };
+    const std::string closing = engine::SlotPack::EntrySeparator;
+    const Case cases[] = {
+        {"a whole pack", [](LoadWorld&, std::string&) {}, false},
+        {"only the closing separator", [&](LoadWorld&, std::string& pack) { pack = closing; }, true},
+        {"cut short", [](LoadWorld&, std::string& pack) { pack.resize(pack.size() / 2); }, true},
+        {"no engine record",
+         [&](LoadWorld&, std::string& pack) {
+             const std::size_t at = pack.find(closing + "Engine.txt");
+             if (at == std::string::npos) return;
+             pack.erase(at, pack.find(closing, at + 1) - at);
+         },
+         true},
+        {"no current scene", [](LoadWorld& w, std::string&) { w.Engine.curScene = nullptr; }, true},
+    };
+    for (const Case& c : cases) {
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        std::string unused;
+        c.spoil(saved, unused);
+        std::map<std::string, std::string> slot = saved.SlotTexts();
+        c.spoil(saved, slot["slot1.txt"]);
+        PutSlot(disk, slot);
+
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        EXPECT_EQ(now.Engine.SavePresent, 1) << c.what;
+        EXPECT_EQ(now.Engine.IncompatibleSave, c.incompatible) << c.what;
+        EXPECT_EQ(now.Engine.OldVersionFile, c.incompatible) << c.what << ": the menu offers the incompatible page";
+        if (!c.incompatible) continue;
+        EXPECT_TRUE(now.Traced("cannot be continued")) << c.what;
+        EXPECT_EQ(now.Load(), -1) << c.what << ": the load refuses the pack instead of halting";
+        EXPECT_FALSE(now.Engine.GameOver) << c.what;
+        ASSERT_TRUE(now.Save->ClearSaveSlot()) << c.what;
+        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt")).value(), "") << c.what;
+        platform::Result<std::string> kept = disk.readText(SlotFolder + std::string("slot1.txt.incompatible"));
+        ASSERT_TRUE(kept) << c.what;
+        EXPECT_EQ(kept.value(), slot["slot1.txt"]) << c.what;
+        // A later clearing (a finished game) keeps the copy of the pack that could not load.
+        disk.writeText(SlotFolder + std::string("slot1.txt"), "played on");
+        now.Save->ClearSaveSlot();
+        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt.incompatible")).value(), slot["slot1.txt"]) << c.what;
+    }
+}
+
+TEST(LoadMachineTest, AWalkWithHalfAPathIsRefusedAndStops) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    saved.Walker()->fPath1 = {10, 20, 30};
+    PutSlot(disk, saved.SlotTexts());
+
+    LoadWorld now(disk);
+    now.Walker()->fPath1 = {1};
+    now.Walker()->fPath2 = {2};
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_FALSE(now.Walker()->swWalking);
+    EXPECT_EQ(now.Walker()->curWalking, -1);
+    EXPECT_EQ(now.Walker()->fPath1, (std::vector<double>{1}));
+    EXPECT_EQ(now.Walker()->fPath2, (std::vector<double>{2}));
+    EXPECT_EQ(now.Engine.nWalkingCharacters, 0) << "the walking list is rebuilt without it";
+    EXPECT_TRUE(now.Traced("walk path of mcZarodod has 3 x and 2 y; refused"));
+    EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
+}
+
+TEST(LoadMachineTest, AFootprintCacheThatDoesNotReadBackKeepsTheNewGameCache) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    std::map<std::string, std::string> slot = saved.SlotTexts();
+    // The saved cache of PATO spoilt: BaseCached true and a buffer that is no run list.
+    engine::PropertyOrders orders;
+    orders.DeclareStateFieldNames();
+    const std::vector<std::string>& names = orders.Of(SavedClass::Item).Present;
+    auto place = [&](const char* field) { return std::find(names.begin(), names.end(), field) - names.begin(); };
+    const std::string pato = std::to_string(saved.Pato->Id);
+    slot["slot1.txt"] = RewritePack(slot["slot1.txt"], "Items.txt", [&](const std::string& text) {
+        return RewriteRecords(text, engine::ItemRecordSeparator, [&](const std::string& key, std::vector<std::string>& lines) {
+            if (key != pato) return;
+            lines[place("BaseCached")] = "B_%t";
+            lines[place("ZipBaseCacheBuffer")] = "S_%3;x;1";
+        });
+    });
+    PutSlot(disk, slot);
+
+    LoadWorld now(disk);
+    now.Pato->BaseCacheRows = {4};
+    now.Pato->BaseCacheCols = {5};
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_FALSE(now.Pato->BaseCached);
+    EXPECT_EQ(now.Pato->ZipBaseCacheBuffer, "");
+    EXPECT_EQ(now.Pato->BaseCacheRows, (std::vector<int>{4}));
+    EXPECT_EQ(now.Pato->BaseCacheCols, (std::vector<int>{5}));
+    EXPECT_TRUE(now.Traced("footprint cache of PATO refused"));
+    EXPECT_TRUE(now.Pato->Used) << "the rest of the record loads";
+}
+
+TEST(LoadMachineTest, TheTextPanelComesBackAsSaved) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"shown", std::string("Hola#@&1"), true},
+        {"hidden", std::string("Hola#@&0"), false},
+        {"no file", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        std::map<std::string, std::string> more;
+        if (c.file) more["xFiles.txt"] = *c.file;
+        PutSlot(disk, saved.SlotTexts(more));
+
+        LoadWorld now(disk);
+        engine::ClipPtr panel = enginetest::AddChild(now.Root, "mcXFiles");
+        auto text = std::make_shared<platform::TextField>();
+        text->setName("txtTexto1");
+        panel->addChild(text);
+        panel->setVisible(!c.shown);
+        ASSERT_GT(now.Load(), 0) << c.what;
+        EXPECT_EQ(panel->visible(), c.shown) << c.what;
+        EXPECT_EQ(text->text(), c.shown ? "Hola" : "") << c.what;
+    }
+}
+
+TEST(LoadMachineTest, TheSkinMasksAndTheHintButtonFollowTheirSavedFlags) {
+    struct Case {
+        bool small, large;
+        bool smallShown, largeShown;
+    };
+    const Case cases[] = {
+        {false, false, true, true},  // neither flag: both left as they are
+        {true, false, true, false},
+        {false, true, false, true},
+        {true, true, false, true},  // the large mask wins
+    };
+    for (const Case& c : cases) {
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        saved.Engine.AshpineSmallMaskVisible = c.small;
+        saved.Engine.AshpineLargeMaskVisible = c.large;
+        saved.Engine.IsHintButtonVisible = c.small;
+        PutSlot(disk, saved.SlotTexts());
+
+        LoadWorld now(disk);
+        engine::ClipPtr small = enginetest::AddChild(now.Root, "mcMarcoAshpine1");
+        engine::ClipPtr large = enginetest::AddChild(now.Root, "mcMarcoAshpine2");
+        engine::ClipPtr hint = enginetest::AddChild(now.Root, "mcHintButton");
+        ASSERT_GT(now.Load(), 0);
+        EXPECT_EQ(small->visible(), c.smallShown) << c.small << c.large;
+        EXPECT_EQ(large->visible(), c.largeShown) << c.small << c.large;
+        EXPECT_EQ(hint->visible(), c.small) << c.small << c.large;
+    }
+}
+
+TEST(LoadMachineTest, AHookWhoseLoadThrowsStopsTheEngineAndTheLoad) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    PutSlot(disk, saved.SlotTexts({{std::string("Notas") + engine::SaveHookFileSuffix, "datos"}}));
+
+    LoadWorld now(disk);
+    engine::SaveHook* hook = now.Engine.RegisterSaveHook("Notas");
+    std::string given;
+    hook->Load = [&](const std::string& text) {
+        given = text;
+        throw std::runtime_error("bad notes");
+    };
+    now.Load(200);
+    EXPECT_EQ(given, "datos");
+    EXPECT_TRUE(now.Engine.GameOver);
+    EXPECT_EQ(now.Engine.LoadingState, 24) << "the load goes no further";
+}
+
+TEST(LoadMachineTest, ASaveWithoutCurrentSceneHaltsAtTheEnd) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    saved.Engine.curScene = nullptr;
+    PutSlot(disk, saved.SlotTexts());
+
+    LoadWorld now(disk);
+    now.Load(200);
+    EXPECT_EQ(now.Engine.curScene, nullptr);
+    EXPECT_TRUE(now.Engine.GameOver);
+    EXPECT_EQ(now.Engine.LoadingState, 28);
+    EXPECT_TRUE(now.Traced("names no current scene"));
+}
+
+}  // namespace
