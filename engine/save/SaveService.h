@@ -17,6 +17,8 @@ namespace engine {
 
 class FileLayer;
 class IdLists;
+class SaveMachine;
+class SlotSceneState;
 
 // The game's persistence: storage folders and small files, the file layer, id lists, saved records,
 // value references and the save and load machines. Each share declares its operations here and
@@ -64,7 +66,19 @@ public:
     // The clip a reference reaches ("Main.Root." paths and variables holding them), or null.
     DisplayPtr ResolveObject(const Value& value, Task* task);
 
+    // ---- The save machine (SaveMachine.cpp)
+    // The rooms' share of the slot, served by the scene presentation; unset: those files are empty.
+    SlotSceneState* SceneState = nullptr;
+    // Keeps the object SceneState points to, when the game's set-up hands it over.
+    std::shared_ptr<SlotSceneState> OwnedSceneState;
+    // One frame of the save (30 states); 2 when the save was given up.
+    int SaveGameStep(const std::string& slotName) override;
+    SaveMachine& Saver();
+    // At start-up: finishes a slot change a save cut short, or drops its staged files.
+    void FinishInterruptedSave();
+
 private:
+    std::shared_ptr<SaveMachine> saver_;
     bool Bind();
 
     platform::Storage* bound_ = nullptr;
