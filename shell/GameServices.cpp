@@ -6,6 +6,7 @@
 #include "engine/model/Engine.h"
 #include "engine/save/SaveService.h"
 #include "engine/scene/ScenePresenter.h"
+#include "engine/scene/SceneSlotFiles.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/tasks/CharacterTasks.h"
 #include "engine/tasks/ConditionalTasks.h"
@@ -47,7 +48,10 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
                               bool /*freeFlow*/) { clips::ShowPopup(popup, background, rounded, shadow, engine.Ashpine); };
     engine.UseUi(std::move(ui));
     engine.UseShell(std::make_unique<ShellService>());
-    engine.UseStorage(std::make_unique<engine::SaveService>());
+    auto storage = std::make_unique<engine::SaveService>();
+    storage->OwnedSceneState = std::make_shared<engine::SceneSlotFiles>(engine);
+    storage->SceneState = storage->OwnedSceneState.get();
+    engine.UseStorage(std::move(storage));
     engine::RegisterItemTasks(engine);
     engine::RegisterSceneTasks(engine);
     engine::RegisterWalkTasks(engine);

@@ -59,7 +59,7 @@ platform::Status FileLayer::WriteTextFile(const std::string& folder, const std::
     if (!engine_.FileAccess) return {};
     std::string path = JoinStoragePath(folder, name);
     std::string marker = JoinStoragePath(folder, MarkerFileName(name));
-    if (platform::Status s = storage_.replaceAtomically(marker, "YES"); !s)
+    if (platform::Status s = storage_.replaceAtomically(marker, MarkerText); !s)
         return platform::Status::Fail("cannot write the marker of " + path + ": " + s.reason());
     if (platform::Status s = storage_.replaceAtomically(path, text); !s)
         return platform::Status::Fail("cannot write " + path + ": " + s.reason());

@@ -12,6 +12,8 @@ namespace engine {
 
 class Engine;
 
+// What a marker file holds: the file beside it is plain text.
+inline constexpr const char* MarkerText = "YES";
 // "Engine.txt" -> "Engine_nocomp.txt": the name is cut at its first dot.
 std::string MarkerFileName(const std::string& name);
 // "folder/name", or "name" in the storage root ("").

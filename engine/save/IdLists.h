@@ -47,6 +47,8 @@ public:
     // One file per budget check; true once all nine are written (and at once on later saves).
     // A failed write is traced and the step goes on; `failed` collects the reasons.
     bool WriteIdLists(int& stepIndex, std::vector<std::string>* failed = nullptr);
+    // The file text of one list as the running build has it (what WriteIdLists writes).
+    std::string ListFileText(IdKind kind) const { return IdListFileText(CurrentList(kind), kind == IdKind::Block); }
 
     void ReadSceneIdList();
     void ReadItemIdList();

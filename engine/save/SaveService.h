@@ -18,6 +18,7 @@ namespace engine {
 class FileLayer;
 class IdLists;
 class LoadMachine;
+class SaveMachine;
 class SlotSceneState;
 
 // The game's persistence: storage folders and small files, the file layer, id lists, saved records,
@@ -68,14 +69,26 @@ public:
     // The clip a reference reaches ("Main.Root." paths and variables holding them), or null.
     DisplayPtr ResolveObject(const Value& value, Task* task);
 
-    // ---- The load machine (LoadMachine.cpp)
-    // What the scene presentation reads back of the slot; set by the game's services.
+    // ---- The rooms' share of the slot, served by the scene presentation; unset: those files are
+    // empty on a save and skipped on a load.
     SlotSceneState* SceneState = nullptr;
+    // Keeps the object SceneState points to, when the game's set-up hands it over.
+    std::shared_ptr<SlotSceneState> OwnedSceneState;
+
+    // ---- The save machine (SaveMachine.cpp)
+    // One frame of the save (30 states); 2 when the save was given up.
+    int SaveGameStep(const std::string& slotName) override;
+    SaveMachine& Saver();
+    // At start-up: finishes a slot change a save cut short, or drops its staged files.
+    void FinishInterruptedSave();
+
+    // ---- The load machine (LoadMachine.cpp)
     // One frame of the load: 0 while it runs, 1 once it reached its end state, 2 without a storage
     // or for a pack the start-up probe found incompatible (nothing is touched then).
     int LoadGameStep(const std::string& slotName) override;
 
 private:
+    std::shared_ptr<SaveMachine> saver_;
     bool Bind();
     std::unique_ptr<LoadMachine> loader_;
 

@@ -36,9 +36,10 @@ StorageFiles* SaveService::SmallFiles() { return Bind() ? small_.get() : nullptr
 IdLists* SaveService::Ids() { return Bind() ? ids_.get() : nullptr; }
 
 void SaveService::InitStorageFolders() {
-    if (StorageFiles* small = SmallFiles())
+    if (StorageFiles* small = SmallFiles()) {
         small->InitStorageFolders();
-    else if (engine_)
+        FinishInterruptedSave();
+    } else if (engine_)
         engine_->TraceLog("STORAGE: no storage to make the folders in");
 }
 

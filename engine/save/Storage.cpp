@@ -238,29 +238,35 @@ void StorageFiles::ReadGameVersion() {
     e_.OldVersionFile = fields.OldVersionFile;
 }
 
+std::string StorageFiles::GameVersionText() const {
+    return VersionFileText(config_.ReleaseVersion, e_.FirstSavedVersion);
+}
+
 platform::Status StorageFiles::WriteGameVersion() {
-    platform::Status s =
-        files_.WriteTextFile(e_.GameDirectory, VersionFile, VersionFileText(config_.ReleaseVersion, e_.FirstSavedVersion));
+    platform::Status s = files_.WriteTextFile(e_.GameDirectory, VersionFile, GameVersionText());
     if (!s) e_.TraceLog("STORAGE: " + s.reason());
     return s;
 }
 
-bool StorageFiles::WriteHintsCache(int& stepIndex, std::string& stepBuffer) {
-    for (int n = std::max(stepIndex, 1); n <= e_.nHints; ++n) {
+bool StorageFiles::BuildHintsCache(int& stepIndex, std::string& stepBuffer) const {
+    for (int n = std::max(stepIndex, 1); n < e_.nHints; ++n) {
         stepBuffer += e_.HintNames.Get(n);
-        if (n < e_.nHints) {
-            stepBuffer += ";";
-            if (e_.FrameBudgetSpent()) {
-                stepIndex = n + 1;
-                return false;
-            }
-            continue;
+        stepBuffer += ";";
+        if (e_.FrameBudgetSpent()) {
+            stepIndex = n + 1;
+            return false;
         }
-        if (platform::Status s = files_.WriteTextFile(e_.SlotDirectory, HintsCacheFile, stepBuffer); !s)
-            e_.TraceLog("STORAGE: " + s.reason());
-        stepBuffer.clear();
-        return true;
     }
+    if (e_.nHints >= 1) stepBuffer += e_.HintNames.Get(e_.nHints);
+    return true;
+}
+
+bool StorageFiles::WriteHintsCache(int& stepIndex, std::string& stepBuffer) {
+    if (!BuildHintsCache(stepIndex, stepBuffer)) return false;
+    if (e_.nHints < 1) return true;
+    if (platform::Status s = files_.WriteTextFile(e_.SlotDirectory, HintsCacheFile, stepBuffer); !s)
+        e_.TraceLog("STORAGE: " + s.reason());
+    stepBuffer.clear();
     return true;
 }
 

@@ -83,6 +83,10 @@ public:
     platform::Status WriteGameVersion();
     // One hint name per budget check; true once the file is written (or there are no hints).
     bool WriteHintsCache(int& stepIndex, std::string& stepBuffer);
+    // The same slicing without the write: true once `stepBuffer` holds the whole text.
+    bool BuildHintsCache(int& stepIndex, std::string& stepBuffer) const;
+    // The text of "game_version.txt" as this build writes it.
+    std::string GameVersionText() const;
     void ReadHintsCache();
     platform::Status WriteLogFile();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -101,13 +102,29 @@ TEST(TitleEndToEnd, ThePauseMenuOpensDuringPlayAndContinueResumes) {
     EXPECT_FALSE(d->find("mcExit").value()->visible());
 }
 
-// Saving is not served yet, so the exit's save fails: the notice offers to quit without saving.
+// The exit saves first, and quits once the slot is written.
+TEST(TitleEndToEnd, ExitDuringPlaySavesTheSlotAndQuits) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    StartPlaying(*d);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(10);
+    ASSERT_TRUE(d->tapObject("mcExit.mcExit"));
+    d->runFrames(10);
+    EXPECT_EQ(d->services().app.exitCode(), 0);
+    engine::Engine& e = d->game()->engine();
+    EXPECT_EQ(e.NewVersionSaved, e.NewVersion);
+    EXPECT_TRUE(std::filesystem::exists(d->storageFolder() / e.SlotDirectory / "slot1.txt"));
+}
+
+// With file access off the exit's save fails: the notice offers to quit without saving.
 TEST(TitleEndToEnd, ExitDuringPlayNeverLeavesOnAFailedSaveButQuitWithoutSavingDoes) {
     auto d = BootTitle();
     ASSERT_TRUE(d);
     StartPlaying(*d);
     ASSERT_TRUE(d->tapObject("mcSetupGame"));
     d->runFrames(10);
+    d->game()->engine().FileAccess = false;
     ASSERT_TRUE(d->tapObject("mcExit.mcExit"));
     d->runFrames(10);
     EXPECT_FALSE(d->services().app.exitRequested());

@@ -20,7 +20,7 @@
 #include "engine/save/SlotPack.h"
 #include "engine/scene/ClipStateCapture.h"
 #include "engine/scene/SceneClipState.h"
-#include "engine/scene/SceneSlotRestore.h"
+#include "engine/scene/SceneSlotFiles.h"
 #include "engine/scene/WalkGridFiles.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Storage.h"
@@ -45,7 +45,7 @@ const char* const PackedFiles[] = {"Engine.txt",   "Inventario.txt", "Items.txt"
 // one more item before all others, as a newer build would.
 struct LoadWorld : enginetest::RoomWorld {
     engine::SaveService* Save = nullptr;
-    engine::SceneSlotRestore SceneShare{Engine};
+    engine::SceneSlotFiles SceneShare{Engine};
     engine::Scene* Trampa = nullptr;
     engine::Item* Nuevo = nullptr;
     engine::Item* Pato = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,9 +14,11 @@ namespace enginetest {
 // run: a failed replace leaves its half-written temporary behind.
 class StepFailingStorage : public platform::Storage {
 public:
-    explicit StepFailingStorage(platform::MemoryStorage& inner) : inner_(inner) {}
+    explicit StepFailingStorage(platform::Storage& inner) : inner_(inner) {}
     int FailAt = 0;  // 0: never
     int Steps = 0;
+    // Called with the number of each change before it is made (a test can stop the process there).
+    std::function<void(int)> BeforeChange;
 
     platform::Result<std::string> readText(const std::string& p) override { return inner_.readText(p); }
     platform::Result<platform::Bytes> readBytes(const std::string& p) override { return inner_.readBytes(p); }
@@ -43,11 +46,15 @@ public:
     std::string describe() const override { return "failing " + inner_.describe(); }
 
 private:
-    bool Step() { return ++Steps != FailAt; }
+    bool Step() {
+        ++Steps;
+        if (BeforeChange) BeforeChange(Steps);
+        return Steps != FailAt;
+    }
     platform::Status Failed(const std::string& p) {
         return platform::Status::Fail("step " + std::to_string(Steps) + " on " + p + " was cut short");
     }
-    platform::MemoryStorage& inner_;
+    platform::Storage& inner_;
 };
 
 // An engine with the real persistence service on in-memory storage, folders made, files on.

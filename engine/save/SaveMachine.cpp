@@ -1,0 +1,449 @@
+#include "engine/save/SaveMachine.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/model/ClipPath.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Minigame.h"
+#include "engine/model/MovieCharacter.h"
+#include "engine/save/FileLayer.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/RecordFiles.h"
+#include "engine/save/SaveCodec.h"
+#include "engine/save/SaveService.h"
+#include "engine/save/SavedRecords.h"
+#include "engine/save/SaveText.h"
+#include "engine/save/SlotSceneState.h"
+#include "engine/save/Storage.h"
+#include "engine/save/UiRecords.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/services/Services.h"
+#include "platform/services/Storage.h"
+
+namespace engine {
+
+namespace {
+
+const char* const PackFileName = "slot1.txt";
+const char* const HintsCacheFileName = "hints_cache.txt";
+const char* const VersionFileName = "game_version.txt";
+const char* const OrderFileName = "class_properties_order.txt";
+const double SaveFrameRate = 350;
+
+// The text of a file on disk, or nothing when it (or the marker that says how to read it) is missing.
+std::optional<std::string> DiskText(platform::Storage& storage, const std::string& folder, const std::string& name) {
+    const std::string path = JoinStoragePath(folder, name);
+    if (!storage.exists(path) || !storage.exists(JoinStoragePath(folder, MarkerFileName(name)))) return std::nullopt;
+    platform::Result<std::string> text = storage.readText(path);
+    if (!text) return std::nullopt;
+    return text.value();
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+struct SaveMachine::Writers {
+    explicit Writers(Engine& engine, SaveService& service)
+        : Refs(engine), Codec(Refs), Records(engine, Codec, service.Orders()), Items(engine, Records, Refs) {}
+    EngineReferences Refs;
+    SaveCodec Codec;
+    SavedRecords Records;
+    ItemRecordFile Items;
+};
+
+SaveMachine::SaveMachine(Engine& engine, SaveService& service) : e_(engine), service_(service) {}
+SaveMachine::~SaveMachine() = default;
+
+int SaveMachine::Step(const std::string& slotName) {
+    e_.StartSlice();
+    failed_ = false;
+    if (!e_.SavingGame) {
+        Opening(slotName);
+        if (failed_) return StepFailed;
+        if (e_.SavingState == NothingToWrite) return StepEnded;
+        if (BudgetSpent()) return StepUnderWay;
+    }
+    RunStates();
+    if (failed_) return StepFailed;
+    return e_.SavingState == e_.SavingFinalState || e_.SavingState == NothingToWrite ? StepEnded : StepUnderWay;
+}
+
+void SaveMachine::Opening(const std::string& slotName) {
+    FailureReason.clear();
+    if (e_.NewVersion == e_.NewVersionSaved) {
+        // No frame was played since the last save ended.
+        e_.SavingGame = true;
+        e_.SavingState = NothingToWrite;
+        return;
+    }
+    if (e_.IsTestBuild() && e_.Platform && e_.Platform->system.isWindows()) e_.AppShell().SetFrameRate(SaveFrameRate);
+    e_.SavingGame = true;
+    e_.SavingState = 1;
+    StepIndex = 1;
+    StepBuffer.clear();
+    SceneStateBuffer.clear();
+    PlainFiles.clear();
+    CommittedFiles.clear();
+    if (!e_.FileAccess) {
+        Fail("file access is off, so nothing can be written");
+        return;
+    }
+    FileLayer* files = service_.Files();
+    if (!files) {
+        Fail("there is no storage to write the slot to");
+        return;
+    }
+    e_.SlotDirectory = JoinStoragePath(e_.GameDirectory, slotName.empty() ? Engine::DefaultPlayerName : slotName);
+    if (platform::Status s = files->MakeFolder(e_.SlotDirectory); !s) {
+        Fail(s.reason());
+        return;
+    }
+    if (service_.Orders().Of(SavedClass::Engine).Present.empty()) service_.Orders().DeclareStateFieldNames();
+    if (!service_.SceneState) e_.TraceOnce("SAVE: no room state is served; the room files are written empty");
+    writers_ = std::make_unique<Writers>(e_, service_);
+}
+
+bool SaveMachine::BudgetSpent() const { return e_.FrameBudgetSpent(); }
+
+void SaveMachine::Fail(const std::string& reason) {
+    failed_ = true;
+    FailureReason = reason;
+    e_.SavingGame = false;
+    e_.SavingState = -1;
+    service_.Pack.Clear();
+    PlainFiles.clear();
+    StepBuffer.clear();
+    SceneStateBuffer.clear();
+    writers_.reset();
+    e_.TraceLog("SAVE: given up: " + reason + "; the slot keeps its previous files");
+}
+
+void SaveMachine::WriteSlot(const std::string& name, const std::string& text) {
+    if (failed_) return;
+    if (!e_.SingleFileMode) {
+        StagePlain(e_.SlotDirectory, name, text);
+        return;
+    }
+    if (platform::Status s = service_.Pack.Append(name, text); !s) Fail("cannot pack " + name + ": " + s.reason());
+}
+
+void SaveMachine::StagePlain(const std::string& folder, const std::string& name, const std::string& text) {
+    for (StagedFile& file : PlainFiles)
+        if (file.Folder == folder && file.Name == name) {
+            file.Text = text;
+            return;
+        }
+    PlainFiles.push_back({folder, name, text});
+}
+
+void SaveMachine::RunStates() {
+    if (e_.SavingGame && e_.SavingState >= 1 && e_.SavingState <= LastState && !writers_) {
+        Fail("a save was found under way that this machine did not start");
+        return;
+    }
+    while (!failed_ && e_.SavingGame && e_.SavingState >= 1 && e_.SavingState <= LastState) {
+        const int state = e_.SavingState;
+        if (!RunState(state) || failed_) return;
+        if (state == LastState) return;
+        if (BudgetSpent()) return;
+    }
+}
+
+bool SaveMachine::RunState(int state) {
+    SlotSceneState* scene = service_.SceneState;
+    SlotSceneState none;
+    SlotSceneState& rooms = scene ? *scene : none;
+    auto write = [this](const std::string& name, const std::string& text) { WriteSlot(name, text); };
+    auto captured = [this](const std::string& name, const std::string& text) {
+        SceneStateBuffer = text;
+        WriteSlot(name, text);
+    };
+    // A sliced step's answer: 0 yield, 1 done, 2 the save is given up.
+    auto sliced = [this](int answer, const char* what) {
+        if (answer == 2) Fail(std::string("the capture of ") + what + " failed");
+        return answer == 1;
+    };
+    SavedRecords& records = writers_->Records;
+    switch (state) {
+        case 1: {  // hints_cache.txt, one hint per budget check
+            StorageFiles* small = service_.SmallFiles();
+            if (!small) {
+                Fail("there is no storage for the hint cache");
+                return false;
+            }
+            if (!small->BuildHintsCache(StepIndex, StepBuffer)) return false;
+            StagePlain(e_.SlotDirectory, HintsCacheFileName, StepBuffer);
+            StepBuffer.clear();
+            break;
+        }
+        case 2:
+            service_.Pack.Clear();
+            break;
+        case 3:
+            for (int n = 1; n <= e_.nControllers; ++n)
+                if (Minigame* game = e_.Controllers.Get(n))
+                    if (std::optional<std::string> text = game->SaveText()) write(game->SaveFileName(), *text);
+            StepIndex = 1;
+            StepBuffer.clear();
+            break;
+        case 4: {
+            SaveHookResult result = SaveHookStep(e_, StepIndex, write);
+            if (!result.Failure.empty()) {
+                Fail(result.Failure);
+                return false;
+            }
+            if (!result.Done) return false;
+            StepIndex = 1;
+            SceneStateBuffer.clear();
+            rooms.BeginSceneClipsSave();
+            break;
+        }
+        case 5:
+            if (!sliced(rooms.SaveSceneClipsStep(captured), "the rooms' clips")) return false;
+            StepIndex = 1;
+            StepBuffer.clear();
+            rooms.BeginPlayingListSave();
+            break;
+        case 6:
+            if (!sliced(rooms.SavePlayingListStep(write), "the playing clips")) return false;
+            break;
+        case 7:
+            rooms.SaveMaskList(write);
+            StepIndex = 1;
+            SceneStateBuffer.clear();
+            rooms.BeginSceneVariablesSave();
+            break;
+        case 8:
+            if (!sliced(rooms.SaveSceneVariablesStep(captured), "the rooms' clip variables")) return false;
+            break;
+        case 9:
+            write("terrain.txt", rooms.WalkRunsText());
+            break;
+        case 10:
+            write("terrainw.txt", rooms.BlockRunsText());
+            if (ClipPtr pad = e_.Root ? ChildClip(e_.Root, "mcIngresoCodigo") : nullptr)
+                if (DisplayPtr field = ChildNamed(pad, "txtCodigo"); field && field->asText())
+                    e_.TextoIngresoCodigo = field->asText()->text();
+            break;
+        case 11:
+            write("Engine.txt", records.SaveEngineRecord());
+            break;
+        case 12:
+            write("Inventario.txt", WriteInventoryRecord(e_, records));
+            break;
+        case 13:
+            write("SceneGroups.txt", records.SaveSceneGroupsFile());
+            StepIndex = 1;
+            StepBuffer.clear();
+            writers_->Items.BeginSave();
+            break;
+        case 14:
+            if (!writers_->Items.SaveItemRecords()) return false;
+            write("Items.txt", writers_->Items.FileText());
+            writers_->Items.Finish();
+            break;
+        case 15:
+            write("MovieCharacters.txt", records.SaveMovieCharactersFile());
+            break;
+        case 16: {
+            std::string text;
+            for (int n = 1; n <= e_.nWalkingCharacters; ++n)
+                if (MovieCharacter* walker = e_.WalkingMovieCharacters.Get(n))
+                    text += std::to_string(walker->Id) + RecordTerminator;
+            write("WalkingMovieCharacters.txt", text);
+            break;
+        }
+        case 17:
+            write("Scenes.txt", records.SaveScenesFile());
+            break;
+        case 18:
+            write("Friends.txt", records.SaveFriendsFile());
+            break;
+        case 19:
+            write("Voices.txt", records.SaveVoicesFile());
+            break;
+        case 20:
+            write("SortRules.txt", records.SaveSortRulesFile());
+            break;
+        case 21:
+            write("Tasks.txt", SaveTaskRecords(e_, records));
+            break;
+        case 22:
+            write("BlockAdmin.txt", WriteDialogAdminRecord(e_, records));
+            break;
+        case 23: {
+            ClipPtr panel = e_.Root ? ChildClip(e_.Root, "mcXFiles") : nullptr;
+            DisplayPtr field = panel ? ChildNamed(panel, "txtTexto1") : nullptr;
+            std::string text = field && field->asText() ? field->asText()->text() : "";
+            write("xFiles.txt", text + RecordTerminator + (panel && panel->visible() ? "1" : "0"));
+            break;
+        }
+        case 24:
+            write("Blocks.txt", WriteBlocksRecordFile(e_, records));
+            break;
+        case 25:
+            write("Minigames.txt", records.SaveMinigamesFile());
+            break;
+        case 26:
+            if (StorageFiles* small = service_.SmallFiles()) StagePlain(e_.GameDirectory, VersionFileName, small->GameVersionText());
+            break;
+        case 27:
+            // Compared with the disk at the commit instead of once a run: a file removed or left
+            // by another build is written again.
+            StagePlain(e_.SlotDirectory, OrderFileName, service_.Orders().OrderFileText());
+            StepIndex = 1;
+            break;
+        case 28: {
+            IdLists* ids = service_.Ids();
+            if (!ids) {
+                Fail("there is no storage for the id lists");
+                return false;
+            }
+            for (int n = std::max(StepIndex, 1); n <= IdKindCount; ++n) {
+                auto kind = static_cast<IdKind>(n - 1);
+                StagePlain(e_.SlotDirectory, IdListFileName(kind), ids->ListFileText(kind));
+                if (n == IdKindCount) break;
+                if (BudgetSpent()) {
+                    StepIndex = n + 1;
+                    return false;
+                }
+            }
+            break;
+        }
+        case 29:
+            break;
+        case 30: {
+            if (platform::Status s = Commit(); !s) {
+                Fail(s.reason());
+                return false;
+            }
+            e_.NewVersionSaved = e_.NewVersion;
+            e_.PlayClockStart = Value(e_.NowMs());
+            e_.AutoSaveDue = false;
+            e_.PropertyOrderWritten = true;
+            e_.IdListsWritten = true;
+            service_.Pack.Clear();
+            PlainFiles.clear();
+            writers_.reset();
+            e_.SavingState = LastState + 1;
+            e_.SavingFinalState = LastState + 1;
+            return true;
+        }
+        default:
+            return false;
+    }
+    if (failed_) return false;
+    ++e_.SavingState;
+    return true;
+}
+
+platform::Status SaveMachine::Commit() {
+    FileLayer* files = service_.Files();
+    if (!files) return platform::Status::Fail("there is no storage to write the slot to");
+    if (!e_.FileAccess) return platform::Status::Fail("file access is off, so nothing can be written");
+    // A change cut short earlier is finished first, so its list never names files of this one.
+    if (platform::Status s = RecoverSlotChange(e_, *files); !s) return s;
+    platform::Storage& storage = files->Storage();
+    std::vector<StagedFile> set = PlainFiles;
+    if (e_.SingleFileMode) set.push_back({e_.SlotDirectory, PackFileName, service_.Pack.FinishedText()});
+
+    // Each changed file goes in under a staged name; a marker the file lacks is staged with it and
+    // put in place before it, so the file is never read without the marker that says how.
+    struct Change {
+        std::string Path;
+        const std::string* Text;
+        std::string Name;
+    };
+    static const std::string Marker = MarkerText;
+    std::vector<Change> changes;
+    for (const StagedFile& file : set) {
+        std::optional<std::string> onDisk = DiskText(storage, file.Folder, file.Name);
+        if (onDisk && *onDisk == file.Text) continue;
+        const std::string marker = JoinStoragePath(file.Folder, MarkerFileName(file.Name));
+        if (!storage.exists(marker)) changes.push_back({marker, &Marker, ""});
+        changes.push_back({JoinStoragePath(file.Folder, file.Name), &file.Text, file.Name});
+    }
+    if (changes.empty()) return {};
+    std::string list;
+    for (const Change& change : changes) {
+        if (platform::Status s = storage.replaceAtomically(change.Path + StagedSuffix, *change.Text); !s)
+            return platform::Status::Fail("cannot stage " + change.Path + ": " + s.reason());
+        list += change.Path + "\r\n";
+    }
+    // The change is decided once the list is on disk; from here a start-up finishes it.
+    const std::string listPath = JoinStoragePath(e_.SlotDirectory, CommitListName);
+    if (platform::Status s = storage.replaceAtomically(listPath, list); !s)
+        return platform::Status::Fail("cannot write the commit list " + listPath + ": " + s.reason());
+    for (const Change& change : changes) {
+        if (platform::Status s = storage.move(change.Path + StagedSuffix, change.Path); !s)
+            return platform::Status::Fail("cannot put " + change.Path + " in place (the next start finishes it): " +
+                                          s.reason());
+        if (!change.Name.empty()) CommittedFiles.push_back(change.Name);
+    }
+    if (platform::Status s = storage.remove(listPath); !s)
+        return platform::Status::Fail("cannot delete the commit list " + listPath + ": " + s.reason());
+    return {};
+}
+
+platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
+    platform::Storage& storage = files.Storage();
+    const std::string listPath = JoinStoragePath(engine.SlotDirectory, SaveMachine::CommitListName);
+    if (storage.exists(listPath)) {
+        platform::Result<std::string> list = storage.readText(listPath);
+        if (!list) return platform::Status::Fail("cannot read the commit list " + listPath + ": " + list.reason());
+        int moved = 0;
+        for (const std::string& path : SplitText(list.value(), "\r\n")) {
+            if (path.empty() || !storage.exists(path + SaveMachine::StagedSuffix)) continue;
+            if (platform::Status s = storage.move(path + SaveMachine::StagedSuffix, path); !s)
+                return platform::Status::Fail("cannot finish the slot change at " + path + ": " + s.reason());
+            ++moved;
+        }
+        if (platform::Status s = storage.remove(listPath); !s)
+            return platform::Status::Fail("cannot delete the commit list " + listPath + ": " + s.reason());
+        engine.TraceLog("SAVE: a slot change cut short was finished (" + std::to_string(moved) + " files put in place)");
+    }
+    int dropped = 0;
+    for (const std::string& folder : {engine.GameDirectory, engine.SlotDirectory}) {
+        platform::Result<std::vector<std::string>> names = storage.list(folder);
+        if (!names) continue;
+        for (const std::string& name : names.value()) {
+            if (!EndsWith(name, SaveMachine::StagedSuffix)) continue;
+            if (platform::Status s = storage.remove(JoinStoragePath(folder, name)); !s)
+                return platform::Status::Fail("cannot delete the staged file " + name + ": " + s.reason());
+            ++dropped;
+        }
+    }
+    if (dropped) engine.TraceLog("SAVE: " + std::to_string(dropped) + " staged files of a save cut short were dropped");
+    return {};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+SaveMachine& SaveService::Saver() {
+    if (!saver_) saver_ = std::make_shared<SaveMachine>(*engine_, *this);
+    return *saver_;
+}
+
+int SaveService::SaveGameStep(const std::string& slotName) {
+    if (!engine_) return SaveMachine::StepFailed;
+    return Saver().Step(slotName);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SaveService::FinishInterruptedSave() {
+    FileLayer* files = Files();
+    if (!engine_ || !files || !engine_->StorageFoldersReady) return;
+    if (platform::Status s = RecoverSlotChange(*engine_, *files); !s) engine_->TraceLog("SAVE: " + s.reason());
+}
+
+}  // namespace engine

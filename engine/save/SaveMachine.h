@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/Result.h"
+
+namespace engine {
+
+class Engine;
+class FileLayer;
+class SaveService;
+
+// A file of the slot set that reaches the disk only when the whole save is committed.
+struct StagedFile {
+    std::string Folder;
+    std::string Name;
+    std::string Text;
+};
+
+// The save of a running game into the slot: 30 numbered states spread over as many frames as the
+// shared frame budget needs. The engine's SavingGame, SavingState and SavingFinalState are the
+// machine's Saving, SavingState and SaveEndState.
+//
+// Nothing reaches the disk before the last state. The plain files (hint cache, version, property
+// order, id lists; every slot file too when the single-file mode is off) and the pack are gathered
+// in memory; the last state writes each one that differs from the file on disk under a staged name,
+// then the commit list, then renames the staged files over the old ones (the pack last) and deletes
+// the list. A reader therefore finds the old set or, once RecoverSlotChange has finished a change cut
+// short, the new one. Any failed write, and file access being off, gives the save up with answer 2
+// and leaves NewVersionSaved alone, so the next save writes again.
+class SaveMachine {
+public:
+    static constexpr int StepUnderWay = 0;
+    static constexpr int StepEnded = 1;
+    static constexpr int StepFailed = 2;
+    static constexpr int LastState = 30;
+    static constexpr int NothingToWrite = -10;
+
+    SaveMachine(Engine& engine, SaveService& service);
+    ~SaveMachine();
+
+    // One frame of the save. The first call of a save passes the slot name, later calls "".
+    // StepFailed: the save was given up (Saving cleared, SavingState -1); StepEnded: the save has
+    // reached its end state (or found nothing to write); StepUnderWay otherwise.
+    int Step(const std::string& slotName);
+
+    // Position inside a sliced state, and the text a sliced state builds.
+    int StepIndex = 1;
+    std::string StepBuffer;
+    // The text of "scene_movies.txt", then of "scene_dynvar.txt", as the room steps give them.
+    std::string SceneStateBuffer;
+    // The plain files of this save, committed with the pack by the last state.
+    std::vector<StagedFile> PlainFiles;
+    // Why the last save was given up ("" after a save that ended well).
+    std::string FailureReason;
+    // Files the last commit wrote (the others were already on disk as they are).
+    std::vector<std::string> CommittedFiles;
+
+    static constexpr const char* CommitListName = "slot_commit.txt";
+    static constexpr const char* StagedSuffix = ".staged";
+
+private:
+    void Opening(const std::string& slotName);
+    // Runs the states from SavingState on until the budget is spent, a sliced state yields, the
+    // save ends or fails.
+    void RunStates();
+    // One state's work: true when it finished (SavingState moved on), false when it yielded.
+    bool RunState(int state);
+    // The budget check after a state: true when the call must return.
+    bool BudgetSpent() const;
+    void Fail(const std::string& reason);
+    void WriteSlot(const std::string& name, const std::string& text);
+    void StagePlain(const std::string& folder, const std::string& name, const std::string& text);
+    platform::Status Commit();
+
+    Engine& e_;
+    SaveService& service_;
+    // The record writers of one save (codec, records, the sliced item file), made by the opening.
+    struct Writers;
+    std::unique_ptr<Writers> writers_;
+    bool failed_ = false;
+};
+
+// Finishes a slot change that a save cut short after its commit list was written (every staged file
+// it names replaces its file), then deletes staged files that no list names (a save cut short
+// earlier). Runs at start-up, before anything reads the slot, and before every commit.
+platform::Status RecoverSlotChange(Engine& engine, FileLayer& files);
+
+}  // namespace engine
