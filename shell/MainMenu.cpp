@@ -150,6 +150,8 @@ void MainMenu::StartPlayFlow() {
         GoToPage("Incompatible");
     } else if (flags_.SavePresent == 1) {
         flags_.LoadSavedGame = true;
+        // The game frame's loading ends with the restore of the slot instead of a new game.
+        e_.ResumingLoadedGame = true;
         EnterGame();
     } else {
         flags_.NewGameRequested = true;
@@ -172,6 +174,7 @@ void MainMenu::ClearSaveSlot() {
     e_.Storage().ClearPackedSave();
     flags_.SavePresent = 0;
     flags_.LoadSavedGame = false;
+    e_.ResumingLoadedGame = false;
 }
 
 void MainMenu::ConfirmNewGame() {

@@ -285,7 +285,13 @@ bool EngineCore::ResumeLoadedGameStep() {
     Engine& e = *engine_;
     if (!e.ResumingLoadedGame) return false;
     if (e.PrecomputeScene == 1) {
-        if (e.Storage().LoadGameStep(Engine::DefaultPlayerName) == 2) e.Storage().ClearIncompatibleSave();
+        if (e.Storage().LoadGameStep(Engine::DefaultPlayerName) == 2) {
+            // Nothing of the slot was applied: it is cleared (a copy is kept aside) and a new game
+            // begins from the loading already done, rather than trying the same slot every frame.
+            e.Storage().ClearIncompatibleSave();
+            e.ResumingLoadedGame = false;
+            e.TraceLog("MAIN LOOP: the saved game could not be continued; a new game begins");
+        }
         return true;
     }
     if (e.StageLoaderClip()) e.StageLoaderClip()->setVisible(false);

@@ -92,6 +92,7 @@ public:
     int SaveSteps = 2;
     int FailAtCall = 0;  // 0: never
     int LoadSteps = 2;
+    bool RefuseLoad = false;  // the slot cannot be continued
     int saveCalls = 0;
     int loadCalls = 0;
 
@@ -121,6 +122,7 @@ public:
         engine::Engine& e = *engine_;
         log_.Add("LoadGameStep:" + name);
         ++loadCalls;
+        if (RefuseLoad) return 2;
         if (!e.RestoringGame) {
             e.RestoringGame = true;
             e.LoadingState = 1;
@@ -130,6 +132,7 @@ public:
         return 0;
     }
     void ClearPackedSave() override { log_.Add("ClearPackedSave"); }
+    void ClearIncompatibleSave() override { log_.Add("ClearIncompatibleSave"); }
     void WriteLogFile() override { log_.Add("WriteLogFile"); }
 
 private:

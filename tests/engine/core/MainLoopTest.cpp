@@ -182,6 +182,21 @@ TEST_F(MainLoop, AContinuedGameLoadsThenEntersPlay) {
     EXPECT_FALSE(E.Scenes[1]->Mapped);  // the restored scenes bring their grids
 }
 
+TEST_F(MainLoop, ASlotThatCannotBeContinuedIsClearedAndANewGameBegins) {
+    W.StartEngine();
+    E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", std::make_shared<platform::Clip>()));
+    E.ResumingLoadedGame = true;
+    E.PrecomputeScene = 1;
+    W.Storage->RefuseLoad = true;
+    W.Tick();
+    EXPECT_EQ(W.Log.Count("ClearIncompatibleSave"), 1);
+    EXPECT_FALSE(E.ResumingLoadedGame);
+    EXPECT_FALSE(E.RestoringGame);
+    W.Tick(5);
+    EXPECT_EQ(W.Storage->loadCalls, 1);  // tried once, not every frame
+    EXPECT_TRUE(W.Log.Has("EnterPlay"));
+}
+
 TEST_F(MainLoop, TheDialogueManagerIsCreatedOnce) {
     W.StartPlaying();
     W.Tick(3);
