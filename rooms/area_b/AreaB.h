@@ -12,4 +12,33 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The ruin's lobby: tables and chairs, a trampoline on the floor, the robot dog at rest and the
+// exits to the facade, the play room and the rabbit room.
+class SF_CuartoLobbyRuinTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The monk's clearing; for now only the stacking trampoline, the one trampoline item of the game.
+class SF_CuartoMonjeTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The children's play room; for now only its way back down to the lobby.
+class SF_CuartoJuegoNinosTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The rabbit room; for now only its computer and its way back left to the lobby.
+class SF_CuartoConejoTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 }  // namespace rooms

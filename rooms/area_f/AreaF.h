@@ -12,4 +12,18 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The developers' office; for now only the balloon.
+class SF_CuartoDesarrolladoresTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The room before the bridge; for now only the girl holding her cat, as an inventory item.
+class SF_CuartoPrevioJeftTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 }  // namespace rooms

@@ -7,6 +7,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
+#include "platform/display/Clip.h"
 
 namespace rooms {
 
@@ -92,6 +93,35 @@ engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destinat
     change->UseSceneFade = false;
     NamedClips().push_back({destination, arrival, id});
     return arrow;
+}
+
+engine::Friend* RoomKit::CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
+                                      const std::string& pose, const std::string& textKey) {
+    const std::string& id = item.Name;
+    if (item.mc) NamedClips().push_back({sceneId_, item.mc->name() + ".mcTarget", id});
+    engine::Friend* tap = builder_.AddSequence(item, "MOUSE");
+    engine::Task* walk = Step(*tap, "CAMINAR_" + id, "WALK", "TARGET", "", "START");
+    walk->Position = engine::Value(facing);
+    const std::string crouched = "AGACHA_" + id;
+    engine::Task* crouch = Step(*tap, crouched, "ITEM", "GOTOANDSTOP", "", "CAMINAR_" + id);
+    crouch->ItemName = engine::Value("CURRENT_CHARACTER");
+    crouch->FrameLabel = engine::Value(pose);
+    crouch->SyncMode = "ASYNC";
+    crouch->StepFrames = 10;
+    engine::Task* gain = Step(*tap, "GANA_" + gained, "INVENTORY", "ITEM", "ADD", crouched);
+    gain->ItemName = engine::Value(gained);
+    const Text& text = texts_.At(textKey);
+    engine::Task* info = Step(*tap, "CAMBIA_INFO_" + gained, "ITEM", "INFO", text[0], crouched);
+    info->ItemName = engine::Value(gained);
+    for (std::size_t n = 1; n < LanguageCount; ++n) info->AddMessages(text[n]);
+    Step(*tap, "ORIENTA_" + facing, "POSITION", "", facing, crouched);
+    return tap;
+}
+
+engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
+    engine::Item* item = Add(clip, id, "W", std::string(""));
+    if (item) item->RemoveMouseEvents(false);
+    return item;
 }
 
 engine::Item* RoomKit::Prop(const std::string& clip, const std::string& id, const std::vector<std::string>& labels) {

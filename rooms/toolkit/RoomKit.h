@@ -54,6 +54,14 @@ public:
     // An item lying in the room that a tap picks up: walk to its target, then into the inventory.
     // Its label is the text of `textKey` in every language.
     engine::Item* Pickup(const std::string& clip, const std::string& id, const std::string& textKey);
+    // The crouching pick-up on `item`'s "MOUSE" sequence: walk to its target and face `facing`,
+    // hold the current character's `pose` for 10 frames, then side by side add `gained` to the
+    // inventory, label it with the text of `textKey` and face `facing` again. Returns the sequence;
+    // tasks that also follow the pose name "AGACHA_" plus the item's id as predecessor.
+    engine::Friend* CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
+                                 const std::string& pose, const std::string& textKey);
+    // Decor: an item with the empty label whose clip takes no taps.
+    engine::Item* Decor(const std::string& clip, const std::string& id);
     // An unlabelled item (kind "W") whose clip must have each of `labels`.
     engine::Item* Prop(const std::string& clip, const std::string& id, const std::vector<std::string>& labels);
     // An item with its label in every language.

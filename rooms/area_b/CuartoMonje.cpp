@@ -1,0 +1,30 @@
+#include "rooms/area_b/AreaB.h"
+#include "engine/model/Item.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoMonjeTasks::Texts() {
+    static const TextTable texts("CUARTO_MONJE", {
+        {"TRAMPOLIN", {"Un trampolín", "A trampoline", "Um trampolim", "Un trampoline", "Ein Trampolin",
+                       "Un trampolino", "Батут"}},
+    });
+    return texts;
+}
+
+void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_MONJE", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_MONJE");
+    // Every trampoline of the game counts up this one stack; its clip lies in the clearing.
+    NamedClips().push_back({room.SceneId(), "mcTrampolin1Inv", "TRAMPOLIN1_INV", "Inventory"});
+    engine::Item* trampoline = builder.AddItem("mcTrampolin1Inv", "TRAMPOLIN1_INV", "W", std::string(""));
+    if (!trampoline) return;
+    trampoline->InvMultiple = true;
+    room.CrouchPickup(*trampoline, "TRAMPOLIN1_INV", "LEFT", "AgachaPerfil_D", "TRAMPOLIN");
+}
+
+}  // namespace rooms

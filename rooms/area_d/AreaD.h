@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/StagedLoader.h"
+#include "rooms/toolkit/Texts.h"
+
+namespace rooms {
+
+// The islands' rooms; for now only the inventory items the ruin's start hands over.
+
+// The birds' room: the Scepter of Lightning.
+class SF_CuartoPajarosTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The king pig's facade: the beach ball and the electric cable.
+class SF_CuartoFachadaReyCerdoTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The king pig's room: the helium.
+class SF_CuartoReyCerdoTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+}  // namespace rooms

@@ -1,0 +1,27 @@
+#include "rooms/area_d/AreaD.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoFachadaReyCerdoTasks::Texts() {
+    static const TextTable texts("CUARTO_FACHADA_REY_CERDO", {
+        {"PELOTA_PLAYA", {"Una pelota de playa", "A beach ball", "Uma bola de praia", "Un ballon de plage",
+                          "Ein Wasserball", "Un pallone da spiaggia", "Пляжный мяч"}},
+        {"CABLE", {"Un cable eléctrico", "An electric cable", "Um cabo elétrico", "Un câble électrique",
+                   "Ein Stromkabel", "Un cavo elettrico", "Электрический кабель"}},
+    });
+    return texts;
+}
+
+void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_FACHADA_REY_CERDO", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_FACHADA_REY_CERDO");
+    room.Pickup("mcPelotaPlayaInv", "PELOTA_PLAYA_INV", "PELOTA_PLAYA");
+    room.Pickup("mcCableInv", "CABLE_INV", "CABLE");
+}
+
+}  // namespace rooms

@@ -1,0 +1,27 @@
+#include "rooms/area_d/AreaD.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoPajarosTasks::Texts() {
+    static const TextTable texts("CUARTO_PAJAROS", {
+        {"CETRO_RAYO", {"El Cetro del Rayo", "The Scepter of Lightning", "O Cetro do Raio", "Le Sceptre de la Foudre",
+                        "Das Zepter des Blitzes", "Lo Scettro del Fulmine", "Скипетр Молнии"}},
+    });
+    return texts;
+}
+
+void SF_CuartoPajarosTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_PAJAROS", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_PAJAROS");
+    // The birds hand the scepter over; a tap on it in the room does nothing.
+    engine::Item* scepter = room.Labelled("mcCetroRayoInv", "CETRO_RAYO_INV", "W", "CETRO_RAYO");
+    NamedClips().push_back({room.SceneId(), "mcCetroRayoInv", "CETRO_RAYO_INV", "Inventory"});
+    builder.AddSequence(*scepter, "MOUSE");
+}
+
+}  // namespace rooms

@@ -1,0 +1,32 @@
+#include "rooms/area_e1/AreaE1.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoHombreNegociosTasks::Texts() {
+    static const TextTable texts("CUARTO_HOMBRE_NEGOCIOS", {
+        {"IMAN_ELEC", {"Un electroimán", "An electromagnet", "Um eletroímã", "Un électroaimant", "Ein Elektromagnet",
+                       "Un elettromagnete", "Электромагнит"}},
+        {"PARARRAYOS", {"Un pararrayos", "A lightning rod", "Um para-raios", "Un paratonnerre", "Ein Blitzableiter",
+                        "Un parafulmine", "Громоотвод"}},
+    });
+    return texts;
+}
+
+void SF_CuartoHombreNegociosTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_HOMBRE_NEGOCIOS", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_HOMBRE_NEGOCIOS");
+    // The businessman trades both away together; a tap on either in the room does nothing.
+    for (const auto& [clip, id, key] : {std::tuple{"mcImanElecInv", "IMAN_ELEC_INV", "IMAN_ELEC"},
+                                        std::tuple{"mcPararrayosInv", "PARARRAYOS_INV", "PARARRAYOS"}}) {
+        engine::Item* item = room.Labelled(clip, id, "W", key);
+        NamedClips().push_back({room.SceneId(), clip, id, "Inventory"});
+        builder.AddSequence(*item, "MOUSE");
+    }
+}
+
+}  // namespace rooms

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/StagedLoader.h"
+#include "rooms/toolkit/Texts.h"
+
+namespace rooms {
+
+// Rooms of the mutant and the forest; for now only the inventory items other areas hand over or use.
+
+// The mutant's room: the mechanical hand and the short rope.
+class SF_CuartoMutanteTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The bear's den: the cable with connectors and the cat.
+class SF_CuartoOsoTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The hunters' place: the battery.
+class SF_CuartoCazadoresTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+}  // namespace rooms

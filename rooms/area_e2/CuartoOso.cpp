@@ -1,0 +1,28 @@
+#include "rooms/area_e2/AreaE2.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoOsoTasks::Texts() {
+    static const TextTable texts("CUARTO_OSO", {
+        {"CABLE_CONEJO", {"Un cable eléctrico con conectores", "An electric cable with connectors",
+                          "Um cabo elétrico com conectores", "Un câble électrique avec connecteurs",
+                          "Ein Stromkabel mit Steckern", "Un cavo elettrico con connettori",
+                          "Электрический кабель с разъёмами"}},
+        {"GATO", {"Un gato", "A cat", "Um gato", "Un chat", "Eine Katze", "Un gatto", "Кошка"}},
+    });
+    return texts;
+}
+
+void SF_CuartoOsoTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_OSO", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_OSO");
+    room.Pickup("mcCableConejoInv", "CABLE_CONEJO_INV", "CABLE_CONEJO");
+    room.Pickup("mcGatoInv", "GATO_INV", "GATO");
+}
+
+}  // namespace rooms

@@ -1,0 +1,23 @@
+#include "rooms/area_f/AreaF.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoDesarrolladoresTasks::Texts() {
+    static const TextTable texts("CUARTO_DESARROLLADORES", {
+        {"GLOBO", {"Un globo", "A balloon", "Um balão", "Un ballon", "Ein Luftballon", "Un palloncino", "Воздушный шар"}},
+    });
+    return texts;
+}
+
+void SF_CuartoDesarrolladoresTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_DESARROLLADORES", Texts());
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem();
+    room.SceneItems();
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_DESARROLLADORES");
+    room.Pickup("mcGloboInv", "GLOBO_INV", "GLOBO");
+}
+
+}  // namespace rooms
