@@ -318,7 +318,7 @@ private:
     // Origin at the feet; walk and stand stretches per facing, each walk looping through playWalk.
     void character() {
         r_.checkKeys(j_, path_, {"template", "size", "color", "headColor", "lateral", "walkFrames", "aliases",
-                                 "keepFlip", "head", "expressions", "captions", "drawnFacing", "shapes", "children"});
+                                 "keepFlip", "head", "expressions", "captions", "drawnFacing", "poses", "shapes", "children"});
         auto [w, h] = size(40, 100);
         Rgb body = colour("color", 0x9933CC);
         Rgb headColour = colour("headColor", 0xFFCC99);
@@ -406,6 +406,7 @@ private:
             // The back walk shows the sideways drawing, so the engine keeps the mirroring.
             if (keepFlip) addLabel("Walk_Back" + suffix, lateralFrame, at("keepFlip"));
         }
+        if (has("poses")) frame = poses(frame, figure, legs, captions);
         def_.frames = frame - 1;
 
         if (head) {
@@ -440,6 +441,37 @@ private:
             for (const auto& [label, range] : captions)
                 def_.children.push_back(LabelText(path_, label, -w / 2, -h - 18, range.first, range.second));
         extras();
+    }
+
+    // Poses after the walks, in the order given: each a labelled stretch of the standing figure
+    // (with the pose's own shapes on top) that stops at its end, or reports it when played "sync".
+    template <class Figure, class Legs>
+    int poses(int frame, Figure& figure, Legs& legs, std::vector<std::pair<std::string, std::pair<int, int>>>& captions) {
+        const auto& list = r_.array(j_["poses"], at("poses"), "poses");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string p = JoinPath(at("poses"), i);
+            r_.object(list[i], p, "a pose");
+            r_.checkKeys(list[i], p, {"label", "frames", "sync", "facing", "shapes"});
+            if (!list[i].contains("label")) r_.fail(p, "a pose needs a \"label\"");
+            const std::string label = r_.string(list[i]["label"], JoinPath(p, "label"));
+            const int count = list[i].contains("frames") ? r_.wholeNumber(list[i]["frames"], JoinPath(p, "frames"), 1) : 1;
+            const bool sync = list[i].contains("sync") && r_.boolean(list[i]["sync"], JoinPath(p, "sync"));
+            const std::string facing =
+                list[i].contains("facing") ? r_.string(list[i]["facing"], JoinPath(p, "facing")) : std::string("Front");
+            if (facing != "Front" && facing != "Back" && facing != "Lateral")
+                r_.fail(JoinPath(p, "facing"), "unknown facing '" + facing + "' (want Front, Back or Lateral)");
+            const int last = frame + count - 1;
+            addLabel(label, frame, p);
+            figure(facing, frame, last);
+            legs(0, frame, last);
+            if (list[i].contains("shapes"))
+                def_.children.push_back(ShapesChild(p, r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last));
+            def_.actions[last].push_back({K::Stop, "", 0});
+            if (sync) def_.actions[last].push_back({K::SyncEnd, "", 0});
+            captions.push_back({label, {frame, last}});
+            frame = last + 1;
+        }
+        return frame;
     }
 
     void guide() {

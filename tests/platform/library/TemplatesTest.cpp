@@ -43,6 +43,12 @@ const TemplateCase TemplateCases[] = {
     {"character keeping its flip", R"({"template": "character", "walkFrames": 3, "keepFlip": true})", 9,
      {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral", 3}, {"Walk_Front", 4}, {"Walk_Lateral", 7}, {"Walk_Back", 7}},
      {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
+    {"character with poses",
+     R"({"template": "character", "walkFrames": 2, "poses": [{"label": "Agacha", "facing": "Lateral"}, {"label": "Recibe", "frames": 3, "sync": true}]})",
+     13,
+     {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral", 3}, {"Walk_Front", 4}, {"Walk_Back", 6}, {"Walk_Lateral", 8},
+      {"Agacha", 10}, {"Recibe", 11}},
+     {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
     {"guide", R"({"template": "guide"})", 1, {}, {}, false},
     {"exit", R"({"template": "exit", "direction": "Izquierda", "target": [10, 30]})", 1, {}, {"mcTarget"}},
 };
