@@ -127,21 +127,11 @@ private:
     }
 
     void Add() {
-        // An item that cannot enter the inventory keeps its count too.
-        if (!item_->mc || item_->mc->frameOfLabel("Inventory") <= 0) {
+        InventoryAdd add{t_.MoveFirst, t_.Owner.IsSet() ? t_.Owner : Value::Unset(), [this] { return Units(); },
+                         [this] { AddSound(); }};
+        if (!AddToInventory(e_, *item_, add))
             e_.TraceLog("INVENTORY ADD of " + t_.Where() + ": the clip of " + item_->Name +
                         " has no \"Inventory\" frame; nothing added");
-            return;
-        }
-        const bool shown = ShowBar();
-        if (item_->InvMultiple)
-            if (std::optional<int> n = Units()) item_->InvMultipleCount = std::max(StackCount(*item_) + *n - 1, 0);
-        AddSound();
-        ui_.AddInventoryItem(item_, t_.MoveFirst, t_.Owner.IsSet() ? t_.Owner : Value::Unset());
-        HideBarAgain(shown);
-        const std::string family = item_->FamilyName.IsSet() ? item_->FamilyName.ToText() : "";
-        if (!family.empty())
-            if (ItemFamily* found = FindItemFamily(e_, family)) ++found->nItemsTaken;
     }
 
     void Drop() {
@@ -211,6 +201,24 @@ private:
 };
 
 }  // namespace
+
+bool AddToInventory(Engine& e, Item& item, const InventoryAdd& add) {
+    // An item that cannot enter the inventory keeps its count too.
+    if (!item.mc || item.mc->frameOfLabel("Inventory") <= 0) return false;
+    Interaction& ui = e.Ui();
+    // A hidden bar shows while the item goes in.
+    const bool shown = !ui.InventoryVisible();
+    if (shown) ui.SetInventoryVisible(true);
+    if (item.InvMultiple && add.Units)
+        if (std::optional<int> n = add.Units()) item.InvMultipleCount = std::max(StackCount(item) + *n - 1, 0);
+    if (add.BeforeAdd) add.BeforeAdd();
+    ui.AddInventoryItem(&item, add.MoveFirst, add.Owner);
+    if (shown) ui.SetInventoryVisible(false);
+    const std::string family = item.FamilyName.IsSet() ? item.FamilyName.ToText() : "";
+    if (!family.empty())
+        if (ItemFamily* found = FindItemFamily(e, family)) ++found->nItemsTaken;
+    return true;
+}
 
 void StartInventoryTask(Task& task) { InventoryStart(task).Run(); }
 

@@ -40,6 +40,9 @@ public:
     // Uses a held item on a room item or another held item the way a player does: a tap on the
     // item's inventory box, then a tap on the target (its drag area, or its box) (UseVerb.cpp).
     platform::Status useItemOn(const std::string& itemId, const std::string& targetId);
+    // Puts an item into the inventory the way a room's hand-over does ("INVENTORY" "ITEM" "ADD"),
+    // for scripts that start in a room whose items come from rooms not played (UseVerb.cpp).
+    platform::Status giveItem(const std::string& itemId);
     // A key press and release by name ("Escape", "Enter", "A"). Escape also raises the back key.
     platform::Status pressKey(const std::string& name);
     void activate();

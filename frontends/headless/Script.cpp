@@ -107,6 +107,8 @@ Status verbUse(ScriptContext& ctx, const ScriptArgs& args) {
     return ctx.driver.useItemOn(args[0], args[2]);
 }
 
+Status verbGive(ScriptContext& ctx, const ScriptArgs& args) { return ctx.driver.giveItem(args[0]); }
+
 Status verbKey(ScriptContext& ctx, const ScriptArgs& args) { return ctx.driver.pressKey(args[0]); }
 
 Status verbActivate(ScriptContext& ctx, const ScriptArgs&) {
@@ -218,6 +220,7 @@ VerbTable standardVerbs() {
     t.add("frames", {"frames N", 1, 1, verbFrames});
     t.add("tap", {"tap X Y | tap NAME", 1, 2, verbTap});
     t.add("use", {"use ITEM_ID on TARGET_ID", 3, 3, verbUse});
+    t.add("give", {"give ITEM_ID", 1, 1, verbGive});
     t.add("key", {"key NAME", 1, 1, verbKey});
     t.add("activate", {"activate", 0, 0, verbActivate});
     t.add("deactivate", {"deactivate", 0, 0, verbDeactivate});

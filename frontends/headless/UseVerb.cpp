@@ -1,8 +1,10 @@
-// The scripted use of a held item: two taps through the pointer path, as a player makes them.
+// The scripted use of a held item: two taps through the pointer path, as a player makes them; and
+// the scripted hand-over of an item into the inventory.
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Value.h"
+#include "engine/tasks/InventoryTasks.h"
 #include "engine/ui/Inventory.h"
 #include "engine/ui/UiService.h"
 #include "frontends/headless/HeadlessDriver.h"
@@ -75,6 +77,17 @@ Status HeadlessDriver::useItemOn(const std::string& itemId, const std::string& t
     if (!inv.Dragging || inv.ItemDragged != item)
         return Status::Fail("use: the tap on the box of " + item->Name + " did not select it");
     return tapAt(to.x, to.y);
+}
+
+Status HeadlessDriver::giveItem(const std::string& itemId) {
+    if (!game_) return Status::Fail("give: no game runs (start with --game)");
+    engine::Engine& e = game_->engine();
+    engine::Item* item = ItemById(e, itemId);
+    if (!item) return Status::Fail("give: no item '" + itemId + "'");
+    if (!engine::AddToInventory(e, *item))
+        return Status::Fail("give: the clip of " + item->Name + " has no \"Inventory\" frame");
+    if (!item->InInventory) return Status::Fail("give: " + item->Name + " did not enter the inventory");
+    return Status::Ok();
 }
 
 }  // namespace frontends

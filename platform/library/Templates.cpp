@@ -191,6 +191,14 @@ private:
         def_.children.back().visible = false;
     }
 
+    // A role the item has only while it lies in the room: hidden parts still count in a clip's
+    // bounds, and the inventory stretches its picture to the box by them.
+    void roomRoleChild(const std::string& role, std::vector<ShapeDef> shapes) {
+        roleChild(role, std::move(shapes));
+        def_.children.back().firstFrame = 1;
+        def_.children.back().lastFrame = 1;
+    }
+
     std::vector<Stretch> stretches(const Json& labels, const std::string& path, int frames) const {
         r_.object(labels, path, "labels");
         std::vector<Stretch> out;
@@ -229,9 +237,10 @@ private:
         return out;
     }
 
-    // A box per stretch, a progress bar along multi-frame stretches, the label written under it.
+    // A box per stretch, a progress bar along multi-frame stretches, and unless `captions` is off the
+    // label written under it.
     static void drawStretches(SymbolDef& def, const std::vector<Stretch>& list, double w, double h, Rgb colour,
-                              const std::string& path) {
+                              const std::string& path, bool captions) {
         for (const auto& s : list) {
             def.labels.push_back({s.label, s.first});
             auto& end = def.actions[s.last];
@@ -250,22 +259,27 @@ private:
                         s.path, {Rect(0, h - 4, w * (f - s.first + 1) / n, 4, Darker(fill))}, f, f));
             }
         }
-        for (const auto& s : list) def.children.push_back(LabelText(path, s.label, 0, h + 2, s.first, s.last));
+        if (captions)
+            for (const auto& s : list) def.children.push_back(LabelText(path, s.label, 0, h + 2, s.first, s.last));
     }
 
+    // The label captions help when reading test pictures; the game's rooms leave them out.
+    bool showCaptions() { return !has("captions") || r_.boolean(j_["captions"], at("captions")); }
+
     void prop() {
-        r_.checkKeys(j_, path_, {"template", "size", "color", "labels", "frames", "shapes", "children", "actions"});
+        r_.checkKeys(j_, path_, {"template", "size", "color", "labels", "frames", "captions", "shapes", "children", "actions"});
         auto [w, h] = size(60, 60);
         int frames = has("frames") ? r_.wholeNumber(j_["frames"], at("frames"), 1) : 0;
         if (!has("labels")) r_.fail(path_, "a prop needs \"labels\"");
         auto list = stretches(j_["labels"], at("labels"), frames);
         def_.frames = frames > 0 ? frames : list.back().last;
-        drawStretches(def_, list, w, h, colour("color", 0x888888), at("labels"));
+        drawStretches(def_, list, w, h, colour("color", 0x888888), at("labels"), showCaptions());
         extras();
     }
 
     void pickup() {
-        r_.checkKeys(j_, path_, {"template", "size", "color", "graph", "target", "base", "roles", "shapes", "children"});
+        r_.checkKeys(j_, path_, {"template", "size", "color", "graph", "target", "base", "roles", "captions", "shapes",
+                                 "children"});
         auto [w, h] = size(40, 30);
         Rgb fill = colour("color", 0xDDAA00);
         def_.frames = 2;
@@ -285,14 +299,14 @@ private:
         }
         SymbolDef& g = part("mcGraph", {});
         g.frames = graph.back().last;
-        drawStretches(g, graph, w, h, fill, at("graph"));
+        drawStretches(g, graph, w, h, fill, at("graph"), showCaptions());
         def_.children.push_back(SymbolChild(path_, "mcGraph", g.name));
 
         std::vector<double> base = {0, h - 6, w, 6};
         if (has("base")) base = r_.numbers(j_["base"], at("base"), 4);
-        roleChild("mcBase", {Rect(base[0], base[1], base[2], base[3], RoleColour, 0.5)});
+        roomRoleChild("mcBase", {Rect(base[0], base[1], base[2], base[3], RoleColour, 0.5)});
         Point target = point("target", {w / 2, h + 20});
-        roleChild("mcTarget", {Rect(target.x - 4, target.y - 4, 8, 8, RoleColour)});
+        roomRoleChild("mcTarget", {Rect(target.x - 4, target.y - 4, 8, 8, RoleColour)});
 
         if (has("roles")) {
             const auto& roles = r_.array(j_["roles"], at("roles"), "roles");
@@ -318,7 +332,7 @@ private:
     // Origin at the feet; walk and stand stretches per facing, each walk looping through playWalk.
     void character() {
         r_.checkKeys(j_, path_, {"template", "size", "color", "headColor", "lateral", "walkFrames", "aliases",
-                                 "keepFlip", "head", "expressions", "captions", "drawnFacing", "shapes", "children"});
+                                 "keepFlip", "head", "expressions", "captions", "drawnFacing", "poses", "shapes", "children"});
         auto [w, h] = size(40, 100);
         Rgb body = colour("color", 0x9933CC);
         Rgb headColour = colour("headColor", 0xFFCC99);
@@ -406,6 +420,7 @@ private:
             // The back walk shows the sideways drawing, so the engine keeps the mirroring.
             if (keepFlip) addLabel("Walk_Back" + suffix, lateralFrame, at("keepFlip"));
         }
+        if (has("poses")) frame = poses(frame, figure, legs, captions);
         def_.frames = frame - 1;
 
         if (head) {
@@ -435,11 +450,41 @@ private:
         roleChild("mcBlock", {Rect(-w / 2, -10, w, 10, RoleColour, 0.5)});
         roleChild("mcBase", {Box(ShapeDef::Kind::Ellipse, {-w / 2, -6, w, 12}, RoleColour, 0.5)});
         roleChild("mcPanel", {Rect(-5, -h - 30, 10, 10, RoleColour)});
-        // The label captions help when reading test pictures; the game's own figures leave them out.
-        if (!has("captions") || r_.boolean(j_["captions"], at("captions")))
+        if (showCaptions())
             for (const auto& [label, range] : captions)
                 def_.children.push_back(LabelText(path_, label, -w / 2, -h - 18, range.first, range.second));
         extras();
+    }
+
+    // Poses after the walks, in the order given: each a labelled stretch of the standing figure
+    // (with the pose's own shapes on top) that stops at its end, or reports it when played "sync".
+    template <class Figure, class Legs>
+    int poses(int frame, Figure& figure, Legs& legs, std::vector<std::pair<std::string, std::pair<int, int>>>& captions) {
+        const auto& list = r_.array(j_["poses"], at("poses"), "poses");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string p = JoinPath(at("poses"), i);
+            r_.object(list[i], p, "a pose");
+            r_.checkKeys(list[i], p, {"label", "frames", "sync", "facing", "shapes"});
+            if (!list[i].contains("label")) r_.fail(p, "a pose needs a \"label\"");
+            const std::string label = r_.string(list[i]["label"], JoinPath(p, "label"));
+            const int count = list[i].contains("frames") ? r_.wholeNumber(list[i]["frames"], JoinPath(p, "frames"), 1) : 1;
+            const bool sync = list[i].contains("sync") && r_.boolean(list[i]["sync"], JoinPath(p, "sync"));
+            const std::string facing =
+                list[i].contains("facing") ? r_.string(list[i]["facing"], JoinPath(p, "facing")) : std::string("Front");
+            if (facing != "Front" && facing != "Back" && facing != "Lateral")
+                r_.fail(JoinPath(p, "facing"), "unknown facing '" + facing + "' (want Front, Back or Lateral)");
+            const int last = frame + count - 1;
+            addLabel(label, frame, p);
+            figure(facing, frame, last);
+            legs(0, frame, last);
+            if (list[i].contains("shapes"))
+                def_.children.push_back(ShapesChild(p, r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last));
+            def_.actions[last].push_back({K::Stop, "", 0});
+            if (sync) def_.actions[last].push_back({K::SyncEnd, "", 0});
+            captions.push_back({label, {frame, last}});
+            frame = last + 1;
+        }
+        return frame;
     }
 
     void guide() {

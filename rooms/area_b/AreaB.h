@@ -5,7 +5,7 @@
 
 namespace rooms {
 
-// The ruin's facade; for now only the girl, whom the start room's intro sends here.
+// The ruin's facade: its door to the lobby, the wrench, the doll, and the girl who lost her cat.
 class SF_CuartoFachadaRuinTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -7,6 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "PngDecode.h"
+#include "engine/core/MainClass.h"
+#include "engine/core/StagedLoader.h"
+#include "engine/model/Builder.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/Services.h"
 #include "frontends/headless/Script.h"
 #include "frontends/headless/StageQuery.h"
 #include "platform/display/Graphics.h"
@@ -144,6 +150,8 @@ TEST_F(ScriptVerbs, BadLinesFailWithPlaceAndReason) {
         {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, assert flag, assert frame"},
         {"screenshot /nonexistent-folder/x.png", "cannot open /nonexistent-folder/x.png for writing"},
         {"tap \"mcButton", "unclosed quote"},
+        {"give", "usage: give ITEM_ID"},
+        {"give LLAVE", "give: no game runs (start with --game)"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -235,6 +243,58 @@ TEST_F(ScriptVerbs, DumpAndScreenshotWriteFiles) {
     EXPECT_EQ(img.rgbAt(120, 120), 0xFF0000u);
     EXPECT_EQ(img.rgbAt(410, 310), 0x00FF00u) << "door moved to 400,300";
     std::filesystem::remove_all(dir);
+}
+
+// The use fixture's lake with a key lying about, for the hand-over verb.
+class GiveRoom : public engine::RoomBuilder {
+public:
+    void StartFriend(engine::Builder& b) override {
+        b.UseScene("CUARTO_LAGUNA");
+        b.AddItem("mcZarodod", "ZARODOD", "O");
+        b.AddItem("", "MOUSE", "M");
+        b.AddItem("mcLlave", "LLAVE", "W");
+    }
+};
+
+TEST(ScriptGive, GiveHandsAnItemOverAsARoomDoesAndSaysWhyWhenItCannot) {
+    frontends::BootOptions options;
+    options.game = true;
+    options.dataFolder = ADV_TEST_FIXTURES "/frontends/use_room";
+    options.skipTitle = true;
+    auto created = frontends::HeadlessDriver::create(options);
+    ASSERT_TRUE(created) << created.reason();
+    frontends::HeadlessDriver& d = *created.value();
+    d.game()->main().Builders.add(engine::BuilderClassName("CUARTO_LAGUNA"), [] { return std::make_unique<GiveRoom>(); });
+    d.runFrames(20);
+    engine::Engine& e = d.game()->engine();
+    ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    engine::Item* key = e.FindItem("LLAVE");
+    ASSERT_TRUE(key && key->mc);
+    ASSERT_FALSE(key->InInventory);
+    const bool barShown = e.Ui().InventoryVisible();
+
+    std::ostringstream out;
+    frontends::ScriptRunner runner(d, out);
+    auto given = runner.runText("give llave\n", "give.txt");
+    ASSERT_TRUE(given) << given.reason();
+    EXPECT_TRUE(key->InInventory);
+    EXPECT_FALSE(key->mc->visible()) << "an item handed over leaves the room";
+    EXPECT_EQ(e.Ui().InventoryVisible(), barShown) << "the bar is as it was";
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"give NADA", "give: no item 'NADA'"},
+        {"give ZARODOD", "give: the clip of ZARODOD has no \"Inventory\" frame"},
+    };
+    for (const Case& c : cases) {
+        auto s = runner.runText(c.line, "give.txt");
+        ASSERT_FALSE(s) << c.line;
+        EXPECT_NE(s.reason().find(c.reason), std::string::npos) << c.line << "\n  got: " << s.reason();
+    }
+    EXPECT_FALSE(e.FindItem("ZARODOD")->InInventory);
 }
 
 TEST(ScriptTable, LaterVerbsJoinTheTableInOnePlace) {

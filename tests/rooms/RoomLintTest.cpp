@@ -197,11 +197,14 @@ TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
     play->SyncMode = "SYNC";
     play->FrameLabel = engine::Value("Escenary");
     std::vector<std::string> unresolved;
-    std::vector<platform::SyncPlay> plays = SyncPlays(world.E, unresolved);
+    std::vector<platform::SyncPlay> found = SyncPlays(world.E, unresolved);
     EXPECT_TRUE(unresolved.empty());
+    // The shipped rooms' own plays are in the list too; the probe is the one on the duck.
+    std::vector<platform::SyncPlay> plays;
+    for (const platform::SyncPlay& p : found)
+        if (p.label == "Escenary") plays.push_back(p);
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].room, "CUARTO_TRAMPA");
-    EXPECT_EQ(plays[0].label, "Escenary");
     // The duck's clip has no sync frame there, so the check would report it.
     EXPECT_FALSE(platform::CheckSyncPlays(world.Library, plays).empty());
 }

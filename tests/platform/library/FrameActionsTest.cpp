@@ -124,6 +124,31 @@ TEST(CharacterTemplate, WalkStretchReturnsToItsWalk) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"playWalk:Front@Gato@" + std::to_string(walk + 2)});
 }
 
+TEST(CharacterTemplate, PoseStopsAtItsEndAndASyncPoseReportsIt) {
+    StageRig rig;
+    RecordingHost host;
+    ClipLibrary lib;
+    lib.setHost(&host);
+    lib.loadText("c.json", R"({"symbols": {"mcNina": {"template": "character", "walkFrames": 2,
+        "poses": [{"label": "Estira", "frames": 2}, {"label": "Recibe", "frames": 4, "sync": true}]}}})");
+    auto girl = lib.instantiateClip("mcNina");
+    rig.add(girl);
+    struct Case {
+        const char* label;
+        int last;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {{"Estira", 11, {}}, {"Recibe", 15, {"syncEnd:@15"}}};
+    for (const Case& c : cases) {
+        host.calls.clear();
+        rig.stage.runHandler([&] { girl->gotoAndPlay(c.label); });
+        rig.ticks(6);
+        EXPECT_EQ(girl->currentFrame(), c.last) << c.label;
+        EXPECT_FALSE(girl->isPlaying()) << c.label;
+        EXPECT_EQ(host.calls, c.calls) << c.label;
+    }
+}
+
 TEST(Host, SetLaterReachesClipsMadeBefore) {
     StageRig rig;
     RecordingHost host;

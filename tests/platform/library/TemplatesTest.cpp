@@ -26,10 +26,11 @@ const TemplateCase TemplateCases[] = {
     {"prop", R"({"template": "prop", "labels": {"Normal": 1, "Abre": [2, 12], "Cierra": {"frames": [13, 15], "sync": true}}})",
      15, {{"Normal", 1}, {"Abre", 2}, {"Cierra", 13}}, {}},
     {"prop with spare frames", R"({"template": "prop", "frames": 20, "labels": {"Normal": 1}})", 20, {{"Normal", 1}}, {}},
-    {"pickup", R"({"template": "pickup"})", 2, {{"Escenary", 1}, {"Inventory", 2}}, {"mcGraph", "mcBase", "mcTarget"}},
+    // The room-only roles are timeline children of frame 1, which sit under the others.
+    {"pickup", R"({"template": "pickup"})", 2, {{"Escenary", 1}, {"Inventory", 2}}, {"mcBase", "mcTarget", "mcGraph"}},
     {"pickup with roles", R"({"template": "pickup", "roles": ["mcDrag", "mcFront", "mcPanel", "mcGraphTouch"]})", 2,
      {{"Escenary", 1}, {"Inventory", 2}},
-     {"mcGraph", "mcBase", "mcTarget", "mcDrag", "mcFront", "mcPanel", "mcGraphTouch"}},
+     {"mcBase", "mcTarget", "mcGraph", "mcDrag", "mcFront", "mcPanel", "mcGraphTouch"}},
     {"character", R"({"template": "character"})", 15,
      {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral", 3}, {"Walk_Front", 4}, {"Walk_Back", 8}, {"Walk_Lateral", 12}},
      {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
@@ -42,6 +43,12 @@ const TemplateCase TemplateCases[] = {
      {"mcBlock", "mcBase", "mcPanel"}},
     {"character keeping its flip", R"({"template": "character", "walkFrames": 3, "keepFlip": true})", 9,
      {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral", 3}, {"Walk_Front", 4}, {"Walk_Lateral", 7}, {"Walk_Back", 7}},
+     {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
+    {"character with poses",
+     R"({"template": "character", "walkFrames": 2, "poses": [{"label": "Agacha", "facing": "Lateral"}, {"label": "Recibe", "frames": 3, "sync": true}]})",
+     13,
+     {{"Stand_Front", 1}, {"Stand_Back", 2}, {"Stand_Lateral", 3}, {"Walk_Front", 4}, {"Walk_Back", 6}, {"Walk_Lateral", 8},
+      {"Agacha", 10}, {"Recibe", 11}},
      {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
     {"guide", R"({"template": "guide"})", 1, {}, {}, false},
     {"exit", R"({"template": "exit", "direction": "Izquierda", "target": [10, 30]})", 1, {}, {"mcTarget"}},
@@ -135,7 +142,7 @@ TEST(CharacterTemplate, HeadCarriesTheExpressions) {
 
 TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
     ClipLibrary lib;
-    lib.loadText("t.json", R"({"symbols": {"mcLlave": {"template": "pickup", "size": [40, 20],
+    lib.loadText("t.json", R"({"symbols": {"mcLlave": {"template": "pickup", "size": [40, 20], "captions": false,
         "graph": {"Normal": 1, "Rota": 2}, "target": [5, 50]}}})");
     auto key = lib.instantiateClip("mcLlave");
     Clip* graph = key->getChildByName("mcGraph")->asClip();
@@ -151,6 +158,12 @@ TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
     EXPECT_DOUBLE_EQ(box.y + box.height / 2, 50);
     key->gotoAndStop("Inventory");
     EXPECT_NE(key->getChildByName("mcGraph"), nullptr);
+    // In a box the picture is only its drawing: the inventory stretches it to the box by its bounds.
+    EXPECT_EQ(key->getChildByName("mcTarget"), nullptr);
+    EXPECT_EQ(key->getChildByName("mcBase"), nullptr);
+    Rect drawn = key->getBounds(key.get());
+    EXPECT_DOUBLE_EQ(drawn.width, 40);
+    EXPECT_DOUBLE_EQ(drawn.height, 20);
 }
 
 TEST(ExitTemplate, TakesItsDirectionFromItsName) {
