@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,9 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game-sized world on a real clock and real files in a folder of its own, saved as the main
-// loop drives a save: one call a frame, 100 ms of work a frame.
+// loop drives a save: one call a frame, 100 ms of work a frame. A second world on the same folder
+// (`ownsFolder` false) is the fresh engine of a later start that loads the slot.
 struct SaveBenchWorld {
     fs::path Folder = fs::temp_directory_path() / ("adventure-save-bench-" + std::to_string(::getpid()));
+    bool OwnsFolder = true;
     std::unique_ptr<platform::Services> Platform = platform::makeTestServices();
     // The test services' clock stays alive for the timers and sounds that hold it.
     std::unique_ptr<platform::Clock> HeldClock;
@@ -33,9 +37,11 @@ struct SaveBenchWorld {
     engine::SceneSlotFiles Rooms{Engine};
     syntheticworld::WorldCounts Counts;
 
-    SaveBenchWorld() {
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
+    explicit SaveBenchWorld(bool ownsFolder = true) : OwnsFolder(ownsFolder) {
+        if (OwnsFolder) {
+            fs::remove_all(Folder);
+            fs::create_directories(Folder);
+        }
         HeldClock = std::move(Platform->clock);
         Platform->clock = std::make_unique<platform::RealClock>();
         Engine.Platform = Platform.get();
@@ -51,7 +57,7 @@ struct SaveBenchWorld {
     }
     ~SaveBenchWorld() {
         std::error_code ec;
-        fs::remove_all(Folder, ec);
+        if (OwnsFolder) fs::remove_all(Folder, ec);
     }
 
     // One whole save; the number of frames it took (0 when it failed).
@@ -67,6 +73,32 @@ struct SaveBenchWorld {
         Engine.SavingState = -1;
         Engine.SavingFinalState = -2;
         return answer == engine::SaveMachine::StepEnded ? frames : 0;
+    }
+
+    // One whole load as the main loop drives it; the number of frames it took (0 when it was refused
+    // or did not end). The last frame only finds the end, as the main loop does. `longestMs` is the
+    // longest call.
+    int LoadOnce(double& longestMs) {
+        using Clock = std::chrono::steady_clock;
+        auto timed = [&longestMs](const auto& call) {
+            const Clock::time_point start = Clock::now();
+            const int answer = call();
+            longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            return answer;
+        };
+        longestMs = 0;
+        int frames = 1;
+        if (timed([&] { return Save->LoadGameStep(engine::Engine::DefaultPlayerName); }) == 2) return 0;
+        while (Engine.RestoringGame && !Engine.GameOver && frames < 10000) {
+            timed([&] { return Save->LoadGameStep(""); });
+            ++frames;
+            if (Engine.LoadingState == Engine.LoadingFinalState) {
+                Engine.RestoringGame = false;
+                Engine.LoadingState = -1;
+                Engine.LoadingFinalState = -2;
+            }
+        }
+        return Engine.RestoringGame || Engine.GameOver ? 0 : frames;
     }
 
     // The bytes of the slot folder and the version file.
@@ -116,5 +148,60 @@ void BM_WriteAndReadThePackAsOnePlainFile(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(pack.size());
 }
 BENCHMARK(BM_WriteAndReadThePackAsOnePlainFile)->Unit(benchmark::kMillisecond);
+
+// The load of the slot saved above into a fresh engine of the same build (built outside the
+// timing): ms of work, and the frames it takes under the 100 ms budget.
+void BM_LoadWholeWorld(benchmark::State& state) {
+    SaveBenchWorld saved;
+    if (saved.SaveOnce() == 0) {
+        state.SkipWithError(saved.Save->Saver().FailureReason.c_str());
+        return;
+    }
+    int frames = 0;
+    double longestMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<SaveBenchWorld>(/*ownsFolder=*/false);
+        state.ResumeTiming();
+        frames = fresh->LoadOnce(longestMs);
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+        if (frames == 0) {
+            state.SkipWithError("the load was refused or did not end");
+            return;
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["longest_frame_ms"] = longestMs;
+    const std::string pack = saved.Save->ReadTextFile(saved.Engine.SlotDirectory, "slot1.txt");
+    state.counters["pack_bytes"] = static_cast<double>(pack.size());
+    state.counters["rooms"] = saved.Counts.Rooms;
+    state.counters["items"] = saved.Counts.Items;
+    state.counters["tasks"] = saved.Counts.Tasks;
+}
+BENCHMARK(BM_LoadWholeWorld)->Unit(benchmark::kMillisecond);
+
+// The floor for the load: the same pack bytes read as one plain file.
+void BM_ReadThePackAsOnePlainFile(benchmark::State& state) {
+    SaveBenchWorld w;
+    if (w.SaveOnce() == 0) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    const std::string path = engine::JoinStoragePath(w.Engine.SlotDirectory, "slot1.txt");
+    double bytes = 0;
+    for (auto _ : state) {
+        platform::Result<std::string> back = w.Disk.readText(path);
+        if (!back) {
+            state.SkipWithError("the read failed");
+            return;
+        }
+        bytes = static_cast<double>(back.value().size());
+        benchmark::DoNotOptimize(back);
+    }
+    state.counters["bytes"] = bytes;
+}
+BENCHMARK(BM_ReadThePackAsOnePlainFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -597,35 +595,10 @@ TEST(SaveMachineTest, ASaveKilledMidwayLeavesTheOldSlotOrTheNewOneWhole) {
         SCOPED_TRACE("killed before change " + std::to_string(killAt) + " of " + std::to_string(changes));
         const std::filesystem::path root = base / ("killed_" + std::to_string(killAt));
         copyOld(root);
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
         {
             DiskSaveWorld w(root, &newSize, 1);
             w.Counting.Steps = 0;
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::close(pipeEnds[0]);
-                w.Counting.BeforeChange = [&](int step) {
-                    if (step != killAt) return;
-                    const char stopped = 'k';
-                    (void)!::write(pipeEnds[1], &stopped, 1);
-                    for (;;) ::pause();
-                };
-                const char done = w.SaveAll() == engine::SaveMachine::StepEnded ? 'd' : 'f';
-                (void)!::write(pipeEnds[1], &done, 1);
-                ::_exit(0);
-            }
-            ::close(pipeEnds[1]);
-            char said = 0;
-            const ssize_t got = ::read(pipeEnds[0], &said, 1);
-            ::close(pipeEnds[0]);
-            // Killed in any case, so a child that said nothing is not left waiting.
-            ::kill(child, SIGKILL);
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_EQ(got, 1);
-            EXPECT_EQ(said, 'k');
+            EXPECT_EQ(enginetest::RunKilledBeforeChange(w.Counting, killAt, [&] { w.SaveAll(); }), 'k');
         }
 
         // The next start: its storage start-up recovers the slot before anything reads it.

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/model/Engine.h"
+#include "engine/save/SaveMachine.h"
 #include "engine/save/SaveService.h"
 #include "platform/services/Storage.h"
 
@@ -56,6 +63,72 @@ private:
     }
     platform::Storage& inner_;
 };
+
+// Runs `work` in a child process that is killed (SIGKILL) just before change `killAt` of `storage`, as
+// a killed application or a power cut stops it. What the child said: 'k' stopped there, 'd' the work
+// ended first, 0 nothing.
+inline char RunKilledBeforeChange(StepFailingStorage& storage, int killAt, const std::function<void()>& work) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return 0;
+    const pid_t child = ::fork();
+    if (child < 0) return 0;
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        storage.BeforeChange = [&](int step) {
+            if (step != killAt) return;
+            const char stopped = 'k';
+            (void)!::write(pipeEnds[1], &stopped, 1);
+            for (;;) ::pause();
+        };
+        work();
+        const char done = 'd';
+        (void)!::write(pipeEnds[1], &done, 1);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    char said = 0;
+    if (::read(pipeEnds[0], &said, 1) != 1) said = 0;
+    ::close(pipeEnds[0]);
+    // Killed in any case, so a child that said nothing is not left waiting.
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+// A save driven as the main loop drives it: one call a frame until it ends, then the main loop's end
+// of the save. The number of calls, or -1 when the save was given up.
+inline int SaveUntilEnded(engine::Engine& e, engine::SaveService& save, int maxCalls = 100000) {
+    int calls = 1;
+    int answer = save.SaveGameStep(engine::Engine::DefaultPlayerName);
+    while (answer == engine::SaveMachine::StepUnderWay && calls < maxCalls) {
+        answer = save.SaveGameStep("");
+        ++calls;
+    }
+    e.SavingGame = false;
+    e.SavingState = -1;
+    e.SavingFinalState = -2;
+    return answer == engine::SaveMachine::StepEnded ? calls : -1;
+}
+
+// A load driven as the main loop drives it: one call a frame, none while a step is busy, and the
+// main loop's end of the load once the end state is reached. The number of calls, or -1 when the
+// load was refused.
+inline int LoadUntilEnded(engine::Engine& e, engine::SaveService& save, int maxCalls = 10000) {
+    int calls = 1;
+    if (save.LoadGameStep(engine::Engine::DefaultPlayerName) == 2) return -1;
+    while (e.RestoringGame && calls < maxCalls) {
+        EXPECT_FALSE(e.LoadStepBusy) << "a call returned with its step still busy";
+        save.LoadGameStep("");
+        ++calls;
+        if (e.LoadingState == e.LoadingFinalState) {
+            e.RestoringGame = false;
+            e.LoadingState = -1;
+            e.LoadingFinalState = -2;
+        }
+    }
+    return calls;
+}
 
 // An engine with the real persistence service on in-memory storage, folders made, files on.
 struct StorageWorld {
