@@ -47,7 +47,8 @@ Stage* DisplayObject::stage() const {
     const DisplayObject* top = this;
     while (top->parent_) top = top->parent_;
     if (top->kind_ != DisplayKind::Stage) return nullptr;
-    return const_cast<Stage*>(static_cast<const Stage*>(top));
+    // Checked: only the stage itself may claim the stage kind, but a clip could be made with it.
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
 }
 
 Clip* DisplayObject::root() const {

@@ -29,9 +29,10 @@ public:
 // end frame "Ganaste" at frame 9 (frame 3 of "Scene 2"), and the end-task handlers.
 class EndTasks : public ::testing::Test {
 protected:
+    // Made first, so it outlives the engine core the world's engine holds.
+    std::unique_ptr<platform::Services> Platform = platform::makeTestServices();
     EventWorld W;
     engine::Engine& E = W.E;
-    std::unique_ptr<platform::Services> Platform = platform::makeTestServices();
     CountingShell* Shell = nullptr;
     SelectingUi* Ui = nullptr;
     engine::Friend* Own = W.Guard->AddSequence("FINAL", "", "");

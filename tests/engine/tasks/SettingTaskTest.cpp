@@ -364,8 +364,9 @@ namespace {
 // PAUSE_GAME through the engine core and the scene presenter: the pause machine freezes the clip
 // that moved, the resume plays it on, and the task completes on the first frame of play.
 TEST(PauseGame, ThroughTheCoreFreezesTheMovingClipsAndEndsOnceResumed) {
-    engine::Engine e;
+    // Made first, so it outlives the engine core the engine holds.
     std::unique_ptr<platform::Services> services = platform::makeTestServices();
+    engine::Engine e;
     e.Root = Named("root");
     for (const char* name : {"mcGameLoader", "btnPauseGame", "btnContinueGame"}) e.Root->addChild(Named(name));
     auto roomClip = Named("mcCuartoLaguna");
