@@ -260,7 +260,8 @@ void MainMenu::RelabelTexts(const engine::ClipPtr& top) {
 }
 
 void MainMenu::EnterGame() {
-    if (flags_.NewGameRequested) flags_.StartVersion = config_.ReleaseVersion;
+    // A new game is begun with this build, whatever the slot it replaces was begun with.
+    if (flags_.NewGameRequested) flags_.StartVersion = e_.FirstSavedVersion = config_.ReleaseVersion;
     if (e_.Root && !e_.Root->gotoAndStop("BeginGame"))
         e_.TraceLog("MENU: the main timeline has no frame \"BeginGame\"");
 }

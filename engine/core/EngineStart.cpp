@@ -87,7 +87,7 @@ void StartEngine(Main& main) {
     if (!testBuild) Hide(Child(root, "mcExit"), "mcBugButton");
 
     // 4 to 6.
-    if (main.NewGameChosen) main.GameStartVersion = main.Config.ReleaseVersion;
+    if (main.NewGameChosen) main.GameStartVersion = e.FirstSavedVersion = main.Config.ReleaseVersion;
     if (DisplayPtr window = Child(root, "mcBugWindow")) {
         window->setVisible(false);
         Hide(window, "txtInput");

@@ -1,6 +1,7 @@
 #include "engine/model/Item.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -295,6 +296,11 @@ std::string Item::ZipBaseCache() const {
     return out;
 }
 
+namespace {
+constexpr int kMaxFootprintRun = 100000;
+constexpr std::size_t kMaxFootprintCells = 1000000;
+}  // namespace
+
 bool Item::UnzipBaseCache(const std::string& text) {
     if (text.empty()) return false;
     std::vector<int> rows;
@@ -316,8 +322,12 @@ bool Item::UnzipBaseCache(const std::string& text) {
         }
         // A run always names its first cell, even with a length below 1.
         if (values[2] < 1) values[2] = 1;
-        // A footprint never spans more than a grid row; this bounds what a corrupt text can allocate.
-        if (values[2] > 100000) return refuse("run \"" + run + "\" is longer than any grid row");
+        // A footprint never spans more than a grid row, nor more cells than a grid holds: this bounds
+        // what a corrupt text can allocate.
+        if (values[2] > kMaxFootprintRun || values[1] > std::numeric_limits<int>::max() - values[2])
+            return refuse("run \"" + run + "\" is longer than any grid row");
+        if (rows.size() + values[2] > kMaxFootprintCells)
+            return refuse("it covers more cells than any walk grid holds");
         for (int c = 0; c < values[2]; ++c) {
             rows.push_back(values[0]);
             cols.push_back(values[1] + c);

@@ -370,6 +370,20 @@ void LoadMachine::RestoreScreens() {
     SetShown(ChildNamed(e_.Root, "mcHintButton"), e_.IsHintButtonVisible);
 }
 
+// A walk refused on load never arrives: its task ends as if the character had stopped there, so
+// the sequence waiting on it goes on.
+void LoadMachine::EndRefusedWalks() {
+    for (int n = 1; n <= e_.CharacterCount; ++n) {
+        MovieCharacter* character = e_.MovieCharacters.Get(n);
+        if (!character || !records_->RefusedWalk(character) || !character->WalkTask) continue;
+        Task* task = character->WalkTask;
+        character->WalkTask = nullptr;
+        if (task->State == 3) continue;
+        e_.TraceLog("load: " + task->Where() + " ends where " + character->MovieName + " stands");
+        task->Complete();
+    }
+}
+
 void LoadMachine::EndState30() {
     if (!e_.IsTestBuild() && e_.curScene && e_.curScene->Clip && !e_.curScene->Clip->visible()) {
         e_.curScene->Clip->setVisible(true);
@@ -379,6 +393,7 @@ void LoadMachine::EndState30() {
         SetText(exitMenu, "txtVersion",
                 e_.FirstSavedVersion + "-" + e_.SavedVersion + "-" + save_.StorageSettings.ReleaseVersion);
     if (save_.SceneState) save_.SceneState->EndRestore();
+    EndRefusedWalks();
     e_.LoadingState = EndState;
     e_.LoadStepBusy = false;
     e_.LoadingFinalState = EndState;

@@ -54,6 +54,7 @@ private:
     void RestoreTextPanel(const std::string& text);
     void RestoreScreens();
     void EndState30();
+    void EndRefusedWalks();
 
     Engine& e_;
     SaveService& save_;

@@ -145,9 +145,14 @@ std::string StorageFiles::PackProblem() {
         if (std::find(names.begin(), names.end(), required) == names.end())
             return std::string("it has no ") + required;
     // The current scene's line of the engine record, found through the slot's own property order.
+    // Without its order file or scene list no record of the pack can be placed.
+    const std::string orderText = files_.ReadTextFile(e_.SlotDirectory, PropertyOrders::FileName);
+    if (orderText.empty()) return std::string("its folder has no ") + PropertyOrders::FileName;
+    const std::string scenes = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Scene));
+    if (scenes.empty()) return std::string("its folder has no ") + IdListFileName(IdKind::Scene);
     PropertyOrders orders;
     orders.DeclareStateFieldNames();
-    orders.ReadPropertyOrder(files_.ReadTextFile(e_.SlotDirectory, PropertyOrders::FileName));
+    orders.ReadPropertyOrder(orderText);
     const ClassOrder& engine = orders.Of(SavedClass::Engine);
     const std::vector<std::string>& order = engine.Saved.empty() ? engine.Present : engine.Saved;
     const auto at = std::find(order.begin(), order.end(), "curScene");
@@ -158,8 +163,7 @@ std::string StorageFiles::PackProblem() {
     const std::string tag = "E_%";
     std::optional<double> id = line.compare(0, tag.size(), tag) == 0 ? WholeNumber(line.substr(tag.size())) : std::nullopt;
     if (!id || *id < 1) return "its current scene \"" + line + "\" does not name a scene";
-    const std::string scenes = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Scene));
-    if (!scenes.empty() && *id > static_cast<double>(SplitText(scenes, "|").size()))
+    if (*id > static_cast<double>(SplitText(scenes, "|").size()))
         return "its current scene " + NumberToText(*id) + " is not in its scene list";
     return "";
 }

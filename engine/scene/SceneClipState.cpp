@@ -314,10 +314,9 @@ void SceneClipState::RestoreSceneClips(const std::string& chunk) {
         const std::string& kind = At(f, 3);
         const std::string& itemOrSize = At(f, 4);
         DisplayPtr child;
-        if (kind == "Z")
-            child = FindChildBySize(sceneClip, itemOrSize);
-        else if (depth < static_cast<int>(parents.size()))
-            child = ChildNamed(parents[depth], name);
+        // A line deeper than the lines before it can reach is damaged: skipped like a missing child.
+        if (depth < static_cast<int>(parents.size()))
+            child = kind == "Z" ? FindChildBySize(sceneClip, itemOrSize) : ChildNamed(parents[depth], name);
 
         if (depth == 0) {
             if (child && scene->RestoreChildOrder) {

@@ -107,6 +107,26 @@ TEST(MainMenu, NewGameOverASaveAsksAndYesDiscardsTheSaveBeforeTheInstructions) {
     EXPECT_TRUE(w.Shell->Title.NewGameRequested);
 }
 
+// The version a game was begun with goes into every save of it: a new game is begun with this
+// build, a continued one keeps the version its slot names.
+TEST(MainMenu, ANewGameIsBegunWithThisBuildAndAContinuedOneKeepsItsStart) {
+    for (const bool newGame : {true, false}) {
+        MenuWorld w;
+        w.Shell->Config().ReleaseVersion = "1.4";
+        w.E.FirstSavedVersion = "0.9";  // as the probe read it from the slot's version file
+        w.Open(1);
+        if (newGame) {
+            w.Shell->ChooseTitleAction("NEW_GAME");
+            w.Shell->ConfirmNewGame();
+            w.Shell->LeaveInstructions();
+        } else {
+            w.Shell->ChooseTitleAction("JUGAR");
+        }
+        ASSERT_TRUE(w.InGame());
+        EXPECT_EQ(w.E.FirstSavedVersion, newGame ? "1.4" : "0.9");
+    }
+}
+
 TEST(MainMenu, NoOnTheConfirmationReturnsToTheMenuWithTheSaveIntact) {
     MenuWorld w;
     w.Open(1);

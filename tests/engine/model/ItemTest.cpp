@@ -346,7 +346,18 @@ TEST_P(MalformedFootprint, IsRefusedWholeAndTraced) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFootprint,
                          ::testing::Values("3;5", "3;5;2|4;x;1", "3;-5;2", "3;5;2|", "3;5;2;1", " 3;5;1",
-                                           "3;5;1.5", "3;5;999999999999", "3;5;200000"));
+                                           "3;5;1.5", "3;5;999999999999", "3;5;200000", "3;2147483647;2"));
+
+// Runs each within a grid row that together cover more cells than any grid holds.
+const std::string& RunsBeyondAnyGrid() {
+    static const std::string text = [] {
+        std::string t = "0;0;100000";
+        for (int row = 1; row <= 10; ++row) t += "|" + std::to_string(row) + ";0;100000";
+        return t;
+    }();
+    return text;
+}
+INSTANTIATE_TEST_SUITE_P(TooMany, MalformedFootprint, ::testing::Values(RunsBeyondAnyGrid().c_str()));
 
 TEST(FootprintCache, EmptyTextLeavesTheCacheAlone) {
     RoomWorld world;

@@ -223,31 +223,37 @@ TEST(LoadMachineTest, ASaveOfAnOlderBuildLoadsByNameAndIdentity) {
 TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotIsCleared) {
     struct Case {
         const char* what;
-        std::function<void(LoadWorld&, std::string&)> spoil;
+        std::function<void(LoadWorld&, std::map<std::string, std::string>&)> spoil;
         bool incompatible;
     };
+    using Slot = std::map<std::string, std::string>;
     const std::string closing = engine::SlotPack::EntrySeparator;
     const Case cases[] = {
-        {"a whole pack", [](LoadWorld&, std::string&) {}, false},
-        {"only the closing separator", [&](LoadWorld&, std::string& pack) { pack = closing; }, true},
-        {"cut short", [](LoadWorld&, std::string& pack) { pack.resize(pack.size() / 2); }, true},
+        {"a whole pack", [](LoadWorld&, Slot&) {}, false},
+        {"only the closing separator", [&](LoadWorld&, Slot& slot) { slot["slot1.txt"] = closing; }, true},
+        {"cut short", [](LoadWorld&, Slot& slot) { slot["slot1.txt"].resize(slot["slot1.txt"].size() / 2); }, true},
         {"no engine record",
-         [&](LoadWorld&, std::string& pack) {
+         [&](LoadWorld&, Slot& slot) {
+             std::string& pack = slot["slot1.txt"];
              const std::size_t at = pack.find(closing + "Engine.txt");
              if (at == std::string::npos) return;
              pack.erase(at, pack.find(closing, at + 1) - at);
          },
          true},
-        {"no current scene", [](LoadWorld& w, std::string&) { w.Engine.curScene = nullptr; }, true},
+        {"no current scene", [](LoadWorld& w, Slot&) { w.Engine.curScene = nullptr; }, true},
+        {"no property order file", [](LoadWorld&, Slot& slot) { slot.erase(engine::PropertyOrders::FileName); }, true},
+        {"no scene list", [](LoadWorld&, Slot& slot) { slot.erase(engine::IdListFileName(engine::IdKind::Scene)); },
+         true},
     };
     for (const Case& c : cases) {
         platform::MemoryStorage disk;
         LoadWorld saved(disk);
         saved.Play();
-        std::string unused;
+        Slot unused;
         c.spoil(saved, unused);
-        std::map<std::string, std::string> slot = saved.SlotTexts();
-        c.spoil(saved, slot["slot1.txt"]);
+        Slot slot = saved.SlotTexts();
+        c.spoil(saved, slot);
+        const std::string pack = slot["slot1.txt"];
         PutSlot(disk, slot);
 
         LoadWorld now(disk);
@@ -263,11 +269,11 @@ TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotI
         EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt")).value(), "") << c.what;
         platform::Result<std::string> kept = disk.readText(SlotFolder + std::string("slot1.txt.incompatible"));
         ASSERT_TRUE(kept) << c.what;
-        EXPECT_EQ(kept.value(), slot["slot1.txt"]) << c.what;
+        EXPECT_EQ(kept.value(), pack) << c.what;
         // A later clearing (a finished game) keeps the copy of the pack that could not load.
         disk.writeText(SlotFolder + std::string("slot1.txt"), "played on");
         now.Save->ClearSaveSlot();
-        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt.incompatible")).value(), slot["slot1.txt"]) << c.what;
+        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt.incompatible")).value(), pack) << c.what;
     }
 }
 
@@ -276,6 +282,7 @@ TEST(LoadMachineTest, AWalkWithHalfAPathIsRefusedAndStops) {
     LoadWorld saved(disk);
     saved.Play();
     saved.Walker()->fPath1 = {10, 20, 30};
+    saved.Walker()->WalkTask = saved.Task(1);  // the running task waits for the walk to end
     PutSlot(disk, saved.SlotTexts());
 
     LoadWorld now(disk);
@@ -287,6 +294,8 @@ TEST(LoadMachineTest, AWalkWithHalfAPathIsRefusedAndStops) {
     EXPECT_EQ(now.Walker()->fPath1, (std::vector<double>{1}));
     EXPECT_EQ(now.Walker()->fPath2, (std::vector<double>{2}));
     EXPECT_EQ(now.Engine.nWalkingCharacters, 0) << "the walking list is rebuilt without it";
+    EXPECT_EQ(now.Walker()->WalkTask, nullptr);
+    EXPECT_EQ(now.Task(1)->State, 3) << "the task waiting on the walk does not wait forever";
     EXPECT_TRUE(now.Traced("walk path of mcZarodod has 3 x and 2 y; refused"));
     EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
 }

@@ -113,6 +113,20 @@ TEST(SceneClipStateTest, FailedLineSkipsItsSubtree) {
     EXPECT_EQ(pomoDeLuz->currentFrame(), 2);
 }
 
+// A damaged file: a size line far deeper than any line before it is skipped, not followed.
+TEST(SceneClipStateTest, LineDeeperThanItsParentsIsSkipped) {
+    ClipWorld w;
+    EXPECT_NO_THROW(w.State.RestoreSceneClips(
+        "1|||_@_|||0_%mcLuz_%0_%M_%_%2$1$1$10$0$1$1$10$0$0\r\n"
+        "2000000000_%_%0_%Z_%0$0\r\n"
+        "7_%mcPomo_%0_%M_%_%3$1$1\r\n"
+        "0_%mcCartel_%1_%M_%_%3$1$1$10$0$1$1$10$0$0\r\n"
+        "-1_%1$1$1$1$1$1$0$0"));
+    EXPECT_EQ(w.Luz->currentFrame(), 2);
+    EXPECT_EQ(w.Pomo->currentFrame(), 1);
+    EXPECT_EQ(w.Cartel->currentFrame(), 3);
+}
+
 TEST(SceneClipStateTest, SkinModeKeepsTheDepthOrder) {
     ClipWorld w;
     w.Laguna->RestoreChildOrder = false;
