@@ -234,6 +234,8 @@ void IdLists::ReadBlockIdList() {
 }
 
 void IdLists::ReadMinigameIdList() {
+    // Without a list the saved ids are read as places: no map of an earlier load may stand in.
+    maps_[static_cast<int>(IdKind::Minigame)].clear();
     if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Minigame)).empty()) return;
     ReadNamed(IdKind::Minigame);
     RemapMinigames();

@@ -216,7 +216,10 @@ bool LoadMachine::RunState(int state) {
         LoadTaskRecords(*records_, *refs_, Slot("Tasks.txt"));
         if (std::string text = Slot("BlockAdmin.txt"); !text.empty()) ReadDialogAdminRecord(e_, *records_, text);
         if (std::string text = Slot("Blocks.txt"); !text.empty()) ReadBlocksRecordFile(e_, *records_, text, *refs_);
-        records_->LoadMinigamesFile(Slot("Minigames.txt"));
+        // Placed by name through the id list, so a build that adds a mini-game reads each one's own.
+        records_->LoadMinigamesFile(Slot("Minigames.txt"), [&](int id) {
+            return ids.Map(IdKind::Minigame).empty() ? std::optional<int>(id) : ids.Lookup(IdKind::Minigame, id);
+        });
         records_->LoadVoicesFile(Slot("Voices.txt"));
         return true;
     case 23:
@@ -224,7 +227,16 @@ bool LoadMachine::RunState(int state) {
             Minigame* game = e_.Controllers.Get(n);
             if (!game || !game->Offers("Save")) continue;
             const std::string text = Slot(game->SaveFileName());
-            if (!text.empty() && game->Offers("Load")) game->LoadText(text);
+            if (text.empty() || !game->Offers("Load")) continue;
+            try {
+                game->LoadText(text);
+            } catch (const std::exception& ex) {
+                // The rest of the game loads; this mini-game starts over.
+                e_.TraceLog("load: the mini-game " + game->SaveFileName() + " could not be restored (" + ex.what() +
+                            "); it starts over");
+                game->Run("Reset");
+                game->State = Minigame::MinigameReady;
+            }
         }
         StepIndex = 1;
         return true;

@@ -185,9 +185,19 @@ bool SaveMachine::RunState(int state) {
             service_.Pack.Clear();
             break;
         case 3:
-            for (int n = 1; n <= e_.nControllers; ++n)
-                if (Minigame* game = e_.Controllers.Get(n))
-                    if (std::optional<std::string> text = game->SaveText()) write(game->SaveFileName(), *text);
+            for (int n = 1; n <= e_.nControllers; ++n) {
+                Minigame* game = e_.Controllers.Get(n);
+                if (!game) continue;
+                std::optional<std::string> text;
+                try {
+                    text = game->SaveText();
+                } catch (const std::exception& ex) {
+                    // A slot without the mini-game's state would load it wrong: this save is given up.
+                    Fail("the mini-game " + game->SaveFileName() + " could not be saved: " + ex.what());
+                    return false;
+                }
+                if (text) write(game->SaveFileName(), *text);
+            }
             StepIndex = 1;
             StepBuffer.clear();
             break;

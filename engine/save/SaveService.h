@@ -54,6 +54,8 @@ public:
     platform::Status ClearSaveSlot();
     // Before a slot found incompatible is cleared: a copy of its pack as "slot1.txt.incompatible".
     platform::Status KeepIncompatiblePack();
+    // What both clearings share: the copy above, any unfinished slot change finished, then "".
+    platform::Status EmptyPack();
     // Null without an engine or a storage.
     FileLayer* Files();
     StorageFiles* SmallFiles();

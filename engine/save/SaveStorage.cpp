@@ -2,6 +2,7 @@
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
 #include "engine/save/LoadMachine.h"
+#include "engine/save/SaveMachine.h"
 #include "engine/save/SaveService.h"
 #include "platform/services/Services.h"
 #include "platform/services/Storage.h"
@@ -105,16 +106,25 @@ platform::Status SaveService::KeepIncompatiblePack() {
     return s;
 }
 
+platform::Status SaveService::EmptyPack() {
+    KeepIncompatiblePack();
+    // A slot change cut short earlier in this run would put its pack back at the next start: it is
+    // finished first, so the empty pack is the last word.
+    platform::Status finished;
+    if (FileLayer* files = Files(); files && engine_->StorageFoldersReady && engine_->FileAccess)
+        finished = RecoverSlotChange(*engine_, *files);
+    platform::Status s = WriteTextFileChecked(engine_->SlotDirectory, PackFileName, "");
+    return finished ? s : finished;
+}
+
 platform::Status SaveService::ErasePackFile() {
     if (!engine_ || !engine_->SingleFileMode || !engine_->FileAccess) return {};
-    KeepIncompatiblePack();
-    return WriteTextFileChecked(engine_->SlotDirectory, PackFileName, "");
+    return EmptyPack();
 }
 
 platform::Status SaveService::ClearSaveSlot() {
     if (!engine_ || !engine_->SingleFileMode) return {};
-    KeepIncompatiblePack();
-    platform::Status s = WriteTextFileChecked(engine_->SlotDirectory, PackFileName, "");
+    platform::Status s = EmptyPack();
     engine_->SavePresent = 0;
     return s;
 }

@@ -368,8 +368,11 @@ void SavedRecords::LoadSortRulesFile(const std::string& text, const SaveReferenc
 }
 std::string SavedRecords::SaveVoicesFile() {
     std::string out;
-    for (int n = 1; n <= engine_.nVoices; ++n)
-        if (Voice* voice = engine_.Voices.Get(n)) out += SaveVoiceRecord(*voice) + RecordTerminator;
+    // Voices are read back by position: an empty place keeps the ones after it where they are.
+    for (int n = 1; n <= engine_.nVoices; ++n) {
+        if (Voice* voice = engine_.Voices.Get(n)) out += SaveVoiceRecord(*voice);
+        out += RecordTerminator;
+    }
     return out;
 }
 void SavedRecords::LoadVoicesFile(const std::string& text) {
@@ -409,11 +412,11 @@ std::string SavedRecords::SaveMinigamesFile() {
     return KeyedFile(engine_.Controllers, engine_.nControllers, MinigameRecordSeparator,
                      [&](Minigame& g) { return SaveMinigameRecord(g); });
 }
-void SavedRecords::LoadMinigamesFile(const std::string& text) {
-    // Mini-games have no id list: a saved id is their place now.
+void SavedRecords::LoadMinigamesFile(const std::string& text, const std::function<std::optional<int>(int)>& placeOf) {
     for (const auto& [id, record] : KeyedPieces(text, MinigameRecordSeparator)) {
-        const std::optional<int> n = SavedId(id);
-        if (n && *n <= engine_.nControllers)
+        std::optional<int> n = SavedId(id);
+        if (n && placeOf) n = placeOf(*n);
+        if (n && *n >= 1 && *n <= engine_.nControllers)
             if (Minigame* game = engine_.Controllers.Get(*n)) LoadMinigameRecord(*game, record);
     }
 }

@@ -128,7 +128,10 @@ public:
     std::string SaveFriendsFile();
     void LoadFriendsFile(const std::string& text, const SaveReferences& refs);
     std::string SaveMinigamesFile();
-    void LoadMinigamesFile(const std::string& text);
+    // `placeOf` maps a saved mini-game id to its place now (the id list's map); without one the
+    // saved id is the place.
+    void LoadMinigamesFile(const std::string& text,
+                           const std::function<std::optional<int>(int)>& placeOf = {});
     std::string SaveSceneGroupsFile();
     void LoadSceneGroupsFile(const std::string& text, const SaveReferences& refs);
     // The dialogue manager's nodes, keyed by their 1-based place in its list.

@@ -12,6 +12,7 @@
 
 #include "../model/RoomWorld.h"
 #include "LoadWorld.h"
+#include "engine/model/Minigame.h"
 #include "engine/save/IdLists.h"
 #include "engine/save/PropertyOrder.h"
 #include "engine/save/RecordFiles.h"
@@ -297,6 +298,47 @@ TEST(LoadMachineTest, AWalkWithHalfAPathIsRefusedAndStops) {
     EXPECT_EQ(now.Walker()->WalkTask, nullptr);
     EXPECT_EQ(now.Task(1)->State, 3) << "the task waiting on the walk does not wait forever";
     EXPECT_TRUE(now.Traced("walk path of mcZarodod has 3 x and 2 y; refused"));
+    EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
+}
+
+// A newer build declares one more mini-game before the saved ones: each state finds its own game.
+TEST(LoadMachineTest, MiniGameStatesArePlacedByNameNotByPosition) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    engine::AddController(saved.Engine, "PUZZLE", nullptr)->State = 102;
+    engine::AddController(saved.Engine, "BILLAR", nullptr)->State = 103;
+    PutSlot(disk, saved.SlotTexts());
+
+    LoadWorld now(disk);
+    engine::Minigame* nuevo = engine::AddController(now.Engine, "DARDOS", nullptr);
+    engine::Minigame* puzzle = engine::AddController(now.Engine, "PUZZLE", nullptr);
+    engine::Minigame* billar = engine::AddController(now.Engine, "BILLAR", nullptr);
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(nuevo->State, engine::Minigame::MinigameReady);
+    EXPECT_EQ(puzzle->State, 102);
+    EXPECT_EQ(billar->State, 103);
+}
+
+TEST(LoadMachineTest, AMiniGameThatCannotBeRestoredStartsOverAndTheRestLoads) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    engine::AddController(saved.Engine, "PUZZLE", enginetest::MakeClip("mcPuzzle"))->Operations.Save = [] {
+        return std::string("piezas=3");
+    };
+    PutSlot(disk, saved.SlotTexts({{"PUZZLE_mg.txt", "piezas=3"}}));
+
+    LoadWorld now(disk);
+    engine::Minigame* puzzle = engine::AddController(now.Engine, "PUZZLE", enginetest::MakeClip("mcPuzzle"));
+    int resets = 0;
+    puzzle->Operations.Save = [] { return std::string(); };
+    puzzle->Operations.Load = [](const std::string&) { throw std::runtime_error("piezas de otra caja"); };
+    puzzle->Operations.Reset = [&] { ++resets; };
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_TRUE(now.Traced("the mini-game PUZZLE_mg.txt could not be restored (piezas de otra caja); it starts over"));
+    EXPECT_EQ(resets, 2) << "reset as every load begins, and again after its failed restore";
+    EXPECT_EQ(puzzle->State, engine::Minigame::MinigameReady);
     EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
 }
 

@@ -14,6 +14,7 @@
 #include "StorageWorld.h"
 #include "SyntheticWorld.h"
 #include "engine/model/Friend.h"
+#include "engine/model/Minigame.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
 #include "engine/save/SaveMachine.h"
@@ -390,6 +391,34 @@ TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole
     EXPECT_GT(finishedNew, 0);
 }
 
+// A save that fails midway and a new game begun in the same run: whatever the failure left for the
+// next start to finish, the cleared slot stays cleared.
+TEST(SaveMachineTest, ASlotClearedAfterAFailedSaveStaysClearedAtTheNextStart) {
+    SaveWorld reference;
+    reference.SaveAll();
+    reference.EndSave();
+    reference.Engine.NewVersion = 200;
+    reference.Failing.Steps = 0;
+    reference.SaveAll();
+    const int steps = reference.Failing.Steps;
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("failing change " + std::to_string(k));
+        SaveWorld w;
+        w.SaveAll();
+        w.EndSave();
+        w.Engine.NewVersion = 200;
+        w.Failing.Steps = 0;
+        w.Failing.FailAt = k;
+        w.SaveAll();
+        ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepFailed);
+        w.Failing.FailAt = 0;
+        EXPECT_TRUE(w.Save->ClearSaveSlot());
+        w.Restart();
+        EXPECT_EQ(w.Read(Slot + "slot1.txt"), "");
+        EXPECT_EQ(w.Read(Slot + engine::SaveMachine::CommitListName), "<missing>");
+    }
+}
+
 TEST(SaveMachineTest, PlainFilesAreWrittenAgainWhenMissingOrDifferentAndOnlyThen) {
     SaveWorld w;
     w.SaveAll();
@@ -467,6 +496,9 @@ TEST_P(SaveGiveUpTest, TheSaveEndsWithTheFailureAnswerAndTheSlotKeepsItsFiles) {
     w.Engine.NewVersion = 130;
     if (std::string(GetParam().What) == "hook")
         w.Engine.RegisterSaveHook("Roto")->Save = []() -> std::string { throw std::runtime_error("sin datos"); };
+    else if (std::string(GetParam().What) == "minigame")
+        engine::AddController(w.Engine, "PUZZLE", enginetest::MakeClip("mcPuzzle"))->Operations.Save =
+            []() -> std::string { throw std::runtime_error("sin piezas"); };
     else
         w.FakeRooms.GiveUp = GetParam().What;
     w.SaveAll();
@@ -480,6 +512,7 @@ TEST_P(SaveGiveUpTest, TheSaveEndsWithTheFailureAnswerAndTheSlotKeepsItsFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, SaveGiveUpTest,
                          testing::Values(GiveUpCase{"hook", "save hook Roto failed: sin datos"},
+                                         GiveUpCase{"minigame", "the mini-game PUZZLE_mg.txt could not be saved: sin piezas"},
                                          GiveUpCase{"clips", "the capture of the rooms' clips failed"},
                                          GiveUpCase{"playing", "the capture of the playing clips failed"},
                                          GiveUpCase{"variables", "the capture of the rooms' clip variables failed"}),

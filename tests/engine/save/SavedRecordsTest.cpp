@@ -295,6 +295,22 @@ TEST(SavedRecordsTest, VoicesAreMatchedByPositionPassingOverEmptyPieces) {
     EXPECT_EQ(v3->CurIDSound, "snd3");
 }
 
+TEST(SavedRecordsTest, AnEmptyVoicePlaceKeepsTheLaterVoicesInTheirPlaces) {
+    RecordsWorld w;
+    engine::Item* a = w.Engine.AddItem("", "ABUELA", "W");
+    a->CreateVoice("V1");
+    engine::Voice* v2 = a->CreateVoice("V2");
+    engine::Voice* v3 = a->CreateVoice("V3");
+    v3->CurIDSound = "snd3";
+    w.Engine.Voices.Put(2, nullptr);
+    const std::string file = w.Records.SaveVoicesFile();
+    w.Engine.Voices.Put(2, v2);
+    v3->CurIDSound = "";
+    w.Records.LoadVoicesFile(file);
+    EXPECT_EQ(v2->CurIDSound, "");
+    EXPECT_EQ(v3->CurIDSound, "snd3");
+}
+
 TEST(SavedRecordsTest, SceneGroupWithoutPreviousSceneWritesUnsetAndReadsItBack) {
     RecordsWorld w;
     engine::SceneGroup* group = engine::AddSceneToGroup(w.Engine, "BOSQUE", "CUARTO_LAGUNA", "mcZarodod", true);
