@@ -301,10 +301,7 @@ void LoadMachine::RebuildWalkingList(const std::string& text) {
     std::vector<std::string> keys = SplitText(text, RecordTerminator);
     if (!keys.empty()) keys.pop_back();
     for (const std::string& key : keys) {
-        const double id = TextToNumber(key);
-        if (!std::isfinite(id) || id < 1 || id != std::floor(id)) continue;
-        std::optional<int> place = refs_->Remap('O', static_cast<int>(id));
-        MovieCharacter* character = place ? e_.MovieCharacters.Get(*place) : nullptr;
+        MovieCharacter* character = RemappedRecord<MovieCharacter>(*refs_, 'O', key);
         if (!character || records_->RefusedWalk(character)) continue;
         e_.WalkingMovieCharacters.Put(++e_.nWalkingCharacters, character);
     }

@@ -17,17 +17,6 @@ namespace engine {
 
 namespace {
 
-// The current record of kind `tag` that had `savedIdText` when the save was written, or null.
-template <class R>
-R* Remapped(const SaveReferences& refs, char tag, const std::string& savedIdText) {
-    const double saved = TextToNumber(savedIdText);
-    if (!std::isfinite(saved) || saved != std::floor(saved)) return nullptr;
-    std::optional<int> now = refs.Remap(tag, static_cast<int>(saved));
-    std::optional<RecordRef> record = now ? refs.RecordAt(tag, *now) : std::nullopt;
-    R* const* found = record ? std::get_if<R*>(&*record) : nullptr;
-    return found ? *found : nullptr;
-}
-
 // The saved id before the first separator and the record after it.
 std::pair<std::string, std::string> CutAtFirst(const std::string& text, const std::string& separator) {
     auto at = text.find(separator);
@@ -74,7 +63,7 @@ bool ItemRecordFile::LoadItemRecords() {
     const int last = static_cast<int>(texts_.size()) - 1;
     for (int n = resume_; n < last; ++n) {
         auto [id, record] = CutAtFirst(texts_[n], ItemRecordSeparator);
-        if (Item* item = Remapped<Item>(refs_, 'I', id)) {
+        if (Item* item = RemappedRecord<Item>(refs_, 'I', id)) {
             const bool cached = item->BaseCached;
             const std::string cache = item->ZipBaseCacheBuffer;
             records_.LoadItem(*item, record);
@@ -128,7 +117,7 @@ void LoadTaskRecords(RecordLayer& records, const SaveReferences& references,
     pieces.pop_back();
     for (const std::string& piece : pieces) {
         auto [id, record] = CutAtFirst(piece, TaskRecordSeparator);
-        if (Task* task = Remapped<Task>(references, 'T', id)) records.LoadTask(*task, record);
+        if (Task* task = RemappedRecord<Task>(references, 'T', id)) records.LoadTask(*task, record);
     }
 }
 

@@ -31,6 +31,12 @@ std::string ReplaceText(std::string text, const std::string& find, const std::st
 
 double TextToNumber(const std::string& text) { return Value(text).ToNumber(); }
 
+std::optional<int> SavedId(const std::string& text) {
+    const double saved = TextToNumber(text);
+    if (!std::isfinite(saved) || saved != std::floor(saved) || saved < 1 || saved > 1e9) return std::nullopt;
+    return static_cast<int>(saved);
+}
+
 std::string ShortestNumberText(double number) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";

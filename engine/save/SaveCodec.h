@@ -10,6 +10,7 @@
 #include "engine/model/ClipPath.h"
 #include "engine/model/Records.h"
 #include "engine/model/Value.h"
+#include "engine/save/SaveText.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Value.h"
 
@@ -158,5 +159,15 @@ private:
 
 // The design-time role clips of an item, which the design mode leaves out of a save.
 bool IsRoleClipName(const std::string& name);
+
+// The current record of kind `tag` that had the saved id `savedIdText` (see SavedId), or null.
+template <class R>
+R* RemappedRecord(const SaveReferences& refs, char tag, const std::string& savedIdText) {
+    const std::optional<int> saved = SavedId(savedIdText);
+    const std::optional<int> now = saved ? refs.Remap(tag, *saved) : std::nullopt;
+    const std::optional<RecordRef> record = now ? refs.RecordAt(tag, *now) : std::nullopt;
+    R* const* found = record ? std::get_if<R*>(&*record) : nullptr;
+    return found ? *found : nullptr;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ std::string ReplaceText(std::string text, const std::string& find, const std::st
 
 // The text as a number the ordinary way: blanks around it ignored, "" gives 0, a non-number NaN.
 double TextToNumber(const std::string& text);
+
+// A saved id as the slot's files write it: a whole number from 1 to 1e9, or nothing (a damaged
+// file may hold any text or number there).
+std::optional<int> SavedId(const std::string& text);
 
 // Shortest decimal text that reads back as the same double, in plain form from 1e-6 up to below
 // 1e21 and in exponent form ("1e+21", "1.5e-7") outside; NaN, Infinity and -Infinity as words; -0

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "engine/model/Engine.h"
@@ -124,7 +125,13 @@ struct ToSave {
 
 struct FromSave {
     const SaveValue& v;
-    void operator()(int* f) const { *f = static_cast<int>(std::llround(NumberOf(v))); }
+    // A damaged file may hold any number: NaN reads as 0, the rest is kept within the int range.
+    void operator()(int* f) const {
+        const double n = NumberOf(v);
+        *f = std::isnan(n) ? 0
+                           : static_cast<int>(std::llround(std::clamp<double>(n, std::numeric_limits<int>::min(),
+                                                                              std::numeric_limits<int>::max())));
+    }
     void operator()(double* f) const { *f = NumberOf(v); }
     void operator()(bool* f) const { *f = v.Is<bool>() ? v.As<bool>() : ToValue(v).ToBool(); }
     void operator()(std::string* f) const { *f = TextOf(v); }
@@ -156,21 +163,6 @@ std::pair<std::string, std::string> CutAtFirst(const std::string& text, const st
     auto at = text.find(separator);
     if (at == std::string::npos) return {text, ""};
     return {text.substr(0, at), text.substr(at + separator.size())};
-}
-
-std::optional<int> SavedId(const std::string& text) {
-    const double saved = TextToNumber(text);
-    if (!std::isfinite(saved) || saved != std::floor(saved) || saved < 1 || saved > 1e9) return std::nullopt;
-    return static_cast<int>(saved);
-}
-
-template <class R>
-R* Remapped(const SaveReferences& refs, char tag, const std::string& savedIdText) {
-    const std::optional<int> saved = SavedId(savedIdText);
-    const std::optional<int> now = saved ? refs.Remap(tag, *saved) : std::nullopt;
-    const std::optional<RecordRef> record = now ? refs.RecordAt(tag, *now) : std::nullopt;
-    R* const* found = record ? std::get_if<R*>(&*record) : nullptr;
-    return found ? *found : nullptr;
 }
 
 // Every piece but the one after the last terminator, cut into saved id and record.
@@ -348,7 +340,7 @@ std::string SavedRecords::SaveScenesFile() {
 }
 void SavedRecords::LoadScenesFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, SceneRecordSeparator))
-        if (Scene* scene = Remapped<Scene>(refs, 'E', id)) LoadSceneRecord(*scene, record);
+        if (Scene* scene = RemappedRecord<Scene>(refs, 'E', id)) LoadSceneRecord(*scene, record);
 }
 std::string SavedRecords::SaveMovieCharactersFile() {
     return KeyedFile(engine_.MovieCharacters, engine_.CharacterCount, MovieCharacterRecordSeparator,
@@ -356,7 +348,7 @@ std::string SavedRecords::SaveMovieCharactersFile() {
 }
 void SavedRecords::LoadMovieCharactersFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, MovieCharacterRecordSeparator))
-        if (auto* character = Remapped<MovieCharacter>(refs, 'O', id)) LoadMovieCharacterRecord(*character, record);
+        if (auto* character = RemappedRecord<MovieCharacter>(refs, 'O', id)) LoadMovieCharacterRecord(*character, record);
 }
 std::string SavedRecords::SaveSortRulesFile() {
     return KeyedFile(engine_.SortRules, engine_.nSortRules, SortRuleRecordSeparator,
@@ -364,7 +356,7 @@ std::string SavedRecords::SaveSortRulesFile() {
 }
 void SavedRecords::LoadSortRulesFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, SortRuleRecordSeparator))
-        if (SortRule* rule = Remapped<SortRule>(refs, 'L', id)) LoadSortRuleRecord(*rule, record);
+        if (SortRule* rule = RemappedRecord<SortRule>(refs, 'L', id)) LoadSortRuleRecord(*rule, record);
 }
 std::string SavedRecords::SaveVoicesFile() {
     std::string out;
@@ -406,7 +398,7 @@ std::string SavedRecords::SaveFriendsFile() {
 }
 void SavedRecords::LoadFriendsFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, FriendRecordSeparator))
-        if (Friend* f = Remapped<Friend>(refs, 'F', id)) LoadFriendRecord(*f, record);
+        if (Friend* f = RemappedRecord<Friend>(refs, 'F', id)) LoadFriendRecord(*f, record);
 }
 std::string SavedRecords::SaveMinigamesFile() {
     return KeyedFile(engine_.Controllers, engine_.nControllers, MinigameRecordSeparator,
@@ -426,7 +418,7 @@ std::string SavedRecords::SaveSceneGroupsFile() {
 }
 void SavedRecords::LoadSceneGroupsFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, SceneGroupRecordSeparator))
-        if (SceneGroup* group = Remapped<SceneGroup>(refs, 'Z', id)) LoadSceneGroupRecord(*group, record);
+        if (SceneGroup* group = RemappedRecord<SceneGroup>(refs, 'Z', id)) LoadSceneGroupRecord(*group, record);
 }
 std::string SavedRecords::SaveBlocksFile(const std::vector<BlockFields*>& blocks) {
     std::string out;

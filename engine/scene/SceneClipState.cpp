@@ -1,6 +1,7 @@
 // The clip state of the scene clips that a save keeps beside the records.
 #include "engine/scene/SceneClipState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -32,8 +33,9 @@ const std::string& At(const std::vector<std::string>& pieces, std::size_t index)
 double NumberAt(const std::vector<std::string>& pieces, std::size_t index) { return TextToNumber(At(pieces, index)); }
 
 int WholeAt(const std::vector<std::string>& pieces, std::size_t index) {
+    // Kept within the int range: a damaged file may hold any number here.
     double n = NumberAt(pieces, index);
-    return std::isfinite(n) ? static_cast<int>(n) : 0;
+    return std::isfinite(n) ? static_cast<int>(std::clamp(n, -1e9, 1e9)) : 0;
 }
 
 bool HasProperty(const platform::DisplayObject& object, const char* name) {
@@ -161,13 +163,7 @@ SceneClipState::SceneClipState(Engine& engine, const SaveCodec& codec, const Sav
     : engine_(engine), codec_(codec), refs_(references) {}
 
 Scene* SceneClipState::SceneOfSavedNumber(const std::string& text) const {
-    const double saved = TextToNumber(text);
-    if (!std::isfinite(saved) || saved != std::floor(saved)) return nullptr;
-    std::optional<int> now = refs_.Remap('E', static_cast<int>(saved));
-    if (!now) return nullptr;
-    std::optional<RecordRef> record = refs_.RecordAt('E', *now);
-    Scene* const* scene = record ? std::get_if<Scene*>(&*record) : nullptr;
-    return scene ? *scene : nullptr;
+    return RemappedRecord<Scene>(refs_, 'E', text);
 }
 
 namespace {

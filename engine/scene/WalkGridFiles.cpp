@@ -52,29 +52,26 @@ std::set<const Scene*> WalkGridFiles::ReadRuns(const std::string& text, const ch
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string where = std::string(file) + " line " + std::to_string(n + 1);
         std::vector<std::string> parts = SplitText(lines[n], WalkGridLineSeparator);
-        const double saved = TextToNumber(parts[0]);
-        if (!std::isfinite(saved) || saved != std::floor(saved) || parts.size() < 2) {
+        if (!SavedId(parts[0]) || parts.size() < 2) {
             engine_.TraceLog(where + ": no scene number and run list; the line is skipped");
             continue;
         }
-        std::optional<int> now = refs_.Remap('E', static_cast<int>(saved));
-        std::optional<RecordRef> record = now ? refs_.RecordAt('E', *now) : std::nullopt;
-        Scene* const* found = record ? std::get_if<Scene*>(&*record) : nullptr;
-        if (!found || !*found) continue;  // a scene of an older build: quietly skipped
+        Scene* scene = RemappedRecord<Scene>(refs_, 'E', parts[0]);
+        if (!scene) continue;  // a scene of an older build: quietly skipped
         RunList runs;
         try {
             runs = ParseRunList(parts[1]);
         } catch (const std::invalid_argument& error) {
-            engine_.TraceLog(where + " (scene " + (*found)->Name + "): " + error.what() + "; the line is skipped");
+            engine_.TraceLog(where + " (scene " + scene->Name + "): " + error.what() + "; the line is skipped");
             continue;
         }
         if (std::optional<std::string> fault = RunListFault(runs)) {
-            engine_.TraceLog(where + " (scene " + (*found)->Name + "): the run list is bad, " + *fault +
+            engine_.TraceLog(where + " (scene " + scene->Name + "): the run list is bad, " + *fault +
                              "; the line is skipped");
             continue;
         }
-        (walk ? (*found)->WalkMapRuns : (*found)->TerrainMapRuns) = std::move(runs);
-        read.insert(*found);
+        (walk ? scene->WalkMapRuns : scene->TerrainMapRuns) = std::move(runs);
+        read.insert(scene);
     }
     return read;
 }

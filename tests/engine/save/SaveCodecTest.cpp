@@ -79,6 +79,15 @@ struct NumberCase {
     const char* text;
 };
 
+// Saved ids come from files a player or a failing disk may have spoilt: only whole ids in range.
+TEST(SavedIdTest, ReadsOnlyWholeIdsFromOneToABillion) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"3", 3},           {"1000000000", 1000000000}, {"0", std::nullopt},    {"-2", std::nullopt},
+        {"1.5", std::nullopt}, {"3e9", std::nullopt},   {"1e30", std::nullopt}, {"NaN", std::nullopt},
+        {"", std::nullopt},  {"abc", std::nullopt}};
+    for (const auto& [text, id] : cases) EXPECT_EQ(engine::SavedId(text), id) << text;
+}
+
 TEST(SaveCodecTest, NumbersAreWrittenInTheirShortestExactText) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

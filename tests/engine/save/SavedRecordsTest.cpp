@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -376,6 +377,11 @@ TEST(SavedRecordsTest, MinigameStateRoundTripsByPlace) {
     game->State = 101;
     w.Records.LoadMinigamesFile(file + "7%&%N_%103\r\n#@&");
     EXPECT_EQ(game->State, 102);
+    // A whole-number field holding a number no int holds is kept within range.
+    w.Records.LoadMinigamesFile("1%&%N_%1e30\r\n#@&");
+    EXPECT_EQ(game->State, std::numeric_limits<int>::max());
+    w.Records.LoadMinigamesFile("1%&%N_%NaN\r\n#@&");
+    EXPECT_EQ(game->State, 0);
 }
 
 TEST(SavedRecordsTest, HookThatThrowsGivesUpTheSaveNamingTheHook) {
