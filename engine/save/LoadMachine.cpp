@@ -188,15 +188,14 @@ bool LoadMachine::RunState(int state) {
         if (scene) scene->ReadWalkRuns(Slot("terrain.txt"));
         return true;
     case 17:
-        if (scene) {
-            scene->ReadBlockRuns(Slot("terrainw.txt"));
-            scene->RebuildWalkGrids();
-        }
+        if (scene) scene->ReadBlockRuns(Slot("terrainw.txt"));
         items_->BeginLoad(Slot("Items.txt"));
         return true;
     case 18:
         if (!items_->LoadItemRecords()) return false;
         items_->Finish();
+        // A room without a saved grid is stamped from its items' saved footprints, so after them.
+        if (scene) scene->RebuildWalkGrids();
         return true;
     case 19:
         records_->LoadMovieCharactersFile(Slot("MovieCharacters.txt"), *refs_);

@@ -342,6 +342,33 @@ TEST(LoadMachineTest, AMiniGameThatCannotBeRestoredStartsOverAndTheRestLoads) {
     EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
 }
 
+// A room with no saved grid is stamped from what its items' records say, not from a new game's.
+TEST(LoadMachineTest, TheWalkGridsAreRebuiltOnceTheItemsAreLoaded) {
+    struct WatchedRooms : engine::SceneSlotFiles {
+        using SceneSlotFiles::SceneSlotFiles;
+        std::function<void()> BeforeRebuild;
+        void RebuildWalkGrids() override {
+            BeforeRebuild();
+            SceneSlotFiles::RebuildWalkGrids();
+        }
+    };
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    PutSlot(disk, saved.SlotTexts());
+
+    LoadWorld now(disk);
+    WatchedRooms rooms{now.Engine};
+    int rebuilds = 0;
+    rooms.BeforeRebuild = [&] {
+        ++rebuilds;
+        EXPECT_TRUE(now.Pato->Used) << "the item records are read before the grids are rebuilt";
+    };
+    now.Save->SceneState = &rooms;
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(rebuilds, 1);
+}
+
 TEST(LoadMachineTest, AFootprintCacheThatDoesNotReadBackKeepsTheNewGameCache) {
     platform::MemoryStorage disk;
     LoadWorld saved(disk);
