@@ -9,11 +9,13 @@
 #include "engine/model/MovieCharacter.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
+#include "engine/save/PropertyOrder.h"
 #include "engine/save/RecordFiles.h"
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SaveService.h"
 #include "engine/save/SavedRecords.h"
 #include "engine/save/SaveText.h"
+#include "engine/save/SlotFileNames.h"
 #include "engine/save/SlotSceneState.h"
 #include "engine/save/Storage.h"
 #include "engine/save/UiRecords.h"
@@ -26,10 +28,6 @@ namespace engine {
 
 namespace {
 
-const char* const PackFileName = "slot1.txt";
-const char* const HintsCacheFileName = "hints_cache.txt";
-const char* const VersionFileName = "game_version.txt";
-const char* const OrderFileName = "class_properties_order.txt";
 const double SaveFrameRate = 350;
 
 // The text of a file on disk, or nothing when it (or the marker that says how to read it) is missing.
@@ -305,7 +303,7 @@ bool SaveMachine::RunState(int state) {
         case 27:
             // Compared with the disk at the commit instead of once a run: a file removed or left
             // by another build is written again.
-            StagePlain(e_.SlotDirectory, OrderFileName, service_.Orders().OrderFileText());
+            StagePlain(e_.SlotDirectory, PropertyOrders::FileName, service_.Orders().OrderFileText());
             StepIndex = 1;
             break;
         case 28: {

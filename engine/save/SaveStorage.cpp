@@ -4,13 +4,13 @@
 #include "engine/save/LoadMachine.h"
 #include "engine/save/SaveMachine.h"
 #include "engine/save/SaveService.h"
+#include "engine/save/SlotFileNames.h"
 #include "platform/services/Services.h"
 #include "platform/services/Storage.h"
 
 namespace engine {
 
 namespace {
-const char* const PackFileName = "slot1.txt";
 // Where the last pack found incompatible is kept before its slot is cleared.
 const char* const IncompatibleCopySuffix = ".incompatible";
 }

@@ -13,16 +13,13 @@
 #include "engine/save/SavedRecords.h"
 #include "engine/save/SaveText.h"
 #include "engine/save/SlotPack.h"
+#include "engine/save/SlotFileNames.h"
 #include "platform/services/Storage.h"
 
 namespace engine {
 
 namespace {
 
-const char* const SettingsFile = "settings.txt";
-const char* const VersionFile = "game_version.txt";
-const char* const HintsCacheFile = "hints_cache.txt";
-const char* const PackFile = "slot1.txt";
 // What every finished save packs; Minigames.txt is the last entry written.
 const char* const PackRequiredEntries[] = {"Engine.txt", "Inventario.txt", "Items.txt", "Scenes.txt", "Tasks.txt",
                                            "Minigames.txt"};
@@ -170,13 +167,13 @@ std::string StorageFiles::PackProblem() {
 
 void StorageFiles::ProbeSavedGame() {
     if (e_.SingleFileMode) {
-        pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFile));
+        pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFileName));
         e_.SavePresent = pack_.Buffer().empty() ? 0 : 1;
         e_.IncompatibleSave = false;
         if (e_.SavePresent == 1) {
             if (std::string why = PackProblem(); !why.empty()) {
                 e_.IncompatibleSave = true;
-                e_.TraceLog("STORAGE: the saved game " + JoinStoragePath(e_.SlotDirectory, PackFile) +
+                e_.TraceLog("STORAGE: the saved game " + JoinStoragePath(e_.SlotDirectory, PackFileName) +
                             " cannot be continued: " + why);
             }
         }
@@ -198,7 +195,7 @@ bool StorageFiles::OffersLanguage(const std::string& language) const {
 
 void StorageFiles::ReadSettings() {
     ReadGameVersion();
-    std::string text = files_.ReadTextFile(e_.GameDirectory, SettingsFile);
+    std::string text = files_.ReadTextFile(e_.GameDirectory, SettingsFileName);
     if (!text.empty()) {
         SettingsFields fields = ParseSettingsLine(text);
         config_.DefaultLanguage = fields.Language;
@@ -229,7 +226,7 @@ void StorageFiles::ApplyLanguage() {
 }
 
 void StorageFiles::ReadGameVersion() {
-    std::string text = files_.ReadTextFile(e_.GameDirectory, VersionFile);
+    std::string text = files_.ReadTextFile(e_.GameDirectory, VersionFileName);
     if (text.empty()) {
         e_.SavedVersion = "";
         return;
@@ -247,7 +244,7 @@ std::string StorageFiles::GameVersionText() const {
 }
 
 platform::Status StorageFiles::WriteGameVersion() {
-    platform::Status s = files_.WriteTextFile(e_.GameDirectory, VersionFile, GameVersionText());
+    platform::Status s = files_.WriteTextFile(e_.GameDirectory, VersionFileName, GameVersionText());
     if (!s) e_.TraceLog("STORAGE: " + s.reason());
     return s;
 }
@@ -268,14 +265,14 @@ bool StorageFiles::BuildHintsCache(int& stepIndex, std::string& stepBuffer) cons
 bool StorageFiles::WriteHintsCache(int& stepIndex, std::string& stepBuffer) {
     if (!BuildHintsCache(stepIndex, stepBuffer)) return false;
     if (e_.nHints < 1) return true;
-    if (platform::Status s = files_.WriteTextFile(e_.SlotDirectory, HintsCacheFile, stepBuffer); !s)
+    if (platform::Status s = files_.WriteTextFile(e_.SlotDirectory, HintsCacheFileName, stepBuffer); !s)
         e_.TraceLog("STORAGE: " + s.reason());
     stepBuffer.clear();
     return true;
 }
 
 void StorageFiles::ReadHintsCache() {
-    std::string text = files_.ReadTextFile(e_.SlotDirectory, HintsCacheFile);
+    std::string text = files_.ReadTextFile(e_.SlotDirectory, HintsCacheFileName);
     if (text.empty()) return;
     std::vector<std::string> saved = SplitText(text, ";");
     std::vector<std::string> current;

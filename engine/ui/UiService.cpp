@@ -1,6 +1,7 @@
 #include "engine/ui/UiService.h"
 
 #include "engine/model/Engine.h"
+#include "engine/save/SlotFileNames.h"
 #include "engine/ui/OptionMenus.h"
 #include "platform/display/Clip.h"
 #include "engine/ui/Settings.h"
@@ -25,7 +26,7 @@ void UiService::WriteSettings() {
     std::string language = LanguageName ? LanguageName() : CurrentLanguageName(*engine_);
     // Unset here, the folder is the one storage start-up made.
     const std::string& folder = GameDirectory.empty() ? engine_->GameDirectory : GameDirectory;
-    engine_->Storage().WriteTextFile(folder, "settings.txt", CurrentSettingsLine(*engine_, language));
+    engine_->Storage().WriteTextFile(folder, SettingsFileName, CurrentSettingsLine(*engine_, language));
 }
 
 int UiService::ClaimPopup(const std::string& source, bool freeFlow) {
