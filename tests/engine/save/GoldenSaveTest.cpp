@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../model/RoomWorld.h"
+#include "TinyWorld.h"
 #include "engine/save/PropertyOrder.h"
 #include "engine/save/RecordFiles.h"
 #include "engine/save/SavedRecords.h"
@@ -43,29 +44,11 @@ struct TinyWorld : enginetest::RoomWorld {
     TinyWorld() {
         Orders.DeclareStateFieldNames();
         Orders.UseIdentityMaps();
-        Engine.curScene = Laguna;
-        Pato = Engine.AddItem("mcPato", "PATO", "W");
-        Engine.curScene = Trampa;
-        engine::ClipPtr door = AddChild(Trampa->Clip, "mcPuerta", 3);
-        door->gotoAndStop(2);
-        Cesta = Engine.AddItem("", "CESTA", "W");
-        Llave = Engine.AddItem("", "LLAVE", "W");
-        Llave->InInventory = true;
-        Flow = Builder.AddSequence(*Pato, "Mirar");
-        engine::Task* first = Flow->AddAction("P1", "FLAG", "SET", engine::Value("VISTO"), "START");
-        engine::Task* second = Flow->AddAction("P2", "DELAY", "", engine::Value(30), "P1");
-        first->State = 3;
-        first->StartFrame = 4;
-        second->State = 1;
-        second->StartFrame = 5;
-        Flow->State = 1;
-        Engine.curFlowFriend = Flow;
-        Engine.Actions = {"VISTO"};
-        Engine.nActions = 1;
-        Engine.NewVersion = 120;
-        Engine.FrozenClips.Put(1, door);
-        Engine.FrozenFrames.Put(1, 2);
-        Engine.nFrozenClips = 1;
+        const enginetest::TinyWorldParts parts = enginetest::DeclareTinyWorld(*this, Trampa);
+        Pato = parts.Pato;
+        Cesta = parts.Cesta;
+        Llave = parts.Llave;
+        Flow = parts.Flow;
         Inventory.Host = &Engine;
         Inventory.nBoxes = 28;
         Inventory.Items = {Llave};

@@ -13,6 +13,7 @@
 #include "FakeSlotScene.h"
 #include "StorageWorld.h"
 #include "SyntheticWorld.h"
+#include "TinyWorld.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Minigame.h"
 #include "engine/save/FileLayer.h"
@@ -67,29 +68,7 @@ struct SaveWorld : enginetest::RoomWorld {
         Save->StorageSettings.ReleaseVersion = "1.2.0";
 
         // The golden tiny world: two rooms, three items (one held), a running sequence.
-        Engine.curScene = Laguna;
-        engine::Item* pato = Engine.AddItem("mcPato", "PATO", "W");
-        Engine.curScene = Trampa;
-        engine::ClipPtr door = AddChild(Trampa->Clip, "mcPuerta", 3);
-        door->gotoAndStop(2);
-        Engine.AddItem("", "CESTA", "W");
-        engine::Item* llave = Engine.AddItem("", "LLAVE", "W");
-        llave->InInventory = true;
-        Flow = Builder.AddSequence(*pato, "Mirar");
-        engine::Task* first = Flow->AddAction("P1", "FLAG", "SET", engine::Value("VISTO"), "START");
-        engine::Task* second = Flow->AddAction("P2", "DELAY", "", engine::Value(30), "P1");
-        first->State = 3;
-        first->StartFrame = 4;
-        second->State = 1;
-        second->StartFrame = 5;
-        Flow->State = 1;
-        Engine.curFlowFriend = Flow;
-        Engine.Actions = {"VISTO"};
-        Engine.nActions = 1;
-        Engine.NewVersion = 120;
-        Engine.FrozenClips.Put(1, door);
-        Engine.FrozenFrames.Put(1, 2);
-        Engine.nFrozenClips = 1;
+        Flow = enginetest::DeclareTinyWorld(*this, Trampa).Flow;
     }
 
     void AddHints(int count) {
