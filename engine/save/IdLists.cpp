@@ -185,6 +185,12 @@ std::optional<int> IdLists::Lookup(IdKind kind, int savedId) const {
 
 // ---- Reading
 
+bool IdLists::ListFilePresent(IdKind kind) {
+    // The lists live as long as the run: a slot without this one must not use an earlier slot's map.
+    maps_[static_cast<int>(kind)].clear();
+    return !files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)).empty();
+}
+
 void IdLists::ReadSceneIdList() {
     ReadNamed(IdKind::Scene);
     RemapScenes();
@@ -222,33 +228,32 @@ bool IdLists::ParseTaskIdList(int& stepIndex) {
 }
 
 void IdLists::ReadMovieCharacterIdList() {
-    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::MovieCharacter)).empty()) return;
+    if (!ListFilePresent(IdKind::MovieCharacter)) return;
     ReadNamed(IdKind::MovieCharacter);
     RemapMovieCharacters();
 }
 
 void IdLists::ReadBlockIdList() {
-    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Block)).empty()) return;
+    if (!ListFilePresent(IdKind::Block)) return;
     ReadNamed(IdKind::Block);
     RemapBlocks();
 }
 
 void IdLists::ReadMinigameIdList() {
-    // Without a list the saved ids are read as places: no map of an earlier load may stand in.
-    maps_[static_cast<int>(IdKind::Minigame)].clear();
-    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Minigame)).empty()) return;
+    // Without a list the saved ids are read as places (see the load of Minigames.txt).
+    if (!ListFilePresent(IdKind::Minigame)) return;
     ReadNamed(IdKind::Minigame);
     RemapMinigames();
 }
 
 void IdLists::ReadSceneGroupIdList() {
-    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::SceneGroup)).empty()) return;
+    if (!ListFilePresent(IdKind::SceneGroup)) return;
     ReadNamed(IdKind::SceneGroup);
     RemapSceneGroups();
 }
 
 void IdLists::ReadSortRuleIdList() {
-    if (files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::SortRule)).empty()) return;
+    if (!ListFilePresent(IdKind::SortRule)) return;
     ReadOwned(IdKind::SortRule, 1);
     RemapSortRules();
 }

@@ -87,6 +87,8 @@ private:
         std::vector<std::optional<int>> Owners;
         std::string Name;
     };
+    // False when the slot has no such list (or an empty one); the kind's map is cleared either way.
+    bool ListFilePresent(IdKind kind);
     std::vector<std::string> ReadEntries(IdKind kind);
     static SavedEntry ParseEntry(const std::string& entry, int owners);
     void ReadNamed(IdKind kind);

@@ -386,7 +386,8 @@ void LoadMachine::EndRefusedWalks() {
         if (!character || !records_->RefusedWalk(character) || !character->WalkTask) continue;
         Task* task = character->WalkTask;
         character->WalkTask = nullptr;
-        if (task->State == 3) continue;
+        // Only a walk under way: a damaged record may name any task.
+        if (task->Type != "WALK" || task->State == 0 || task->State == 3) continue;
         e_.TraceLog("load: " + task->Where() + " ends where " + character->MovieName + " stands");
         task->Complete();
     }

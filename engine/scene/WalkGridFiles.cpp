@@ -100,6 +100,8 @@ void WalkGridFiles::RebuildWalkGrids() {
             if (!item || !item->BaseBlocked) continue;
             item->BaseBlocked = false;
             engine_.Scenery().StampItemOnWalkGrid(scene, item, true, false);
+            // The saved word stands even where nothing could be stamped (no walk range, no base).
+            item->BaseBlocked = true;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../model/RoomWorld.h"
+#include "engine/model/Minigame.h"
+#include "engine/model/SceneGroup.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
 #include "engine/save/SaveService.h"
@@ -195,6 +197,27 @@ TEST(IdListsTest, EmptyOptionalListsBuildNoMapAndReferencesReadNothing) {
     EXPECT_FALSE(refs.Remap('K', 1));
     EXPECT_EQ(refs.Remap('I', old.ItemPlace("PATO")), now.ItemPlace("PATO"));
     EXPECT_EQ(refs.Remap('V', 4), 4);  // kinds without a list pass through
+}
+
+// The lists live as long as the run: a second slot without an optional list uses no map of the first.
+TEST(IdListsTest, ASlotWithoutAnOptionalListKeepsNoMapOfAnEarlierLoad) {
+    platform::MemoryStorage disk;
+    auto declare = [](BuildWorld& w) {
+        engine::AddController(w.Engine, "PUZZLE", nullptr);
+        engine::AddSceneToGroup(w.Engine, "BOSQUE", "CUARTO_LAGUNA", "mcZarodod", true);
+    };
+    BuildWorld old(disk, {"PATO"});
+    declare(old);
+    old.WriteAll();
+    BuildWorld now(disk, {"PATO"});
+    declare(now);
+    now.ReadAll();
+    for (IdKind kind : {IdKind::Minigame, IdKind::SceneGroup}) {
+        ASSERT_FALSE(now.Ids().Map(kind).empty());
+        ASSERT_TRUE(disk.remove(now.Engine.SlotDirectory + "/" + engine::IdListFileName(kind)));
+    }
+    now.ReadAll();
+    for (IdKind kind : {IdKind::Minigame, IdKind::SceneGroup}) EXPECT_TRUE(now.Ids().Map(kind).empty());
 }
 
 TEST(IdListsTest, RemapReferencesDecodeSavedIdsAsTheCurrentObjects) {

@@ -278,27 +278,34 @@ TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotI
     }
 }
 
+// The running task waits for the walk to end: a walk task ends with the refusal; any other task
+// a damaged record names as the walk's is left as it is.
 TEST(LoadMachineTest, AWalkWithHalfAPathIsRefusedAndStops) {
-    platform::MemoryStorage disk;
-    LoadWorld saved(disk);
-    saved.Play();
-    saved.Walker()->fPath1 = {10, 20, 30};
-    saved.Walker()->WalkTask = saved.Task(1);  // the running task waits for the walk to end
-    PutSlot(disk, saved.SlotTexts());
+    for (const char* type : {"WALK", "DELAY"}) {
+        SCOPED_TRACE(type);
+        const bool walk = std::string(type) == "WALK";
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        saved.Walker()->fPath1 = {10, 20, 30};
+        saved.Walker()->WalkTask = saved.Task(1);
+        PutSlot(disk, saved.SlotTexts());
 
-    LoadWorld now(disk);
-    now.Walker()->fPath1 = {1};
-    now.Walker()->fPath2 = {2};
-    ASSERT_GT(now.Load(), 0);
-    EXPECT_FALSE(now.Walker()->swWalking);
-    EXPECT_EQ(now.Walker()->curWalking, -1);
-    EXPECT_EQ(now.Walker()->fPath1, (std::vector<double>{1}));
-    EXPECT_EQ(now.Walker()->fPath2, (std::vector<double>{2}));
-    EXPECT_EQ(now.Engine.nWalkingCharacters, 0) << "the walking list is rebuilt without it";
-    EXPECT_EQ(now.Walker()->WalkTask, nullptr);
-    EXPECT_EQ(now.Task(1)->State, 3) << "the task waiting on the walk does not wait forever";
-    EXPECT_TRUE(now.Traced("walk path of mcZarodod has 3 x and 2 y; refused"));
-    EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
+        LoadWorld now(disk);
+        now.Task(1)->Type = type;
+        now.Walker()->fPath1 = {1};
+        now.Walker()->fPath2 = {2};
+        ASSERT_GT(now.Load(), 0);
+        EXPECT_FALSE(now.Walker()->swWalking);
+        EXPECT_EQ(now.Walker()->curWalking, -1);
+        EXPECT_EQ(now.Walker()->fPath1, (std::vector<double>{1}));
+        EXPECT_EQ(now.Walker()->fPath2, (std::vector<double>{2}));
+        EXPECT_EQ(now.Engine.nWalkingCharacters, 0) << "the walking list is rebuilt without it";
+        EXPECT_EQ(now.Walker()->WalkTask, nullptr);
+        EXPECT_EQ(now.Task(1)->State, walk ? 3 : 1) << "a walk task waiting on the walk does not wait forever";
+        EXPECT_TRUE(now.Traced("walk path of mcZarodod has 3 x and 2 y; refused"));
+        EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
+    }
 }
 
 // A newer build declares one more mini-game before the saved ones: each state finds its own game.
@@ -367,6 +374,24 @@ TEST(LoadMachineTest, TheWalkGridsAreRebuiltOnceTheItemsAreLoaded) {
     now.Save->SceneState = &rooms;
     ASSERT_GT(now.Load(), 0);
     EXPECT_EQ(rebuilds, 1);
+}
+
+// An older or damaged slot without walk grids: the rooms are stamped again from the items, and the
+// items' saved footprint state stands, even where a room has nothing to stamp on.
+TEST(LoadMachineTest, ASlotWithoutWalkGridsKeepsTheItemsBlocking) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    saved.Pato->BaseBlocked = saved.Cesta->BaseBlocked = true;
+    std::map<std::string, std::string> slot = saved.SlotTexts();
+    slot["slot1.txt"] = RewritePack(slot["slot1.txt"], "terrain.txt", [](const std::string&) { return ""; });
+    PutSlot(disk, slot);
+
+    LoadWorld now(disk);
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_TRUE(now.Pato->BaseBlocked);
+    EXPECT_TRUE(now.Cesta->BaseBlocked);
+    EXPECT_FALSE(now.Llave->BaseBlocked);
 }
 
 TEST(LoadMachineTest, AFootprintCacheThatDoesNotReadBackKeepsTheNewGameCache) {
