@@ -30,8 +30,7 @@ void ShellService::OnTitleFrame(int frame) {
         Hide(setup);
     }
     if (setup) {
-        setup->setMouseEnabled(false);
-        if (auto box = std::dynamic_pointer_cast<platform::Container>(setup)) box->setMouseChildren(false);
+        engine::SetPointerInput(setup, false);
     }
     e.Play().AttachMouseUp();
     if (frame == 7)

@@ -18,10 +18,6 @@ const int BorderRates[] = {1, 5, 10, 25, 50, 150};
 
 std::string BorderName(int rate) { return "mcFastTestingBorder" + std::to_string(rate); }
 
-void SetShown(const engine::DisplayPtr& object, bool shown) {
-    if (object) object->setVisible(shown);
-}
-
 // Percent-encoding of a query value: letters, digits and "-_.~" stay, every other byte is %XX.
 std::string Escape(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
@@ -48,25 +44,25 @@ void ShellService::InitVersion() {
 }
 
 void ShellService::HideFastTestingBorders() {
-    for (int rate : BorderRates) SetShown(engine::ChildNamed(engine_->Root, BorderName(rate)), false);
+    for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(engine_->Root, BorderName(rate)), false);
 }
 
 void ShellService::SetUpTestControls() {
     engine::Engine& e = *engine_;
-    SetShown(engine::ChildNamed(e.Root, "mcExit"), false);
-    if (!e.ShowTaskLog) SetShown(engine::ChildNamed(e.Root, "btnShowLog"), false);
-    SetShown(engine::ChildNamed(e.Root, "btnRestartGame"), false);
+    engine::SetShown(engine::ChildNamed(e.Root, "mcExit"), false);
+    if (!e.ShowTaskLog) engine::SetShown(engine::ChildNamed(e.Root, "btnShowLog"), false);
+    engine::SetShown(engine::ChildNamed(e.Root, "btnRestartGame"), false);
     HideFastTestingBorders();
-    if (e.IsTestBuild()) SetShown(engine::ChildNamed(e.Root, BorderName(25)), true);
+    if (e.IsTestBuild()) engine::SetShown(engine::ChildNamed(e.Root, BorderName(25)), true);
     if (!e.IsTestBuild())
-        for (int rate : BorderRates) SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), false);
+        for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), false);
 }
 
 void ShellService::SelectTestFrameRate(double rate) {
     engine::Engine& e = *engine_;
     const int border = rate == e.PublishedFrameRate ? 25 : static_cast<int>(rate);
     HideFastTestingBorders();
-    SetShown(engine::ChildNamed(e.Root, BorderName(border)), true);
+    engine::SetShown(engine::ChildNamed(e.Root, BorderName(border)), true);
     e.TestFrameRate = rate;
     SetFrameRate(rate);
 }
@@ -87,9 +83,9 @@ void ShellService::RestoreTestFrameRate() {
     const bool paused = e.GameState == engine::GameStatePaused;
     if (paused && pause && pause->visible()) {
         pause->setVisible(false);
-        SetShown(resume, true);
+        engine::SetShown(resume, true);
     } else if (!paused && resume && resume->visible()) {
-        SetShown(pause, true);
+        engine::SetShown(pause, true);
         resume->setVisible(false);
     }
 }
@@ -143,8 +139,7 @@ void ShellService::UpdateTerrainMap(bool force) {
     if (!overlay) {
         overlay = std::make_shared<platform::Clip>();
         overlay->setName("mcTerrainMap_Aux");
-        overlay->setMouseEnabled(false);
-        overlay->setMouseChildren(false);
+        engine::SetPointerInput(*overlay, false);
         scene->Clip->addChild(overlay);
     }
     scene->Clip->setChildIndex(overlay.get(), scene->Clip->numChildren() - 1);

@@ -35,12 +35,6 @@ void HideAndStop(const DisplayPtr& parent, const std::string& name) {
     }
 }
 
-void Deaf(const DisplayPtr& object) {
-    if (!object) return;
-    object->setMouseEnabled(false);
-    if (auto container = std::dynamic_pointer_cast<platform::Container>(object)) container->setMouseChildren(false);
-}
-
 double TextWidth(const DisplayPtr& popup) {
     DisplayPtr text = Child(popup, "txtPopUp");
     return text ? text->width() : 0;
@@ -65,7 +59,7 @@ void StartEngine(Main& main) {
     bool testBuild = main.Config.IsTestBuild();
 
     // 1. Screens and windows start hidden.
-    Deaf(Child(root, "mcHintButton"));
+    SetPointerInput(Child(root, "mcHintButton"), false);
     Hide(root, "mcTimer");
     Hide(root, "mcTimer2");
     if (ClipPtr pad = root ? ChildClip(root, "mcIngresoCodigo") : nullptr) {
@@ -113,11 +107,11 @@ void StartEngine(Main& main) {
     Hide(root, "mcHintButton");
     Hide(root, "mcAdIntro");
     if ((main.SkipIntroText = root ? ChildClip(root, "mcSkipIntroText") : nullptr)) main.SkipIntroText->setVisible(false);
-    Deaf(Child(root, "mcCortina"));
+    SetPointerInput(Child(root, "mcCortina"), false);
     for (const char* mask : {"mcMarcoAshpine1", "mcMarcoAshpine2"})
         if (DisplayPtr clip = Child(root, mask)) {
             clip->setVisible(false);
-            Deaf(clip);
+            SetPointerInput(clip, false);
         }
 
     // 11. The inventory takes the root's owner switch, which is then reset.

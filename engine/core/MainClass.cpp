@@ -258,8 +258,7 @@ void Main::RunFrameScript(int frame) {
         e.SkipWalkPrecompute = false;
         Hide(Root, "mcXFiles");
         if (ClipPtr cross = Root ? ChildClip(Root, "mcCruzTest") : nullptr) {
-            cross->setMouseEnabled(false);
-            cross->setMouseChildren(false);
+            SetPointerInput(*cross, false);
         }
         StartEngine(*this);
         DeclareStateFieldNamesOnce();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/EngineCore.h"
+#include "engine/model/ClipPath.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Minigame.h"
@@ -511,8 +512,7 @@ void EngineCore::SetClipVisible(const ClipPtr& parent, const std::string& name, 
 void EngineCore::SetExitPointer(bool enabled) const {
     ClipPtr exitMenu = RootClip("mcExit");
     if (!exitMenu) return;
-    exitMenu->setMouseEnabled(enabled);
-    exitMenu->setMouseChildren(enabled);
+    SetPointerInput(*exitMenu, enabled);
 }
 
 void EngineCore::HideSkinSavingClips() const {

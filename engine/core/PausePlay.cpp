@@ -2,6 +2,7 @@
 // frames); restarting play undoes every freeze in the reverse direction.
 
 #include "engine/core/EngineCore.h"
+#include "engine/model/ClipPath.h"
 #include "engine/model/Friend.h"
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
@@ -76,8 +77,7 @@ void EngineCore::PauseGame() {
     if (exitMenu) exitMenu->setAlpha(1);
 
     if (e.GameLoaderPresent && e.curScene && e.curScene->Clip) {
-        e.curScene->Clip->setMouseEnabled(false);
-        e.curScene->Clip->setMouseChildren(false);
+        SetPointerInput(*e.curScene->Clip, false);
     }
 
     e.VolumeBeforePause = MasterVolume();
@@ -113,8 +113,7 @@ void EngineCore::RestartGame() {
     // the same way; a halted game keeps them off.
     if (!e.ResumingLoadedGame && !e.GameOver) AttachMouseDown();
     if (e.GameLoaderPresent && e.curScene && e.curScene->Clip) {
-        e.curScene->Clip->setMouseEnabled(true);
-        e.curScene->Clip->setMouseChildren(true);
+        SetPointerInput(*e.curScene->Clip, true);
     }
 
     SetGlobalVolume(platform_, e.VolumeBeforePause);

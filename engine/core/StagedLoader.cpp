@@ -375,8 +375,7 @@ void StagedLoader::PrepareInterface() {
         ClipPtr popup = e.Root ? ChildClip(e.Root, name) : nullptr;
         if (!popup) continue;
         e.Ui().PreparePopUpClip(popup);
-        popup->setMouseEnabled(false);
-        popup->setMouseChildren(false);
+        SetPointerInput(*popup, false);
     }
     e.LastPopUpSource = "";
     e.Ui().PrepareDialogWindow();

@@ -14,6 +14,19 @@ DisplayPtr ChildNamed(const DisplayPtr& parent, const std::string& name) {
     return container ? container->getChildByName(name) : nullptr;
 }
 
+void SetShown(const DisplayPtr& object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+void SetPointerInput(platform::DisplayObject& object, bool on) {
+    object.setMouseEnabled(on);
+    if (platform::Container* container = object.asContainer()) container->setMouseChildren(on);
+}
+
+void SetPointerInput(const DisplayPtr& object, bool on) {
+    if (object) SetPointerInput(*object, on);
+}
+
 ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name) {
     return std::dynamic_pointer_cast<platform::Clip>(ChildNamed(parent, name));
 }

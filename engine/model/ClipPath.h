@@ -21,6 +21,12 @@ DisplayPtr ChildNamed(const DisplayPtr& parent, const std::string& name);
 // The same, when it is a clip.
 ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name);
 
+// Shows or hides `object`; nothing without one.
+void SetShown(const DisplayPtr& object, bool shown);
+// `object` and all its children take pointer input, or none of them does; nothing without one.
+void SetPointerInput(platform::DisplayObject& object, bool on);
+void SetPointerInput(const DisplayPtr& object, bool on);
+
 // The instance names from the child of `root` down to `object`, joined with "."; "U" when the
 // object's parents do not reach `root` (off the display tree) and for `root` itself.
 std::string ClipPath(const platform::DisplayObject* object, const platform::DisplayObject* root);

@@ -74,8 +74,7 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
 
     for (const char* role : kDeafRoles)
         if (DisplayPtr child = ChildNamed(mc, role)) {
-            child->setMouseEnabled(false);
-            if (platform::Container* c = child->asContainer()) c->setMouseChildren(false);
+            SetPointerInput(child, false);
         }
 
     if (Tipo == "T" && engine.IsTestBuild())

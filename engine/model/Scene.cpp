@@ -23,11 +23,6 @@ bool PreservesEvents(const platform::DisplayObject& child) {
     return std::holds_alternative<bool>(v) && std::get<bool>(v);
 }
 
-void SetMouse(platform::DisplayObject& object, bool on) {
-    object.setMouseEnabled(on);
-    if (platform::Container* c = object.asContainer()) c->setMouseChildren(on);
-}
-
 // Mirrored means a negative horizontal scale.
 void SetMirrored(platform::Clip& clip, bool mirrored) {
     double size = std::fabs(clip.scaleX());
@@ -352,7 +347,7 @@ void Scene::StopSceneMusic() {
 
 void Scene::SaveViewState() {
     if (!Clip) return;
-    SetMouse(*Clip, false);
+    SetPointerInput(*Clip, false);
     CurrentY = Clip->y();
     CurrentX = Clip->x();
     CurrentXScale = Clip->scaleX();
@@ -367,7 +362,7 @@ void Scene::RestoreViewState() {
     Clip->setScaleX(CurrentXScale);
     Clip->setScaleY(CurrentYScale);
     NewVersionSube = engine_->NewVersion;
-    SetMouse(*Clip, true);
+    SetPointerInput(*Clip, true);
 }
 
 // ---- Triggers, voices, clip input
@@ -388,13 +383,13 @@ void Scene::ProcessVoices() {
 void Scene::DisableClipMouse() {
     if (!Clip) return;
     for (const DisplayPtr& child : Clip->children())
-        if (child->asClip() && !PreservesEvents(*child)) SetMouse(*child, false);
+        if (child->asClip() && !PreservesEvents(*child)) SetPointerInput(*child, false);
 }
 
 void Scene::EnablePreservedClips() {
     if (!Clip) return;
     for (const DisplayPtr& child : Clip->children())
-        if (child->asClip() && PreservesEvents(*child)) SetMouse(*child, true);
+        if (child->asClip() && PreservesEvents(*child)) SetPointerInput(*child, true);
 }
 
 // ---- Test aids

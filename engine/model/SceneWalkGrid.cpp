@@ -126,8 +126,7 @@ void Scene::HideWalkBlockers() {
     if (engine_->DebugView.TestMode || !Clip) return;
     ForEachBlocker(Clip, [](platform::DisplayObject& blocker) {
         blocker.setAlpha(0);
-        blocker.setMouseEnabled(false);
-        if (platform::Container* c = blocker.asContainer()) c->setMouseChildren(false);
+        SetPointerInput(blocker, false);
         return true;
     });
 }

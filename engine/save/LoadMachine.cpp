@@ -28,25 +28,12 @@ namespace engine {
 
 namespace {
 
-const char* const RoomEntrySeparator = "|||_X_|||";
-
 // The test builds' frame rate while a load runs on a Windows desktop.
 constexpr double LoadFrameRate = 350;
-
-void SetShown(const DisplayPtr& clip, bool shown) {
-    if (clip) clip->setVisible(shown);
-}
 
 void SetText(const DisplayPtr& parent, const std::string& field, const std::string& text) {
     DisplayPtr child = ChildNamed(parent, field);
     if (platform::TextField* t = child ? child->asText() : nullptr) t->setText(text);
-}
-
-// A clip and all its children take pointer input, or none of them does.
-void SetPointerInput(const ClipPtr& clip, bool on) {
-    if (!clip) return;
-    clip->setMouseEnabled(on);
-    clip->setMouseChildren(on);
 }
 
 }  // namespace
@@ -161,7 +148,7 @@ bool LoadMachine::RunState(int state) {
         ids.ReadMinigameIdList();
         ids.ReadSceneGroupIdList();
         ids.ReadSortRuleIdList();
-        SplitInto(Slot("scene_movies.txt"), RoomEntrySeparator);
+        SplitInto(Slot("scene_movies.txt"), SceneChunkClose);
         return true;
     case 10:
         return Slice([&](const std::string& entry) {
@@ -172,7 +159,7 @@ bool LoadMachine::RunState(int state) {
         return true;
     case 12:
         if (scene) scene->RestoreMaskList(Slot("mask.txt"));
-        SplitInto(Slot("scene_dynvar.txt"), RoomEntrySeparator);
+        SplitInto(Slot("scene_dynvar.txt"), SceneChunkClose);
         return true;
     case 13:
         return Slice([&](const std::string& entry) {

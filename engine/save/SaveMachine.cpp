@@ -39,10 +39,6 @@ std::optional<std::string> DiskText(platform::Storage& storage, const std::strin
     return text.value();
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 struct SaveMachine::Writers {
@@ -420,7 +416,7 @@ platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
         platform::Result<std::vector<std::string>> names = storage.list(folder);
         if (!names) continue;
         for (const std::string& name : names.value()) {
-            if (!EndsWith(name, SaveMachine::StagedSuffix)) continue;
+            if (!name.ends_with(SaveMachine::StagedSuffix)) continue;
             if (platform::Status s = storage.remove(JoinStoragePath(folder, name)); !s)
                 return platform::Status::Fail("cannot delete the staged file " + name + ": " + s.reason());
             ++dropped;
@@ -430,9 +426,7 @@ platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
     return {};
 }
 
-}  // namespace engine
-
-namespace engine {
+// ---- The service's entries
 
 SaveMachine& SaveService::Saver() {
     if (!saver_) saver_ = std::make_shared<SaveMachine>(*engine_, *this);
@@ -443,10 +437,6 @@ int SaveService::SaveGameStep(const std::string& slotName) {
     if (!engine_) return SaveMachine::StepFailed;
     return Saver().Step(slotName);
 }
-
-}  // namespace engine
-
-namespace engine {
 
 void SaveService::FinishInterruptedSave() {
     FileLayer* files = Files();

@@ -8,6 +8,11 @@ namespace engine {
 class SaveCodec;
 class SaveReferences;
 
+// Separators of the per-scene chunks of scene_movies.txt and scene_dynvar.txt, which the load
+// machine hands over one chunk at a time.
+inline constexpr const char* SceneChunkOpen = "|||_@_|||";
+inline constexpr const char* SceneChunkClose = "|||_X_|||";
+
 // What the save and load machines need of the scene presentation: the display state of the room
 // clips and the walk grids. The scene presenter serves it (engine/scene/SceneSlotFiles.h); the
 // machines see only this, so they are built and tested without the scene library.

@@ -134,7 +134,7 @@ void StorageFiles::ReadStartupFiles() {
 std::string StorageFiles::PackProblem() {
     const std::string& buffer = pack_.Buffer();
     const std::string closing = SlotPack::EntrySeparator;
-    if (buffer.size() < closing.size() || buffer.compare(buffer.size() - closing.size(), closing.size(), closing) != 0)
+    if (!buffer.ends_with(closing))
         return "it is cut short (no closing separator)";
     pack_.Split();
     const std::vector<std::string>& names = pack_.Names();

@@ -6,16 +6,13 @@
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Records.h"
+#include "engine/save/SlotSceneState.h"  // SceneChunkOpen, SceneChunkClose
 #include "platform/display/Container.h"
 
 namespace engine {
 
 class SaveCodec;
 class SaveReferences;
-
-// Separators of the per-scene chunks of scene_movies.txt and scene_dynvar.txt.
-inline constexpr const char* SceneChunkOpen = "|||_@_|||";
-inline constexpr const char* SceneChunkClose = "|||_X_|||";
 
 // The chunks of a per-scene file, without their closing marks (the empty piece after the last
 // mark is dropped).

@@ -24,16 +24,6 @@ int StackCount(const Item& item) {
     return std::isnan(n) ? 0 : static_cast<int>(n);
 }
 
-void SetShown(const DisplayPtr& clip, bool shown) {
-    if (clip) clip->setVisible(shown);
-}
-
-void SwitchOffPointer(const DisplayPtr& clip) {
-    if (!clip) return;
-    clip->setMouseEnabled(false);
-    if (auto* container = dynamic_cast<platform::Container*>(clip.get())) container->setMouseChildren(false);
-}
-
 void TakeOut(const ClipPtr& picture) {
     if (picture && picture->parent()) picture->parent()->removeChild(picture.get());
 }
@@ -71,7 +61,7 @@ void Inventory::AddBox(const ClipPtr& box, const std::string& row) {
     SetShown(background, e_->Ashpine);
     SetShown(ChildNamed(e_->Root, "mcMsgInvBorde"), false);
     for (const DisplayPtr& part : {DisplayPtr(show), DisplayPtr(drag), ChildNamed(box, "mcBorde"), background})
-        SwitchOffPointer(part);
+        SetPointerInput(part, false);
     Boxes.push_back(show);
     BoxSlots.push_back(nullptr);
     BoxMovies.push_back(nullptr);

@@ -86,8 +86,11 @@ TEST(RuinLobby, AGameBegunInTheLobbyShowsTheHintButtonAndHoldsNothing) {
     ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
     EXPECT_EQ(e.curScene->Name, "CUARTO_LOBBY_RUIN");
     EXPECT_TRUE(e.IsHintButtonVisible);
-    for (int n = 1; n <= e.Items.Size(); ++n)
-        if (engine::Item* item = e.Items[n]) EXPECT_FALSE(item->InInventory) << item->Name;
+    for (int n = 1; n <= e.Items.Size(); ++n) {
+        if (engine::Item* item = e.Items[n]) {
+            EXPECT_FALSE(item->InInventory) << item->Name;
+        }
+    }
 }
 
 TEST(RuinLobby, TablesAndChairsTakeNoTaps) {
