@@ -2,66 +2,27 @@
 // played headless through the script verbs a walkthrough uses.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/model/Builder.h"
 #include "engine/model/Engine.h"
-#include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Services.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
 #include "platform/display/Clip.h"
-#include "platform/library/ClipLibrary.h"
+#include "ShippedGame.h"
 
 namespace {
-
-// Items the facade spends or gives that other areas' rooms declare. Where such a room is not in the
-// build, a plain carried item of that id stands in for it, held in the facade's clip.
-void StandIn(engine::Engine& e, const std::string& id) {
-    if (e.FindItem(id)) return;
-    engine::Scene* facade = e.FindScene("CUARTO_FACHADA_RUIN");
-    ASSERT_TRUE(facade && facade->Clip);
-    // Drawn as the doll: the inventory draws a box's picture from the clip's library symbol.
-    static platform::ClipLibrary library;
-    if (!library.has("mcMunecoVukoInv")) {
-        library.loadFolder(platform::ClipLibrary::dataDir() / "characters");
-        library.loadFolder(platform::ClipLibrary::dataDir() / "rooms");
-    }
-    platform::ClipPtr clip = library.instantiateClip("mcMunecoVukoInv");
-    clip->setName("mcStandIn" + id);
-    clip->gotoAndStop(2);
-    clip->setVisible(false);
-    facade->Clip->addChild(clip);
-    engine::Builder api(e);
-    ASSERT_NE(api.AddItem(clip->name(), id, "W", std::string("")), nullptr);
-    // Lookups by id go through the index made after loading; it is built in slices.
-    while (!e.Storage().BuildItemIndexText()) {
-    }
-    // The sequences named after it were linked to it after loading, while it did not exist.
-    for (int n = 1; n <= facade->nItems; ++n) {
-        engine::Item* owner = facade->Items.Get(n);
-        for (engine::Friend* f : owner ? owner->Friends : std::vector<engine::Friend*>{})
-            if (f && f->Name == id) owner->LinkCombinations();
-    }
-}
 
 class FacadeGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        frontends::BootOptions options;
-        options.startScene = "CUARTO_FACHADA_RUIN";
-        options.character = "mcVukoFennic";
-        auto created = frontends::HeadlessDriver::create(options);
-        ASSERT_TRUE(created) << created.reason();
-        driver = std::move(created.value());
-        driver->runFrames(30);
+        driver = roomtests::StartIn("CUARTO_FACHADA_RUIN");
+        ASSERT_TRUE(driver);
         ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
         runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
     }
@@ -88,29 +49,14 @@ protected:
     std::unique_ptr<frontends::ScriptRunner> runner;
 };
 
-TEST_F(FacadeGame, TheStartHandsOverEveryDeclaredStartItem) {
-    const std::vector<std::string> items = {
-        "MANO_MECANICA_INV", "CHIP_ROBOT_INV",   "SKATE_INV",     "CABLE_CONEJO_INV", "BATERIA_CONEJO_INV",
-        "GATO_INV",          "GANADORA_GATO_INV", "CETRO_RAYO_INV", "GLOBO_INV",       "CUERDA_CORTA_INV",
-        "PARARRAYOS_INV",    "IMAN_ELEC_INV",    "PELOTA_PLAYA_INV", "CABLE_INV",      "HELIO_INV"};
-    std::string missing;
-    for (const std::string& id : items) {
-        engine::Item* item = E().FindItem(id);
-        if (!item) {
-            missing += " " + id;  // its room is not in this build
-            continue;
-        }
-        EXPECT_TRUE(item->InInventory) << id;
-    }
-    if (!missing.empty()) std::cout << "[ info ] start items not declared in this build:" << missing << "\n";
-    // The room itself starts untouched.
+// The start's hand-over of the fifteen items is checked with their owner rooms (RuinStartItemsTest).
+TEST_F(FacadeGame, TheRoomItselfStartsUntouched) {
     EXPECT_FALSE(ItemOf("LLAVE_HERRAMIENTA_INV").InInventory);
     EXPECT_FALSE(ItemOf("MUNECO_VUKO_INV").InInventory);
     EXPECT_FALSE(E().HasFlag("ABRIO_PUERTA_FACHADA_RUIN"));
 }
 
 TEST_F(FacadeGame, TheCatIsRefusedBeforeTheTalk) {
-    StandIn(E(), "GATO_INV");
     Run("give GATO_INV\n"
         "use GATO_INV on GANADORA_CUARTO_FACHADA_RUIN\n"
         "frames 5\n"
@@ -125,8 +71,6 @@ TEST_F(FacadeGame, TheCatIsRefusedBeforeTheTalk) {
 
 // After the talk the cat goes back to the girl, and she joins the hero holding it.
 TEST_F(FacadeGame, TheCatHandedOverMakesTheGirlJoinTheHero) {
-    StandIn(E(), "GATO_INV");
-    StandIn(E(), "GANADORA_GATO_INV");
     E().SetFlag("CONTO_PERDIO_GATO");
     engine::MovieCharacter* girl = E().FindMovieCharacter("mcGanadora");
     ASSERT_NE(girl, nullptr);
@@ -193,7 +137,6 @@ TEST_F(FacadeGame, TheWrenchAndTheDollArePickedUpWithTheirLabels) {
 }
 
 TEST_F(FacadeGame, TheRopeIsTiedToTheCarriedDollOnce) {
-    StandIn(E(), "SOGA_CORTA_INV");
     // Lying in the room, the doll takes no rope.
     Run("give SOGA_CORTA_INV\n"
         "use SOGA_CORTA_INV on MUNECO_VUKO_INV\n"

@@ -70,6 +70,7 @@ TEST(RuinStart, AGameBegunAtTheFacadeHasEveryStartItemDeclaredByItsOwnerRoom) {
         EXPECT_EQ(item->Messages[1], want.Spanish);
         EXPECT_EQ(item->Messages[2], want.English);
         for (int n = 1; n <= item->nMessages; ++n) EXPECT_FALSE(item->Messages[n].empty()) << "language " << n;
+        EXPECT_TRUE(item->InInventory) << "the facade's start hands it over";
     }
 }
 
