@@ -24,13 +24,6 @@ std::string Percent(unsigned char c) {
     return code;
 }
 
-// A path segment: like a query value, but a blank is "%20".
-std::string EncodePathPart(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) out += Unreserved(c) ? std::string(1, static_cast<char>(c)) : Percent(c);
-    return out;
-}
-
 bool AllDigits(const std::string& text) {
     for (unsigned char c : text)
         if (!std::isdigit(c)) return false;
@@ -45,6 +38,12 @@ std::optional<std::string> Host(const LinkRequest& r) {
 std::string Code(const LinkRequest& r) { return engine::LanguageCode(r.Language); }
 
 }  // namespace
+
+std::string EncodePathPart(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) out += Unreserved(c) ? std::string(1, static_cast<char>(c)) : Percent(c);
+    return out;
+}
 
 std::string EncodeQueryValue(const std::string& text) {
     std::string out;

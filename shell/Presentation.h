@@ -16,6 +16,8 @@ struct LinkRequest {
     std::string AppId;           // the installed application's id
 };
 
+// Letters, digits and "-_.~" stay; every other byte, a blank too, is percent-encoded ("%20").
+std::string EncodePathPart(const std::string& text);
 // Blanks become "+" and every other character outside letters, digits and "-_.~" is percent-encoded.
 std::string EncodeQueryValue(const std::string& text);
 // Every segment of the id that reads as a number (the empty one too) gets "A" in front; then the

@@ -9,25 +9,13 @@
 
 namespace shell {
 
-namespace {
-
-engine::DisplayPtr RootChild(engine::Engine& e, const std::string& name) {
-    return e.Root ? engine::ChildNamed(e.Root, name) : nullptr;
-}
-
-void Hide(const engine::DisplayPtr& clip) {
-    if (clip) clip->setVisible(false);
-}
-
-}  // namespace
-
 void ShellService::OnTitleFrame(int frame) {
     engine::Engine& e = *engine_;
     if (!e.Root) return;
-    engine::DisplayPtr setup = RootChild(e, "mcSetupGame");
+    engine::DisplayPtr setup = engine::ChildNamed(e.Root, "mcSetupGame");
     if (frame == 5) {
         e.Root->stop();
-        Hide(setup);
+        engine::SetShown(setup, false);
     }
     if (setup) {
         engine::SetPointerInput(setup, false);
@@ -35,16 +23,11 @@ void ShellService::OnTitleFrame(int frame) {
     e.Play().AttachMouseUp();
     if (frame == 7)
         if (engine::ClipPtr loader = engine::ChildClip(e.Root, "mcStageLoader")) e.SetStageLoaderClip(loader);
-    if (e.TestVersion || e.ShowTaskLog) {
-        HideFastTestingBorders();
-        if (e.TestVersion)
-            if (engine::DisplayPtr normal = RootChild(e, "mcFastTestingBorder25")) normal->setVisible(true);
-    }
+    // Hides the options window and sets the frame-rate borders of test builds.
     SetUpTestControls();
-    engine::DisplayPtr exitMenu = RootChild(e, "mcExit");
-    Hide(exitMenu);
-    Hide(RootChild(e, "mcMsgInvBorde"));
-    if (exitMenu) Hide(engine::ChildNamed(exitMenu, "mcFondoNegro2"));
+    engine::DisplayPtr exitMenu = engine::ChildNamed(e.Root, "mcExit");
+    engine::SetShown(engine::ChildNamed(e.Root, "mcMsgInvBorde"), false);
+    if (exitMenu) engine::SetShown(engine::ChildNamed(exitMenu, "mcFondoNegro2"), false);
     // The options screen offers only the pages this brand has.
     HideUnlinkedButtons(exitMenu);
     ShowSetupButton();
@@ -52,11 +35,11 @@ void ShellService::OnTitleFrame(int frame) {
 
 void ShellService::ShowSetupButton() {
     engine::Engine& e = *engine_;
-    if (RootChild(e, "mcFacebookShare")) {
+    if (engine::ChildNamed(e.Root, "mcFacebookShare")) {
         e.HaltEngine("the root clip holds mcFacebookShare, which this build no longer has");
         return;
     }
-    if (engine::DisplayPtr setup = RootChild(e, "mcSetupGame")) setup->setVisible(true);
+    if (engine::DisplayPtr setup = engine::ChildNamed(e.Root, "mcSetupGame")) setup->setVisible(true);
 }
 
 void ShellService::BeginGame() {
@@ -69,7 +52,7 @@ void ShellService::BeginGame() {
         }
         if (!PreloaderShown) {
             PreloaderShown = true;
-            if (engine::DisplayPtr preloader = RootChild(e, "mcPreloader")) preloader->setVisible(true);
+            if (engine::DisplayPtr preloader = engine::ChildNamed(e.Root, "mcPreloader")) preloader->setVisible(true);
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Services.h"
+#include "shell/Presentation.h"
 #include "shell/ShellService.h"
 
 namespace shell {
@@ -18,21 +19,6 @@ const int BorderRates[] = {1, 5, 10, 25, 50, 150};
 
 std::string BorderName(int rate) { return "mcFastTestingBorder" + std::to_string(rate); }
 
-// Percent-encoding of a query value: letters, digits and "-_.~" stay, every other byte is %XX.
-std::string Escape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -163,8 +149,8 @@ void ShellService::UpdateTerrainMap(bool force) {
 
 void ShellService::SendUpload(const std::string& file, const std::string& data, bool terrain) {
     engine::Engine& e = *engine_;
-    const std::string url = "http://" + DevServerHost + "/save_terrain_data.php?game=" + Escape(DevGameId) +
-                            "&file=" + Escape(file) + "&data=" + Escape(data) +
+    const std::string url = "http://" + DevServerHost + "/save_terrain_data.php?game=" + EncodePathPart(DevGameId) +
+                            "&file=" + EncodePathPart(file) + "&data=" + EncodePathPart(data) +
                             "&time=" + std::to_string(static_cast<long long>(e.NowMs()));
     if (!e.Platform || !e.Platform->http) {
         e.TraceLog("UPLOAD: no HTTP client; " + file + " not sent and the upload phase ends");

@@ -2,7 +2,6 @@
 // back does to the item itself. The inventory's list, its boxes and its pictures belong to the
 // inventory panel, which overrides these.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
@@ -12,22 +11,13 @@
 
 namespace engine {
 
-namespace {
-
-int StackCount(const Item& item) {
-    double n = item.InvMultipleCount.IsUnset() ? 0 : item.InvMultipleCount.ToNumber();
-    return std::isnan(n) ? 0 : static_cast<int>(n);
-}
-
-}  // namespace
-
 void Interaction::AddInventoryItem(Item* item, const Value& /*moveFirst*/, const Value& owner) {
     Unserved("Inventario.AddItem (list and boxes)");
     if (!item || !item->mc || item->mc->frameOfLabel("Inventory") <= 0) return;
     const bool held = item->InInventory && !item->Used;
     if (!item->InvMultiple && held) return;
     if (item->InvMultiple) {
-        item->InvMultipleCount = std::min(StackCount(*item) + 1, MaxStackCount);
+        item->InvMultipleCount = std::min(item->StackCount() + 1, MaxStackCount);
         if (item->InInventory) return;
     }
     if (owner.IsSet() && !owner.ToText().empty()) {
@@ -47,9 +37,9 @@ void Interaction::AddInventoryItem(Item* item, const Value& /*moveFirst*/, const
 void Interaction::DropInventoryItem(Item* item) {
     Unserved("Inventario.DropItem (list and boxes)");
     if (!item || !item->InInventory) return;
-    if (item->Used && (!item->InvMultiple || StackCount(*item) == 0)) return;
-    if (item->InvMultiple) item->InvMultipleCount = std::max(StackCount(*item) - 1, 0);
-    if (!item->InvMultiple || StackCount(*item) == 0) {
+    if (item->Used && (!item->InvMultiple || item->StackCount() == 0)) return;
+    if (item->InvMultiple) item->InvMultipleCount = std::max(item->StackCount() - 1, 0);
+    if (!item->InvMultiple || item->StackCount() == 0) {
         item->Used = true;
         item->InInventory = false;
     }

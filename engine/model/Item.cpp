@@ -1,6 +1,7 @@
 #include "engine/model/Item.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/model/ClipPath.h"
@@ -277,6 +278,11 @@ void Item::SetProximityClips(const std::string& names) {
         nProximityClips = static_cast<int>(ProximityClips.size());
     }
     HasProximity = true;
+}
+
+int Item::StackCount() const {
+    const double n = InvMultipleCount.IsUnset() ? 0 : InvMultipleCount.ToNumber();
+    return std::isnan(n) ? 0 : static_cast<int>(n);
 }
 
 std::string Item::ZipBaseCache() const {

@@ -208,6 +208,8 @@ public:
     bool HitsFront(const DisplayPtr& clip) const;
 
     // ---- Footprint cache as text: runs "row;first column;length" joined by "|"
+    // The units held of a stacking item: 0 while the count is unset or not a number.
+    int StackCount() const;
     std::string ZipBaseCache() const;
     // Refuses malformed text whole (traced) and leaves the cache as it was; true when applied.
     bool UnzipBaseCache(const std::string& text);

@@ -25,11 +25,6 @@ bool Truth(const Value& value) {
     return value.ToBool();
 }
 
-int StackCount(const Item& item) {
-    double n = item.InvMultipleCount.IsUnset() ? 0 : item.InvMultipleCount.ToNumber();
-    return std::isnan(n) ? 0 : static_cast<int>(n);
-}
-
 class InventoryStart {
 public:
     explicit InventoryStart(Task& task)
@@ -138,7 +133,7 @@ private:
         const bool shown = ShowBar();
         if (item_->InvMultiple && t_.ResetStackCount) item_->InvMultipleCount = 0;
         if (item_->InvMultiple)
-            if (std::optional<int> n = Units()) item_->InvMultipleCount = std::max(StackCount(*item_) - *n + 1, 1);
+            if (std::optional<int> n = Units()) item_->InvMultipleCount = std::max(item_->StackCount() - *n + 1, 1);
         ui_.DropInventoryItem(item_);
         HideBarAgain(shown);
     }
@@ -210,7 +205,7 @@ bool AddToInventory(Engine& e, Item& item, const InventoryAdd& add) {
     const bool shown = !ui.InventoryVisible();
     if (shown) ui.SetInventoryVisible(true);
     if (item.InvMultiple && add.Units)
-        if (std::optional<int> n = add.Units()) item.InvMultipleCount = std::max(StackCount(item) + *n - 1, 0);
+        if (std::optional<int> n = add.Units()) item.InvMultipleCount = std::max(item.StackCount() + *n - 1, 0);
     if (add.BeforeAdd) add.BeforeAdd();
     ui.AddInventoryItem(&item, add.MoveFirst, add.Owner);
     if (shown) ui.SetInventoryVisible(false);

@@ -3,7 +3,6 @@
 #include "engine/ui/Inventory.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -18,11 +17,6 @@
 namespace engine {
 
 namespace {
-
-int StackCount(const Item& item) {
-    double n = item.InvMultipleCount.IsUnset() ? 0 : item.InvMultipleCount.ToNumber();
-    return std::isnan(n) ? 0 : static_cast<int>(n);
-}
 
 void TakeOut(const ClipPtr& picture) {
     if (picture && picture->parent()) picture->parent()->removeChild(picture.get());
@@ -137,11 +131,11 @@ bool Inventory::PlaceItemInBox(int slot, int position) {
     TakeOut(BoxMovies[slot]);
     BoxSlots[slot] = nullptr;
     BoxMovies[slot] = nullptr;
-    if (item.InvMultiple && StackCount(item) > 1)
+    if (item.InvMultiple && item.StackCount() > 1)
         if (DisplayPtr counter = ChildNamed(box, "txtCounter")) {
             counter->setVisible(true);
             if (auto* text = dynamic_cast<platform::TextField*>(counter.get()))
-                text->setText(std::to_string(StackCount(item)));
+                text->setText(std::to_string(item.StackCount()));
         }
     const ClipPtr& show = Boxes[slot];
     const double width = show ? show->width() : 0;
@@ -229,14 +223,14 @@ void Inventory::RefreshPanel(bool force) {
 
 void Inventory::AddItem(Item* item, std::optional<bool> moveFirst, const std::string& owner, bool refill) {
     if (!item || !item->mc || item->mc->frameOfLabel("Inventory") <= 0) return;
-    const bool first = moveFirst.value_or(!item->InvMultiple || StackCount(*item) == 0);
+    const bool first = moveFirst.value_or(!item->InvMultiple || item->StackCount() == 0);
     if (first) MoveFirst(item);
     if (!item->InvMultiple && item->InInventory && !item->Used) {
         if (refill) FillBoxes(0, 0);
         return;
     }
     if (item->InvMultiple) {
-        item->InvMultipleCount = Value(static_cast<double>(std::min(StackCount(*item) + 1, MaxStackCount)));
+        item->InvMultipleCount = Value(static_cast<double>(std::min(item->StackCount() + 1, MaxStackCount)));
         if (item->InInventory) {
             if (refill) FillBoxes(0, 0);
             return;
@@ -265,11 +259,11 @@ void Inventory::AddItem(Item* item, std::optional<bool> moveFirst, const std::st
 
 void Inventory::DropItem(Item* item, bool refill) {
     if (!item || !item->InInventory) return;
-    if (item->Used && (!item->InvMultiple || StackCount(*item) == 0)) return;
+    if (item->Used && (!item->InvMultiple || item->StackCount() == 0)) return;
     // Shown or not, the item is given back the same way: an unshown one that kept InInventory
     // would never come back through AddItem and would still count as held.
-    if (item->InvMultiple) item->InvMultipleCount = Value(static_cast<double>(std::max(StackCount(*item) - 1, 0)));
-    if (!item->InvMultiple || StackCount(*item) == 0) {
+    if (item->InvMultiple) item->InvMultipleCount = Value(static_cast<double>(std::max(item->StackCount() - 1, 0)));
+    if (!item->InvMultiple || item->StackCount() == 0) {
         item->Used = true;
         item->InInventory = false;
     }
