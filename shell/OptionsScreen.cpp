@@ -256,11 +256,8 @@ void OptionsScreen::SetUpFinalScreen() {
     }
     show("mcMoreGames", true);
     engine::Shell& shell = e_.AppShell();
-    if (e_.Puntaje == 0) {
-        shell.StopAllSounds();
-        e_.Play().SetMasterVolume(0);
-    }
     shell.StopAllSounds();
+    if (e_.Puntaje == 0) e_.Play().SetMasterVolume(0);
     if (sw_.PlayWinSoundAtEnd) shell.PlaySound(sw_.WinSoundName, 99999, nullptr, engine::Value(), true, nullptr);
 }
 

@@ -23,9 +23,8 @@ std::string BorderName(int rate) { return "mcFastTestingBorder" + std::to_string
 }  // namespace
 
 void ShellService::InitVersion() {
-    const std::string prefix = "VERSION_RELEASE:";
     std::string& version = Config().ReleaseVersion;
-    if (std::size_t at = version.find(prefix); at != std::string::npos) version.erase(at, prefix.size());
+    version = engine::ReleaseVersionNumber(version);
     Menus.ReleaseVersion = version;
 }
 

@@ -107,6 +107,13 @@ std::string WebGameUrl(const MainConfig& config, const std::string& language, bo
     return address + config.OtherPagesFolder + "/" + config.PageName + "_" + LanguageCode(language) + ".html";
 }
 
+std::string ReleaseVersionNumber(const std::string& configured) {
+    static const std::string marker = "VERSION_RELEASE:";
+    std::string version = configured;
+    if (std::size_t at = version.find(marker); at != std::string::npos) version.erase(at, marker.size());
+    return version;
+}
+
 std::string EscapeUrlPath(const std::string& text) {
     std::string out;
     for (char c : text) {

@@ -118,6 +118,8 @@ std::string LanguageCode(const std::string& name);
 std::string TimeStamp(const platform::LocalTime& time, int milliseconds);
 // The address of the game's web page in a language.
 std::string WebGameUrl(const MainConfig& config, const std::string& language, bool secure = false);
+// The release version without the build's "VERSION_RELEASE:" marker ("VERSION_RELEASE:1.0.23" -> "1.0.23").
+std::string ReleaseVersionNumber(const std::string& configured);
 // Every ":" becomes "%3A" and every "/" becomes "%2F".
 std::string EscapeUrlPath(const std::string& text);
 

@@ -139,9 +139,7 @@ void Main::StartEngineInit() {
     if (e.nLanguages == 0) e.RegisterLanguages();
     if (Config.IsMobileApp) Config.SystemLanguage = DeviceLanguageName(platform_.system.language);
     if (!e.AppShell().InitEngine()) return;
-    const std::string prefix = "VERSION_RELEASE:";
-    if (std::size_t at = Config.ReleaseVersion.find(prefix); at != std::string::npos)
-        Config.ReleaseVersion.erase(at, prefix.size());
+    Config.ReleaseVersion = ReleaseVersionNumber(Config.ReleaseVersion);
     AdvertIntroStep();
 }
 

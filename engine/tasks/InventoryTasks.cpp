@@ -25,6 +25,17 @@ bool Truth(const Value& value) {
     return value.ToBool();
 }
 
+// A hidden bar shows while an item goes in or out; true when it was hidden.
+bool ShowBar(Interaction& ui) {
+    if (ui.InventoryVisible()) return false;
+    ui.SetInventoryVisible(true);
+    return true;
+}
+
+void HideBarAgain(Interaction& ui, bool shown) {
+    if (shown) ui.SetInventoryVisible(false);
+}
+
 class InventoryStart {
 public:
     explicit InventoryStart(Task& task)
@@ -130,12 +141,12 @@ private:
     }
 
     void Drop() {
-        const bool shown = ShowBar();
+        const bool shown = ShowBar(ui_);
         if (item_->InvMultiple && t_.ResetStackCount) item_->InvMultipleCount = 0;
         if (item_->InvMultiple)
             if (std::optional<int> n = Units()) item_->InvMultipleCount = std::max(item_->StackCount() - *n + 1, 1);
         ui_.DropInventoryItem(item_);
-        HideBarAgain(shown);
+        HideBarAgain(ui_, shown);
     }
 
     void Select() {
@@ -167,16 +178,6 @@ private:
     }
 
     // A hidden bar shows while an item goes in or out; the answer is whether it was hidden.
-    bool ShowBar() {
-        if (ui_.InventoryVisible()) return false;
-        ui_.SetInventoryVisible(true);
-        return true;
-    }
-
-    void HideBarAgain(bool shown) {
-        if (shown) ui_.SetInventoryVisible(false);
-    }
-
     void AddSound() {
         const bool afterDrop = ui_.InventoryFromRelease() && e_.Ashpine && t_.AddSoundInSkin;
         if (!afterDrop && !t_.AddSoundAlways) return;
@@ -201,14 +202,12 @@ bool AddToInventory(Engine& e, Item& item, const InventoryAdd& add) {
     // An item that cannot enter the inventory keeps its count too.
     if (!item.mc || item.mc->frameOfLabel("Inventory") <= 0) return false;
     Interaction& ui = e.Ui();
-    // A hidden bar shows while the item goes in.
-    const bool shown = !ui.InventoryVisible();
-    if (shown) ui.SetInventoryVisible(true);
+    const bool shown = ShowBar(ui);
     if (item.InvMultiple && add.Units)
         if (std::optional<int> n = add.Units()) item.InvMultipleCount = std::max(item.StackCount() + *n - 1, 0);
     if (add.BeforeAdd) add.BeforeAdd();
     ui.AddInventoryItem(&item, add.MoveFirst, add.Owner);
-    if (shown) ui.SetInventoryVisible(false);
+    HideBarAgain(ui, shown);
     const std::string family = item.FamilyName.IsSet() ? item.FamilyName.ToText() : "";
     if (!family.empty())
         if (ItemFamily* found = FindItemFamily(e, family)) ++found->nItemsTaken;

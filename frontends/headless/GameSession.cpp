@@ -10,7 +10,9 @@
 #include "engine/model/Builder.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
+#include "engine/save/FileLayer.h"
 #include "engine/save/SaveService.h"
+#include "engine/save/SlotFileNames.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/ui/UiService.h"
 #include "rooms/Rooms.h"
@@ -60,7 +62,7 @@ void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& roo
 }
 
 Status StoreLanguage(platform::Storage& storage, const std::string& gameId, const std::string& language) {
-    std::string path = gameId + "/settings.txt";
+    const std::string path = engine::JoinStoragePath(gameId, engine::SettingsFileName);
     std::string rest = ";1;true;true;true;1";
     if (Result<std::string> old = storage.readText(path); old && !old.value().empty()) {
         std::size_t bar = old.value().find(';');
@@ -68,7 +70,8 @@ Status StoreLanguage(platform::Storage& storage, const std::string& gameId, cons
     }
     if (Status made = storage.makeFolders(gameId); !made) return made;
     // Without its plain-text marker a release build would take the file for a compressed one.
-    if (Status marked = storage.writeText(gameId + "/settings_nocomp.txt", "YES"); !marked) return marked;
+    const std::string marker = engine::JoinStoragePath(gameId, engine::MarkerFileName(engine::SettingsFileName));
+    if (Status marked = storage.writeText(marker, engine::MarkerText); !marked) return marked;
     return storage.writeText(path, language + rest);
 }
 
@@ -85,9 +88,7 @@ void ConfigureStorage(engine::SaveService& save, engine::Main& main) {
     storage.PlayTitleMusic = config.PlayTitleMusic;
     storage.SystemLanguage = config.SystemLanguage;
     storage.ExtraLanguages = config.ExtraLanguages;
-    const std::string prefix = "VERSION_RELEASE:";
-    storage.ReleaseVersion = config.ReleaseVersion.rfind(prefix, 0) == 0 ? config.ReleaseVersion.substr(prefix.size())
-                                                                          : config.ReleaseVersion;
+    storage.ReleaseVersion = engine::ReleaseVersionNumber(config.ReleaseVersion);
     storage.DefaultLanguage = config.DefaultLanguage;
     engine::Log* log = &main.Trace();
     storage.TraceBuffer = [log] { return log->TraceBuffer; };

@@ -3,6 +3,7 @@
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
+#include "engine/model/Services.h"
 #include "engine/model/Value.h"
 #include "engine/tasks/InventoryTasks.h"
 #include "engine/ui/Inventory.h"
@@ -18,11 +19,9 @@ using platform::Status;
 
 namespace {
 
+// Item ids are upper case; a script may write them in any case.
 engine::Item* ItemById(engine::Engine& e, const std::string& id) {
-    const std::string wanted = engine::UpperCase(id);
-    for (int n = 1; n <= e.nItems; ++n)
-        if (e.Items[n] && e.Items[n]->Name == wanted) return e.Items[n];
-    return nullptr;
+    return e.Storage().FindItemByName(engine::UpperCase(id));
 }
 
 platform::Point Centre(const platform::DisplayObject& obj) {

@@ -57,17 +57,7 @@ struct ShippedWorld {
 
     engine::ClipPtr Find(const std::string& sceneId, const std::string& path) const {
         engine::Scene* scene = E.FindScene(sceneId);
-        if (!scene || !scene->Clip) return nullptr;
-        engine::ClipPtr at = scene->Clip;
-        std::size_t from = 0;
-        while (at && from <= path.size()) {
-            std::size_t dot = path.find('.', from);
-            std::string part = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-            at = std::dynamic_pointer_cast<platform::Clip>(at->getChildByName(part));
-            if (dot == std::string::npos) break;
-            from = dot + 1;
-        }
-        return at;
+        return scene ? scene->FindClip(path) : nullptr;
     }
 };
 
