@@ -11,11 +11,13 @@
 #include "engine/save/FileLayer.h"
 #include "engine/save/SaveMachine.h"
 #include "engine/save/SaveService.h"
+#include "engine/save/SlotFileNames.h"
 #include "engine/scene/SceneSlotFiles.h"
 #include "platform/display/Clip.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/services/Storage.h"
+#include "tests/engine/save/SaveDrive.h"
 #include "tests/engine/save/SyntheticWorld.h"
 
 namespace {
@@ -63,16 +65,8 @@ struct SaveBenchWorld {
     // One whole save; the number of frames it took (0 when it failed).
     int SaveOnce() {
         ++Engine.NewVersion;  // a frame was played since the last save
-        int frames = 1;
-        int answer = Save->SaveGameStep(engine::Engine::DefaultPlayerName);
-        while (answer == engine::SaveMachine::StepUnderWay) {
-            answer = Save->SaveGameStep("");
-            ++frames;
-        }
-        Engine.SavingGame = false;
-        Engine.SavingState = -1;
-        Engine.SavingFinalState = -2;
-        return answer == engine::SaveMachine::StepEnded ? frames : 0;
+        const int frames = enginetest::SaveUntilEnded(Engine, *Save);
+        return frames < 0 ? 0 : frames;
     }
 
     // One whole load as the main loop drives it; the number of frames it took (0 when it was refused
@@ -135,7 +129,7 @@ void BM_WriteAndReadThePackAsOnePlainFile(benchmark::State& state) {
         state.SkipWithError("the save failed");
         return;
     }
-    const std::string pack = w.Save->ReadTextFile(w.Engine.SlotDirectory, "slot1.txt");
+    const std::string pack = w.Save->ReadTextFile(w.Engine.SlotDirectory, engine::PackFileName);
     const std::string path = engine::JoinStoragePath(w.Engine.GameDirectory, "plain_copy.txt");
     for (auto _ : state) {
         if (!w.Disk.replaceAtomically(path, pack)) {
@@ -174,7 +168,7 @@ void BM_LoadWholeWorld(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     state.counters["longest_frame_ms"] = longestMs;
-    const std::string pack = saved.Save->ReadTextFile(saved.Engine.SlotDirectory, "slot1.txt");
+    const std::string pack = saved.Save->ReadTextFile(saved.Engine.SlotDirectory, engine::PackFileName);
     state.counters["pack_bytes"] = static_cast<double>(pack.size());
     state.counters["rooms"] = saved.Counts.Rooms;
     state.counters["items"] = saved.Counts.Items;
@@ -189,7 +183,7 @@ void BM_ReadThePackAsOnePlainFile(benchmark::State& state) {
         state.SkipWithError("the save failed");
         return;
     }
-    const std::string path = engine::JoinStoragePath(w.Engine.SlotDirectory, "slot1.txt");
+    const std::string path = engine::JoinStoragePath(w.Engine.SlotDirectory, engine::PackFileName);
     double bytes = 0;
     for (auto _ : state) {
         platform::Result<std::string> back = w.Disk.readText(path);
