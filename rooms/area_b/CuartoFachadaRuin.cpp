@@ -30,10 +30,9 @@ class Facade {
 public:
     Facade(RoomKit& room, const TextTable& texts) : room_(room), texts_(texts) {}
 
-    // An item of this room; `text` "" is an empty label, nothing is no label at all.
+    // An item of this room (kind "W"); `text` "" is an empty label, nothing is no label at all.
     engine::Item* Item(const std::string& clip, const std::string& id, const std::optional<std::string>& text) {
-        NamedClips().push_back({Scene, clip, id});
-        return room_.Api().AddItem(clip, id, "W", text);
+        return room_.Add(clip, id, "W", text);
     }
 
     // Frame labels the room's tasks go to on a clip of the room, for the lint.
@@ -41,21 +40,13 @@ public:
         for (const char* label : labels) NamedClips().push_back({Scene, clip, by, label});
     }
 
-    engine::Task* Add(engine::Friend& s, const std::string& name, const std::string& type, const std::string& sub,
-                      const std::string& value, const std::string& previous) {
-        return Step(s, name, type, sub, value, previous);
-    }
-
     // The task's value is the Spanish text; the six translations follow.
-    void Translate(engine::Task& task, const std::string& key) {
-        const Text& text = texts_.At(key);
-        for (std::size_t n = 1; n < LanguageCount; ++n) task.AddMessages(text[n]);
-    }
+    void Translate(engine::Task& task, const std::string& key) { AddTranslations(task, texts_.At(key)); }
 
     // A speech panel of the current character, or of `speaker` when one is named.
     engine::Task* Panel(engine::Friend& s, const std::string& name, const std::string& key, const std::string& previous,
                         const std::string& speaker = "") {
-        engine::Task* panel = Add(s, name, "PANEL", "0", texts_.At(key)[0], previous);
+        engine::Task* panel = Step(s, name, "PANEL", "0", texts_.At(key)[0], previous);
         Translate(*panel, key);
         if (!speaker.empty()) panel->ItemName = engine::Value(speaker);
         return panel;
@@ -64,7 +55,7 @@ public:
     // "ITEM" "INFO": the item's label becomes the text of `key` in every language.
     engine::Task* Label(engine::Friend& s, const std::string& name, const std::string& item, const std::string& key,
                         const std::string& previous) {
-        engine::Task* info = Add(s, name, "ITEM", "INFO", texts_.At(key)[0], previous);
+        engine::Task* info = Step(s, name, "ITEM", "INFO", texts_.At(key)[0], previous);
         Translate(*info, key);
         info->ItemName = engine::Value(item);
         return info;
@@ -72,7 +63,7 @@ public:
 
     engine::Task* Pose(engine::Friend& s, const std::string& name, const std::string& item, const std::string& label,
                        const std::string& previous, int holdFrames) {
-        engine::Task* pose = Add(s, name, "ITEM", "GOTOANDSTOP", "", previous);
+        engine::Task* pose = Step(s, name, "ITEM", "GOTOANDSTOP", "", previous);
         pose->ItemName = engine::Value(item);
         pose->FrameLabel = engine::Value(label);
         pose->StepFrames = holdFrames;
@@ -81,28 +72,28 @@ public:
 
     engine::Task* Facing(engine::Friend& s, const std::string& name, const std::string& facing, const std::string& previous,
                          const std::string& who = "") {
-        engine::Task* turn = Add(s, name, "POSITION", "", facing, previous);
+        engine::Task* turn = Step(s, name, "POSITION", "", facing, previous);
         if (!who.empty()) turn->ItemName = engine::Value(who);
         return turn;
     }
 
     engine::Task* Inventory(engine::Friend& s, const std::string& name, const std::string& op, const std::string& item,
                             const std::string& previous) {
-        engine::Task* task = Add(s, name, "INVENTORY", "ITEM", op, previous);
+        engine::Task* task = Step(s, name, "INVENTORY", "ITEM", op, previous);
         task->ItemName = engine::Value(item);
         return task;
     }
 
     engine::Task* Visible(engine::Friend& s, const std::string& name, const std::string& item, bool shown,
                           const std::string& previous) {
-        engine::Task* task = Add(s, name, "ITEM", "VISIBLE", shown ? "true" : "false", previous);
+        engine::Task* task = Step(s, name, "ITEM", "VISIBLE", shown ? "true" : "false", previous);
         task->ItemName = engine::Value(item);
         return task;
     }
 
     engine::Task* WalkTo(engine::Friend& s, const std::string& name, const std::string& guide, const std::string& facing,
                          const std::string& previous) {
-        engine::Task* walk = Add(s, name, "WALK", "MOVIE", "", previous);
+        engine::Task* walk = Step(s, name, "WALK", "MOVIE", "", previous);
         walk->MovieName = guide;
         walk->Position = engine::Value(facing);
         return walk;
@@ -110,7 +101,7 @@ public:
 
     engine::Task* Expression(engine::Friend& s, const std::string& name, const std::string& sub, const std::string& value,
                              const std::string& previous) {
-        engine::Task* face = Add(s, name, "EXPRESION", sub, value, previous);
+        engine::Task* face = Step(s, name, "EXPRESION", sub, value, previous);
         if (sub.empty())
             face->ItemName = engine::Value(Girl);
         else
@@ -119,7 +110,7 @@ public:
     }
 
     engine::Task* WalkAlias(engine::Friend& s, const std::string& name, const std::string& alias, const std::string& previous) {
-        engine::Task* task = Add(s, name, "CHARACTER", "WALK_ALIAS", alias, previous);
+        engine::Task* task = Step(s, name, "CHARACTER", "WALK_ALIAS", alias, previous);
         task->CharacterMovieName = engine::Value("mcGanadora");
         return task;
     }
@@ -128,7 +119,7 @@ public:
     void Pickup(engine::Item& item, const std::string& labelKey, const std::string& facing) {
         const std::string id = item.Name;
         engine::Friend& tap = *room_.Api().AddSequence(item, "MOUSE");
-        engine::Task* walk = Add(tap, "CAMINAR_" + id, "WALK", "TARGET", "", "START");
+        engine::Task* walk = Step(tap, "CAMINAR_" + id, "WALK", "TARGET", "", "START");
         walk->Position = engine::Value(facing);
         Pose(tap, "AGACHA_" + id, "CURRENT_CHARACTER", "AgachaPerfil", "CAMINAR_" + id, 10);
         Inventory(tap, "GANA_" + id, "ADD", id, "AGACHA_" + id);
@@ -164,14 +155,14 @@ std::string Chain(Facade& f, engine::Friend& s, const std::string& prefix, std::
 void DeclareDoor(Facade& f, RoomKit& room) {
     engine::Item* zone = f.Item("mcAuxAbrePuerta", "AUX_ABRE_PUERTA", std::string(""));
     engine::Friend& open = *room.Api().AddSequence(*zone, "MOUSE");
-    f.Add(open, "INICIO", "DUMMY", "", "", "START");
+    Step(open, "INICIO", "DUMMY", "", "", "START");
     // The zone goes first, so the door opens only once.
     f.Visible(open, "OCULTA_AUX_ABRE_PUERTA", "AUX_ABRE_PUERTA", false, "INICIO");
-    f.Add(open, "ADD_ABRIO_PUERTA_FACHADA_RUIN", "ACTION", "ADD", "ABRIO_PUERTA_FACHADA_RUIN", "INICIO");
+    Step(open, "ADD_ABRIO_PUERTA_FACHADA_RUIN", "ACTION", "ADD", "ABRIO_PUERTA_FACHADA_RUIN", "INICIO");
     f.WalkTo(open, "CAMINAR_PUERTA", "mcGuiaAbrePuertaFachadaRuin", "BACK", "INICIO");
     f.Pose(open, "ESTIRA_MANO_PUERTA", "CURRENT_CHARACTER", "EstiraManoEspalda", "CAMINAR_PUERTA", 10);
     f.Facing(open, "ORIENTA_ESPALDA", "BACK", "ESTIRA_MANO_PUERTA");
-    engine::Task* door = f.Add(open, "ABRE_PUERTA", "ITEM", "GOTOANDPLAY", "", "ESTIRA_MANO_PUERTA");
+    engine::Task* door = Step(open, "ABRE_PUERTA", "ITEM", "GOTOANDPLAY", "", "ESTIRA_MANO_PUERTA");
     door->ItemName = engine::Value("PUERTA_FACHADA_RUIN");
     door->FrameLabel = engine::Value("Abre");
     door->SyncMode = "SYNC";
@@ -185,16 +176,16 @@ void DeclareDoll(Facade& f, RoomKit& room) {
     f.Pickup(*doll, "MUNECO", "RIGHT");
     // Only an inventory entry: the rope is tied to the doll once it is carried, never on the ground.
     engine::Friend& tie = *room.Api().AddSequence(*doll, "SOGA_CORTA_INV");
-    engine::Task* decide = f.Add(tie, "DECIDE_SOGA", "CONDITIONAL", "", "", "START_INV");
+    engine::Task* decide = Step(tie, "DECIDE_SOGA", "CONDITIONAL", "", "", "START_INV");
     decide->AddCondition("HAVE@COMBINO_MUNECO_SOGA_ARLEQUIN", "NADA");
     decide->AddCondition("ELSE", "COMBINA_SOGA");
-    f.Add(tie, "COMBINA_SOGA", "DUMMY", "", "", "");
-    f.Add(tie, "ADD_COMBINO_MUNECO_SOGA_ARLEQUIN", "ACTION", "ADD", "COMBINO_MUNECO_SOGA_ARLEQUIN", "COMBINA_SOGA");
+    Step(tie, "COMBINA_SOGA", "DUMMY", "", "", "");
+    Step(tie, "ADD_COMBINO_MUNECO_SOGA_ARLEQUIN", "ACTION", "ADD", "COMBINO_MUNECO_SOGA_ARLEQUIN", "COMBINA_SOGA");
     f.Inventory(tie, "PIERDE_SOGA_CORTA_INV", "DROP", "SOGA_CORTA_INV", "COMBINA_SOGA");
-    engine::Task* frame = f.Add(tie, "MUESTRA_MUNECO_CON_SOGA", "ITEM", "GRAPH_FRAME", "ConSoga", "COMBINA_SOGA");
+    engine::Task* frame = Step(tie, "MUESTRA_MUNECO_CON_SOGA", "ITEM", "GRAPH_FRAME", "ConSoga", "COMBINA_SOGA");
     frame->ItemName = engine::Value("MUNECO_VUKO_INV");
     f.Label(tie, "INFO_MUNECO_CON_SOGA", "MUNECO_VUKO_INV", "MUNECO_SOGA", "COMBINA_SOGA");
-    f.Add(tie, "ADD_HINT_COMBINA_MUNECO_SOGA_BREA", "ACTION", "ADD", "HINT_COMBINA_MUNECO_SOGA_BREA",
+    Step(tie, "ADD_HINT_COMBINA_MUNECO_SOGA_BREA", "ACTION", "ADD", "HINT_COMBINA_MUNECO_SOGA_BREA",
           "INFO_MUNECO_CON_SOGA");
 }
 
@@ -202,21 +193,17 @@ void DeclareExit(Facade& f, RoomKit& room) {
     engine::Item* arrow = f.Item("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_FACHADA_RUIN", std::string(""));
     NamedClips().push_back({"CUARTO_LOBBY_RUIN", "mcFlechaIzquierda.mcTarget", "FLECHA_ARRIBA_CUARTO_FACHADA_RUIN"});
     engine::Friend& tap = *room.Api().AddSequence(*arrow, "MOUSE");
-    engine::Task* walk = f.Add(tap, "CAMINAR_FLECHA_ARRIBA", "WALK", "TARGET", "", "START");
+    engine::Task* walk = Step(tap, "CAMINAR_FLECHA_ARRIBA", "WALK", "TARGET", "", "START");
     walk->Position = engine::Value("BACK");
-    engine::Task* change = f.Add(tap, "A_CUARTO_LOBBY_RUIN", "SCENE", "CHANGE", "CUARTO_LOBBY_RUIN", "CAMINAR_FLECHA_ARRIBA");
-    change->SceneName = engine::Value("CUARTO_LOBBY_RUIN");
-    change->MovieName = "mcFlechaIzquierda.mcTarget";
-    change->Position = engine::Value("RIGHT");
-    change->UseSceneFade = false;
+    ChangeScene(tap, "A_CUARTO_LOBBY_RUIN", "CUARTO_LOBBY_RUIN", "mcFlechaIzquierda.mcTarget", "RIGHT",
+                "CAMINAR_FLECHA_ARRIBA");
     // By now the lobby is the current scene, so this is the lobby's walk block.
-    engine::Task* block = f.Add(tap, "MUESTRA_BLOCK_WALK", "MOVIE", "VISIBLE", "true", "A_CUARTO_LOBBY_RUIN");
-    block->MovieName = "mcBlockWalk";
+    ShowWalkBlock(tap, "MUESTRA_BLOCK_WALK", "A_CUARTO_LOBBY_RUIN");
 }
 
 void DeclareGirlTap(Facade& f, RoomKit& room, engine::Item& girl) {
     engine::Friend& tap = *room.Api().AddSequence(girl, "MOUSE");
-    engine::Task* decide = f.Add(tap, "DECIDE_HABLA", "CONDITIONAL", "", "", "START");
+    engine::Task* decide = Step(tap, "DECIDE_HABLA", "CONDITIONAL", "", "", "START");
     decide->AddCondition("HAVE@CONTO_PERDIO_GATO", "RECUERDA_GATO");
     decide->AddCondition("ELSE", "CAMINAR_GANADORA");
     f.Panel(tap, "RECUERDA_GATO", "RECUERDA", "");
@@ -239,13 +226,13 @@ void DeclareGirlTap(Facade& f, RoomKit& room, engine::Item& girl) {
                                     {"HABLA_14", false, true},
                                     {"HABLA_15", true, true}},
                                    "CAMINAR_GANADORA");
-    f.Add(tap, "ADD_CONTO_PERDIO_GATO", "ACTION", "ADD", "CONTO_PERDIO_GATO", last);
-    f.Add(tap, "ADD_HINT_HABLA_GANADORA_RUIN", "ACTION", "ADD", "HINT_HABLA_GANADORA_RUIN", "ADD_CONTO_PERDIO_GATO");
+    Step(tap, "ADD_CONTO_PERDIO_GATO", "ACTION", "ADD", "CONTO_PERDIO_GATO", last);
+    Step(tap, "ADD_HINT_HABLA_GANADORA_RUIN", "ACTION", "ADD", "HINT_HABLA_GANADORA_RUIN", "ADD_CONTO_PERDIO_GATO");
 }
 
 void DeclareCatHandOver(Facade& f, RoomKit& room, engine::Item& girl) {
     engine::Friend& give = *room.Api().AddSequence(girl, "GATO_INV");
-    engine::Task* decide = f.Add(give, "DECIDE_GATO", "CONDITIONAL", "", "", "START");
+    engine::Task* decide = Step(give, "DECIDE_GATO", "CONDITIONAL", "", "", "START");
     decide->AddCondition("HAVE@CONTO_PERDIO_GATO", "CAMINAR_ENTREGA");
     decide->AddCondition("ELSE", "POR_QUE_GATO");
     f.Panel(give, "POR_QUE_GATO", "POR_QUE", "");
@@ -261,7 +248,7 @@ void DeclareCatHandOver(Facade& f, RoomKit& room, engine::Item& girl) {
     f.Expression(give, "FELIZ_GANADORA", "", "Feliz", "AGACHA_ENTREGA");
     f.Panel(give, "ENTREGA_2", "ENTREGA_2", "ENTREGA_1", Girl);
     f.Pose(give, "ESTIRA_BRAZOS_GANADORA", Girl, "EstiraBrazos", "ENTREGA_2", 10);
-    engine::Task* take = f.Add(give, "RECIBE_GATO", "ITEM", "GOTOANDPLAY", "", "ESTIRA_BRAZOS_GANADORA");
+    engine::Task* take = Step(give, "RECIBE_GATO", "ITEM", "GOTOANDPLAY", "", "ESTIRA_BRAZOS_GANADORA");
     take->ItemName = engine::Value(Girl);
     take->FrameLabel = engine::Value("RecibeGato");
     take->SyncMode = "SYNC";
@@ -280,7 +267,7 @@ void DeclareCatHandOver(Facade& f, RoomKit& room, engine::Item& girl) {
     f.Facing(give, "ORIENTA_IZQUIERDA_FINAL", "LEFT", "ESTIRA_MANO_ENTREGA");
     f.WalkAlias(give, "SIN_ALIAS", "", "ORIENTA_IZQUIERDA_FINAL");
     f.Facing(give, "ORIENTA_GANADORA_FINAL", "RIGHT", "ORIENTA_IZQUIERDA_FINAL", Girl);
-    f.Add(give, "ADD_HINT_ENTREGA_GATO_GANADORA_RUIN", "ACTION", "ADD", "HINT_ENTREGA_GATO_GANADORA_RUIN",
+    Step(give, "ADD_HINT_ENTREGA_GATO_GANADORA_RUIN", "ACTION", "ADD", "HINT_ENTREGA_GATO_GANADORA_RUIN",
           "ORIENTA_IZQUIERDA_FINAL");
 }
 

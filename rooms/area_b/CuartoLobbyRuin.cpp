@@ -17,8 +17,7 @@ const char* const kScene = "CUARTO_LOBBY_RUIN";
 
 // The trampoline lying on the floor joins the game's one stacking trampoline, once.
 void Trampoline(RoomKit& room) {
-    NamedClips().push_back({room.SceneId(), "mcTrampolin2Inv", "TRAMPOLIN2_INV"});
-    engine::Item* item = room.Api().AddItem("mcTrampolin2Inv", "TRAMPOLIN2_INV", "W", std::string(""));
+    engine::Item* item = room.Add("mcTrampolin2Inv", "TRAMPOLIN2_INV", "W", std::string(""));
     if (!item) return;
     engine::Friend* tap = room.CrouchPickup(*item, "TRAMPOLIN1_INV", "LEFT", "AgachaPerfil", "TRAMPOLIN");
     engine::Task* hide = Step(*tap, "OCULTA_TRAMPOLIN2_INV", "ITEM", "VISIBLE", "false", "AGACHA_TRAMPOLIN2_INV");
@@ -26,27 +25,15 @@ void Trampoline(RoomKit& room) {
 }
 
 engine::Task* ChangeToRabbitRoom(engine::Friend& tap, const std::string& name, const std::string& previous) {
-    engine::Task* change = Step(tap, name, "SCENE", "CHANGE", "CUARTO_CONEJO", previous);
-    change->SceneName = engine::Value("CUARTO_CONEJO");
-    change->MovieName = "mcFlechaIzquierda.mcTarget";
-    change->Position = engine::Value("RIGHT");
-    change->UseSceneFade = false;
-    return change;
-}
-
-// Started after the change in the same step, so it shows the rabbit room's walk block.
-void ShowWalkBlock(engine::Friend& tap, const std::string& name, const std::string& previous) {
-    engine::Task* show = Step(tap, name, "MOVIE", "VISIBLE", "true", previous);
-    show->MovieName = "mcBlockWalk";
+    return ChangeScene(tap, name, "CUARTO_CONEJO", "mcFlechaIzquierda.mcTarget", "RIGHT", previous);
 }
 
 // The right exit: the rabbit room, its computer lit once the ruin is won; during the chase's first
 // stretch the rabbit room cannot be left back to the lobby.
 void RightExit(RoomKit& room) {
     const std::string id = "FLECHA_DERECHA_CUARTO_LOBBY_RUIN";
-    NamedClips().push_back({room.SceneId(), "mcFlechaDerecha", id});
     NamedClips().push_back({"CUARTO_CONEJO", "mcFlechaIzquierda.mcTarget", id});
-    engine::Item* arrow = room.Api().AddItem("mcFlechaDerecha", id, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaDerecha", id, "W", std::string(""));
     if (!arrow) return;
     engine::Friend* tap = room.Api().AddSequence(*arrow, "MOUSE");
     engine::Task* walk = Step(*tap, "CAMINAR_" + id, "WALK", "TARGET", "", "START");
@@ -60,6 +47,7 @@ void RightExit(RoomKit& room) {
     lit->ItemName = engine::Value("COMPUTADORA_CONEJO");
     lit->FrameLabel = engine::Value("Prendida2");
     ChangeToRabbitRoom(*tap, "A_CUARTO_CONEJO_DERROTO", "LUNCHER_DERROTO_RUIN");
+    // Started after the change in the same step, so it shows the rabbit room's walk block.
     ShowWalkBlock(*tap, "MUESTRA_BLOCK_WALK_DERROTO", "LUNCHER_DERROTO_RUIN");
 
     engine::Task* chase = Step(*tap, "DECIDE_TIEMPO_1_ROBOT", "CONDITIONAL", "", "", "");

@@ -23,6 +23,22 @@ engine::Task* Step(engine::Friend& sequence, const std::string& name, const std:
     return sequence.AddAction(name, type, subtype, engine::Value(value), previous);
 }
 
+engine::Task* ChangeScene(engine::Friend& sequence, const std::string& name, const std::string& destination,
+                          const std::string& arrival, const std::string& arrivalFacing, const std::string& previous) {
+    engine::Task* change = Step(sequence, name, "SCENE", "CHANGE", destination, previous);
+    change->SceneName = engine::Value(destination);
+    change->MovieName = arrival;
+    change->Position = engine::Value(arrivalFacing);
+    change->UseSceneFade = false;
+    return change;
+}
+
+engine::Task* ShowWalkBlock(engine::Friend& sequence, const std::string& name, const std::string& previous) {
+    engine::Task* show = Step(sequence, name, "MOVIE", "VISIBLE", "true", previous);
+    show->MovieName = "mcBlockWalk";
+    return show;
+}
+
 RoomKit::RoomKit(engine::Builder& builder, std::string sceneId, const TextTable& texts)
     : builder_(builder), sceneId_(std::move(sceneId)), name_(RoomName(sceneId_)), texts_(texts) {}
 
@@ -86,11 +102,7 @@ engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destinat
     engine::Task* walk = Step(*tap, "CAMINAR_" + id, "WALK", "ITEM", "", "START");
     walk->ItemName = engine::Value(id);
     walk->Position = engine::Value(facing);
-    engine::Task* change = Step(*tap, "A_" + destination, "SCENE", "CHANGE", destination, "CAMINAR_" + id);
-    change->SceneName = engine::Value(destination);
-    change->MovieName = arrival;
-    change->Position = engine::Value(arrivalFacing);
-    change->UseSceneFade = false;
+    ChangeScene(*tap, "A_" + destination, destination, arrival, arrivalFacing, "CAMINAR_" + id);
     NamedClips().push_back({destination, arrival, id});
     return arrow;
 }
@@ -113,7 +125,7 @@ engine::Friend* RoomKit::CrouchPickup(engine::Item& item, const std::string& gai
     const Text& text = texts_.At(textKey);
     engine::Task* info = Step(*tap, "CAMBIA_INFO_" + gained, "ITEM", "INFO", text[0], crouched);
     info->ItemName = engine::Value(gained);
-    for (std::size_t n = 1; n < LanguageCount; ++n) info->AddMessages(text[n]);
+    AddTranslations(*info, text);
     Step(*tap, "ORIENTA_" + facing, "POSITION", "", facing, crouched);
     return tap;
 }
@@ -133,7 +145,7 @@ engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, 
                                 const std::string& textKey) {
     const Text& text = texts_.At(textKey);
     engine::Item* item = Add(clip, id, kind, text[0]);
-    for (std::size_t n = 1; n < LanguageCount; ++n) item->AddMessages(text[n]);
+    AddTranslations(*item, text);
     return item;
 }
 

@@ -68,13 +68,16 @@ public:
     engine::Item* Labelled(const std::string& clip, const std::string& id, const std::string& kind,
                            const std::string& textKey);
 
+    // Any item of the room, its clip named for the lint; `text` "" is an empty label, nothing is no
+    // label at all.
+    engine::Item* Add(const std::string& clip, const std::string& id, const std::string& kind,
+                      const std::optional<std::string>& text = std::nullopt);
+
     const std::string& SceneId() const { return sceneId_; }
     const std::string& Name() const { return name_; }
     engine::Builder& Api() { return builder_; }
 
 private:
-    engine::Item* Add(const std::string& clip, const std::string& id, const std::string& kind,
-                      const std::optional<std::string>& text = std::nullopt);
 
     engine::Builder& builder_;
     std::string sceneId_;
@@ -85,5 +88,18 @@ private:
 // Declares one task on a sequence with the fields rooms set most.
 engine::Task* Step(engine::Friend& sequence, const std::string& name, const std::string& type,
                    const std::string& subtype, const std::string& value, const std::string& previous);
+
+// A change, without a fade, to `destination`, arriving at `arrival` (a clip path in that room)
+// facing `arrivalFacing`.
+engine::Task* ChangeScene(engine::Friend& sequence, const std::string& name, const std::string& destination,
+                          const std::string& arrival, const std::string& arrivalFacing, const std::string& previous);
+// Shows the current scene's "mcBlockWalk"; started after a scene change in the same step, the new room's.
+engine::Task* ShowWalkBlock(engine::Friend& sequence, const std::string& name, const std::string& previous);
+
+// The six translations after the Spanish text (which the item or task already holds).
+template <class Target>
+void AddTranslations(Target& target, const Text& text) {
+    for (std::size_t n = 1; n < LanguageCount; ++n) target.AddMessages(text[n]);
+}
 
 }  // namespace rooms
