@@ -13,12 +13,7 @@ namespace {
 
 template <class Room>
 RoomEntry Entry(const std::string& sceneId) {
-    return RoomEntry{sceneId, &Room::Texts()};
-}
-
-template <class Room>
-void Add(engine::RoomBuilderRegistry& registry, const std::string& sceneId) {
-    registry.add(engine::BuilderClassName(sceneId), [] { return std::make_unique<Room>(); });
+    return RoomEntry{sceneId, &Room::Texts(), [] { return std::make_unique<Room>(); }};
 }
 
 }  // namespace
@@ -58,32 +53,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
 }
 
 void RegisterRooms(engine::RoomBuilderRegistry& registry) {
-    Add<SF_CuartoLagunaTasks>(registry, "CUARTO_LAGUNA");
-    Add<SF_CuartoLeyendaTasks>(registry, "CUARTO_LEYENDA");
-    Add<SF_CuartoTrampaTasks>(registry, "CUARTO_TRAMPA");
-    Add<SF_CuartoCespedTasks>(registry, "CUARTO_CESPED");
-    Add<SF_CuartoFachadaAbuelaTasks>(registry, "CUARTO_FACHADA_ABUELA");
-    Add<SF_CuartoCalleBurguerTasks>(registry, "CUARTO_CALLE_BURGUER");
-    Add<SF_CuartoSalaAbuelaTasks>(registry, "CUARTO_SALA_ABUELA");
-    Add<SF_CuartoPasadizoAbuelaTasks>(registry, "CUARTO_PASADIZO_ABUELA");
-    Add<SF_CuartoBanoAbuelaTasks>(registry, "CUARTO_BANO_ABUELA");
-    Add<SF_CuartoPozoAguaTasks>(registry, "CUARTO_POZO_AGUA");
-    Add<SF_CuartoMonjeTasks>(registry, "CUARTO_MONJE");
-    Add<SF_CuartoFachadaRuinTasks>(registry, "CUARTO_FACHADA_RUIN");
-    Add<SF_CuartoLobbyRuinTasks>(registry, "CUARTO_LOBBY_RUIN");
-    Add<SF_CuartoJuegoNinosTasks>(registry, "CUARTO_JUEGO_NINOS");
-    Add<SF_CuartoConejoTasks>(registry, "CUARTO_CONEJO");
-    Add<SF_CuartoPajarosTasks>(registry, "CUARTO_PAJAROS");
-    Add<SF_CuartoFachadaReyCerdoTasks>(registry, "CUARTO_FACHADA_REY_CERDO");
-    Add<SF_CuartoReyCerdoTasks>(registry, "CUARTO_REY_CERDO");
-    Add<SF_CuartoSlendermanTasks>(registry, "CUARTO_SLENDERMAN");
-    Add<SF_CuartoMutanteTasks>(registry, "CUARTO_MUTANTE");
-    Add<SF_CuartoOsoTasks>(registry, "CUARTO_OSO");
-    Add<SF_CuartoCazadoresTasks>(registry, "CUARTO_CAZADORES");
-    Add<SF_CuartoHombreNegociosTasks>(registry, "CUARTO_HOMBRE_NEGOCIOS");
-    Add<SF_CuartoVodeveTasks>(registry, "CUARTO_VODEVE");
-    Add<SF_CuartoDesarrolladoresTasks>(registry, "CUARTO_DESARROLLADORES");
-    Add<SF_CuartoPrevioJeftTasks>(registry, "CUARTO_PREVIO_JEFT");
+    for (const RoomEntry& room : ShippedRooms()) registry.add(engine::BuilderClassName(room.SceneId), room.Make);
 }
 
 }  // namespace rooms

@@ -13,6 +13,7 @@ namespace rooms {
 struct RoomEntry {
     std::string SceneId;
     const TextTable* Texts;
+    engine::RoomBuilderRegistry::Factory Make;  // a new builder of the room
 };
 
 // Every room with a builder, in the order of the room table.
