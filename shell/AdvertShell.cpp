@@ -34,10 +34,6 @@ std::vector<std::string> SplitIds(const std::string& list) {
     return ids;
 }
 
-engine::DisplayPtr RootChild(engine::Engine& e, const std::string& name) {
-    return e.Root ? engine::ChildNamed(e.Root, name) : nullptr;
-}
-
 }  // namespace
 
 class ShellService::AdvertBridge : public AdvertHost {
@@ -47,12 +43,7 @@ public:
     void RequestPreloaderAd() override { s_.RequestPreloaderAd(); }
     void RequestMidRollAdvert() override { s_.RequestMidRollAdvert(); }
     void RequestRewardAdvert() override { s_.RequestRewardAdvert(); }
-    void MainResumeAfterAd() override {
-        if (s_.main_)
-            s_.main_->ResumeAfterAd();
-        else
-            s_.BeginGame();
-    }
+    void MainResumeAfterAd() override { s_.ResumeMainAfterAd(); }
     void MarkConsentValidated() override {
         if (s_.main_) s_.main_->OnAdsStarted();
         s_.Config().AdsStarted = true;
@@ -220,7 +211,7 @@ void ShellService::StopIntroAdTimer() { StopTimer(introAdTimer_); }
 void ShellService::OnIntroAdTimer() {
     engine::Engine& e = *engine_;
     StopIntroAdTimer();
-    if (!RootChild(e, "mcAdIntro")) {
+    if (!engine::ChildNamed(e.Root, "mcAdIntro")) {
         e.HaltEngine("the advert intro ended but the root clip has no mcAdIntro");
         return;
     }
@@ -259,6 +250,10 @@ void ShellService::OnShowAdTimeout() {
     e.InShowingAdTimeoutTimer = false;
     e.TraceLog("ADS: the interstitial did not come on screen within 4000 ms; no more adverts on request");
     if (adsManager_) adsManager_->SuspendAds();
+    ResumeMainAfterAd();
+}
+
+void ShellService::ResumeMainAfterAd() {
     if (main_)
         main_->ResumeAfterAd();
     else
@@ -283,14 +278,14 @@ void ShellService::SetFrameRate(double rate) {
 // ---- Back to play
 
 void ShellService::HideAdBackground() {
-    if (engine::DisplayPtr background = RootChild(*engine_, "mcAdBackground")) background->setVisible(false);
+    if (engine::DisplayPtr background = engine::ChildNamed(engine_->Root, "mcAdBackground")) background->setVisible(false);
 }
 
 void ShellService::ResumeAfterAd() {
     engine::Engine& e = *engine_;
     if (adsManager_ && (adsManager_->InterstitialPresented || adsManager_->RewardPresented)) return;
     HideAdBackground();
-    if (engine::DisplayPtr intro = RootChild(e, "mcAdIntro"); intro && intro->visible()) intro->setVisible(false);
+    if (engine::DisplayPtr intro = engine::ChildNamed(e.Root, "mcAdIntro"); intro && intro->visible()) intro->setVisible(false);
     if (e.Root && e.Root->currentFrame() == 1) {
         e.ShowingAd = false;
         e.Root->play();
@@ -308,7 +303,7 @@ void ShellService::ResumeAfterAd() {
     e.Play().StartMusic();
     e.ShowingAd = false;
     if (e.GameState == engine::GameStatePaused) e.Play().RequestMenuToggle();
-    if (engine::DisplayPtr setup = RootChild(e, "mcSetupGame")) setup->setVisible(true);
+    if (engine::DisplayPtr setup = engine::ChildNamed(e.Root, "mcSetupGame")) setup->setVisible(true);
 }
 
 }  // namespace shell

@@ -49,7 +49,7 @@ AdvertManager::~AdvertManager() {
 void AdvertManager::Trace(const std::string& line) const { e_.TraceLog(line); }
 
 bool AdvertManager::Visible(const std::string& rootChild) const {
-    engine::DisplayPtr clip = e_.Root ? engine::ChildNamed(e_.Root, rootChild) : nullptr;
+    engine::DisplayPtr clip = engine::ChildNamed(e_.Root, rootChild);
     return clip && clip->visible();
 }
 

@@ -117,6 +117,8 @@ private:
     void OnIntroAdTimer();
     void OnAdIntroDelay();
     void OnBackKeyEvent();
+    // Play goes on after an advert: through the main class, or begins when there is none.
+    void ResumeMainAfterAd();
     engine::Main* main_ = nullptr;
     std::unique_ptr<engine::MainConfig> ownConfig_;
     std::unique_ptr<AdvertBridge> adsHost_;

@@ -14,10 +14,6 @@ namespace shell {
 
 namespace {
 
-void HideRootChild(const engine::ClipPtr& root, const std::string& name) {
-    if (engine::DisplayPtr child = root ? engine::ChildNamed(root, name) : nullptr) child->setVisible(false);
-}
-
 // A second back-key press this soon is the key repeating, not a new press.
 constexpr double BackKeyRepeatMs = 100;
 
@@ -61,15 +57,15 @@ bool ShellService::InitEngine() {
     StartReachabilityCheck();
     e.TouchMode = true;
     if (e.nLanguages == 0) e.RegisterLanguages();
-    HideRootChild(e.Root, "mcAdBackground");
+    engine::SetShown(engine::ChildNamed(e.Root, "mcAdBackground"), false);
     if (auto log = e.Root ? std::dynamic_pointer_cast<platform::TextField>(engine::ChildNamed(e.Root, "txtLog"))
                           : nullptr) {
         log->setVisible(e.ShowTaskLog);
         log->setMultiline(true);
     }
     if (Config().IsMobileApp) {
-        HideRootChild(e.Root, "mcPreloader");
-        HideRootChild(e.Root, "mcPreloaderTitles");
+        engine::SetShown(engine::ChildNamed(e.Root, "mcPreloader"), false);
+        engine::SetShown(engine::ChildNamed(e.Root, "mcPreloaderTitles"), false);
         Config().SystemLanguage = engine::DeviceLanguageName(e.Platform ? e.Platform->system.language : "");
     }
     return true;
