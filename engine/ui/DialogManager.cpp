@@ -261,13 +261,7 @@ void BlockAdmin::LineStart(Block& b) {
             }
             ShowLine(b, anchor, b.SpeakerRole.value_or(""), align);
         }
-        if (item && !item->IsCharacter) {
-            if (!b.SpeakerPositionStart.empty() && item->mc) item->mc->gotoAndStop(b.SpeakerPositionStart);
-        } else if (item) {
-            if (!b.SpeakerPositionStart.empty() && scene) scene->StandCharacter(Value(b.SpeakerPositionStart), item);
-            ShowHead(item->mc, b.SpeakerExpresionStart, item);
-            e_.ReevaluateTriggers("DIALOG", false, nullptr, item->MovieCharacter);
-        }
+        PoseSpeaker(item, b.SpeakerPositionStart, b.SpeakerExpresionStart);
     }
 
     // The player's character.
@@ -287,6 +281,19 @@ void BlockAdmin::LineStart(Block& b) {
     }
 }
 
+// A speaking prop goes to its position frame; a speaking character stands there, shows its face
+// and lets the dialogue's triggers look again.
+void BlockAdmin::PoseSpeaker(Item* speaker, const std::string& position, const std::string& expression) {
+    if (!speaker) return;
+    if (!speaker->IsCharacter) {
+        if (!position.empty() && speaker->mc) speaker->mc->gotoAndStop(position);
+        return;
+    }
+    if (!position.empty() && e_.curScene) e_.curScene->StandCharacter(Value(position), speaker);
+    ShowHead(speaker->mc, expression, speaker);
+    e_.ReevaluateTriggers("DIALOG", false, nullptr, speaker->MovieCharacter);
+}
+
 void BlockAdmin::LineEnd(Block& b) {
     Task* task = e_.DialogTask;
     const bool voiced = task && task->DialogFlagA;
@@ -295,13 +302,7 @@ void BlockAdmin::LineEnd(Block& b) {
 
     Scene* scene = e_.curScene;
     Item* speaker = b.Speaker == "MAIN" ? (scene ? scene->CurCharacterItem : nullptr) : e_.FindItem(b.Speaker);
-    if (speaker && !speaker->IsCharacter) {
-        if (!b.SpeakerPositionEnd.empty() && speaker->mc) speaker->mc->gotoAndStop(b.SpeakerPositionEnd);
-    } else if (speaker) {
-        if (!b.SpeakerPositionEnd.empty() && scene) scene->StandCharacter(Value(b.SpeakerPositionEnd), speaker);
-        ShowHead(speaker->mc, b.SpeakerExpresionEnd, speaker);
-        e_.ReevaluateTriggers("DIALOG", false, nullptr, speaker->MovieCharacter);
-    }
+    PoseSpeaker(speaker, b.SpeakerPositionEnd, b.SpeakerExpresionEnd);
 
     Item* main = MainOwner();
     MovieCharacter* mainCharacter = main ? main->MovieCharacter : nullptr;

@@ -89,6 +89,7 @@ private:
     void EnterBlock(Block* block);
     void LineStart(Block& block);
     void LineEnd(Block& block);
+    void PoseSpeaker(Item* speaker, const std::string& position, const std::string& expression);
     void ShowLine(Block& block, const DisplayPtr& anchor, const std::string& role, std::optional<std::string> align);
     void CloseLinePopup();
     bool FreeFlow() const;
