@@ -15,20 +15,13 @@
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "InventoryWorld.h"
 
 namespace paneltest {
 
 inline engine::ClipPtr Box(const engine::ClipPtr& parent, const std::string& name, double x, double y, double w,
                            double h) {
-    auto clip = std::make_shared<platform::Clip>();
-    clip->setName(name);
-    clip->graphics().beginFill(0x808080);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    clip->setX(x);
-    clip->setY(y);
-    if (parent) parent->addChild(clip);
-    return clip;
+    return invtest::Rect(parent, name, x, y, w, h);
 }
 
 inline std::shared_ptr<platform::TextField> Field(const engine::ClipPtr& parent, const std::string& name) {
