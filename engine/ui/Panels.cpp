@@ -10,6 +10,7 @@
 #include "engine/model/Scene.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
@@ -86,6 +87,13 @@ DisplayPtr SpeakerAnchor(const ClipPtr& clip, bool clipItself) {
     return clipItself ? DisplayPtr(clip) : nullptr;
 }
 
+// The look the game installed, for callers that do not bring their own.
+PopupPainter InstalledPainter(Engine& e, const PopupPainter& given) {
+    if (given) return given;
+    if (auto* ui = dynamic_cast<UiService*>(&e.Ui())) return ui->DrawPopup;
+    return {};
+}
+
 }  // namespace
 
 std::optional<int> ReadingDuration(Engine& e, const Value& text, Task* context) {
@@ -147,7 +155,8 @@ void ClampPopupToStage(DisplayObject& popup) {
     if (popup.y() + height > StageHeight) popup.setY(StageHeight - height - 10);
 }
 
-void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter) {
+void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPainter) {
+    const PopupPainter painter = InstalledPainter(e, givenPainter);
     // 1. Text.
     Value resolved = e.Storage().ResolveValue(r.Text, r.PanelTask, false);
     if (resolved.IsUnset()) return;

@@ -53,7 +53,8 @@ int ClaimPopup(Engine& engine, const std::string& source, bool freeFlow);
 // Keeps a popup 10 px inside the 800 x 500 stage; later rules win.
 void ClampPopupToStage(platform::DisplayObject& popup);
 
-// Chooses, fills, styles and places a popup for a text.
+// Chooses, fills, styles and places a popup for a text. Without a painter the popup takes the look
+// the game installed (UiService::DrawPopup).
 void ShowCaption(Engine& engine, const CaptionRequest& request, const PopupPainter& painter = {});
 
 // Shows a PANEL task's text on its channel and makes it the channel's waiting task.
