@@ -180,4 +180,31 @@ TEST(StageRenderer, LetterboxBarsSurroundTheStage) {
     expectPixels(img, {{50, 250, 0x000000}, {950, 250, 0x000000}, {100, 0, 0x00FF00}, {899, 499, 0x00FF00}}, "bars");
 }
 
+// A caption's glow: white letters outlined in black, and no dark box behind them.
+TEST(StageRenderer, GlowOfATextFollowsItsLetters) {
+    platform::Stage stage;
+    auto t = std::make_shared<platform::TextField>();
+    platform::TextFormat f;
+    f.font.size = 30;
+    f.color = 0xFFFFFF;
+    t->setFormat(f);
+    t->setBoxSize(400, 60);
+    t->setText("Il");
+    t->setX(100);
+    t->setY(100);
+    t->filters().push_back(platform::GlowFilter{0x000000, 1, 8, 8, 20, false});
+    stage.rootClip()->addChild(t);
+    auto img = render(stage);
+    int dark = 0, white = 0;
+    for (int y = 95; y < 165; ++y)
+        for (int x = 95; x < 150; ++x) {
+            if (img.rgbAt(x, y) == 0x000000) ++dark;
+            if (img.rgbAt(x, y) == 0xFFFFFF) ++white;
+        }
+    EXPECT_GT(dark, 100) << "a solid outline round the letters";
+    EXPECT_GT(white, 100) << "the letters and the stage beyond the outline";
+    // The box of the field, away from the letters, keeps the stage's white.
+    expectPixels(img, {{400, 105, 0xFFFFFF}, {480, 150, 0xFFFFFF}, {102, 158, 0xFFFFFF}}, "box away from the letters");
+}
+
 }  // namespace
