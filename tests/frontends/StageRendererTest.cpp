@@ -16,6 +16,20 @@ std::shared_ptr<platform::Shape> box(double x, double y, double w, double h, Rgb
     return s;
 }
 
+// A 400 x 60 text field at (100, 100).
+std::shared_ptr<platform::TextField> textAt100(const std::string& text, double size, Rgb color) {
+    auto t = std::make_shared<platform::TextField>();
+    platform::TextFormat f;
+    f.font.size = size;
+    f.color = color;
+    t->setFormat(f);
+    t->setBoxSize(400, 60);
+    t->setText(text);
+    t->setX(100);
+    t->setY(100);
+    return t;
+}
+
 frontends::Image render(const platform::Stage& stage, int w = 800, int h = 500) {
     auto image = frontends::renderStageImage(stage, w, h);
     EXPECT_TRUE(image.ok()) << image.reason();
@@ -148,15 +162,7 @@ TEST(StageRenderer, GlowPaintsAroundTheObject) {
 
 TEST(StageRenderer, TextFieldsDrawTheirTextInTheirColour) {
     platform::Stage stage;
-    auto t = std::make_shared<platform::TextField>();
-    platform::TextFormat f;
-    f.font.size = 40;
-    f.color = 0x0000FF;
-    t->setFormat(f);
-    t->setBoxSize(400, 60);
-    t->setText("WWWW");
-    t->setX(100);
-    t->setY(100);
+    auto t = textAt100("WWWW", 40, 0x0000FF);
     stage.rootClip()->addChild(t);
     auto img = render(stage);
     int blue = 0, other = 0;
@@ -183,15 +189,7 @@ TEST(StageRenderer, LetterboxBarsSurroundTheStage) {
 // A caption's glow: white letters outlined in black, and no dark box behind them.
 TEST(StageRenderer, GlowOfATextFollowsItsLetters) {
     platform::Stage stage;
-    auto t = std::make_shared<platform::TextField>();
-    platform::TextFormat f;
-    f.font.size = 30;
-    f.color = 0xFFFFFF;
-    t->setFormat(f);
-    t->setBoxSize(400, 60);
-    t->setText("Il");
-    t->setX(100);
-    t->setY(100);
+    auto t = textAt100("Il", 30, 0xFFFFFF);
     t->filters().push_back(platform::GlowFilter{0x000000, 1, 8, 8, 20, false});
     stage.rootClip()->addChild(t);
     auto img = render(stage);
