@@ -182,8 +182,9 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
     }
 
     if (speaker && speaker->AdjustPanelWidth)
-        s.AdjustWidth = dialog ? (node ? node->AdjustPanelWidth : true) : panel ? (owner ? owner->AdjustPanelWidth : true)
-                                                                                : false;
+        s.AdjustWidth = dialog  ? (node ? node->AdjustPanelWidth : true)
+                        : panel ? (owner ? owner->AdjustPanelWidth : true)
+                                : false;
     else if (speaker)
         s.AdjustWidth = true;
     else
@@ -204,8 +205,10 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
             s.DeltaX = node->DeltaX;
             s.DeltaY = node->DeltaY;
         }
-        s.FontSize = node && node->PanelFontSize ? *node->PanelFontSize : NumberOr(dialogTask->PanelFontSize, defaultSize);
-        s.ExtraWidth = node && node->PanelExtraWidth ? *node->PanelExtraWidth : NumberOr(dialogTask->PanelExtraWidth, 0);
+        s.FontSize = node && node->PanelFontSize ? *node->PanelFontSize
+                                                 : NumberOr(dialogTask->PanelFontSize, defaultSize);
+        s.ExtraWidth = node && node->PanelExtraWidth ? *node->PanelExtraWidth
+                                                     : NumberOr(dialogTask->PanelExtraWidth, 0);
     } else if (owner) {
         s.FontSize = NumberOr(owner->PanelFontSize, defaultSize);
         s.ExtraWidth = NumberOr(owner->PanelExtraWidth, 0);

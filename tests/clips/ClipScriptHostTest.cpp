@@ -336,7 +336,9 @@ TEST(PopupLooks, EachShowSetsTheWholeLook) {
 TEST(PopupLooks, PanelAfterARestoredCaptionHasNoGlow) {
     engine::ClipPtr popup = MakePopup();
     const engine::PopupPainter painter = [](const engine::ClipPtr& p, const std::string& background, bool rounded,
-                                            bool shadow, bool) { clips::ShowPopup(p, background, rounded, shadow, false); };
+                                            bool shadow, bool) {
+        clips::ShowPopup(p, background, rounded, shadow, false);
+    };
     engine::SavedPopup caption;
     caption.Text = engine::Value("Llave");
     caption.Shadow = true;

@@ -32,46 +32,91 @@ Rect DrawnBounds(const platform::DisplayObject& object) {
     return drawn;
 }
 
-class SpeechPanel : public ::testing::TestWithParam<std::string> {};
-
-// The girl's fourth line at the ruin's facade wraps to three lines in these languages; the bubble
-// must hold all of them.
-TEST_P(SpeechPanel, ThreeLineSpeechLiesInsideItsBubble) {
+// A new game at the ruin's facade in the language, with the talk to the girl begun.
+std::unique_ptr<frontends::HeadlessDriver> TalkToTheGirl(const std::string& language) {
     frontends::BootOptions options;
     options.game = true;
     options.startScene = "CUARTO_FACHADA_RUIN";
     options.character = "mcVukoFennic";
-    options.language = GetParam();
+    options.language = language;
     auto created = frontends::HeadlessDriver::create(options);
-    ASSERT_TRUE(created) << created.reason();
-    frontends::HeadlessDriver& d = *created.value();
-    d.runFrames(30);
-    ASSERT_TRUE(d.tapObject("mcCuartoFachadaRuin.mcGanadora"));
-    d.runFrames(70);
-    for (int line = 1; line < 4; ++line) {
-        ASSERT_TRUE(d.tapObject("mcPopUp"));
-        d.runFrames(3);
-    }
+    EXPECT_TRUE(created) << created.reason();
+    if (!created) return nullptr;
+    std::unique_ptr<frontends::HeadlessDriver> d = std::move(created.value());
+    d->runFrames(30);
+    EXPECT_TRUE(d->tapObject("mcCuartoFachadaRuin.mcGanadora"));
+    d->runFrames(70);
+    return d;
+}
+
+const platform::TextField* ShownText(frontends::HeadlessDriver& d) {
     auto popup = d.find("mcPopUp");
     auto text = d.find("mcPopUp.txtPopUp");
-    ASSERT_TRUE(popup && text);
-    ASSERT_TRUE(popup.value()->visible());
-    const platform::TextField& field = *text.value()->asText();
-    ASSERT_GE(field.numLines(), 3) << field.text();
+    if (!popup || !text || !popup.value()->visible()) return nullptr;
+    return text.value()->asText();
+}
 
-    Rect bubble = DrawnBounds(*popup.value());
+// The text lies inside what the popup draws round it, and that is on the stage.
+void ExpectInsideItsBubble(frontends::HeadlessDriver& d, const platform::TextField& field) {
+    Rect bubble = DrawnBounds(*d.find("mcPopUp").value());
     Rect shown = field.getBounds(nullptr);
     EXPECT_GE(shown.top(), bubble.top()) << field.text();
     EXPECT_LE(shown.bottom(), bubble.bottom()) << field.text();
     EXPECT_GE(shown.left(), bubble.left()) << field.text();
     EXPECT_LE(shown.right(), bubble.right()) << field.text();
-    // And the bubble is on the stage.
-    EXPECT_GE(bubble.left(), 0);
-    EXPECT_LE(bubble.right(), 800);
+    EXPECT_GE(bubble.left(), 0) << field.text();
+    EXPECT_LE(bubble.right(), 800) << field.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SpeechPanel,
-                         ::testing::Values("Frances", "Aleman", "Italiano", "Ruso"),
+class SpeechPanel : public ::testing::TestWithParam<std::string> {};
+
+// The girl's fourth line wraps to three lines in these languages; the bubble holds all of them.
+TEST_P(SpeechPanel, ThreeLineSpeechLiesInsideItsBubble) {
+    auto d = TalkToTheGirl(GetParam());
+    ASSERT_TRUE(d);
+    for (int line = 1; line < 4; ++line) {
+        ASSERT_TRUE(d->tapObject("mcPopUp"));
+        d->runFrames(3);
+    }
+    const platform::TextField* field = ShownText(*d);
+    ASSERT_TRUE(field);
+    ASSERT_GE(field->numLines(), 3) << field->text();
+    ExpectInsideItsBubble(*d, *field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpeechPanel, ::testing::Values("Frances", "Aleman", "Italiano", "Ruso"),
+                         [](const auto& info) { return info.param; });
+
+class WholeTalk : public ::testing::TestWithParam<std::string> {};
+
+// Every line of the talk, in every language, inside its bubble.
+TEST_P(WholeTalk, EveryLineLiesInsideItsBubble) {
+    auto d = TalkToTheGirl(GetParam());
+    ASSERT_TRUE(d);
+    int lines = 0;
+    std::string last;
+    for (int step = 0, hidden = 0; step < 120 && hidden < 5; ++step) {
+        const platform::TextField* field = ShownText(*d);
+        if (!field) {
+            // Between two panels, or the talk is over.
+            ++hidden;
+            d->runFrames(10);
+            continue;
+        }
+        hidden = 0;
+        if (field->text() != last) {
+            ++lines;
+            last = field->text();
+            ExpectInsideItsBubble(*d, *field);
+        }
+        ASSERT_TRUE(d->tapObject("mcPopUp"));
+        d->runFrames(10);
+    }
+    EXPECT_EQ(lines, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeTalk,
+                         ::testing::Values("Spanish", "English", "Portugues", "Frances", "Aleman", "Italiano", "Ruso"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
