@@ -92,23 +92,21 @@ void ShowPopup(const engine::ClipPtr& popup, const std::string& background, bool
         round->endFill();
     };
 
+    // The whole look is set at every show: nothing of the last caption's look (its glow, the skin
+    // background) stays on the next panel.
+    if (skinBack) skinBack->setVisible(false);
+    if (text) text->filters().clear();
+
     if (shadow && !skin) {
         if (skinBack) {
-            skinBack->setVisible(false);
             skinBack->setWidth(1);
             skinBack->setHeight(1);
         }
         textColor(0xFFFFFF);
-        if (text) {
-            bool hasGlow = false;
-            for (const platform::GlowFilter& f : text->filters())
-                if (f.color == 0x000000 && f.strength == 20) hasGlow = true;
-            if (!hasGlow) text->filters().push_back(platform::GlowFilter{0x000000, 1, 8, 8, 20, false});
-        }
+        if (text) text->filters().push_back(platform::GlowFilter{0x000000, 1, 8, 8, 20, false});
         return;
     }
     if (shadow) {
-        if (skinBack) skinBack->setVisible(false);
         if (rounded) {
             roundBubble(0x000000);
         } else if (square) {

@@ -11,7 +11,6 @@
 #include "engine/ui/OptionMenus.h"
 #include "engine/ui/Panels.h"
 #include "engine/ui/ScreenWindows.h"
-#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 
 namespace engine {
@@ -87,9 +86,7 @@ void StartPanel(Task& t) {
         speaker->Scene->StandCharacter(t.Position, speaker, false, "Stand", &t);
     t.ApplyExpression();
     if (!t.ItemCharacter && std::holds_alternative<std::monostate>(t.Item)) t.Item = std::string("CURRENT_CHARACTER");
-    PopupPainter painter;
-    if (auto* ui = dynamic_cast<UiService*>(&e.Ui())) painter = ui->DrawPopup;
-    ShowDialoguePanel(e, t, std::nullopt, painter);
+    ShowDialoguePanel(e, t);
     if (sub == "ASINCRONO") t.Complete();
 }
 

@@ -198,11 +198,13 @@ void BlockAdmin::ShowHead(const ClipPtr& character, const std::string& frame, It
 
 void BlockAdmin::ShowLine(Block& block, const DisplayPtr& anchor, const std::string& role,
                           std::optional<std::string> align) {
-    (void)role;  // the placement role is the panels' business; they take the anchor's item
     CaptionRequest request;
     request.Text = block.Message;
     request.Anchor = anchor;
     request.Source = "DIALOG";
+    // The role is the line's background kind: "A" for the player's character, whose lines the side
+    // rules tell from the other speaker's.
+    request.Background = role;
     request.FreeFlow = FreeFlow();
     if (align) request.Position = *align;
     ShowCaption(e_, request);

@@ -10,6 +10,9 @@
 #include "engine/model/Scene.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/ui/DialogManager.h"
+#include "engine/ui/DialogNode.h"
+#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
@@ -86,6 +89,13 @@ DisplayPtr SpeakerAnchor(const ClipPtr& clip, bool clipItself) {
     return clipItself ? DisplayPtr(clip) : nullptr;
 }
 
+// The look the game installed, for callers that do not bring their own.
+PopupPainter InstalledPainter(Engine& e, const PopupPainter& given) {
+    if (given) return given;
+    if (auto* ui = dynamic_cast<UiService*>(&e.Ui())) return ui->DrawPopup;
+    return {};
+}
+
 }  // namespace
 
 std::optional<int> ReadingDuration(Engine& e, const Value& text, Task* context) {
@@ -147,7 +157,67 @@ void ClampPopupToStage(DisplayObject& popup) {
     if (popup.y() + height > StageHeight) popup.setY(StageHeight - height - 10);
 }
 
-void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter) {
+CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const Task* owner, const Block* node,
+                                   const Item* speaker) {
+    const bool dialog = source == "DIALOG";
+    const bool panel = source == "PANEL";
+    const Task* dialogTask = e.DialogTask;
+    CaptionSettings s;
+
+    // An item's switch is only ever turned on; off gives none, and the lookup goes on.
+    if (dialog) {
+        if (node && node->AdjustPanelPosition)
+            s.AdjustPosition = *node->AdjustPanelPosition;
+        else if (dialogTask && dialogTask->AdjustPanelPosition.IsSet())
+            s.AdjustPosition = dialogTask->AdjustPanelPosition.ToBool();
+        else if (speaker && speaker->AdjustPanelPosition)
+            s.AdjustPosition = true;
+        else if (e.DialogAdmin)
+            s.AdjustPosition = e.DialogAdmin->AdjustPanelPosition();
+    } else if (panel) {
+        if (owner && owner->AdjustPanelPosition.IsSet())
+            s.AdjustPosition = owner->AdjustPanelPosition.ToBool();
+        else if (speaker && speaker->AdjustPanelPosition)
+            s.AdjustPosition = true;
+    }
+
+    if (speaker && speaker->AdjustPanelWidth)
+        s.AdjustWidth = dialog  ? (node ? node->AdjustPanelWidth : true)
+                        : panel ? (owner ? owner->AdjustPanelWidth : true)
+                                : false;
+    else if (speaker)
+        s.AdjustWidth = true;
+    else
+        s.AdjustWidth = panel ? (owner ? owner->AdjustPanelWidth : true) : true;
+
+    const Task* style = source == "INV" ? nullptr : owner ? owner : dialogTask;
+    const double defaultSize = e.Ashpine ? 17 : 15;
+    s.FontSize = defaultSize;
+    if (owner) {
+        s.DeltaX = owner->DeltaX;
+        s.DeltaY = owner->DeltaY;
+    }
+    if (!style) return s;
+    s.Shadow = style->ShadowPanel.IsSet() && style->ShadowPanel.ToBool();
+    if (dialogTask) {
+        // While a dialogue runs its node places and sizes the text; the task gives what it lacks.
+        if (node) {
+            s.DeltaX = node->DeltaX;
+            s.DeltaY = node->DeltaY;
+        }
+        s.FontSize = node && node->PanelFontSize ? *node->PanelFontSize
+                                                 : NumberOr(dialogTask->PanelFontSize, defaultSize);
+        s.ExtraWidth = node && node->PanelExtraWidth ? *node->PanelExtraWidth
+                                                     : NumberOr(dialogTask->PanelExtraWidth, 0);
+    } else if (owner) {
+        s.FontSize = NumberOr(owner->PanelFontSize, defaultSize);
+        s.ExtraWidth = NumberOr(owner->PanelExtraWidth, 0);
+    }
+    return s;
+}
+
+void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPainter) {
+    const PopupPainter painter = InstalledPainter(e, givenPainter);
     // 1. Text.
     Value resolved = e.Storage().ResolveValue(r.Text, r.PanelTask, false);
     if (resolved.IsUnset()) return;
@@ -192,28 +262,11 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter
     if (graph) speakerBounds = BoundsOnRoot(e, *graph);
     Item* speaker = graph ? ItemOwningClip(e, ParentOf(graph)) : nullptr;
 
-    // 5. Adjust position; 6. adjust width. The dialogue node gives no settings of its own here.
+    // 5, 6, 8. The panel settings of the owner task, the dialogue's node and task, the speaker.
     Task* dialogTask = e.DialogTask;
-    bool adjustPosition = false;
-    if (dialog) {
-        if (dialogTask && dialogTask->AdjustPanelPosition.IsSet())
-            adjustPosition = dialogTask->AdjustPanelPosition.ToBool();
-        else if (speaker)
-            adjustPosition = speaker->AdjustPanelPosition;
-    } else if (panel) {
-        if (owner && owner->AdjustPanelPosition.IsSet())
-            adjustPosition = owner->AdjustPanelPosition.ToBool();
-        else if (speaker)
-            adjustPosition = speaker->AdjustPanelPosition;
-    }
-    bool adjustWidth;
-    if (speaker && speaker->AdjustPanelWidth)
-        adjustWidth = dialog ? (dialogTask ? dialogTask->AdjustPanelWidth : true)
-                             : panel ? (owner ? owner->AdjustPanelWidth : true) : false;
-    else if (speaker)
-        adjustWidth = true;
-    else
-        adjustWidth = panel ? (owner ? owner->AdjustPanelWidth : true) : true;
+    const Block* node = e.DialogAdmin ? e.DialogAdmin->curBlock : nullptr;
+    const CaptionSettings settings = CaptionSettingsFor(e, source, owner, node, speaker);
+    const bool adjustPosition = settings.AdjustPosition;
 
     // 7. Characters' own captions go at their roll-over or head clip.
     if (!dialog && !panel && speaker && speaker->IsCharacter) {
@@ -223,20 +276,9 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter
             anchor = head;
     }
 
-    // 8. Style.
-    Task* style = inv ? nullptr : owner ? owner : dialogTask;
-    double deltaX = owner ? owner->DeltaX : 0;
-    double deltaY = owner ? owner->DeltaY : 0;
-    double defaultSize = e.Ashpine ? 17 : 15;
-    bool shadow = true;
-    double fontSize = defaultSize;
-    double extraWidth = 0;
-    if (style) {
-        shadow = style->ShadowPanel.IsSet() && style->ShadowPanel.ToBool();
-        Task* sizing = dialogTask ? dialogTask : owner;
-        fontSize = sizing ? NumberOr(sizing->PanelFontSize, defaultSize) : defaultSize;
-        extraWidth = sizing ? NumberOr(sizing->PanelExtraWidth, 0) : 0;
-    }
+    const bool shadow = settings.Shadow;
+    const double fontSize = settings.FontSize;
+    const double extraWidth = settings.ExtraWidth;
 
     // 9. A panel owns the popup; 10. a drag caption while every input is blocked.
     std::string& channel = Channel(e, number);
@@ -276,6 +318,12 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter
         if (DisplayPtr panelClip = Sibling(anchor, "mcPanel")) anchor = panelClip;
         if (DisplayPtr inner = ChildNamed(anchor, "mcPanel")) anchor = inner;
     }
+    // A dialogue line sits inside its speaker's panel clip unless its node asks for the drawing.
+    if (dialog && node && node->UsePanelClip)
+        if (DisplayPtr panelClip = Sibling(anchor, "mcPanel")) {
+            anchor = panelClip;
+            anchored = true;
+        }
     if (owner && !owner->PanelAnchorMode && anchor->name() == "mcPanel") {
         if (DisplayPtr parent = ParentOf(anchor)) anchor = parent;
         anchored = false;
@@ -293,7 +341,7 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter
         field->setText(text);
     }
     // 18. Widen towards the ratio; a field that refuses to widen stops the loop.
-    if (field && adjustWidth) {
+    if (field && settings.AdjustWidth) {
         double ratio = e.ExtendedPanelLayout.IsSet() && e.ExtendedPanelLayout.ToBool() ? 2.5 : 2;
         for (int guard = 0; guard < 2000 && field->height() > 0 && field->width() / field->height() < ratio; ++guard) {
             double before = field->width();
@@ -354,7 +402,7 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter
 
     // 25, 26. Dialogue sides.
     if (dialog && !anchored && adjustPosition && dialogTask) {
-        const std::string& placement = dialogTask->PanelSpeakerSide;
+        const std::string placement = node ? node->PanelShift : "NONE";
         if (placement == "RIGHT" || placement == "LEFT") {
             popup->setX(popup->x() + (placement == "RIGHT" ? 1 : -1) * width / 1.5);
             popup->setY(popup->y() + 40);
@@ -436,8 +484,8 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& painter
     }
 
     // 32, 33. Offsets.
-    popup->setX(popup->x() + deltaX);
-    popup->setY(popup->y() + deltaY);
+    popup->setX(popup->x() + settings.DeltaX);
+    popup->setY(popup->y() + settings.DeltaY);
     ClampPopupToStage(*popup);
 
     // 34. Centring on the stage, decided once per task.

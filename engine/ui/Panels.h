@@ -53,7 +53,21 @@ int ClaimPopup(Engine& engine, const std::string& source, bool freeFlow);
 // Keeps a popup 10 px inside the 800 x 500 stage; later rules win.
 void ClampPopupToStage(platform::DisplayObject& popup);
 
-// Chooses, fills, styles and places a popup for a text.
+// What a caption takes from the panel settings: of its owner task, of the running dialogue's
+// current node and task, and of the speaker's item, the first that gives a setting.
+struct CaptionSettings {
+    bool AdjustPosition = false;  // side rules of a free panel, speaker avoidance of an anchored one
+    bool AdjustWidth = true;      // widen the text towards the width-to-height ratio
+    bool Shadow = true;           // one outlined line, no bubble
+    double FontSize = 15;
+    double ExtraWidth = 0;
+    double DeltaX = 0, DeltaY = 0;  // the last offset of the popup
+};
+CaptionSettings CaptionSettingsFor(Engine& engine, const std::string& source, const Task* owner, const Block* node,
+                                   const Item* speaker);
+
+// Chooses, fills, styles and places a popup for a text. Without a painter the popup takes the look
+// the game installed (UiService::DrawPopup).
 void ShowCaption(Engine& engine, const CaptionRequest& request, const PopupPainter& painter = {});
 
 // Shows a PANEL task's text on its channel and makes it the channel's waiting task.

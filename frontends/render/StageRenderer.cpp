@@ -114,12 +114,15 @@ void StageRenderer::drawObject(const DisplayObject& obj, const Matrix& parent, d
         clipped = true;
     }
 
+    // A text's glow follows its letters (drawText); any other object's glows around its box.
+    const bool text = obj.kind() == DisplayKind::Text;
     Rect outputBounds;
-    if (!obj.filters().empty()) outputBounds = m.mapRect(obj.localBounds());
-    for (const auto& glow : obj.filters())
-        if (!glow.inner) drawGlow(glow, outputBounds, alpha);
+    if (!obj.filters().empty() && !text) outputBounds = m.mapRect(obj.localBounds());
+    if (!text)
+        for (const auto& glow : obj.filters())
+            if (!glow.inner) drawGlow(glow, outputBounds, alpha);
 
-    if (obj.kind() == DisplayKind::Text) {
+    if (text) {
         drawText(*obj.asText(), m, alpha);
     } else if (const auto* c = obj.asContainer()) {
         drawGraphics(c->graphics(), m, alpha);
@@ -128,8 +131,9 @@ void StageRenderer::drawObject(const DisplayObject& obj, const Matrix& parent, d
         drawGraphics(s->graphics(), m, alpha);
     }
 
-    for (const auto& glow : obj.filters())
-        if (glow.inner) drawGlow(glow, outputBounds, alpha);
+    if (!text)
+        for (const auto& glow : obj.filters())
+            if (glow.inner) drawGlow(glow, outputBounds, alpha);
     if (clipped) popClip();
 }
 
@@ -150,9 +154,34 @@ void StageRenderer::drawText(const platform::TextField& field, const Matrix& m, 
     double s = scaleOf(m);
     if (field.background) fillPolygon(mapAll(m, corners(box)), field.backgroundColor, alpha);
     if (field.border) strokePolygon(mapAll(m, corners(box)), std::max(1.0, s), field.borderColor, alpha);
+    if (field.lines().empty() || s <= 0) return;
 
+    // An outer glow is the letters drawn again in its colour, shifted all around them out to half
+    // its blur; the rings fade outwards, and a strong glow stays solid to its edge. An inner glow
+    // of a text is not drawn.
+    constexpr double Pi = 3.14159265358979;
+    for (const auto& glow : field.filters()) {
+        if (glow.inner) continue;
+        int rings = std::max(1, static_cast<int>(std::ceil(std::max(glow.blurX, glow.blurY) / 2 * s)));
+        for (int ring = rings; ring >= 1; --ring) {
+            double rx = glow.blurX / 2 * ring / rings, ry = glow.blurY / 2 * ring / rings;
+            double fade = 1 - static_cast<double>(ring - 1) / rings;
+            double ringAlpha = std::clamp(glow.alpha * glow.strength * fade / 2, 0.0, 1.0) * alpha;
+            int steps = std::max(8, static_cast<int>(std::lround(2 * Pi * std::max(rx, ry) * s)));
+            for (int k = 0; k < steps; ++k) {
+                double angle = 2 * Pi * k / steps;
+                drawLines(field, m, ringAlpha, glow.color, rx * std::cos(angle), ry * std::sin(angle));
+            }
+        }
+    }
+    drawLines(field, m, alpha, field.format().color, 0, 0);
+}
+
+void StageRenderer::drawLines(const platform::TextField& field, const Matrix& m, double alpha, Rgb color, double dx,
+                              double dy) {
+    Rect box = field.localBounds();
+    double s = scaleOf(m);
     const auto& lines = field.lines();
-    if (lines.empty() || s <= 0) return;
     const platform::TextFormat& format = field.format();
     std::string file = platform::fontMetrics().fontFile(format.font);
     int pixelSize = std::max(1, static_cast<int>(std::lround(format.font.size * s)));
@@ -166,9 +195,10 @@ void StageRenderer::drawText(const platform::TextField& field, const Matrix& m, 
         double top = line.y - shift;
         if (top >= box.bottom() && field.autoSize() == platform::AutoSize::None && !field.wordWrap()) break;
         if (line.text.empty()) continue;
-        TextTexture* tex = textTexture(line.text, file, pixelSize, format.color);
+        TextTexture* tex = textTexture(line.text, file, pixelSize, color);
         if (!tex) continue;
-        double left = line.x;
+        double left = line.x + dx;
+        top += dy;
         double w = tex->width / s, h = tex->height / s;
         SDL_Vertex v[4] = {vertex(m.apply({left, top}), tint, 0, 0), vertex(m.apply({left + w, top}), tint, 1, 0),
                            vertex(m.apply({left + w, top + h}), tint, 1, 1),

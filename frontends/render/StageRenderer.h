@@ -20,7 +20,8 @@ namespace frontends {
 
 // Draws a stage into an SDL renderer: the tree with combined transforms and multiplied alpha,
 // vector shapes as triangulated polygons with stroked outlines, text fields line by line, glow
-// halos and rectangular mask clipping. Keeps fonts and text textures between frames.
+// halos (around the letters of a text, around the box of anything else) and rectangular mask
+// clipping. Keeps fonts and text textures between frames.
 class StageRenderer {
 public:
     // The renderer must outlive this object.
@@ -52,6 +53,9 @@ private:
     void drawObject(const platform::DisplayObject& obj, const platform::Matrix& parent, double parentAlpha);
     void drawGraphics(const platform::Graphics& graphics, const platform::Matrix& m, double alpha);
     void drawText(const platform::TextField& field, const platform::Matrix& m, double alpha);
+    // The field's lines in one colour, shifted by (dx, dy) in the field's space.
+    void drawLines(const platform::TextField& field, const platform::Matrix& m, double alpha, platform::Rgb color,
+                   double dx, double dy);
     void drawGlow(const platform::GlowFilter& glow, const platform::Rect& outputBounds, double alpha);
     void fillPolygon(const std::vector<platform::Point>& outputPoints, platform::Rgb color, double alpha);
     void strokePolygon(const std::vector<platform::Point>& outputPoints, double width, platform::Rgb color,

@@ -13,6 +13,7 @@
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
 #include "engine/tasks/ItemTasks.h"
+#include "engine/ui/PopupRecords.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "platform/library/ClipLibrary.h"
@@ -296,6 +297,59 @@ TEST(PopupLooks, PlainBubbleIsPaleYellowForTheSpeakerAndWhiteOtherwise) {
     ASSERT_EQ(square.size(), 1u);
     EXPECT_EQ(square[0].fill.color, 0xFFFFFFu);
     EXPECT_DOUBLE_EQ(square[0].line.thickness, 2);
+}
+
+// Each show sets the whole look: what the one before left (a caption's glow, the skin background)
+// does not stay.
+TEST(PopupLooks, EachShowSetsTheWholeLook) {
+    struct Look {
+        bool shadow, skin;
+    };
+    struct Case {
+        Look first, then;
+        std::size_t filters;
+        bool skinBack;
+        platform::Rgb color;
+    };
+    const Case cases[] = {
+        {{true, false}, {false, false}, 0, false, 0x000000},  // caption, then a panel
+        {{true, false}, {true, true}, 0, false, 0xEFE5D7},    // caption, then a skin caption
+        {{true, false}, {false, true}, 0, true, 0xEFE5D7},    // caption, then a skin panel
+        {{false, true}, {false, false}, 0, false, 0x000000},  // skin panel, then a plain one
+        {{false, true}, {true, false}, 1, false, 0xFFFFFF},   // skin panel, then a caption
+        {{false, false}, {true, false}, 1, false, 0xFFFFFF},  // panel, then a caption
+    };
+    for (const Case& c : cases) {
+        engine::ClipPtr popup = MakePopup();
+        clips::ShowPopup(popup, "A", true, c.first.shadow, c.first.skin);
+        clips::ShowPopup(popup, "A", true, c.then.shadow, c.then.skin);
+        std::string label = std::to_string(c.first.shadow) + std::to_string(c.first.skin) + " then " +
+                            std::to_string(c.then.shadow) + std::to_string(c.then.skin);
+        EXPECT_EQ(engine::ChildNamed(popup, "txtPopUp")->filters().size(), c.filters) << label;
+        EXPECT_EQ(engine::ChildNamed(popup, "mcFondoAshpine")->visible(), c.skinBack) << label;
+        EXPECT_EQ(TextColor(popup), c.color) << label;
+    }
+}
+
+// A game saved while a caption showed comes back with the caption's glow; the panel shown next
+// carries none of it.
+TEST(PopupLooks, PanelAfterARestoredCaptionHasNoGlow) {
+    engine::ClipPtr popup = MakePopup();
+    const engine::PopupPainter painter = [](const engine::ClipPtr& p, const std::string& background, bool rounded,
+                                            bool shadow, bool) {
+        clips::ShowPopup(p, background, rounded, shadow, false);
+    };
+    engine::SavedPopup caption;
+    caption.Text = engine::Value("Llave");
+    caption.Shadow = true;
+    caption.Width = 40;
+    caption.Height = 20;
+    engine::RestorePopup(popup, caption, painter);
+    ASSERT_EQ(engine::ChildNamed(popup, "txtPopUp")->filters().size(), 1u);
+    painter(popup, "B", true, false, false);
+    EXPECT_TRUE(engine::ChildNamed(popup, "txtPopUp")->filters().empty());
+    EXPECT_EQ(TextColor(popup), 0x000000u);
+    EXPECT_FALSE(Layer(popup, "mc_globe_mcx").isEmpty());
 }
 
 }  // namespace

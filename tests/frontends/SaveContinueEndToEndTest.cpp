@@ -10,6 +10,7 @@
 #include "frontends/headless/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -25,11 +26,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(Storage); }
 
-    // The shipped game as a player starts it, on the title screen.
-    std::unique_ptr<frontends::HeadlessDriver> Boot() {
+    // The shipped game as a player starts it, on the title screen; or a new game in a room.
+    std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene = "", const std::string& character = "") {
         frontends::BootOptions options;
         options.game = true;
         options.storageFolder = Storage;
+        options.startScene = scene;
+        options.character = character;
         auto driver = frontends::HeadlessDriver::create(options);
         EXPECT_TRUE(driver) << driver.reason();
         if (!driver) return nullptr;
@@ -156,6 +159,41 @@ TEST_F(SaveContinue, TheRoomAndTheStoryComeBack) {
     ASSERT_TRUE(e.curScene);
     EXPECT_EQ(e.curScene->Name, savedRoom);
     EXPECT_TRUE(e.curScene->Clip && e.curScene->Clip->visible());
+}
+
+// A game left by the window's close button while an item's caption showed comes back with the
+// caption; the speech panel shown next has none of its glow.
+TEST_F(SaveContinue, APanelAfterTheRestoredCaptionHasNoGlow) {
+    {
+        auto d = Boot("CUARTO_FACHADA_RUIN", "mcVukoFennic");
+        ASSERT_TRUE(d);
+        engine::Engine& e = d->game()->engine();
+        ASSERT_TRUE(RunUntilPlaying(*d, 600));
+        // The first inventory box: its item's name shows as a caption.
+        ASSERT_TRUE(d->tapAt(40, 470));
+        d->runFrames(3);
+        ASSERT_TRUE(d->find("mcPopUp.txtPopUp").value()->visible());
+        ASSERT_FALSE(d->find("mcPopUp.txtPopUp").value()->filters().empty());
+        d->game()->requestClose();
+        for (int n = 0; n < 300 && (e.SavingGame || e.NewVersionSaved == 0); ++n) d->runFrames(1);
+        ASSERT_GT(e.NewVersionSaved, 0);
+    }
+    auto d = Continue();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_TRUE(e.curScene);
+    ASSERT_EQ(e.curScene->Name, "CUARTO_FACHADA_RUIN");
+    platform::DisplayObject* text = d->find("mcPopUp.txtPopUp").value();
+    ASSERT_TRUE(e.mcPopUp_shadow.ToBool()) << "the caption was saved";
+    // The item held when the game was left is let go on the floor, then the girl is asked.
+    ASSERT_TRUE(d->tapAt(500, 400));
+    d->runFrames(100);
+    ASSERT_TRUE(d->tapObject("mcCuartoFachadaRuin.mcGanadora"));
+    d->runFrames(70);
+    ASSERT_TRUE(d->find("mcPopUp").value()->visible());
+    EXPECT_FALSE(text->asText()->text().empty());
+    EXPECT_TRUE(text->filters().empty()) << text->asText()->text();
+    EXPECT_EQ(text->asText()->format().color, 0x000000u);
 }
 
 }  // namespace

@@ -16,6 +16,20 @@ std::shared_ptr<platform::Shape> box(double x, double y, double w, double h, Rgb
     return s;
 }
 
+// A 400 x 60 text field at (100, 100).
+std::shared_ptr<platform::TextField> textAt100(const std::string& text, double size, Rgb color) {
+    auto t = std::make_shared<platform::TextField>();
+    platform::TextFormat f;
+    f.font.size = size;
+    f.color = color;
+    t->setFormat(f);
+    t->setBoxSize(400, 60);
+    t->setText(text);
+    t->setX(100);
+    t->setY(100);
+    return t;
+}
+
 frontends::Image render(const platform::Stage& stage, int w = 800, int h = 500) {
     auto image = frontends::renderStageImage(stage, w, h);
     EXPECT_TRUE(image.ok()) << image.reason();
@@ -148,15 +162,7 @@ TEST(StageRenderer, GlowPaintsAroundTheObject) {
 
 TEST(StageRenderer, TextFieldsDrawTheirTextInTheirColour) {
     platform::Stage stage;
-    auto t = std::make_shared<platform::TextField>();
-    platform::TextFormat f;
-    f.font.size = 40;
-    f.color = 0x0000FF;
-    t->setFormat(f);
-    t->setBoxSize(400, 60);
-    t->setText("WWWW");
-    t->setX(100);
-    t->setY(100);
+    auto t = textAt100("WWWW", 40, 0x0000FF);
     stage.rootClip()->addChild(t);
     auto img = render(stage);
     int blue = 0, other = 0;
@@ -178,6 +184,25 @@ TEST(StageRenderer, LetterboxBarsSurroundTheStage) {
     stage.rootClip()->addChild(box(0, 0, 800, 500, 0x00FF00));
     auto img = render(stage, 1000, 500);
     expectPixels(img, {{50, 250, 0x000000}, {950, 250, 0x000000}, {100, 0, 0x00FF00}, {899, 499, 0x00FF00}}, "bars");
+}
+
+// A caption's glow: white letters outlined in black, and no dark box behind them.
+TEST(StageRenderer, GlowOfATextFollowsItsLetters) {
+    platform::Stage stage;
+    auto t = textAt100("Il", 30, 0xFFFFFF);
+    t->filters().push_back(platform::GlowFilter{0x000000, 1, 8, 8, 20, false});
+    stage.rootClip()->addChild(t);
+    auto img = render(stage);
+    int dark = 0, white = 0;
+    for (int y = 95; y < 165; ++y)
+        for (int x = 95; x < 150; ++x) {
+            if (img.rgbAt(x, y) == 0x000000) ++dark;
+            if (img.rgbAt(x, y) == 0xFFFFFF) ++white;
+        }
+    EXPECT_GT(dark, 100) << "a solid outline round the letters";
+    EXPECT_GT(white, 100) << "the letters and the stage beyond the outline";
+    // The box of the field, away from the letters, keeps the stage's white.
+    expectPixels(img, {{400, 105, 0xFFFFFF}, {480, 150, 0xFFFFFF}, {102, 158, 0xFFFFFF}}, "box away from the letters");
 }
 
 }  // namespace
