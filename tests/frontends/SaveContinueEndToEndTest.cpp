@@ -28,7 +28,6 @@ protected:
     // The shipped game as a player starts it, on the title screen.
     std::unique_ptr<frontends::HeadlessDriver> Boot() {
         frontends::BootOptions options;
-        options.game = true;
         options.storageFolder = Storage;
         auto driver = frontends::HeadlessDriver::create(options);
         EXPECT_TRUE(driver) << driver.reason();

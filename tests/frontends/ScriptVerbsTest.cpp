@@ -258,7 +258,6 @@ public:
 
 TEST(ScriptGive, GiveHandsAnItemOverAsARoomDoesAndSaysWhyWhenItCannot) {
     frontends::BootOptions options;
-    options.game = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/use_room";
     options.skipTitle = true;
     auto created = frontends::HeadlessDriver::create(options);
