@@ -151,7 +151,7 @@ TEST_F(ScriptVerbs, BadLinesFailWithPlaceAndReason) {
         {"screenshot /nonexistent-folder/x.png", "cannot open /nonexistent-folder/x.png for writing"},
         {"tap \"mcButton", "unclosed quote"},
         {"give", "usage: give ITEM_ID"},
-        {"give LLAVE", "give: no game runs (start with --game)"},
+        {"give LLAVE", "give: no game runs (started with --demo)"},
     };
     for (const Case& c : cases) {
         SetUp();
