@@ -34,14 +34,16 @@ void addBootOptions(CLI::App& app, BootOptions& options, const std::string& prog
             ->group(dev);
     // The game is the default now; the flag older commands pass changes nothing.
     CLI::Option* game = app.add_flag("--game")->group("");
-    app.add_flag("--demo", options.demo, "Show the demo library (or the --data library) without the game")
-        ->group(dev)
-        ->excludes(game)
-        ->excludes(scene)
-        ->excludes(character)
-        ->excludes(language)
-        ->excludes(skipTitle)
-        ->excludes(placeholders);
+    CLI::Option* demo =
+        app.add_flag("--demo", options.demo, "Show the demo library (or the --data library) without the game")->group(dev);
+    // Checked after parsing rather than declared as exclusions, which the help would print on
+    // every player's option.
+    app.callback([=] {
+        if (demo->count() == 0) return;
+        for (CLI::Option* gameOnly : {game, scene, character, language, skipTitle, placeholders})
+            if (gameOnly->count() > 0)
+                throw CLI::ValidationError("--demo", "shows no game, so " + gameOnly->get_name() + " cannot go with it");
+    });
 }
 
 std::string buildVersion() { return engine::ReleaseVersionNumber(engine::MainConfig{}.ReleaseVersion); }

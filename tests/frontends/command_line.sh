@@ -52,7 +52,7 @@ expect nonzero '--scene CUARTO_NOPE: no such room.*CUARTO_LAGUNA' "$headless" --
 expect nonzero '--character mcNobody: no such character.*mcZarodod' "$headless" --scene CUARTO_LAGUNA --character mcNobody
 expect nonzero '--language Klingon: not offered.*English' "$headless" --language Klingon
 expect nonzero '--character requires --scene' "$headless" --character mcZarodod
-expect nonzero 'excludes' "$headless" --demo --scene CUARTO_LAGUNA
+expect nonzero '--demo: shows no game, so --scene cannot go with it' "$headless" --demo --scene CUARTO_LAGUNA
 # Names are matched without regard to case.
 expect 0 '' "$headless" --scene cuarto_laguna --character MCZARODOD --language english --script "$game_script"
 # The window refuses the same names before it opens.
