@@ -24,13 +24,8 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-bool MainConfig::OffersLanguage(const std::string& name) const {
-    std::string wanted = UpperCase(name);
-    std::stringstream list(LanguageList());
-    std::string entry;
-    while (std::getline(list, entry, ';'))
-        if (!entry.empty() && UpperCase(entry) == wanted) return true;
-    return false;
+std::string MainConfig::OfferedLanguage(const std::string& name) const {
+    return FindIgnoringCase(SplitText(LanguageList(), ";"), name);
 }
 
 void ChooseLanguage(MainConfig& config, platform::BrowserBridge* browser, const platform::LoaderParameters& parameters,

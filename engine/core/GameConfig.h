@@ -99,7 +99,9 @@ struct MainConfig {
     // "Spanish;English;" and the extra languages.
     std::string LanguageList() const { return "Spanish;English;" + ExtraLanguages; }
     // Spanish, English or one of the extra languages, compared without case.
-    bool OffersLanguage(const std::string& name) const;
+    bool OffersLanguage(const std::string& name) const { return !OfferedLanguage(name).empty(); }
+    // The offered language `name` names without regard to case, spelled as the game spells it ("" if none).
+    std::string OfferedLanguage(const std::string& name) const;
 };
 
 // The first frame's language choice: the hosting page, else the loader parameter Language, then

@@ -67,4 +67,11 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
+std::string FindIgnoringCase(const std::vector<std::string>& names, const std::string& wanted) {
+    const std::string upper = UpperCase(wanted);
+    for (const std::string& name : names)
+        if (!name.empty() && UpperCase(name) == upper) return name;
+    return "";
+}
+
 }  // namespace engine

@@ -58,6 +58,8 @@ std::string NumberToText(double number);
 
 // Ids are compared in upper case (ASCII letters only; ids are ASCII).
 std::string UpperCase(std::string text);
+// The entry of `names` equal to `wanted` without regard to case, spelled as in the list ("" if none).
+std::string FindIgnoringCase(const std::vector<std::string>& names, const std::string& wanted);
 
 // Cuts `text` at every occurrence of `separator` (the save files' separators are several
 // characters long); "" gives one empty piece, a trailing separator an empty last piece.

@@ -4,23 +4,49 @@
 
 #include <algorithm>
 
+#include "engine/core/GameConfig.h"
+
 namespace frontends {
 
-void addBootOptions(CLI::App& app, BootOptions& options) {
-    app.add_option("--data", options.dataFolder, "Folder of the clip library (default: the demo library)");
+void addBootOptions(CLI::App& app, BootOptions& options, const std::string& program) {
+    app.set_version_flag("--version", program + " " + buildVersion(), "Print the version and leave");
+    CLI::Option* scene = app.add_option("--scene", options.startScene, "Room id where a new game begins (e.g. CUARTO_LAGUNA)");
+    CLI::Option* character =
+        app.add_option("--character", options.character,
+                       "Character clip to play in the --scene room (default: the character of its area)")
+            ->needs(scene);
+    CLI::Option* language = app.add_option(
+        "--language", options.language, "Language stored for the player (Spanish, English, Portugues, Frances, ...)");
+    CLI::Option* skipTitle = app.add_flag("--skip-title", options.skipTitle, "Leave the title screen for a new game at once");
     app.add_option("--storage", options.storageFolder, "Storage folder for saves and settings");
-    app.add_option("--scene", options.startScene, "Room id where play begins (runs the game)");
-    app.add_option("--character", options.character,
-                   "Character clip to play in the --scene room (default: the character of its scene group)");
-    app.add_option("--language", options.language, "Language stored for the player (Spanish, English, Portugues, ...)");
-    app.add_flag("--game", options.game, "Run the game's main timeline and the engine");
-    app.add_flag("--placeholder-rooms", options.placeholderRooms,
-                 "Give drawn rooms without a builder one that declares their clips as items");
-    app.add_flag("--skip-title", options.skipTitle, "Leave the title screen for a new game at once");
-    app.add_option("--param", options.params, "Loader parameter Name=Value (repeatable)");
-    app.add_option("--root", options.rootSymbol,
-                   std::string("Library symbol made the stage root (default: ") + DefaultRootSymbol + ")");
+
+    const std::string dev = "Development options";
+    app.add_option("--data", options.dataFolder,
+                   "Folder of rooms standing in for the shipped ones (with --demo: the clip library to show)")
+        ->group(dev);
+    app.add_option("--root", options.rootSymbol, "Library symbol made the stage root (default: Main, or " +
+                                                     std::string(DefaultRootSymbol) + " with --demo)")
+        ->group(dev);
+    app.add_option("--param", options.params, "Loader parameter Name=Value (repeatable)")->group(dev);
+    CLI::Option* placeholders =
+        app.add_flag("--placeholder-rooms", options.placeholderRooms,
+                     "Give drawn rooms without a builder one that declares their clips as items")
+            ->group(dev);
+    // The game is the default now; the flag older commands pass changes nothing.
+    CLI::Option* game = app.add_flag("--game")->group("");
+    CLI::Option* demo =
+        app.add_flag("--demo", options.demo, "Show the demo library (or the --data library) without the game")->group(dev);
+    // Checked after parsing rather than declared as exclusions, which the help would print on
+    // every player's option.
+    app.callback([=] {
+        if (demo->count() == 0) return;
+        for (CLI::Option* gameOnly : {game, scene, character, language, skipTitle, placeholders})
+            if (gameOnly->count() > 0)
+                throw CLI::ValidationError("--demo", "shows no game, so " + gameOnly->get_name() + " cannot go with it");
+    });
 }
+
+std::string buildVersion() { return engine::ReleaseVersionNumber(engine::MainConfig{}.ReleaseVersion); }
 
 std::filesystem::path defaultDataFolder() { return platform::ClipLibrary::dataDir() / "demo"; }
 

@@ -15,31 +15,35 @@ class App;
 
 namespace frontends {
 
-// The symbol of the demo library's main timeline, the stage root when the game is not asked for.
+// The symbol of the demo library's main timeline, the stage root of --demo.
 inline constexpr const char* DefaultRootSymbol = "mcDemoMain";
 // The game's main timeline; with it as the root the engine runs.
 inline constexpr const char* GameRootSymbol = "Main";
 
 // What both front-ends are started with.
 struct BootOptions {
-    std::filesystem::path dataFolder;  // empty: the shipped demo library
-    std::string rootSymbol;            // empty: DefaultRootSymbol
+    std::filesystem::path dataFolder;  // the game: rooms of its own; the demo: its library (empty: data/demo)
+    std::string rootSymbol;            // empty: GameRootSymbol, or DefaultRootSymbol for the demo
     std::filesystem::path storageFolder;  // empty: a default (the window) or a temporary one (headless)
-    std::string startScene;            // play begins in this room (the game runs)
+    std::string startScene;            // play begins in this room
     std::string character;             // with this character clip there (default: the room's group's)
     std::string language;              // stored as the player's language before the start
-    bool game = false;                 // run the game's main timeline and the engine
+    bool demo = false;                 // show the demo library (or dataFolder's) without the engine
     bool placeholderRooms = false;     // rooms without a builder get one that declares their clips
     bool skipTitle = false;            // leave the title for a new game at once (also with a start scene)
     std::vector<std::string> params;   // "Name=Value"
 
-    // The engine runs: the game was asked for, directly or by a start scene.
-    bool runsGame() const { return game || !startScene.empty() || rootSymbol == GameRootSymbol; }
+    // The engine runs the game unless the demo was asked for.
+    bool runsGame() const { return !demo; }
 };
 
-// The options both executables share: --data, --storage, --scene, --character, --language, --game,
-// --placeholder-rooms, --skip-title, --param, --root.
-void addBootOptions(CLI::App& app, BootOptions& options);
+// The options both executables share. The player's (--scene, --character, --language, --skip-title,
+// --storage, --version) come first in the help; --data, --root, --param, --placeholder-rooms and
+// --demo are listed apart as development options. `program` names the executable in --version.
+void addBootOptions(CLI::App& app, BootOptions& options, const std::string& program);
+
+// "1.0.23": the game's release version, the build's version.
+std::string buildVersion();
 
 // The default data folder: the demo library under the shipped data folder.
 std::filesystem::path defaultDataFolder();

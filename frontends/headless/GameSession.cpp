@@ -77,6 +77,49 @@ Status StoreLanguage(platform::Storage& storage, const std::string& gameId, cons
 
 namespace {
 
+// The start options' names as the game spells them.
+struct StartNames {
+    std::string scene, character, language;
+};
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+// Each name the player gave is matched without regard to case against what this build offers: the
+// drawn rooms, the characters of the character table, the offered languages. An unknown one fails
+// with what is offered, so a typing slip does not quietly start a new game at the lake.
+Result<StartNames> ResolveStartNames(const BootOptions& options, const platform::ClipLibrary& library,
+                                     const engine::MainConfig& config) {
+    StartNames out;
+    if (!options.startScene.empty()) {
+        std::vector<std::string> rooms;
+        for (const engine::RoomRow& row : engine::RoomTable())
+            if (library.has(engine::Engine::SceneClipName(row.Id))) rooms.emplace_back(row.Id);
+        out.scene = engine::FindIgnoringCase(rooms, options.startScene);
+        if (out.scene.empty())
+            return Result<StartNames>::Fail("--scene " + options.startScene + ": no such room in this build (rooms: " +
+                                            (rooms.empty() ? "none" : JoinNames(rooms)) + ")");
+    }
+    if (!options.character.empty()) {
+        std::vector<std::string> characters;
+        for (const engine::CharacterRow& row : engine::CharacterTable()) characters.emplace_back(row.Clip);
+        out.character = engine::FindIgnoringCase(characters, options.character);
+        if (out.character.empty())
+            return Result<StartNames>::Fail("--character " + options.character + ": no such character (characters: " +
+                                            JoinNames(characters) + ")");
+    }
+    if (!options.language.empty()) {
+        out.language = config.OfferedLanguage(options.language);
+        if (out.language.empty())
+            return Result<StartNames>::Fail("--language " + options.language + ": not offered (" +
+                                            config.LanguageList() + ")");
+    }
+    return out;
+}
+
 // The main class's fields that storage start-up reads.
 void ConfigureStorage(engine::SaveService& save, engine::Main& main) {
     engine::StorageConfig& storage = save.StorageSettings;
@@ -110,12 +153,11 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     std::filesystem::path settings = platform::ClipLibrary::dataDir() / "main" / "deployment.settings";
     if (Status read = engine::LoadDeploymentSettings(settings.string(), config); !read)
         return Result<std::unique_ptr<GameSession>>::Fail("deployment settings: " + read.reason());
-    if (!options.language.empty()) {
-        if (!config.OffersLanguage(options.language))
-            return Result<std::unique_ptr<GameSession>>::Fail("--language " + options.language +
-                                                               ": not offered (" + config.LanguageList() + ")");
+    auto start = ResolveStartNames(options, library, config);
+    if (!start) return Result<std::unique_ptr<GameSession>>::Fail(start.reason());
+    if (!start->language.empty()) {
         if (!services.storage) return Result<std::unique_ptr<GameSession>>::Fail("--language needs a storage");
-        if (Status stored = StoreLanguage(*services.storage, config.GameId, options.language); !stored)
+        if (Status stored = StoreLanguage(*services.storage, config.GameId, start->language); !stored)
             return Result<std::unique_ptr<GameSession>>::Fail("storing the language: " + stored.reason());
     }
 
@@ -152,8 +194,7 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
                 std::string id = row.Id;
                 main.Builders.add(engine::BuilderClassName(id), [id] { return std::make_unique<PlaceholderRoom>(id); });
             }
-    if (!options.startScene.empty())
-        main.Loader.Settings.Start = engine::StartOverride{options.startScene, options.character};
+    if (!start->scene.empty()) main.Loader.Settings.Start = engine::StartOverride{start->scene, start->character};
     main.initStage(root);
     session->core_->AttachSecondClip();
     session->host_ = std::make_unique<clips::ClipScriptHost>(e);

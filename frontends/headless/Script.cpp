@@ -180,7 +180,7 @@ Status verbScreenshot(ScriptContext& ctx, const ScriptArgs& args) { return ctx.d
 
 Status verbAssertFlag(ScriptContext& ctx, const ScriptArgs& args) {
     GameSession* game = ctx.driver.game();
-    if (!game) return Status::Fail("assert flag " + args[0] + ": no game runs (start with --game)");
+    if (!game) return Status::Fail("assert flag " + args[0] + ": no game runs (started with --demo)");
     auto want = parseBool(args[1]);
     if (!want) return want.status();
     bool is = game->engine().HasFlag(args[0]);
@@ -193,7 +193,7 @@ Status verbAssertFlag(ScriptContext& ctx, const ScriptArgs& args) {
 // The sequence the engine will run next when a delay ends ("none" when nothing waits).
 Status verbAssertQueued(ScriptContext& ctx, const ScriptArgs& args) {
     GameSession* game = ctx.driver.game();
-    if (!game) return Status::Fail("assert queued " + args[0] + ": no game runs (start with --game)");
+    if (!game) return Status::Fail("assert queued " + args[0] + ": no game runs (started with --demo)");
     const engine::Friend* queued = game->engine().FriendToLunch;
     std::string is = queued ? queued->Name : "none";
     if (is != args[0]) return Status::Fail("the queued sequence is " + inQuotes(is) + ", expected " + inQuotes(args[0]));
@@ -203,7 +203,7 @@ Status verbAssertQueued(ScriptContext& ctx, const ScriptArgs& args) {
 // The scene a character's record says it is in ("none" when it is in no scene yet).
 Status verbAssertScene(ScriptContext& ctx, const ScriptArgs& args) {
     GameSession* game = ctx.driver.game();
-    if (!game) return Status::Fail("assert scene " + args[0] + ": no game runs (start with --game)");
+    if (!game) return Status::Fail("assert scene " + args[0] + ": no game runs (started with --demo)");
     const engine::MovieCharacter* character = game->engine().FindMovieCharacter(args[0]);
     if (!character) return Status::Fail("no character is named " + inQuotes(args[0]));
     std::string is = character->CurrentScene ? character->CurrentScene->Name : "none";

@@ -43,7 +43,7 @@ Result<platform::Point> BoxPoint(engine::Inventory& inv, engine::Item& item) {
 }  // namespace
 
 Status HeadlessDriver::useItemOn(const std::string& itemId, const std::string& targetId) {
-    if (!game_) return Status::Fail("use: no game runs (start with --game)");
+    if (!game_) return Status::Fail("use: no game runs (started with --demo)");
     engine::Engine& e = game_->engine();
     auto* ui = dynamic_cast<engine::UiService*>(&e.Ui());
     if (!ui) return Status::Fail("use: the game has no inventory");
@@ -79,7 +79,7 @@ Status HeadlessDriver::useItemOn(const std::string& itemId, const std::string& t
 }
 
 Status HeadlessDriver::giveItem(const std::string& itemId) {
-    if (!game_) return Status::Fail("give: no game runs (start with --game)");
+    if (!game_) return Status::Fail("give: no game runs (started with --demo)");
     engine::Engine& e = game_->engine();
     engine::Item* item = ItemById(e, itemId);
     if (!item) return Status::Fail("give: no item '" + itemId + "'");

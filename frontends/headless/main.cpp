@@ -9,14 +9,14 @@
 #include "engine/model/Engine.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Runs the adventure stage headless"};
+    CLI::App app{"Runs the adventure game headless: on a virtual clock, driven by a script, with screenshots"};
     frontends::BootOptions boot;
-    addBootOptions(app, boot);
     int frames = 0;
     std::string script, screenshot;
     app.add_option("--frames", frames, "Frames to run (after the script, if any)")->check(CLI::NonNegativeNumber);
     app.add_option("--script", script, "Script of verbs to run, one per line");
     app.add_option("--screenshot", screenshot, "PNG file to write at the end");
+    addBootOptions(app, boot, "adventure-headless");
     CLI11_PARSE(app, argc, argv);
 
     auto driver = frontends::HeadlessDriver::create(boot);

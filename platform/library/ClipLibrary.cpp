@@ -9,10 +9,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
 #include "platform/library/LibraryReader.h"
-
-#ifndef ADV_DATA_DIR
-#define ADV_DATA_DIR "data"
-#endif
+#include "platform/services/DataFolder.h"
 
 namespace platform {
 
@@ -194,9 +191,7 @@ LibraryError::LibraryError(std::string file, std::string path, std::string messa
 ClipLibrary::ClipLibrary() : host_(std::make_shared<FrameHostLink>()) {}
 ClipLibrary::~ClipLibrary() = default;
 
-fs::path ClipLibrary::dataDir() {
-    return fs::path(ADV_DATA_DIR);
-}
+fs::path ClipLibrary::dataDir() { return dataFolder(); }
 
 void ClipLibrary::loadFolder(const fs::path& folder) {
     std::error_code ec;

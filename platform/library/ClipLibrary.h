@@ -63,7 +63,7 @@ public:
     ClipLibrary(const ClipLibrary&) = delete;
     ClipLibrary& operator=(const ClipLibrary&) = delete;
 
-    // The shipped data folder (set at build time).
+    // The shipped data folder (platform::dataFolder()).
     static std::filesystem::path dataDir();
 
     // Every *.json under the folder, recursively, in sorted path order.

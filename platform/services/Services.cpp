@@ -1,6 +1,6 @@
 #include "platform/services/Services.h"
 
-#include <cstdlib>
+#include "platform/services/DataFolder.h"
 
 namespace platform {
 
@@ -13,11 +13,7 @@ int Services::pump() {
     return ran;
 }
 
-std::string defaultSoundTablePath() {
-    // The data folder named by the environment, else the one this build was configured with.
-    if (const char* dir = std::getenv("ADV_DATA_DIR"); dir && *dir) return std::string(dir) + "/sounds.json";
-    return std::string(ADV_DATA_DIR) + "/sounds.json";
-}
+std::string defaultSoundTablePath() { return (dataFolder() / "sounds.json").string(); }
 
 Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& options) {
     using R = Result<std::unique_ptr<Services>>;

@@ -54,8 +54,7 @@ struct Services {
     ScriptedAdverts* scriptedAdverts() const { return dynamic_cast<ScriptedAdverts*>(adverts.get()); }
 };
 
-// Where the sound table is found when none is named: $ADV_DATA_DIR/sounds.json, else the source
-// tree's data/sounds.json, else data/sounds.json under the working folder.
+// Where the sound table is found when none is named: sounds.json in the data folder (dataFolder()).
 std::string defaultSoundTablePath();
 
 struct DesktopOptions {

@@ -8,7 +8,6 @@ namespace {
 
 frontends::BootOptions FakeGame() {
     frontends::BootOptions options;
-    options.game = true;
     options.placeholderRooms = true;
     options.skipTitle = true;  // about play, not the title's menu
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/fake_rooms";

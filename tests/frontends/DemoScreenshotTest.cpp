@@ -45,13 +45,20 @@ void expectProbes(const frontends::Image& img, double scale, double offsetX, dou
     }
 }
 
+// The demo library, which --demo shows in place of the game.
+frontends::BootOptions Demo() {
+    frontends::BootOptions options;
+    options.demo = true;
+    return options;
+}
+
 template <std::size_t N>
 std::vector<Probe> probes(const Probe (&table)[N]) {
     return {std::begin(table), std::end(table)};
 }
 
 TEST(DemoScreenshot, HeadlessScreenshotsShowTheDemoFills) {
-    auto driver = frontends::HeadlessDriver::create({});
+    auto driver = frontends::HeadlessDriver::create(Demo());
     ASSERT_TRUE(driver.ok()) << driver.reason();
     auto dir = std::filesystem::temp_directory_path();
     auto loading = (dir / "frontends_demo_loading.png").string(), room = (dir / "frontends_demo_room.png").string();
@@ -71,7 +78,7 @@ TEST(DemoScreenshot, HeadlessScreenshotsShowTheDemoFills) {
 TEST(DemoScreenshot, TemporaryStorageIsRemovedWithTheDriver) {
     std::filesystem::path folder;
     {
-        auto driver = frontends::HeadlessDriver::create({});
+        auto driver = frontends::HeadlessDriver::create(Demo());
         ASSERT_TRUE(driver.ok()) << driver.reason();
         folder = driver.value()->storageFolder();
         EXPECT_TRUE(std::filesystem::is_directory(folder));
@@ -85,6 +92,7 @@ TEST(DemoScreenshot, BadStartOptionsAreNamed) {
         const char* reason;
     };
     Case cases[3];
+    for (Case& c : cases) c.options.demo = true;
     cases[0].options.dataFolder = "/no/such/data";
     cases[0].reason = "data folder /no/such/data does not exist";
     cases[1].options.rootSymbol = "mcMissing";
@@ -101,11 +109,11 @@ TEST(DemoScreenshot, BadStartOptionsAreNamed) {
 TEST(DemoScreenshot, LoaderParametersReachTheServices) {
     frontends::BootOptions options;
     options.params = {"Language=English"};
-    options.startScene = "CUARTO_DEMO";
+    options.startScene = "CUARTO_LAGUNA";
     auto driver = frontends::HeadlessDriver::create(options);
     ASSERT_TRUE(driver.ok()) << driver.reason();
     EXPECT_EQ(driver.value()->services().parameters.get("Language"), "English");
-    EXPECT_EQ(driver.value()->startScene(), "CUARTO_DEMO");
+    EXPECT_EQ(driver.value()->startScene(), "CUARTO_LAGUNA");
 }
 
 // Checks the frames the window wrote under the X virtual frame buffer (see window_screenshot.sh);
@@ -133,7 +141,7 @@ TEST(WindowScreenshot, WindowFramesShowTheDemoFills) {
 namespace {
 
 TEST(DemoScript, WalkThroughFixtureRuns) {
-    auto driver = frontends::HeadlessDriver::create({});
+    auto driver = frontends::HeadlessDriver::create(Demo());
     ASSERT_TRUE(driver.ok()) << driver.reason();
     std::ostringstream out;
     frontends::ScriptRunner runner(*driver.value(), out);
@@ -142,7 +150,7 @@ TEST(DemoScript, WalkThroughFixtureRuns) {
 }
 
 TEST(DemoScript, HiddenGuideCannotBeTapped) {
-    auto driver = frontends::HeadlessDriver::create({});
+    auto driver = frontends::HeadlessDriver::create(Demo());
     ASSERT_TRUE(driver.ok()) << driver.reason();
     driver.value()->runFrames(1);
     auto s = driver.value()->tapObject("mcCuartoDemo.mcGuiaPuerta");
@@ -150,7 +158,7 @@ TEST(DemoScript, HiddenGuideCannotBeTapped) {
 }
 
 TEST(DemoScript, FailedAssertNamesFileAndLine) {
-    auto driver = frontends::HeadlessDriver::create({});
+    auto driver = frontends::HeadlessDriver::create(Demo());
     ASSERT_TRUE(driver.ok()) << driver.reason();
     std::ostringstream out;
     frontends::ScriptRunner runner(*driver.value(), out);

@@ -14,7 +14,6 @@ namespace {
 // The game's main timeline over the two fake rooms of the fixture, each given a stand-in builder.
 frontends::BootOptions FakeGame() {
     frontends::BootOptions options;
-    options.game = true;
     options.placeholderRooms = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/fake_rooms";
     options.skipTitle = true;  // these runs are about play, not the title's menu
@@ -80,9 +79,51 @@ TEST(GameStart, ALanguageThatIsNotOfferedIsRefused) {
     EXPECT_NE(driver.reason().find("Klingon"), std::string::npos);
 }
 
+// The start options' names, matched without regard to case; an unknown one is refused with what
+// is offered instead of quietly starting at the lake.
+TEST(GameStart, StartNamesAreMatchedWithoutCaseAndUnknownOnesAreRefusedWithTheOffer) {
+    struct Case {
+        const char* scene;
+        const char* character;
+        const char* language;
+        std::vector<std::string> reasonHas;  // empty: the game starts
+    };
+    const Case cases[] = {
+        {"CUARTO_NOPE", "", "", {"--scene CUARTO_NOPE", "CUARTO_LAGUNA", "CUARTO_TRAMPA"}},
+        // In the room table, but this library does not draw it.
+        {"CUARTO_FACHADA_RUIN", "", "", {"--scene CUARTO_FACHADA_RUIN", "CUARTO_TRAMPA"}},
+        {"CUARTO_TRAMPA", "mcNobody", "", {"--character mcNobody", "mcVuko", "mcZarodod"}},
+        {"", "", "Klingon", {"--language Klingon", "English"}},
+        {"cuarto_trampa", "MCVUKO", "english", {}},
+    };
+    for (const Case& c : cases) {
+        frontends::BootOptions options = FakeGame();
+        options.startScene = c.scene;
+        options.character = c.character;
+        options.language = c.language;
+        auto driver = frontends::HeadlessDriver::create(options);
+        if (!c.reasonHas.empty()) {
+            ASSERT_FALSE(driver) << c.scene << " " << c.character << " " << c.language;
+            for (const std::string& part : c.reasonHas)
+                EXPECT_NE(driver.reason().find(part), std::string::npos) << driver.reason();
+            continue;
+        }
+        ASSERT_TRUE(driver) << driver.reason();
+        frontends::HeadlessDriver& d = *driver.value();
+        d.runFrames(20);
+        engine::Engine& e = d.game()->engine();
+        ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+        EXPECT_EQ(e.curScene->Name, "CUARTO_TRAMPA");
+        ASSERT_NE(e.curScene->CurCharacterItem, nullptr);
+        EXPECT_EQ(e.curScene->CurCharacterItem->mc->name(), "mcVuko");
+        // Stored as the game spells it, so the game plays in English, not in the Spanish fallback.
+        EXPECT_EQ(d.game()->main().Config.Language, "English");
+        EXPECT_EQ(e.LanguageIndex, 2);
+    }
+}
+
 TEST(GameStart, WithoutRoomsTheEngineHaltsNamingTheMissingStartScene) {
     frontends::BootOptions options;
-    options.game = true;
     options.skipTitle = true;
     // A data folder of its own stands in for the shipped rooms: an empty one leaves the game without rooms.
     options.dataFolder = std::filesystem::temp_directory_path() / "adventure_no_rooms";
@@ -96,7 +137,9 @@ TEST(GameStart, WithoutRoomsTheEngineHaltsNamingTheMissingStartScene) {
 }
 
 TEST(GameStart, TheDemoLibraryStillRunsWithoutTheEngine) {
-    auto d = Boot(frontends::BootOptions{});
+    frontends::BootOptions options;
+    options.demo = true;
+    auto d = Boot(options);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->game(), nullptr);
 }

@@ -29,7 +29,6 @@ protected:
     // The shipped game as a player starts it, on the title screen; or a new game in a room.
     std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene = "", const std::string& character = "") {
         frontends::BootOptions options;
-        options.game = true;
         options.storageFolder = Storage;
         options.startScene = scene;
         options.character = character;

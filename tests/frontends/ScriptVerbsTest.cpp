@@ -151,7 +151,7 @@ TEST_F(ScriptVerbs, BadLinesFailWithPlaceAndReason) {
         {"screenshot /nonexistent-folder/x.png", "cannot open /nonexistent-folder/x.png for writing"},
         {"tap \"mcButton", "unclosed quote"},
         {"give", "usage: give ITEM_ID"},
-        {"give LLAVE", "give: no game runs (start with --game)"},
+        {"give LLAVE", "give: no game runs (started with --demo)"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -258,7 +258,6 @@ public:
 
 TEST(ScriptGive, GiveHandsAnItemOverAsARoomDoesAndSaysWhyWhenItCannot) {
     frontends::BootOptions options;
-    options.game = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/use_room";
     options.skipTitle = true;
     auto created = frontends::HeadlessDriver::create(options);

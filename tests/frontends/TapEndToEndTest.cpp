@@ -31,7 +31,6 @@ public:
 
 std::unique_ptr<frontends::HeadlessDriver> BootTapRoom() {
     frontends::BootOptions options;
-    options.game = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/tap_room";
     options.skipTitle = true;  // these runs are about play, not the title's menu
     auto driver = frontends::HeadlessDriver::create(options);
@@ -87,7 +86,9 @@ TEST(TapEndToEnd, AHaltedEngineNoLongerHearsTaps) {
 }
 
 TEST(TapEndToEnd, AssertFlagWithoutTheGameSaysWhy) {
-    auto driver = frontends::HeadlessDriver::create(frontends::BootOptions{});
+    frontends::BootOptions options;
+    options.demo = true;
+    auto driver = frontends::HeadlessDriver::create(options);
     ASSERT_TRUE(driver);
     std::ostringstream out;
     frontends::ScriptRunner runner(*driver.value(), out);

@@ -16,7 +16,6 @@ namespace {
 // The game as the play command starts it: the title's menu over the lake fixture room.
 std::unique_ptr<frontends::HeadlessDriver> BootTitle() {
     frontends::BootOptions options;
-    options.game = true;
     options.placeholderRooms = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/tap_room";
     auto driver = frontends::HeadlessDriver::create(options);

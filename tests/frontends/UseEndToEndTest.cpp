@@ -63,7 +63,6 @@ void AddPanel(const engine::ClipPtr& root) {
 
 std::unique_ptr<frontends::HeadlessDriver> BootUseRoom() {
     frontends::BootOptions options;
-    options.game = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/use_room";
     options.skipTitle = true;  // these runs are about play, not the title's menu
     auto driver = frontends::HeadlessDriver::create(options);

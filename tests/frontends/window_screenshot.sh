@@ -10,7 +10,7 @@ rm -f "$shot" "$wide"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 # The default renderer at the stage size, then SDL's software renderer in a wider window.
-"$adventure" --storage "$out/storage" --screenshot-after-frames 1 "$shot"
-SDL_RENDER_DRIVER=software "$adventure" --storage "$out/storage" --size 1000 500 --screenshot-after-frames 3 "$wide"
+"$adventure" --demo --storage "$out/storage" --screenshot-after-frames 1 "$shot"
+SDL_RENDER_DRIVER=software "$adventure" --demo --storage "$out/storage" --size 1000 500 --screenshot-after-frames 3 "$wide"
 
 ADV_WINDOW_SCREENSHOT="$shot" ADV_WINDOW_SCREENSHOT_WIDE="$wide" "$tests" --gtest_filter='WindowScreenshot.*'
