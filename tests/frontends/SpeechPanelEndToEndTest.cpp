@@ -35,7 +35,6 @@ Rect DrawnBounds(const platform::DisplayObject& object) {
 // A new game at the ruin's facade in the language, with the talk to the girl begun.
 std::unique_ptr<frontends::HeadlessDriver> TalkToTheGirl(const std::string& language) {
     frontends::BootOptions options;
-    options.game = true;
     options.startScene = "CUARTO_FACHADA_RUIN";
     options.character = "mcVukoFennic";
     options.language = language;
