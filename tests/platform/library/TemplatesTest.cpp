@@ -61,13 +61,18 @@ std::string TestName(const char* what) {
     return name;
 }
 
+// A case's body loaded as the symbol "mcT", and an instance of it.
+auto InstantiateCase(ClipLibrary& lib, const char* body) {
+    lib.loadText("t.json", std::string(R"({"symbols": {"mcT": )") + body + "}}");
+    return lib.instantiateClip("mcT");
+}
+
 class Templates : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(Templates, ExpandToLabelsFramesAndChildren) {
     const auto& c = GetParam();
     ClipLibrary lib;
-    lib.loadText("t.json", std::string(R"({"symbols": {"mcT": )") + c.body + "}}");
-    auto clip = lib.instantiateClip("mcT");
+    auto clip = InstantiateCase(lib, c.body);
     EXPECT_EQ(clip->totalFrames(), c.frames);
     ASSERT_EQ(clip->labels().size(), c.labels.size());
     for (std::size_t i = 0; i < c.labels.size(); ++i) {
@@ -191,8 +196,7 @@ class WalkToMark : public ::testing::TestWithParam<MarkCase> {};
 TEST_P(WalkToMark, OriginIsThePointItMarks) {
     const MarkCase& c = GetParam();
     ClipLibrary lib;
-    lib.loadText("t.json", std::string(R"({"symbols": {"mcT": )") + c.body + "}}");
-    auto item = lib.instantiateClip("mcT");
+    auto item = InstantiateCase(lib, c.body);
     auto mark = item->getChildByName("mcTarget");
     ASSERT_NE(mark, nullptr);
     EXPECT_DOUBLE_EQ(mark->x(), c.point.x);
