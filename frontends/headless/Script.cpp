@@ -176,6 +176,17 @@ Status verbAssertProperty(ScriptContext& ctx, const ScriptArgs& args) {
     return Status::Ok();
 }
 
+Status verbAssertAbove(ScriptContext& ctx, const ScriptArgs& args) {
+    auto over = ctx.driver.find(args[0]);
+    if (!over) return over.status();
+    auto under = ctx.driver.find(args[1]);
+    if (!under) return under.status();
+    auto is = drawnOver(*over.value(), *under.value());
+    if (!is) return is.status();
+    if (!is.value()) return Status::Fail(inQuotes(args[0]) + " is drawn under " + inQuotes(args[1]) + ", expected over it");
+    return Status::Ok();
+}
+
 Status verbScreenshot(ScriptContext& ctx, const ScriptArgs& args) { return ctx.driver.screenshot(args[0]); }
 
 Status verbAssertFlag(ScriptContext& ctx, const ScriptArgs& args) {
@@ -228,6 +239,7 @@ VerbTable standardVerbs() {
     t.add("assert visible", {"assert visible PATH true|false", 2, 2, verbAssertVisible});
     t.add("assert frame", {"assert frame PATH N|LABEL", 2, 2, verbAssertFrame});
     t.add("assert property", {"assert property PATH NAME VALUE", 3, 3, verbAssertProperty});
+    t.add("assert above", {"assert above PATH OTHER", 2, 2, verbAssertAbove});
     t.add("assert flag", {"assert flag NAME true|false", 2, 2, verbAssertFlag});
     t.add("assert queued", {"assert queued SEQUENCE|none", 1, 1, verbAssertQueued});
     t.add("assert scene", {"assert scene CHARACTER SCENE_ID|none", 2, 2, verbAssertScene});

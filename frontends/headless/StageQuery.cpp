@@ -1,5 +1,6 @@
 #include "frontends/headless/StageQuery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -116,6 +117,25 @@ Result<Point> findTapPoint(const platform::Stage& stage, const DisplayObject& ob
                                    number(coveredAt.y) + " goes to " + describe(*coveredBy) +
                                    (obj.mouseEnabled() ? "" : " (it does not take the pointer)"));
     return Result<Point>::Fail(name + " cannot be tapped: it has no drawn shape to hit");
+}
+
+Result<bool> drawnOver(const DisplayObject& a, const DisplayObject& b) {
+    // Each object with its ancestors, the object first.
+    auto lineOf = [](const DisplayObject& obj) {
+        std::vector<const DisplayObject*> line{&obj};
+        for (const DisplayObject* up = obj.parent(); up; up = up->parent()) line.push_back(up);
+        return line;
+    };
+    const auto aLine = lineOf(a), bLine = lineOf(b);
+    for (std::size_t i = 0; i < aLine.size(); ++i) {
+        auto at = std::find(bLine.begin(), bLine.end(), aLine[i]);
+        if (at == bLine.end()) continue;
+        if (i == 0 || at == bLine.begin())
+            return Result<bool>::Fail(describe(i == 0 ? a : b) + " holds " + describe(i == 0 ? b : a));
+        const auto* common = aLine[i]->asContainer();
+        return common->getChildIndex(aLine[i - 1]) > common->getChildIndex(*(at - 1));
+    }
+    return Result<bool>::Fail(describe(a) + " and " + describe(b) + " are in different trees");
 }
 
 const char* kindName(platform::DisplayKind kind) {

@@ -29,6 +29,10 @@ bool pressReaches(const platform::DisplayObject& obj, const platform::DisplayObj
 // A JSON summary of a tree: name, kind, symbol, frame, label, visible, x, y, children.
 nlohmann::ordered_json dumpTree(const platform::DisplayObject& obj);
 
+// Whether `a` is drawn over `b`: of the two children of their nearest common ancestor that hold
+// them, a's comes later. Fails when one holds the other or they share no ancestor.
+platform::Result<bool> drawnOver(const platform::DisplayObject& a, const platform::DisplayObject& b);
+
 // "clip", "button", "container", "shape", "text" or "stage".
 const char* kindName(platform::DisplayKind kind);
 

@@ -50,6 +50,9 @@ ShapeDef Polygon(std::vector<Point> points, Rgb colour) {
     return s;
 }
 
+// A walk-to mark: a small square centred on its clip's origin, which is the point it marks.
+ShapeDef TargetMark() { return Rect(-4, -4, 8, 8, RoleColour); }
+
 ChildDef ShapesChild(const std::string& path, std::vector<ShapeDef> shapes, int first = 0, int last = 0) {
     ChildDef c;
     c.kind = ChildDef::Kind::Shapes;
@@ -193,8 +196,8 @@ private:
 
     // A role the item has only while it lies in the room: hidden parts still count in a clip's
     // bounds, and the inventory stretches its picture to the box by them.
-    void roomRoleChild(const std::string& role, std::vector<ShapeDef> shapes) {
-        roleChild(role, std::move(shapes));
+    void roomRoleChild(const std::string& role, std::vector<ShapeDef> shapes, double x = 0, double y = 0) {
+        roleChild(role, std::move(shapes), x, y);
         def_.children.back().firstFrame = 1;
         def_.children.back().lastFrame = 1;
     }
@@ -306,7 +309,7 @@ private:
         if (has("base")) base = r_.numbers(j_["base"], at("base"), 4);
         roomRoleChild("mcBase", {Rect(base[0], base[1], base[2], base[3], RoleColour, 0.5)});
         Point target = point("target", {w / 2, h + 20});
-        roomRoleChild("mcTarget", {Rect(target.x - 4, target.y - 4, 8, 8, RoleColour)});
+        roomRoleChild("mcTarget", {TargetMark()}, target.x, target.y);
 
         if (has("roles")) {
             const auto& roles = r_.array(j_["roles"], at("roles"), "roles");
@@ -525,7 +528,7 @@ private:
         }
         def_.shapes = {Polygon(right, colour("color", 0xFF8800))};
         Point target = point("target", {0, 0});
-        roleChild("mcTarget", {Rect(target.x - 4, target.y - 4, 8, 8, RoleColour)});
+        roleChild("mcTarget", {TargetMark()}, target.x, target.y);
         extras();
     }
 

@@ -305,8 +305,11 @@ void SF_CuartoFachadaRuinTasks::StartFriend(engine::Builder& builder) {
     for (const char* hidden : {"mcFlechaArriba", "mcGato"})
         if (engine::ClipPtr clip = room.Api().CurrentScene()->FindClip(hidden)) clip->setVisible(false);
 
+    // Front-most first, by the height of each front line; the arrow has none and stays over them all.
     engine::SortRule* rule = room.Api().CurrentScene()->AddSortRule("RULE_GRIFO");
-    for (const char* id : {"GRIFO", "MUNECO_VUKO_INV", "LLAVE_HERRAMIENTA_INV", "PUERTA_FACHADA_RUIN"}) rule->AddItem(id);
+    for (const char* id : {"FLECHA_ARRIBA_CUARTO_FACHADA_RUIN", "MUNECO_VUKO_INV", "LLAVE_HERRAMIENTA_INV", "GRIFO",
+                           "PUERTA_FACHADA_RUIN"})
+        rule->AddItem(id);
 }
 
 }  // namespace rooms

@@ -101,9 +101,10 @@ void SF_CuartoLobbyRuinTasks::StartFriend(engine::Builder& builder) {
                               "mcGuiaInicioLobbyRuin"})
         NamedClips().push_back({room.SceneId(), guide, kScene});
 
+    // The arrows first, over everything; then the props front-most first, by the height of their front lines.
     if (engine::SortRule* rule = scene->AddSortRule("RULE_SILLAS_RUIN"))
-        for (const char* id : {"TRAMPOLIN2_INV", "SILLAS_RUIN", "MESA_RUIN2", "MESA_RUIN1", "FLECHA_IZQUIERDA_CUARTO_LOBBY_RUIN",
-                               "FLECHA_DERECHA_CUARTO_LOBBY_RUIN", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN"})
+        for (const char* id : {"FLECHA_IZQUIERDA_CUARTO_LOBBY_RUIN", "FLECHA_DERECHA_CUARTO_LOBBY_RUIN",
+                               "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN", "TRAMPOLIN2_INV", "SILLAS_RUIN", "MESA_RUIN1", "MESA_RUIN2"})
             rule->AddItem(id);
 }
 

@@ -108,6 +108,8 @@ TEST_F(ScriptVerbs, GoodLinesSucceed) {
         "assert property mcDoor x 400.0",
         "assert property mcDoor label closed",
         "assert property mcButton visible true  # trailing comment",
+        "assert above mcCover mcCovered",
+        "assert above mcDoor.mcInner mcButton",
     };
     for (const char* line : lines) {
         SetUp();
@@ -147,7 +149,11 @@ TEST_F(ScriptVerbs, BadLinesFailWithPlaceAndReason) {
         {"assert frame mcDoor ajar", "'mcDoor' has no label 'ajar'"},
         {"assert property mcDoor x 10", "x of 'mcDoor' is '400', expected '10'"},
         {"assert property mcDoor colour red", "'root.mcDoor' has no property 'colour'"},
-        {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, assert flag, assert frame"},
+        {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, assert above, assert flag, assert frame"},
+        {"assert above mcCovered mcCover", "'mcCovered' is drawn under 'mcCover', expected over it"},
+        {"assert above mcButton mcDoor.mcInner", "'mcButton' is drawn under 'mcDoor.mcInner', expected over it"},
+        {"assert above mcDoor mcDoor.mcInner", "'root.mcDoor' holds 'root.mcDoor.mcInner'"},
+        {"assert above mcCover", "usage: assert above PATH OTHER"},
         {"screenshot /nonexistent-folder/x.png", "cannot open /nonexistent-folder/x.png for writing"},
         {"tap \"mcButton", "unclosed quote"},
         {"give", "usage: give ITEM_ID"},

@@ -54,13 +54,25 @@ const TemplateCase TemplateCases[] = {
     {"exit", R"({"template": "exit", "direction": "Izquierda", "target": [10, 30]})", 1, {}, {"mcTarget"}},
 };
 
+// A case's description as a test name.
+std::string TestName(const char* what) {
+    std::string name;
+    for (const char* p = what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+// A case's body loaded as the symbol "mcT", and an instance of it.
+auto InstantiateCase(ClipLibrary& lib, const char* body) {
+    lib.loadText("t.json", std::string(R"({"symbols": {"mcT": )") + body + "}}");
+    return lib.instantiateClip("mcT");
+}
+
 class Templates : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(Templates, ExpandToLabelsFramesAndChildren) {
     const auto& c = GetParam();
     ClipLibrary lib;
-    lib.loadText("t.json", std::string(R"({"symbols": {"mcT": )") + c.body + "}}");
-    auto clip = lib.instantiateClip("mcT");
+    auto clip = InstantiateCase(lib, c.body);
     EXPECT_EQ(clip->totalFrames(), c.frames);
     ASSERT_EQ(clip->labels().size(), c.labels.size());
     for (std::size_t i = 0; i < c.labels.size(); ++i) {
@@ -74,11 +86,7 @@ TEST_P(Templates, ExpandToLabelsFramesAndChildren) {
     EXPECT_EQ(clip->visible(), c.visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Templates, ::testing::ValuesIn(TemplateCases), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Templates, ::testing::ValuesIn(TemplateCases), [](const auto& info) { return TestName(info.param.what); });
 
 // The text fields on the display list at the clip's current frame.
 std::vector<std::string> ShownTexts(const Container& c) {
@@ -165,6 +173,46 @@ TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
     EXPECT_DOUBLE_EQ(drawn.width, 40);
     EXPECT_DOUBLE_EQ(drawn.height, 20);
 }
+
+// Walks go to the origin of the walk-to mark and scene changes put the hero at its box's centre:
+// both are the point the data names.
+struct MarkCase {
+    const char* what;
+    const char* body;  // the symbol "mcT"
+    Point point;       // where the mark is, in the item's space
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.what; }
+
+const MarkCase MarkCases[] = {
+    {"pickup", R"({"template": "pickup", "size": [44, 12], "target": [84, 24]})", {84, 24}},
+    {"pickup by default below its middle", R"({"template": "pickup", "size": [40, 20]})", {20, 40}},
+    {"exit", R"({"template": "exit", "direction": "Arriba", "target": [0, 50]})", {0, 50}},
+    {"exit by default on the arrow", R"({"template": "exit", "direction": "Izquierda"})", {0, 0}},
+};
+
+class WalkToMark : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(WalkToMark, OriginIsThePointItMarks) {
+    const MarkCase& c = GetParam();
+    ClipLibrary lib;
+    auto item = InstantiateCase(lib, c.body);
+    auto mark = item->getChildByName("mcTarget");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_DOUBLE_EQ(mark->x(), c.point.x);
+    EXPECT_DOUBLE_EQ(mark->y(), c.point.y);
+    Rect box = mark->getBounds(item.get());
+    EXPECT_DOUBLE_EQ(box.x + box.width / 2, c.point.x);
+    EXPECT_DOUBLE_EQ(box.y + box.height / 2, c.point.y);
+    // Placed in a room, the mark's origin lands beside the item, not on it.
+    item->setX(200);
+    item->setY(400);
+    Point at = mark->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(at.x, 200 + c.point.x);
+    EXPECT_DOUBLE_EQ(at.y, 400 + c.point.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WalkToMark, ::testing::ValuesIn(MarkCases), [](const auto& info) { return TestName(info.param.what); });
 
 TEST(ExitTemplate, TakesItsDirectionFromItsName) {
     ClipLibrary lib;
