@@ -52,6 +52,9 @@ const TemplateCase TemplateCases[] = {
      {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
     {"guide", R"({"template": "guide"})", 1, {}, {}, false},
     {"exit", R"({"template": "exit", "direction": "Izquierda", "target": [10, 30]})", 1, {}, {"mcTarget"}},
+    // Frames follow the language table, whatever order the texts are written in.
+    {"caption", R"({"template": "caption", "texts": {"Ruso": "ИГРАТЬ", "Spanish": "JUGAR", "English": "PLAY"}})", 3,
+     {{"Spanish", 1}, {"English", 2}, {"Ruso", 3}}, {}},
 };
 
 class Templates : public ::testing::TestWithParam<TemplateCase> {};
@@ -164,6 +167,33 @@ TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
     Rect drawn = key->getBounds(key.get());
     EXPECT_DOUBLE_EQ(drawn.width, 40);
     EXPECT_DOUBLE_EQ(drawn.height, 20);
+}
+
+TEST(CaptionTemplate, EachLanguageFrameShowsItsTextInTheGivenFormat) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"TxtSi": {"template": "caption", "width": 240, "height": 28, "size": 18,
+        "align": "center", "texts": {"Spanish": "SÍ", "English": "YES", "Aleman": "JA"}}}})");
+    auto caption = lib.instantiateClip("TxtSi");
+    for (const auto& [language, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Spanish", "SÍ"}, {"English", "YES"}, {"Aleman", "JA"}}) {
+        ASSERT_TRUE(caption->gotoAndStop(language));
+        ASSERT_EQ(ShownTexts(*caption), std::vector<std::string>{text}) << language;
+        const TextField* field = caption->children().front()->asText();
+        EXPECT_DOUBLE_EQ(field->boxWidth(), 240);
+        EXPECT_DOUBLE_EQ(field->format().font.size, 18);
+        EXPECT_EQ(field->format().align, TextAlign::Center);
+    }
+}
+
+TEST(CaptionTemplate, AnUnknownLanguageIsRefusedWithItsPath) {
+    ClipLibrary lib;
+    try {
+        lib.loadText("t.json", R"({"symbols": {"TxtSi": {"template": "caption", "texts": {"Klingon": "HIja'"}}}})");
+        FAIL() << "no throw";
+    } catch (const LibraryError& error) {
+        EXPECT_EQ(error.path(), "/symbols/TxtSi/texts/Klingon");
+        EXPECT_EQ(error.message(), "unknown language 'Klingon'");
+    }
 }
 
 TEST(ExitTemplate, TakesItsDirectionFromItsName) {
