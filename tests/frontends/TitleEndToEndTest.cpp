@@ -15,10 +15,12 @@
 namespace {
 
 // The game as the play command starts it: the title's menu over the lake fixture room.
-std::unique_ptr<frontends::HeadlessDriver> BootTitle(const std::string& language = "") {
+std::unique_ptr<frontends::HeadlessDriver> BootTitle(const std::string& language = "",
+                                                     const std::filesystem::path& storage = {}) {
     frontends::BootOptions options;
     options.game = true;
     options.language = language;
+    options.storageFolder = storage;
     options.placeholderRooms = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/tap_room";
     auto driver = frontends::HeadlessDriver::create(options);
@@ -148,6 +150,24 @@ std::string CaptionText(frontends::HeadlessDriver& d, const std::string& path) {
     for (const auto& child : caption->children())
         if (const platform::TextField* text = child->asText()) return text->text();
     return "";
+}
+
+// The title rewrites the settings file: the stored language must survive it into the next start.
+TEST(TitleEndToEnd, TheStoredLanguageOutlivesTheTitleIntoTheNextStart) {
+    const std::filesystem::path storage = std::filesystem::temp_directory_path() / "adventure-title-language";
+    std::filesystem::remove_all(storage);
+    {
+        auto d = BootTitle("Aleman", storage);
+        ASSERT_TRUE(d);
+        d->runFrames(20);
+        EXPECT_EQ(ClipAt(*d, "mcPresentation.mcTitulo")->currentLabel(), "Aleman");
+    }
+    auto again = BootTitle("", storage);
+    ASSERT_TRUE(again);
+    again->runFrames(20);
+    EXPECT_EQ(ClipAt(*again, "mcPresentation.mcTitulo")->currentLabel(), "Aleman");
+    again.reset();
+    std::filesystem::remove_all(storage);
 }
 
 // Whatever language the menu speaks, the notice speaks it too, names the exit button as shown, and
