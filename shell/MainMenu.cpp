@@ -5,6 +5,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/ui/Settings.h"
 #include "platform/display/Clip.h"
 #include "platform/services/Services.h"
 
@@ -246,17 +247,7 @@ void MainMenu::ApplyLanguage() {
 void MainMenu::RelabelAllTexts() { RelabelTexts(e_.Root); }
 
 void MainMenu::RelabelTexts(const engine::ClipPtr& top) {
-    std::function<void(const engine::DisplayPtr&)> visit = [&](const engine::DisplayPtr& object) {
-        if (auto clip = std::dynamic_pointer_cast<platform::Clip>(object)) {
-            bool languageClip = false;
-            for (const std::string& name : LanguageTable())
-                if (clip->frameOfLabel(name) > 0) languageClip = true;
-            if (languageClip) GotoLanguage(clip);
-        }
-        if (auto box = std::dynamic_pointer_cast<platform::Container>(object))
-            for (int n = 0; n < box->numChildren(); ++n) visit(box->getChildAt(n));
-    };
-    if (top) visit(top);
+    engine::ForEachLanguageClip(top, LanguageTable(), [this](const engine::ClipPtr& clip) { GotoLanguage(clip); });
 }
 
 void MainMenu::EnterGame() {

@@ -34,7 +34,9 @@ const std::vector<std::string>& OptionsScreen::LanguageCaptions() {
         "mcReadingTimeLabel", "mcShortReadingTimeLabel",  "mcNormalReadingTimeLabel", "mcLongReadingTimeLabel",
         "mcContinue.mcTexto", "mcSave.mcTexto",           "mcExit.mcTexto",         "mcSetupTitle",
         "mcCollectablesText", "mcPrivacyButton.mcPrivacidadTexto", "mcPrivacyOptionsButton.mcPrivacidadTexto",
-        "mcSavingExit"};
+        "mcSavingExit",
+        // The failed-save notice names the exit button, so it must speak the button's language.
+        "mcSaveFailed.mcTexto", "mcSaveFailed.mcQuitWithoutSaving.mcTexto"};
     return names;
 }
 
@@ -230,9 +232,10 @@ void OptionsScreen::ShowSaveFailedNotice() {
 
 void OptionsScreen::RelabelOptionsTexts(const std::function<void(const ClipPtr&)>& gotoLanguage) {
     for (const std::string& path : LanguageCaptions()) {
-        ClipPtr clip = Screen();
-        for (const std::string& part : engine::SplitList(path, '.')) clip = engine::ChildClip(clip, part);
-        if (clip) gotoLanguage(clip);
+        // The steps on the way may be plain groups (the notice's button); only the caption is a clip.
+        engine::DisplayPtr object = Screen();
+        for (const std::string& part : engine::SplitList(path, '.')) object = engine::ChildNamed(object, part);
+        if (ClipPtr clip = std::dynamic_pointer_cast<platform::Clip>(object)) gotoLanguage(clip);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
 #include "engine/ui/HintWindows.h"
+#include "engine/ui/Settings.h"
 #include "platform/display/Clip.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ bool ShowScreenClip(Engine& e, Task& task) {
         e.TraceLog("SCREEN " + task.Where() + ": opening " + task.MovieName + " failed: " + ex.what());
     }
     e.Links(window).Task = &task;
+    ShowInCurrentLanguage(e, window);
     window->setVisible(true);
     e.LastMovieScreen = window;
     return true;

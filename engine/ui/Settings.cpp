@@ -46,6 +46,31 @@ std::string CurrentLanguageName(const Engine& e) {
     return "";
 }
 
+void ForEachLanguageClip(const ClipPtr& top, const std::vector<std::string>& languages,
+                         const std::function<void(const ClipPtr&)>& visit) {
+    std::function<void(const DisplayPtr&)> walk = [&](const DisplayPtr& object) {
+        if (auto clip = std::dynamic_pointer_cast<platform::Clip>(object))
+            for (const std::string& name : languages)
+                if (clip->frameOfLabel(name) > 0) {
+                    visit(clip);
+                    break;
+                }
+        if (auto box = std::dynamic_pointer_cast<platform::Container>(object))
+            for (int n = 0; n < box->numChildren(); ++n) walk(box->getChildAt(n));
+    };
+    if (top) walk(top);
+}
+
+void ShowInCurrentLanguage(const Engine& e, const ClipPtr& top) {
+    const std::string language = CurrentLanguageName(e);
+    std::vector<std::string> languages;
+    for (int n = 1; n <= e.nLanguages; ++n)
+        if (const LanguageEntry* entry = e.Languages.Get(n)) languages.push_back(entry->Name);
+    ForEachLanguageClip(top, languages, [&language](const ClipPtr& clip) {
+        if (language.empty() || !clip->gotoAndStop(language)) clip->gotoAndStop("English");
+    });
+}
+
 std::optional<int> VersionNumber(const std::string& text) {
     std::string parts[3];
     int count = 0;

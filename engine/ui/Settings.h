@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/model/Records.h"
 
@@ -16,6 +17,13 @@ std::string SettingsLine(const std::string& language, double volume, bool music,
 std::string CurrentSettingsLine(const Engine& engine, const std::string& language);
 // The name of the current language from the language table ("" before one is chosen).
 std::string CurrentLanguageName(const Engine& engine);
+
+// Every clip from `top` down (itself included) with a frame labelled with one of `languages`.
+void ForEachLanguageClip(const ClipPtr& top, const std::vector<std::string>& languages,
+                         const std::function<void(const ClipPtr&)>& visit);
+// Moves those clips to the current language's frame ("English" where they have none): a window made
+// before the player's language was read shows it when it opens.
+void ShowInCurrentLanguage(const Engine& engine, const ClipPtr& top);
 
 // "a.b.c" as a × 1000 + b × 100 + c ("1.0.23" gives 1023); nothing unless three whole numbers.
 std::optional<int> VersionNumber(const std::string& text);

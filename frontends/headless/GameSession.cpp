@@ -172,6 +172,8 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     if (auto* appShell = dynamic_cast<shell::ShellService*>(&e.AppShell())) appShell->UseMain(&main);
     if (auto* ui = dynamic_cast<engine::UiService*>(&e.Ui())) {
         ui->ExtraLanguages = main.Config.ExtraLanguages;
+        // Before the engine starts it has no language of its own: the title writes the player's.
+        ui->LanguageName = [&main] { return main.Config.Language; };
         ui->IsMobileApp = main.Config.IsMobileApp;
         ui->Inventario.MakeClip = [&library](const std::string& symbol) {
             return library.has(symbol) ? library.instantiateClip(symbol) : nullptr;

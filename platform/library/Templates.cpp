@@ -127,8 +127,11 @@ public:
             guide();
         else if (kind == "exit")
             exit();
+        else if (kind == "caption")
+            caption();
         else
-            r_.fail(at("template"), "unknown template '" + kind + "' (want prop, pickup, character, guide or exit)");
+            r_.fail(at("template"),
+                    "unknown template '" + kind + "' (want prop, pickup, character, guide, exit or caption)");
         std::stable_sort(def_.labels.begin(), def_.labels.end(),
                          [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
         std::vector<SymbolDef> out;
@@ -530,6 +533,37 @@ private:
         Point target = point("target", {0, 0});
         roleChild("mcTarget", {TargetMark()}, target.x, target.y);
         extras();
+    }
+
+    // One frame per language given, in the language table's order, each labelled with the language
+    // and showing its text; the clip goes to the current language's frame when it is made.
+    void caption() {
+        static const char* const languages[] = {"Spanish", "English",  "Portugues", "Frances", "Aleman",
+                                                "Italiano", "Ruso",    "Chino",     "Japones"};
+        r_.checkKeys(j_, path_, {"template", "texts", "x", "y", "font", "size", "bold", "color", "align", "width",
+                                 "height", "autoSize", "wordWrap", "multiline", "background", "border"});
+        const std::string textsPath = at("texts");
+        if (!has("texts")) r_.fail(path_, "a caption needs \"texts\" (one per language)");
+        const Json& texts = r_.object(j_["texts"], textsPath, "the texts by language");
+        for (const auto& [language, text] : texts.items())
+            if (std::none_of(std::begin(languages), std::end(languages), [&](const char* l) { return language == l; }))
+                r_.fail(JoinPath(textsPath, language), "unknown language '" + language + "'");
+        Json format = j_;
+        format.erase("template");
+        format.erase("texts");
+        Json children = Json::array();
+        for (const char* language : languages) {
+            if (!texts.contains(language)) continue;
+            Json child = format;
+            child["text"] = texts[language];
+            child["frames"] = static_cast<int>(children.size()) + 1;
+            children.push_back(std::move(child));
+            def_.labels.push_back({language, static_cast<int>(children.size())});
+        }
+        if (children.empty()) r_.fail(textsPath, "a caption needs at least one language");
+        def_.frames = static_cast<int>(children.size());
+        def_.actions[1] = {{K::LanguageFrame, "", 0}};
+        def_.children = r_.readChildren(children, textsPath, def_.frames);
     }
 
     const LibraryReader& r_;

@@ -10,12 +10,16 @@
 #include "frontends/headless/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
 // The game as the play command starts it: the title's menu over the lake fixture room.
-std::unique_ptr<frontends::HeadlessDriver> BootTitle() {
+std::unique_ptr<frontends::HeadlessDriver> BootTitle(const std::string& language = "",
+                                                     const std::filesystem::path& storage = {}) {
     frontends::BootOptions options;
+    options.language = language;
+    options.storageFolder = storage;
     options.placeholderRooms = true;
     options.dataFolder = ADV_TEST_FIXTURES "/frontends/tap_room";
     auto driver = frontends::HeadlessDriver::create(options);
@@ -116,21 +120,77 @@ TEST(TitleEndToEnd, ExitDuringPlaySavesTheSlotAndQuits) {
     EXPECT_TRUE(std::filesystem::exists(d->storageFolder() / e.SlotDirectory / "slot1.txt"));
 }
 
+// Play, the pause menu, and its exit with file access off: the save fails and the menu stays.
+void FailTheExitSave(frontends::HeadlessDriver& d) {
+    StartPlaying(d);
+    ASSERT_TRUE(d.tapObject("mcSetupGame"));
+    d.runFrames(10);
+    d.game()->engine().FileAccess = false;
+    ASSERT_TRUE(d.tapObject("mcExit.mcExit"));
+    d.runFrames(10);
+}
+
 // With file access off the exit's save fails: the notice offers to quit without saving.
 TEST(TitleEndToEnd, ExitDuringPlayNeverLeavesOnAFailedSaveButQuitWithoutSavingDoes) {
     auto d = BootTitle();
     ASSERT_TRUE(d);
-    StartPlaying(*d);
-    ASSERT_TRUE(d->tapObject("mcSetupGame"));
-    d->runFrames(10);
-    d->game()->engine().FileAccess = false;
-    ASSERT_TRUE(d->tapObject("mcExit.mcExit"));
-    d->runFrames(10);
+    FailTheExitSave(*d);
     EXPECT_FALSE(d->services().app.exitRequested());
     EXPECT_TRUE(d->find("mcExit.mcSaveFailed").value()->visible());
     ASSERT_TRUE(d->tapObject("mcExit.mcSaveFailed.mcQuitWithoutSaving"));
     d->runFrames(2);
     EXPECT_EQ(d->services().app.exitCode(), 0);
+}
+
+// The text a caption clip shows on its current frame.
+std::string CaptionText(frontends::HeadlessDriver& d, const std::string& path) {
+    platform::Clip* caption = ClipAt(d, path);
+    if (!caption) return "";
+    for (const auto& child : caption->children())
+        if (const platform::TextField* text = child->asText()) return text->text();
+    return "";
+}
+
+// The title rewrites the settings file: the stored language must survive it into the next start.
+TEST(TitleEndToEnd, TheStoredLanguageOutlivesTheTitleIntoTheNextStart) {
+    const std::filesystem::path storage = std::filesystem::temp_directory_path() / "adventure-title-language";
+    std::filesystem::remove_all(storage);
+    {
+        auto d = BootTitle("Aleman", storage);
+        ASSERT_TRUE(d);
+        d->runFrames(20);
+        EXPECT_EQ(ClipAt(*d, "mcPresentation.mcTitulo")->currentLabel(), "Aleman");
+    }
+    auto again = BootTitle("", storage);
+    ASSERT_TRUE(again);
+    again->runFrames(20);
+    EXPECT_EQ(ClipAt(*again, "mcPresentation.mcTitulo")->currentLabel(), "Aleman");
+    again.reset();
+    std::filesystem::remove_all(storage);
+}
+
+// Whatever language the menu speaks, the notice speaks it too, names the exit button as shown, and
+// hides none of the rows of the pause menu that stays open around it.
+TEST(TitleEndToEnd, TheFailedSaveNoticeSpeaksTheMenusLanguageAndCoversNoRow) {
+    for (const char* language : {"English", "Aleman", "Ruso"}) {
+        SCOPED_TRACE(language);
+        auto d = BootTitle(language);
+        ASSERT_TRUE(d);
+        FailTheExitSave(*d);
+        auto notice = d->find("mcExit.mcSaveFailed");
+        ASSERT_TRUE(notice && notice.value()->visible());
+        for (const char* caption : {"mcExit.mcExit.mcTexto", "mcExit.mcSaveFailed.mcTexto",
+                                    "mcExit.mcSaveFailed.mcQuitWithoutSaving.mcTexto"})
+            EXPECT_EQ(ClipAt(*d, caption)->currentLabel(), language) << caption;
+        const std::string exit = CaptionText(*d, "mcExit.mcExit.mcTexto");
+        EXPECT_NE(CaptionText(*d, "mcExit.mcSaveFailed.mcTexto").find(exit), std::string::npos) << exit;
+        platform::Clip* menu = ClipAt(*d, "mcExit");
+        const platform::Rect covered = notice.value()->getBounds(nullptr);
+        for (const auto& row : menu->children()) {
+            if (row.get() == notice.value() || !row->visible()) continue;
+            EXPECT_FALSE(row->getBounds(nullptr).intersects(covered)) << row->name();
+        }
+    }
 }
 
 }  // namespace

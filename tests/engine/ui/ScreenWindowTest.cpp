@@ -21,6 +21,24 @@ TEST(ShowScreenClip, OpensTheNamedWindowAtItsFrameOverTheBackdrop) {
     EXPECT_EQ(w.Shell->Calls, (std::vector<std::string>{"StopAllSounds", "PlaySound Pierde 1"}));
 }
 
+// The window's captions were made with the root, before the player's language was read.
+TEST(ShowScreenClip, TheWindowsCaptionsShowTheCurrentLanguage) {
+    WindowWorld w;
+    w.E.RegisterLanguages();
+    w.E.SelectLanguage("Ruso", "Portugues;Frances;Aleman;Italiano;Ruso");
+    engine::ClipPtr title = windowtest::AddClip(w.Lost, "mcTitulo", 3);
+    title->addLabel("Spanish", 1);
+    title->addLabel("English", 2);
+    title->addLabel("Ruso", 3);
+    engine::ClipPtr englishOnly = windowtest::AddClip(w.Lost, "mcCerrar", 2);
+    englishOnly->addLabel("Spanish", 1);
+    englishOnly->addLabel("English", 2);
+    engine::ShowScreenClip(w.E, *w.Screening("mcPerdiste", "Gorila2"));
+    EXPECT_EQ(title->currentLabel(), "Ruso");
+    EXPECT_EQ(englishOnly->currentLabel(), "English");
+    EXPECT_EQ(w.Lost->currentFrame(), 2);  // the window itself keeps the frame of its task
+}
+
 TEST(ShowScreenClip, ASecondWindowCompletesTheFirstTaskAndReplacesItsWindow) {
     WindowWorld w;
     engine::Task* first = w.Screening("mcScreen", "2");

@@ -52,6 +52,9 @@ const TemplateCase TemplateCases[] = {
      {"mcCabeza", "mcBlock", "mcBase", "mcPanel"}},
     {"guide", R"({"template": "guide"})", 1, {}, {}, false},
     {"exit", R"({"template": "exit", "direction": "Izquierda", "target": [10, 30]})", 1, {}, {"mcTarget"}},
+    // Frames follow the language table, whatever order the texts are written in.
+    {"caption", R"({"template": "caption", "texts": {"Ruso": "ИГРАТЬ", "Spanish": "JUGAR", "English": "PLAY"}})", 3,
+     {{"Spanish", 1}, {"English", 2}, {"Ruso", 3}}, {}},
 };
 
 // A case's description as a test name.
@@ -213,6 +216,32 @@ TEST_P(WalkToMark, OriginIsThePointItMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalkToMark, ::testing::ValuesIn(MarkCases), [](const auto& info) { return TestName(info.param.what); });
+TEST(CaptionTemplate, EachLanguageFrameShowsItsTextInTheGivenFormat) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"TxtSi": {"template": "caption", "width": 240, "height": 28, "size": 18,
+        "align": "center", "texts": {"Spanish": "SÍ", "English": "YES", "Aleman": "JA"}}}})");
+    auto caption = lib.instantiateClip("TxtSi");
+    for (const auto& [language, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Spanish", "SÍ"}, {"English", "YES"}, {"Aleman", "JA"}}) {
+        ASSERT_TRUE(caption->gotoAndStop(language));
+        ASSERT_EQ(ShownTexts(*caption), std::vector<std::string>{text}) << language;
+        const TextField* field = caption->children().front()->asText();
+        EXPECT_DOUBLE_EQ(field->boxWidth(), 240);
+        EXPECT_DOUBLE_EQ(field->format().font.size, 18);
+        EXPECT_EQ(field->format().align, TextAlign::Center);
+    }
+}
+
+TEST(CaptionTemplate, AnUnknownLanguageIsRefusedWithItsPath) {
+    ClipLibrary lib;
+    try {
+        lib.loadText("t.json", R"({"symbols": {"TxtSi": {"template": "caption", "texts": {"Klingon": "HIja'"}}}})");
+        FAIL() << "no throw";
+    } catch (const LibraryError& error) {
+        EXPECT_EQ(error.path(), "/symbols/TxtSi/texts/Klingon");
+        EXPECT_EQ(error.message(), "unknown language 'Klingon'");
+    }
+}
 
 TEST(ExitTemplate, TakesItsDirectionFromItsName) {
     ClipLibrary lib;

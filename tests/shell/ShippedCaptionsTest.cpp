@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameConfig.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/library/CaptionCheck.h"
+#include "platform/library/ClipLibrary.h"
+
+namespace {
+
+std::vector<std::string> OfferedLanguages() { return engine::SplitList(engine::MainConfig{}.LanguageList(), ';'); }
+
+// The game's own screens: title menu, options and pause menu, notices, lose screen, full-screen pictures.
+struct MainLibrary {
+    platform::ClipLibrary Library;
+    MainLibrary() { Library.loadFolder(platform::ClipLibrary::dataDir() / "main"); }
+
+    // The text a caption shows in a language.
+    std::string Text(const std::string& symbol, const std::string& language) {
+        platform::ClipPtr caption = Library.instantiateClip(symbol);
+        if (!caption->gotoAndStop(language)) return "";
+        for (const auto& child : caption->children())
+            if (const platform::TextField* text = child->asText()) return text->text();
+        return "";
+    }
+};
+
+TEST(ShippedCaptions, EveryScreenCaptionHasEachOfferedLanguageAndFitsItsBox) {
+    MainLibrary main;
+    // Language names are written in their own language; the loader's figure is filled in by code.
+    const std::set<std::string> same = {"BtnLangSpanish",  "BtnLangEnglish", "BtnLangPortugues", "BtnLangFrances",
+                                        "BtnLangAleman",   "BtnLangItaliano", "BtnLangRuso",     "BtnLangChino",
+                                        "BtnLangJapones",  "MainLoaderBar"};
+    for (const std::string& problem : platform::CheckCaptions(main.Library, main.Library.symbols(), OfferedLanguages(), same))
+        ADD_FAILURE() << problem;
+}
+
+TEST(ShippedCaptions, TheFailedSaveNoticeNamesTheExitButtonAsItIsShown) {
+    MainLibrary main;
+    for (const std::string& language : OfferedLanguages()) {
+        const std::string exit = main.Text("TxtSalir", language);
+        ASSERT_FALSE(exit.empty()) << language;
+        EXPECT_NE(main.Text("TxtFallo", language).find(exit), std::string::npos) << language << ": " << exit;
+    }
+}
+
+}  // namespace
