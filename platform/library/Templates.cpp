@@ -597,6 +597,7 @@ private:
                 }
                 return;
             }
+            if (!ownBody.empty()) return;  // a drawn body without legs stands on its own
             double offset = step * w / 6;
             def_.children.push_back(ShapesChild(
                 path_, {Rect(-w / 4 - 4 + offset, -legH, 8, legH, Darker(body)), Rect(w / 4 - 4 - offset, -legH, 8, legH, Darker(body))},
@@ -631,7 +632,11 @@ private:
             // The back walk shows the sideways drawing, so the engine keeps the mirroring.
             if (keepFlip) addLabel("Walk_Back" + suffix, lateralFrame, at("keepFlip"));
         }
-        if (has("poses")) frame = poses(frame, figure, legs, captions);
+        // A pose seen from the side the art is not drawn facing shows its shapes mirrored.
+        auto mirroredSide = [&](const std::string& facing) {
+            return !pair && ((facing == "Lateral_I" && drawnSide > 0) || (facing == "Lateral_D" && drawnSide < 0));
+        };
+        if (has("poses")) frame = poses(frame, figure, legs, mirroredSide, captions);
         def_.frames = frame - 1;
 
         if (head) {
@@ -663,6 +668,10 @@ private:
                 cabeza.children.insert(cabeza.children.end(), more.begin(), more.end());
             }
             def_.children.push_back(SymbolChild(path_, "mcCabeza", cabeza.name, 0, -h + d / 2));
+            // On the timeline over every frame: the covers that come and go with the frames are put
+            // back above the timeline child before them, which then is the head.
+            def_.children.back().firstFrame = 1;
+            def_.children.back().lastFrame = def_.frames;
         } else {
             for (const char* key : {"expressions", "headShapes", "headChildren", "face"})
                 if (has(key)) r_.fail(at(key), std::string(key) + " need a head");
@@ -680,8 +689,9 @@ private:
 
     // Poses after the walks, in the order given: each a labelled stretch of the standing figure
     // (with the pose's own shapes on top) that stops at its end, or reports it when played "sync".
-    template <class Figure, class Legs>
-    int poses(int frame, Figure& figure, Legs& legs, std::vector<std::pair<std::string, std::pair<int, int>>>& captions) {
+    template <class Figure, class DrawLegs, class Mirrored>
+    int poses(int frame, Figure& figure, DrawLegs& legs, Mirrored& mirrored,
+              std::vector<std::pair<std::string, std::pair<int, int>>>& captions) {
         const auto& list = r_.array(j_["poses"], at("poses"), "poses");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string p = JoinPath(at("poses"), i);
@@ -700,7 +710,8 @@ private:
             legs(facing, 0, frame, last);
             figure(facing, frame, last);
             if (list[i].contains("shapes"))
-                def_.children.push_back(ShapesChild(p, r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last));
+                def_.children.push_back(Placed(ShapesChild(p, r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last),
+                                               0, 0, mirrored(facing)));
             def_.actions[last].push_back({K::Stop, "", 0});
             if (sync) def_.actions[last].push_back({K::SyncEnd, "", 0});
             captions.push_back({label, {frame, last}});

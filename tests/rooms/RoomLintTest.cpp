@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
@@ -27,17 +30,20 @@
 
 namespace {
 
-// Every drawn room of the shipped library as a scene, each shipped builder run on it once.
+std::vector<std::filesystem::path> ShippedFolders() {
+    const auto data = platform::ClipLibrary::dataDir();
+    return {data / "main", data / "characters", data / "rooms"};
+}
+
+// Every drawn room of the library as a scene, each shipped builder (or those of `only`) run on it once.
 struct ShippedWorld {
     engine::Engine E;
     platform::ClipLibrary Library;
     engine::RoomBuilderRegistry Builders;
 
-    ShippedWorld() {
-        const auto data = platform::ClipLibrary::dataDir();
-        Library.loadFolder(data / "main");
-        Library.loadFolder(data / "characters");
-        Library.loadFolder(data / "rooms");
+    explicit ShippedWorld(const std::vector<std::filesystem::path>& folders = ShippedFolders(),
+                          const std::vector<std::string>& only = {}) {
+        for (const auto& folder : folders) Library.loadFolder(folder);
         E.Root = std::make_shared<platform::Clip>(1);
         E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
         E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
@@ -52,7 +58,10 @@ struct ShippedWorld {
         rooms::RegisterRooms(Builders);
         rooms::NamedClips().clear();
         engine::Builder api(E);
-        for (const rooms::RoomEntry& room : rooms::ShippedRooms()) Builders.create(engine::BuilderClassName(room.SceneId))->StartFriend(api);
+        for (const rooms::RoomEntry& room : rooms::ShippedRooms())
+            if (only.empty() || std::find(only.begin(), only.end(), room.SceneId) != only.end())
+                Builders.create(engine::BuilderClassName(room.SceneId))->StartFriend(api);
+        engine::DeclareSceneGroups(E);
     }
 
     engine::ClipPtr Find(const std::string& sceneId, const std::string& path) const {
@@ -197,6 +206,120 @@ TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
     EXPECT_EQ(plays[0].room, "CUARTO_TRAMPA");
     // The duck's clip has no sync frame there, so the check would report it.
     EXPECT_FALSE(platform::CheckSyncPlays(world.Library, plays).empty());
+}
+
+}  // namespace
+
+namespace {
+
+bool IsTableCharacter(const engine::ClipPtr& clip) {
+    if (!clip) return false;
+    for (const engine::CharacterRow& row : engine::CharacterTable())
+        if (clip->name() == row.Clip) return true;
+    return false;
+}
+
+// The characters an item id of a task names: "CURRENT_CHARACTER" is whoever plays the room (its
+// scene family's character, else any character of the room).
+std::vector<engine::Item*> NamedCharacters(engine::Engine& e, engine::Item& owner, const std::string& id) {
+    std::vector<engine::Item*> out;
+    engine::Scene* scene = owner.Scene;
+    if (id != "CURRENT_CHARACTER" && id != "MAIN") {
+        engine::Item* item = scene ? scene->FindItem(id) : nullptr;
+        if (!item) item = e.FindItem(id);
+        if (item && IsTableCharacter(item->mc)) out.push_back(item);
+        return out;
+    }
+    if (!scene) return out;
+    std::vector<std::string> players;
+    for (int n = 1; n <= e.nSceneGroups; ++n)
+        for (int m = 1; m <= e.SceneGroups[n]->nScenes; ++m)
+            if (e.SceneGroups[n]->Scenes[m] == scene->Name) players.push_back(e.SceneGroups[n]->GroupItems[m]);
+    for (int n = 1; n <= scene->nItems; ++n) {
+        engine::Item* item = scene->Items[n];
+        if (!item || !IsTableCharacter(item->mc)) continue;
+        if (players.empty() || std::find(players.begin(), players.end(), item->mc->name()) != players.end())
+            out.push_back(item);
+    }
+    return out;
+}
+
+bool HasLabel(const engine::ClipPtr& clip, const std::string& label) {
+    if (!clip) return false;
+    if (clip->frameOfLabel(label) > 0) return true;
+    auto drawing = std::dynamic_pointer_cast<platform::Clip>(clip->getChildByName("mcGraph"));
+    return drawing && drawing->frameOfLabel(label) > 0;
+}
+
+engine::ClipPtr HeadOf(const engine::ClipPtr& clip) {
+    if (!clip) return nullptr;
+    if (auto head = std::dynamic_pointer_cast<platform::Clip>(clip->getChildByName("mcCabeza"))) return head;
+    auto drawing = std::dynamic_pointer_cast<platform::Clip>(clip->getChildByName("mcGraph"));
+    return drawing ? std::dynamic_pointer_cast<platform::Clip>(drawing->getChildByName("mcCabeza")) : nullptr;
+}
+
+// Each pose or animation a room puts a character's clip on, and each expression it sets on a
+// character's head, that the clip lacks.
+std::vector<std::string> CharacterLabelProblems(engine::Engine& e) {
+    std::vector<std::string> problems;
+    auto text = [](const engine::Value& v) { return v.IsSet() ? v.ToText() : std::string(); };
+    ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
+        if (task.Type == "ITEM" && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDSTOP")) {
+            const std::string label = text(task.FrameLabel);
+            const std::string id = text(task.ItemName).empty() ? owner.Name : text(task.ItemName);
+            if (label.empty()) return;
+            for (engine::Item* character : NamedCharacters(e, owner, id))
+                if (!HasLabel(character->mc, label))
+                    problems.push_back(task.Where() + " puts " + character->mc->name() + " (" + character->Name +
+                                       ") on \"" + label + "\", a label its clip lacks");
+        } else if (task.Type == "EXPRESION" && task.SubType != "UNLOCK") {
+            const std::string expression = text(task.val);
+            if (expression.empty()) return;
+            std::string id = text(task.ItemName);
+            if (id.empty()) id = task.CharacterName.empty() ? "CURRENT_CHARACTER" : task.CharacterName;
+            for (engine::Item* character : NamedCharacters(e, owner, id)) {
+                engine::ClipPtr head = HeadOf(character->mc);
+                if (!head || head->frameOfLabel(expression) == 0)
+                    problems.push_back(task.Where() + " shows \"" + expression + "\" on the head of " +
+                                       character->mc->name() + " (" + character->Name + "), which has no such label");
+            }
+        }
+    });
+    return problems;
+}
+
+TEST(RoomLint, EachPoseAndExpressionARoomGivesACharacterIsOnItsClip) {
+    ShippedWorld world;
+    for (const std::string& problem : CharacterLabelProblems(world.E)) ADD_FAILURE() << problem;
+}
+
+// The monk room's own builder over a robot drawn without its crouches: the lint names the pose.
+TEST(RoomLint, APoseTheCharacterLacksIsReported) {
+    ShippedWorld world({std::filesystem::path(ADV_TEST_FIXTURES) / "rooms" / "robot_without_crouch"}, {"CUARTO_MONJE"});
+    ASSERT_NE(world.E.FindScene("CUARTO_MONJE"), nullptr);
+    std::vector<std::string> problems = CharacterLabelProblems(world.E);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("mcVukoRobot"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("\"AgachaPerfil_D\""), std::string::npos) << problems[0];
+}
+
+// A room that sets an expression its character's head lacks is reported too.
+TEST(RoomLint, AnExpressionTheHeadLacksIsReported) {
+    ShippedWorld world;
+    engine::Builder api(world.E);
+    engine::Scene* facade = api.UseScene("CUARTO_FACHADA_RUIN");
+    ASSERT_NE(facade, nullptr);
+    engine::Item* girl = facade->FindItem("GANADORA_CUARTO_FACHADA_RUIN");
+    ASSERT_NE(girl, nullptr);
+    engine::Friend* probe = girl->AddSequence("PRUEBA_EXPRESION", "", "");
+    engine::Task* face = probe->AddAction("CARA_GANADORA", "EXPRESION", "", engine::Value("SinTalCara"), "START");
+    face->CharacterName = "GANADORA_CUARTO_FACHADA_RUIN";
+    std::vector<std::string> problems;
+    for (const std::string& problem : CharacterLabelProblems(world.E))
+        if (problem.find("CARA_GANADORA") != std::string::npos) problems.push_back(problem);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("\"SinTalCara\""), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("mcGanadora"), std::string::npos) << problems[0];
 }
 
 }  // namespace
