@@ -674,7 +674,7 @@ private:
             def_.children.back().lastFrame = def_.frames;
         } else {
             for (const char* key : {"expressions", "headShapes", "headChildren", "face"})
-                if (has(key)) r_.fail(at(key), std::string(key) + " need a head");
+                if (has(key)) r_.fail(at(key), std::string(key) + " given without a head");
         }
         def_.children.insert(def_.children.end(), covers.begin(), covers.end());
 
