@@ -183,15 +183,19 @@ TEST(RoomLint, EachSoundABuilderNamesIsInTheSoundList) {
     });
 }
 
+// A new sequence on an item of a built room, for a test to declare a task the lint must see.
+engine::Friend* Probe(ShippedWorld& world, const std::string& sceneId, const std::string& itemId, const std::string& name) {
+    engine::Builder api(world.E);
+    engine::Scene* scene = api.UseScene(sceneId);
+    engine::Item* item = scene ? scene->FindItem(itemId) : nullptr;
+    return item ? item->AddSequence(name, "", "") : nullptr;
+}
+
 // The lint sees a SYNC play a builder declares, so an empty list above means there were none.
 TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
     ShippedWorld world;
-    engine::Builder api(world.E);
-    engine::Scene* trap = api.UseScene("CUARTO_TRAMPA");
-    ASSERT_NE(trap, nullptr);
-    engine::Item* duck = trap->FindItem("PATO");
-    ASSERT_NE(duck, nullptr);
-    engine::Friend* probe = duck->AddSequence("PRUEBA_SYNC", "", "");
+    engine::Friend* probe = Probe(world, "CUARTO_TRAMPA", "PATO", "PRUEBA_SYNC");
+    ASSERT_NE(probe, nullptr);
     engine::Task* play = probe->AddAction("JUEGA_PATO", "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
     play->SyncMode = "SYNC";
     play->FrameLabel = engine::Value("Escenary");
@@ -306,12 +310,8 @@ TEST(RoomLint, APoseTheCharacterLacksIsReported) {
 // A room that sets an expression its character's head lacks is reported too.
 TEST(RoomLint, AnExpressionTheHeadLacksIsReported) {
     ShippedWorld world;
-    engine::Builder api(world.E);
-    engine::Scene* facade = api.UseScene("CUARTO_FACHADA_RUIN");
-    ASSERT_NE(facade, nullptr);
-    engine::Item* girl = facade->FindItem("GANADORA_CUARTO_FACHADA_RUIN");
-    ASSERT_NE(girl, nullptr);
-    engine::Friend* probe = girl->AddSequence("PRUEBA_EXPRESION", "", "");
+    engine::Friend* probe = Probe(world, "CUARTO_FACHADA_RUIN", "GANADORA_CUARTO_FACHADA_RUIN", "PRUEBA_EXPRESION");
+    ASSERT_NE(probe, nullptr);
     engine::Task* face = probe->AddAction("CARA_GANADORA", "EXPRESION", "", engine::Value("SinTalCara"), "START");
     face->CharacterName = "GANADORA_CUARTO_FACHADA_RUIN";
     std::vector<std::string> problems;
