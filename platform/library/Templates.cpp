@@ -430,6 +430,10 @@ private:
         g.frames = graph.back().last;
         drawStretches(g, graph, w, h, fill, at("graph"), showCaptions());
         def_.children.push_back(SymbolChild(path_, "mcGraph", g.name));
+        // A box stretches its picture to fill it by the picture's bounds: an unseen square around
+        // the drawing keeps a long thing long there.
+        const double side = std::max(w, h);
+        def_.children.push_back(ShapesChild(path_, {Rect(w / 2 - side / 2, h / 2 - side / 2, side, side, Black, 0)}, 2, 2));
 
         std::vector<double> base = {0, h - 6, w, 6};
         if (has("base")) base = r_.numbers(j_["base"], at("base"), 4);

@@ -266,12 +266,14 @@ TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
     EXPECT_DOUBLE_EQ(box.y + box.height / 2, 50);
     key->gotoAndStop("Inventory");
     EXPECT_NE(key->getChildByName("mcGraph"), nullptr);
-    // In a box the picture is only its drawing: the inventory stretches it to the box by its bounds.
+    // In a box the picture is only its drawing, in a square around it: the inventory stretches it
+    // to the box by its bounds, and so keeps its proportions.
     EXPECT_EQ(key->getChildByName("mcTarget"), nullptr);
     EXPECT_EQ(key->getChildByName("mcBase"), nullptr);
     Rect drawn = key->getBounds(key.get());
     EXPECT_DOUBLE_EQ(drawn.width, 40);
-    EXPECT_DOUBLE_EQ(drawn.height, 20);
+    EXPECT_DOUBLE_EQ(drawn.height, 40);
+    EXPECT_DOUBLE_EQ(drawn.y, -10);
 }
 
 TEST(ExitTemplate, TakesItsDirectionFromItsName) {
