@@ -136,6 +136,38 @@ void ForEachTask(const engine::Engine& e, Visit visit) {
     }
 }
 
+bool IsTableCharacter(const engine::ClipPtr& clip) {
+    if (!clip) return false;
+    for (const engine::CharacterRow& row : engine::CharacterTable())
+        if (clip->name() == row.Clip) return true;
+    return false;
+}
+
+// The characters an item id of a task names: "CURRENT_CHARACTER" is whoever plays the room (its
+// scene family's character, else any character of the room).
+std::vector<engine::Item*> NamedCharacters(engine::Engine& e, engine::Item& owner, const std::string& id) {
+    std::vector<engine::Item*> out;
+    engine::Scene* scene = owner.Scene;
+    if (id != "CURRENT_CHARACTER" && id != "MAIN") {
+        engine::Item* item = scene ? scene->FindItem(id) : nullptr;
+        if (!item) item = e.FindItem(id);
+        if (item && IsTableCharacter(item->mc)) out.push_back(item);
+        return out;
+    }
+    if (!scene) return out;
+    std::vector<std::string> players;
+    for (int n = 1; n <= e.nSceneGroups; ++n)
+        for (int m = 1; m <= e.SceneGroups[n]->nScenes; ++m)
+            if (e.SceneGroups[n]->Scenes[m] == scene->Name) players.push_back(e.SceneGroups[n]->GroupItems[m]);
+    for (int n = 1; n <= scene->nItems; ++n) {
+        engine::Item* item = scene->Items[n];
+        if (!item || !IsTableCharacter(item->mc)) continue;
+        if (players.empty() || std::find(players.begin(), players.end(), item->mc->name()) != players.end())
+            out.push_back(item);
+    }
+    return out;
+}
+
 // Each animation a room plays and waits for (ITEM goto-and-play in SYNC mode): the symbol of the
 // clip that holds the label, its own clip or its drawing.
 std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::string>& unresolved) {
@@ -144,17 +176,24 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
         if (task.Type != "ITEM" || task.SyncMode != "SYNC") return;
         if (task.SubType != "GOTOANDPLAY" && task.SubType != "GOTOANDPLAYMC") return;
         const std::string id = task.ItemName.IsSet() && !task.ItemName.ToText().empty() ? task.ItemName.ToText() : owner.Name;
-        engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-        if (!target) target = e.FindItem(id);
         const std::string label = task.FrameLabel.ToText();
-        if (!target || !target->mc) {
-            unresolved.push_back(task.Where() + " plays \"" + label + "\" on item " + id + ", which has no clip");
-            return;
+        std::vector<engine::Item*> targets;
+        if (id == "CURRENT_CHARACTER" || id == "MAIN") {
+            targets = NamedCharacters(e, owner, id);
+        } else {
+            engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
+            targets.push_back(target ? target : e.FindItem(id));
         }
-        engine::ClipPtr holder = target->mc;
-        if (holder->frameOfLabel(label) == 0)
-            if (auto drawing = std::dynamic_pointer_cast<platform::Clip>(holder->getChildByName("mcGraph"))) holder = drawing;
-        plays.push_back({target->Scene ? target->Scene->Name : "?", holder->symbol(), label});
+        for (engine::Item* target : targets) {
+            if (!target || !target->mc) {
+                unresolved.push_back(task.Where() + " plays \"" + label + "\" on item " + id + ", which has no clip");
+                continue;
+            }
+            engine::ClipPtr holder = target->mc;
+            if (holder->frameOfLabel(label) == 0)
+                if (auto drawing = std::dynamic_pointer_cast<platform::Clip>(holder->getChildByName("mcGraph"))) holder = drawing;
+            plays.push_back({target->Scene ? target->Scene->Name : "?", holder->symbol(), label});
+        }
     });
     return plays;
 }
@@ -216,38 +255,6 @@ TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
 
 namespace {
 
-bool IsTableCharacter(const engine::ClipPtr& clip) {
-    if (!clip) return false;
-    for (const engine::CharacterRow& row : engine::CharacterTable())
-        if (clip->name() == row.Clip) return true;
-    return false;
-}
-
-// The characters an item id of a task names: "CURRENT_CHARACTER" is whoever plays the room (its
-// scene family's character, else any character of the room).
-std::vector<engine::Item*> NamedCharacters(engine::Engine& e, engine::Item& owner, const std::string& id) {
-    std::vector<engine::Item*> out;
-    engine::Scene* scene = owner.Scene;
-    if (id != "CURRENT_CHARACTER" && id != "MAIN") {
-        engine::Item* item = scene ? scene->FindItem(id) : nullptr;
-        if (!item) item = e.FindItem(id);
-        if (item && IsTableCharacter(item->mc)) out.push_back(item);
-        return out;
-    }
-    if (!scene) return out;
-    std::vector<std::string> players;
-    for (int n = 1; n <= e.nSceneGroups; ++n)
-        for (int m = 1; m <= e.SceneGroups[n]->nScenes; ++m)
-            if (e.SceneGroups[n]->Scenes[m] == scene->Name) players.push_back(e.SceneGroups[n]->GroupItems[m]);
-    for (int n = 1; n <= scene->nItems; ++n) {
-        engine::Item* item = scene->Items[n];
-        if (!item || !IsTableCharacter(item->mc)) continue;
-        if (players.empty() || std::find(players.begin(), players.end(), item->mc->name()) != players.end())
-            out.push_back(item);
-    }
-    return out;
-}
-
 bool HasLabel(const engine::ClipPtr& clip, const std::string& label) {
     if (!clip) return false;
     if (clip->frameOfLabel(label) > 0) return true;
@@ -305,6 +312,30 @@ TEST(RoomLint, APoseTheCharacterLacksIsReported) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("mcVukoRobot"), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("\"AgachaPerfil_D\""), std::string::npos) << problems[0];
+}
+
+// A SYNC play on "CURRENT_CHARACTER" is checked on whoever plays the room: the monk room's robot.
+TEST(RoomLint, ASyncPlayOnTheCurrentCharacterIsCheckedOnTheRoomsPlayer) {
+    ShippedWorld world;
+    engine::Friend* probe = Probe(world, "CUARTO_MONJE", "VUKO_ROBOT_CUARTO_MONJE", "PRUEBA_SYNC");
+    ASSERT_NE(probe, nullptr);
+    for (const char* label : {"EntraBarril", "AgachaPerfil"}) {
+        engine::Task* play = probe->AddAction(std::string("JUEGA_") + label, "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
+        play->SyncMode = "SYNC";
+        play->ItemName = engine::Value("CURRENT_CHARACTER");
+        play->FrameLabel = engine::Value(label);
+    }
+    std::vector<std::string> unresolved;
+    std::vector<platform::SyncPlay> plays;
+    for (const platform::SyncPlay& p : SyncPlays(world.E, unresolved))
+        if (p.label == "EntraBarril" || p.label == "AgachaPerfil") plays.push_back(p);
+    EXPECT_TRUE(unresolved.empty()) << unresolved.front();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].symbol, "mcVukoRobot");
+    // The robot's barrel entry reports its end; a crouch is a still pose and never does.
+    std::vector<std::string> problems = platform::CheckSyncPlays(world.Library, plays);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("AgachaPerfil"), std::string::npos) << problems[0];
 }
 
 // A room that sets an expression its character's head lacks is reported too.
