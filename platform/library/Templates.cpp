@@ -104,14 +104,14 @@ std::vector<Point> Arc(double cx, double cy, double w, double bend) {
 }
 
 // Where a head's eyes and mouth sit, in the head's own coordinates.
-struct FaceSpec {
+struct FaceLayout {
     double leftX, rightX, eyeY, eye;  // eye centres and radius
     double mouthX, mouthY, mouthW;
     Rgb ink, skin;
 };
 
 // The features of one expression. Names the template does not know look "Normal".
-std::vector<ShapeDef> FaceShapes(const std::string& expression, const FaceSpec& f) {
+std::vector<ShapeDef> FaceShapes(const std::string& expression, const FaceLayout& f) {
     std::vector<ShapeDef> s;
     auto add = [&s](std::vector<ShapeDef> more) { s.insert(s.end(), more.begin(), more.end()); };
     const double r = f.eye, lw = std::max(1.2, r * 0.6), mid = (f.leftX + f.rightX) / 2;
@@ -496,8 +496,8 @@ private:
         return out;
     }
 
-    FaceSpec face(double d, Rgb skin) const {
-        FaceSpec f{-d * 0.2, d * 0.2, -d * 0.08, d * 0.075, 0, d * 0.22, d * 0.36, 0x202020, skin};
+    FaceLayout face(double d, Rgb skin) const {
+        FaceLayout f{-d * 0.2, d * 0.2, -d * 0.08, d * 0.075, 0, d * 0.22, d * 0.36, 0x202020, skin};
         if (!has("face")) return f;
         const Json& j = r_.object(j_["face"], at("face"), "face");
         r_.checkKeys(j, at("face"), {"eyes", "eyeSize", "mouth", "ink", "skin"});
@@ -660,7 +660,7 @@ private:
             if (has("headShapes")) headShapes = r_.readShapes(j_["headShapes"], at("headShapes"));
             SymbolDef& cabeza = part("mcCabeza", std::move(headShapes));
             cabeza.frames = static_cast<int>(expressions.size());
-            const FaceSpec features = face(d, headColour);
+            const FaceLayout features = face(d, headColour);
             for (std::size_t i = 0; i < expressions.size(); ++i) {
                 const int f = static_cast<int>(i) + 1;
                 cabeza.labels.push_back({expressions[i], f});
