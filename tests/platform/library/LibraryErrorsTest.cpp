@@ -101,6 +101,18 @@ const ErrorCase ErrorCases[] = {
     {"symbol twice in one file", R"({"symbols": {"mcX": {}, "mcX": {}}})", "/symbols/mcX",
      "symbol 'mcX' is defined twice in this file"},
     {"not JSON", R"({"symbols": {"mcX": )", "", "not valid JSON"},
+    {"character drawing of an unknown facing",
+     R"({"symbols": {"mcX": {"template": "character", "body": {"Arriba": []}}}})", "/symbols/mcX/body/Arriba",
+     "unknown facing 'Arriba'"},
+    {"character legs not a pair",
+     R"({"symbols": {"mcX": {"template": "character", "legs": {"Front": [[]]}}}})", "/symbols/mcX/legs/Front",
+     "want the shapes of two legs"},
+    {"face without a head",
+     R"({"symbols": {"mcX": {"template": "character", "head": false, "face": {"eyes": [-5, 5, 0]}}}})", "/symbols/mcX/face",
+     "face given without a head"},
+    {"pose of an unknown facing",
+     R"({"symbols": {"mcX": {"template": "character", "poses": [{"label": "A", "facing": "Arriba"}]}}})",
+     "/symbols/mcX/poses/0/facing", "unknown facing 'Arriba'"},
 };
 
 class LibraryErrors : public ::testing::TestWithParam<ErrorCase> {};

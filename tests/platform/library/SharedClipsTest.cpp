@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/library/ClipLibrary.h"
+#include "platform/library/SyncCheck.h"
 
 namespace platform {
 namespace {
@@ -56,6 +57,54 @@ TEST(SharedCharacters, EveryCharacterHasItsFacingsHeadFootprintAndTouchArea) {
     }
 }
 
+// The faces the rooms set on characters' heads.
+const char* const RoomExpressions[] = {"Normal", "Asustado", "Alegre", "Feliz", "Furioso",
+                                       "Asombrado", "Amargo", "Triste", "Asustado2"};
+
+TEST(SharedCharacters, EveryHeadHasEachExpressionTheRoomsSetWithAFaceOfItsOwn) {
+    for (const std::string& name : Characters) {
+        SCOPED_TRACE(name);
+        auto head = ChildClip(SharedLibrary().instantiateClip(name), "mcCabeza");
+        ASSERT_NE(head, nullptr);
+        for (const char* expression : RoomExpressions) {
+            ASSERT_GT(head->frameOfLabel(expression), 0) << expression;
+            // Each frame draws its features on top of the head itself.
+            head->gotoAndStop(expression);
+            EXPECT_GT(head->children().size(), 0u) << expression;
+        }
+    }
+}
+
+// The poses and animations the rooms put the playable characters and the girl in; those played and
+// waited for report their end.
+TEST(SharedCharacters, PlayableCharactersHaveThePosesTheRoomsPlay) {
+    struct Case {
+        const char* character;
+        std::vector<const char*> poses;
+        std::vector<const char*> synced;
+    };
+    const Case cases[] = {
+        {"mcVukoFennic",
+         {"AgachaPerfil", "EstiraManoEspalda", "EstiraManoPerfil", "MiraObjetoRobotPayaso", "AgarraObjetoRobotPayaso",
+          "PoneChipRobot2"},
+         {"PoneChipRobot", "ApretaControlManoRobot"}},
+        {"mcVukoRobot",
+         {"AgachaPerfil", "AgachaPerfil_I", "AgachaPerfil_D", "AgachaEspalda", "EstiraManoEspalda", "EstiraManoPerfil_I",
+          "EstiraManoPerfil_D", "ArribaBanca", "PoneDisfrazArbol", "SerruchaArbol2"},
+         {"TiraMasaArbol", "SerruchaArbol", "EntraBarril", "SubeBancaTrampa", "PoneGanchoTrampa", "PoneMunecoTrampa",
+          "BajaBancaTrampaHotel"}},
+        {"mcGanadora", {"EstiraBrazos", "Stand_Lateral@Gato", "Walk_Front@Gato"}, {"RecibeGato"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        auto clip = SharedLibrary().instantiateClip(c.character);
+        for (const char* pose : c.poses) EXPECT_GT(clip->frameOfLabel(pose), 0) << pose;
+        std::vector<SyncPlay> plays;
+        for (const char* pose : c.synced) plays.push_back({"shared", c.character, pose});
+        for (const std::string& problem : CheckSyncPlays(SharedLibrary(), plays)) ADD_FAILURE() << problem;
+    }
+}
+
 TEST(SharedCharacters, WalkCyclesReachTheNextLabelAndAliasesHaveTheirOwnFrames) {
     auto girl = SharedLibrary().instantiateClip("mcGanadora");
     for (const char* label : {"Stand_Front@Gato", "Walk_Front@Gato", "Walk_Back@Gato", "Walk_Lateral@Gato"})
@@ -73,6 +122,10 @@ TEST(SharedCharacters, ConditionalPartsOfTheTableStartHidden) {
         ASSERT_NE(part, nullptr) << c.part;
         EXPECT_FALSE(part->visible()) << c.part;
     }
+    // The delivery man's cap is worn until the uniform is put on, so it starts shown.
+    auto cap = Child(ChildClip(SharedLibrary().instantiateClip("mcRepartidor"), "mcCabeza"), "mcDisfrazSombreroRepartidorPerfil");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(cap->visible());
 }
 
 std::shared_ptr<Clip> GameFrameRoot() {
