@@ -120,7 +120,8 @@ void StartEngine(Main& main) {
     e.GameFrameRate = main.Config.PublishedFrameRate;
     e.TestFrameRate = main.Config.PublishedFrameRate;
     main.UseTargetRect = main.Config.UseTargetRect;
-    if (e.AutoSaveOn && main.Config.ShowTimersAlways) e.StorageReady = true;
+    // Storage start-up has run by now (the second frame), so the auto-save can rely on it.
+    e.StorageReady = e.FileAccess && e.StorageFoldersReady && e.SavingSupported;
 
     // 12 and 13: debug controls only in test and task-log builds.
     Hide(root, "mcXFiles");
