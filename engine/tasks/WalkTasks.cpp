@@ -64,6 +64,7 @@ public:
         } else {
             if (!WalkToTargetClip()) return;
         }
+        ShowNormalFace();
         e_.ReevaluateTriggers("INIT_WALK", false, nullptr, w_.character);
     }
 
@@ -239,6 +240,12 @@ private:
         }
         if (ReleaseNearBases()) ReapplyFootprints(scene_);
         return true;
+    }
+
+    // A walker sets off with its everyday face (a locked one wins), whatever a line left on it.
+    void ShowNormalFace() {
+        Item* item = w_.character->CurItem ? w_.character->CurItem : w_.item;
+        t_.ApplyExpression(Value(item->NormalExpresion), true, item);
     }
 
     void ReapplyFootprints(Scene* scene);
