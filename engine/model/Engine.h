@@ -58,6 +58,9 @@ public:
     bool TestVersion = false;
     bool ShowTaskLog = false;
     bool FastTesting = false;
+    // The installed application on a phone or tablet; false on a desktop system, whose window build
+    // keeps the installed app's switch for its menus.
+    bool IsMobileApp = false;
     ClipPtr Root;
     bool Ashpine = false;            // the skin mode
     bool StartSceneSwitch = false;   // scene music is chosen but not started
