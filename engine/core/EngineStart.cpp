@@ -167,6 +167,7 @@ void StartEngine(Main& main) {
     // 19 and 20.
     CreateEmptySpeechLine(e);
     AddRootMouseDown(main);
+    e.Ui().InstallKeys();
     // The title and load screens' buttons answer on the release, also while a save is resumed.
     main.Core().AttachMouseUp();
     Hide(root, "mcGlobalDrag");

@@ -53,6 +53,7 @@ public:
     BlockAdmin* DialogManager() const { return dialogAdmin_.get(); }
     Key& Keyboard();
     void ApplyTestMode(bool on) override;
+    void InstallKeys() override;
     // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
     void OpenHintView() override;
     void StopRewardTimer() override;

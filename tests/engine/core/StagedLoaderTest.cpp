@@ -220,6 +220,22 @@ TEST(EngineStart, StorageIsReadyWhenItCanBeWrittenAndSavingIsSupported) {
     }
 }
 
+namespace {
+struct KeyInstallRecorder : engine::Interaction {
+    int installs = 0;
+    void InstallKeys() override { ++installs; }
+};
+}  // namespace
+
+TEST(EngineStart, InstallsTheKeyTable) {
+    StartWorld w;
+    auto ui = std::make_unique<KeyInstallRecorder>();
+    KeyInstallRecorder* recorder = ui.get();
+    w.Engine.UseUi(std::move(ui));
+    w.StartEngine();
+    EXPECT_EQ(recorder->installs, 1);
+}
+
 TEST(EngineStart, TheMainLoopRunsTheLoaderInItsFirstPasses) {
     StartWorld w;
     w.StartEngine();
