@@ -335,6 +335,7 @@ public:
     int BoxDragged = -1;
     bool LineSkipped = false;  // a press ended a dialogue line; the next play-screen release is consumed
     bool FastPanelOn = false;  // test builds: every panel and line is skippable
+    bool AbortFlowRequested = false;  // the abort test button: the stepper cuts the foreground sequence short
     int LastCheckFrame = 0;    // test builds: the play frame of the last setup or hint button tap
     bool swDrag = false;
     bool CheckProximity = true;
