@@ -58,6 +58,9 @@ public:
     bool TestVersion = false;
     bool ShowTaskLog = false;
     bool FastTesting = false;
+    // The installed application on a phone or tablet; false on a desktop system, whose window build
+    // keeps the installed app's switch for its menus.
+    bool IsMobileApp = false;
     ClipPtr Root;
     bool Ashpine = false;            // the skin mode
     bool StartSceneSwitch = false;   // scene music is chosen but not started
@@ -332,6 +335,7 @@ public:
     int BoxDragged = -1;
     bool LineSkipped = false;  // a press ended a dialogue line; the next play-screen release is consumed
     bool FastPanelOn = false;  // test builds: every panel and line is skippable
+    bool AbortFlowRequested = false;  // the abort test button: the stepper cuts the foreground sequence short
     int LastCheckFrame = 0;    // test builds: the play frame of the last setup or hint button tap
     bool swDrag = false;
     bool CheckProximity = true;

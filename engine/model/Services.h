@@ -239,6 +239,8 @@ public:
     virtual void CancelDialog() { Unserved("DialogAdmin.Cancel"); }
     // The debug view's switch was set: the root's black background and curtain hide while it is on.
     virtual void ApplyTestMode(bool /*on*/) { Unserved("DebugView.TestMode"); }
+    // The keyboard state table starts listening to the root's stage (engine start).
+    virtual void InstallKeys() { Unserved("Key.InstallKeys"); }
     virtual void StepPanelTimers() { Unserved("StepPanelTimers"); }
     // The tip board is an engine record, so the default steps it (when it exists).
     virtual void StepTipBoard();

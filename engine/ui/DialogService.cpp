@@ -7,6 +7,7 @@
 #include "engine/ui/DialogManager.h"
 #include "engine/ui/Keys.h"
 #include "engine/ui/UiService.h"
+#include "platform/display/Stage.h"
 
 namespace engine {
 
@@ -54,6 +55,16 @@ DialogNodeView* UiService::ShownDialogNode() {
 Key& UiService::Keyboard() {
     if (!keys_) keys_ = std::make_shared<Key>(*engine_);
     return *keys_;
+}
+
+void UiService::InstallKeys() {
+    if (!engine_) return;
+    platform::Stage* stage = engine_->Root ? engine_->Root->stage() : nullptr;
+    if (!stage) {
+        engine_->TraceLog("KEYS: the root is on no stage, so no key is heard");
+        return;
+    }
+    Keyboard().InstallKeys(*stage);
 }
 
 void UiService::ApplyTestMode(bool on) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
+#include "platform/services/Services.h"
 
 namespace engine {
 
@@ -100,6 +101,10 @@ void UiService::OnMouseDown() {
             FinishPopup2Wait();
     }
     InventoryProcessPress();
+}
+
+void UiService::ShowPointer() {
+    if (engine_ && engine_->Platform && engine_->Platform->pointer) engine_->Platform->pointer->show();
 }
 
 void UiService::FinishPopupWait() {

@@ -53,6 +53,7 @@ public:
     BlockAdmin* DialogManager() const { return dialogAdmin_.get(); }
     Key& Keyboard();
     void ApplyTestMode(bool on) override;
+    void InstallKeys() override;
     // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
     void OpenHintView() override;
     void StopRewardTimer() override;
@@ -73,6 +74,8 @@ public:
     // ---- Gameplay pointer input (PointerInput.cpp) and the screen click dispatcher (ClickDispatcher.cpp)
     void OnMouseDown() override;
     void OnMouseUp() override;
+    // The platform's system pointer comes on (nothing where the platform has none).
+    void ShowPointer() override;
     void FinishPopupWait() override;
     void FinishPopup2Wait() override;
     // The gameplay tail of the release: the inventory's release steps, the curtain, ClickScene.

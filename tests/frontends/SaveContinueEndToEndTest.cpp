@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -128,6 +129,58 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
     ASSERT_TRUE(hero);
     EXPECT_NEAR(hero->x(), savedX, 1);
     EXPECT_TRUE(hero->visible());
+}
+
+// Nobody saves by hand: twelve minutes of play on the virtual clock write the slot, play goes on
+// after it, and the next run continues from it.
+TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
+    double savedX = 0;
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        StartNewGame(*d);
+        engine::Engine& e = d->game()->engine();
+        ASSERT_TRUE(e.StorageReady);
+        ASSERT_TRUE(e.AutoSaveOn);
+        ASSERT_TRUE(d->tapAt(160, 420));
+        d->runFrames(150);
+        platform::DisplayObject* hero = Hero(*d);
+        ASSERT_TRUE(hero);
+        savedX = hero->x();
+
+        // Just short of the twelve minutes nothing is written; the stage's rate says how many
+        // frames that is.
+        double frameRate = d->stage().frameRate();
+        ASSERT_EQ(frameRate, e.PublishedFrameRate);
+        double playStart = e.PlayClockStart.ToNumber();
+        int framesTo720 = static_cast<int>(std::ceil((playStart + 720000 - e.NowMs()) * frameRate / 1000.0));
+        d->runFrames(framesTo720 - 2);
+        EXPECT_FALSE(e.AutoSaveDue);
+        EXPECT_EQ(e.NewVersionSaved, 0);
+        EXPECT_TRUE(Pack().empty() || fs::file_size(Pack()) == 0);
+
+        // Then the save falls due, runs to its end and play resumes.
+        int frames = 0;
+        for (; frames < 600 && (e.NewVersionSaved == 0 || e.SavingGame || e.AutoSaveDue); ++frames) d->runFrames(1);
+        EXPECT_GT(e.NewVersionSaved, 0);
+        EXPECT_FALSE(e.SavingGame);
+        EXPECT_TRUE(d->game()->engine().HaltReasons().empty());
+        EXPECT_GE((e.PlayClockStart.ToNumber() - playStart) / 1000.0, 720);  // the play clock restarted
+        ASSERT_FALSE(Pack().empty());
+        EXPECT_GT(fs::file_size(Pack()), 0u);
+        ASSERT_TRUE(RunUntilPlaying(*d, 600));
+        int savedVersion = e.NewVersionSaved;
+        d->runFrames(25);
+        EXPECT_GT(e.NewVersion, savedVersion);  // the frame clock runs again
+    }
+    auto d = Continue();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+    platform::DisplayObject* hero = Hero(*d);
+    ASSERT_TRUE(hero);
+    EXPECT_NEAR(hero->x(), savedX, 1);
 }
 
 TEST_F(SaveContinue, TheRoomAndTheStoryComeBack) {

@@ -303,6 +303,24 @@ TEST(TraceLog, ATestBuildStampsItsLinesAndAReleaseBuildDoesNot) {
     EXPECT_EQ(release.Game->Trace().TraceBuffer, "line\r\n");
 }
 
+// The condition language's installed-app switch: the phone app, never the desktop window.
+TEST(StageSetUp, TheEngineRunsAsTheMobileAppOnlyOnAPhone) {
+    struct Case {
+        bool installedApp;
+        const char* os;
+        bool mobile;
+    };
+    for (const Case& c : {Case{true, "Linux", false}, Case{true, "Windows", false}, Case{true, "Android", true},
+                          Case{true, "iOS", true}, Case{false, "Android", false}}) {
+        engine::MainConfig config;
+        config.IsMobileApp = c.installedApp;
+        StartWorld w(config);
+        w.Platform->system.osName = c.os;
+        w.Game->initStage(w.Root);
+        EXPECT_EQ(w.Engine.IsMobileApp, c.mobile) << c.installedApp << c.os;
+    }
+}
+
 TEST(EngineStart, HidesTheScreenWindowsStopsThemAndEmptiesTheCodePad) {
     StartWorld w;
     engine::ClipPtr pad = starttest::AddClip(w.Root, "mcIngresoCodigo", 2);
