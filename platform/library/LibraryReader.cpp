@@ -231,7 +231,8 @@ std::vector<SymbolDef> LibraryReader::readSymbol(const std::string& name, const 
 }
 
 SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const {
-    checkKeys(j, path, {"kind", "frames", "labels", "scenes", "actions", "shapes", "children", "room", "stageY", "visible"});
+    checkKeys(j, path,
+              {"kind", "frames", "labels", "scenes", "actions", "shapes", "children", "room", "stageY", "visible"});
     SymbolDef def;
     def.name = name;
     def.file = file_;
