@@ -55,6 +55,7 @@ void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& roo
         if (root->getChildByName(symbol)) continue;
         platform::ClipPtr room = library.instantiateClip(symbol);
         room->setName(symbol);
+        room->setY(library.stageY(symbol));
         // Unseen until the engine shows the room play is in.
         room->setVisible(false);
         root->addChildAt(room, index++);

@@ -41,7 +41,9 @@ TEST(GameStart, TheHeadlessDriverStartsTheEngineInTheStartCharactersRoom) {
     auto image = frontends::renderStageImage(d->stage());
     ASSERT_TRUE(image) << image.reason();
     EXPECT_EQ(image.value().rgbAt(10, 200), 0x4488CCu);  // the lake's sky
-    EXPECT_EQ(image.value().rgbAt(10, 400), 0x2E7D32u);  // its grass, above the inventory band
+    // The room stands 100 px up the stage, so its grass shows above the inventory band.
+    EXPECT_DOUBLE_EQ(e.curScene->Clip->y(), -100);
+    EXPECT_EQ(image.value().rgbAt(10, 300), 0x2E7D32u);
 }
 
 TEST(GameStart, TheStartOptionPlaysTheNamedRoomWithTheNamedCharacter) {

@@ -112,7 +112,7 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
         ASSERT_TRUE(e.curScene);
         EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
         // A walk along the shore, then the save.
-        ASSERT_TRUE(d->tapAt(160, 420));
+        ASSERT_TRUE(d->tapAt(160, 287));
         d->runFrames(150);
         platform::DisplayObject* hero = Hero(*d);
         ASSERT_TRUE(hero);

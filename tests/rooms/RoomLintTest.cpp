@@ -77,6 +77,29 @@ TEST(RoomLint, EveryShippedRoomHasItsDrawnRoomClip) {
             << room.SceneId << " has a builder but no room clip " << engine::Engine::SceneClipName(room.SceneId);
 }
 
+TEST(RoomLint, EveryRoomsFloorLiesAboveTheTwoRowInventoryBand) {
+    platform::ClipLibrary library;
+    const auto data = platform::ClipLibrary::dataDir();
+    library.loadFolder(data / "main");
+    library.loadFolder(data / "characters");
+    library.loadFolder(data / "rooms");
+    // The game frame of the main timeline, where the boxes stand at their two-row places.
+    engine::ClipPtr root = library.instantiateClip("Main");
+    root->gotoAndStop(7);
+    engine::DisplayPtr firstBox = engine::ChildNamed(engine::ChildNamed(root, "mcBox1"), "mcFondo");
+    engine::DisplayPtr lastBox = engine::ChildNamed(engine::ChildNamed(root, "mcBox28"), "mcFondo");
+    ASSERT_TRUE(firstBox && lastBox);
+    EXPECT_LE(lastBox->getBounds(root.get()).bottom(), 500) << "the lower row leaves the stage";
+    const double bandTop = firstBox->getBounds(root.get()).y - 2;
+    for (const std::string& symbol : library.rooms()) {
+        engine::ClipPtr room = library.instantiateClip(symbol);
+        room->setY(library.stageY(symbol));
+        root->addChild(room);
+        if (engine::DisplayPtr floor = engine::ChildNamed(room, "mcWalkRange"))
+            EXPECT_LT(floor->getBounds(root.get()).bottom(), bandTop) << symbol;
+    }
+}
+
 TEST(RoomLint, EveryClipABuilderNamesIsInItsRoomWithTheLabelsAskedFor) {
     ShippedWorld world;
     ASSERT_FALSE(rooms::NamedClips().empty());

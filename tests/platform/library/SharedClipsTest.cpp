@@ -139,7 +139,9 @@ TEST(SharedScreens, TheGameFrameHasEveryRootChildThatPlayLooksUp) {
     std::vector<std::string> names = {"mcDialogWindow", "mcPopUp",   "mcPopUp2",     "mcMenuInv", "mcMenuScene",
                                       "mcFondoInventario", "mcMsgInvBorde", "mcPerdiste", "mcScreen", "mcFondo",
                                       "mcExit",         "mcSetupGame", "mcSkipIntroText", "mcTimer", "mcTimer2",
-                                      "mcGlobalDrag",   "txtLog"};
+                                      "mcGlobalDrag",   "txtLog", "mcHintButton", "mcIntroHint", "mcViewHint",
+                                      "mcLoadingReward", "mcNoInternet", "mcAdIntro", "mcTestAd", "mcXFiles",
+                                      "mcIngresoCodigo", "mcBlackFade"};
     for (int n = 1; n <= 28; ++n) names.push_back("mcBox" + std::to_string(n));
     for (const std::string& name : names) EXPECT_NE(Child(root, name), nullptr) << name;
 }
@@ -156,6 +158,32 @@ TEST(SharedScreens, InventoryBoxesCarryTheirPartsInTwoRows) {
         EXPECT_EQ(box->y(), Child(root, n <= 14 ? "mcBox1" : "mcBox15")->y());
     }
     EXPECT_GT(Child(root, "mcBox15")->y(), Child(root, "mcBox1")->y());
+}
+
+TEST(SharedScreens, TheHintAdvertTextAndCodeWindowsHaveTheControlsTheirTapsFind) {
+    auto root = GameFrameRoot();
+    struct Case {
+        const char* window;
+        std::vector<std::string> parts;
+    };
+    std::vector<std::string> pad = {"txtCodigo", "btnAceptarTablero", "btnLimpiarTablero", "mcCloseScreen"};
+    for (int digit = 0; digit <= 9; ++digit) pad.push_back("btnNum" + std::to_string(digit));
+    const Case cases[] = {{"mcIntroHint", {"mcHint", "mcVolver"}},
+                          {"mcViewHint", {"mcHints", "mcAux"}},
+                          {"mcNoInternet", {"mcVolver"}},
+                          {"mcTestAd", {"mcCompleted", "mcClose", "mcTextoRewarded"}},
+                          {"mcXFiles", {"txtTexto1"}},
+                          {"mcIngresoCodigo", pad}};
+    for (const Case& c : cases) {
+        auto window = Child(root, c.window);
+        ASSERT_NE(window, nullptr) << c.window;
+        EXPECT_FALSE(window->visible()) << c.window;
+        for (const std::string& part : c.parts) EXPECT_NE(Child(window, part), nullptr) << c.window << "." << part;
+    }
+    // The hint view turns its pages by the child of its hint clip.
+    auto hints = ChildClip(Child(root, "mcViewHint"), "mcHints");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Clip>(hints->getChildAt(0)), nullptr);
 }
 
 TEST(SharedScreens, EveryWayOfLosingHasAFrameWithPictureMessageAndClose) {
