@@ -24,7 +24,7 @@ std::string JoinStoragePath(const std::string& folder, const std::string& name) 
 
 bool IsTemporaryFileName(const std::string& name) { return name.find(".tmp-") != std::string::npos; }
 
-std::string CorruptFileName(const std::string& name) { return name + ".corrupt"; }
+std::string CorruptFileName(const std::string& name) { return name + CorruptSuffix; }
 
 platform::Result<std::string> InflateZlib(const std::string& bytes) {
     z_stream stream{};
@@ -93,12 +93,19 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
     platform::Result<std::string> text = InflateZlib(std::string(bytes->begin(), bytes->end()));
     if (text) return text.value();
     // Keep the player's data: the file is moved aside, never deleted.
-    std::string aside = JoinStoragePath(folder, CorruptFileName(name));
-    platform::Status moved = storage_.move(path, aside);
+    platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
     engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() + "); " +
-                     (moved ? "kept as " + aside : "could not be moved aside: " + moved.reason()) +
+                     (moved ? "kept as " + moved.value() : "could not be moved aside: " + moved.reason()) +
                      "; read as empty");
     return "";
+}
+
+platform::Result<std::string> FileLayer::KeepAside(const std::string& folder, const std::string& name,
+                                                   const std::string& suffix) {
+    const std::string path = JoinStoragePath(folder, name);
+    const std::string kept = path + suffix;
+    if (platform::Status s = storage_.move(path, kept); !s) return s;
+    return kept;
 }
 
 platform::Status FileLayer::MakeFolder(const std::string& folder) {

@@ -22,6 +22,9 @@ std::string JoinStoragePath(const std::string& folder, const std::string& name);
 bool IsTemporaryFileName(const std::string& name);
 // Where a file that fails to inflate is kept: "<name>.corrupt".
 std::string CorruptFileName(const std::string& name);
+// The kinds of kept copies: a file that cannot be read, a saved game that cannot be continued.
+inline constexpr const char* CorruptSuffix = ".corrupt";
+inline constexpr const char* IncompatibleSuffix = ".incompatible";
 
 // Plain files of the storage folders: written whole with their marker, read whole, and inflated
 // as one zlib stream when the marker is missing and the rules below say so. Every write goes to a
@@ -37,6 +40,8 @@ public:
     // "" while FileAccess is off, for a missing or unreadable file, and for one that fails to
     // inflate (that one is moved aside under its .corrupt name and traced).
     std::string ReadTextFile(const std::string& folder, const std::string& name);
+    // Moves a file aside as a kept copy "<name><suffix>" (a result naming the kept path).
+    platform::Result<std::string> KeepAside(const std::string& folder, const std::string& name, const std::string& suffix);
     // Makes a folder and its parents; a failure names the folder.
     platform::Status MakeFolder(const std::string& folder);
     // Deletes the temporaries that interrupted writes left in a folder; returns how many.

@@ -78,6 +78,8 @@ public:
     void InitStorage();
     void ReadStartupFiles();
     void ProbeSavedGame();
+    // Why the slot's pack cannot be loaded now, or "" (the pack is read into the slot pack).
+    std::string LoadProblem();
     void ReadSettings();
     void ReadGameVersion();
     platform::Status WriteGameVersion();
@@ -97,6 +99,8 @@ private:
     void ApplyLanguage();
     // Why the pack just read cannot be loaded, or "".
     std::string PackProblem();
+    void SetPackAside(const std::string& why);
+    bool SettingsReadable(const std::string& text);
 
     Engine& e_;
     FileLayer& files_;

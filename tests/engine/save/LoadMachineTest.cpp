@@ -259,21 +259,23 @@ TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotI
 
         LoadWorld now(disk);
         now.Save->SmallFiles()->ReadStartupFiles();
-        EXPECT_EQ(now.Engine.SavePresent, 1) << c.what;
-        EXPECT_EQ(now.Engine.IncompatibleSave, c.incompatible) << c.what;
-        EXPECT_EQ(now.Engine.OldVersionFile, c.incompatible) << c.what << ": the menu offers the incompatible page";
+        // A slot that fails its probe is offered as a new game, not as one to continue.
+        EXPECT_EQ(now.Engine.SavePresent, c.incompatible ? 0 : 1) << c.what;
+        EXPECT_FALSE(now.Engine.OldVersionFile) << c.what << ": the title never calls it an older release";
         if (!c.incompatible) continue;
         EXPECT_TRUE(now.Traced("cannot be continued")) << c.what;
-        EXPECT_EQ(now.Load(), -1) << c.what << ": the load refuses the pack instead of halting";
-        EXPECT_FALSE(now.Engine.GameOver) << c.what;
-        ASSERT_TRUE(now.Save->ClearSaveSlot()) << c.what;
-        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt")).value(), "") << c.what;
+        EXPECT_TRUE(now.Traced(std::to_string(pack.size()) + " bytes")) << c.what << ": the trace says what was found";
+        EXPECT_TRUE(now.Traced("a new game is offered")) << c.what;
         platform::Result<std::string> kept = disk.readText(SlotFolder + std::string("slot1.txt.incompatible"));
-        ASSERT_TRUE(kept) << c.what;
+        ASSERT_TRUE(kept) << c.what << ": the pack is kept aside at start";
         EXPECT_EQ(kept.value(), pack) << c.what;
+        EXPECT_FALSE(disk.exists(SlotFolder + std::string("slot1.txt"))) << c.what;
+        EXPECT_EQ(now.Load(), -1) << c.what << ": nothing is loaded instead of halting";
+        EXPECT_FALSE(now.Engine.GameOver) << c.what;
         // A later clearing (a finished game) keeps the copy of the pack that could not load.
         disk.writeText(SlotFolder + std::string("slot1.txt"), "played on");
-        now.Save->ClearSaveSlot();
+        ASSERT_TRUE(now.Save->ClearSaveSlot()) << c.what;
+        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt")).value(), "") << c.what;
         EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt.incompatible")).value(), pack) << c.what;
     }
 }
@@ -507,7 +509,8 @@ TEST(LoadMachineTest, AHookWhoseLoadThrowsStopsTheEngineAndTheLoad) {
     EXPECT_EQ(now.Engine.LoadingState, 24) << "the load goes no further";
 }
 
-TEST(LoadMachineTest, ASaveWithoutCurrentSceneHaltsAtTheEnd) {
+// Found before anything of the slot is applied: the load refuses it instead of halting after 27 states.
+TEST(LoadMachineTest, ASaveWithoutCurrentSceneIsRefusedBeforeItsFirstState) {
     platform::MemoryStorage disk;
     LoadWorld saved(disk);
     saved.Play();
@@ -515,11 +518,12 @@ TEST(LoadMachineTest, ASaveWithoutCurrentSceneHaltsAtTheEnd) {
     PutSlot(disk, saved.SlotTexts());
 
     LoadWorld now(disk);
-    now.Load(200);
-    EXPECT_EQ(now.Engine.curScene, nullptr);
-    EXPECT_TRUE(now.Engine.GameOver);
-    EXPECT_EQ(now.Engine.LoadingState, 28);
-    EXPECT_TRUE(now.Traced("names no current scene"));
+    EXPECT_EQ(now.Load(200), -1);
+    EXPECT_EQ(now.Engine.curScene, now.Laguna);
+    EXPECT_FALSE(now.Engine.GameOver);
+    EXPECT_FALSE(now.Engine.RestoringGame);
+    EXPECT_TRUE(now.Engine.IncompatibleSave);
+    EXPECT_TRUE(now.Traced("cannot be continued: its current scene \"U_%\" does not name a scene"));
 }
 
 }  // namespace
