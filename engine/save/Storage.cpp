@@ -158,8 +158,13 @@ std::string StorageFiles::PackProblem() {
     const std::string tag = "E_%";
     std::optional<double> id = line.compare(0, tag.size(), tag) == 0 ? WholeNumber(line.substr(tag.size())) : std::nullopt;
     if (!id || *id < 1) return "its current scene \"" + line + "\" does not name a scene";
-    if (*id > static_cast<double>(SplitText(scenes, "|").size()))
+    const std::vector<std::string> sceneNames = SplitText(scenes, "|");
+    if (*id > static_cast<double>(sceneNames.size()))
         return "its current scene " + NumberToText(*id) + " is not in its scene list";
+    // Once the rooms are declared, the name must be one of them, or the load would end with no room.
+    const std::string& name = sceneNames[static_cast<std::size_t>(*id) - 1];
+    if (e_.nScenes > 0 && (name == "CURRENT_SCENE" || !e_.FindScene(name)))
+        return "its current scene \"" + name + "\" is no room of this build";
     return "";
 }
 

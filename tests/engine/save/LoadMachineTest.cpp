@@ -245,6 +245,12 @@ TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotI
         {"no property order file", [](LoadWorld&, Slot& slot) { slot.erase(engine::PropertyOrders::FileName); }, true},
         {"no scene list", [](LoadWorld&, Slot& slot) { slot.erase(engine::IdListFileName(engine::IdKind::Scene)); },
          true},
+        {"the current room renamed in the scene list",
+         [](LoadWorld&, Slot& slot) {
+             std::string& list = slot[engine::IdListFileName(engine::IdKind::Scene)];
+             if (const std::size_t at = list.find("CUARTO_TRAMPA"); at != std::string::npos) list[at + 7] ^= 0x01;
+         },
+         true},
     };
     for (const Case& c : cases) {
         platform::MemoryStorage disk;
@@ -509,21 +515,49 @@ TEST(LoadMachineTest, AHookWhoseLoadThrowsStopsTheEngineAndTheLoad) {
     EXPECT_EQ(now.Engine.LoadingState, 24) << "the load goes no further";
 }
 
-// Found before anything of the slot is applied: the load refuses it instead of halting after 27 states.
-TEST(LoadMachineTest, ASaveWithoutCurrentSceneIsRefusedBeforeItsFirstState) {
-    platform::MemoryStorage disk;
-    LoadWorld saved(disk);
-    saved.Play();
-    saved.Engine.curScene = nullptr;
-    PutSlot(disk, saved.SlotTexts());
+// Found before anything of the slot is applied: the load refuses it instead of halting after 27
+// states, and the main loop's clearing keeps it aside for a new game.
+TEST(LoadMachineTest, ASaveWhoseCurrentRoomIsNotDeclaredIsRefusedBeforeItsFirstState) {
+    using Slot = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(LoadWorld&, Slot&)> spoil;
+        const char* traced;
+    };
+    auto rename = [](Slot& slot, const std::string& to) {
+        std::string& list = slot[engine::IdListFileName(engine::IdKind::Scene)];
+        if (const std::size_t at = list.find("CUARTO_TRAMPA"); at != std::string::npos) list.replace(at, 13, to);
+    };
+    const Case cases[] = {
+        {"no current scene", [](LoadWorld& w, Slot&) { w.Engine.curScene = nullptr; },
+         "its current scene \"U_%\" does not name a scene"},
+        {"the room's name changed", [&](LoadWorld&, Slot& slot) { rename(slot, "CUARTO_PLAYA__"); },
+         "its current scene \"CUARTO_PLAYA__\" is no room of this build"},
+        {"a bit of the name flipped", [&](LoadWorld&, Slot& slot) { rename(slot, "CUARTO_TRAMPQ"); },
+         "its current scene \"CUARTO_TRAMPQ\" is no room of this build"},
+    };
+    for (const Case& c : cases) {
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        Slot unused;
+        c.spoil(saved, unused);
+        Slot slot = saved.SlotTexts();
+        c.spoil(saved, slot);
+        PutSlot(disk, slot);
 
-    LoadWorld now(disk);
-    EXPECT_EQ(now.Load(200), -1);
-    EXPECT_EQ(now.Engine.curScene, now.Laguna);
-    EXPECT_FALSE(now.Engine.GameOver);
-    EXPECT_FALSE(now.Engine.RestoringGame);
-    EXPECT_TRUE(now.Engine.IncompatibleSave);
-    EXPECT_TRUE(now.Traced("cannot be continued: its current scene \"U_%\" does not name a scene"));
+        LoadWorld now(disk);
+        EXPECT_EQ(now.Load(200), -1) << c.what;
+        EXPECT_EQ(now.Engine.curScene, now.Laguna) << c.what << ": nothing was applied";
+        EXPECT_FALSE(now.Engine.GameOver) << c.what;
+        EXPECT_FALSE(now.Engine.RestoringGame) << c.what;
+        EXPECT_TRUE(now.Engine.IncompatibleSave) << c.what;
+        EXPECT_TRUE(now.Traced(std::string("cannot be continued: ") + c.traced)) << c.what;
+        now.Save->ClearIncompatibleSave();
+        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt.incompatible")).value(), slot["slot1.txt"])
+            << c.what;
+        EXPECT_FALSE(now.Engine.IncompatibleSave) << c.what;
+    }
 }
 
 }  // namespace
