@@ -515,6 +515,52 @@ TEST(LoadMachineTest, AHookWhoseLoadThrowsStopsTheEngineAndTheLoad) {
     EXPECT_EQ(now.Engine.LoadingState, 24) << "the load goes no further";
 }
 
+// An id list the records need and cannot be read never empties the inventory in silence: the slot
+// is refused and kept aside, or, written by this very build, its ids are taken as saved.
+TEST(LoadMachineTest, AMissingOrCutIdListRefusesTheSlotUnlessThisBuildWroteIt) {
+    using Slot = std::map<std::string, std::string>;
+    const std::string items = engine::IdListFileName(engine::IdKind::Item);
+    const std::string tasks = engine::IdListFileName(engine::IdKind::Task);
+    struct Case {
+        const char* what;
+        std::function<void(Slot&)> spoil;
+        const char* traced;
+    };
+    const Case cases[] = {
+        {"no item list", [&](Slot& slot) { slot.erase(items); }, "items_id.txt is missing"},
+        {"the item list cut short", [&](Slot& slot) { slot[items].resize(slot[items].size() / 3); },
+         "items_id.txt is cut short"},
+        {"no task list", [&](Slot& slot) { slot.erase(tasks); }, "tasks_id.txt is missing"},
+    };
+    for (const Case& c : cases) {
+        for (const bool sameBuild : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (sameBuild ? ", written by this build" : ", from another build"));
+            platform::MemoryStorage disk;
+            LoadWorld saved(disk);
+            saved.Play();
+            Slot slot = saved.SlotTexts();
+            c.spoil(slot);
+            PutSlot(disk, slot);
+
+            LoadWorld now(disk);
+            if (sameBuild) now.Engine.SavedVersion = now.Save->StorageSettings.ReleaseVersion;
+            const int calls = now.Load();
+            EXPECT_TRUE(now.Traced(c.traced));
+            if (!sameBuild) {
+                EXPECT_EQ(calls, -1);
+                EXPECT_TRUE(now.Engine.IncompatibleSave);
+                EXPECT_FALSE(now.Llave->InInventory);
+                continue;
+            }
+            ASSERT_GT(calls, 0);
+            EXPECT_TRUE(now.Traced("its ids are taken as saved"));
+            EXPECT_TRUE(now.Llave->InInventory) << "the held key is still held";
+            EXPECT_EQ(now.Engine.curScene, now.Trampa);
+            EXPECT_EQ(now.Task(1)->State, 1);
+        }
+    }
+}
+
 // Found before anything of the slot is applied: the load refuses it instead of halting after 27
 // states, and the main loop's clearing keeps it aside for a new game.
 TEST(LoadMachineTest, ASaveWhoseCurrentRoomIsNotDeclaredIsRefusedBeforeItsFirstState) {
