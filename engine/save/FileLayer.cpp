@@ -22,7 +22,17 @@ std::string JoinStoragePath(const std::string& folder, const std::string& name) 
     return folder + "/" + name;
 }
 
-bool IsTemporaryFileName(const std::string& name) { return name.find(".tmp-") != std::string::npos; }
+// Only the exact form the storage's replace writes: a player's own "notes.tmp-keep.txt" stays.
+bool IsTemporaryFileName(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string rest = name.substr(at + 5);
+    const std::size_t dash = rest.find('-');
+    auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return dash != std::string::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
 
 std::string CorruptFileName(const std::string& name) { return name + CorruptSuffix; }
 

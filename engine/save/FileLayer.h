@@ -18,7 +18,7 @@ inline constexpr const char* MarkerText = "YES";
 std::string MarkerFileName(const std::string& name);
 // "folder/name", or "name" in the storage root ("").
 std::string JoinStoragePath(const std::string& folder, const std::string& name);
-// A temporary left by an interrupted replace ("<name>.tmp-<pid>-<n>").
+// A temporary left by an interrupted replace: exactly "<name>.tmp-<pid>-<n>", both numbers digits.
 bool IsTemporaryFileName(const std::string& name);
 // Where a file that fails to inflate is kept: "<name>.corrupt".
 std::string CorruptFileName(const std::string& name);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "StorageWorld.h"
+#include "engine/save/FileLayer.h"
 #include "engine/save/Storage.h"
 
 namespace {
@@ -36,6 +37,27 @@ TEST(StorageFoldersTest, LeftoverTemporariesAreCleanedAtStart) {
     w.Save->InitStorageFolders();
     EXPECT_FALSE(w.Disk.exists(w.Slot("slot1.txt.tmp-9-1")));
     EXPECT_FALSE(w.Disk.exists(w.Game("settings.txt.tmp-9-2")));
+}
+
+TEST(StorageFoldersTest, OnlyTheTemporariesOfAReplaceAreCleaned) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"slot1.txt.tmp-4242-123456", true}, {"log.txt.tmp-1-0", true},
+        {"notes.tmp-keep.txt", false},       {"slot1.txt.tmp-", false},
+        {"slot1.txt.tmp-12", false},         {"slot1.txt.tmp-12-", false},
+        {"slot1.txt.tmp-12-3.txt", false},   {".tmp-1-2", false},
+        {"photo.tmp-1-2x", false},
+    };
+    StorageWorld w;
+    for (const Case& c : cases) w.Put(w.Slot(c.name), "mine");
+    w.Save->InitStorageFolders();
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::IsTemporaryFileName(c.name), c.temporary) << c.name;
+        EXPECT_EQ(w.Disk.exists(w.Slot(c.name)), !c.temporary) << c.name;
+    }
 }
 
 TEST(StorageStartTest, ReleaseBuildSwitchesFileAccessOnAndProbesTheSave) {
