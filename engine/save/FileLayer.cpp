@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/model/Engine.h"
 #include "platform/services/Storage.h"
 
@@ -110,11 +114,33 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
     return "";
 }
 
+// Each copy keeps the name it was given: the first "<name><suffix>", later ones numbered on from 2,
+// so a higher number is a newer copy. Past KeptCopies the oldest go.
 platform::Result<std::string> FileLayer::KeepAside(const std::string& folder, const std::string& name,
                                                    const std::string& suffix) {
-    const std::string path = JoinStoragePath(folder, name);
-    const std::string kept = path + suffix;
-    if (platform::Status s = storage_.move(path, kept); !s) return s;
+    const std::string base = name + suffix;
+    std::vector<std::pair<long, std::string>> copies;
+    if (platform::Result<std::vector<std::string>> names = storage_.list(folder); names) {
+        for (const std::string& entry : names.value()) {
+            if (entry == base) {
+                copies.emplace_back(1, entry);
+                continue;
+            }
+            if (entry.size() <= base.size() + 1 || entry.compare(0, base.size() + 1, base + ".") != 0) continue;
+            const std::string number = entry.substr(base.size() + 1);
+            if (number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+            copies.emplace_back(std::stol(number), entry);
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    const long next = copies.empty() ? 1 : copies.back().first + 1;
+    const std::string kept = JoinStoragePath(folder, next == 1 ? base : base + "." + std::to_string(next));
+    if (platform::Status s = storage_.move(JoinStoragePath(folder, name), kept); !s) return s;
+    for (std::size_t n = 0; n + KeptCopies <= copies.size(); ++n) {
+        const std::string old = JoinStoragePath(folder, copies[n].second);
+        if (platform::Status s = storage_.remove(old); !s)
+            engine_.TraceLog("FILE: cannot delete the old kept copy " + old + ": " + s.reason());
+    }
     return kept;
 }
 

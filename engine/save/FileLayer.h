@@ -40,7 +40,10 @@ public:
     // "" while FileAccess is off, for a missing or unreadable file, and for one that fails to
     // inflate (that one is moved aside under its .corrupt name and traced).
     std::string ReadTextFile(const std::string& folder, const std::string& name);
-    // Moves a file aside as a kept copy "<name><suffix>" (a result naming the kept path).
+    // How many kept copies of one kind each file keeps.
+    static constexpr int KeptCopies = 5;
+    // Moves a file aside as a kept copy: "<name><suffix>" for the first, "<name><suffix>.2" and on
+    // for later ones; the oldest beyond KeptCopies are deleted. The result names the kept path.
     platform::Result<std::string> KeepAside(const std::string& folder, const std::string& name, const std::string& suffix);
     // Makes a folder and its parents; a failure names the folder.
     platform::Status MakeFolder(const std::string& folder);

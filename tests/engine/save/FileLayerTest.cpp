@@ -114,6 +114,29 @@ TEST(FileLayerTest, FileThatFailsToInflateIsKeptAsideAndTraced) {
     EXPECT_TRUE(w.Traced("vuko_brell_fennic/Player1/Items.txt has no marker and does not inflate"));
 }
 
+// Each kept copy has a name of its own: none overwrites an earlier one, and the oldest go once more
+// than five are kept of one kind.
+TEST(FileLayerTest, EveryKeptCopyGetsItsOwnNameAndOnlyTheNewestFiveStay) {
+    StorageWorld w;
+    engine::FileLayer files(w.Engine, w.Failing, false);
+    for (int n = 1; n <= 7; ++n) {
+        w.Put(w.Slot("slot1.txt"), "pack " + std::to_string(n));
+        platform::Result<std::string> kept = files.KeepAside(w.Engine.SlotDirectory, "slot1.txt", engine::IncompatibleSuffix);
+        ASSERT_TRUE(kept) << n;
+        EXPECT_EQ(kept.value(), w.Slot(n == 1 ? "slot1.txt.incompatible" : "slot1.txt.incompatible." + std::to_string(n)));
+        EXPECT_FALSE(w.Disk.exists(w.Slot("slot1.txt")));
+    }
+    EXPECT_FALSE(w.Disk.exists(w.Slot("slot1.txt.incompatible")));
+    EXPECT_FALSE(w.Disk.exists(w.Slot("slot1.txt.incompatible.2")));
+    for (int n = 3; n <= 7; ++n)
+        EXPECT_EQ(w.Read(w.Slot("slot1.txt.incompatible." + std::to_string(n))), "pack " + std::to_string(n)) << n;
+    // Another kind and another file count on their own.
+    w.Put(w.Slot("Items.txt"), "x");
+    w.Put(w.Slot("slot1.txt"), "damaged");
+    EXPECT_EQ(files.KeepAside(w.Engine.SlotDirectory, "slot1.txt", engine::CorruptSuffix).value(), w.Slot("slot1.txt.corrupt"));
+    EXPECT_EQ(files.KeepAside(w.Engine.SlotDirectory, "Items.txt", engine::CorruptSuffix).value(), w.Slot("Items.txt.corrupt"));
+}
+
 TEST(FileLayerTest, InflateRejectsTrailingBytesAndGarbage) {
     EXPECT_EQ(engine::InflateZlib(Deflated("abc")).value(), "abc");
     EXPECT_EQ(engine::InflateZlib(Deflated("")).value(), "");
