@@ -40,6 +40,25 @@ bool IsTemporaryFileName(const std::string& name) {
 
 std::string CorruptFileName(const std::string& name) { return name + CorruptSuffix; }
 
+bool LooksLikePlainText(const std::string& bytes) {
+    std::size_t n = 0;
+    while (n < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[n]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f) return false;
+            ++n;
+            continue;
+        }
+        // One UTF-8 sequence: its length from the lead byte, then continuation bytes.
+        const std::size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        if (length == 0 || c > 0xf4 || n + length > bytes.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[n + k]) & 0xc0) != 0x80) return false;
+        n += length;
+    }
+    return true;
+}
+
 platform::Result<std::string> InflateZlib(const std::string& bytes) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return platform::Result<std::string>::Fail("zlib could not start");
@@ -104,8 +123,15 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
         engine_.TraceLog("FILE: cannot read " + path + ": " + bytes.reason());
         return "";
     }
-    platform::Result<std::string> text = InflateZlib(std::string(bytes->begin(), bytes->end()));
+    std::string raw(bytes->begin(), bytes->end());
+    platform::Result<std::string> text = InflateZlib(raw);
     if (text) return text.value();
+    // A plain file whose marker was lost is still the player's data.
+    if (LooksLikePlainText(raw)) {
+        engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() +
+                         "); it reads as plain text and is taken as it is");
+        return raw;
+    }
     // Keep the player's data: the file is moved aside, never deleted.
     platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
     engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() + "); " +

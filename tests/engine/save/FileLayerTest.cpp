@@ -84,7 +84,8 @@ TEST(FileLayerTest, MarkerAndBuildDecideWhetherAFileIsInflated) {
     const Case cases[] = {
         {"marked zlib bytes stay as they are", true, true, false, false, "Engine.txt", zipped, false},
         {"phone inflates an unmarked stream", false, true, false, false, "Engine.txt", text, false},
-        {"phone sets aside unmarked plain text", false, false, false, false, "Engine.txt", "", true},
+        {"phone reads unmarked plain text as it is", false, false, false, false, "Engine.txt", text, false},
+        {"phone sets aside unmarked bytes that are no text", false, false, false, false, "Engine.txt", "", true},
         {"phone inflates log.txt too", false, true, false, true, "log.txt", text, false},
         {"desktop test build never inflates", false, false, true, true, "Engine.txt", text, false},
         {"desktop release leaves log.txt plain", false, false, true, false, "log.txt", text, false},
@@ -95,7 +96,7 @@ TEST(FileLayerTest, MarkerAndBuildDecideWhetherAFileIsInflated) {
         StorageWorld w;
         engine::FileLayer files(w.Engine, w.Failing, c.desktop);
         w.Engine.TestVersion = c.testBuild;
-        std::string stored = c.zlib ? zipped : text;
+        std::string stored = c.zlib ? zipped : c.movedAside ? zipped.substr(0, zipped.size() / 2) : text;
         w.Put(w.Slot(c.name), stored);
         if (c.marker) w.Put(w.Slot(engine::MarkerFileName(c.name)), "YES");
         EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, c.name), c.expected) << c.what;

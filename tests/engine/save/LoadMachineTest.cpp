@@ -13,6 +13,7 @@
 #include "../model/RoomWorld.h"
 #include "LoadWorld.h"
 #include "engine/model/Minigame.h"
+#include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
 #include "engine/save/PropertyOrder.h"
 #include "engine/save/RecordFiles.h"
@@ -559,6 +560,25 @@ TEST(LoadMachineTest, AMissingOrCutIdListRefusesTheSlotUnlessThisBuildWroteIt) {
             EXPECT_EQ(now.Task(1)->State, 1);
         }
     }
+}
+
+// The pack is whole; only the marker that says it is plain text was lost.
+TEST(LoadMachineTest, AWholePackWithoutItsMarkerIsContinued) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    PutSlot(disk, saved.SlotTexts());
+    ASSERT_TRUE(disk.remove(SlotFolder + std::string("slot1_nocomp.txt")));
+
+    LoadWorld now(disk);
+    ASSERT_TRUE(now.Save->Files()->ReadsCompressed("slot1.txt")) << "a release build inflates unmarked files";
+    now.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(now.Engine.SavePresent, 1);
+    EXPECT_FALSE(disk.exists(SlotFolder + std::string("slot1.txt.corrupt")));
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(now.Engine.curScene, now.Trampa);
+    EXPECT_TRUE(now.Llave->InInventory);
+    EXPECT_TRUE(now.Traced("it reads as plain text and is taken as it is"));
 }
 
 // Found before anything of the slot is applied: the load refuses it instead of halting after 27
