@@ -39,6 +39,22 @@ std::optional<std::string> DiskText(platform::Storage& storage, const std::strin
     return text.value();
 }
 
+// A folder where the slot needs a file (put there by hand or by a tool) would stop every save and
+// every start at the same rename: it is moved aside as a kept copy and the change goes on. Only
+// when that fails too does the player have to look at the slot folder.
+platform::Status ClearWayFor(Engine& engine, FileLayer& files, const std::string& path) {
+    if (!files.Storage().isFolder(path)) return {};
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    platform::Result<std::string> kept = files.KeepAside(folder, name, CorruptSuffix);
+    if (!kept)
+        return platform::Status::Fail("the slot folder needs the player's attention: " + path +
+                                      " is a folder and cannot be moved aside (" + kept.reason() + ")");
+    engine.TraceLog("SAVE: " + path + " was a folder where a file belongs; it is kept as " + kept.value());
+    return {};
+}
+
 }  // namespace
 
 struct SaveMachine::Writers {
@@ -375,12 +391,15 @@ platform::Status SaveMachine::Commit() {
     if (changes.empty()) return {};
     std::string list;
     for (const Change& change : changes) {
+        for (const std::string& path : {change.Path, change.Path + StagedSuffix})
+            if (platform::Status s = ClearWayFor(e_, *files, path); !s) return s;
         if (platform::Status s = storage.replaceAtomically(change.Path + StagedSuffix, *change.Text); !s)
             return platform::Status::Fail("cannot stage " + change.Path + ": " + s.reason());
         list += change.Path + "\r\n";
     }
     // The change is decided once the list is on disk; from here a start-up finishes it.
     const std::string listPath = JoinStoragePath(e_.SlotDirectory, CommitListName);
+    if (platform::Status s = ClearWayFor(e_, *files, listPath); !s) return s;
     if (platform::Status s = storage.replaceAtomically(listPath, list); !s)
         return platform::Status::Fail("cannot write the commit list " + listPath + ": " + s.reason());
     for (const Change& change : changes) {
@@ -397,12 +416,14 @@ platform::Status SaveMachine::Commit() {
 platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
     platform::Storage& storage = files.Storage();
     const std::string listPath = JoinStoragePath(engine.SlotDirectory, SaveMachine::CommitListName);
+    if (platform::Status s = ClearWayFor(engine, files, listPath); !s) return s;
     if (storage.exists(listPath)) {
         platform::Result<std::string> list = storage.readText(listPath);
         if (!list) return platform::Status::Fail("cannot read the commit list " + listPath + ": " + list.reason());
         int moved = 0;
         for (const std::string& path : SplitText(list.value(), "\r\n")) {
             if (path.empty() || !storage.exists(path + SaveMachine::StagedSuffix)) continue;
+            if (platform::Status s = ClearWayFor(engine, files, path); !s) return s;
             if (platform::Status s = storage.move(path + SaveMachine::StagedSuffix, path); !s)
                 return platform::Status::Fail("cannot finish the slot change at " + path + ": " + s.reason());
             ++moved;
@@ -417,6 +438,8 @@ platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
         if (!names) continue;
         for (const std::string& name : names.value()) {
             if (!name.ends_with(SaveMachine::StagedSuffix)) continue;
+            if (platform::Status s = ClearWayFor(engine, files, JoinStoragePath(folder, name)); !s) return s;
+            if (!storage.exists(JoinStoragePath(folder, name))) continue;
             if (platform::Status s = storage.remove(JoinStoragePath(folder, name)); !s)
                 return platform::Status::Fail("cannot delete the staged file " + name + ": " + s.reason());
             ++dropped;

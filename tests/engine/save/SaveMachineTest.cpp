@@ -636,3 +636,37 @@ TEST(SaveMachineTest, ASaveKilledMidwayLeavesTheOldSlotOrTheNewOneWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder where a slot file belongs (made by hand or by a tool) is moved aside, and the save and the
+// start go on instead of stopping at it every time.
+TEST(SaveMachineTest, AFolderWhereASlotFileBelongsIsMovedAsideAndTheSaveGoesOn) {
+    const char* const names[] = {"slot1.txt", "items_id.txt", "slot1.txt.staged", "slot_commit.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        SaveWorld w;
+        w.SaveAll();
+        w.EndSave();
+        const std::string path = Slot + name;
+        w.Disk.remove(path);
+        ASSERT_TRUE(w.Disk.makeFolders(path));
+        ASSERT_TRUE(w.Disk.writeText(path + "/mine.txt", "the player's"));
+        // A start first: the recovery must not stop at it either.
+        w.Restart();
+        w.Engine.NewVersion = 200;
+        w.SaveAll();
+        ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded) << w.Save->Saver().FailureReason;
+        EXPECT_EQ(w.Read(Slot + "slot1.txt").find("Engine.txt") != std::string::npos, true);
+        EXPECT_EQ(w.Read(Slot + engine::SaveMachine::CommitListName), "<missing>");
+        EXPECT_EQ(w.Read(path + ".corrupt/mine.txt"), "the player's");
+        EXPECT_TRUE(w.Traced("was a folder where a file belongs")) << w.Save->Saver().FailureReason;
+        // And the next save finds nothing in its way.
+        w.EndSave();
+        w.Engine.NewVersion = 300;
+        w.SaveAll();
+        EXPECT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded) << w.Save->Saver().FailureReason;
+    }
+}
+
+}  // namespace
