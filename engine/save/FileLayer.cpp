@@ -109,6 +109,13 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
     if (!engine_.FileAccess) return "";
     std::string path = JoinStoragePath(folder, name);
     if (!storage_.exists(path) || storage_.isFolder(path)) return "";
+    if (platform::Result<std::uintmax_t> size = storage_.fileSize(path); size && *size > MaxFileBytes) {
+        platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
+        engine_.TraceLog("FILE: " + path + " holds " + std::to_string(*size) + " bytes, more than the " +
+                         std::to_string(MaxFileBytes) + " of any file the game writes; it is not read and " +
+                         (moved ? "is kept as " + moved.value() : "could not be moved aside: " + moved.reason()));
+        return "";
+    }
     bool marked = storage_.exists(JoinStoragePath(folder, MarkerFileName(name)));
     if (marked || !ReadsCompressed(name)) {
         platform::Result<std::string> text = storage_.readText(path);

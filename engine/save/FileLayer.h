@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/services/Result.h"
@@ -51,6 +52,11 @@ public:
     int CleanTemporaries(const std::string& folder);
     // Whether a file without marker is read as compressed.
     bool ReadsCompressed(const std::string& name) const;
+
+    // Larger than any file the game writes: such a file is refused before it is read (and kept
+    // aside), so a huge file in the folders costs neither the time nor the memory of reading it.
+    std::uintmax_t MaxFileBytes = DefaultMaxFileBytes;
+    static constexpr std::uintmax_t DefaultMaxFileBytes = 64u << 20;
 
     platform::Storage& Storage() { return storage_; }
     bool Desktop() const { return desktop_; }

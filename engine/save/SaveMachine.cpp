@@ -30,13 +30,15 @@ namespace {
 
 const double SaveFrameRate = 350;
 
-// The text of a file on disk, or nothing when it (or the marker that says how to read it) is missing.
-std::optional<std::string> DiskText(platform::Storage& storage, const std::string& folder, const std::string& name) {
+// Whether the file on disk, with the marker that says how to read it, already holds `text`. The
+// size is compared first, so a file of another size (a huge one too) is never read.
+bool SameOnDisk(platform::Storage& storage, const std::string& folder, const std::string& name, const std::string& text) {
     const std::string path = JoinStoragePath(folder, name);
-    if (!storage.exists(path) || !storage.exists(JoinStoragePath(folder, MarkerFileName(name)))) return std::nullopt;
-    platform::Result<std::string> text = storage.readText(path);
-    if (!text) return std::nullopt;
-    return text.value();
+    if (!storage.exists(path) || !storage.exists(JoinStoragePath(folder, MarkerFileName(name)))) return false;
+    platform::Result<std::uintmax_t> size = storage.fileSize(path);
+    if (!size || *size != text.size()) return false;
+    platform::Result<std::string> onDisk = storage.readText(path);
+    return onDisk && onDisk.value() == text;
 }
 
 // A folder where the slot needs a file (put there by hand or by a tool) would stop every save and
@@ -382,8 +384,7 @@ platform::Status SaveMachine::Commit() {
     static const std::string Marker = MarkerText;
     std::vector<Change> changes;
     for (const StagedFile& file : set) {
-        std::optional<std::string> onDisk = DiskText(storage, file.Folder, file.Name);
-        if (onDisk && *onDisk == file.Text) continue;
+        if (SameOnDisk(storage, file.Folder, file.Name, file.Text)) continue;
         const std::string marker = JoinStoragePath(file.Folder, MarkerFileName(file.Name));
         if (!storage.exists(marker)) changes.push_back({marker, &Marker, ""});
         changes.push_back({JoinStoragePath(file.Folder, file.Name), &file.Text, file.Name});

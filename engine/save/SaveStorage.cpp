@@ -24,6 +24,7 @@ bool SaveService::Bind() {
         small_ = std::make_unique<StorageFiles>(*engine_, *files_, Pack, StorageSettings);
         ids_ = std::make_unique<IdLists>(*engine_, *files_);
     }
+    files_->MaxFileBytes = StorageSettings.MaxFileBytes ? StorageSettings.MaxFileBytes : FileLayer::DefaultMaxFileBytes;
     return true;
 }
 
@@ -91,8 +92,8 @@ platform::Status SaveService::KeepIncompatiblePack() {
     // Once kept, the slot is being emptied: a later clearing (a finished game) must not overwrite the copy.
     engine_->IncompatibleSave = false;
     engine_->OldVersionFile = false;
-    platform::Result<std::string> text = bound_->readText(path);
-    if (!text || text.value().empty()) return {};
+    platform::Result<std::uintmax_t> size = bound_->fileSize(path);
+    if (!size || *size == 0) return {};
     platform::Result<std::string> kept = files_->KeepAside(engine_->SlotDirectory, PackFileName, IncompatibleSuffix);
     if (kept)
         engine_->TraceLog("STORAGE: the incompatible saved game is kept as " + kept.value());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct StorageConfig {
     std::string SystemLanguage = "";
     std::string ExtraLanguages = "Portugues;Frances;Aleman;Italiano;Ruso";
     std::string ReleaseVersion = "1.0.23";  // without the "VERSION_RELEASE:" prefix
+    // The largest file of the storage folders that is read; 0 keeps the file layer's own cap.
+    std::uintmax_t MaxFileBytes = 0;
     std::string DefaultLanguage = "Spanish";
     std::string RequestedLanguage = "";
     std::string Language = "";

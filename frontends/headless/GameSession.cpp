@@ -90,6 +90,7 @@ void ConfigureStorage(engine::SaveService& save, engine::Main& main) {
     storage.ExtraLanguages = config.ExtraLanguages;
     storage.ReleaseVersion = engine::ReleaseVersionNumber(config.ReleaseVersion);
     storage.DefaultLanguage = config.DefaultLanguage;
+    storage.MaxFileBytes = config.MaxStoredFileBytes;
     engine::Log* log = &main.Trace();
     storage.TraceBuffer = [log] { return log->TraceBuffer; };
     storage.LogBuffer = [log] { return log->LogBuffer; };

@@ -155,6 +155,15 @@ bool FolderStorage::isFolder(const std::string& path) {
     return file && fs::is_directory(*file, ec);
 }
 
+Result<std::uintmax_t> FolderStorage::fileSize(const std::string& path) {
+    auto file = resolve(path);
+    if (!file) return file.status();
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(*file, ec);
+    if (ec) return Result<std::uintmax_t>::Fail("cannot size " + file->string() + ": " + ec.message());
+    return size;
+}
+
 Status FolderStorage::remove(const std::string& path) {
     auto file = resolve(path);
     if (!file) return file.status();
@@ -287,6 +296,13 @@ bool MemoryStorage::exists(const std::string& path) {
 bool MemoryStorage::isFolder(const std::string& path) {
     if (isRootPath(path)) return true;
     return checkStoragePath(path) && folders_.count(normalise(path));
+}
+
+Result<std::uintmax_t> MemoryStorage::fileSize(const std::string& path) {
+    if (Status s = checkStoragePath(path); !s) return s;
+    auto it = files_.find(normalise(path));
+    if (it == files_.end()) return Result<std::uintmax_t>::Fail("cannot size memory:" + path + ": no such file");
+    return static_cast<std::uintmax_t>(it->second.size());
 }
 
 Status MemoryStorage::remove(const std::string& path) {

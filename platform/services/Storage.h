@@ -33,6 +33,8 @@ public:
     virtual Status replaceAtomically(const std::string& path, const std::string& text) = 0;
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
+    // The size of a file in bytes, without reading it.
+    virtual Result<std::uintmax_t> fileSize(const std::string& path) = 0;
     // Deletes a file or an empty folder.
     virtual Status remove(const std::string& path) = 0;
     // Renames a file or folder; an existing file at `to` is replaced.
@@ -70,6 +72,7 @@ public:
     Status replaceAtomically(const std::string& path, const std::string& text) override;
     bool exists(const std::string& path) override;
     bool isFolder(const std::string& path) override;
+    Result<std::uintmax_t> fileSize(const std::string& path) override;
     Status remove(const std::string& path) override;
     Status move(const std::string& from, const std::string& to) override;
     Status makeFolders(const std::string& path) override;
@@ -95,6 +98,7 @@ public:
     Status replaceAtomically(const std::string& path, const std::string& text) override;
     bool exists(const std::string& path) override;
     bool isFolder(const std::string& path) override;
+    Result<std::uintmax_t> fileSize(const std::string& path) override;
     Status remove(const std::string& path) override;
     Status move(const std::string& from, const std::string& to) override;
     Status makeFolders(const std::string& path) override;

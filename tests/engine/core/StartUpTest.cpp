@@ -103,6 +103,17 @@ TEST(DeploymentSettings, TheShippedFileReads) {
     ASSERT_TRUE(s) << s.reason();
     EXPECT_FALSE(config.SocialPageName.empty());
     EXPECT_FALSE(config.InterstitialAdUnitId.empty());
+    EXPECT_EQ(config.MaxStoredFileBytes, 64u << 20);
+}
+
+TEST(DeploymentSettings, TheStoredFileCapIsAWholeNumberOfBytes) {
+    MainConfig config;
+    ASSERT_TRUE(ParseDeploymentSettings("d.settings", "MaxStoredFileBytes = 1000", config));
+    EXPECT_EQ(config.MaxStoredFileBytes, 1000u);
+    for (const char* bad : {"MaxStoredFileBytes = 0", "MaxStoredFileBytes = 1e9", "MaxStoredFileBytes =",
+                            "MaxStoredFileBytes = -5"})
+        EXPECT_FALSE(ParseDeploymentSettings("d.settings", bad, config)) << bad;
+    EXPECT_EQ(config.MaxStoredFileBytes, 1000u);
 }
 
 // ---- The start gate

@@ -138,6 +138,41 @@ TEST(FileLayerTest, EveryKeptCopyGetsItsOwnNameAndOnlyTheNewestFiveStay) {
     EXPECT_EQ(files.KeepAside(w.Engine.SlotDirectory, "Items.txt", engine::CorruptSuffix).value(), w.Slot("Items.txt.corrupt"));
 }
 
+// A storage whose reads are counted: a refused file must not be read at all.
+struct CountingStorage : enginetest::StepFailingStorage {
+    using StepFailingStorage::StepFailingStorage;
+    int Reads = 0;
+    platform::Result<std::string> readText(const std::string& p) override {
+        ++Reads;
+        return StepFailingStorage::readText(p);
+    }
+    platform::Result<platform::Bytes> readBytes(const std::string& p) override {
+        ++Reads;
+        return StepFailingStorage::readBytes(p);
+    }
+};
+
+TEST(FileLayerTest, AFileLargerThanTheCapIsRefusedBeforeItIsRead) {
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked" : "unmarked");
+        StorageWorld w;
+        CountingStorage counting(w.Disk);
+        engine::FileLayer files(w.Engine, counting, false);
+        files.MaxFileBytes = 100;
+        const std::string big(101, 'x');
+        w.Put(w.Slot("slot1.txt"), big);
+        if (marked) w.Put(w.Slot("slot1_nocomp.txt"), "YES");
+        w.Put(w.Slot("Items.txt"), std::string(100, 'y'));
+        w.Put(w.Slot("Items_nocomp.txt"), "YES");
+        EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "slot1.txt"), "");
+        EXPECT_EQ(counting.Reads, 0);
+        EXPECT_TRUE(w.Traced("slot1.txt holds 101 bytes, more than the 100 of any file the game writes"));
+        EXPECT_EQ(w.Read(w.Slot("slot1.txt.corrupt")), big);
+        // At the cap it is read.
+        EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "Items.txt"), std::string(100, 'y'));
+    }
+}
+
 TEST(FileLayerTest, InflateRejectsTrailingBytesAndGarbage) {
     EXPECT_EQ(engine::InflateZlib(Deflated("abc")).value(), "abc");
     EXPECT_EQ(engine::InflateZlib(Deflated("")).value(), "");

@@ -43,6 +43,7 @@ public:
     }
     bool exists(const std::string& p) override { return inner_.exists(p); }
     bool isFolder(const std::string& p) override { return inner_.isFolder(p); }
+    platform::Result<std::uintmax_t> fileSize(const std::string& p) override { return inner_.fileSize(p); }
     platform::Status remove(const std::string& p) override { return Step() ? inner_.remove(p) : Failed(p); }
     platform::Status move(const std::string& a, const std::string& b) override {
         return Step() ? inner_.move(a, b) : Failed(a);
