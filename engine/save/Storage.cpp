@@ -134,6 +134,8 @@ std::string StorageFiles::PackProblem() {
     const std::string closing = SlotPack::EntrySeparator;
     if (!buffer.ends_with(closing))
         return "it is cut short (no closing separator)";
+    if (std::optional<bool> holds = SlotPack::ChecksumHolds(buffer); holds && !*holds)
+        return "its checksum does not match its contents (it was changed or damaged after the save)";
     pack_.Split();
     const std::vector<std::string>& names = pack_.Names();
     for (const char* required : PackRequiredEntries)

@@ -187,11 +187,13 @@ TEST(SlotPackTest, PackOfTwoEntriesReadsBack) {
     ASSERT_TRUE(w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Engine.txt", "N_%1\r\nS_%x").ok());
     ASSERT_TRUE(w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Voices.txt", "").ok());
     ASSERT_TRUE(w.Save->WritePack().ok());
-    EXPECT_EQ(w.Read(w.Slot("slot1.txt")), "_$#|_Engine.txt_$|#_N_%1\r\nS_%x_$#|_Voices.txt_$|#__$#|_");
+    // The checksum entry last: the CRC-32 of every byte before its name.
+    EXPECT_EQ(w.Read(w.Slot("slot1.txt")),
+              "_$#|_Engine.txt_$|#_N_%1\r\nS_%x_$#|_Voices.txt_$|#__$#|_slot_checksum.txt_$|#_40ddbf41_$#|_");
     EXPECT_EQ(w.Read(w.Slot("slot1_nocomp.txt")), "YES");
     w.Save->Pack.Clear();
     w.Save->ReadPack();
-    EXPECT_EQ(w.Save->Pack.Count(), 4);  // the empty pieces before the first and after the last
+    EXPECT_EQ(w.Save->Pack.Count(), 5);  // the empty pieces before the first and after the last
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%1\r\nS_%x");
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Voices.txt"), "");
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Blocks.txt"), "");
@@ -248,8 +250,13 @@ TEST(SlotPackTest, ErasingThePackLeavesSavePresentAndClearingResetsIt) {
 // A save writes the hint cache, then the pack. Cut at any step, the slot read at the next start
 // is the previous one or the new one, whole.
 TEST(SlotPackTest, SaveInterruptedAtEveryStepLeavesASlotThatReadsWhole) {
-    const std::string before = "_$#|_Engine.txt_$|#_old_$#|_";
-    const std::string after = "_$#|_Engine.txt_$|#_new_$#|_";
+    auto finished = [](const std::string& buffer) {
+        engine::SlotPack pack;
+        pack.SetBuffer(buffer);
+        return pack.FinishedText();
+    };
+    const std::string before = finished("_$#|_Engine.txt_$|#_old");
+    const std::string after = finished("_$#|_Engine.txt_$|#_new");
     for (int k = 1; k <= 5; ++k) {
         StorageWorld w;
         w.Engine.AddHint("H_A", "");

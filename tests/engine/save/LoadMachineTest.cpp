@@ -113,7 +113,8 @@ std::string RewritePack(const std::string& packText, const std::string& file,
     pack.Split();
     engine::SlotPack rewritten;
     for (std::size_t n = 0; n < pack.Names().size(); ++n) {
-        if (pack.Names()[n].empty()) continue;  // before the first separator
+        // Before the first separator, and the checksum the rewritten pack gets anew.
+        if (pack.Names()[n].empty() || pack.Names()[n] == engine::SlotPack::ChecksumName) continue;
         const std::string& text = pack.Texts()[n];
         EXPECT_TRUE(rewritten.Append(pack.Names()[n], pack.Names()[n] == file ? change(text) : text));
     }
@@ -579,6 +580,60 @@ TEST(LoadMachineTest, AWholePackWithoutItsMarkerIsContinued) {
     EXPECT_EQ(now.Engine.curScene, now.Trampa);
     EXPECT_TRUE(now.Llave->InInventory);
     EXPECT_TRUE(now.Traced("it reads as plain text and is taken as it is"));
+}
+
+// A bit flipped anywhere in the pack never loads in silence: the checksum refuses it, or the flip
+// hit only the checksum entry's own name and the records load whole.
+TEST(LoadMachineTest, ABitFlippedAnywhereInThePackIsRefusedOrLoadsTheSameRecords) {
+    platform::MemoryStorage reference;
+    LoadWorld saved(reference);
+    saved.Play();
+    const std::map<std::string, std::string> records = saved.RecordTexts();
+    const std::map<std::string, std::string> slot = saved.SlotTexts();
+    const std::string pack = slot.at("slot1.txt");
+    ASSERT_EQ(engine::SlotPack::ChecksumHolds(pack), std::optional<bool>(true));
+    std::vector<std::size_t> positions;
+    for (std::size_t n = 0; n < 40; ++n) positions.push_back(n * (pack.size() - 1) / 39);
+    for (std::size_t n = pack.size() - 60; n < pack.size(); n += 3) positions.push_back(n);
+    int refused = 0;
+    for (const std::size_t at : positions) {
+        SCOPED_TRACE("bit flipped at byte " + std::to_string(at) + " of " + std::to_string(pack.size()));
+        std::map<std::string, std::string> spoiled = slot;
+        spoiled["slot1.txt"][at] ^= static_cast<char>(1 << (at % 7));
+        platform::MemoryStorage disk;
+        PutSlot(disk, spoiled);
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        if (now.Engine.SavePresent == 0) {
+            ++refused;
+            EXPECT_TRUE(now.Traced("cannot be continued"));
+            continue;
+        }
+        ASSERT_GT(now.Load(), 0);
+        EXPECT_EQ(now.RecordTexts(), records);
+    }
+    EXPECT_GE(refused, static_cast<int>(positions.size()) - 8);
+}
+
+// Packs of older builds have no checksum entry: they load as they always did.
+TEST(LoadMachineTest, APackWithoutAChecksumLoadsAsBefore) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    std::map<std::string, std::string> slot = saved.SlotTexts();
+    std::string& pack = slot["slot1.txt"];
+    const std::size_t at = pack.rfind(std::string(engine::SlotPack::EntrySeparator) + engine::SlotPack::ChecksumName);
+    ASSERT_NE(at, std::string::npos);
+    pack.erase(at, pack.size() - at - std::string(engine::SlotPack::EntrySeparator).size());
+    ASSERT_EQ(engine::SlotPack::ChecksumHolds(pack), std::nullopt);
+    PutSlot(disk, slot);
+
+    LoadWorld now(disk);
+    now.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(now.Engine.SavePresent, 1);
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(now.Engine.curScene, now.Trampa);
+    EXPECT_TRUE(now.Llave->InInventory);
 }
 
 // Found before anything of the slot is applied: the load refuses it instead of halting after 27

@@ -171,7 +171,10 @@ TEST(SaveMachineTest, AWholeSaveWritesThePackAndThePlainFilesWithTheirMarkers) {
     std::vector<std::string> names;
     for (const std::string& name : pack.Names())
         if (!name.empty()) names.push_back(name);
-    EXPECT_EQ(names, PackedFiles);
+    std::vector<std::string> packed = PackedFiles;
+    packed.push_back(engine::SlotPack::ChecksumName);
+    EXPECT_EQ(names, packed);
+    EXPECT_EQ(engine::SlotPack::ChecksumHolds(w.Read(Slot + "slot1.txt")), std::optional<bool>(true));
     for (const char* name : {"Engine.txt", "Items.txt", "Scenes.txt", "MovieCharacters.txt", "SortRules.txt",
                              "Voices.txt", "Tasks.txt", "Friends.txt", "Minigames.txt", "SceneGroups.txt",
                              "scene_movies.txt", "playing.txt", "mask.txt", "scene_dynvar.txt"})
