@@ -57,6 +57,15 @@ platform::Status ClearWayFor(Engine& engine, FileLayer& files, const std::string
     return {};
 }
 
+// Folders as "a/b/" or "a/b" (or "" for the root).
+platform::Status SyncFolders(platform::Storage& storage, const std::vector<std::string>& folders) {
+    for (std::string folder : folders) {
+        if (!folder.empty() && folder.back() == '/') folder.pop_back();
+        if (platform::Status s = storage.syncFolder(folder); !s) return s;
+    }
+    return {};
+}
+
 }  // namespace
 
 struct SaveMachine::Writers {
@@ -403,15 +412,20 @@ platform::Status SaveMachine::Commit() {
     if (platform::Status s = ClearWayFor(e_, *files, listPath); !s) return s;
     if (platform::Status s = storage.replaceAtomically(listPath, list); !s)
         return platform::Status::Fail("cannot write the commit list " + listPath + ": " + s.reason());
+    std::vector<std::string> folders;
     for (const Change& change : changes) {
         if (platform::Status s = storage.move(change.Path + StagedSuffix, change.Path); !s)
             return platform::Status::Fail("cannot put " + change.Path + " in place (the next start finishes it): " +
                                           s.reason());
         if (!change.Name.empty()) CommittedFiles.push_back(change.Name);
+        const std::string folder = change.Path.substr(0, change.Path.rfind('/') + 1);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
+    // The renames must reach the disk before the list goes, or a power cut could leave neither.
+    if (platform::Status s = SyncFolders(storage, folders); !s) return s;
     if (platform::Status s = storage.remove(listPath); !s)
         return platform::Status::Fail("cannot delete the commit list " + listPath + ": " + s.reason());
-    return {};
+    return SyncFolders(storage, {e_.SlotDirectory});
 }
 
 platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
@@ -429,8 +443,10 @@ platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
                 return platform::Status::Fail("cannot finish the slot change at " + path + ": " + s.reason());
             ++moved;
         }
+        if (platform::Status s = SyncFolders(storage, {engine.GameDirectory, engine.SlotDirectory}); !s) return s;
         if (platform::Status s = storage.remove(listPath); !s)
             return platform::Status::Fail("cannot delete the commit list " + listPath + ": " + s.reason());
+        if (platform::Status s = SyncFolders(storage, {engine.SlotDirectory}); !s) return s;
         engine.TraceLog("SAVE: a slot change cut short was finished (" + std::to_string(moved) + " files put in place)");
     }
     int dropped = 0;

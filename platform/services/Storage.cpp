@@ -194,6 +194,22 @@ Status FolderStorage::makeFolders(const std::string& path) {
     return Status::Ok();
 }
 
+Status FolderStorage::syncFolder(const std::string& path) {
+    fs::path dir = root_;
+    if (!isRootPath(path)) {
+        auto resolved = resolve(path);
+        if (!resolved) return resolved.status();
+        dir = *resolved;
+    }
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Status::Fail("cannot open the folder " + dir.string() + " to sync it: " + errnoText(errno));
+    int rc = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0) return Status::Fail("cannot sync the folder " + dir.string() + ": " + errnoText(err));
+    return Status::Ok();
+}
+
 Result<std::vector<std::string>> FolderStorage::list(const std::string& path) {
     fs::path dir = root_;
     if (!isRootPath(path)) {
@@ -359,6 +375,15 @@ Status MemoryStorage::makeFolders(const std::string& path) {
         if (files_.count(sofar)) return Status::Fail("cannot make folder memory:" + path + ": " + sofar + " is a file");
         folders_.insert(sofar);
     }
+    return Status::Ok();
+}
+
+Status MemoryStorage::syncFolder(const std::string& path) {
+    if (!isRootPath(path)) {
+        if (Status s = checkStoragePath(path); !s) return s;
+        if (!folders_.count(normalise(path))) return Status::Fail("cannot sync memory:" + path + ": no such folder");
+    }
+    ++folderSyncs_;
     return Status::Ok();
 }
 

@@ -673,3 +673,49 @@ TEST(SaveMachineTest, AFolderWhereASlotFileBelongsIsMovedAsideAndTheSaveGoesOn) 
 }
 
 }  // namespace
+
+namespace {
+
+// After the renames and again after the commit list is deleted, the folders are synced, so a power
+// cut cannot lose a commit whose list is already gone.
+TEST(SaveMachineTest, TheFoldersAreSyncedAfterTheRenamesAndAfterTheListGoes) {
+    auto after = [](const std::vector<std::string>& events, const std::string& event, std::size_t from) {
+        auto found = std::find(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), event);
+        return found == events.end() ? std::string::npos : static_cast<std::size_t>(found - events.begin());
+    };
+    const std::string slotFolder = "vuko_brell_fennic/Player1";
+    const std::string list = Slot + engine::SaveMachine::CommitListName;
+    {
+        SaveWorld w;
+        w.SaveAll();
+        ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded);
+        const std::vector<std::string>& events = w.Failing.Events;
+        const std::size_t pack = after(events, "move " + Slot + "slot1.txt", 0);
+        ASSERT_NE(pack, std::string::npos);
+        const std::size_t synced = after(events, "sync " + slotFolder, pack);
+        const std::size_t removed = after(events, "remove " + list, pack);
+        ASSERT_NE(synced, std::string::npos);
+        ASSERT_NE(removed, std::string::npos);
+        EXPECT_LT(synced, removed);
+        EXPECT_NE(after(events, "sync vuko_brell_fennic", pack), std::string::npos) << "game_version.txt moved too";
+        EXPECT_NE(after(events, "sync " + slotFolder, removed), std::string::npos);
+    }
+    {
+        // The start that finishes a commit cut short does the same.
+        SaveWorld w;
+        w.Disk.writeText(Slot + "slot1.txt.staged", "new");
+        w.Disk.writeText(list, Slot + "slot1.txt\r\n");
+        w.Failing.Events.clear();
+        w.Restart();
+        const std::vector<std::string>& events = w.Failing.Events;
+        const std::size_t moved = after(events, "move " + Slot + "slot1.txt", 0);
+        ASSERT_NE(moved, std::string::npos);
+        const std::size_t removed = after(events, "remove " + list, moved);
+        ASSERT_NE(removed, std::string::npos);
+        EXPECT_LT(after(events, "sync " + slotFolder, moved), removed);
+        EXPECT_NE(after(events, "sync " + slotFolder, removed), std::string::npos);
+        EXPECT_EQ(w.Read(Slot + "slot1.txt"), "new");
+    }
+}
+
+}  // namespace
