@@ -105,6 +105,21 @@ TEST(LoadMachineTest, TheSlotOfTheSmallWorldMatchesItsFixture) {
     }
 }
 
+// The slot of a stretch of play on `disk`, spoilt by `spoil`: called on the world before the save
+// (with an unused slot) and on the slot's files after it.
+std::map<std::string, std::string> PutSpoiledSlot(
+    platform::MemoryStorage& disk,
+    const std::function<void(LoadWorld&, std::map<std::string, std::string>&)>& spoil) {
+    LoadWorld saved(disk);
+    saved.Play();
+    std::map<std::string, std::string> unused;
+    spoil(saved, unused);
+    std::map<std::string, std::string> slot = saved.SlotTexts();
+    spoil(saved, slot);
+    PutSlot(disk, slot);
+    return slot;
+}
+
 // The pack with the text of one entry changed by `change`.
 std::string RewritePack(const std::string& packText, const std::string& file,
                         const std::function<std::string(const std::string&)>& change) {
@@ -256,14 +271,8 @@ TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotI
     };
     for (const Case& c : cases) {
         platform::MemoryStorage disk;
-        LoadWorld saved(disk);
-        saved.Play();
-        Slot unused;
-        c.spoil(saved, unused);
-        Slot slot = saved.SlotTexts();
-        c.spoil(saved, slot);
+        Slot slot = PutSpoiledSlot(disk, c.spoil);
         const std::string pack = slot["slot1.txt"];
-        PutSlot(disk, slot);
 
         LoadWorld now(disk);
         now.Save->SmallFiles()->ReadStartupFiles();
@@ -659,13 +668,7 @@ TEST(LoadMachineTest, ASaveWhoseCurrentRoomIsNotDeclaredIsRefusedBeforeItsFirstS
     };
     for (const Case& c : cases) {
         platform::MemoryStorage disk;
-        LoadWorld saved(disk);
-        saved.Play();
-        Slot unused;
-        c.spoil(saved, unused);
-        Slot slot = saved.SlotTexts();
-        c.spoil(saved, slot);
-        PutSlot(disk, slot);
+        Slot slot = PutSpoiledSlot(disk, c.spoil);
 
         LoadWorld now(disk);
         EXPECT_EQ(now.Load(200), -1) << c.what;
