@@ -298,4 +298,30 @@ TEST_F(SaveContinue, ARunningMiniGameComesBackWithItsStateAndRunsOn) {
     EXPECT_GT(puzzle.Moves, restored) << "the puzzle goes on from where it was saved";
 }
 
+// A pack cut short is no game to continue: the title offers a new game, never the page of an older
+// release, and the pack is kept beside the slot.
+TEST_F(SaveContinue, ACutShortSlotIsOfferedAsANewGameAndKeptAside) {
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        StartNewGame(*d);
+        SaveFromThePauseMenu(*d);
+    }
+    const fs::path pack = Pack();
+    const auto size = fs::file_size(pack);
+    fs::resize_file(pack, size / 2);
+    auto d = Boot();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    EXPECT_EQ(e.SavePresent, 0);
+    EXPECT_FALSE(e.OldVersionFile);
+    EXPECT_TRUE(fs::exists(pack.string() + ".incompatible"));
+    EXPECT_EQ(fs::file_size(pack.string() + ".incompatible"), size / 2);
+    // The title's play button begins a new game.
+    StartNewGame(*d);
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+    EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+}
+
 }  // namespace
