@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <fstream>
 
 #include "engine/core/MainClass.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "frontends/headless/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/render/Screenshot.h"
+#include "platform/services/Storage.h"
 
 namespace {
 
@@ -144,6 +148,25 @@ TEST(GameStart, TheDemoLibraryStillRunsWithoutTheEngine) {
     auto d = Boot(options);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->game(), nullptr);
+}
+
+// --language through a link in the game folder: the link is replaced, the file outside stays.
+TEST(StoreLanguageTest, ALinkedSettingsFileIsReplacedNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "adventure-language-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path base = pattern;
+    fs::create_directories(base / "root" / "game");
+    std::ofstream(base / "outside.txt") << "Spanish;1;false;true;true;2";
+    fs::create_symlink(base / "outside.txt", base / "root" / "game" / "settings.txt");
+    platform::FolderStorage storage(base / "root");
+    ASSERT_TRUE(frontends::StoreLanguage(storage, "game", "Frances"));
+    std::ifstream outside(base / "outside.txt");
+    std::string text((std::istreambuf_iterator<char>(outside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Spanish;1;false;true;true;2");
+    EXPECT_FALSE(fs::is_symlink(base / "root" / "game" / "settings.txt"));
+    EXPECT_EQ(storage.readText("game/settings.txt").value(), "Frances;1;false;true;true;2");
+    fs::remove_all(base);
 }
 
 }  // namespace
