@@ -173,7 +173,7 @@ TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
         engine::Engine& e = d->game()->engine();
         ASSERT_TRUE(e.StorageReady);
         ASSERT_TRUE(e.AutoSaveOn);
-        ASSERT_TRUE(d->tapAt(160, 420));
+        ASSERT_TRUE(d->tapAt(160, 287));
         d->runFrames(150);
         platform::DisplayObject* hero = Hero(*d);
         ASSERT_TRUE(hero);
@@ -253,7 +253,7 @@ TEST_F(SaveContinue, APanelAfterTheRestoredCaptionHasNoGlow) {
         engine::Engine& e = d->game()->engine();
         ASSERT_TRUE(RunUntilPlaying(*d, 600));
         // The first inventory box: its item's name shows as a caption.
-        ASSERT_TRUE(d->tapAt(40, 470));
+        ASSERT_TRUE(d->tapAt(40, 395));
         d->runFrames(3);
         ASSERT_TRUE(d->find("mcPopUp.txtPopUp").value()->visible());
         ASSERT_FALSE(d->find("mcPopUp.txtPopUp").value()->filters().empty());
@@ -269,7 +269,7 @@ TEST_F(SaveContinue, APanelAfterTheRestoredCaptionHasNoGlow) {
     platform::DisplayObject* text = d->find("mcPopUp.txtPopUp").value();
     ASSERT_TRUE(e.mcPopUp_shadow.ToBool()) << "the caption was saved";
     // The item held when the game was left is let go on the floor, then the girl is asked.
-    ASSERT_TRUE(d->tapAt(500, 400));
+    ASSERT_TRUE(d->tapAt(500, 324));
     d->runFrames(100);
     ASSERT_TRUE(d->tapObject("mcCuartoFachadaRuin.mcGanadora"));
     d->runFrames(70);
