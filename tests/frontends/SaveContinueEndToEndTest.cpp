@@ -60,6 +60,15 @@ protected:
         return found ? found.value() : nullptr;
     }
 
+    // A walk along the lake's shore; the hero's x where it ends (NaN when there is no hero).
+    static double WalkAlongTheShore(frontends::HeadlessDriver& d) {
+        EXPECT_TRUE(d.tapAt(160, 287));
+        d.runFrames(150);
+        platform::DisplayObject* hero = Hero(d);
+        EXPECT_TRUE(hero);
+        return hero ? hero->x() : std::nan("");
+    }
+
     // Runs frames until play has begun, after the restore when a saved game is continued (or the
     // limit is reached).
     static bool RunUntilPlaying(frontends::HeadlessDriver& d, int limit) {
@@ -143,11 +152,7 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
         ASSERT_TRUE(e.curScene);
         EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
         // A walk along the shore, then the save.
-        ASSERT_TRUE(d->tapAt(160, 287));
-        d->runFrames(150);
-        platform::DisplayObject* hero = Hero(*d);
-        ASSERT_TRUE(hero);
-        savedX = hero->x();
+        savedX = WalkAlongTheShore(*d);
         EXPECT_NEAR(savedX, 160, 1);
         SaveFromThePauseMenu(*d);
     }
@@ -173,11 +178,7 @@ TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
         engine::Engine& e = d->game()->engine();
         ASSERT_TRUE(e.StorageReady);
         ASSERT_TRUE(e.AutoSaveOn);
-        ASSERT_TRUE(d->tapAt(160, 287));
-        d->runFrames(150);
-        platform::DisplayObject* hero = Hero(*d);
-        ASSERT_TRUE(hero);
-        savedX = hero->x();
+        savedX = WalkAlongTheShore(*d);
 
         // Just short of the twelve minutes nothing is written; the stage's rate says how many
         // frames that is.
