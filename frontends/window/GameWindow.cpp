@@ -30,6 +30,7 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     auto services = platform::makeDesktopServices(desktop);
     if (!services) return R::Fail(services.reason());
     w->services_ = std::move(services.value());
+    applySystemLanguage(options.boot, w->services_->system);
 
     auto root = loadRoot(options.boot);
     if (!root) return R::Fail(root.reason());
