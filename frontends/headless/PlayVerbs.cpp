@@ -187,37 +187,40 @@ Status verbWaitUntil(ScriptContext& ctx, const ScriptArgs& args) {
 
 // ---- windows ----------------------------------------------------------------------------------
 
-Result<int> optionNumber(const std::string& text) {
-    auto n = parseCount(text, "the option number");
-    if (!n) return n;
-    if (n.value() < 1) return Result<int>::Fail("the option number counts from 1, not " + text);
-    return n;
+// A root window's numbered buttons, the ones shown counted from the top.
+struct ButtonRow {
+    const char* verb;
+    const char* window;
+    const char* before;  // the button's name: before + number + after
+    const char* after;
+    int count;
+    const char* none;    // said when the window is not shown
+    const char* what;    // the buttons, in a message
+};
+
+Status tapNumbered(ScriptContext& ctx, const ScriptArgs& args, const ButtonRow& row) {
+    auto e = engineOf(ctx, row.verb);
+    if (!e) return e.status();
+    auto n = parseCount(args[0], "the number");
+    if (!n) return n.status();
+    if (n.value() < 1) return Status::Fail(std::string(row.verb) + ": the number counts from 1, not " + args[0]);
+    engine::DisplayPtr window = rootChild(*e.value(), row.window);
+    if (!shown(window)) return Status::Fail(std::string(row.verb) + ": " + row.none);
+    auto buttons = shownButtons(window, row.before, row.after, row.count);
+    if (n.value() > static_cast<int>(buttons.size()))
+        return Status::Fail(std::string(row.verb) + ": " + std::to_string(buttons.size()) + " " + row.what +
+                            " are shown, not " + args[0]);
+    return tapOn(ctx, *buttons[n.value() - 1]);
 }
 
 Status verbChoose(ScriptContext& ctx, const ScriptArgs& args) {
-    auto e = engineOf(ctx, "choose");
-    if (!e) return e.status();
-    auto n = optionNumber(args[0]);
-    if (!n) return n.status();
-    engine::DisplayPtr menu = rootChild(*e.value(), "mcMenuInv");
-    if (!shown(menu)) return Status::Fail("choose: no inventory option menu is open");
-    auto options = shownButtons(menu, "mcOpcion", "", 4);
-    if (n.value() > static_cast<int>(options.size()))
-        return Status::Fail("choose: the menu shows " + std::to_string(options.size()) + " options, not " + args[0]);
-    return tapOn(ctx, *options[n.value() - 1]);
+    return tapNumbered(ctx, args, {"choose", "mcMenuInv", "mcOpcion", "", 4, "no inventory option menu is open",
+                                   "options of the menu"});
 }
 
 Status verbAnswer(ScriptContext& ctx, const ScriptArgs& args) {
-    auto e = engineOf(ctx, "answer");
-    if (!e) return e.status();
-    auto n = optionNumber(args[0]);
-    if (!n) return n.status();
-    engine::DisplayPtr dialog = rootChild(*e.value(), "mcDialogWindow");
-    if (!shown(dialog)) return Status::Fail("answer: no dialogue window is shown");
-    auto answers = shownButtons(dialog, "mcOption", "Button", 3);
-    if (n.value() > static_cast<int>(answers.size()))
-        return Status::Fail("answer: the dialogue shows " + std::to_string(answers.size()) + " answers, not " + args[0]);
-    return tapOn(ctx, *answers[n.value() - 1]);
+    return tapNumbered(ctx, args, {"answer", "mcDialogWindow", "mcOption", "Button", 3, "no dialogue window is shown",
+                                   "answers"});
 }
 
 Status verbClose(ScriptContext& ctx, const ScriptArgs&) {
