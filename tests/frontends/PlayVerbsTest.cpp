@@ -6,6 +6,7 @@
 #include "engine/core/MainClass.h"
 #include "engine/core/StagedLoader.h"
 #include "engine/model/Builder.h"
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
@@ -60,7 +61,20 @@ struct VerbCase {
     const char* name;
     const char* script;   // run after the room is idle
     const char* failure;  // "" for a run that passes, else a part of the reason
+    void (*setUp)(engine::Engine&) = nullptr;
 };
+
+// Shows a root window and the named buttons in it, as the engine's window tasks do.
+void Show(engine::Engine& e, const std::string& window, std::initializer_list<const char*> buttons = {}) {
+    engine::DisplayPtr w = engine::ChildNamed(e.Root, window);
+    ASSERT_TRUE(w) << window;
+    w->setVisible(true);
+    for (const char* name : buttons) {
+        engine::DisplayPtr b = engine::ChildNamed(w, name);
+        ASSERT_TRUE(b) << window << "." << name;
+        b->setVisible(true);
+    }
+}
 
 // Each verb's success and its failure, on the same room.
 const VerbCase kCases[] = {
@@ -98,6 +112,18 @@ const VerbCase kCases[] = {
     {"ChooseWithoutAMenu", "choose 1\n", "choose: no inventory option menu is open"},
     {"AnswerWithoutADialogue", "answer 1\n", "answer: no dialogue window is shown"},
     {"CloseWithoutAScreen", "close\n", "close: no screen is shown"},
+    {"CloseTapsTheScreensCloseControl", "close\nassert trace contains \"CloseScreen: no task waits on the window\"\n", "",
+     [](engine::Engine& e) { Show(e, "mcScreen"); }},
+    {"CloseTapsTheLostScreensClose", "close\nassert trace contains \"CloseGameOver: no task waits on the window\"\n", "",
+     [](engine::Engine& e) { Show(e, "mcPerdiste"); }},
+    {"ChooseCountsTheOptionsShown", "choose 3\n", "choose: 2 options of the menu are shown, not 3",
+     [](engine::Engine& e) {
+         Show(e, "mcMenuInv", {"mcOpcion1", "mcOpcion2"});
+         for (const char* unused : {"mcOpcion3", "mcOpcion4"})
+             engine::ChildNamed(engine::ChildNamed(e.Root, "mcMenuInv"), unused)->setVisible(false);
+     }},
+    {"WaitIdleStopsAtAScreen", "tap PUERTA\nwait idle 50\n", "", [](engine::Engine& e) { Show(e, "mcScreen"); }},
+    {"WaitIdleStopsAtTheOptionMenu", "tap PUERTA\nwait idle 50\n", "", [](engine::Engine& e) { Show(e, "mcMenuInv"); }},
     {"KeyDownAndUp", "key down A\nframes 2\nkey up A\n", ""},
     {"KeyDownOfAnUnknownKey", "key down Nokey\n", "unknown key 'Nokey'"},
     {"FileAbsent", "assert file nothing_here.txt absent\n", ""},
@@ -119,6 +145,7 @@ TEST_P(PlayVerbs, PassesOrFailsWithItsReason) {
     std::ostringstream out;
     frontends::ScriptRunner runner(*d, out);
     ASSERT_TRUE(runner.runText("wait idle\n", "start.txt"));
+    if (c.setUp) c.setUp(d->game()->engine());
     auto ran = runner.runText(c.script, "case.txt");
     ASSERT_TRUE(d->game()->engine().HaltReasons().empty()) << d->game()->engine().HaltReasons().front();
     if (std::string(c.failure).empty()) {
