@@ -183,6 +183,19 @@ TEST(PlayVerbs, ChecksOfTheServicesSeeWhatTheGameDid) {
         << wrong.reason();
 }
 
+TEST(PlayVerbs, ATapOnAHeldItemsIdTapsItsBox) {
+    auto d = BootPlayRoom();
+    ASSERT_TRUE(d && d->game());
+    std::ostringstream out;
+    frontends::ScriptRunner runner(*d, out);
+    ASSERT_TRUE(runner.runText("wait idle\ngive LLAVE\n", "start.txt"));
+    engine::Engine& e = d->game()->engine();
+    ASSERT_NE(e.Ui().InventoryItemDragged(), e.FindItem("LLAVE"));
+    auto ran = runner.runLine("tap LLAVE");
+    ASSERT_TRUE(ran) << ran.reason();
+    EXPECT_EQ(e.Ui().InventoryItemDragged(), e.FindItem("LLAVE"));  // the box's tap selected it
+}
+
 TEST(PlayVerbs, WaitUntilAPopupIsAnyCheck) {
     auto d = BootPlayRoom();
     ASSERT_TRUE(d && d->game());
