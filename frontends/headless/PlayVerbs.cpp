@@ -101,8 +101,8 @@ std::string playerTurn(engine::Engine& e) {
     return "";
 }
 
-// What keeps the game busy: the foreground sequence with its running task, the queued one, a
-// character's walk; "" when nothing does. Free flows do not count.
+// What keeps the game busy: the foreground sequence with its running task (a tap's walk is one),
+// or the queued one; "" when nothing does. Free flows do not count.
 std::string whatRuns(GameSession& game) {
     engine::Engine& e = game.engine();
     if (!game.playing()) return "the game is still starting";
@@ -116,9 +116,6 @@ std::string whatRuns(GameSession& game) {
         return what + " runs";
     }
     if (e.FriendToLunch) return "the sequence " + e.FriendToLunch->Name + " is queued";
-    for (int n = 1; n <= e.CharacterCount; ++n)
-        if (const engine::MovieCharacter* c = e.MovieCharacters.Get(n); c && c->swWalking)
-            return "the character " + c->MovieName + " walks";
     return "";
 }
 
