@@ -598,6 +598,8 @@ public:
     // Traces `line` only the first time it is seen.
     void TraceOnce(const std::string& line);
     void UseTrace(std::unique_ptr<TraceSink> sink);
+    // Sees every traced line besides the sink (the headless driver keeps them for its scripts).
+    void AddTraceListener(std::function<void(const std::string& line)> listener);
     TraceSink& Trace() { return *trace_; }
     // The default sink, or null once another is used.
     MemoryTrace* MemoryTraceSink() const;
@@ -646,6 +648,7 @@ private:
     std::vector<std::string> declarationErrors_;
     std::vector<std::string> haltReasons_;
     std::vector<std::function<void(const std::string&)>> haltListeners_;
+    std::vector<std::function<void(const std::string&)>> traceListeners_;
     std::set<std::string> tracedOnce_;
 
     std::unique_ptr<TraceSink> trace_;

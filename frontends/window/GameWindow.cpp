@@ -34,6 +34,7 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     auto cursor = std::make_unique<SystemCursor>();
     SystemCursor* systemCursor = cursor.get();
     w->services_->pointer = std::move(cursor);
+    applySystemLanguage(options.boot, w->services_->system);
 
     auto root = loadRoot(options.boot);
     if (!root) return R::Fail(root.reason());
