@@ -160,6 +160,9 @@ void StartEngine(Main& main) {
 
     // 17 and 18.
     e.SelectLanguage(main.Config.Language, main.Config.ExtraLanguages);
+    // The root's captions were made before the player's language was read; the play windows
+    // that open by being shown (hints, adverts) keep what they are given here.
+    e.Ui().ShowInCurrentLanguage(root);
     main.PopUpTextWidth = TextWidth(Child(root, "mcPopUp"));
     main.PopUpTextWidth2 = TextWidth(Child(root, "mcPopUp2"));
     if (main.Config.Ashpine && Child(root, "mcPopUp3")) main.PopUpTextWidth3 = TextWidth(Child(root, "mcPopUp3"));

@@ -265,6 +265,8 @@ public:
     }
     virtual void StopRewardTimer() { Unserved("StopRewardTimer"); }
     virtual void WriteSettings() { Unserved("WriteSettings"); }
+    // Turns every caption under `top` to the player's language (English where it has none).
+    virtual void ShowInCurrentLanguage(const ClipPtr&) { Unserved("ShowInCurrentLanguage"); }
 
 protected:
     const char* ServiceName() const override { return "interaction"; }

@@ -22,6 +22,7 @@ public:
     void UnlockInput() override;
     // Writes settings.txt in GameDirectory through the storage's plain text writer.
     void WriteSettings() override;
+    void ShowInCurrentLanguage(const ClipPtr& top) override;
 
     // ---- Popups, captions, panels and option menus
     int ClaimPopup(const std::string& source, bool freeFlow) override;

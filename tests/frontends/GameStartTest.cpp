@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "engine/core/MainClass.h"
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/ui/Settings.h"
 #include "frontends/headless/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/render/Screenshot.h"
@@ -75,6 +77,25 @@ TEST(GameStart, TheLanguageOptionIsStoredAndReadOnTheSecondFrame) {
     d->runFrames(20);
     EXPECT_EQ(d->game()->main().Config.Language, "Frances");
     EXPECT_EQ(d->game()->engine().LanguageIndex, 4);
+}
+
+// The hint and advert windows open by being shown, with the captions they were given at the start.
+TEST(GameStart, ThePlayWindowsCaptionsStandInTheStoredLanguage) {
+    frontends::BootOptions options = FakeGame();
+    options.language = "Ruso";
+    auto d = Boot(options);
+    ASSERT_TRUE(d && d->game());
+    d->runFrames(20);
+    engine::Engine& e = d->game()->engine();
+    for (const char* window : {"mcIntroHint", "mcViewHint", "mcLoadingReward", "mcNoInternet", "mcAdIntro", "mcTestAd"}) {
+        int captions = 0;
+        engine::ForEachLanguageClip(engine::ChildClip(e.Root, window), {"Spanish", "English", "Ruso"},
+                                    [&](const engine::ClipPtr& caption) {
+                                        ++captions;
+                                        EXPECT_EQ(caption->currentLabel(), "Ruso") << window;
+                                    });
+        EXPECT_GT(captions, 0) << window;
+    }
 }
 
 TEST(GameStart, ALanguageThatIsNotOfferedIsRefused) {
