@@ -100,7 +100,7 @@ const VerbCase kCases[] = {
     {"AnItemIdNamesItsClip", "assert visible LLAVE true\nassert property LLAVE x 520\n", ""},
     {"AHeldItemIdNamesItsBox", "give LLAVE\nassert property LLAVE name mcBox1\n", ""},
     {"AtTheArrivalMark", "tap terrain inside LLEGADA\nwait idle\nassert at ZARODOD LLEGADA\n", ""},
-    {"AtFailsAwayFromTheMark", "assert at ZARODOD LLEGADA\n", "\"ZARODOD\" stands at 300 400, expected LLEGADA's point 600 390"},
+    {"AtFailsAwayFromTheMark", "assert at ZARODOD LLEGADA\n", "\"ZARODOD\" stands at 300 400, expected LLEGADA's point 600 340"},
     {"FacingAfterAWalkLeft", "tap terrain inside ZONA\nwait idle\nassert facing ZARODOD LEFT\n", ""},
     {"FacingMismatch", "tap terrain inside ZONA\nwait idle\nassert facing ZARODOD RIGHT\n", "faces LEFT, expected RIGHT"},
     {"FacingNeedsAKnownWord", "assert facing ZARODOD UP\n", "the facing is FRONT, BACK, LEFT or RIGHT, not 'UP'"},
