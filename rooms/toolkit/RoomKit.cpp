@@ -216,7 +216,10 @@ void RoomKit::NeedLabel(const std::string& id, const std::string& label, const s
         if (playable == PlayableCharacters().end()) return;
         itemId = playable->second;
     }
-    engine::Item* item = builder_.FindItem(itemId);
+    // An item of this room, else one the engine's index knows (another room's).
+    engine::Scene* scene = builder_.CurrentScene();
+    engine::Item* item = scene ? scene->FindItem(itemId) : nullptr;
+    if (!item) item = builder_.FindItem(itemId);
     if (!item || !item->mc || !item->Scene) return;
     // The label is on the clip itself, or on its drawing (or the drawing's part) when the clip lacks it.
     std::string path = item->mc->name();
