@@ -210,12 +210,9 @@ void RoomKit::NeedTarget(const engine::Friend& sequence) {
 }
 
 void RoomKit::NeedLabel(const std::string& id, const std::string& label, const std::string& part) {
-    std::string itemId = id;
-    if (id == "CURRENT_CHARACTER") {
-        auto playable = PlayableCharacters().find(sceneId_);
-        if (playable == PlayableCharacters().end()) return;
-        itemId = playable->second;
-    }
+    // The hero's poses are the lint's pose rule's to check, on the character itself.
+    if (id == "CURRENT_CHARACTER") return;
+    const std::string& itemId = id;
     // An item of this room, else one the engine's index knows (another room's).
     engine::Scene* scene = builder_.CurrentScene();
     engine::Item* item = scene ? scene->FindItem(itemId) : nullptr;

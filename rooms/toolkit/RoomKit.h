@@ -126,7 +126,7 @@ public:
     // The text of `key` in every language.
     const Text& TextOf(const std::string& key) const { return texts_.At(key); }
     // Records for the lint that `item`'s clip (or its drawing, or with `part` that child) has `label`;
-    // "CURRENT_CHARACTER" is the room's playable character.
+    // not for "CURRENT_CHARACTER", whose poses the lint's pose rule checks.
     void NeedLabel(const std::string& item, const std::string& label, const std::string& part = "");
     // Records for the lint that the room's clip holds `path`.
     void NeedClip(const std::string& path);

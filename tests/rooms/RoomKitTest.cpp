@@ -105,7 +105,9 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.FrameLabel), "Agacha");
              EXPECT_EQ(t.StepFrames, 10);
          },
-         {{"mcHeroe", "Agacha"}}},
+         {}},  // the hero's poses are the lint's pose rule's
+        {"Pose of an item", [](rooms::Sequence& s) { return s.Pose("PRENDE", "PUERTA", "Abre", 0, "INICIO"); }, "ITEM",
+         "GOTOANDSTOP", "", [](T t) { EXPECT_EQ(t.StepFrames, 0); }, {{"mcPuerta.mcGraph", "Abre"}}},
         {"PlaySync", [](rooms::Sequence& s) { return s.PlaySync("ABRE", "PUERTA", "Abre", "INICIO"); }, "ITEM",
          "GOTOANDPLAY", "", [](T t) {
              EXPECT_EQ(Text(t.FrameLabel), "Abre");
