@@ -11,6 +11,9 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
+#include "engine/ui/DialogManager.h"
+#include "engine/ui/DialogNode.h"
+#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -251,6 +254,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
             EXPECT_EQ(named[n].Label, c.Named[n].Label);
         }
         EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+        EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
     }
 }
 
@@ -347,6 +351,48 @@ TEST(RoomKit, AnOptionMenuCarriesEachOptionInEveryLanguage) {
     EXPECT_EQ(menu->Options[2]->Text, "Llave");
     EXPECT_EQ(menu->Options[2]->TargetTaskId, "USA");
     EXPECT_EQ(menu->Options[2]->nMessages, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// A room's dialogue goes to the dialogue manager through the builder; the block keeps what the room
+// gives each line.
+TEST(RoomKit, ADialogueRegistersEachLineInEveryLanguage) {
+    KitWorld world;
+    world.E.UseUi(std::make_unique<engine::UiService>());
+    world.E.Ui().CreateDialogAdmin(NewClip("mcDialogWindow"), engine::Value());
+    ASSERT_NE(world.E.DialogAdmin, nullptr);
+    world.Room->Dialogue({
+        {"SALUDA_1", "MAIN", "HOLA", "SALUDA_2"},
+        {"SALUDA_2", "PUERTA", "LLAVE", "", true, "SALUDO_PUERTA", -40, 10, 50.0},
+    });
+    const engine::Block* first = world.E.DialogAdmin->FindBlock("SALUDA_1");
+    const engine::Block* last = world.E.DialogAdmin->FindBlock("SALUDA_2");
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->BlockType, "B");
+    EXPECT_EQ(first->Speaker, "MAIN");
+    EXPECT_EQ(first->NextBlock, std::optional<std::string>("SALUDA_2"));
+    EXPECT_EQ(first->nMessages, 7);
+    EXPECT_EQ(first->MainExpresionStart, std::optional<std::string>("Normal"));
+    EXPECT_FALSE(first->EndDialog);
+    EXPECT_FALSE(first->FlagToSet.has_value());
+    EXPECT_TRUE(last->EndDialog);
+    EXPECT_EQ(last->FlagToSet, std::optional<std::string>("SALUDO_PUERTA"));
+    EXPECT_EQ(last->DeltaX, -40);
+    EXPECT_EQ(last->DeltaY, 10);
+    EXPECT_EQ(last->PanelExtraWidth, std::optional<double>(50));
+    EXPECT_TRUE(world.E.HaltReasons().empty());
+}
+
+// Without a dialogue manager nothing can take the lines: the declaration fails, naming the room.
+TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
+    KitWorld world;
+    world.Room->Dialogue({{"SALUDA_1", "MAIN", "HOLA", "", true}});
+    ASSERT_FALSE(world.E.DeclarationErrors().empty());
+    EXPECT_NE(world.E.DeclarationErrors().front().find("CUARTO_PRUEBA: dialogue block SALUDA_1"), std::string::npos)
+        << world.E.DeclarationErrors().front();
 }
 
 }  // namespace
