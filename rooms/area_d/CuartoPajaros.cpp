@@ -19,9 +19,7 @@ void SF_CuartoPajarosTasks::StartFriend(engine::Builder& builder) {
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_PAJAROS");
     // The birds hand the scepter over; a tap on it in the room does nothing.
-    engine::Item* scepter = room.Labelled("mcCetroRayoInv", "CETRO_RAYO_INV", "W", "CETRO_RAYO");
-    NamedClips().push_back({room.SceneId(), "mcCetroRayoInv", "CETRO_RAYO_INV", "Inventory"});
-    builder.AddSequence(*scepter, "MOUSE");
+    room.HandedOver("mcCetroRayoInv", "CETRO_RAYO_INV", "CETRO_RAYO");
 }
 
 }  // namespace rooms

@@ -149,6 +149,13 @@ engine::Item* RoomKit::Pickup(const std::string& clip, const std::string& id, co
     return item;
 }
 
+engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id, const std::string& textKey) {
+    engine::Item* item = Labelled(clip, id, "W", textKey);
+    NamedClips().push_back({sceneId_, clip, id, "Inventory"});
+    builder_.AddSequence(*item, "MOUSE");
+    return item;
+}
+
 void RoomKit::HideClips(std::initializer_list<const char*> clips) {
     engine::Scene* scene = builder_.CurrentScene();
     for (const char* clip : clips) {

@@ -86,6 +86,9 @@ public:
     // An item lying in the room that a tap picks up: walk to it, then into the inventory.
     // Its label is the text of `textKey` in every language.
     engine::Item* Pickup(const std::string& clip, const std::string& id, const std::string& textKey);
+    // An inventory item shown in the room that someone hands over elsewhere: labelled with the text of
+    // `textKey`, its clip drawn as it looks in the inventory; a tap on it does nothing.
+    engine::Item* HandedOver(const std::string& clip, const std::string& id, const std::string& textKey);
     // The crouching pick-up of `item` itself on its "MOUSE" sequence: walk to its target facing
     // `facing`, crouch ("AgachaPerfil") 10 frames, then side by side into the inventory, its label the
     // text of `textKey`, and face `facing` again. Steps follow the item: "INFO_", "ORIENTA_" + id.
