@@ -42,7 +42,7 @@ void DeclareDoll(RoomKit& room) {
     tie.Decide("DECIDE_SOGA", {{"HAVE@COMBINO_MUNECO_SOGA_ARLEQUIN", "NADA"}, {"ELSE", "COMBINA_SOGA"}}, "START_INV");
     tie.Dummy("COMBINA_SOGA", "");
     tie.AddFlag("ADD_COMBINO_MUNECO_SOGA_ARLEQUIN", "COMBINO_MUNECO_SOGA_ARLEQUIN", "COMBINA_SOGA");
-    tie.Lose("PIERDE_SOGA_CORTA_INV", "SOGA_CORTA_INV", "COMBINA_SOGA");
+    tie.Drop("PIERDE_SOGA_CORTA_INV", "SOGA_CORTA_INV", "COMBINA_SOGA");
     tie.GraphFrame("MUESTRA_MUNECO_CON_SOGA", "MUNECO_VUKO_INV", "ConSoga", "COMBINA_SOGA");
     tie.Label("INFO_MUNECO_CON_SOGA", "MUNECO_VUKO_INV", "MUNECO_SOGA", "COMBINA_SOGA");
     tie.AddFlag("ADD_HINT_COMBINA_MUNECO_SOGA_BREA", "HINT_COMBINA_MUNECO_SOGA_BREA", "INFO_MUNECO_CON_SOGA");
@@ -90,7 +90,7 @@ void DeclareCatHandOver(RoomKit& room, engine::Item& girl) {
     give.Say("POR_QUE_GATO", "POR_QUE", "");
     give.WalkTo("CAMINAR_ENTREGA", "mcGuiaHablaConganadora", "LEFT", "")->CharacterMovieName =
         engine::Value("mcVukoFennic");
-    give.Lose("PIERDE_GATO_INV", "GATO_INV", "CAMINAR_ENTREGA");
+    give.Drop("PIERDE_GATO_INV", "GATO_INV", "CAMINAR_ENTREGA");
     give.Pose("AGACHA_ENTREGA", "CURRENT_CHARACTER", "AgachaPerfil", 10, "CAMINAR_ENTREGA");
     give.Show("MUESTRA_GATO", Cat, "AGACHA_ENTREGA");
     give.Say("ENTREGA_1", "ENTREGA_1", "AGACHA_ENTREGA");

@@ -206,7 +206,7 @@ engine::Task* Sequence::Gain(const std::string& name, const std::string& item, c
     return task;
 }
 
-engine::Task* Sequence::Lose(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::Drop(const std::string& name, const std::string& item, const std::string& previous) {
     engine::Task* task = Step(name, "INVENTORY", "ITEM", "DROP", previous);
     task->ItemName = engine::Value(item);
     return task;

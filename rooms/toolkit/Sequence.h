@@ -132,7 +132,7 @@ public:
     void Gains(std::initializer_list<const char*> items, const std::string& previous);
     // "INVENTORY" "ITEM" "ADD" and "DROP".
     engine::Task* Gain(const std::string& name, const std::string& item, const std::string& previous);
-    engine::Task* Lose(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* Drop(const std::string& name, const std::string& item, const std::string& previous);
 
     // ---- Characters
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.

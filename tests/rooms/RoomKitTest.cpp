@@ -124,7 +124,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
-        {"Lose", [](rooms::Sequence& s) { return s.Lose("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
+        {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
          "DROP", [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"WalkTo", [](rooms::Sequence& s) { return s.WalkTo("CAMINA", "mcGuia", "LEFT", "INICIO"); }, "WALK", "MOVIE", "",
          [](T t) {
