@@ -35,7 +35,6 @@ void DeclareDoor(RoomKit& room) {
 
 void DeclareDoll(RoomKit& room) {
     engine::Item* doll = room.Add("mcMunecoVukoInv", "MUNECO_VUKO_INV", "W", std::string(""));
-    room.NeedLabel("MUNECO_VUKO_INV", "Inventory");
     room.CrouchPickup(*doll, "RIGHT", "MUNECO");
     // Only an inventory entry: the rope is tied to the doll once it is carried, never on the ground.
     Sequence tie = room.On(*doll, "SOGA_CORTA_INV");
@@ -132,7 +131,6 @@ void SF_CuartoFachadaRuinTasks::StartFriend(engine::Builder& builder) {
     room.Add("mcGrifo", "GRIFO", "W", std::string(""))->RemoveMouseEvents(true);
     DeclareDoor(room);
     engine::Item* wrench = room.Add("mcLlaveHerramientaInv", "LLAVE_HERRAMIENTA_INV", "W", std::string(""));
-    room.NeedLabel("LLAVE_HERRAMIENTA_INV", "Inventory");
     room.CrouchPickup(*wrench, "LEFT", "LLAVE");
     engine::Item* girl = room.Add("mcGanadora", Girl, "W");
     DeclareGirlTap(room, *girl);

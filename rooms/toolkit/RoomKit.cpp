@@ -113,6 +113,7 @@ Sequence RoomKit::Crouch(engine::Item& item, const std::string& gained, const st
 }
 
 Sequence RoomKit::CrouchPickup(engine::Item& item, const std::string& facing, const std::string& textKey) {
+    NeedLabel(item.Name, "Inventory");  // the clip goes on showing the item in the inventory
     return Crouch(item, item.Name, facing, "AgachaPerfil", textKey, "INFO_" + item.Name, "ORIENTA_" + item.Name);
 }
 

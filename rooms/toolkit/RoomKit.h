@@ -92,6 +92,7 @@ public:
     // The crouching pick-up of `item` itself on its "MOUSE" sequence: walk to its target facing
     // `facing`, crouch ("AgachaPerfil") 10 frames, then side by side into the inventory, its label the
     // text of `textKey`, and face `facing` again. Steps follow the item: "INFO_", "ORIENTA_" + id.
+    // Its clip must have the "Inventory" look.
     Sequence CrouchPickup(engine::Item& item, const std::string& facing, const std::string& textKey);
     // The same crouch with the character's `pose`, gaining `gained` instead (a stack the item joins);
     // its steps follow what is gained and the facing: "CAMBIA_INFO_" + gained, "ORIENTA_" + facing.
