@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -87,8 +86,7 @@ void DeclareCatHandOver(RoomKit& room, engine::Item& girl) {
     Sequence give = room.On(girl, "GATO_INV");
     give.Decide("DECIDE_GATO", {{"HAVE@CONTO_PERDIO_GATO", "CAMINAR_ENTREGA"}, {"ELSE", "POR_QUE_GATO"}}, "START");
     give.Say("POR_QUE_GATO", "POR_QUE", "");
-    give.WalkTo("CAMINAR_ENTREGA", "mcGuiaHablaConganadora", "LEFT", "")->CharacterMovieName =
-        engine::Value("mcVukoFennic");
+    give.WalkTo("CAMINAR_ENTREGA", "mcGuiaHablaConganadora", "LEFT", "", "mcVukoFennic");
     give.Drop("PIERDE_GATO_INV", "GATO_INV", "CAMINAR_ENTREGA");
     give.Pose("AGACHA_ENTREGA", "CURRENT_CHARACTER", "AgachaPerfil", 10, "CAMINAR_ENTREGA");
     give.Show("MUESTRA_GATO", Cat, "AGACHA_ENTREGA");

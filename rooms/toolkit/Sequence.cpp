@@ -222,10 +222,11 @@ engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string&
 }
 
 engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                               const std::string& previous) {
+                               const std::string& previous, const std::string& walker) {
     engine::Task* walk = Step(name, "WALK", "MOVIE", "", previous);
     walk->MovieName = guide;
     walk->Position = engine::Value(facing);
+    if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
     room_.NeedClip(guide);
     return walk;
 }

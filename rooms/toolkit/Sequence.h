@@ -137,9 +137,10 @@ public:
     // ---- Characters
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.
     engine::Task* WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous);
-    // "WALK" "MOVIE": to the guide clip `guide` of the room, ending facing `facing`.
+    // "WALK" "MOVIE": `walker` (a character's clip; "" the current character) to the guide clip
+    // `guide` of the room, ending facing `facing`.
     engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                         const std::string& previous);
+                         const std::string& previous, const std::string& walker = "");
     // "WALK" "ITEM": to the item.
     engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
     // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking.

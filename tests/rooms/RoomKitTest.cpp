@@ -126,10 +126,11 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
          "DROP", [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
-        {"WalkTo", [](rooms::Sequence& s) { return s.WalkTo("CAMINA", "mcGuia", "LEFT", "INICIO"); }, "WALK", "MOVIE", "",
-         [](T t) {
+        {"WalkTo", [](rooms::Sequence& s) { return s.WalkTo("CAMINA", "mcGuia", "LEFT", "INICIO", "mcHeroe"); }, "WALK",
+         "MOVIE", "", [](T t) {
              EXPECT_EQ(t.MovieName, "mcGuia");
              EXPECT_EQ(Text(t.Position), "LEFT");
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
          },
          {{"mcGuia", ""}}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
