@@ -13,11 +13,7 @@ const TextTable& SF_CuartoTrampaTasks::Texts() {
 
 void SF_CuartoTrampaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_TRAMPA", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_TRAMPA");
+    if (!room.Open("mcZarodod")) return;
     room.Exit("mcFlechaIzquierda", "CUARTO_CESPED", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
 
     // A tap on the duck: the pig's trap snaps shut on it, twenty minutes pass, and the villain's

@@ -11,11 +11,7 @@ const TextTable& SF_CuartoConejoTasks::Texts() {
 
 void SF_CuartoConejoTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CONEJO", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_CONEJO");
+    if (!room.Open("mcVukoFennic")) return;
     // The lobby's right exit switches the computer on once the ruin is won.
     if (engine::Item* computer = room.Prop("mcComputadoraConejo", "COMPUTADORA_CONEJO", {"Prendida2"}))
         computer->RemoveMouseEvents(false);

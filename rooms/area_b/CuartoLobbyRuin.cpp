@@ -57,11 +57,7 @@ const TextTable& SF_CuartoLobbyRuinTasks::Texts() {
 
 void SF_CuartoLobbyRuinTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_LOBBY_RUIN");
+    if (!room.Open("mcVukoFennic")) return;
     // The robot dog rests here until the chase of the neighbouring rooms wakes it.
     room.Character("mcRobotPerrito", "ROBOT_PERRITO_CUARTO_LOBBY_RUIN", false);
     room.Decor("mcMesaRuin1", "MESA_RUIN1");

@@ -14,11 +14,7 @@ const TextTable& SF_CuartoMonjeTasks::Texts() {
 
 void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_MONJE", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_MONJE");
+    if (!room.Open("mcVukoRobot")) return;
     // Every trampoline of the game counts up this one stack; its clip lies in the clearing.
     engine::Item* trampoline = room.Add("mcTrampolin1Inv", "TRAMPOLIN1_INV", "W", std::string(""));
     if (!trampoline) return;

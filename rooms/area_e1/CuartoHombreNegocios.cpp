@@ -15,11 +15,7 @@ const TextTable& SF_CuartoHombreNegociosTasks::Texts() {
 
 void SF_CuartoHombreNegociosTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_HOMBRE_NEGOCIOS", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_HOMBRE_NEGOCIOS");
+    if (!room.Open("mcVukoFennic")) return;
     // The businessman trades both away together; a tap on either in the room does nothing.
     room.HandedOver("mcImanElecInv", "IMAN_ELEC_INV", "IMAN_ELEC");
     room.HandedOver("mcPararrayosInv", "PARARRAYOS_INV", "PARARRAYOS");

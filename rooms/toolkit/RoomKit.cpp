@@ -17,6 +17,19 @@ namespace rooms {
 
 std::string RoomName(const std::string& sceneId) { return engine::Engine::ToCamelCase(sceneId); }
 
+namespace {
+
+// "mcFlechaDerecha" with prefix "mcFlecha" is "FLECHA_DERECHA": the id words of a clip's name.
+std::string IdOfClip(const std::string& clip, const std::string& prefix, std::string id) {
+    for (char c : clip.substr(prefix.size())) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !id.empty()) id += '_';
+        id += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return id;
+}
+
+}  // namespace
+
 std::vector<NamedClip>& NamedClips() {
     static std::vector<NamedClip> named;
     return named;
@@ -46,6 +59,16 @@ engine::Scene* RoomKit::Begin(const SceneSwitches& switches) {
     scene->ReleaseNearBases = switches.ReleaseNearBases;
     scene->FreeTargetPointIfBlocked = switches.FreeTargetPointIfBlocked;
     scene->CharacterSwitchEnabled = switches.CharacterSwitchEnabled;
+    return scene;
+}
+
+engine::Scene* RoomKit::Open(const std::string& hero) {
+    engine::Scene* scene = Begin();
+    if (!scene) return nullptr;
+    StartGame();
+    DelayItem();
+    SceneItems();
+    Character(hero, IdOfClip(hero, "mc", "") + "_" + sceneId_);
     return scene;
 }
 
@@ -84,13 +107,7 @@ engine::Item* RoomKit::Character(const std::string& clip, const std::string& id,
 engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destination, const std::string& arrival,
                             const std::string& facing, const std::string& arrivalFacing) {
     // "mcFlechaDerecha" in "CUARTO_LAGUNA" is "FLECHA_DERECHA_CUARTO_LAGUNA".
-    std::string word = clip.substr(std::string("mcFlecha").size());
-    std::string id = "FLECHA";
-    for (char c : word) {
-        if (std::isupper(static_cast<unsigned char>(c))) id += '_';
-        id += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    id += "_" + sceneId_;
+    const std::string id = IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_;
     engine::Item* arrow = Add(clip, id, "W");
     Sequence tap = OnTap(*arrow);
     tap.WalkToTarget("CAMINAR_" + id, facing, "START");

@@ -66,6 +66,10 @@ public:
 
     // Makes the scene current and sets its switches; null without the scene.
     engine::Scene* Begin(const SceneSwitches& switches = {});
+    // Begin, then what a room the player walks in declares first, in this order: the start, the delay
+    // item, the scene's items and the playable character of clip `hero` (its id the clip's name in
+    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO").
+    engine::Scene* Open(const std::string& hero);
     // "STARTGAME" (kind "S") with its sequence: a "DUMMY" entry "INICIO", then (unless `hintButton` is
     // false) the hint button shown. A room adds what its start hands over after "INICIO".
     Sequence StartGame(bool hintButton = true);

@@ -397,3 +397,29 @@ TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room the player walks in opens with its start, delay item, scene items and hero, in that order.
+TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+    engine::Engine e;
+    e.Root = NewClip("root");
+    engine::ClipPtr room = NewClip("mcCuartoPrueba");
+    room->addChild(NewClip("mcVukoFennic"));
+    room->addChild(NewClip("mcWalkRange"));
+    e.Root->addChild(room);
+    e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
+    engine::Builder api(e);
+    rooms::RoomKit kit(api, "CUARTO_PRUEBA", FixtureTexts());
+    ASSERT_NE(kit.Open("mcVukoFennic"), nullptr);
+    std::vector<std::string> ids;
+    for (int n = 1; n <= e.Items.Size(); ++n)
+        if (e.Items[n]) ids.push_back(e.Items[n]->Name);
+    EXPECT_EQ(ids, (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
+                                             "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    EXPECT_EQ(rooms::PlayableCharacters()["CUARTO_PRUEBA"], "VUKO_FENNIC_CUARTO_PRUEBA");
+    rooms::RoomKit missing(api, "CUARTO_NINGUNO", FixtureTexts());
+    EXPECT_EQ(missing.Open("mcVukoFennic"), nullptr);
+}
+
+}  // namespace
