@@ -85,8 +85,13 @@ Sequence RoomKit::DelayItem() {
 }
 
 Sequence RoomKit::DelaySequence(const std::string& suffix) {
-    if (!delay_) delay_ = builder_.FindItem("DELAY_" + sceneId_);
-    return On(*delay_, "DELAY_" + sceneId_ + suffix);
+    const std::string name = "DELAY_" + sceneId_ + suffix;
+    if (!delay_)
+        if (engine::Scene* scene = builder_.CurrentScene()) delay_ = scene->FindItem("DELAY_" + sceneId_);
+    if (delay_) return On(*delay_, name);
+    // Declared before its item: the sequence is kept aside, so the room's other tasks still land.
+    builder_.Target().RaiseDeclarationError(sceneId_ + ": sequence " + name + " before the room's delay item");
+    return Sequence(*this, *builder_.Target().MakeInertSequence(name));
 }
 
 void RoomKit::SceneItems(bool terrain) {

@@ -12,7 +12,6 @@
 
 namespace engine {
 class Friend;
-class Block;
 class Item;
 class Scene;
 class Task;
@@ -75,7 +74,8 @@ public:
     Sequence StartGame(bool hintButton = true);
     // "DELAY_<scene>" (kind "D") with its "_INTRO" sequence, which a room may fill.
     Sequence DelayItem();
-    // Another sequence of the delay item, "DELAY_<scene>" plus `suffix` ("_PIERDE").
+    // Another sequence of the delay item, "DELAY_<scene>" plus `suffix` ("_PIERDE"); the item must be
+    // declared first.
     Sequence DelaySequence(const std::string& suffix);
     // The inventory and mouse items of the scene, and (with `terrain`) the terrain on "mcWalkRange"
     // whose one sequence walks to a tapped point.

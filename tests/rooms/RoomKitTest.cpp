@@ -336,6 +336,14 @@ TEST(RoomKit, TheStartAndTheDelayItemTakeTheirVariations) {
     EXPECT_FALSE(world.Room->Begin(switches)->CharacterSwitchEnabled);
 }
 
+TEST(RoomKit, ADelaySequenceBeforeTheDelayItemIsADeclarationError) {
+    KitWorld world;
+    rooms::Sequence lost = world.Room->DelaySequence("_PIERDE");
+    lost.Dummy("INICIO", "START");
+    ASSERT_EQ(world.E.DeclarationErrors().size(), 1u);
+    EXPECT_EQ(world.E.DeclarationErrors().front(), "CUARTO_PRUEBA: sequence DELAY_CUARTO_PRUEBA_PIERDE before the room's delay item");
+}
+
 TEST(RoomKit, ClipsHiddenWhenTheRoomIsBuiltAreNamedForTheLint) {
     KitWorld world;
     world.Room->HideClips({"mcGuia"});
