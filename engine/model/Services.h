@@ -263,6 +263,14 @@ public:
     virtual void CreateDialogAdmin(const ClipPtr& /*window*/, const Value& /*optionsDefault*/) {
         Unserved("CreateDialogAdmin");
     }
+    // A dialogue node of kind `blockType`, registered with the dialogue manager; null when there is
+    // no manager (or it refuses the name).
+    virtual Block* AddDialogBlock(const std::string& /*name*/, const std::string& /*speaker*/,
+                                  const std::string& /*nextBlock*/, const std::string& /*blockType*/,
+                                  const std::string& /*mainExpresion*/) {
+        Unserved("DialogAdmin.AddBlock");
+        return nullptr;
+    }
     virtual void StopRewardTimer() { Unserved("StopRewardTimer"); }
     virtual void WriteSettings() { Unserved("WriteSettings"); }
     // Turns every caption under `top` to the player's language (English where it has none).

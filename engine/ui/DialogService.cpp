@@ -20,6 +20,15 @@ void UiService::CreateDialogAdmin(const ClipPtr& window, const Value& optionsDef
     engine_->DialogAdmin = dialogAdmin_.get();
 }
 
+Block* UiService::AddDialogBlock(const std::string& name, const std::string& speaker, const std::string& nextBlock,
+                                 const std::string& blockType, const std::string& mainExpresion) {
+    if (!dialogAdmin_) {
+        Unserved("DialogAdmin.AddBlock");
+        return nullptr;
+    }
+    return dialogAdmin_->AddBlock(name, speaker, nextBlock, blockType, mainExpresion, mainExpresion);
+}
+
 bool UiService::BeginDialog(const ClipPtr& mainMovie, const std::string& blockName) {
     if (!dialogAdmin_) {
         Unserved("DialogAdmin.Begin");

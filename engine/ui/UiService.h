@@ -44,6 +44,8 @@ public:
     void SyncHeadExpressions() override;
     // The dialogue manager, which the service owns, and the keyboard table (DialogService.cpp).
     void CreateDialogAdmin(const ClipPtr& window, const Value& optionsDefault) override;
+    Block* AddDialogBlock(const std::string& name, const std::string& speaker, const std::string& nextBlock,
+                          const std::string& blockType, const std::string& mainExpresion) override;
     bool BeginDialog(const ClipPtr& mainMovie, const std::string& blockName) override;
     void DialogStep() override;
     void StartPendingDialog() override;  // the manager's Perform, after the sequence stepper

@@ -178,6 +178,11 @@ std::vector<engine::Item*> NamedCharacters(engine::Engine& e, engine::Item& owne
         return out;
     }
     if (!scene) return out;
+    // The kit records each room's own player; rooms built without it fall back to the scene families.
+    if (auto playable = rooms::PlayableCharacters().find(scene->Name); playable != rooms::PlayableCharacters().end()) {
+        if (engine::Item* item = scene->FindItem(playable->second); item && item->mc) out.push_back(item);
+        return out;
+    }
     std::vector<std::string> players;
     for (int n = 1; n <= e.nSceneGroups; ++n)
         for (int m = 1; m <= e.SceneGroups[n]->nScenes; ++m)
@@ -272,6 +277,50 @@ TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
     EXPECT_EQ(plays[0].room, "CUARTO_TRAMPA");
     // The duck's clip has no sync frame there, so the check would report it.
     EXPECT_FALSE(platform::CheckSyncPlays(world.Library, plays).empty());
+}
+
+// A SYNC play on "CURRENT_CHARACTER" is checked on the clip of its room's own playable character:
+// the trap's Zarodod here, though the room built last has another hero.
+TEST(RoomLint, ASyncPlayOnTheCurrentCharacterIsCheckedOnItsOwnRoomsCharacter) {
+    ShippedWorld world;
+    const std::string last = rooms::ShippedRooms().back().SceneId;
+    ASSERT_EQ(rooms::PlayableCharacters().count("CUARTO_TRAMPA"), 1u);
+    engine::Item* hero = world.E.FindScene("CUARTO_TRAMPA")->FindItem(rooms::PlayableCharacters()["CUARTO_TRAMPA"]);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->mc, nullptr);
+    const std::string heroSymbol = hero->mc->symbol();
+    engine::Scene* lastScene = world.E.FindScene(last);
+    ASSERT_NE(lastScene, nullptr);
+    engine::Item* lastHero = lastScene->FindItem(rooms::PlayableCharacters()[last]);
+    ASSERT_TRUE(lastHero && lastHero->mc);
+    ASSERT_NE(lastHero->mc->symbol(), heroSymbol) << "the fixture needs the last room to have another hero";
+
+    // A label of the hero's own clip, so the play is looked up there and not on its drawing.
+    ASSERT_FALSE(hero->mc->labels().empty());
+    const std::string own = hero->mc->labels().front().name;
+
+    engine::Builder api(world.E);
+    engine::Item* duck = api.UseScene("CUARTO_TRAMPA")->FindItem("PATO");
+    ASSERT_NE(duck, nullptr);
+    api.UseScene(last);  // as after building every room
+    engine::Friend* probe = duck->AddSequence("PRUEBA_SYNC_HEROE", "", "");
+    for (const std::string& label : {own, std::string("SinEstaEtiqueta")}) {
+        engine::Task* play = probe->AddAction("JUEGA_" + label, "ITEM", "GOTOANDPLAY", engine::Value(""), "");
+        play->ItemName = engine::Value("CURRENT_CHARACTER");
+        play->SyncMode = "SYNC";
+        play->FrameLabel = engine::Value(label);
+    }
+    std::vector<std::string> unresolved;
+    std::map<std::string, platform::SyncPlay> plays;
+    for (const platform::SyncPlay& p : SyncPlays(world.E, unresolved))
+        if (p.label == own || p.label == "SinEstaEtiqueta") plays[p.label] = p;
+    EXPECT_TRUE(unresolved.empty()) << unresolved.front();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[own].room, "CUARTO_TRAMPA");
+    EXPECT_EQ(plays[own].symbol, heroSymbol);
+    // The hero has no label "SinEstaEtiqueta", so the lint fails that play.
+    EXPECT_EQ(plays["SinEstaEtiqueta"].room, "CUARTO_TRAMPA");
+    EXPECT_FALSE(platform::CheckSyncPlays(world.Library, {plays["SinEstaEtiqueta"]}).empty());
 }
 
 }  // namespace
