@@ -36,6 +36,8 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoFachadaRuinTasks>("CUARTO_FACHADA_RUIN"),
         Entry<SF_CuartoLobbyRuinTasks>("CUARTO_LOBBY_RUIN"),
         Entry<SF_CuartoJuegoNinosTasks>("CUARTO_JUEGO_NINOS"),
+        Entry<SF_CuartoRobotTasks>("CUARTO_ROBOT"),
+        Entry<SF_CuartoEspaldaPayasoRobotTasks>("CUARTO_ESPALDA_PAYASO_ROBOT"),
         Entry<SF_CuartoConejoTasks>("CUARTO_CONEJO"),
         Entry<SF_CuartoPajarosTasks>("CUARTO_PAJAROS"),
         Entry<SF_CuartoFachadaReyCerdoTasks>("CUARTO_FACHADA_REY_CERDO"),

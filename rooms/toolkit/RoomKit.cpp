@@ -85,8 +85,9 @@ Sequence RoomKit::DelayItem(const std::string& sequence) {
     return On(*delay_, sequence);
 }
 
-Sequence RoomKit::DelaySequence(const std::string& suffix) {
-    const std::string name = "DELAY_" + sceneId_ + suffix;
+Sequence RoomKit::DelaySequence(const std::string& suffix) { return DelaySequenceNamed("DELAY_" + sceneId_ + suffix); }
+
+Sequence RoomKit::DelaySequenceNamed(const std::string& name) {
     if (!delay_)
         if (engine::Scene* scene = builder_.CurrentScene()) delay_ = scene->FindItem("DELAY_" + sceneId_);
     if (delay_) return On(*delay_, name);

@@ -93,6 +93,9 @@ public:
     // Another sequence of the delay item, "DELAY_<scene>" plus `suffix` ("_PIERDE"); the item must be
     // declared first.
     Sequence DelaySequence(const std::string& suffix);
+    // A sequence of the delay item under a name of its own ("TIMER_ROBOT"), for sequences that other
+    // rooms and event checks name without the room's prefix.
+    Sequence DelaySequenceNamed(const std::string& name);
     // The inventory and mouse items of the scene, and (with `terrain`) the terrain on "mcWalkRange"
     // whose one sequence walks to a tapped point.
     void SceneItems(bool terrain = true);

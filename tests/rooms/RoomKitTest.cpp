@@ -337,6 +337,10 @@ TEST(RoomKit, TheStartAndTheDelayItemTakeTheirVariations) {
     intro.Dummy("INICIO", "START");
     EXPECT_EQ(intro.Record().nTasks, 1);
     EXPECT_EQ(world.Room->DelaySequence("_PIERDE").Record().Name, "DELAY_CUARTO_PRUEBA_PIERDE");
+    // A sequence named without the room's prefix still belongs to the room's delay item.
+    rooms::Sequence timer = world.Room->DelaySequenceNamed("TIMER_PRUEBA");
+    EXPECT_EQ(timer.Record().Name, "TIMER_PRUEBA");
+    EXPECT_EQ(timer.Record().OwnerItem, world.E.FindScene("CUARTO_PRUEBA")->FindItem("DELAY_CUARTO_PRUEBA"));
     rooms::SceneSwitches switches;
     switches.CharacterSwitchEnabled = false;
     EXPECT_FALSE(world.Room->Begin(switches)->CharacterSwitchEnabled);
