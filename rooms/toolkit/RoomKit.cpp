@@ -81,8 +81,7 @@ Sequence RoomKit::StartGame(bool hintButton) {
 
 Sequence RoomKit::DelayItem(const std::string& sequence) {
     delay_ = Add("", "DELAY_" + sceneId_, "D");
-    if (sequence.empty() || !delay_) return DelaySequence("_INTRO");
-    return On(*delay_, sequence);
+    return sequence.empty() ? DelaySequence("_INTRO") : DelaySequenceNamed(sequence);
 }
 
 Sequence RoomKit::DelaySequence(const std::string& suffix) { return DelaySequenceNamed("DELAY_" + sceneId_ + suffix); }
