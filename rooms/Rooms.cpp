@@ -42,6 +42,8 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoPajarosTasks>("CUARTO_PAJAROS"),
         Entry<SF_CuartoFachadaReyCerdoTasks>("CUARTO_FACHADA_REY_CERDO"),
         Entry<SF_CuartoReyCerdoTasks>("CUARTO_REY_CERDO"),
+        Entry<SF_CuartoFachadaGorilaTasks>("CUARTO_FACHADA_GORILA"),
+        Entry<SF_CuartoGorilaTasks>("CUARTO_GORILA"),
         Entry<SF_CuartoSlendermanTasks>("CUARTO_SLENDERMAN"),
         Entry<SF_CuartoMutanteTasks>("CUARTO_MUTANTE"),
         Entry<SF_CuartoOsoTasks>("CUARTO_OSO"),
