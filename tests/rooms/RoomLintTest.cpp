@@ -20,6 +20,7 @@
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
@@ -47,6 +48,11 @@ struct ShippedWorld {
         E.Root = std::make_shared<platform::Clip>(1);
         E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
         E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
+        // The dialogue manager takes the rooms' chains, as the game's does.
+        E.UseUi(std::make_unique<engine::UiService>());
+        engine::ClipPtr window = std::make_shared<platform::Clip>(1);
+        window->setName("mcDialogWindow");
+        E.Ui().CreateDialogAdmin(window, engine::Value());
         for (const engine::RoomRow& row : engine::RoomTable()) {
             const std::string symbol = engine::Engine::SceneClipName(row.Id);
             if (!Library.has(symbol)) continue;
@@ -119,6 +125,7 @@ TEST(RoomLint, EveryClipABuilderNamesIsInItsRoomWithTheLabelsAskedFor) {
 TEST(RoomLint, BuildingEveryRoomRefusesNothingAndHaltsNothing) {
     ShippedWorld world;
     EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+    EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
     engine::MemoryTrace* trace = world.E.MemoryTraceSink();
     ASSERT_NE(trace, nullptr);
     for (const std::string& line : trace->Lines) EXPECT_EQ(line.find("REFUSED"), std::string::npos) << line;
