@@ -388,9 +388,12 @@ TEST(RoomLint, APoseTheCharacterLacksIsReported) {
     ShippedWorld world({std::filesystem::path(ADV_TEST_FIXTURES) / "rooms" / "robot_without_crouch"}, {"CUARTO_MONJE"});
     ASSERT_NE(world.E.FindScene("CUARTO_MONJE"), nullptr);
     std::vector<std::string> problems = CharacterLabelProblems(world.E);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("mcVukoRobot"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find("\"AgachaPerfil_D\""), std::string::npos) << problems[0];
+    // The pick-up of the lying trampoline and the two take-backs each crouch.
+    ASSERT_EQ(problems.size(), 3u);
+    for (const std::string& problem : problems) {
+        EXPECT_NE(problem.find("mcVukoRobot"), std::string::npos) << problem;
+        EXPECT_NE(problem.find("\"AgachaPerfil_D\""), std::string::npos) << problem;
+    }
 }
 
 // A SYNC play on "CURRENT_CHARACTER" is checked on whoever plays the room: the monk room's robot.
