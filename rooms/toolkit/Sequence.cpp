@@ -178,6 +178,16 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
     return ItemTask(name, "VISIBLE", "false", item, previous);
 }
 
+engine::Task* Sequence::FadeOut(const std::string& name, const std::string& item, int frames,
+                                const std::string& previous) {
+    engine::Task* fade = ItemTask(name, "ALPHA", "", item, previous);
+    fade->AlphaMode = "TWEEN";
+    fade->AlphaFrom = 100;
+    fade->AlphaTo = 0;
+    fade->TweenSteps = frames;
+    return fade;
+}
+
 engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = "mcBlockWalk";
@@ -210,6 +220,10 @@ engine::Task* Sequence::Drop(const std::string& name, const std::string& item, c
     engine::Task* task = Step(name, "INVENTORY", "ITEM", "DROP", previous);
     task->ItemName = engine::Value(item);
     return task;
+}
+
+engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "true", previous);
 }
 
 // ---- Characters
@@ -326,6 +340,17 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     return change;
 }
 
+engine::Task* Sequence::Zoom(const std::string& name, const std::string& frame, const std::string& previous) {
+    engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
+    zoom->MovieName = frame;
+    room_.NeedClip(frame);
+    return zoom;
+}
+
+engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& previous) {
+    return Step(name, "ZOOM", "RESET", "", previous);
+}
+
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
     play->SoundName = engine::Value(sound);
@@ -339,6 +364,19 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
     popup->FrameLabel = engine::Value(loss);
     Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
+}
+
+void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+                           const std::string& musicName) {
+    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    int n = 0;
+    for (const char* loss : losses) {
+        const std::string name = prefix + std::to_string(++n);
+        engine::Task* popup = Step(name, "SCREEN", "", "", "");
+        popup->MovieName = "mcPerdiste";
+        popup->FrameLabel = engine::Value(loss);
+        music->AddOrPrevious(name);
+    }
 }
 
 }  // namespace rooms

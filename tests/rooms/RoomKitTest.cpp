@@ -128,6 +128,21 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcLlaveInv.mcGraph", "ConSoga"}}},
         {"Hide", [](rooms::Sequence& s) { return s.Hide("OCULTA", "PUERTA", "INICIO"); }, "ITEM", "VISIBLE", "false",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
+        {"FadeOut", [](rooms::Sequence& s) { return s.FadeOut("DESVANECE", "PUERTA", 10, "INICIO"); }, "ITEM", "ALPHA",
+         "", [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "PUERTA");
+             EXPECT_EQ(t.AlphaMode, "TWEEN");
+             EXPECT_EQ(t.AlphaFrom, 100);
+             EXPECT_EQ(t.AlphaTo, 0);
+             EXPECT_EQ(Text(t.TweenSteps), "10");
+         },
+         {}},
+        {"ShowInventory", [](rooms::Sequence& s) { return s.ShowInventory("MUESTRA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "true", nullptr, {}},
+        {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
+         {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
@@ -263,6 +278,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
         EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
     }
+}
+
+// Each way of losing has its screen, started by name; the music comes back after whichever closes.
+TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+    s.Dummy("INICIO", "START");
+    s.LoseScreens("PERDISTE_", {"Monje1", "Monje2"}, "MUSICA");
+    const engine::Friend& seq = s.Record();
+    for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Monje1"}, std::pair{"PERDISTE_2", "Monje2"}}) {
+        const engine::Task* popup = seq.FindAction(name);
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(popup->MovieName, "mcPerdiste");
+        EXPECT_EQ(Text(popup->FrameLabel), frame);
+        EXPECT_TRUE(popup->AndPreviousIds.empty());
+    }
+    const engine::Task* music = seq.FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->SubType, "RESUME_MUSIC");
+    EXPECT_TRUE(music->AndPreviousIds.empty());
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
 TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
