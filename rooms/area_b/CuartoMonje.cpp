@@ -194,13 +194,24 @@ void IntoTheTree(Sequence& land, const std::string& branch, int n) {
     if (n) land.Expression("ASUSTADO" + tag, "", "Asustado", branch);
 }
 
-// The monk, back on his feet after an outcome, stands at `guide` facing `facing`; then the attack.
-void MonkStandsThenAttacks(Sequence& land, const std::string& tag, const std::string& guide,
-                           const std::string& previous) {
-    land.Show("MUESTRA_MONJE" + tag, Monk, previous);
-    land.MoveTo("MUEVE_MONJE" + tag, Monk, guide, previous);
-    land.Face("ORIENTA_MONJE_DERECHA" + tag, "RIGHT", previous, Monk);
+// The tree plays him out of it (`out`) and rests at `rest`; he stands at `guide` facing right, and
+// then the attack.
+void OutOfTheTree(Sequence& land, int n, const std::string& out, const std::string& rest, const std::string& guide,
+                  const std::string& previous) {
+    const std::string tag = "_" + std::to_string(n);
+    const std::string play = "ARBOL_SUELTA_MONJE" + tag;
+    land.PlaySync(play, Tree, out, previous);
+    land.Pose("ARBOL_QUEDA" + tag, Tree, rest, 0, play);
+    land.Show("MUESTRA_MONJE" + tag, Monk, play);
+    land.MoveTo("MUEVE_MONJE" + tag, Monk, guide, play);
+    land.Face("ORIENTA_MONJE_DERECHA" + tag, "RIGHT", play, Monk);
     land.Delay("DELAY_PIERDE" + tag, DelayId, Losing, "ORIENTA_MONJE_DERECHA" + tag);
+}
+
+// Once he is down, the whole clearing and the inventory are seen again.
+void WholeViewAgain(Sequence& land, const std::string& suffix, const std::string& previous) {
+    land.ZoomReset("ZOOM_RESET" + suffix, previous);
+    land.ShowInventory("MUESTRA_INVENTARIO" + suffix, previous);
 }
 
 // The monk's landing and its six outcomes, from what stands ready in the clearing.
@@ -212,8 +223,7 @@ void DeclareLanding(RoomKit& room) {
     land.Show("MUESTRA_MONJE", Monk, "ESPERA_ZOOM");
     land.MoveTo("MUEVE_MONJE_ATERRIZA", Monk, "mcGuiaAterrizaMonje", "ESPERA_ZOOM");
     land.PlaySync("ATERRIZA_PARACAIDAS", Monk, "AterrizaParacaidas", "ESPERA_ZOOM");
-    land.ZoomReset("ZOOM_RESET", "ATERRIZA_PARACAIDAS");
-    land.ShowInventory("MUESTRA_INVENTARIO", "ATERRIZA_PARACAIDAS");
+    WholeViewAgain(land, "", "ATERRIZA_PARACAIDAS");
     land.Decide("DECIDE_TRAMPOLIN_1", {{"HAVE@PUSO_TRAMPOLIN_1", "CAE_TRAMPOLIN_DERECHA"}, {"ELSE", "FALLA_1"}},
                 "ZOOM_RESET");
 
@@ -222,8 +232,7 @@ void DeclareLanding(RoomKit& room) {
     ChuteFliesOff(land, "", "CAE_TRAMPOLIN_DERECHA");
     land.Hide("OCULTA_TRAMPOLIN_DERECHA", Right.Trampoline, "CAE_TRAMPOLIN_DERECHA");
     land.PlaySync("ATERRIZA_TRAMPOLIN_DERECHA", Monk, "AterrizaParacaidasTrampolinDerecha", "CAE_TRAMPOLIN_DERECHA");
-    land.ShowInventory("MUESTRA_INVENTARIO_2", "ATERRIZA_TRAMPOLIN_DERECHA");
-    land.ZoomReset("ZOOM_RESET_2", "ATERRIZA_TRAMPOLIN_DERECHA");
+    WholeViewAgain(land, "_2", "ATERRIZA_TRAMPOLIN_DERECHA");
     land.Decide("DECIDE_TRAMPOLIN_2", {{"HAVE@PUSO_TRAMPOLIN_2", "REBOTA"}, {"ELSE", "FALLA_2"}},
                 "ATERRIZA_TRAMPOLIN_DERECHA");
 
@@ -261,21 +270,13 @@ void DeclareLanding(RoomKit& room) {
     // Lose 3: caught in the branches, he climbs down.
     IntoTheTree(land, "FALLA_3", 3);
     land.Pose("MONJE_EN_ARBOL", Tree, "MonjeBajaArbol", 20, "FALLA_3");
-    land.PlaySync("MONJE_BAJA_ARBOL", Tree, "MonjeBajaArbol2", "MONJE_EN_ARBOL");
-    land.Pose("ARBOL_NORMAL_3", Tree, "Normal", 0, "MONJE_BAJA_ARBOL");
-    MonkStandsThenAttacks(land, "_3", "mcGuiaMonjeBajaArbol", "MONJE_BAJA_ARBOL");
-
+    OutOfTheTree(land, 3, "MonjeBajaArbol2", "Normal", "mcGuiaMonjeBajaArbol", "MONJE_EN_ARBOL");
     // Lose 4: the sawn tree falls, and he gets away.
     IntoTheTree(land, "FALLA_4", 4);
-    land.PlaySync("ARBOL_CAE_MONJE", Tree, "ArbolCaeMonje", "FALLA_4");
-    land.Pose("ARBOL_CORTADO_4", Tree, "ArbolCortado", 0, "ARBOL_CAE_MONJE");
-    MonkStandsThenAttacks(land, "_4", "mcGuiaMonjeBajaArbolCae", "ARBOL_CAE_MONJE");
-
+    OutOfTheTree(land, 4, "ArbolCaeMonje", "ArbolCortado", "mcGuiaMonjeBajaArbolCae", "FALLA_4");
     // Lose 5: the dough holds him, the tree stands, and he tears free.
     IntoTheTree(land, "FALLA_5", 5);
-    land.PlaySync("MONJE_LIBERA_MASA", Tree, "MonjeLiberaMasa", "FALLA_5");
-    land.Pose("ARBOL_CON_MASA_CORTADA", Tree, "ConMasaCortada", 0, "MONJE_LIBERA_MASA");
-    MonkStandsThenAttacks(land, "_5", "mcGuiaMonjeBajaArbolCae", "MONJE_LIBERA_MASA");
+    OutOfTheTree(land, 5, "MonjeLiberaMasa", "ConMasaCortada", "mcGuiaMonjeBajaArbolCae", "FALLA_5");
 
     // The defeat: stuck in the dough, he falls with the sawn tree; the left trampoline is used up.
     IntoTheTree(land, "VENCE_MONJE", 0);
