@@ -54,7 +54,7 @@ struct DialogLine {
     std::string FlagToAdd = "";        // raised when the line is over; "" for none
     double DeltaX = 0;                 // moves the line's panel after it is placed
     double DeltaY = 0;
-    std::optional<double> PanelExtraWidth;
+    std::optional<double> PanelExtraWidth = std::nullopt;
 };
 
 // Assembles the builder calls every room repeats, so that a builder reads like a list of its

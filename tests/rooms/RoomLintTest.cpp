@@ -20,6 +20,9 @@
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/ui/DialogManager.h"
+#include "engine/ui/DialogNode.h"
+#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
@@ -47,6 +50,9 @@ struct ShippedWorld {
         E.Root = std::make_shared<platform::Clip>(1);
         E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
         E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
+        // The rooms' dialogue nodes go to a dialogue manager, which halts on a name declared twice.
+        E.UseUi(std::make_unique<engine::UiService>());
+        E.Ui().CreateDialogAdmin(std::make_shared<platform::Clip>(1), engine::Value());
         for (const engine::RoomRow& row : engine::RoomTable()) {
             const std::string symbol = engine::Engine::SceneClipName(row.Id);
             if (!Library.has(symbol)) continue;
@@ -122,6 +128,30 @@ TEST(RoomLint, BuildingEveryRoomRefusesNothingAndHaltsNothing) {
     engine::MemoryTrace* trace = world.E.MemoryTraceSink();
     ASSERT_NE(trace, nullptr);
     for (const std::string& line : trace->Lines) EXPECT_EQ(line.find("REFUSED"), std::string::npos) << line;
+}
+
+// Dialogue node names are one namespace for the whole game: every room's nodes are registered, and
+// each name once (a second registration would halt the engine).
+TEST(RoomLint, EachDialogueNodeNameIsDeclaredOnceInTheGame) {
+    ShippedWorld world;
+    ASSERT_NE(world.E.DialogAdmin, nullptr);
+    EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
+    EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+    std::map<std::string, int> seen;
+    for (int n = 1; n <= world.E.DialogAdmin->nBlocks; ++n) ++seen[world.E.DialogAdmin->Blocks[n]->Name];
+    EXPECT_GT(seen.size(), 0u);
+    for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
+}
+
+// A room that declares a node name another room has already used halts the engine, naming it.
+TEST(RoomLint, ADialogueNodeNameDeclaredTwiceHaltsNamingIt) {
+    ShippedWorld world(ShippedFolders(), {"CUARTO_VODEVE"});
+    ASSERT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+    engine::Builder api(world.E);
+    world.Builders.create(engine::BuilderClassName("CUARTO_VODEVE"))->StartFriend(api);
+    ASSERT_FALSE(world.E.HaltReasons().empty());
+    EXPECT_NE(world.E.HaltReasons().front().find("dialogue block ATRAPADOS_1 is declared twice"), std::string::npos)
+        << world.E.HaltReasons().front();
 }
 
 }  // namespace
