@@ -456,3 +456,28 @@ TEST(RoomLint, AnExpressionTheHeadLacksIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A DELAY that names a delay item of a built room names one of its sequences: a misspelt hand-over
+// would queue nothing and leave the player stuck. Items of rooms not built yet are let through.
+TEST(RoomLint, EachDelayOfABuiltRoomNamesOneOfItsSequences) {
+    ShippedWorld world;
+    std::map<std::string, const engine::Item*> items;
+    for (int n = 1; n <= world.E.Items.Size(); ++n)
+        if (const engine::Item* item = world.E.Items[n]) items[item->Name] = item;
+    int delays = 0;
+    ForEachTask(world.E, [&](const engine::Item& owner, const engine::Task& task) {
+        if (task.Type != "DELAY" || !task.ItemName.IsSet()) return;
+        const std::string item = task.ItemName.ToText();
+        if (!items.contains(item)) return;
+        const engine::Item* target = items[item];
+        ++delays;
+        const std::string name = task.FriendToLunch.IsSet() ? task.FriendToLunch.ToText() : "";
+        EXPECT_NE(target->FindSequence(name), nullptr)
+            << owner.Name << " task " << task.ID << " names " << item << "." << name;
+    });
+    EXPECT_GT(delays, 0);
+}
+
+}  // namespace
