@@ -131,7 +131,8 @@ void BuildIntroDialogs(RoomKit& room) {
 void SF_CuartoVodeveTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     // The player never walks here: no near bases, and no switching between the ducks.
-    if (!room.Begin({false, false, false})) return;
+    if (!room.Begin({.ReleaseNearBases = false, .FreeTargetPointIfBlocked = false, .CharacterSwitchEnabled = false}))
+        return;
     // A new game begun here plays the finale at once; no hint button.
     Sequence start = room.On(*room.Add("", "STARTGAME", "S"), "STARTGAME");
     start.Launcher("LUNCHER", "START");
