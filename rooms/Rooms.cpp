@@ -41,6 +41,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoFachadaReyCerdoTasks>("CUARTO_FACHADA_REY_CERDO"),
         Entry<SF_CuartoReyCerdoTasks>("CUARTO_REY_CERDO"),
         Entry<SF_CuartoSlendermanTasks>("CUARTO_SLENDERMAN"),
+        Entry<SF_CuartoMapaTasks>("CUARTO_MAPA"),
         Entry<SF_CuartoMutanteTasks>("CUARTO_MUTANTE"),
         Entry<SF_CuartoOsoTasks>("CUARTO_OSO"),
         Entry<SF_CuartoCazadoresTasks>("CUARTO_CAZADORES"),

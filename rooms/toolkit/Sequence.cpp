@@ -46,6 +46,10 @@ engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<s
 }
 
 engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
+    return Decide(name, std::vector<Branch>(rows), previous);
+}
+
+engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Friend;
@@ -70,6 +71,8 @@ public:
     engine::Task* JoinAny(const std::string& name, std::initializer_list<std::string> branches);
     // "CONDITIONAL": the first row whose condition holds names the task that runs next.
     engine::Task* Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous);
+    // The same with rows a room assembles from a table.
+    engine::Task* Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous);
     // "ACTION" "ADD" and "DROP" of a ";"-list of progress flags.
     engine::Task* AddFlag(const std::string& name, const std::string& flags, const std::string& previous);
     engine::Task* DropFlag(const std::string& name, const std::string& flags, const std::string& previous);
