@@ -7,7 +7,7 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
     static const TextTable texts("CUARTO_BANO_ABUELA", {
         {"BANCA", {"Banco", "Bench", "Banco", "Banc", "Bank", "Panca", "Скамейка"}},
         {"CHIP_ROBOT", {"Chip de robot", "Robot chip", "Chip de robô", "Puce de robot", "Roboterchip", "Chip del robot", "Чип робота"}},
-        {"SERRUCHO", {"Serrucho", "Saw", "Serrote", "Scie", "Säge", "Sega", "Пила"}},
+        {"SERRUCHO", {"Un serrucho", "A handsaw", "Um serrote", "Une scie égoïne", "Eine Handsäge", "Un seghetto", "Ножовка"}},
     });
     return texts;
 }

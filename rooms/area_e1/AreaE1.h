@@ -5,8 +5,23 @@
 
 namespace rooms {
 
-// Rooms of the gorilla's and the tall faceless man's area; for now only the inventory items the
-// ruin's start hands over.
+class RoomKit;
+
+// Rooms of the gorilla's and the tall faceless man's area.
+
+// The gorilla's facade, the area's hub: for now the way to the businessman and back.
+class SF_CuartoFachadaGorilaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The gorilla's house: for now the golden idol the businessman wants.
+class SF_CuartoGorilaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
 
 // The tall faceless man's room: the short rope.
 class SF_CuartoSlendermanTasks : public engine::RoomBuilder {
@@ -15,11 +30,15 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The businessman's room: the electromagnet and the lightning rod.
+// The businessman's office: he trades the electromagnet and the lightning rod for the golden idol.
 class SF_CuartoHombreNegociosTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
+
+private:
+    // The two talks with the businessman; the last step of StartFriend.
+    void BuildDialogs(RoomKit& room);
 };
 
 }  // namespace rooms

@@ -66,6 +66,12 @@ struct KitWorld {
         Room->Add("mcPuerta", "PUERTA", "W", std::string(""));
         Key = Room->Add("mcLlaveInv", "LLAVE_INV", "W", std::string(""));
     }
+
+    // The game's dialogue manager, which takes a room's dialogue blocks.
+    void AddDialogManager() {
+        E.UseUi(std::make_unique<engine::UiService>());
+        E.Ui().CreateDialogAdmin(NewClip("mcDialogWindow"), engine::Value());
+    }
 };
 
 struct NamedAs {
@@ -331,9 +337,27 @@ TEST(RoomKit, TheStartAndTheDelayItemTakeTheirVariations) {
     intro.Dummy("INICIO", "START");
     EXPECT_EQ(intro.Record().nTasks, 1);
     EXPECT_EQ(world.Room->DelaySequence("_PIERDE").Record().Name, "DELAY_CUARTO_PRUEBA_PIERDE");
+    // A sequence named without the room's prefix still belongs to the room's delay item.
+    rooms::Sequence timer = world.Room->DelaySequenceNamed("TIMER_PRUEBA");
+    EXPECT_EQ(timer.Record().Name, "TIMER_PRUEBA");
+    EXPECT_EQ(timer.Record().OwnerItem, world.E.FindScene("CUARTO_PRUEBA")->FindItem("DELAY_CUARTO_PRUEBA"));
     rooms::SceneSwitches switches;
     switches.CharacterSwitchEnabled = false;
     EXPECT_FALSE(world.Room->Begin(switches)->CharacterSwitchEnabled);
+}
+
+// A room that keeps the engine's settings, and a delay item whose one sequence bears its own name.
+TEST(RoomKit, ARoomMayKeepTheEngineSettingsAndNameItsDelaySequence) {
+    KitWorld world;
+    engine::Scene* scene = world.Room->Begin(rooms::SceneSwitches::EngineDefaults());
+    const engine::Scene defaults(world.E, "CUARTO_VACIO", NewClip("mcCuartoVacio"));
+    EXPECT_EQ(scene->ReleaseNearBases, defaults.ReleaseNearBases);
+    EXPECT_EQ(scene->FreeTargetPointIfBlocked, defaults.FreeTargetPointIfBlocked);
+    EXPECT_EQ(scene->CharacterSwitchEnabled, defaults.CharacterSwitchEnabled);
+    rooms::Sequence dummy = world.Room->DelayItem("DELAY_CUARTO_DUMMY2_INTRO");
+    EXPECT_EQ(dummy.Record().Name, "DELAY_CUARTO_DUMMY2_INTRO");
+    EXPECT_EQ(dummy.Record().OwnerItem, scene->FindItem("DELAY_CUARTO_PRUEBA"));
+    EXPECT_TRUE(world.E.DeclarationErrors().empty());
 }
 
 TEST(RoomKit, ADelaySequenceBeforeTheDelayItemIsADeclarationError) {
@@ -370,8 +394,7 @@ namespace {
 // gives each line.
 TEST(RoomKit, ADialogueRegistersEachLineInEveryLanguage) {
     KitWorld world;
-    world.E.UseUi(std::make_unique<engine::UiService>());
-    world.E.Ui().CreateDialogAdmin(NewClip("mcDialogWindow"), engine::Value());
+    world.AddDialogManager();
     ASSERT_NE(world.E.DialogAdmin, nullptr);
     world.Room->Dialogue({
         {"SALUDA_1", "MAIN", "HOLA", "SALUDA_2"},
@@ -392,6 +415,47 @@ TEST(RoomKit, ADialogueRegistersEachLineInEveryLanguage) {
     EXPECT_EQ(last->DeltaX, -40);
     EXPECT_EQ(last->DeltaY, 10);
     EXPECT_EQ(last->PanelExtraWidth, std::optional<double>(50));
+    EXPECT_TRUE(world.E.HaltReasons().empty());
+}
+
+// A chain names its blocks in a row, each leading to the next, the player's panels moved aside;
+// only the last ends the dialogue, raising its flag, and it may lead to a block no chain declares.
+TEST(RoomKit, AChainLinksItsNumberedLinesAndEndsOnTheLast) {
+    KitWorld world;
+    world.AddDialogManager();
+    const rooms::TextTable texts("CUARTO_PRUEBA", {
+        {"CHARLA_4", {"Hola", "Hello", "Olá", "Salut", "Hallo", "Ciao", "Привет"}},
+        {"CHARLA_5", {"Llave", "Key", "Chave", "Clé", "Schlüssel", "Chiave", "Ключ"}},
+        {"CHARLA_6", {"Adiós", "Bye", "Tchau", "Salut", "Tschüss", "Ciao", "Пока"}},
+    });
+    world.E.LanguageIndex = 2;  // English: each block keeps the line of the language current
+    rooms::RoomKit room(world.Api, "CUARTO_PRUEBA", texts);
+    room.Dialogue(rooms::DialogChain{"CHARLA_", 4, {"MAIN", "PUERTA", "MAIN"}, -50, "CHARLA_7", "CHARLO"});
+    struct Row {
+        const char* Name;
+        const char* Speaker;
+        const char* Next;
+        double DeltaX;
+        bool Ends;
+        const char* English;
+    };
+    for (const Row& row : {Row{"CHARLA_4", "MAIN", "CHARLA_5", -50, false, "Hello"},
+                           Row{"CHARLA_5", "PUERTA", "CHARLA_6", 0, false, "Key"},
+                           Row{"CHARLA_6", "MAIN", "CHARLA_7", -50, true, "Bye"}}) {
+        const engine::Block* block = world.E.DialogAdmin->FindBlock(row.Name);
+        ASSERT_NE(block, nullptr) << row.Name;
+        EXPECT_EQ(block->Speaker, row.Speaker) << row.Name;
+        EXPECT_EQ(block->NextBlock, std::optional<std::string>(row.Next)) << row.Name;
+        EXPECT_EQ(block->DeltaX, row.DeltaX) << row.Name;
+        EXPECT_EQ(block->EndDialog, row.Ends) << row.Name;
+        EXPECT_EQ(block->FlagToSet.has_value(), row.Ends) << row.Name;
+        EXPECT_EQ(block->MainExpresionStart, std::optional<std::string>("Normal")) << row.Name;
+        EXPECT_EQ(block->MainExpresionEnd, std::optional<std::string>("Normal")) << row.Name;
+        EXPECT_EQ(block->nMessages, 7) << row.Name;
+        EXPECT_EQ(block->Message, row.English) << row.Name;
+    }
+    EXPECT_EQ(world.E.DialogAdmin->FindBlock("CHARLA_6")->FlagToSet, std::optional<std::string>("CHARLO"));
+    EXPECT_EQ(world.E.DialogAdmin->FindBlock("CHARLA_7"), nullptr);
     EXPECT_TRUE(world.E.HaltReasons().empty());
 }
 

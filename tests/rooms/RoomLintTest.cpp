@@ -20,6 +20,7 @@
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
@@ -47,6 +48,11 @@ struct ShippedWorld {
         E.Root = std::make_shared<platform::Clip>(1);
         E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
         E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
+        // The dialogue manager takes the rooms' chains, as the game's does.
+        E.UseUi(std::make_unique<engine::UiService>());
+        engine::ClipPtr window = std::make_shared<platform::Clip>(1);
+        window->setName("mcDialogWindow");
+        E.Ui().CreateDialogAdmin(window, engine::Value());
         for (const engine::RoomRow& row : engine::RoomTable()) {
             const std::string symbol = engine::Engine::SceneClipName(row.Id);
             if (!Library.has(symbol)) continue;
@@ -119,6 +125,7 @@ TEST(RoomLint, EveryClipABuilderNamesIsInItsRoomWithTheLabelsAskedFor) {
 TEST(RoomLint, BuildingEveryRoomRefusesNothingAndHaltsNothing) {
     ShippedWorld world;
     EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+    EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
     engine::MemoryTrace* trace = world.E.MemoryTraceSink();
     ASSERT_NE(trace, nullptr);
     for (const std::string& line : trace->Lines) EXPECT_EQ(line.find("REFUSED"), std::string::npos) << line;
@@ -381,9 +388,12 @@ TEST(RoomLint, APoseTheCharacterLacksIsReported) {
     ShippedWorld world({std::filesystem::path(ADV_TEST_FIXTURES) / "rooms" / "robot_without_crouch"}, {"CUARTO_MONJE"});
     ASSERT_NE(world.E.FindScene("CUARTO_MONJE"), nullptr);
     std::vector<std::string> problems = CharacterLabelProblems(world.E);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("mcVukoRobot"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find("\"AgachaPerfil_D\""), std::string::npos) << problems[0];
+    // The pick-up of the lying trampoline and the two take-backs each crouch.
+    ASSERT_EQ(problems.size(), 3u);
+    for (const std::string& problem : problems) {
+        EXPECT_NE(problem.find("mcVukoRobot"), std::string::npos) << problem;
+        EXPECT_NE(problem.find("\"AgachaPerfil_D\""), std::string::npos) << problem;
+    }
 }
 
 // A SYNC play on "CURRENT_CHARACTER" is checked on whoever plays the room: the monk room's robot.

@@ -1,0 +1,21 @@
+#include "rooms/area_e1/AreaE1.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoGorilaTasks::Texts() {
+    static const TextTable texts("CUARTO_GORILA", {
+        {"IDOLO", {"Un ídolo de oro", "A golden idol", "Um ídolo de ouro", "Une idole en or", "Ein goldenes Idol",
+                   "Un idolo d'oro", "Золотой идол"}},
+    });
+    return texts;
+}
+
+void SF_CuartoGorilaTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_GORILA", Texts());
+    if (!room.Open("mcVukoFennic")) return;
+    // Labelled from the start: the businessman's start hands it over without taking it here.
+    room.HandedOver("mcIdoloInv", "IDOLO_INV", "IDOLO");
+}
+
+}  // namespace rooms
