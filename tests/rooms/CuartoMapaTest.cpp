@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/MainClass.h"
+#include "engine/core/StagedLoader.h"
+#include "engine/model/Builder.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
@@ -14,16 +17,49 @@
 #include "engine/model/Task.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
-#include "ShippedGame.h"
+#include "rooms/toolkit/RoomKit.h"
+#include "rooms/area_b/AreaB.h"
 
 namespace {
+
+const char* const kFacade = "CUARTO_FACHADA_RUIN";
+
+// The ruin's facade with what a room of its own would declare to run a timer, restrict input,
+// freeze the duck or start a background sequence: sequences of its delay item that the tests start.
+class FacadeFixture : public rooms::SF_CuartoFachadaRuinTasks {
+public:
+    void StartFriend(engine::Builder& builder) override {
+        rooms::SF_CuartoFachadaRuinTasks::StartFriend(builder);
+        static const rooms::TextTable texts(kFacade, {});
+        rooms::RoomKit room(builder, kFacade, texts);
+        room.DelaySequence("_PIERDE");
+        room.DelaySequence("_CHECKS").TimerCheck("TIMER_PRUEBA", "PRUEBA", 1000, "DELAY_CUARTO_FACHADA_RUIN_PIERDE");
+        room.DelaySequence("_ARMA").AddFlag("ACTIVA_TIMER", "ACTIVA_TIMER_PRUEBA", "START");
+        rooms::InputRestriction walking;
+        walking.WalkBlocked = true;
+        room.DelaySequence("_RESTRINGE").RestrictInput("BLOQUEA_CAMINAR", walking, "START");
+        rooms::InputRestriction menu;
+        menu.MenuSceneBlocked = true;
+        room.DelaySequence("_BLOQUEA_MENU").RestrictInput("BLOQUEA_MENU", menu, "START");
+        room.DelaySequence("_CONGELA").Step("CONGELA", "FREEZE", "START", "", "START");
+        room.DelaySequence("_FONDO").Dummy("ESPERA", "START", 100000);
+        room.DelaySequence("_LANZA").FreeFlowStart("LANZA_FONDO", "DELAY_CUARTO_FACHADA_RUIN",
+                                                   "DELAY_CUARTO_FACHADA_RUIN_FONDO", "START");
+    }
+};
 
 // A new game on the map, travelled on to the ruin's facade.
 class MapGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver = roomtests::StartIn("CUARTO_MAPA");
-        ASSERT_TRUE(driver);
+        frontends::BootOptions options;
+        options.startScene = "CUARTO_MAPA";
+        options.character = "mcVukoFennic";
+        auto made = frontends::HeadlessDriver::create(options);
+        ASSERT_TRUE(made) << made.reason();
+        driver = std::move(made.value());
+        driver->game()->main().Builders.add(engine::BuilderClassName(kFacade),
+                                            [] { return std::make_unique<FacadeFixture>(); });
         runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
         Run("wait idle\n"
             "tap mcCuartoMapa.mcIcono_Ruin\n"
@@ -43,14 +79,13 @@ protected:
     std::unique_ptr<frontends::ScriptRunner> runner;
 };
 
-// A background sequence of the facade that runs until the test ends.
-void StartBackgroundSequence(engine::Engine& e) {
+// Starts the fixture's sequence "DELAY_CUARTO_FACHADA_RUIN" + `suffix`.
+void StartFixture(engine::Engine& e, const std::string& suffix) {
     engine::Item* holder = e.FindItem("DELAY_CUARTO_FACHADA_RUIN");
     ASSERT_NE(holder, nullptr);
-    engine::Friend* flow = holder->AddSequence("DELAY_CUARTO_FACHADA_RUIN_FONDO", "", "");
-    flow->AddAction("ESPERA", "DUMMY", "", engine::Value(""), "START")->StepFrames = 100000;
-    engine::StartFriend(e, flow, "", nullptr, true);
-    ASSERT_EQ(e.nFreeFlows, 1);
+    engine::Friend* sequence = holder->FindSequence("DELAY_CUARTO_FACHADA_RUIN" + suffix);
+    ASSERT_NE(sequence, nullptr) << suffix;
+    engine::StartFriend(e, sequence);
 }
 
 struct Refusal {
@@ -61,15 +96,12 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"TimerCounts", "VUKO_FENNIC_INV", [](engine::Engine& e) { e.TimerRunning = true; },
-     "\"I can't use the teleporter right now.\""},
-    {"BackgroundSequenceRuns", "VUKO_ROBOT_INV", StartBackgroundSequence, "none"},
-    {"WalkingIsRestricted", "VUKO_FENNIC_INV", [](engine::Engine& e) { e.WalkBlocked = true; },
+    {"TimerCounts", "VUKO_FENNIC_INV", [](engine::Engine& e) { StartFixture(e, "_ARMA"); }, "\"I can't use the teleporter right now.\""},
+    {"BackgroundSequenceRuns", "VUKO_ROBOT_INV", [](engine::Engine& e) { StartFixture(e, "_LANZA"); }, "none"},
+    {"WalkingIsRestricted", "VUKO_FENNIC_INV", [](engine::Engine& e) { StartFixture(e, "_RESTRINGE"); }, "\"I can't do that now.\""},
+    {"SceneMenuIsBlocked", "VUKO_ROBOT_INV", [](engine::Engine& e) { StartFixture(e, "_BLOQUEA_MENU"); },
      "\"I can't do that now.\""},
-    {"SceneMenuIsBlocked", "VUKO_ROBOT_INV", [](engine::Engine& e) { e.MenuSceneBlocked = true; },
-     "\"I can't do that now.\""},
-    {"DuckIsFrozen", "VUKO_FENNIC_INV",
-     [](engine::Engine& e) { e.FindItem("VUKO_FENNIC_CUARTO_FACHADA_RUIN")->Frozen = true; },
+    {"DuckIsFrozen", "VUKO_FENNIC_INV", [](engine::Engine& e) { StartFixture(e, "_CONGELA"); },
      "\"I can't use the teleporter right now.\""},
 };
 
@@ -79,6 +111,7 @@ TEST_P(MapRefusal, SaysWhyAndLeavesEverythingAsItWas) {
     const Refusal& c = GetParam();
     c.setUp(E());
     ASSERT_FALSE(HasFailure());
+    Run("wait idle\nframes 3\n");
     Run(std::string("tap ") + c.portrait + "\n");
     if (std::string(c.popup) == "none")
         Run("frames 20\nassert popup none\n");
