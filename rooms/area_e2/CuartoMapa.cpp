@@ -84,15 +84,7 @@ const std::vector<Bookkeeping> kBookkeeping = {
      "EnchufadoBateria", "Prendida2"},
 };
 
-engine::Task* ShowInventory(Sequence& seq, const std::string& name, bool shown, const std::string& previous) {
-    return seq.Step(name, "INV", "VISIBLE", shown ? "true" : "false", previous);
-}
-
-engine::Task* Activate(Sequence& seq, const std::string& name, const std::string& clip, const std::string& previous) {
-    return seq.Step(name, "CHARACTER", "ACTIVATE", clip, previous);
-}
-
-// A scene change that leaves the character where the map's own rules put it.
+// A change to a family's room or back, without a fade; the character arrives where it stood.
 engine::Task* ChangeWithoutFade(Sequence& seq, const std::string& name, const std::string& subtype,
                                 const std::string& value, const std::string& previous) {
     engine::Task* change = seq.Step(name, "SCENE", subtype, value, previous);
@@ -100,7 +92,8 @@ engine::Task* ChangeWithoutFade(Sequence& seq, const std::string& name, const st
     return change;
 }
 
-// The music a duck switch stopped plays again in the room the player ends up in.
+// The music a duck switch stopped plays again in the room the player ends up in: the decision, after
+// `previous`, and the tasks it leads to.
 void ResumeStoppedMusic(Sequence& seq, const std::string& previous) {
     seq.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP", {{"HAVE@SCENE_MUSIC_STOP", "REACTIVA_SONIDO"}, {"ELSE", "NADA"}},
                previous);
@@ -138,7 +131,7 @@ void DeclareStart(RoomKit& room) {
 void DeclareIntro(Sequence& intro) {
     intro.Launcher("LUNCHER", "START");
     intro.ChangeScene("A_CUARTO_MAPA", kScene, "", "FRONT", "LUNCHER");
-    ShowInventory(intro, "OCULTA_INVENTARIO", false, "LUNCHER");
+    intro.HideInventory("OCULTA_INVENTARIO", "LUNCHER");
     intro.UnlockExpression("UNLOCK_EXPRESION_CURRENT_CHARACTER_2", "CURRENT_CHARACTER", "LUNCHER");
     intro.Hide("OCULTA_TEXTO_CERRAR_MAPA", "TEXTO_CERRAR_MAPA", "LUNCHER");
     intro.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "LUNCHER");
@@ -182,14 +175,14 @@ void DeclareTravel(Sequence& travel) {
     family->Position = engine::Value("FRONT");
     // From here on every task acts in the destination.
     ResumeStoppedMusic(travel, "LUNCHER");
-    ShowInventory(travel, "MUESTRA_INVENTARIO", true, "LUNCHER");
+    travel.ShowInventory("MUESTRA_INVENTARIO", "LUNCHER");
     travel.Show("MUESTRA_TEXTO_CERRAR_MAPA", "TEXTO_CERRAR_MAPA", "LUNCHER");
     // Only the duck the destination holds becomes current; where both are, the second one.
-    Activate(travel, "ACTIVA_VUKO_FENNIC", "mcVukoFennic", "LUNCHER");
+    travel.Activate("ACTIVA_VUKO_FENNIC", "mcVukoFennic", "LUNCHER");
     travel.UnlockExpression("UNLOCK_EXPRESION_CURRENT_CHARACTER_3", "CURRENT_CHARACTER", "LUNCHER");
     // No item named: the face is the current character's, when the room has one yet.
     travel.Step("EXPRESION_NORMAL_3", "EXPRESION", "", "Normal", "LUNCHER");
-    Activate(travel, "ACTIVA_VUKO_ROBOT", "mcVukoRobot", "LUNCHER");
+    travel.Activate("ACTIVA_VUKO_ROBOT", "mcVukoRobot", "LUNCHER");
     travel.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "LUNCHER");
     travel.UnlockExpression("UNLOCK_EXPRESION_CURRENT_CHARACTER_2", "CURRENT_CHARACTER", "LUNCHER");
     travel.Step("EXPRESION_NORMAL", "EXPRESION", "", "Normal", "LUNCHER");
@@ -220,7 +213,7 @@ void DeclareClose(RoomKit& room) {
     Sequence back = room.OnTap(*text);
     back.Dummy("DUMMY", "START");
     ChangeWithoutFade(back, "A_ESCENA_PREVIA", "CHANGE_PREVIOUS", "", "DUMMY");
-    ShowInventory(back, "MUESTRA_INVENTARIO", true, "DUMMY");
+    back.ShowInventory("MUESTRA_INVENTARIO", "DUMMY");
     ResumeStoppedMusic(back, "A_ESCENA_PREVIA");
     ResumeMusicTasks(back);
 }
@@ -251,8 +244,8 @@ void DeclarePortrait(RoomKit& room, const Duck& duck, const std::string& clip) {
     press.Say("PANEL", "PANEL", "");
 
     press.Launcher("LUNCHER");
-    ShowInventory(press, "OCULTA_INVENTARIO", false, "LUNCHER");
-    Activate(press, duck.Activation, duck.Clip, "LUNCHER");
+    press.HideInventory("OCULTA_INVENTARIO", "LUNCHER");
+    press.Activate(duck.Activation, duck.Clip, "LUNCHER");
     press.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "LUNCHER");
     ShowSet(press, duck, "LUNCHER");
     press.ChangeScene("A_CUARTO_MAPA", kScene, "", "", "LUNCHER");

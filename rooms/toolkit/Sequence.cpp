@@ -182,6 +182,14 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
     return ItemTask(name, "VISIBLE", "false", item, previous);
 }
 
+engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "true", previous);
+}
+
+engine::Task* Sequence::HideInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "false", previous);
+}
+
 engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = "mcBlockWalk";
@@ -289,6 +297,10 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
         for (const char* pose : {"Stand_Lateral@", "Walk_Front@"})
             NamedClips().push_back({room_.SceneId(), clip, name, pose + alias});
     return task;
+}
+
+engine::Task* Sequence::Activate(const std::string& name, const std::string& clip, const std::string& previous) {
+    return Step(name, "CHARACTER", "ACTIVATE", clip, previous);
 }
 
 engine::Task* Sequence::MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,

@@ -124,6 +124,9 @@ public:
     // "ITEM" "VISIBLE" true and false.
     engine::Task* Show(const std::string& name, const std::string& item, const std::string& previous);
     engine::Task* Hide(const std::string& name, const std::string& item, const std::string& previous);
+    // "INVENTORY" "VISIBLE" true and false: the inventory band and its boxes.
+    engine::Task* ShowInventory(const std::string& name, const std::string& previous);
+    engine::Task* HideInventory(const std::string& name, const std::string& previous);
     // "MOVIE" "VISIBLE" true on the current scene's "mcBlockWalk"; after a scene change in the same
     // step, the new room's.
     engine::Task* ShowWalkBlock(const std::string& name, const std::string& previous);
@@ -162,6 +165,9 @@ public:
     // ("" its own again).
     engine::Task* WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
                             const std::string& previous);
+    // "CHARACTER" "ACTIVATE": the character of clip `clip` becomes the current one, when the current
+    // room holds that clip.
+    engine::Task* Activate(const std::string& name, const std::string& clip, const std::string& previous);
     // "CHARACTER" "CHANGE_SCENE": the character of clip `clip` moves to the room `scene`.
     engine::Task* MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
                                 const std::string& previous);
