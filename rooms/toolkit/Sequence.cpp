@@ -182,6 +182,30 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
     return ItemTask(name, "VISIBLE", "false", item, previous);
 }
 
+engine::Task* Sequence::Fade(const std::string& name, const std::string& item, double from, double to, int steps,
+                             const std::string& previous) {
+    engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
+    fade->AlphaMode = "TWEEN";
+    fade->AlphaFrom = from;
+    fade->AlphaTo = to;
+    fade->TweenSteps = steps;
+    return fade;
+}
+
+engine::Task* Sequence::ShowClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
+    show->MovieName = clip;
+    room_.NeedClip(clip);
+    return show;
+}
+
+engine::Task* Sequence::HideClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* hide = Step(name, "MOVIE", "VISIBLE", "false", previous);
+    hide->MovieName = clip;
+    room_.NeedClip(clip);
+    return hide;
+}
+
 engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
     return Step(name, "INVENTORY", "VISIBLE", "true", previous);
 }
@@ -340,6 +364,12 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     change->UseSceneFade = false;
     if (!arrival.empty()) NamedClips().push_back({destination, arrival, name});
     return change;
+}
+
+engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
+    engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
+    music->SoundName = engine::Value(sound);
+    return music;
 }
 
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {

@@ -124,6 +124,12 @@ public:
     // "ITEM" "VISIBLE" true and false.
     engine::Task* Show(const std::string& name, const std::string& item, const std::string& previous);
     engine::Task* Hide(const std::string& name, const std::string& item, const std::string& previous);
+    // "ITEM" "ALPHA" "TWEEN": `item` fades from `from` to `to` (percent) in `steps` frames.
+    engine::Task* Fade(const std::string& name, const std::string& item, double from, double to, int steps,
+                       const std::string& previous);
+    // "MOVIE" "VISIBLE" true and false of the room's clip `clip`, an item's or none.
+    engine::Task* ShowClip(const std::string& name, const std::string& clip, const std::string& previous);
+    engine::Task* HideClip(const std::string& name, const std::string& clip, const std::string& previous);
     // "INVENTORY" "VISIBLE" true and false: the inventory band and its boxes.
     engine::Task* ShowInventory(const std::string& name, const std::string& previous);
     engine::Task* HideInventory(const std::string& name, const std::string& previous);
@@ -181,6 +187,8 @@ public:
     // room, "" where the hero stands) facing `arrivalFacing`.
     engine::Task* ChangeScene(const std::string& name, const std::string& destination, const std::string& arrival,
                               const std::string& arrivalFacing, const std::string& previous);
+    // "SCENE" "CHANGE_MUSIC": the scene's music becomes `sound`, looping.
+    engine::Task* Music(const std::string& name, const std::string& sound, const std::string& previous);
     // "SOUND" "PLAY" of a sound of the sound list, once.
     engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is

@@ -134,12 +134,10 @@ const VerbCase kCases[] = {
     {"ClipboardMismatch", "assert clipboard \"copied\"\n", "the clipboard holds \"\", expected \"copied\""},
     {"LinkNotOpened", "assert link-opened https://example.org/\n", "no link https://example.org/ was opened (opened: none)"},
     {"VariableUnset", "assert variable PUNTOS 3\n", "no variable 'PUNTOS' is set"},
-    {"MusicPlaying", "assert music fondo_low\n", "",
-     [](engine::Engine& e) {
-         e.PlayingSceneMusic = true;
-         e.PrevAmbSound = "fondo_low";
-     }},
-    {"MusicStoppedPlaysNone", "assert music fondo_low\n", "the room music is \"none\", expected \"fondo_low\"",
+    {"MusicOfTheRoom", "assert music fondo_celda_low\n", ""},
+    {"MusicMismatch", "assert music vodeve_music_new\n",
+     "the music is \"fondo_celda_low\", expected \"vodeve_music_new\""},
+    {"MusicStoppedPlaysNone", "assert music fondo_low\n", "the music is \"none\", expected \"fondo_low\"",
      [](engine::Engine& e) {
          e.PlayingSceneMusic = false;
          e.PrevAmbSound = "fondo_low";
