@@ -285,7 +285,7 @@ void DeclareLanding(RoomKit& room) {
     land.Say("GRITA_VENCE_MONJE", "VENCE_MONJE", "ARBOL_CORTADO");
     land.AddFlag("ADD_AGARRO_OBJETO_MONJE", "AGARRO_OBJETO_MONJE", "GRITA_VENCE_MONJE");
     land.Hide("OCULTA_" + Left.TakeBack, Left.TakeBack, "GRITA_VENCE_MONJE");
-    land.FadeOut("DESVANECE_TRAMPOLIN_IZQUIERDA", Left.Trampoline, 10, "GRITA_VENCE_MONJE");
+    land.Fade("DESVANECE_TRAMPOLIN_IZQUIERDA", Left.Trampoline, 100, 0, 10, "GRITA_VENCE_MONJE");
     land.Sound("SUENA_LASER", "laser_transforma_transforms", "GRITA_VENCE_MONJE");
     land.Hide("OCULTA_TRAMPOLIN_IZQUIERDA_VENCE", Left.Trampoline, "DESVANECE_TRAMPOLIN_IZQUIERDA");
     land.AddFlag("ADD_HINT_AGARRA_PANAL_MONJE", "HINT_AGARRA_PANAL_MONJE", "OCULTA_TRAMPOLIN_IZQUIERDA_VENCE");

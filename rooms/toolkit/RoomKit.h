@@ -57,7 +57,7 @@ struct DialogLine {
     std::string FlagToAdd = "";        // raised when the line is over; "" for none
     double DeltaX = 0;                 // moves the line's panel after it is placed
     double DeltaY = 0;
-    std::optional<double> PanelExtraWidth;
+    std::optional<double> PanelExtraWidth = std::nullopt;
 };
 
 // A chain of dialogue lines named `Prefix` plus First, First + 1, ..., one a speaker, each said with

@@ -128,8 +128,8 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcLlaveInv.mcGraph", "ConSoga"}}},
         {"Hide", [](rooms::Sequence& s) { return s.Hide("OCULTA", "PUERTA", "INICIO"); }, "ITEM", "VISIBLE", "false",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
-        {"FadeOut", [](rooms::Sequence& s) { return s.FadeOut("DESVANECE", "PUERTA", 10, "INICIO"); }, "ITEM", "ALPHA",
-         "", [](T t) {
+        {"Fade", [](rooms::Sequence& s) { return s.Fade("APAGA", "PUERTA", 100, 0, 10, "INICIO"); }, "ITEM", "ALPHA",
+         "100", [](T t) {
              EXPECT_EQ(Text(t.ItemName), "PUERTA");
              EXPECT_EQ(t.AlphaMode, "TWEEN");
              EXPECT_EQ(t.AlphaFrom, 100);
@@ -137,8 +137,16 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.TweenSteps), "10");
          },
          {}},
+        {"ShowClip", [](rooms::Sequence& s) { return s.ShowClip("MUESTRA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
+         "true", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"HideClip", [](rooms::Sequence& s) { return s.HideClip("OCULTA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
+         "false", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
         {"ShowInventory", [](rooms::Sequence& s) { return s.ShowInventory("MUESTRA_INVENTARIO", "INICIO"); },
          "INVENTORY", "VISIBLE", "true", nullptr, {}},
+        {"HideInventory", [](rooms::Sequence& s) { return s.HideInventory("OCULTA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "false", nullptr, {}},
+        {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
+         "ACTIVATE", "mcHeroe", nullptr, {}},
         {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
          [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
         {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
@@ -242,6 +250,12 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {}},  // the arrival point is named in the other room (below)
         {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
          "Pierde", [](T t) { EXPECT_EQ(Text(t.SoundName), "Pierde"); }, {}},
+        {"Music", [](rooms::Sequence& s) { return s.Music("MUSICA", "fondo_celda_low", "INICIO"); }, "SCENE",
+         "CHANGE_MUSIC", "", [](T t) {
+             EXPECT_EQ(Text(t.SoundName), "fondo_celda_low");
+             EXPECT_TRUE(t.ChangeMusicFlag && t.MusicLoop);
+         },
+         {}},
         {"LoseScreen", [](rooms::Sequence& s) { return s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "INICIO"); },
          "SCREEN", "", "", [](T t) {
              EXPECT_EQ(t.MovieName, "mcPerdiste");
