@@ -16,6 +16,12 @@ void SF_CuartoGorilaTasks::StartFriend(engine::Builder& builder) {
     if (!room.Open("mcVukoFennic")) return;
     // Labelled from the start: the businessman's start hands it over without taking it here.
     room.HandedOver("mcIdoloInv", "IDOLO_INV", "IDOLO");
+    // The branches over the windows, seen from inside; the facade's cuts hide them.
+    room.Decor("mcRamasDerecha", "RAMAS_DERECHA");
+    room.Decor("mcRamasIzquierda", "RAMAS_IZQUIERDA");
+    room.Exit("mcFlechaArriba", "CUARTO_FACHADA_GORILA", "mcFlechaArriba.mcTarget", "BACK", "FRONT");
+    // The facade's door shows it as it changes into this room.
+    room.HideClips({"mcBlockWalk"});
 }
 
 }  // namespace rooms

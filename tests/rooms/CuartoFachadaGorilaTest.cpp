@@ -1,0 +1,161 @@
+// The two branches over the gorilla's windows, cut in either order, and what each cut uncovers: games
+// started at the gorilla's facade, played headless through the script verbs a walkthrough uses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "engine/model/Engine.h"
+#include "frontends/headless/HeadlessDriver.h"
+#include "frontends/headless/Script.h"
+#include "ShippedGame.h"
+
+namespace {
+
+class GorillaFacadeGame {
+protected:
+    void Start() {
+        driver = roomtests::StartIn("CUARTO_FACHADA_GORILA");
+        ASSERT_TRUE(driver);
+        ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
+        runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
+    }
+    engine::Engine& E() { return driver->game()->engine(); }
+    void Play(const std::string& script) {
+        auto ran = runner->runText(script, "gorilla_facade.txt");
+        ASSERT_TRUE(ran) << ran.reason();
+        ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
+    }
+
+    std::unique_ptr<frontends::HeadlessDriver> driver;
+    std::ostringstream out;
+    std::unique_ptr<frontends::ScriptRunner> runner;
+};
+
+const char* const House = "mcCuartoFachadaGorila.mcCasaGorila.mcGraph";
+
+// One branch cut with the axe: its zone goes at once, the house plays the cut with the hero hidden,
+// and only after the last move does the window behind it show.
+struct Cut {
+    std::string Zone;       // the branch's drop zone
+    std::string Window;     // the window it uncovers
+    std::string Plays;      // the house's cutting stretch
+    std::string RestsAt;    // the house's frame once cut
+    std::string Guide;      // where the hero is put afterwards
+    std::string Inside;     // the branch seen from inside, hidden by the cut
+};
+
+std::string Script(const Cut& cut) {
+    return "use HACHA_CONCHA_INV on " + cut.Zone + "\n" +
+           "frames 1\n"
+           "assert visible " + cut.Zone + " false\n" +
+           "wait until frame " + House + " " + cut.Plays + "\n" +
+           "assert visible VUKO_FENNIC_CUARTO_FACHADA_GORILA false\n"
+           "assert visible " + cut.Window + " false\n" +
+           "assert visible " + cut.Inside + " true\n" +
+           "wait idle\n"
+           "assert frame " + House + " " + cut.RestsAt + "\n" +
+           "assert visible VUKO_FENNIC_CUARTO_FACHADA_GORILA true\n"
+           "assert at VUKO_FENNIC_CUARTO_FACHADA_GORILA mcCuartoFachadaGorila." + cut.Guide + "\n" +
+           "assert visible " + cut.Window + " true\n" +
+           "assert visible " + cut.Inside + " false\n";
+}
+
+const Cut LeftCut{"AUX_RAMA_IZQUIERDA_GORILA", "AUX_VENTANA_IZQUIERDA_FACHADA_GORILA", "CortaRamaIzquierda",
+                 "SinRamaIzquierda", "mcGuiaCortaRamasGorila3", "RAMAS_DERECHA"};
+const Cut LeftCutAfterRight{"AUX_RAMA_IZQUIERDA_GORILA", "AUX_VENTANA_IZQUIERDA_FACHADA_GORILA", "CortaRamaIzquierda2",
+                           "SinRamaIzquierda2", "mcGuiaCortaRamasGorila3", "RAMAS_DERECHA"};
+const Cut RightCut{"AUX_RAMA_DERECHA_GORILA", "AUX_VENTANA_DERECHA_FACHADA_GORILA", "CortaRamaDerecha",
+                  "SinRamaDerecha", "mcGuiaCortaRamasGorilaFinal", "RAMAS_IZQUIERDA"};
+
+struct Order {
+    const char* Name;
+    Cut First;
+    std::string Between;  // checked after the first cut
+    Cut Second;
+    std::string Final;  // the house at the end
+    bool ShowedLoneBranch;
+};
+
+void PrintTo(const Order& order, std::ostream* os) { *os << order.Name; }
+
+class CuttingOrder : public GorillaFacadeGame, public ::testing::TestWithParam<Order> {
+protected:
+    void SetUp() override { Start(); }
+};
+
+// The lone left branch shows only when the right branch goes first; both orders uncover both windows.
+TEST_P(CuttingOrder, UncoversBothWindows) {
+    const Order& order = GetParam();
+    Play(Script(order.First) + order.Between);
+    Play(Script(order.Second));
+    Play(std::string("assert frame ") + House + " " + order.Final + "\n" +
+        "assert visible RAMA_IZQUIERDA_SOLA false\n"
+        "assert visible RAMAS_DERECHA false\n"
+        "assert visible RAMAS_IZQUIERDA false\n"
+        "assert flag CORTO_RAMA_IZQUIERDA_GORILA true\n"
+        "assert flag CORTO_RAMA_DERECHA_GORILA true\n"
+        "assert flag HINT_SACA_RAMAS_GORILA true\n");
+    EXPECT_EQ(E().HasFlag("MOSTRO_RAMA_IZQUIERDA_GORILA"), order.ShowedLoneBranch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GorillaFacade, CuttingOrder,
+    ::testing::Values(Order{"LeftThenRight", LeftCut,
+                            "assert visible RAMA_IZQUIERDA_SOLA false\n"
+                            "assert flag HINT_SACA_RAMAS_GORILA true\n"
+                            "assert visible AUX_RAMA_DERECHA_GORILA true\n",
+                            RightCut, "SinRamaDerecha", false},
+                      Order{"RightThenLeft", RightCut,
+                            "assert visible RAMA_IZQUIERDA_SOLA true\n"
+                            "assert above RAMA_IZQUIERDA_SOLA CASA_GORILA\n"
+                            "assert flag HINT_SACA_RAMAS_GORILA false\n"
+                            "assert visible AUX_RAMA_IZQUIERDA_GORILA true\n",
+                            LeftCutAfterRight, "SinRamaIzquierda2", true}),
+    [](const ::testing::TestParamInfo<Order>& info) { return std::string(info.param.Name); });
+
+// Each uncovered window walks the hero to its own guide; only the left one counts as the hint.
+struct Look {
+    const char* Name;
+    const char* Cut;
+    const char* Window;
+    const char* Guide;
+    const char* Facing;
+    const char* Flag;
+    bool Hint;
+};
+
+void PrintTo(const Look& look, std::ostream* os) { *os << look.Name; }
+
+class WindowLook : public GorillaFacadeGame, public ::testing::TestWithParam<Look> {
+protected:
+    void SetUp() override { Start(); }
+};
+
+TEST_P(WindowLook, WalksToItsGuideAndRaisesItsFlag) {
+    const Look& look = GetParam();
+    // Step away first, so the look is a real walk.
+    Play(std::string("use HACHA_CONCHA_INV on ") + look.Cut + "\nwait idle\n" +
+        "tap 700 330\nwait idle\n"
+        "tap " + look.Window + "\n" +
+        "frames 1\n"
+        "assert flag " + look.Flag + " true\n" +
+        "wait idle\n"
+        "assert at VUKO_FENNIC_CUARTO_FACHADA_GORILA mcCuartoFachadaGorila." + look.Guide + "\n" +
+        "assert facing VUKO_FENNIC_CUARTO_FACHADA_GORILA " + look.Facing + "\n" +
+        // The gorilla's room has no look through the window yet: nothing is left waiting.
+        "assert queued none\n");
+    EXPECT_EQ(E().HasFlag("HINT_MIRA_VENTANA_GORILA"), look.Hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GorillaFacade, WindowLook,
+    ::testing::Values(Look{"Left", "AUX_RAMA_IZQUIERDA_GORILA", "AUX_VENTANA_IZQUIERDA_FACHADA_GORILA",
+                           "mcGuiaAgarraIdoloVentana", "RIGHT", "MIRO_VENTANA_IZQUIERDA_GORILA", true},
+                      Look{"Right", "AUX_RAMA_DERECHA_GORILA", "AUX_VENTANA_DERECHA_FACHADA_GORILA",
+                           "mcGuiaCortaRamasGorilaFinal", "LEFT", "MIRO_VENTANA_DERECHA_GORILA", false}),
+    [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.Name); });
+
+}  // namespace
