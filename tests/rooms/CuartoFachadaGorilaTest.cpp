@@ -6,8 +6,10 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/model/Engine.h"
+#include "engine/model/Item.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
 #include "ShippedGame.h"
@@ -23,6 +25,15 @@ protected:
         runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
     }
     engine::Engine& E() { return driver->game()->engine(); }
+    // What the gorilla's room does once the idol is out through the left window: it launches the
+    // facade's escape.
+    void LaunchEscape() {
+        engine::Item* delay = E().FindItem("DELAY_CUARTO_FACHADA_GORILA");
+        ASSERT_NE(delay, nullptr);
+        E().FriendToLunch = delay->FindSequence("DELAY_CUARTO_FACHADA_GORILA_ESCAPA");
+        ASSERT_NE(E().FriendToLunch, nullptr);
+        E().curFramesDelay = E().TotalFramesDelay = 0;
+    }
     void Play(const std::string& script) {
         auto ran = runner->runText(script, "gorilla_facade.txt");
         ASSERT_TRUE(ran) << ran.reason();
@@ -157,5 +168,120 @@ INSTANTIATE_TEST_SUITE_P(
                       Look{"Right", "AUX_RAMA_DERECHA_GORILA", "AUX_VENTANA_DERECHA_FACHADA_GORILA",
                            "mcGuiaCortaRamasGorilaFinal", "LEFT", "MIRO_VENTANA_DERECHA_GORILA", false}),
     [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.Name); });
+
+// The escape: the gorilla's legs fill the doorway, only the left arrow takes taps, and 2 timer
+// seconds later the gorilla grabs the hero (loss 3), with the surprise only when the right branch is gone.
+struct Catch {
+    const char* Name;
+    bool RightCut;
+    const char* Legs;
+    const char* Grab;
+};
+
+void PrintTo(const Catch& c, std::ostream* os) { *os << c.Name; }
+
+class EscapeCaught : public GorillaFacadeGame, public ::testing::TestWithParam<Catch> {
+protected:
+    void SetUp() override { Start(); }
+};
+
+TEST_P(EscapeCaught, EndsInTheGorillasGrab) {
+    const Catch& c = GetParam();
+    Play("use HACHA_CONCHA_INV on AUX_RAMA_IZQUIERDA_GORILA\nwait idle\n");
+    if (c.RightCut) Play("use HACHA_CONCHA_INV on AUX_RAMA_DERECHA_GORILA\nwait idle\n");
+    Play("tap AUX_VENTANA_IZQUIERDA_FACHADA_GORILA\nwait idle\n");
+    LaunchEscape();
+    Play(std::string("frames 3\n") +
+         "assert frame " + House + " " + c.Legs + "\n" +
+         "assert visible FLECHA_ARRIBA_CUARTO_FACHADA_GORILA false\n"
+         "assert visible FLECHA_DERECHA_CUARTO_FACHADA_GORILA false\n"
+         "assert visible AUX_AGARRA_IDOLO_FACHADA false\n"
+         "assert visible FLECHA_IZQUIERDA_CUARTO_FACHADA_GORILA true\n"
+         "assert flag ACTIVO_TIEMPO_1_GORILA true\n"
+         "assert at VUKO_FENNIC_CUARTO_FACHADA_GORILA mcCuartoFachadaGorila.mcGuiaAgarraIdoloVentana\n"
+         // The floor takes no walk now.
+         "tap 700 330\nframes 10\n"
+         "assert at VUKO_FENNIC_CUARTO_FACHADA_GORILA mcCuartoFachadaGorila.mcGuiaAgarraIdoloVentana\n"
+         "frames 30\n"
+         "assert flag PIERDE_GORILA_3 false\n"
+         "wait until flag PIERDE_GORILA_3 true within 30\n"
+         "frames 1\n"
+         "assert visible FLECHA_IZQUIERDA_CUARTO_FACHADA_GORILA false\n"
+         "wait until frame " + House + " " + c.Grab + "\n" +
+         "assert visible VUKO_FENNIC_CUARTO_FACHADA_GORILA false\n"
+         "wait idle\n");
+    EXPECT_EQ(E().HasFlag("ACTIVA_TIMER_ESCAPA"), false) << "an event name is never stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(GorillaFacade, EscapeCaught,
+                         ::testing::Values(Catch{"RightBranchStanding", false, "ConPiernasGorilaRama", "AtrapaVukoRama2"},
+                                           Catch{"RightBranchCut", true, "ConPiernasGorila", "AtrapaVuko2"}),
+                         [](const ::testing::TestParamInfo<Catch>& info) { return std::string(info.param.Name); });
+
+// The flight: the left arrow in the escape disarms the timer at once and puts the hero in the trap
+// room where the fruit and the hole say, with only the trap room's down arrow left to tap.
+struct Flight {
+    const char* Name;
+    std::vector<std::string> Flags;
+    const char* Guide;
+};
+
+void PrintTo(const Flight& f, std::ostream* os) { *os << f.Name; }
+
+class EscapeFlight : public GorillaFacadeGame, public ::testing::TestWithParam<Flight> {
+protected:
+    void SetUp() override { Start(); }
+};
+
+TEST_P(EscapeFlight, LandsWhereTheTrapIsReady) {
+    const Flight& f = GetParam();
+    for (const std::string& flag : f.Flags) Play("set flag " + flag + "\n");
+    LaunchEscape();
+    Play(std::string("wait idle\n") +
+         "tap FLECHA_IZQUIERDA_CUARTO_FACHADA_GORILA\n"
+         "wait idle\n"
+         "assert visible mcCuartoTrampaGorila true\n"
+         "assert at VUKO_FENNIC_CUARTO_TRAMPA_GORILA mcCuartoTrampaGorila." + f.Guide + "\n" +
+         "assert facing VUKO_FENNIC_CUARTO_TRAMPA_GORILA RIGHT\n"
+         "assert visible FLECHA_DERECHA_CUARTO_TRAMPA_GORILA false\n"
+         "assert flag ACTIVO_TIEMPO_2_GORILA true\n"
+         "assert flag HINT_SALE_LUGAR_GORILA true\n"
+         // The escape timer was disarmed: nothing catches the hero later.
+         "frames 80\n"
+         "assert flag PIERDE_GORILA_3 false\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GorillaFacade, EscapeFlight,
+    ::testing::Values(Flight{"FruitAndHole", {"TIRO_FRUTA_GRANDE_GORILA", "CAVO_TRAMPA_GORILA"}, "mcGuiaCavaHueco2"},
+                      Flight{"FruitOnly", {"TIRO_FRUTA_GRANDE_GORILA"}, "mcGuiaAtrapadoCavoHueco"},
+                      Flight{"HoleOnly", {"CAVO_TRAMPA_GORILA"}, "mcGuiaCavaHueco2"},
+                      Flight{"Nothing", {}, "mcGuiaAtrapadoGorilaTrampa"}),
+    [](const ::testing::TestParamInfo<Flight>& info) { return std::string(info.param.Name); });
+
+// Once the fruit lies by the trap, the ordinary way left puts the hero beside it; once the gorilla is
+// beaten, the left arrow is that ordinary way whatever the chase left behind, and the costume is gone.
+class GorillaFacadeRoom : public GorillaFacadeGame, public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+};
+
+TEST_F(GorillaFacadeRoom, TheLeftArrowAfterTheThrowLeadsBesideTheFruitAndAfterTheVictoryIsTheOrdinaryWay) {
+    Play("set flag TIRO_FRUTA_GRANDE_GORILA\n"
+         "set flag ACTIVO_TIEMPO_1_GORILA\n"
+         "set flag DERROTO_GORILA\n"
+         "tap FLECHA_IZQUIERDA_CUARTO_FACHADA_GORILA\n"
+         "wait idle\n"
+         "assert visible mcCuartoTrampaGorila true\n"
+         "assert at VUKO_FENNIC_CUARTO_TRAMPA_GORILA mcCuartoTrampaGorila.mcGuiaEntraTrampaGorila\n"
+         "assert visible FLECHA_DERECHA_CUARTO_TRAMPA_GORILA true\n"
+         "assert flag ACTIVO_TIEMPO_2_GORILA false\n"
+         "assert flag HINT_SALE_LUGAR_GORILA false\n"
+         // Back at the house, the gorilla's costume is gone.
+         "tap FLECHA_DERECHA_CUARTO_TRAMPA_GORILA\n"
+         "wait idle\n"
+         "assert visible mcCuartoFachadaGorila true\n"
+         "assert visible mcCuartoFachadaGorila.mcCasaGorila.mcGraph.mcDisfrazGorilaCasa false\n");
+}
 
 }  // namespace
