@@ -49,6 +49,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoGorilaTasks>("CUARTO_GORILA"),
         Entry<SF_CuartoTrampaGorilaTasks>("CUARTO_TRAMPA_GORILA"),
         Entry<SF_CuartoSlendermanTasks>("CUARTO_SLENDERMAN"),
+        Entry<SF_CuartoMapaTasks>("CUARTO_MAPA"),
         Entry<SF_CuartoMutanteTasks>("CUARTO_MUTANTE"),
         Entry<SF_CuartoOsoTasks>("CUARTO_OSO"),
         Entry<SF_CuartoCazadoresTasks>("CUARTO_CAZADORES"),

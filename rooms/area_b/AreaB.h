@@ -20,7 +20,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The monk's clearing; for now only the stacking trampoline, the one trampoline item of the game.
+// The monk's clearing: its tree, the honeycomb, and the two trampoline spots the game's one stacking
+// trampoline is placed on and taken back from.
 class SF_CuartoMonjeTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -13,7 +13,9 @@ const TextTable& SF_CuartoGorilaTasks::Texts() {
 
 void SF_CuartoGorilaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_GORILA", Texts());
-    if (!room.Open("mcVukoFennic")) return;
+    // No delay item yet: the facade's launches of this room's sequences queue nothing until the
+    // room itself is built.
+    if (!room.Open("mcVukoFennic", false)) return;
     // Labelled from the start: the businessman's start hands it over without taking it here.
     room.HandedOver("mcIdoloInv", "IDOLO_INV", "IDOLO");
     // The branches over the windows, seen from inside; the facade's cuts hide them.

@@ -10,7 +10,9 @@ const TextTable& SF_CuartoTrampaGorilaTasks::Texts() {
 
 void SF_CuartoTrampaGorilaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_TRAMPA_GORILA", Texts());
-    if (!room.Open("mcVukoFennic")) return;
+    // No delay item yet: the facade's launches of this room's sequences queue nothing until the
+    // room itself is built.
+    if (!room.Open("mcVukoFennic", false)) return;
     room.Exit("mcFlechaDerecha", "CUARTO_FACHADA_GORILA", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
     // Where the facade's flight and its way in after the fruit throw put the hero.
     room.Guides({"mcGuiaCavaHueco2", "mcGuiaAtrapadoCavoHueco", "mcGuiaAtrapadoGorilaTrampa", "mcGuiaEntraTrampaGorila"});

@@ -5,7 +5,7 @@
 
 namespace rooms {
 
-// The villain's game room; for now only its delay item, whose intro the trap queues.
+// The villain's game room: the intro of his game; its finale is still empty.
 class SF_CuartoVodeveTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -57,7 +57,7 @@ struct DialogLine {
     std::string FlagToAdd = "";        // raised when the line is over; "" for none
     double DeltaX = 0;                 // moves the line's panel after it is placed
     double DeltaY = 0;
-    std::optional<double> PanelExtraWidth;
+    std::optional<double> PanelExtraWidth = std::nullopt;
 };
 
 // A chain of dialogue lines named `Prefix` plus First, First + 1, ..., one a speaker, each said with
@@ -82,8 +82,9 @@ public:
     engine::Scene* Begin(const SceneSwitches& switches = {});
     // Begin, then what a room the player walks in declares first, in this order: the start, the delay
     // item, the scene's items and the playable character of clip `hero` (its id the clip's name in
-    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO").
-    engine::Scene* Open(const std::string& hero);
+    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO"). Without
+    // `delayItem` there is none: a stand-in's sequences that other rooms launch then queue nothing.
+    engine::Scene* Open(const std::string& hero, bool delayItem = true);
     // "STARTGAME" (kind "S") with its sequence: a "DUMMY" entry "INICIO", then (unless `hintButton` is
     // false) the hint button shown. A room adds what its start hands over after "INICIO".
     Sequence StartGame(bool hintButton = true);

@@ -46,6 +46,10 @@ engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<s
 }
 
 engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
+    return Decide(name, std::vector<Branch>(rows), previous);
+}
+
+engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
@@ -178,6 +182,38 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
     return ItemTask(name, "VISIBLE", "false", item, previous);
 }
 
+engine::Task* Sequence::Fade(const std::string& name, const std::string& item, double from, double to, int steps,
+                             const std::string& previous) {
+    engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
+    fade->AlphaMode = "TWEEN";
+    fade->AlphaFrom = from;
+    fade->AlphaTo = to;
+    fade->TweenSteps = steps;
+    return fade;
+}
+
+engine::Task* Sequence::ShowClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
+    show->MovieName = clip;
+    room_.NeedClip(clip);
+    return show;
+}
+
+engine::Task* Sequence::HideClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* hide = Step(name, "MOVIE", "VISIBLE", "false", previous);
+    hide->MovieName = clip;
+    room_.NeedClip(clip);
+    return hide;
+}
+
+engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "true", previous);
+}
+
+engine::Task* Sequence::HideInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "false", previous);
+}
+
 engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = "mcBlockWalk";
@@ -290,6 +326,10 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
     return task;
 }
 
+engine::Task* Sequence::Activate(const std::string& name, const std::string& clip, const std::string& previous) {
+    return Step(name, "CHARACTER", "ACTIVATE", clip, previous);
+}
+
 engine::Task* Sequence::MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
                                      const std::string& previous) {
     engine::Task* move = Step(name, "CHARACTER", "CHANGE_SCENE", "", previous);
@@ -327,6 +367,12 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     change->UseSceneFade = false;
     if (!arrival.empty()) NamedClips().push_back({destination, arrival, name});
     return change;
+}
+
+engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
+    engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
+    music->SoundName = engine::Value(sound);
+    return music;
 }
 
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {

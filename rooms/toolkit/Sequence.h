@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Friend;
@@ -70,6 +71,8 @@ public:
     engine::Task* JoinAny(const std::string& name, std::initializer_list<std::string> branches);
     // "CONDITIONAL": the first row whose condition holds names the task that runs next.
     engine::Task* Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous);
+    // The same with rows a room assembles from a table.
+    engine::Task* Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous);
     // "ACTION" "ADD" and "DROP" of a ";"-list of progress flags.
     engine::Task* AddFlag(const std::string& name, const std::string& flags, const std::string& previous);
     engine::Task* DropFlag(const std::string& name, const std::string& flags, const std::string& previous);
@@ -121,6 +124,15 @@ public:
     // "ITEM" "VISIBLE" true and false.
     engine::Task* Show(const std::string& name, const std::string& item, const std::string& previous);
     engine::Task* Hide(const std::string& name, const std::string& item, const std::string& previous);
+    // "ITEM" "ALPHA" "TWEEN": `item` fades from `from` to `to` (percent) in `steps` frames.
+    engine::Task* Fade(const std::string& name, const std::string& item, double from, double to, int steps,
+                       const std::string& previous);
+    // "MOVIE" "VISIBLE" true and false of the room's clip `clip`, an item's or none.
+    engine::Task* ShowClip(const std::string& name, const std::string& clip, const std::string& previous);
+    engine::Task* HideClip(const std::string& name, const std::string& clip, const std::string& previous);
+    // "INVENTORY" "VISIBLE" true and false: the inventory band and its boxes.
+    engine::Task* ShowInventory(const std::string& name, const std::string& previous);
+    engine::Task* HideInventory(const std::string& name, const std::string& previous);
     // "MOVIE" "VISIBLE" true on the current scene's "mcBlockWalk"; after a scene change in the same
     // step, the new room's.
     engine::Task* ShowWalkBlock(const std::string& name, const std::string& previous);
@@ -160,6 +172,9 @@ public:
     // ("" its own again).
     engine::Task* WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
                             const std::string& previous);
+    // "CHARACTER" "ACTIVATE": the character of clip `clip` becomes the current one, when the current
+    // room holds that clip.
+    engine::Task* Activate(const std::string& name, const std::string& clip, const std::string& previous);
     // "CHARACTER" "CHANGE_SCENE": the character of clip `clip` moves to the room `scene`.
     engine::Task* MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
                                 const std::string& previous);
@@ -173,6 +188,8 @@ public:
     // room, "" where the hero stands) facing `arrivalFacing`.
     engine::Task* ChangeScene(const std::string& name, const std::string& destination, const std::string& arrival,
                               const std::string& arrivalFacing, const std::string& previous);
+    // "SCENE" "CHANGE_MUSIC": the scene's music becomes `sound`, looping.
+    engine::Task* Music(const std::string& name, const std::string& sound, const std::string& previous);
     // "SOUND" "PLAY" of a sound of the sound list, once.
     engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is

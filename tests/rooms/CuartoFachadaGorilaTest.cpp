@@ -45,6 +45,18 @@ protected:
     std::unique_ptr<frontends::ScriptRunner> runner;
 };
 
+// A game for each case of a table; the case's name names the test.
+template <class Case>
+class GorillaFacadeCase : public GorillaFacadeGame, public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { Start(); }
+};
+
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.Name;
+}
+
 const char* const House = "mcCuartoFachadaGorila.mcCasaGorila.mcGraph";
 
 // One branch cut with the axe: its zone goes at once, the house plays the cut with the hero hidden,
@@ -92,10 +104,7 @@ struct Order {
 
 void PrintTo(const Order& order, std::ostream* os) { *os << order.Name; }
 
-class CuttingOrder : public GorillaFacadeGame, public ::testing::TestWithParam<Order> {
-protected:
-    void SetUp() override { Start(); }
-};
+using CuttingOrder = GorillaFacadeCase<Order>;
 
 // The lone left branch shows only when the right branch goes first; both orders uncover both windows.
 TEST_P(CuttingOrder, UncoversBothWindows) {
@@ -125,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "assert flag HINT_SACA_RAMAS_GORILA false\n"
                             "assert visible AUX_RAMA_IZQUIERDA_GORILA true\n",
                             LeftCutAfterRight, "SinRamaIzquierda2", true}),
-    [](const ::testing::TestParamInfo<Order>& info) { return std::string(info.param.Name); });
+    CaseName<Order>);
 
 // Each uncovered window walks the hero to its own guide; only the left one counts as the hint.
 struct Look {
@@ -140,10 +149,7 @@ struct Look {
 
 void PrintTo(const Look& look, std::ostream* os) { *os << look.Name; }
 
-class WindowLook : public GorillaFacadeGame, public ::testing::TestWithParam<Look> {
-protected:
-    void SetUp() override { Start(); }
-};
+using WindowLook = GorillaFacadeCase<Look>;
 
 TEST_P(WindowLook, WalksToItsGuideAndRaisesItsFlag) {
     const Look& look = GetParam();
@@ -167,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "mcGuiaAgarraIdoloVentana", "RIGHT", "MIRO_VENTANA_IZQUIERDA_GORILA", true},
                       Look{"Right", "AUX_RAMA_DERECHA_GORILA", "AUX_VENTANA_DERECHA_FACHADA_GORILA",
                            "mcGuiaCortaRamasGorilaFinal", "LEFT", "MIRO_VENTANA_DERECHA_GORILA", false}),
-    [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.Name); });
+    CaseName<Look>);
 
 // The escape: the gorilla's legs fill the doorway, only the left arrow takes taps, and 2 timer
 // seconds later the gorilla grabs the hero (loss 3), with the surprise only when the right branch is gone.
@@ -180,10 +186,7 @@ struct Catch {
 
 void PrintTo(const Catch& c, std::ostream* os) { *os << c.Name; }
 
-class EscapeCaught : public GorillaFacadeGame, public ::testing::TestWithParam<Catch> {
-protected:
-    void SetUp() override { Start(); }
-};
+using EscapeCaught = GorillaFacadeCase<Catch>;
 
 TEST_P(EscapeCaught, EndsInTheGorillasGrab) {
     const Catch& c = GetParam();
@@ -216,7 +219,7 @@ TEST_P(EscapeCaught, EndsInTheGorillasGrab) {
 INSTANTIATE_TEST_SUITE_P(GorillaFacade, EscapeCaught,
                          ::testing::Values(Catch{"RightBranchStanding", false, "ConPiernasGorilaRama", "AtrapaVukoRama2"},
                                            Catch{"RightBranchCut", true, "ConPiernasGorila", "AtrapaVuko2"}),
-                         [](const ::testing::TestParamInfo<Catch>& info) { return std::string(info.param.Name); });
+                         CaseName<Catch>);
 
 // The flight: the left arrow in the escape disarms the timer at once and puts the hero in the trap
 // room where the fruit and the hole say, with only the trap room's down arrow left to tap.
@@ -228,10 +231,7 @@ struct Flight {
 
 void PrintTo(const Flight& f, std::ostream* os) { *os << f.Name; }
 
-class EscapeFlight : public GorillaFacadeGame, public ::testing::TestWithParam<Flight> {
-protected:
-    void SetUp() override { Start(); }
-};
+using EscapeFlight = GorillaFacadeCase<Flight>;
 
 TEST_P(EscapeFlight, LandsWhereTheTrapIsReady) {
     const Flight& f = GetParam();
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Flight{"FruitOnly", {"TIRO_FRUTA_GRANDE_GORILA"}, "mcGuiaAtrapadoCavoHueco"},
                       Flight{"HoleOnly", {"CAVO_TRAMPA_GORILA"}, "mcGuiaCavaHueco2"},
                       Flight{"Nothing", {}, "mcGuiaAtrapadoGorilaTrampa"}),
-    [](const ::testing::TestParamInfo<Flight>& info) { return std::string(info.param.Name); });
+    CaseName<Flight>);
 
 // Once the fruit lies by the trap, the ordinary way left puts the hero beside it; once the gorilla is
 // beaten, the left arrow is that ordinary way whatever the chase left behind, and the costume is gone.

@@ -128,6 +128,25 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcLlaveInv.mcGraph", "ConSoga"}}},
         {"Hide", [](rooms::Sequence& s) { return s.Hide("OCULTA", "PUERTA", "INICIO"); }, "ITEM", "VISIBLE", "false",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
+        {"Fade", [](rooms::Sequence& s) { return s.Fade("APAGA", "PUERTA", 100, 0, 10, "INICIO"); }, "ITEM", "ALPHA",
+         "100", [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "PUERTA");
+             EXPECT_EQ(t.AlphaMode, "TWEEN");
+             EXPECT_EQ(t.AlphaFrom, 100);
+             EXPECT_EQ(t.AlphaTo, 0);
+             EXPECT_EQ(Text(t.TweenSteps), "10");
+         },
+         {}},
+        {"ShowClip", [](rooms::Sequence& s) { return s.ShowClip("MUESTRA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
+         "true", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"HideClip", [](rooms::Sequence& s) { return s.HideClip("OCULTA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
+         "false", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ShowInventory", [](rooms::Sequence& s) { return s.ShowInventory("MUESTRA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "true", nullptr, {}},
+        {"HideInventory", [](rooms::Sequence& s) { return s.HideInventory("OCULTA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "false", nullptr, {}},
+        {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
+         "ACTIVATE", "mcHeroe", nullptr, {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
@@ -227,6 +246,12 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {}},  // the arrival point is named in the other room (below)
         {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
          "Pierde", [](T t) { EXPECT_EQ(Text(t.SoundName), "Pierde"); }, {}},
+        {"Music", [](rooms::Sequence& s) { return s.Music("MUSICA", "fondo_celda_low", "INICIO"); }, "SCENE",
+         "CHANGE_MUSIC", "", [](T t) {
+             EXPECT_EQ(Text(t.SoundName), "fondo_celda_low");
+             EXPECT_TRUE(t.ChangeMusicFlag && t.MusicLoop);
+         },
+         {}},
         {"LoseScreen", [](rooms::Sequence& s) { return s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "INICIO"); },
          "SCREEN", "", "", [](T t) {
              EXPECT_EQ(t.MovieName, "mcPerdiste");
@@ -485,25 +510,47 @@ TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
 namespace {
 
 // A room the player walks in opens with its start, delay item, scene items and hero, in that order.
-TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+// A room clip with the hero and the floor, opened by the kit: the ids of the items it declared.
+struct OpenedRoom {
     engine::Engine e;
-    e.Root = NewClip("root");
-    engine::ClipPtr room = NewClip("mcCuartoPrueba");
-    room->addChild(NewClip("mcVukoFennic"));
-    room->addChild(NewClip("mcWalkRange"));
-    e.Root->addChild(room);
-    e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
-    engine::Builder api(e);
-    rooms::RoomKit kit(api, "CUARTO_PRUEBA", FixtureTexts());
-    ASSERT_NE(kit.Open("mcVukoFennic"), nullptr);
-    std::vector<std::string> ids;
-    for (int n = 1; n <= e.Items.Size(); ++n)
-        if (e.Items[n]) ids.push_back(e.Items[n]->Name);
-    EXPECT_EQ(ids, (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
-                                             "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    engine::Builder api{e};
+    rooms::RoomKit kit{api, "CUARTO_PRUEBA", FixtureTexts()};
+
+    OpenedRoom() {
+        e.Root = NewClip("root");
+        engine::ClipPtr room = NewClip("mcCuartoPrueba");
+        room->addChild(NewClip("mcVukoFennic"));
+        room->addChild(NewClip("mcWalkRange"));
+        e.Root->addChild(room);
+        e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (int n = 1; n <= e.Items.Size(); ++n)
+            if (e.Items[n]) ids.push_back(e.Items[n]->Name);
+        return ids;
+    }
+};
+
+TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic"), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA",
+                                                      "INVENTORYCUARTOPRUEBA", "MOUSECUARTOPRUEBA",
+                                                      "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
     EXPECT_EQ(rooms::PlayableCharacters()["CUARTO_PRUEBA"], "VUKO_FENNIC_CUARTO_PRUEBA");
-    rooms::RoomKit missing(api, "CUARTO_NINGUNO", FixtureTexts());
+    rooms::RoomKit missing(opened.api, "CUARTO_NINGUNO", FixtureTexts());
     EXPECT_EQ(missing.Open("mcVukoFennic"), nullptr);
+}
+
+// A stand-in opened without its delay item: a launch of one of its sequences finds nothing to queue.
+TEST(RoomKit, AStandInMayOpenWithoutItsDelayItem) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic", false), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
+                                                      "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA",
+                                                      "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    EXPECT_TRUE(opened.e.DeclarationErrors().empty());
 }
 
 }  // namespace
