@@ -369,6 +369,17 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     return change;
 }
 
+engine::Task* Sequence::Zoom(const std::string& name, const std::string& frame, const std::string& previous) {
+    engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
+    zoom->MovieName = frame;
+    room_.NeedClip(frame);
+    return zoom;
+}
+
+engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& previous) {
+    return Step(name, "ZOOM", "RESET", "", previous);
+}
+
 engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
     music->SoundName = engine::Value(sound);
@@ -388,6 +399,19 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
     popup->FrameLabel = engine::Value(loss);
     Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
+}
+
+void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+                           const std::string& musicName) {
+    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    int n = 0;
+    for (const char* loss : losses) {
+        const std::string name = prefix + std::to_string(++n);
+        engine::Task* popup = Step(name, "SCREEN", "", "", "");
+        popup->MovieName = "mcPerdiste";
+        popup->FrameLabel = engine::Value(loss);
+        music->AddOrPrevious(name);
+    }
 }
 
 }  // namespace rooms

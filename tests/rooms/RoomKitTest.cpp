@@ -147,6 +147,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "INVENTORY", "VISIBLE", "false", nullptr, {}},
         {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
          "ACTIVATE", "mcHeroe", nullptr, {}},
+        {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
+         {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
@@ -288,6 +292,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
         EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
     }
+}
+
+// Each way of losing has its screen, started by name; the music comes back after whichever closes.
+TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+    s.Dummy("INICIO", "START");
+    s.LoseScreens("PERDISTE_", {"Monje1", "Monje2"}, "MUSICA");
+    const engine::Friend& seq = s.Record();
+    for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Monje1"}, std::pair{"PERDISTE_2", "Monje2"}}) {
+        const engine::Task* popup = seq.FindAction(name);
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(popup->MovieName, "mcPerdiste");
+        EXPECT_EQ(Text(popup->FrameLabel), frame);
+        EXPECT_TRUE(popup->AndPreviousIds.empty());
+    }
+    const engine::Task* music = seq.FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->SubType, "RESUME_MUSIC");
+    EXPECT_TRUE(music->AndPreviousIds.empty());
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
 TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
