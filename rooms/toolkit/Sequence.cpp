@@ -274,12 +274,15 @@ engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& i
 }
 
 engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                               const std::string& previous) {
+                               const std::string& previous, const std::string& guideRoom) {
     engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
     move->ItemName = engine::Value(item);
     move->MoveMode = "DIRECT";
     move->GuideClipName = engine::Value(guide);
-    room_.NeedClip(guide);
+    if (guideRoom.empty())
+        room_.NeedClip(guide);
+    else
+        NamedClips().push_back({guideRoom, guide, name});
     return move;
 }
 

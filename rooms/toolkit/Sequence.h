@@ -155,9 +155,10 @@ public:
                          const std::string& previous, const std::string& walker = "");
     // "WALK" "ITEM": to the item.
     engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
-    // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking.
+    // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move
+    // that follows a scene change names the room `guideRoom` whose clip holds the guide.
     engine::Task* MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                         const std::string& previous);
+                         const std::string& previous, const std::string& guideRoom = "");
     // "POSITION": `who` ("" the current character) stands facing `facing`.
     engine::Task* Face(const std::string& name, const std::string& facing, const std::string& previous,
                        const std::string& who = "");

@@ -299,6 +299,18 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
 }
 
+TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(Text(move->GuideClipName), "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
+}
+
 // The exit walks to the arrow's own target ("WALK" "TARGET"), then changes the scene.
 TEST(RoomKit, AnExitWalksToTheArrowsTargetThenChangesTheScene) {
     KitWorld world;
@@ -498,25 +510,47 @@ TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
 namespace {
 
 // A room the player walks in opens with its start, delay item, scene items and hero, in that order.
-TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+// A room clip with the hero and the floor, opened by the kit: the ids of the items it declared.
+struct OpenedRoom {
     engine::Engine e;
-    e.Root = NewClip("root");
-    engine::ClipPtr room = NewClip("mcCuartoPrueba");
-    room->addChild(NewClip("mcVukoFennic"));
-    room->addChild(NewClip("mcWalkRange"));
-    e.Root->addChild(room);
-    e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
-    engine::Builder api(e);
-    rooms::RoomKit kit(api, "CUARTO_PRUEBA", FixtureTexts());
-    ASSERT_NE(kit.Open("mcVukoFennic"), nullptr);
-    std::vector<std::string> ids;
-    for (int n = 1; n <= e.Items.Size(); ++n)
-        if (e.Items[n]) ids.push_back(e.Items[n]->Name);
-    EXPECT_EQ(ids, (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
-                                             "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    engine::Builder api{e};
+    rooms::RoomKit kit{api, "CUARTO_PRUEBA", FixtureTexts()};
+
+    OpenedRoom() {
+        e.Root = NewClip("root");
+        engine::ClipPtr room = NewClip("mcCuartoPrueba");
+        room->addChild(NewClip("mcVukoFennic"));
+        room->addChild(NewClip("mcWalkRange"));
+        e.Root->addChild(room);
+        e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (int n = 1; n <= e.Items.Size(); ++n)
+            if (e.Items[n]) ids.push_back(e.Items[n]->Name);
+        return ids;
+    }
+};
+
+TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic"), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA",
+                                                      "INVENTORYCUARTOPRUEBA", "MOUSECUARTOPRUEBA",
+                                                      "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
     EXPECT_EQ(rooms::PlayableCharacters()["CUARTO_PRUEBA"], "VUKO_FENNIC_CUARTO_PRUEBA");
-    rooms::RoomKit missing(api, "CUARTO_NINGUNO", FixtureTexts());
+    rooms::RoomKit missing(opened.api, "CUARTO_NINGUNO", FixtureTexts());
     EXPECT_EQ(missing.Open("mcVukoFennic"), nullptr);
+}
+
+// A stand-in opened without its delay item: a launch of one of its sequences finds nothing to queue.
+TEST(RoomKit, AStandInMayOpenWithoutItsDelayItem) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic", false), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
+                                                      "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA",
+                                                      "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    EXPECT_TRUE(opened.e.DeclarationErrors().empty());
 }
 
 }  // namespace
