@@ -14,6 +14,7 @@
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
 #include "platform/display/Clip.h"
+#include "ShippedGame.h"
 
 namespace {
 
@@ -22,12 +23,8 @@ const char* const kStreet = "DELAY_CUARTO_FACHADA_DESARROLLADORES";
 class StreetGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        frontends::BootOptions options;
-        options.startScene = "CUARTO_FACHADA_DESARROLLADORES";
-        options.character = "mcVukoRobot";
-        auto made = frontends::HeadlessDriver::create(options);
-        ASSERT_TRUE(made) << made.reason();
-        driver = std::move(made.value());
+        driver = roomtests::StartIn("CUARTO_FACHADA_DESARROLLADORES", "mcVukoRobot");
+        ASSERT_TRUE(driver);
         runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
         Run("wait idle\n");
     }
