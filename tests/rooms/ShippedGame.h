@@ -12,7 +12,7 @@
 
 namespace roomtests {
 
-// A new game of the shipped rooms begun in `scene`, played by `character`, past its first frames.
+// A new game of the shipped rooms begun in `scene` and played by `character`, past its first frames.
 inline std::unique_ptr<frontends::HeadlessDriver> StartIn(const std::string& scene,
                                                           const std::string& character = "mcVukoFennic") {
     frontends::BootOptions options;
