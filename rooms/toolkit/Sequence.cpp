@@ -355,6 +355,24 @@ engine::Task* Sequence::FreeInput(const std::string& name, const std::string& pr
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
 }
 
+// ---- Hints and adverts
+
+engine::Task* Sequence::ShowHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "SHOW", "", previous);
+}
+
+engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+}
+
+engine::Task* Sequence::OfferAdvert(const std::string& previous) {
+    engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
+    // Without an advert the row names no task of the sequence, so the branch just ends.
+    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
+    Step("MUESTRA_ANUNCIO", "SHOW_AD", "", "", "");
+    return request;
+}
+
 // ---- Scenes, sounds and endings
 
 engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& destination,

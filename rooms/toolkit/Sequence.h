@@ -183,6 +183,14 @@ public:
                                 const std::string& previous);
     engine::Task* FreeInput(const std::string& name, const std::string& previous);
 
+    // ---- Hints and adverts
+    // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".
+    engine::Task* ShowHintButton(const std::string& name, const std::string& previous);
+    engine::Task* HideHintButton(const std::string& name, const std::string& previous);
+    // An advert between stretches of play: "REQUEST_AD", then "DECIDE_ADS_RETURNED" starts the advert
+    // "MUESTRA_ANUNCIO" ("SHOW_AD") only when one came back, else nothing. Returns the request.
+    engine::Task* OfferAdvert(const std::string& previous);
+
     // ---- Scenes, sounds and endings
     // "SCENE" "CHANGE" without a fade to `destination`, arriving at `arrival` (a clip path in that
     // room, "" where the hero stands) facing `arrivalFacing`.

@@ -237,6 +237,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          nullptr, {}},
         {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
          "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ShowHintButton", [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "SHOW", "", nullptr, {}},
+        {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "HIDE", "", nullptr, {}},
+        {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
+         [](T t) {
+             const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
+             ASSERT_NE(decide, nullptr);
+             EXPECT_EQ(decide->Type, "CONDITIONAL");
+             EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"REQUEST_AD"});
+             ASSERT_EQ(decide->Conditions.size(), 2u);
+             EXPECT_EQ(decide->Conditions[0]->Condition, "HAVE@ADS_RETURNED");
+             EXPECT_EQ(decide->Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
+             // The other row leads nowhere: with no advert back, nothing more runs.
+             EXPECT_EQ(decide->Conditions[1]->Condition, "ELSE");
+             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Conditions[1]->TargetTaskId), nullptr);
+             const engine::Task* show = t.OwnerFriend->FindAction("MUESTRA_ANUNCIO");
+             ASSERT_NE(show, nullptr);
+             EXPECT_EQ(show->Type, "SHOW_AD");
+             EXPECT_TRUE(show->AndPreviousIds.empty());  // started only by the row
+         },
+         {}},
         {"ChangeScene",
          [](rooms::Sequence& s) {
              return s.ChangeScene("A_CUARTO_OTRO", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "INICIO");
