@@ -243,7 +243,10 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
             targets = NamedCharacters(e, owner, id);
         } else {
             engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-            targets.push_back(target ? target : e.FindItem(id));
+            // An item of another room: the world here has no id lookup, so search the registry.
+            for (int n = 1; !target && n <= e.nItems; ++n)
+                if (e.Items[n] && e.Items[n]->Name == id) target = e.Items[n];
+            targets.push_back(target);
         }
         for (engine::Item* target : targets) {
             if (!target || !target->mc) {
