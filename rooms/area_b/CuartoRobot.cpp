@@ -102,6 +102,9 @@ void DeclareRelease(RoomKit& room) {
     release.Delay("A_PIERDE", kDelay, kLose, "LUNCHER_PIERDE");
 }
 
+// A room's part of the task names: its id without "CUARTO_".
+std::string Tag(const std::string& room) { return room.substr(7); }
+
 // Loss 1 and 2, in this room: the robot dog walks to the hero at the hook, or runs up to him where he
 // pressed the control, and catches him.
 void DeclareCatchesHere(Sequence& lose) {
@@ -134,7 +137,7 @@ void DeclareCatchOutOfTime(Sequence& lose) {
                  {"ELSE", "NADA"}},
                 "CORRE_ROBOT_PERRITO_3");
     for (const char* room : {kPlayRoom, kLobby, kRabbitRoom}) {
-        const std::string tag = std::string(room).substr(7);  // without "CUARTO_"
+        const std::string tag = Tag(room);
         const std::string branch = "LUNCHER_" + tag + "_3";
         lose.Launcher(branch);
         lose.Hide("OCULTA_VUKO_" + tag + "_3", "CURRENT_CHARACTER", branch);
@@ -185,6 +188,22 @@ void DeclareCatchOnTheSkate(Sequence& lose) {
     lose.MaskEnd("QUITA_MASCARA_4", kDogClip, "CORRE_ROBOT_PERRITO_4");
 }
 
+// The branch of the restart for the room `room` of the catch: its hero shown again on `start`, its
+// robot dog hidden on `entry` facing right and, where the room has one, its walk block up.
+void RestartIn(Sequence& lose, const std::string& room, const std::string& start, const std::string& entry,
+               bool walkBlock) {
+    const std::string tag = Tag(room);
+    const std::string branch = "LUNCHER_REINICIO_" + tag;
+    const std::string dog = "ROBOT_PERRITO_" + room;
+    lose.Launcher(branch);
+    lose.Show("MUESTRA_VUKO_" + tag, "CURRENT_CHARACTER", branch);
+    lose.MoveTo("MUEVE_VUKO_" + tag, "CURRENT_CHARACTER", start, branch, room);
+    lose.MoveTo("MUEVE_ROBOT_PERRITO_" + tag, dog, entry, branch, room);
+    lose.Face("ORIENTA_ROBOT_PERRITO_" + tag, "RIGHT", branch, dog);
+    lose.Hide("OCULTA_ROBOT_PERRITO_" + tag, dog, branch);
+    if (walkBlock) lose.ShowWalkBlock("MUESTRA_BLOCK_WALK_" + tag, branch);
+}
+
 // Behind the popup the chase is undone: this room as before the hook was touched, the hero at the
 // restart point of the room he was caught in, every robot dog hidden on its entry point, the ruin's
 // exits open and input back. Every decision reads the loss flags before the drops clear them.
@@ -220,33 +239,9 @@ void DeclareRestart(Sequence& lose, const std::string& reset) {
                  {std::string("IN_SCENE@") + kRabbitRoom, "LUNCHER_REINICIO_CONEJO"},
                  {"ELSE", "NADA"}},
                 reset);
-    const std::string play = "LUNCHER_REINICIO_JUEGO_NINOS";
-    const std::string playDog = std::string("ROBOT_PERRITO_") + kPlayRoom;
-    lose.Launcher(play);
-    lose.Show("MUESTRA_VUKO_JUEGO_NINOS", "CURRENT_CHARACTER", play);
-    lose.MoveTo("MUEVE_VUKO_JUEGO_NINOS", "CURRENT_CHARACTER", "mcGuiaInicioVukoJuegos", play, kPlayRoom);
-    lose.MoveTo("MUEVE_ROBOT_PERRITO_JUEGO_NINOS", playDog, "mcGuiaEntraRobotJuegos", play, kPlayRoom);
-    lose.Face("ORIENTA_ROBOT_PERRITO_JUEGO_NINOS", "RIGHT", play, playDog);
-    lose.Hide("OCULTA_ROBOT_PERRITO_JUEGO_NINOS", playDog, play);
-    lose.ShowWalkBlock("MUESTRA_BLOCK_WALK_JUEGO_NINOS", play);
-
-    const std::string lobby = "LUNCHER_REINICIO_LOBBY_RUIN";
-    const std::string lobbyDog = std::string("ROBOT_PERRITO_") + kLobby;
-    lose.Launcher(lobby);
-    lose.Show("MUESTRA_VUKO_LOBBY_RUIN", "CURRENT_CHARACTER", lobby);
-    lose.MoveTo("MUEVE_ROBOT_PERRITO_LOBBY_RUIN", lobbyDog, "mcGuiaEntraRobotLobby", lobby, kLobby);
-    lose.MoveTo("MUEVE_VUKO_LOBBY_RUIN", "CURRENT_CHARACTER", "mcGuiaInicioLobbyRuin", lobby, kLobby);
-    lose.Face("ORIENTA_ROBOT_PERRITO_LOBBY_RUIN", "RIGHT", lobby, lobbyDog);
-    lose.Hide("OCULTA_ROBOT_PERRITO_LOBBY_RUIN", lobbyDog, lobby);
-
-    const std::string rabbit = "LUNCHER_REINICIO_CONEJO";
-    lose.Launcher(rabbit);
-    lose.Show("MUESTRA_VUKO_CONEJO", "CURRENT_CHARACTER", rabbit);
-    lose.MoveTo("MUEVE_ROBOT_PERRITO_CONEJO", kRabbitDog, "mcGuiaEntraRobotConejo", rabbit, kRabbitRoom);
-    lose.MoveTo("MUEVE_VUKO_CONEJO", "CURRENT_CHARACTER", "mcGuiaAtrapadoConejoTimer", rabbit, kRabbitRoom);
-    lose.Face("ORIENTA_ROBOT_PERRITO_CONEJO", "RIGHT", rabbit, kRabbitDog);
-    lose.Hide("OCULTA_ROBOT_PERRITO_CONEJO", kRabbitDog, rabbit);
-    lose.ShowWalkBlock("MUESTRA_BLOCK_WALK_CONEJO", rabbit);
+    RestartIn(lose, kPlayRoom, "mcGuiaInicioVukoJuegos", "mcGuiaEntraRobotJuegos", true);
+    RestartIn(lose, kLobby, "mcGuiaInicioLobbyRuin", "mcGuiaEntraRobotLobby", false);
+    RestartIn(lose, kRabbitRoom, "mcGuiaAtrapadoConejoTimer", "mcGuiaEntraRobotConejo", true);
 
     // The rabbit room's snare stays as it was laid out.
     lose.Decide("DECIDE_SKATE", {{"HAVE@CONECTO_CABLE_CONEJO", "LUNCHER_SKATE_CONECTADO"},
