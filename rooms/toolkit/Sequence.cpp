@@ -258,12 +258,16 @@ engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string&
 }
 
 engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                               const std::string& previous, const std::string& walker) {
+                               const std::string& previous, const std::string& walker,
+                               const std::string& guideRoom) {
     engine::Task* walk = Step(name, "WALK", "MOVIE", "", previous);
     walk->MovieName = guide;
     walk->Position = engine::Value(facing);
     if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
-    room_.NeedClip(guide);
+    if (guideRoom.empty())
+        room_.NeedClip(guide);
+    else
+        NamedClips().push_back({guideRoom, guide, name});
     return walk;
 }
 
@@ -386,7 +390,10 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
     engine::Task* popup = Step(name, "SCREEN", "", "", previous);
     popup->MovieName = "mcPerdiste";
     popup->FrameLabel = engine::Value(loss);
-    Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
+    if (engine::Task* music = sequence_.FindAction(musicName))
+        music->AddOrPrevious(name);
+    else
+        Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
 }
 

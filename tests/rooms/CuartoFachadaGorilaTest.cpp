@@ -162,7 +162,7 @@ TEST_P(WindowLook, WalksToItsGuideAndRaisesItsFlag) {
         "wait idle\n"
         "assert at VUKO_FENNIC_CUARTO_FACHADA_GORILA mcCuartoFachadaGorila." + look.Guide + "\n" +
         "assert facing VUKO_FENNIC_CUARTO_FACHADA_GORILA " + look.Facing + "\n" +
-        // The gorilla's room has no look through the window yet: nothing is left waiting.
+        // The look inside has been played by the gorilla's room: nothing is left waiting.
         "assert queued none\n");
     EXPECT_EQ(E().HasFlag("HINT_MIRA_VENTANA_GORILA"), look.Hint);
 }
