@@ -47,6 +47,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoSlendermanTasks>("CUARTO_SLENDERMAN"),
         Entry<SF_CuartoMapaTasks>("CUARTO_MAPA"),
         Entry<SF_CuartoMutanteTasks>("CUARTO_MUTANTE"),
+        Entry<SF_CuartoClaroTasks>("CUARTO_CLARO"),
         Entry<SF_CuartoOsoTasks>("CUARTO_OSO"),
         Entry<SF_CuartoCazadoresTasks>("CUARTO_CAZADORES"),
         Entry<SF_CuartoHombreNegociosTasks>("CUARTO_HOMBRE_NEGOCIOS"),
