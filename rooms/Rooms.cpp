@@ -44,6 +44,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoReyCerdoTasks>("CUARTO_REY_CERDO"),
         Entry<SF_CuartoFachadaGorilaTasks>("CUARTO_FACHADA_GORILA"),
         Entry<SF_CuartoGorilaTasks>("CUARTO_GORILA"),
+        Entry<SF_CuartoAranaTasks>("CUARTO_ARANA"),
         Entry<SF_CuartoSlendermanTasks>("CUARTO_SLENDERMAN"),
         Entry<SF_CuartoMapaTasks>("CUARTO_MAPA"),
         Entry<SF_CuartoMutanteTasks>("CUARTO_MUTANTE"),
