@@ -19,6 +19,13 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The street before the developers' office: a rope to pick up and the intercom that rings them.
+class SF_CuartoFachadaDesarrolladoresTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The room before the bridge; for now only the girl holding her cat, as an inventory item.
 class SF_CuartoPrevioJeftTasks : public engine::RoomBuilder {
 public:

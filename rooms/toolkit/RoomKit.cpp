@@ -62,11 +62,11 @@ engine::Scene* RoomKit::Begin(const SceneSwitches& switches) {
     return scene;
 }
 
-engine::Scene* RoomKit::Open(const std::string& hero) {
+engine::Scene* RoomKit::Open(const std::string& hero, bool delayItem) {
     engine::Scene* scene = Begin();
     if (!scene) return nullptr;
     StartGame();
-    DelayItem();
+    if (delayItem) DelayItem();
     SceneItems();
     Character(hero, IdOfClip(hero, "mc", "") + "_" + sceneId_);
     return scene;
@@ -75,7 +75,7 @@ engine::Scene* RoomKit::Open(const std::string& hero) {
 Sequence RoomKit::StartGame(bool hintButton) {
     Sequence start = On(*Add("", "STARTGAME", "S"), "STARTGAME");
     start.Dummy("INICIO", "START");
-    if (hintButton) start.Step("MUESTRA_BOTON_PISTA", "HINT_BUTTON", "SHOW", "", "INICIO");
+    if (hintButton) start.ShowHintButton("MUESTRA_BOTON_PISTA", "INICIO");
     return start;
 }
 

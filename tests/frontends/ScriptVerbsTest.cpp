@@ -16,6 +16,7 @@
 #include "frontends/headless/Script.h"
 #include "frontends/headless/StageQuery.h"
 #include "platform/display/Graphics.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -238,8 +239,8 @@ TEST_F(ScriptVerbs, DumpSummarisesTheTree) {
 }
 
 TEST_F(ScriptVerbs, DumpAndScreenshotWriteFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "frontends_script_verbs";
-    std::filesystem::create_directories(dir);
+    const testsupport::TempFolder folder("script-verbs");
+    const std::filesystem::path& dir = folder.path();
     auto json = (dir / "tree.json").string(), png = (dir / "shot.png").string();
     auto s = run("dump " + json + "\nscreenshot " + png + "\n");
     ASSERT_TRUE(s.ok()) << s.reason();

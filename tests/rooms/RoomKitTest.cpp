@@ -147,6 +147,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "INVENTORY", "VISIBLE", "false", nullptr, {}},
         {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
          "ACTIVATE", "mcHeroe", nullptr, {}},
+        {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
+         {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
@@ -172,10 +176,6 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcHeroe.mcGuia", ""}}},
         {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
-        {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
-         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
-        {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
-         {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
              EXPECT_EQ(t.MoveMode, "DIRECT");
@@ -249,6 +249,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          nullptr, {}},
         {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
          "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ShowHintButton", [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "SHOW", "", nullptr, {}},
+        {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "HIDE", "", nullptr, {}},
+        {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
+         [](T t) {
+             const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
+             ASSERT_NE(decide, nullptr);
+             EXPECT_EQ(decide->Type, "CONDITIONAL");
+             EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"REQUEST_AD"});
+             ASSERT_EQ(decide->Conditions.size(), 2u);
+             EXPECT_EQ(decide->Conditions[0]->Condition, "HAVE@ADS_RETURNED");
+             EXPECT_EQ(decide->Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
+             // The other row leads nowhere: with no advert back, nothing more runs.
+             EXPECT_EQ(decide->Conditions[1]->Condition, "ELSE");
+             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Conditions[1]->TargetTaskId), nullptr);
+             const engine::Task* show = t.OwnerFriend->FindAction("MUESTRA_ANUNCIO");
+             ASSERT_NE(show, nullptr);
+             EXPECT_EQ(show->Type, "SHOW_AD");
+             EXPECT_TRUE(show->AndPreviousIds.empty());  // started only by the row
+         },
+         {}},
         {"ChangeScene",
          [](rooms::Sequence& s) {
              return s.ChangeScene("A_CUARTO_OTRO", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "INICIO");
@@ -306,6 +328,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
     }
 }
 
+// Each way of losing has its screen, started by name; the music comes back after whichever closes.
+TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+    s.Dummy("INICIO", "START");
+    s.LoseScreens("PERDISTE_", {"Monje1", "Monje2"}, "MUSICA");
+    const engine::Friend& seq = s.Record();
+    for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Monje1"}, std::pair{"PERDISTE_2", "Monje2"}}) {
+        const engine::Task* popup = seq.FindAction(name);
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(popup->MovieName, "mcPerdiste");
+        EXPECT_EQ(Text(popup->FrameLabel), frame);
+        EXPECT_TRUE(popup->AndPreviousIds.empty());
+    }
+    const engine::Task* music = seq.FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->SubType, "RESUME_MUSIC");
+    EXPECT_TRUE(music->AndPreviousIds.empty());
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+}
+
 TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
@@ -313,6 +357,18 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     ASSERT_FALSE(rooms::NamedClips().empty());
     EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
+}
+
+TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(Text(move->GuideClipName), "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
 }
 
 // The exit walks to the arrow's own target ("WALK" "TARGET"), then changes the scene.
@@ -514,25 +570,47 @@ TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
 namespace {
 
 // A room the player walks in opens with its start, delay item, scene items and hero, in that order.
-TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+// A room clip with the hero and the floor, opened by the kit: the ids of the items it declared.
+struct OpenedRoom {
     engine::Engine e;
-    e.Root = NewClip("root");
-    engine::ClipPtr room = NewClip("mcCuartoPrueba");
-    room->addChild(NewClip("mcVukoFennic"));
-    room->addChild(NewClip("mcWalkRange"));
-    e.Root->addChild(room);
-    e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
-    engine::Builder api(e);
-    rooms::RoomKit kit(api, "CUARTO_PRUEBA", FixtureTexts());
-    ASSERT_NE(kit.Open("mcVukoFennic"), nullptr);
-    std::vector<std::string> ids;
-    for (int n = 1; n <= e.Items.Size(); ++n)
-        if (e.Items[n]) ids.push_back(e.Items[n]->Name);
-    EXPECT_EQ(ids, (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
-                                             "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    engine::Builder api{e};
+    rooms::RoomKit kit{api, "CUARTO_PRUEBA", FixtureTexts()};
+
+    OpenedRoom() {
+        e.Root = NewClip("root");
+        engine::ClipPtr room = NewClip("mcCuartoPrueba");
+        room->addChild(NewClip("mcVukoFennic"));
+        room->addChild(NewClip("mcWalkRange"));
+        e.Root->addChild(room);
+        e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (int n = 1; n <= e.Items.Size(); ++n)
+            if (e.Items[n]) ids.push_back(e.Items[n]->Name);
+        return ids;
+    }
+};
+
+TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic"), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA",
+                                                      "INVENTORYCUARTOPRUEBA", "MOUSECUARTOPRUEBA",
+                                                      "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
     EXPECT_EQ(rooms::PlayableCharacters()["CUARTO_PRUEBA"], "VUKO_FENNIC_CUARTO_PRUEBA");
-    rooms::RoomKit missing(api, "CUARTO_NINGUNO", FixtureTexts());
+    rooms::RoomKit missing(opened.api, "CUARTO_NINGUNO", FixtureTexts());
     EXPECT_EQ(missing.Open("mcVukoFennic"), nullptr);
+}
+
+// A stand-in opened without its delay item: a launch of one of its sequences finds nothing to queue.
+TEST(RoomKit, AStandInMayOpenWithoutItsDelayItem) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic", false), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
+                                                      "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA",
+                                                      "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    EXPECT_TRUE(opened.e.DeclarationErrors().empty());
 }
 
 }  // namespace
