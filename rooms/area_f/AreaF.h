@@ -5,7 +5,7 @@
 
 namespace rooms {
 
-// The villain's game room: the intro of his game; its finale is still empty.
+// The villain's game room: the intro of his game and its finale.
 class SF_CuartoVodeveTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
