@@ -500,11 +500,12 @@ Status verbAssertVariable(ScriptContext& ctx, const ScriptArgs& args) {
     return Status::Ok();
 }
 
-// The music the game plays: the last one a room or a task started.
+// The music the game plays: the last one a room or a task started, "none" once it is stopped.
 Status verbAssertMusic(ScriptContext& ctx, const ScriptArgs& args) {
     auto e = engineOf(ctx, "assert music");
     if (!e) return e.status();
-    const std::string is = e.value()->PrevAmbSound.empty() ? "none" : e.value()->PrevAmbSound;
+    const engine::Engine& engine = *e.value();
+    const std::string is = engine.PlayingSceneMusic && !engine.PrevAmbSound.empty() ? engine.PrevAmbSound : "none";
     if (is != args[0]) return Status::Fail("the music is " + inQuotes(is) + ", expected " + inQuotes(args[0]));
     return Status::Ok();
 }

@@ -15,6 +15,8 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
 void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_BANO_ABUELA", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_BANO_ABUELA", false);
     room.Pickup("mcBancaInv", "BANCA_INV", "BANCA");
     room.Pickup("mcChipRobotInv", "CHIP_ROBOT_INV", "CHIP_ROBOT");
     room.Pickup("mcSerruchoInv", "SERRUCHO_INV", "SERRUCHO");

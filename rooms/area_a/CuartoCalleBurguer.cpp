@@ -15,6 +15,8 @@ const TextTable& SF_CuartoCalleBurguerTasks::Texts() {
 void SF_CuartoCalleBurguerTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CALLE_BURGUER", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_CALLE_BURGUER", false);
     room.Pickup("mcMasaPizzaInv", "MASA_PIZZA_INV", "MASA_PIZZA");
 }
 

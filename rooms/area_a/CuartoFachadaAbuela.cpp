@@ -13,6 +13,8 @@ const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
 void SF_CuartoFachadaAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_FACHADA_ABUELA", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_FACHADA_ABUELA", false);
     room.Pickup("mcSkateInv", "SKATE_INV", "SKATE");
 }
 

@@ -36,7 +36,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The robot room; for now only its way back left to the play room.
+// The robot room: the heap of robot pieces, the mount for the mechanical hand, the hook whose taking
+// wakes the robot dog, and the exit that is the chase's escape.
 class SF_CuartoRobotTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

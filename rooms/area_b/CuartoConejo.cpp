@@ -12,11 +12,14 @@ const TextTable& SF_CuartoConejoTasks::Texts() {
 void SF_CuartoConejoTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CONEJO", Texts());
     if (!room.Open("mcVukoFennic")) return;
-    // The lobby's right exit switches the computer on once the ruin is won.
+    // The lobby's right exit switches the computer on once the ruin is won; the map plugs it into
+    // its battery as the player travels away.
     if (engine::Item* computer = room.Prop("mcComputadoraConejo", "COMPUTADORA_CONEJO", {"Prendida2"}))
         computer->RemoveMouseEvents(false);
-    // A goto on the item moves its drawing, so the drawing needs the label as well.
+    // A goto on the item moves its drawing, so the drawing needs the labels as well;
+    // the battery's look is the drawing's alone.
     room.NeedLabel("COMPUTADORA_CONEJO", "Prendida2", "mcGraph");
+    room.NeedLabel("COMPUTADORA_CONEJO", "EnchufadoBateria", "mcGraph");
     room.Exit("mcFlechaIzquierda", "CUARTO_LOBBY_RUIN", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
     // The lobby shows this walk block as it changes into this room.
     room.HideClips({"mcBlockWalk"});

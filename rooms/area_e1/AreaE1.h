@@ -9,15 +9,24 @@ class RoomKit;
 
 // Rooms of the gorilla's and the tall faceless man's area.
 
-// The gorilla's facade, the area's hub: for now the way to the businessman and back.
+// The gorilla's facade, the area's hub: the branches over the windows, the door, the rope, the fruit
+// throw and the escape from the gorilla.
 class SF_CuartoFachadaGorilaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The gorilla's house: for now the golden idol the businessman wants.
+// The gorilla's house: for now the golden idol the businessman wants, the way out and the branches
+// seen from inside.
 class SF_CuartoGorilaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The gorilla's trap clearing: for now the way back to the facade and the places the hero is put.
+class SF_CuartoTrampaGorilaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

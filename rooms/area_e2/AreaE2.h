@@ -5,6 +5,13 @@
 
 namespace rooms {
 
+// The map room, through which the player travels between the areas.
+class SF_CuartoMapaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // Rooms of the mutant and the forest; for now only the inventory items other areas hand over or use.
 
 // The mutant's room: the mechanical hand and the short rope.

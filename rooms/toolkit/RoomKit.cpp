@@ -62,11 +62,11 @@ engine::Scene* RoomKit::Begin(const SceneSwitches& switches) {
     return scene;
 }
 
-engine::Scene* RoomKit::Open(const std::string& hero) {
+engine::Scene* RoomKit::Open(const std::string& hero, bool delayItem) {
     engine::Scene* scene = Begin();
     if (!scene) return nullptr;
     StartGame();
-    DelayItem();
+    if (delayItem) DelayItem();
     SceneItems();
     Character(hero, IdOfClip(hero, "mc", "") + "_" + sceneId_);
     return scene;

@@ -82,8 +82,9 @@ public:
     engine::Scene* Begin(const SceneSwitches& switches = {});
     // Begin, then what a room the player walks in declares first, in this order: the start, the delay
     // item, the scene's items and the playable character of clip `hero` (its id the clip's name in
-    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO").
-    engine::Scene* Open(const std::string& hero);
+    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO"). Without
+    // `delayItem` there is none: a stand-in's sequences that other rooms launch then queue nothing.
+    engine::Scene* Open(const std::string& hero, bool delayItem = true);
     // "STARTGAME" (kind "S") with its sequence: a "DUMMY" entry "INICIO", then (unless `hintButton` is
     // false) the hint button shown. A room adds what its start hands over after "INICIO".
     Sequence StartGame(bool hintButton = true);

@@ -46,6 +46,10 @@ engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<s
 }
 
 engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
+    return Decide(name, std::vector<Branch>(rows), previous);
+}
+
+engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
@@ -202,6 +206,14 @@ engine::Task* Sequence::HideClip(const std::string& name, const std::string& cli
     return hide;
 }
 
+engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "true", previous);
+}
+
+engine::Task* Sequence::HideInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "false", previous);
+}
+
 engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = "mcBlockWalk";
@@ -262,12 +274,15 @@ engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& i
 }
 
 engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                               const std::string& previous) {
+                               const std::string& previous, const std::string& guideRoom) {
     engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
     move->ItemName = engine::Value(item);
     move->MoveMode = "DIRECT";
     move->GuideClipName = engine::Value(guide);
-    room_.NeedClip(guide);
+    if (guideRoom.empty())
+        room_.NeedClip(guide);
+    else
+        NamedClips().push_back({guideRoom, guide, name});
     return move;
 }
 
@@ -309,6 +324,10 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
         for (const char* pose : {"Stand_Lateral@", "Walk_Front@"})
             NamedClips().push_back({room_.SceneId(), clip, name, pose + alias});
     return task;
+}
+
+engine::Task* Sequence::Activate(const std::string& name, const std::string& clip, const std::string& previous) {
+    return Step(name, "CHARACTER", "ACTIVATE", clip, previous);
 }
 
 engine::Task* Sequence::MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,

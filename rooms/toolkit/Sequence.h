@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Friend;
@@ -70,6 +71,8 @@ public:
     engine::Task* JoinAny(const std::string& name, std::initializer_list<std::string> branches);
     // "CONDITIONAL": the first row whose condition holds names the task that runs next.
     engine::Task* Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous);
+    // The same with rows a room assembles from a table.
+    engine::Task* Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous);
     // "ACTION" "ADD" and "DROP" of a ";"-list of progress flags.
     engine::Task* AddFlag(const std::string& name, const std::string& flags, const std::string& previous);
     engine::Task* DropFlag(const std::string& name, const std::string& flags, const std::string& previous);
@@ -127,6 +130,9 @@ public:
     // "MOVIE" "VISIBLE" true and false of the room's clip `clip`, an item's or none.
     engine::Task* ShowClip(const std::string& name, const std::string& clip, const std::string& previous);
     engine::Task* HideClip(const std::string& name, const std::string& clip, const std::string& previous);
+    // "INVENTORY" "VISIBLE" true and false: the inventory band and its boxes.
+    engine::Task* ShowInventory(const std::string& name, const std::string& previous);
+    engine::Task* HideInventory(const std::string& name, const std::string& previous);
     // "MOVIE" "VISIBLE" true on the current scene's "mcBlockWalk"; after a scene change in the same
     // step, the new room's.
     engine::Task* ShowWalkBlock(const std::string& name, const std::string& previous);
@@ -149,9 +155,10 @@ public:
                          const std::string& previous, const std::string& walker = "");
     // "WALK" "ITEM": to the item.
     engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
-    // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking.
+    // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move
+    // that follows a scene change names the room `guideRoom` whose clip holds the guide.
     engine::Task* MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                         const std::string& previous);
+                         const std::string& previous, const std::string& guideRoom = "");
     // "POSITION": `who` ("" the current character) stands facing `facing`.
     engine::Task* Face(const std::string& name, const std::string& facing, const std::string& previous,
                        const std::string& who = "");
@@ -165,6 +172,9 @@ public:
     // ("" its own again).
     engine::Task* WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
                             const std::string& previous);
+    // "CHARACTER" "ACTIVATE": the character of clip `clip` becomes the current one, when the current
+    // room holds that clip.
+    engine::Task* Activate(const std::string& name, const std::string& clip, const std::string& previous);
     // "CHARACTER" "CHANGE_SCENE": the character of clip `clip` moves to the room `scene`.
     engine::Task* MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
                                 const std::string& previous);

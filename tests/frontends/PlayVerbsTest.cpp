@@ -137,6 +137,11 @@ const VerbCase kCases[] = {
     {"MusicOfTheRoom", "assert music fondo_celda_low\n", ""},
     {"MusicMismatch", "assert music vodeve_music_new\n",
      "the music is \"fondo_celda_low\", expected \"vodeve_music_new\""},
+    {"MusicStoppedPlaysNone", "assert music fondo_low\n", "the music is \"none\", expected \"fondo_low\"",
+     [](engine::Engine& e) {
+         e.PlayingSceneMusic = false;
+         e.PrevAmbSound = "fondo_low";
+     }},
 };
 
 class PlayVerbs : public ::testing::TestWithParam<VerbCase> {};

@@ -141,6 +141,12 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "true", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
         {"HideClip", [](rooms::Sequence& s) { return s.HideClip("OCULTA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
          "false", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ShowInventory", [](rooms::Sequence& s) { return s.ShowInventory("MUESTRA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "true", nullptr, {}},
+        {"HideInventory", [](rooms::Sequence& s) { return s.HideInventory("OCULTA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "false", nullptr, {}},
+        {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
+         "ACTIVATE", "mcHeroe", nullptr, {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
@@ -291,6 +297,18 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     ASSERT_FALSE(rooms::NamedClips().empty());
     EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
+}
+
+TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(Text(move->GuideClipName), "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
 }
 
 // The exit walks to the arrow's own target ("WALK" "TARGET"), then changes the scene.
@@ -492,25 +510,47 @@ TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
 namespace {
 
 // A room the player walks in opens with its start, delay item, scene items and hero, in that order.
-TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+// A room clip with the hero and the floor, opened by the kit: the ids of the items it declared.
+struct OpenedRoom {
     engine::Engine e;
-    e.Root = NewClip("root");
-    engine::ClipPtr room = NewClip("mcCuartoPrueba");
-    room->addChild(NewClip("mcVukoFennic"));
-    room->addChild(NewClip("mcWalkRange"));
-    e.Root->addChild(room);
-    e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
-    engine::Builder api(e);
-    rooms::RoomKit kit(api, "CUARTO_PRUEBA", FixtureTexts());
-    ASSERT_NE(kit.Open("mcVukoFennic"), nullptr);
-    std::vector<std::string> ids;
-    for (int n = 1; n <= e.Items.Size(); ++n)
-        if (e.Items[n]) ids.push_back(e.Items[n]->Name);
-    EXPECT_EQ(ids, (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
-                                             "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    engine::Builder api{e};
+    rooms::RoomKit kit{api, "CUARTO_PRUEBA", FixtureTexts()};
+
+    OpenedRoom() {
+        e.Root = NewClip("root");
+        engine::ClipPtr room = NewClip("mcCuartoPrueba");
+        room->addChild(NewClip("mcVukoFennic"));
+        room->addChild(NewClip("mcWalkRange"));
+        e.Root->addChild(room);
+        e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (int n = 1; n <= e.Items.Size(); ++n)
+            if (e.Items[n]) ids.push_back(e.Items[n]->Name);
+        return ids;
+    }
+};
+
+TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic"), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA",
+                                                      "INVENTORYCUARTOPRUEBA", "MOUSECUARTOPRUEBA",
+                                                      "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
     EXPECT_EQ(rooms::PlayableCharacters()["CUARTO_PRUEBA"], "VUKO_FENNIC_CUARTO_PRUEBA");
-    rooms::RoomKit missing(api, "CUARTO_NINGUNO", FixtureTexts());
+    rooms::RoomKit missing(opened.api, "CUARTO_NINGUNO", FixtureTexts());
     EXPECT_EQ(missing.Open("mcVukoFennic"), nullptr);
+}
+
+// A stand-in opened without its delay item: a launch of one of its sequences finds nothing to queue.
+TEST(RoomKit, AStandInMayOpenWithoutItsDelayItem) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic", false), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
+                                                      "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA",
+                                                      "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    EXPECT_TRUE(opened.e.DeclarationErrors().empty());
 }
 
 }  // namespace
