@@ -56,6 +56,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoHombreNegociosTasks>("CUARTO_HOMBRE_NEGOCIOS"),
         Entry<SF_CuartoVodeveTasks>("CUARTO_VODEVE"),
         Entry<SF_CuartoDesarrolladoresTasks>("CUARTO_DESARROLLADORES"),
+        Entry<SF_CuartoFachadaDesarrolladoresTasks>("CUARTO_FACHADA_DESARROLLADORES"),
         Entry<SF_CuartoJeffTasks>("CUARTO_JEFF"),
         Entry<SF_CuartoPrevioJeftTasks>("CUARTO_PREVIO_JEFT"),
         Entry<SF_CuartoPosteriorJeffTasks>("CUARTO_POSTERIOR_JEFF"),

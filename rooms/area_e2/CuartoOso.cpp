@@ -5,7 +5,7 @@ namespace rooms {
 
 const TextTable& SF_CuartoOsoTasks::Texts() {
     static const TextTable texts("CUARTO_OSO", {
-        {"CABLE_CONEJO", {"Un cable eléctrico con conectores", "An electric cable with connectors",
+        {"CABLE_CONEJO", {"Un cable eléctrico con conectores", "An electrical cable with connectors",
                           "Um cabo elétrico com conectores", "Un câble électrique avec connecteurs",
                           "Ein Stromkabel mit Steckern", "Un cavo elettrico con connettori",
                           "Электрический кабель с разъёмами"}},

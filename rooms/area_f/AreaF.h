@@ -19,6 +19,13 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The street before the developers' office: a rope to pick up and the intercom that rings them.
+class SF_CuartoFachadaDesarrolladoresTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The bridge room; for now only the way back from the far bank.
 class SF_CuartoJeffTasks : public engine::RoomBuilder {
 public:

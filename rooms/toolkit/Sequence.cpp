@@ -355,6 +355,24 @@ engine::Task* Sequence::FreeInput(const std::string& name, const std::string& pr
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
 }
 
+// ---- Hints and adverts
+
+engine::Task* Sequence::ShowHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "SHOW", "", previous);
+}
+
+engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+}
+
+engine::Task* Sequence::OfferAdvert(const std::string& previous) {
+    engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
+    // Without an advert the row names no task of the sequence, so the branch just ends.
+    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
+    Step("MUESTRA_ANUNCIO", "SHOW_AD", "", "", "");
+    return request;
+}
+
 // ---- Scenes, sounds and endings
 
 engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& destination,
@@ -367,6 +385,17 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     change->UseSceneFade = false;
     if (!arrival.empty()) NamedClips().push_back({destination, arrival, name});
     return change;
+}
+
+engine::Task* Sequence::Zoom(const std::string& name, const std::string& frame, const std::string& previous) {
+    engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
+    zoom->MovieName = frame;
+    room_.NeedClip(frame);
+    return zoom;
+}
+
+engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& previous) {
+    return Step(name, "ZOOM", "RESET", "", previous);
 }
 
 engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
@@ -388,6 +417,19 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
     popup->FrameLabel = engine::Value(loss);
     Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
+}
+
+void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+                           const std::string& musicName) {
+    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    int n = 0;
+    for (const char* loss : losses) {
+        const std::string name = prefix + std::to_string(++n);
+        engine::Task* popup = Step(name, "SCREEN", "", "", "");
+        popup->MovieName = "mcPerdiste";
+        popup->FrameLabel = engine::Value(loss);
+        music->AddOrPrevious(name);
+    }
 }
 
 }  // namespace rooms

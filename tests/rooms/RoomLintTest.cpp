@@ -414,8 +414,8 @@ TEST(RoomLint, APoseTheCharacterLacksIsReported) {
     ShippedWorld world({std::filesystem::path(ADV_TEST_FIXTURES) / "rooms" / "robot_without_crouch"}, {"CUARTO_MONJE"});
     ASSERT_NE(world.E.FindScene("CUARTO_MONJE"), nullptr);
     std::vector<std::string> problems = CharacterLabelProblems(world.E);
-    // The pick-up of the lying trampoline and the two take-backs each crouch.
-    ASSERT_EQ(problems.size(), 3u);
+    // The pick-up of the lying trampoline, the two take-backs and the honeycomb's pick-up each crouch.
+    ASSERT_EQ(problems.size(), 4u);
     for (const std::string& problem : problems) {
         EXPECT_NE(problem.find("mcVukoRobot"), std::string::npos) << problem;
         EXPECT_NE(problem.find("\"AgachaPerfil_D\""), std::string::npos) << problem;
