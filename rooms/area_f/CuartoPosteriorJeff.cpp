@@ -17,7 +17,7 @@ void TakeTrophy(RoomKit& room, engine::Item& trophy) {
     Sequence tap = room.OnTap(trophy);
     tap.Dummy("DUMMY_2", "START");
     tap.AddFlag("ADD_HINT_AGARRA_TROFEO", "HINT_AGARRA_TROFEO", "DUMMY_2");
-    tap.Step("HINT_BUTTON_HIDE", "HINT_BUTTON", "HIDE", "", "DUMMY_2");
+    tap.HideHintButton("HINT_BUTTON_HIDE", "DUMMY_2");
     tap.WalkToTarget("CAMINAR", "BACK", "DUMMY_2");
     tap.Pose("ESTIRA_MANO_ESPALDA", "CURRENT_CHARACTER", "EstiraManoEspalda", 10, "CAMINAR");
     tap.Gain("GANA_TROFEO_DORADO_INV", Trophy, "ESTIRA_MANO_ESPALDA");
