@@ -222,6 +222,15 @@ TEST_F(ScriptVerbs, PropertiesCoverDynamicValues) {
     EXPECT_NE(s.reason().find("expected '12 34'"), std::string::npos) << s.reason();
 }
 
+TEST_F(ScriptVerbs, TheMaskPropertyNamesTheClipThatCutsTheObject) {
+    EXPECT_TRUE(run("assert property mcButton mask null").ok());
+    button->setMask(door);
+    EXPECT_TRUE(run("assert property mcButton mask root.mcDoor").ok());
+    auto s = run("assert property mcButton mask null");
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.reason().find("is 'root.mcDoor'"), std::string::npos) << s.reason();
+}
+
 TEST_F(ScriptVerbs, DumpSummarisesTheTree) {
     ASSERT_TRUE(run("dump").ok());
     auto j = nlohmann::json::parse(out.str());
