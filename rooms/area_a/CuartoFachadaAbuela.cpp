@@ -5,7 +5,8 @@ namespace rooms {
 
 const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
     static const TextTable texts("CUARTO_FACHADA_ABUELA", {
-        {"SKATE", {"Patineta", "Skateboard", "Skate", "Skateboard", "Skateboard", "Skateboard", "Скейтборд"}},
+        {"SKATE", {"Un skateboard", "A skateboard", "Um skate", "Un skateboard", "Ein Skateboard", "Uno skateboard",
+                   "Скейтборд"}},
     });
     return texts;
 }

@@ -5,6 +5,10 @@ namespace rooms {
 
 const TextTable& SF_CuartoSlendermanTasks::Texts() {
     static const TextTable texts("CUARTO_SLENDERMAN", {
+        {"PISTOLA_IDEAS", {"Una pistola estimuladora de ondas cerebrales", "A brain-wave stimulating gun",
+                           "Uma pistola estimuladora de ondas cerebrais", "Un pistolet stimulateur d'ondes cérébrales",
+                           "Eine Pistole, die Hirnwellen anregt", "Una pistola stimolatrice di onde cerebrali",
+                           "Пистолет, стимулирующий мозговые волны"}},
         {"CUERDA_CORTA", {"Una soga corta", "A short rope", "Uma corda curta", "Une corde courte", "Ein kurzes Seil",
                           "Una corda corta", "Короткая верёвка"}},
         {"PALA", {"Una pala", "A shovel", "Uma pá", "Une pelle", "Eine Schaufel", "Una pala", "Лопата"}},
@@ -17,6 +21,7 @@ const TextTable& SF_CuartoSlendermanTasks::Texts() {
 void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_SLENDERMAN", Texts());
     if (!room.Open("mcVukoRobot")) return;
+    room.Pickup("mcPistolaIdeasInv", "PISTOLA_IDEAS_INV", "PISTOLA_IDEAS");
     room.Pickup("mcCuerdaCortaInv", "CUERDA_CORTA_INV", "CUERDA_CORTA");
     // Labelled from the start: the gorilla's facade hands them over.
     room.HandedOver("mcPalaInv", "PALA_INV", "PALA");

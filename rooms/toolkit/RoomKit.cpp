@@ -75,7 +75,7 @@ engine::Scene* RoomKit::Open(const std::string& hero, bool delayItem) {
 Sequence RoomKit::StartGame(bool hintButton) {
     Sequence start = On(*Add("", "STARTGAME", "S"), "STARTGAME");
     start.Dummy("INICIO", "START");
-    if (hintButton) start.Step("MUESTRA_BOTON_PISTA", "HINT_BUTTON", "SHOW", "", "INICIO");
+    if (hintButton) start.ShowHintButton("MUESTRA_BOTON_PISTA", "INICIO");
     return start;
 }
 

@@ -271,6 +271,24 @@ engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide
     return walk;
 }
 
+engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                                   const std::string& spacing, const std::string& previous) {
+    engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
+    walk->CharacterMovieName = engine::Value(walker);
+    walk->TargetMovieCharacter = engine::Value(target);
+    walk->MovieName = spacing;
+    walk->RestoreFacing = true;
+    walk->JumpToTarget = engine::Value(false);
+    room_.NeedClip(target + "." + spacing);
+    return walk;
+}
+
+engine::Task* Sequence::Watch(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* watch = Step(name, "WATCH", "ITEM", "", previous);
+    watch->ItemName = engine::Value(item);
+    return watch;
+}
+
 engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& item, const std::string& previous) {
     engine::Task* walk = Step(name, "WALK", "ITEM", "", previous);
     walk->ItemName = engine::Value(item);
@@ -359,6 +377,24 @@ engine::Task* Sequence::FreeInput(const std::string& name, const std::string& pr
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
 }
 
+// ---- Hints and adverts
+
+engine::Task* Sequence::ShowHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "SHOW", "", previous);
+}
+
+engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+}
+
+engine::Task* Sequence::OfferAdvert(const std::string& previous) {
+    engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
+    // Without an advert the row names no task of the sequence, so the branch just ends.
+    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
+    Step("MUESTRA_ANUNCIO", "SHOW_AD", "", "", "");
+    return request;
+}
+
 // ---- Scenes, sounds and endings
 
 engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& destination,
@@ -373,6 +409,17 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     return change;
 }
 
+engine::Task* Sequence::Zoom(const std::string& name, const std::string& frame, const std::string& previous) {
+    engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
+    zoom->MovieName = frame;
+    room_.NeedClip(frame);
+    return zoom;
+}
+
+engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& previous) {
+    return Step(name, "ZOOM", "RESET", "", previous);
+}
+
 engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
     music->SoundName = engine::Value(sound);
@@ -385,16 +432,32 @@ engine::Task* Sequence::Sound(const std::string& name, const std::string& sound,
     return play;
 }
 
-engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
-                                  const std::string& previous) {
+engine::Task* Sequence::LosePopup(const std::string& name, const std::string& loss, const std::string& previous) {
     engine::Task* popup = Step(name, "SCREEN", "", "", previous);
     popup->MovieName = "mcPerdiste";
     popup->FrameLabel = engine::Value(loss);
+    return popup;
+}
+
+engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
+                                  const std::string& previous) {
+    engine::Task* popup = LosePopup(name, loss, previous);
     if (engine::Task* music = sequence_.FindAction(musicName))
         music->AddOrPrevious(name);
     else
         Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
+}
+
+void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+                           const std::string& musicName) {
+    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    int n = 0;
+    for (const char* loss : losses) {
+        const std::string name = prefix + std::to_string(++n);
+        LosePopup(name, loss, "");
+        music->AddOrPrevious(name);
+    }
 }
 
 }  // namespace rooms

@@ -155,6 +155,13 @@ public:
     engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
                          const std::string& previous, const std::string& walker = "",
                          const std::string& guideRoom = "");
+    // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
+    // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
+    // each other.
+    engine::Task* WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                             const std::string& spacing, const std::string& previous);
+    // "WATCH" "ITEM": the current character turns towards `item`.
+    engine::Task* Watch(const std::string& name, const std::string& item, const std::string& previous);
     // "WALK" "ITEM": to the item.
     engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
     // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move
@@ -185,14 +192,26 @@ public:
                                 const std::string& previous);
     engine::Task* FreeInput(const std::string& name, const std::string& previous);
 
+    // ---- Hints and adverts
+    // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".
+    engine::Task* ShowHintButton(const std::string& name, const std::string& previous);
+    engine::Task* HideHintButton(const std::string& name, const std::string& previous);
+    // An advert between stretches of play: "REQUEST_AD", then "DECIDE_ADS_RETURNED" starts the advert
+    // "MUESTRA_ANUNCIO" ("SHOW_AD") only when one came back, else nothing. Returns the request.
+    engine::Task* OfferAdvert(const std::string& previous);
+
     // ---- Scenes, sounds and endings
     // "SCENE" "CHANGE" without a fade to `destination`, arriving at `arrival` (a clip path in that
     // room, "" where the hero stands) facing `arrivalFacing`.
     engine::Task* ChangeScene(const std::string& name, const std::string& destination, const std::string& arrival,
                               const std::string& arrivalFacing, const std::string& previous);
+    // "ZOOM" "DIRECT": the view jumps to the room's clip `frame`, which then spans the stage's width;
+    // "ZOOM" "RESET" brings the whole room back.
+    engine::Task* Zoom(const std::string& name, const std::string& frame, const std::string& previous);
+    engine::Task* ZoomReset(const std::string& name, const std::string& previous);
     // "SCENE" "CHANGE_MUSIC": the scene's music becomes `sound`, looping.
     engine::Task* Music(const std::string& name, const std::string& sound, const std::string& previous);
-    // "SOUND" "PLAY" of a sound of the sound list, once.
+    // "SOUND" "ASINCRONO" of a sound of the sound list, once.
     engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is
     // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Screens of one
@@ -200,8 +219,14 @@ public:
     // Returns the popup.
     engine::Task* LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
                              const std::string& previous);
+    // One lose screen per way of losing, `prefix` 1, 2, ... at the frames `losses`, each started by
+    // name (a row of a "CONDITIONAL"); whichever is closed, the room's music plays again (one
+    // "SCENE" "RESUME_MUSIC" `musicName` after any of them).
+    void LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses, const std::string& musicName);
 
 private:
+    // The lose screen's popup alone.
+    engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
     engine::Task* ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
                            const std::string& item, const std::string& previous);
     engine::Task* Launch(const std::string& name, const std::string& type, const std::string& subtype,

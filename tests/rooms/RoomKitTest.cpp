@@ -147,6 +147,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "INVENTORY", "VISIBLE", "false", nullptr, {}},
         {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
          "ACTIVATE", "mcHeroe", nullptr, {}},
+        {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
+         {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
@@ -160,6 +164,18 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcGuia", ""}}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
          "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
+        {"WalkBeside",
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); }, "WALK",
+         "CHARACTER", "", [](T t) {
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcPuerta");
+             EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
+             EXPECT_EQ(t.MovieName, "mcGuia");
+             EXPECT_TRUE(t.RestoreFacing);
+             EXPECT_EQ(Text(t.JumpToTarget), "false");
+         },
+         {{"mcHeroe.mcGuia", ""}}},
+        {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
              EXPECT_EQ(t.MoveMode, "DIRECT");
@@ -233,6 +249,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          nullptr, {}},
         {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
          "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ShowHintButton", [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "SHOW", "", nullptr, {}},
+        {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "HIDE", "", nullptr, {}},
+        {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
+         [](T t) {
+             const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
+             ASSERT_NE(decide, nullptr);
+             EXPECT_EQ(decide->Type, "CONDITIONAL");
+             EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"REQUEST_AD"});
+             ASSERT_EQ(decide->Conditions.size(), 2u);
+             EXPECT_EQ(decide->Conditions[0]->Condition, "HAVE@ADS_RETURNED");
+             EXPECT_EQ(decide->Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
+             // The other row leads nowhere: with no advert back, nothing more runs.
+             EXPECT_EQ(decide->Conditions[1]->Condition, "ELSE");
+             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Conditions[1]->TargetTaskId), nullptr);
+             const engine::Task* show = t.OwnerFriend->FindAction("MUESTRA_ANUNCIO");
+             ASSERT_NE(show, nullptr);
+             EXPECT_EQ(show->Type, "SHOW_AD");
+             EXPECT_TRUE(show->AndPreviousIds.empty());  // started only by the row
+         },
+         {}},
         {"ChangeScene",
          [](rooms::Sequence& s) {
              return s.ChangeScene("A_CUARTO_OTRO", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "INICIO");
@@ -288,6 +326,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
         EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
     }
+}
+
+// Each way of losing has its screen, started by name; the music comes back after whichever closes.
+TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+    s.Dummy("INICIO", "START");
+    s.LoseScreens("PERDISTE_", {"Monje1", "Monje2"}, "MUSICA");
+    const engine::Friend& seq = s.Record();
+    for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Monje1"}, std::pair{"PERDISTE_2", "Monje2"}}) {
+        const engine::Task* popup = seq.FindAction(name);
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(popup->MovieName, "mcPerdiste");
+        EXPECT_EQ(Text(popup->FrameLabel), frame);
+        EXPECT_TRUE(popup->AndPreviousIds.empty());
+    }
+    const engine::Task* music = seq.FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->SubType, "RESUME_MUSIC");
+    EXPECT_TRUE(music->AndPreviousIds.empty());
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
 TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {

@@ -244,7 +244,10 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
         } else {
             // Its own room's item, else another room's: the lint's world has no id index, so by name.
             engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-            targets.push_back(target ? target : e.Storage().FindItemByName(id));
+            if (!target) target = e.Storage().FindItemByName(id);
+            // An item no room declares yet belongs to a room still to come, which draws its animation.
+            if (!target) return;
+            targets.push_back(target);
         }
         for (engine::Item* target : targets) {
             if (!target || !target->mc) {
@@ -415,8 +418,8 @@ TEST(RoomLint, APoseTheCharacterLacksIsReported) {
     ShippedWorld world({std::filesystem::path(ADV_TEST_FIXTURES) / "rooms" / "robot_without_crouch"}, {"CUARTO_MONJE"});
     ASSERT_NE(world.E.FindScene("CUARTO_MONJE"), nullptr);
     std::vector<std::string> problems = CharacterLabelProblems(world.E);
-    // The pick-up of the lying trampoline and the two take-backs each crouch.
-    ASSERT_EQ(problems.size(), 3u);
+    // The pick-up of the lying trampoline, the two take-backs and the honeycomb's pick-up each crouch.
+    ASSERT_EQ(problems.size(), 4u);
     for (const std::string& problem : problems) {
         EXPECT_NE(problem.find("mcVukoRobot"), std::string::npos) << problem;
         EXPECT_NE(problem.find("\"AgachaPerfil_D\""), std::string::npos) << problem;
