@@ -3,45 +3,18 @@
 // the gorilla's facade, played headless through the script verbs a walkthrough uses.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 
-#include "engine/model/Engine.h"
-#include "engine/model/Item.h"
-#include "frontends/headless/HeadlessDriver.h"
-#include "frontends/headless/Script.h"
 #include "ShippedGame.h"
 
 namespace {
 
-class GorillaLoseGame {
+class GorillaLoseGame : public roomtests::ScriptedGame {
 protected:
-    void Start() {
-        driver = roomtests::StartIn("CUARTO_FACHADA_GORILA");
-        ASSERT_TRUE(driver);
-        ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
-        runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
-    }
-    engine::Engine& E() { return driver->game()->engine(); }
+    void Start() { ScriptedGame::Start("CUARTO_FACHADA_GORILA"); }
     // What a room of the chase does after a loss: it launches the lose sequence.
-    void LaunchLose() {
-        engine::Item* delay = E().FindItem("DELAY_CUARTO_GORILA");
-        ASSERT_NE(delay, nullptr);
-        E().FriendToLunch = delay->FindSequence("DELAY_CUARTO_GORILA_PIERDE");
-        ASSERT_NE(E().FriendToLunch, nullptr);
-        E().curFramesDelay = E().TotalFramesDelay = 0;
-    }
-    void Play(const std::string& script) {
-        auto ran = runner->runText(script, "gorilla_lose.txt");
-        ASSERT_TRUE(ran) << ran.reason();
-        ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
-    }
-
-    std::unique_ptr<frontends::HeadlessDriver> driver;
-    std::ostringstream out;
-    std::unique_ptr<frontends::ScriptRunner> runner;
+    void LaunchLose() { Launch("DELAY_CUARTO_GORILA", "DELAY_CUARTO_GORILA_PIERDE"); }
 };
 
 // Launched with no loss flag (the player reached the hole in the last chance), it changes nothing.
