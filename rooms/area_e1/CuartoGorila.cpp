@@ -20,6 +20,8 @@ const char* const Gorilla = "GORILA_CASA";
 const char* const Zone = "AUX_AGARRA_IDOLO";
 const char* const Face = "VUKO_VENTANA";
 const char* const DoorArrow = "FLECHA_ARRIBA_CUARTO_GORILA";
+// The ways back from the looks through the facade's right and left windows (seen from inside, the
+// facade's right window is this view's left one).
 const char* const RightWindowArrow = "FLECHA_SUBIR_CUARTO_GORILA";
 const char* const LeftWindowArrow = "FLECHA_BAJAR_CUARTO_GORILA";
 const char* const TrapGorilla = "GORILA_TRAMPA";
