@@ -32,6 +32,13 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The spider's room: for now the gum it hands over.
+class SF_CuartoAranaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The tall faceless man's room: the short rope.
 class SF_CuartoSlendermanTasks : public engine::RoomBuilder {
 public:

@@ -267,6 +267,24 @@ engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide
     return walk;
 }
 
+engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                                   const std::string& spacing, const std::string& previous) {
+    engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
+    walk->CharacterMovieName = engine::Value(walker);
+    walk->TargetMovieCharacter = engine::Value(target);
+    walk->MovieName = spacing;
+    walk->RestoreFacing = true;
+    walk->JumpToTarget = engine::Value(false);
+    room_.NeedClip(target + "." + spacing);
+    return walk;
+}
+
+engine::Task* Sequence::Watch(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* watch = Step(name, "WATCH", "ITEM", "", previous);
+    watch->ItemName = engine::Value(item);
+    return watch;
+}
+
 engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& item, const std::string& previous) {
     engine::Task* walk = Step(name, "WALK", "ITEM", "", previous);
     walk->ItemName = engine::Value(item);

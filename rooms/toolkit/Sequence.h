@@ -153,6 +153,13 @@ public:
     // `guide` of the room, ending facing `facing`.
     engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
                          const std::string& previous, const std::string& walker = "");
+    // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
+    // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
+    // each other.
+    engine::Task* WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                             const std::string& spacing, const std::string& previous);
+    // "WATCH" "ITEM": the current character turns towards `item`.
+    engine::Task* Watch(const std::string& name, const std::string& item, const std::string& previous);
     // "WALK" "ITEM": to the item.
     engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
     // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move

@@ -164,6 +164,18 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcGuia", ""}}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
          "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
+        {"WalkBeside",
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); }, "WALK",
+         "CHARACTER", "", [](T t) {
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcPuerta");
+             EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
+             EXPECT_EQ(t.MovieName, "mcGuia");
+             EXPECT_TRUE(t.RestoreFacing);
+             EXPECT_EQ(Text(t.JumpToTarget), "false");
+         },
+         {{"mcHeroe.mcGuia", ""}}},
+        {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
              EXPECT_EQ(t.MoveMode, "DIRECT");

@@ -243,7 +243,10 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
             targets = NamedCharacters(e, owner, id);
         } else {
             engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-            targets.push_back(target ? target : e.FindItem(id));
+            if (!target) target = e.FindItem(id);
+            // An item no room declares yet belongs to a room still to come, which draws its animation.
+            if (!target) return;
+            targets.push_back(target);
         }
         for (engine::Item* target : targets) {
             if (!target || !target->mc) {
