@@ -48,16 +48,20 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoFachadaGorilaTasks>("CUARTO_FACHADA_GORILA"),
         Entry<SF_CuartoGorilaTasks>("CUARTO_GORILA"),
         Entry<SF_CuartoTrampaGorilaTasks>("CUARTO_TRAMPA_GORILA"),
+        Entry<SF_CuartoAranaTasks>("CUARTO_ARANA"),
         Entry<SF_CuartoSlendermanTasks>("CUARTO_SLENDERMAN"),
         Entry<SF_CuartoMapaTasks>("CUARTO_MAPA"),
         Entry<SF_CuartoMutanteTasks>("CUARTO_MUTANTE"),
+        Entry<SF_CuartoClaroTasks>("CUARTO_CLARO"),
         Entry<SF_CuartoOsoTasks>("CUARTO_OSO"),
         Entry<SF_CuartoCazadoresTasks>("CUARTO_CAZADORES"),
         Entry<SF_CuartoHombreNegociosTasks>("CUARTO_HOMBRE_NEGOCIOS"),
         Entry<SF_CuartoVodeveTasks>("CUARTO_VODEVE"),
         Entry<SF_CuartoDesarrolladoresTasks>("CUARTO_DESARROLLADORES"),
         Entry<SF_CuartoFachadaDesarrolladoresTasks>("CUARTO_FACHADA_DESARROLLADORES"),
+        Entry<SF_CuartoJeffTasks>("CUARTO_JEFF"),
         Entry<SF_CuartoPrevioJeftTasks>("CUARTO_PREVIO_JEFT"),
+        Entry<SF_CuartoPosteriorJeffTasks>("CUARTO_POSTERIOR_JEFF"),
     };
     return rooms;
 }

@@ -123,7 +123,7 @@ void DeclareCaptureInTheLobby(Sequence& capture) {
                     {"ELSE", "MIRA_ROBOT_PERRITO"}},
                    branch);
     capture.WalkTo("CAMINAR_ATRAPADO_LOBBY", "mcGuiaAtrapadoLobbyRuin", "RIGHT", "", "", kLobby);
-    capture.Watch("MIRA_ROBOT_PERRITO", "mcVukoFennic", kDogClip, "");
+    capture.WatchCharacter("MIRA_ROBOT_PERRITO", "mcVukoFennic", kDogClip, "");
     const std::string in = "LUNCHER_ENTRA_ROBOT_LOBBY";
     capture.JoinAny(in, {"CAMINAR_ATRAPADO_LOBBY", "MIRA_ROBOT_PERRITO"});
     capture.MaskStart("MASCARA_ROBOT_PERRITO_LOBBY", kDogClip, "mcMaskRobotEntraLobby", in, kLobby);

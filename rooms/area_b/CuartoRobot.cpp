@@ -118,7 +118,7 @@ void DeclareCatchesHere(Sequence& lose) {
     lose.Sound("SONIDO_PSICOSIS_2", "psicosis_normal", "ATRAPA_2");
     lose.Expression("ASUSTADO_2", "CURRENT_CHARACTER", "Asustado", "ATRAPA_2");
     lose.Hide("OCULTA_FLECHA_IZQUIERDA_2", kExit, "ATRAPA_2");
-    lose.RunUp("CORRE_ROBOT_PERRITO_2", kDogClip, kHeroClip, kCatchGuide, true, "ATRAPA_2");
+    lose.WalkBeside("CORRE_ROBOT_PERRITO_2", kDogClip, kHeroClip, kCatchGuide, "ATRAPA_2");
     lose.Hide("OCULTA_VUKO_2", kHero, "CORRE_ROBOT_PERRITO_2");
     lose.Sound("SONIDO_SORPRESA_2", "cartoon_sorprende_sorpresa_surprise", "CORRE_ROBOT_PERRITO_2");
     lose.PlaySync("ATRAPA_VUKO_2", kDog, "AtrapaVuko", "CORRE_ROBOT_PERRITO_2");
@@ -129,7 +129,7 @@ void DeclareCatchOutOfTime(Sequence& lose) {
     lose.Launcher("ATRAPA_3");
     lose.Expression("ASUSTADO_3", "CURRENT_CHARACTER", "Asustado", "ATRAPA_3");
     lose.Sound("SONIDO_SORPRESA_3", "cartoon_sorprende_sorpresa_surprise", "ATRAPA_3");
-    lose.RunUp("CORRE_ROBOT_PERRITO_3", kDogClip, kHeroClip, kCatchGuide, true, "ATRAPA_3");
+    lose.WalkBeside("CORRE_ROBOT_PERRITO_3", kDogClip, kHeroClip, kCatchGuide, "ATRAPA_3");
     lose.Decide("DECIDE_CUARTO_ATRAPA_3",
                 {{std::string("IN_SCENE@") + kPlayRoom, "LUNCHER_JUEGO_NINOS_3"},
                  {std::string("IN_SCENE@") + kLobby, "LUNCHER_LOBBY_RUIN_3"},
@@ -182,7 +182,7 @@ void DeclareCatchOnTheSkate(Sequence& lose) {
     lose.Face("ORIENTA_VUKO_DERECHA_ELECTRICIDAD", "RIGHT", shock);
 
     lose.JoinAny("LUNCHER_CORRE_4", {"ORIENTA_ROBOT_PERRITO_CHOCA", "ORIENTA_VUKO_DERECHA_ELECTRICIDAD"});
-    lose.RunUp("CORRE_ROBOT_PERRITO_4", kDogClip, kHeroClip, kCatchGuide, false, "LUNCHER_CORRE_4");
+    lose.WalkBeside("CORRE_ROBOT_PERRITO_4", kDogClip, kHeroClip, kCatchGuide, "LUNCHER_CORRE_4", false);
     lose.Hide("OCULTA_VUKO_4", "CURRENT_CHARACTER", "CORRE_ROBOT_PERRITO_4");
     lose.PlaySync("ATRAPA_VUKO_4", kRabbitDog, "AtrapaVuko", "CORRE_ROBOT_PERRITO_4");
     lose.MaskEnd("QUITA_MASCARA_4", kDogClip, "CORRE_ROBOT_PERRITO_4");

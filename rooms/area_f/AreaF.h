@@ -5,7 +5,7 @@
 
 namespace rooms {
 
-// The villain's game room: the intro of his game; its finale is still empty.
+// The villain's game room: the intro of his game and its finale.
 class SF_CuartoVodeveTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -26,8 +26,22 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The room before the bridge; for now only the girl holding her cat, as an inventory item.
+// The bridge room; for now only its two ways out and the girl's place there.
+class SF_CuartoJeffTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The room before the bridge: the lightning trap by the wall, the girl set down there and a rope.
 class SF_CuartoPrevioJeftTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The far bank after the bridge, where the golden trophy waits.
+class SF_CuartoPosteriorJeffTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

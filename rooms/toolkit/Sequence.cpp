@@ -275,6 +275,24 @@ engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide
     return walk;
 }
 
+engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                                   const std::string& spacing, const std::string& previous, bool faceEachOther) {
+    engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
+    walk->CharacterMovieName = engine::Value(walker);
+    walk->TargetMovieCharacter = engine::Value(target);
+    walk->MovieName = spacing;
+    walk->RestoreFacing = faceEachOther;
+    walk->JumpToTarget = engine::Value(false);
+    room_.NeedClip(target + "." + spacing);
+    return walk;
+}
+
+engine::Task* Sequence::Watch(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* watch = Step(name, "WATCH", "ITEM", "", previous);
+    watch->ItemName = engine::Value(item);
+    return watch;
+}
+
 engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& item, const std::string& previous) {
     engine::Task* walk = Step(name, "WALK", "ITEM", "", previous);
     walk->ItemName = engine::Value(item);
@@ -291,19 +309,8 @@ engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item,
     return move;
 }
 
-engine::Task* Sequence::RunUp(const std::string& name, const std::string& walker, const std::string& target,
-                              const std::string& guide, bool faceEachOther, const std::string& previous) {
-    engine::Task* run = Step(name, "WALK", "CHARACTER", "", previous);
-    run->CharacterMovieName = engine::Value(walker);
-    run->TargetMovieCharacter = engine::Value(target);
-    run->MovieName = guide;
-    run->RestoreFacing = faceEachOther;
-    run->StepFrames = 0;
-    return run;
-}
-
-engine::Task* Sequence::Watch(const std::string& name, const std::string& watcher, const std::string& target,
-                              const std::string& previous) {
+engine::Task* Sequence::WatchCharacter(const std::string& name, const std::string& watcher, const std::string& target,
+                                       const std::string& previous) {
     engine::Task* watch = Step(name, "WATCH", "CHARACTER", "", previous);
     watch->CharacterMovieName = engine::Value(watcher);
     watch->TargetCharacterMovieName = target;
@@ -434,12 +441,20 @@ engine::Task* Sequence::Sound(const std::string& name, const std::string& sound,
     return play;
 }
 
-engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
-                                  const std::string& previous) {
+engine::Task* Sequence::LosePopup(const std::string& name, const std::string& loss, const std::string& previous) {
     engine::Task* popup = Step(name, "SCREEN", "", "", previous);
     popup->MovieName = "mcPerdiste";
     popup->FrameLabel = engine::Value(loss);
-    Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
+    return popup;
+}
+
+engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
+                                  const std::string& previous) {
+    engine::Task* popup = LosePopup(name, loss, previous);
+    if (engine::Task* music = sequence_.FindAction(musicName))
+        music->AddOrPrevious(name);
+    else
+        Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
 }
 
@@ -449,9 +464,7 @@ void Sequence::LoseScreens(const std::string& prefix, const std::vector<std::str
     int n = 0;
     for (const std::string& loss : losses) {
         const std::string name = prefix + std::to_string(++n);
-        engine::Task* popup = Step(name, "SCREEN", "", "", "");
-        popup->MovieName = "mcPerdiste";
-        popup->FrameLabel = engine::Value(loss);
+        LosePopup(name, loss, "");
         music->AddOrPrevious(name);
     }
 }

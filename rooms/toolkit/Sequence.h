@@ -151,24 +151,27 @@ public:
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.
     engine::Task* WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous);
     // "WALK" "MOVIE": `walker` (a character's clip; "" the current character) to the guide clip
-    // `guide` of the room, ending facing `facing`; a walk in another room names it, `guideRoom`.
+    // `guide` of the room, ending facing `facing`. A walk in another room (a sequence that changed
+    // the scene) names the room `guideRoom` whose clip holds the guide.
     engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
                          const std::string& previous, const std::string& walker = "",
                          const std::string& guideRoom = "");
+    // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
+    // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
+    // each other unless `faceEachOther` is false.
+    engine::Task* WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                             const std::string& spacing, const std::string& previous, bool faceEachOther = true);
+    // "WATCH" "ITEM": the current character turns towards `item`.
+    engine::Task* Watch(const std::string& name, const std::string& item, const std::string& previous);
     // "WALK" "ITEM": to the item.
     engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
     // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move
     // that follows a scene change names the room `guideRoom` whose clip holds the guide.
     engine::Task* MoveTo(const std::string& name, const std::string& item, const std::string& guide,
                          const std::string& previous, const std::string& guideRoom = "");
-    // "WALK" "CHARACTER": the character clip `walker` of the current room runs up beside the character
-    // clip `target`, on the side nearer it, as far off as `target`'s guide child `guide`; with
-    // `faceEachOther` the two turn to each other once it is there.
-    engine::Task* RunUp(const std::string& name, const std::string& walker, const std::string& target,
-                        const std::string& guide, bool faceEachOther, const std::string& previous);
     // "WATCH" "CHARACTER": the character clip `watcher` of the current room turns towards `target`'s.
-    engine::Task* Watch(const std::string& name, const std::string& watcher, const std::string& target,
-                        const std::string& previous);
+    engine::Task* WatchCharacter(const std::string& name, const std::string& watcher, const std::string& target,
+                                 const std::string& previous);
     // "POSITION": `who` ("" the current character) stands facing `facing`.
     engine::Task* Face(const std::string& name, const std::string& facing, const std::string& previous,
                        const std::string& who = "");
@@ -215,7 +218,9 @@ public:
     // "SOUND" "ASINCRONO" of a sound of the sound list, once.
     engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is
-    // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Returns the popup.
+    // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Screens of one
+    // sequence that name the same `musicName` share it: the music comes back when any is closed.
+    // Returns the popup.
     engine::Task* LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
                              const std::string& previous);
     // One lose screen per way of losing, `prefix` 1, 2, ... at the frames `losses`, each started by
@@ -233,6 +238,8 @@ public:
 private:
     // Records for the lint the clip `path` that the task `by` names, in this room or in `inRoom`.
     void NameClip(const std::string& path, const std::string& inRoom, const std::string& by);
+    // The lose screen's popup alone.
+    engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
     engine::Task* ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
                            const std::string& item, const std::string& previous);
     engine::Task* Launch(const std::string& name, const std::string& type, const std::string& subtype,

@@ -162,18 +162,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
          },
          {{"mcGuia", ""}}},
-        {"RunUp",
-         [](rooms::Sequence& s) { return s.RunUp("CORRE", "mcPerro", "mcHeroe", "mcGuiaInterna", false, "INICIO"); },
-         "WALK", "CHARACTER", "",
-         [](T t) {
-             EXPECT_EQ(Text(t.CharacterMovieName), "mcPerro");
-             EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
-             EXPECT_EQ(t.MovieName, "mcGuiaInterna");
-             EXPECT_FALSE(t.RestoreFacing);
-             EXPECT_EQ(t.StepFrames, 0);
-         },
-         {}},
-        {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "mcHeroe", "mcPerro", "INICIO"); }, "WATCH",
+        {"WatchCharacter", [](rooms::Sequence& s) { return s.WatchCharacter("MIRA", "mcHeroe", "mcPerro", "INICIO"); }, "WATCH",
          "CHARACTER", "",
          [](T t) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
@@ -182,6 +171,21 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
          "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
+        {"WalkBeside",
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); }, "WALK",
+         "CHARACTER", "", [](T t) {
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcPuerta");
+             EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
+             EXPECT_EQ(t.MovieName, "mcGuia");
+             EXPECT_TRUE(t.RestoreFacing);
+             EXPECT_EQ(Text(t.JumpToTarget), "false");
+         },
+         {{"mcHeroe.mcGuia", ""}}},
+        {"WalkBesideFacingOn",
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO", false); },
+         "WALK", "CHARACTER", "", [](T t) { EXPECT_FALSE(t.RestoreFacing); }, {{"mcHeroe.mcGuia", ""}}},
+        {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
              EXPECT_EQ(t.MoveMode, "DIRECT");
@@ -403,6 +407,35 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     ASSERT_FALSE(rooms::NamedClips().empty());
     EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
+}
+
+TEST(RoomKit, AWalkAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* walk = s.WalkTo("CAMINAR", "mcGuiaOtro", "RIGHT", "START", "", "CUARTO_OTRO");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->MovieName, "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
+}
+
+// Several lose screens of one sequence bring the music back through one task, whichever is closed.
+TEST(RoomKit, LoseScreensNamingOneMusicTaskShareIt) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    s.Dummy("INICIO", "START");
+    s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "");
+    s.LoseScreen("PIERDE_2", "Ruin2", "MUSICA", "");
+    s.LoseScreen("PIERDE_3", "Ruin3", "MUSICA", "");
+    int musics = 0;
+    for (const engine::Task* task : s.Record().Tasks) musics += task->SubType == "RESUME_MUSIC";
+    EXPECT_EQ(musics, 1);
+    const engine::Task* music = s.Record().FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
 }
 
 TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {

@@ -242,10 +242,11 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
         if (id == "CURRENT_CHARACTER" || id == "MAIN") {
             targets = NamedCharacters(e, owner, id);
         } else {
+            // Its own room's item, else another room's: the lint's world has no id index, so by name.
             engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-            // An item of another room: the world here has no id lookup, so search the registry.
-            for (int n = 1; !target && n <= e.nItems; ++n)
-                if (e.Items[n] && e.Items[n]->Name == id) target = e.Items[n];
+            if (!target) target = e.Storage().FindItemByName(id);
+            // An item no room declares yet belongs to a room still to come, which draws its animation.
+            if (!target) return;
             targets.push_back(target);
         }
         for (engine::Item* target : targets) {
