@@ -258,12 +258,16 @@ engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string&
 }
 
 engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                               const std::string& previous, const std::string& walker) {
+                               const std::string& previous, const std::string& walker,
+                               const std::string& guideRoom) {
     engine::Task* walk = Step(name, "WALK", "MOVIE", "", previous);
     walk->MovieName = guide;
     walk->Position = engine::Value(facing);
     if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
-    room_.NeedClip(guide);
+    if (guideRoom.empty())
+        room_.NeedClip(guide);
+    else
+        NamedClips().push_back({guideRoom, guide, name});
     return walk;
 }
 
@@ -428,12 +432,20 @@ engine::Task* Sequence::Sound(const std::string& name, const std::string& sound,
     return play;
 }
 
-engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
-                                  const std::string& previous) {
+engine::Task* Sequence::LosePopup(const std::string& name, const std::string& loss, const std::string& previous) {
     engine::Task* popup = Step(name, "SCREEN", "", "", previous);
     popup->MovieName = "mcPerdiste";
     popup->FrameLabel = engine::Value(loss);
-    Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
+    return popup;
+}
+
+engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
+                                  const std::string& previous) {
+    engine::Task* popup = LosePopup(name, loss, previous);
+    if (engine::Task* music = sequence_.FindAction(musicName))
+        music->AddOrPrevious(name);
+    else
+        Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
 }
 
@@ -443,9 +455,7 @@ void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<cons
     int n = 0;
     for (const char* loss : losses) {
         const std::string name = prefix + std::to_string(++n);
-        engine::Task* popup = Step(name, "SCREEN", "", "", "");
-        popup->MovieName = "mcPerdiste";
-        popup->FrameLabel = engine::Value(loss);
+        LosePopup(name, loss, "");
         music->AddOrPrevious(name);
     }
 }

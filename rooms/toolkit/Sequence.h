@@ -150,9 +150,11 @@ public:
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.
     engine::Task* WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous);
     // "WALK" "MOVIE": `walker` (a character's clip; "" the current character) to the guide clip
-    // `guide` of the room, ending facing `facing`.
+    // `guide` of the room, ending facing `facing`. A walk in another room (a sequence that changed
+    // the scene) names the room `guideRoom` whose clip holds the guide.
     engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                         const std::string& previous, const std::string& walker = "");
+                         const std::string& previous, const std::string& walker = "",
+                         const std::string& guideRoom = "");
     // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
     // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
     // each other.
@@ -212,7 +214,9 @@ public:
     // "SOUND" "ASINCRONO" of a sound of the sound list, once.
     engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is
-    // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Returns the popup.
+    // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Screens of one
+    // sequence that name the same `musicName` share it: the music comes back when any is closed.
+    // Returns the popup.
     engine::Task* LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
                              const std::string& previous);
     // One lose screen per way of losing, `prefix` 1, 2, ... at the frames `losses`, each started by
@@ -221,6 +225,8 @@ public:
     void LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses, const std::string& musicName);
 
 private:
+    // The lose screen's popup alone.
+    engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
     engine::Task* ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
                            const std::string& item, const std::string& previous);
     engine::Task* Launch(const std::string& name, const std::string& type, const std::string& subtype,

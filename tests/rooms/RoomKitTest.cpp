@@ -359,6 +359,35 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
 }
 
+TEST(RoomKit, AWalkAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* walk = s.WalkTo("CAMINAR", "mcGuiaOtro", "RIGHT", "START", "", "CUARTO_OTRO");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->MovieName, "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
+}
+
+// Several lose screens of one sequence bring the music back through one task, whichever is closed.
+TEST(RoomKit, LoseScreensNamingOneMusicTaskShareIt) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    s.Dummy("INICIO", "START");
+    s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "");
+    s.LoseScreen("PIERDE_2", "Ruin2", "MUSICA", "");
+    s.LoseScreen("PIERDE_3", "Ruin3", "MUSICA", "");
+    int musics = 0;
+    for (const engine::Task* task : s.Record().Tasks) musics += task->SubType == "RESUME_MUSIC";
+    EXPECT_EQ(musics, 1);
+    const engine::Task* music = s.Record().FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
+}
+
 TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
