@@ -254,9 +254,13 @@ const TextTable& SF_CuartoCazadoresTasks::Texts() {
 
 void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
-    if (!room.Open("mcVukoFennic")) return;
+    if (!room.Begin()) return;
+    room.StartGame();
+    room.DelayItem().Dummy("DUMMY", "START");
     DeclareCatch(room);
     DeclareShot(room);
+    room.SceneItems();
+    room.Character("mcVukoFennic", kDuck);
     room.Character("mcOso", kBear, false);
     room.Decor("mcArbolCazadores", kTree);
     room.Decor("mcArbustoChico", kSmallBush);
