@@ -396,6 +396,10 @@ engine::Task* Sequence::HideHintButton(const std::string& name, const std::strin
     return Step(name, "HINT_BUTTON", "HIDE", "", previous);
 }
 
+engine::Task* Sequence::MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous) {
+    return Step(name, "ADD_PREVIOUS_HINT_ACTIONS", "", hint, previous);
+}
+
 engine::Task* Sequence::OfferAdvert(const std::string& previous) {
     engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
     // Without an advert the row names no task of the sequence, so the branch just ends.

@@ -54,7 +54,8 @@ struct KitWorld {
         key->addChild(NewClip("mcTarget"));
         engine::ClipPtr arrow = NewClip("mcFlechaDerecha");
         arrow->addChild(NewClip("mcTarget"));
-        for (const engine::ClipPtr& child : {hero, door, key, arrow, NewClip("mcGuia"), NewClip("mcWalkRange")})
+        for (const engine::ClipPtr& child :
+             {hero, door, key, arrow, NewClip("mcGuia"), NewClip("mcWalkRange"), NewClip("mcAuxPuerta")})
             room->addChild(child);
         E.Root->addChild(room);
         E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_PRUEBA", room));
@@ -263,6 +264,8 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "HINT_BUTTON", "SHOW", "", nullptr, {}},
         {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
          "HINT_BUTTON", "HIDE", "", nullptr, {}},
+        {"MarkHintsBefore", [](rooms::Sequence& s) { return s.MarkHintsBefore("PISTAS_PREVIAS", "HINT_UNO", "INICIO"); },
+         "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_UNO", nullptr, {}},
         {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
          [](T t) {
              const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
@@ -468,6 +471,46 @@ TEST(RoomKit, AnExitWalksToTheArrowsTargetThenChangesTheScene) {
     const engine::Task& change = *tap->Tasks[1];
     EXPECT_EQ(change.ID, "A_CUARTO_OTRO");
     EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{walk.ID});
+}
+
+TEST(RoomKit, AnExitMayShowTheNewRoomsWalkBlockAfterTheChange) {
+    KitWorld world;
+    engine::Item* arrow =
+        world.Room->ExitShowingWalkBlock("mcFlechaDerecha", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->Friends.size(), 1u);
+    const engine::Friend& tap = *arrow->Friends.front();
+    ASSERT_EQ(tap.Tasks.size(), 3u);
+    const engine::Task& block = *tap.Tasks[2];
+    EXPECT_EQ(block.ID, "MUESTRA_BLOCK_WALK");
+    EXPECT_EQ(block.Type, "MOVIE");
+    EXPECT_EQ(block.MovieName, "mcBlockWalk");
+    EXPECT_EQ(block.AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
+}
+
+TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
+    KitWorld world;
+    rooms::Sequence open = world.Room->DoorZone("mcAuxPuerta", "AUX_PUERTA", "mcGuia", "BACK", "Agacha");
+    const engine::Friend& tap = open.Record();
+    ASSERT_NE(tap.OwnerItem, nullptr);
+    EXPECT_EQ(tap.OwnerItem->Name, "AUX_PUERTA");
+    ASSERT_EQ(tap.Tasks.size(), 4u);
+    const engine::Task& hide = *tap.Tasks[1];
+    EXPECT_EQ(hide.ID, "OCULTA_AUX_PUERTA");
+    EXPECT_EQ(hide.SubType, "VISIBLE");
+    EXPECT_EQ(Text(hide.ItemName), "AUX_PUERTA");
+    EXPECT_EQ(hide.AndPreviousIds, std::vector<std::string>{"INICIO"});
+    const engine::Task& walk = *tap.Tasks[2];
+    EXPECT_EQ(walk.ID, "CAMINAR_AUX_PUERTA");
+    EXPECT_EQ(walk.MovieName, "mcGuia");
+    EXPECT_EQ(Text(walk.Position), "BACK");
+    EXPECT_EQ(walk.AndPreviousIds, std::vector<std::string>{"INICIO"});
+    const engine::Task& reach = *tap.Tasks[3];
+    EXPECT_EQ(reach.ID, "ESTIRA_MANO_AUX_PUERTA");
+    EXPECT_EQ(Text(reach.FrameLabel), "Agacha");
+    EXPECT_EQ(Text(reach.ItemName), "CURRENT_CHARACTER");
+    EXPECT_EQ(reach.StepFrames, 10);
+    EXPECT_EQ(reach.AndPreviousIds, std::vector<std::string>{walk.ID});
 }
 
 TEST(RoomKit, AConversationChainsItsPanelsAndReturnsTheLast) {
