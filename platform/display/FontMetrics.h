@@ -28,8 +28,14 @@ public:
     virtual std::string fontFile(const FontSpec& font) = 0;
 };
 
-// The process-wide metrics: DejaVu through SDL2_ttf. Replaceable for tests.
+// The process-wide metrics, made by makeSystemFontMetrics on first use. Replaceable for tests.
 FontMetrics& fontMetrics();
 void setFontMetrics(std::shared_ptr<FontMetrics> metrics);
+
+// The build's own metrics: SDL2_ttf on the desktop, stb_truetype in the browser, on the same files.
+std::shared_ptr<FontMetrics> makeSystemFontMetrics();
+
+// The DejaVu file of a font spec in the build's font folder.
+std::string dejaVuFile(const FontSpec& font);
 
 }  // namespace platform
