@@ -8,9 +8,14 @@ ADV_PACKAGES=(
   xvfb xauth
 )
 
+# The browser page's toolchain (tools/web and the page tests), on top of the packages above.
+ADV_WEB_PACKAGES=(emscripten libstb-dev chromium python3)
+
+# The packages given (default: ADV_PACKAGES) that are not installed.
 adv_missing_packages() {
   local p missing=()
-  for p in "${ADV_PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${ADV_PACKAGES[@]}"
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]}"
@@ -18,7 +23,7 @@ adv_missing_packages() {
 
 adv_ensure_packages() {
   local missing
-  missing=$(adv_missing_packages)
+  missing=$(adv_missing_packages "$@")
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: $missing"

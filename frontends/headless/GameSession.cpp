@@ -153,6 +153,10 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     std::filesystem::path settings = platform::ClipLibrary::dataDir() / "main" / "deployment.settings";
     if (Status read = engine::LoadDeploymentSettings(settings.string(), config); !read)
         return Result<std::unique_ptr<GameSession>>::Fail("deployment settings: " + read.reason());
+    if (options.webPage) {
+        config.IsWebBuild = true;
+        config.IsMobileApp = false;
+    }
     auto start = ResolveStartNames(options, library, config);
     if (!start) return Result<std::unique_ptr<GameSession>>::Fail(start.reason());
     if (!start->language.empty()) {

@@ -1,0 +1,35 @@
+# The page: the game session from the headless front-end, the canvas surface and the page loop,
+# linked into adventure.js/.wasm with the data and fonts packed beside them in page/.
+set(session_dir "${CMAKE_CURRENT_SOURCE_DIR}/headless")
+add_library(frontends_session STATIC "${session_dir}/Boot.cpp" "${session_dir}/GameSession.cpp"
+                                     "${session_dir}/Keys.cpp" "${session_dir}/StageQuery.cpp")
+target_include_directories(frontends_session PUBLIC "${PROJECT_SOURCE_DIR}")
+target_link_libraries(frontends_session PUBLIC rooms shell frontends_render platform_library platform_services
+  engine_core clips nlohmann_json::nlohmann_json CLI11::CLI11)
+
+file(GLOB web_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp")
+set(page_dir "${CMAKE_BINARY_DIR}/page")
+add_executable(adventure ${web_sources})
+target_link_libraries(adventure PRIVATE frontends_session frontends_render platform_web)
+set_target_properties(adventure PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${page_dir}")
+
+set(web_fonts DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
+# SHELL: keeps each option with its value (CMake folds repeated options otherwise).
+set(pack "SHELL:--preload-file ${ADV_DATA_DIR}@/data" "SHELL:--exclude-file *.md")
+foreach(font ${web_fonts})
+  list(APPEND pack "SHELL:--preload-file ${ADV_FONT_DIR}/${font}.ttf@/fonts/${font}.ttf")
+endforeach()
+target_link_options(adventure PRIVATE
+  ${pack}
+  "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js"
+  "-lidbfs.js"
+  "-sALLOW_MEMORY_GROWTH=1"
+  "-sFORCE_FILESYSTEM=1"
+  "-sEXIT_RUNTIME=0"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','UTF8ToString']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']")
+set_property(TARGET adventure APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js")
+
+# The page around the module.
+add_custom_command(TARGET adventure POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_CURRENT_SOURCE_DIR}/web/index.html" "${page_dir}/index.html")
