@@ -3,14 +3,27 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <memory>
 
+#include "frontends/headless/StageQuery.h"
 #include "frontends/web/WebGame.h"
+#include "platform/display/TextField.h"
 #include "platform/web/WebServices.h"
 
 namespace {
 
 std::unique_ptr<frontends::WebGame> game;
+
+const platform::TextField* firstText(const platform::DisplayObject& obj) {
+    if (const auto* text = obj.asText()) return text;
+    if (const auto* c = obj.asContainer())
+        for (const auto& child : c->children())
+            if (const auto* found = firstText(*child)) return found;
+    return nullptr;
+}
 
 void frame() {
     if (game) game->frame();
@@ -36,6 +49,28 @@ EMSCRIPTEN_KEEPALIVE void adv_text(const char* utf8) {
 
 EMSCRIPTEN_KEEPALIVE void adv_active(int active) {
     if (game) game->setActive(active != 0);
+}
+
+// The page's window on the stage for scripts and tests: a property of the object at a dotted path
+// ("mcCuartoLaguna.mcZarodod", "x"), or "!" and the reason. The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* adv_query(const char* path, const char* property) {
+    std::string out;
+    if (!game) {
+        out = "!the game is not running";
+    } else if (auto obj = frontends::findByPath(game->stage(), path); !obj) {
+        out = "!" + obj.reason();
+    } else if (std::string(property) == "text" && !obj.value()->asText()) {
+        // A caption clip's text sits in an unnamed field inside it.
+        out = "!no text field";
+        if (const platform::TextField* field = firstText(*obj.value())) out = field->text();
+    } else if (auto value = frontends::readProperty(*obj.value(), property); !value) {
+        out = "!" + value.reason();
+    } else {
+        out = value.value();
+    }
+    char* text = static_cast<char*>(std::malloc(out.size() + 1));
+    std::memcpy(text, out.c_str(), out.size() + 1);
+    return text;
 }
 
 EMSCRIPTEN_KEEPALIVE double adv_ticks() { return game ? static_cast<double>(game->ticks()) : -1; }

@@ -88,5 +88,6 @@ Module.onStarted = function() {
   window.addEventListener("focus", active);
   window.addEventListener("blur", active);
   document.addEventListener("visibilitychange", active);
+  Module.gameRunning = true;
   if (Module.onGameRunning) Module.onGameRunning();
 };

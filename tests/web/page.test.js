@@ -1,0 +1,208 @@
+// Plays the browser build in headless Chromium: the title, a new game at the lake, a walk, a save
+// kept across a reload, the page's language parameter and bridge, and the lake's picture against
+// the desktop's. Run by tools/test after tools/web --build-only; needs playwright-core (npm) and
+// Chromium (apt).
+//   node tests/web/page.test.js PAGE_FOLDER HEADLESS_PROGRAM
+"use strict";
+const assert = require("assert");
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { chromium } = require("playwright-core");
+const { readPng } = require("./png");
+
+const pageDir = path.resolve(process.argv[2] || "build/web/page");
+const headless = path.resolve(process.argv[3] || "build/debug/frontends/adventure-headless");
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    const file = path.join(pageDir, name === "/" ? "index.html" : name);
+    if (!file.startsWith(pageDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404);
+      return res.end();
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function chromiumPath() {
+  for (const p of ["/usr/bin/chromium", "/usr/bin/chromium-browser"]) if (fs.existsSync(p)) return p;
+  throw new Error("chromium is not installed (apt-get install chromium)");
+}
+
+// The page's script bridge: a property of the object at a dotted path, as text.
+async function query(page, objectPath, property) {
+  return page.evaluate(([p, q]) => Module.ccall("adv_query", "string", ["string", "string"], [p, q]), [objectPath, property]);
+}
+
+async function waitFor(page, objectPath, property, want, ms = 15000) {
+  const end = Date.now() + ms;
+  let got;
+  while (Date.now() < end) {
+    got = await query(page, objectPath, property);
+    if (got === want) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`${objectPath} ${property}: wanted ${want}, got ${got}`);
+}
+
+async function open(context, url) {
+  const page = await context.newPage();
+  page.on("pageerror", (e) => console.log("page error:", e.message));
+  const start = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  return { page, startMs: Date.now() - start };
+}
+
+// A start in English asks for the language first.
+async function passLanguageScreen(page) {
+  await page.waitForTimeout(1500);
+  if ((await query(page, "mcPresentation", "label")) === "Language") {
+    await page.mouse.click(505, 138);  // English
+    await waitFor(page, "mcPresentation", "label", "Intro");
+    await page.waitForTimeout(500);
+  }
+}
+
+// The title's first play: past the language screen and the how-to-play page.
+async function startNewGame(page) {
+  await passLanguageScreen(page);
+  await page.mouse.click(400, 193);  // PLAY
+  await page.waitForTimeout(800);
+  await page.mouse.click(400, 353);  // PLAY under the how-to-play text
+  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "300");
+  // The room's start takes no taps for a moment.
+  await page.waitForTimeout(1500);
+}
+
+// Each channel averaged over the pixel and its eight neighbours.
+function blurred(im) {
+  const out = new Float32Array(im.width * im.height * 3);
+  for (let y = 0; y < im.height; y++)
+    for (let x = 0; x < im.width; x++)
+      for (let c = 0; c < 3; c++) {
+        let sum = 0, n = 0;
+        for (let dy = -1; dy <= 1; dy++)
+          for (let dx = -1; dx <= 1; dx++) {
+            const yy = y + dy, xx = x + dx;
+            if (yy < 0 || yy >= im.height || xx < 0 || xx >= im.width) continue;
+            sum += im.data[4 * (yy * im.width + xx) + c];
+            n++;
+          }
+        out[3 * (y * im.width + x) + c] = sum / n;
+      }
+  return out;
+}
+
+// The share of pixels whose colour differs, once both pictures are softened by a pixel: an edge
+// one build anti-aliases and the other does not counts little; a shape elsewhere or in another
+// colour counts.
+function differingShare(a, b) {
+  assert.strictEqual(a.width, b.width);
+  assert.strictEqual(a.height, b.height);
+  const pa = blurred(a), pb = blurred(b);
+  let off = 0;
+  for (let i = 0; i < a.width * a.height; i++) {
+    let d = 0;
+    for (let c = 0; c < 3; c++) d = Math.max(d, Math.abs(pa[3 * i + c] - pb[3 * i + c]));
+    if (d > 32) off++;
+  }
+  return off / (a.width * a.height);
+}
+
+const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+
+test("the title comes within a few seconds; play starts at the lake; a tap walks the hero", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page, startMs } = await open(context, url);
+  assert.ok(startMs < 10000, `the page took ${startMs} ms`);
+  await startNewGame(page);
+  const png = await page.screenshot();
+  if (process.env.ADV_PAGE_SHOTS) fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, "page-lake.png"), png);
+  const shot = readPng(png);
+  const out = path.join(os.tmpdir(), "adventure-desktop-lake.png");
+  const script = path.join(os.tmpdir(), "adventure-lake.txt");
+  fs.writeFileSync(script, "frames 40\n");
+  execFileSync(headless, ["--scene", "CUARTO_LAGUNA", "--skip-title", "--language", "English", "--script", script, "--screenshot", out]);
+  const share = differingShare(shot, readPng(fs.readFileSync(out)));
+  console.log(`  the lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
+  assert.ok(share < 0.005, `the page's lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
+  await page.mouse.click(160, 420);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await context.close();
+});
+
+test("a game saved from the pause menu goes on after a reload where the hero was", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await page.mouse.click(160, 420);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await page.evaluate(() => {
+    window.advSyncs = 0;
+    Module.onStorageSynced = () => window.advSyncs++;
+  });
+  await page.mouse.click(768, 32);  // the pause button
+  await page.waitForTimeout(1500);
+  await page.mouse.click(510, 289);  // SAVE
+  await page.waitForFunction(() => window.advSyncs > 0, null, { timeout: 10000 });
+  await page.waitForTimeout(1000);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  await passLanguageScreen(page);
+  assert.strictEqual(await query(page, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
+  await page.mouse.click(400, 193);  // CONTINUE
+  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await context.close();
+});
+
+test("the Language parameter of the address gives French texts", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url + "?Language=Frances");
+  await waitFor(page, "mcPresentation", "label", "Intro");
+  await waitFor(page, "mcPresentation.btnMainJugar.mcTextoBotonJugar", "text", "JOUER");
+  await context.close();
+});
+
+test("a page answering GetLanguage with Ruso gives Russian texts", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    window.GetLanguage = () => "Ruso";
+  });
+  const { page } = await open(context, url + "?Language=Frances");
+  await waitFor(page, "mcPresentation", "label", "Intro");
+  const play = await query(page, "mcPresentation.btnMainJugar.mcTextoBotonJugar", "text");
+  assert.match(play, /^[\u0400-\u04FF ]+$/, `the play button says ${play}`);
+  await context.close();
+});
+
+(async () => {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [] });
+  let failed = 0;
+  for (const t of tests) {
+    try {
+      await t.fn(browser, url);
+      console.log(`ok - ${t.name}`);
+    } catch (e) {
+      failed++;
+      console.log(`FAILED - ${t.name}\n  ${e.stack || e}`);
+    }
+  }
+  await browser.close();
+  server.close();
+  console.log(failed ? `${failed} of ${tests.length} page tests failed` : `all ${tests.length} page tests passed`);
+  process.exit(failed ? 1 : 0);
+})();
