@@ -57,10 +57,12 @@ void WebGame::frame() {
     }
     double now = static_cast<double>(services_->clock->nowMs());
     if (now >= nextTickMs_) {
+        double start = emscripten_get_now();
         stage_->tick();
         services_->pump();
         game_->afterTick();
         ++ticks_;
+        tickMs_ += emscripten_get_now() - start;
         changed_ = true;
         nextTickMs_ += framePeriodMs();
         if (nextTickMs_ < now) nextTickMs_ = now + framePeriodMs();
@@ -72,7 +74,10 @@ void WebGame::frame() {
     viewport_ = viewport;
     if (!changed_) return;
     changed_ = false;
+    double start = emscripten_get_now();
     painter_->render(*stage_, viewport_);
+    paintMs_ += emscripten_get_now() - start;
+    ++paints_;
 }
 
 void WebGame::pointer(int kind, double x, double y) {

@@ -32,6 +32,10 @@ public:
     platform::Services& services() { return *services_; }
     GameSession* session() { return game_.get(); }
     std::uint64_t ticks() const { return ticks_; }
+    // Milliseconds spent so far in ticks and in painting, and the paintings: the frame time.
+    double tickMs() const { return tickMs_; }
+    double paintMs() const { return paintMs_; }
+    std::uint64_t paints() const { return paints_; }
 
 private:
     WebGame() = default;
@@ -48,6 +52,9 @@ private:
     std::uint64_t ticks_ = 0;
     bool changed_ = true;
     bool active_ = true;
+    double tickMs_ = 0;
+    double paintMs_ = 0;
+    std::uint64_t paints_ = 0;
 };
 
 }  // namespace frontends

@@ -73,6 +73,11 @@ EMSCRIPTEN_KEEPALIVE char* adv_query(const char* path, const char* property) {
     return text;
 }
 
+// Totals for the frame-time benchmark: milliseconds in ticks, in painting, and the paintings.
+EMSCRIPTEN_KEEPALIVE double adv_tick_ms() { return game ? game->tickMs() : 0; }
+EMSCRIPTEN_KEEPALIVE double adv_paint_ms() { return game ? game->paintMs() : 0; }
+EMSCRIPTEN_KEEPALIVE double adv_paints() { return game ? static_cast<double>(game->paints()) : 0; }
+
 EMSCRIPTEN_KEEPALIVE double adv_ticks() { return game ? static_cast<double>(game->ticks()) : -1; }
 
 }  // extern "C"

@@ -6,52 +6,14 @@
 "use strict";
 const assert = require("assert");
 const fs = require("fs");
-const http = require("http");
 const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { chromium } = require("playwright-core");
 const { readPng } = require("./png");
+const { serveFolder, launchChromium, query, waitFor } = require("./harness");
 
 const pageDir = path.resolve(process.argv[2] || "build/web/page");
 const headless = path.resolve(process.argv[3] || "build/debug/frontends/adventure-headless");
-
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
-
-function serve() {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = path.join(pageDir, name === "/" ? "index.html" : name);
-    if (!file.startsWith(pageDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      return res.end();
-    }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-function chromiumPath() {
-  for (const p of ["/usr/bin/chromium", "/usr/bin/chromium-browser"]) if (fs.existsSync(p)) return p;
-  throw new Error("chromium is not installed (apt-get install chromium)");
-}
-
-// The page's script bridge: a property of the object at a dotted path, as text.
-async function query(page, objectPath, property) {
-  return page.evaluate(([p, q]) => Module.ccall("adv_query", "string", ["string", "string"], [p, q]), [objectPath, property]);
-}
-
-async function waitFor(page, objectPath, property, want, ms = 15000) {
-  const end = Date.now() + ms;
-  let got;
-  while (Date.now() < end) {
-    got = await query(page, objectPath, property);
-    if (got === want) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`${objectPath} ${property}: wanted ${want}, got ${got}`);
-}
 
 async function open(context, url) {
   const page = await context.newPage();
@@ -188,9 +150,8 @@ test("a page answering GetLanguage with Ruso gives Russian texts", async (browse
 });
 
 (async () => {
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [] });
+  const { server, url } = await serveFolder(pageDir);
+  const browser = await launchChromium();
   let failed = 0;
   for (const t of tests) {
     try {
