@@ -8,6 +8,7 @@ const assert = require("assert");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const zlib = require("zlib");
 const { execFileSync } = require("child_process");
 const { readPng } = require("./png");
 const { serveFolder, launchChromium, query, waitFor } = require("./harness");
@@ -119,6 +120,56 @@ test("a game saved from the pause menu goes on after a reload where the hero was
   await page.mouse.click(510, 289);  // SAVE
   await page.waitForFunction(() => window.advSyncs > 0, null, { timeout: 10000 });
   await page.waitForTimeout(1000);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  await passLanguageScreen(page);
+  assert.strictEqual(await query(page, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
+  await page.mouse.click(400, 193);  // CONTINUE
+  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await context.close();
+});
+
+// Every file under a folder, as paths relative to it.
+function filesUnder(root, folder = "") {
+  const out = [];
+  for (const entry of fs.readdirSync(path.join(root, folder), { withFileTypes: true })) {
+    const name = path.join(folder, entry.name);
+    if (entry.isDirectory()) out.push(...filesUnder(root, name));
+    else out.push(name);
+  }
+  return out;
+}
+
+test("a slot saved on the desktop, compressed, loads in the page", async (browser, url) => {
+  const storage = fs.mkdtempSync(path.join(os.tmpdir(), "adventure-desktop-slot-"));
+  const script = path.join(storage, "..", path.basename(storage) + ".txt");
+  fs.writeFileSync(script, ["frames 60", "tap 160 420", "frames 120", "assert property mcCuartoLaguna.mcZarodod x 160",
+                            "tap 768 32", "frames 30", "tap 510 289", "frames 60", ""].join("\n"));
+  execFileSync(headless, ["--storage", storage, "--scene", "CUARTO_LAGUNA", "--skip-title", "--language", "English", "--script", script]);
+  // The files the desktop marks as plain go in as one zlib stream each, without their marker.
+  const files = filesUnder(storage);
+  const marked = new Set(files.filter((f) => f.includes("_nocomp.")).map((f) => f.replace("_nocomp.", ".")));
+  const copied = files.filter((f) => !f.includes("_nocomp.")).map((f) => {
+    const bytes = fs.readFileSync(path.join(storage, f));
+    return { path: "/storage/" + f, data: (marked.has(f) ? zlib.deflateSync(bytes) : bytes).toString("base64") };
+  });
+  assert.ok(marked.size > 3, `the desktop wrote ${marked.size} slot files`);
+  fs.rmSync(storage, { recursive: true });
+  fs.rmSync(script);
+
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await page.evaluate((list) => new Promise((resolve, reject) => {
+    for (const file of list) {
+      const parts = file.path.split("/").slice(1, -1);
+      for (let i = 1; i <= parts.length; i++) {
+        try { FS.mkdir("/" + parts.slice(0, i).join("/")); } catch (e) { /* there already */ }
+      }
+      FS.writeFile(file.path, Uint8Array.from(atob(file.data), (c) => c.charCodeAt(0)));
+    }
+    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+  }), copied);
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
   await passLanguageScreen(page);
