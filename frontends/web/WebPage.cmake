@@ -1,8 +1,8 @@
-# The page: the game session from the headless front-end, the canvas surface and the page loop,
-# linked into adventure.js/.wasm with the data and fonts packed beside them in page/.
-set(session_dir "${CMAKE_CURRENT_SOURCE_DIR}/headless")
-add_library(frontends_session STATIC "${session_dir}/Boot.cpp" "${session_dir}/GameSession.cpp"
-                                     "${session_dir}/Keys.cpp" "${session_dir}/StageQuery.cpp")
+# The page: the game session and the script driver from the headless front-end, the canvas surface
+# and the page loop, linked into adventure.js/.wasm with the data and fonts packed beside them in page/.
+file(GLOB session_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/headless/*.cpp")
+list(FILTER session_sources EXCLUDE REGEX ".*/main\\.cpp$")
+add_library(frontends_session STATIC ${session_sources})
 target_include_directories(frontends_session PUBLIC "${PROJECT_SOURCE_DIR}")
 target_link_libraries(frontends_session PUBLIC rooms shell frontends_render platform_library platform_services
   engine_core clips nlohmann_json::nlohmann_json CLI11::CLI11)

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <string>
 #include <memory>
+#include <sstream>
 
+#include "frontends/headless/HeadlessDriver.h"
+#include "frontends/headless/Script.h"
 #include "frontends/headless/StageQuery.h"
 #include "frontends/web/WebGame.h"
 #include "platform/display/TextField.h"
@@ -77,6 +80,34 @@ EMSCRIPTEN_KEEPALIVE char* adv_query(const char* path, const char* property) {
 EMSCRIPTEN_KEEPALIVE double adv_tick_ms() { return game ? game->tickMs() : 0; }
 EMSCRIPTEN_KEEPALIVE double adv_paint_ms() { return game ? game->paintMs() : 0; }
 EMSCRIPTEN_KEEPALIVE double adv_paints() { return game ? static_cast<double>(game->paints()) : 0; }
+
+// The script bridge: runs a headless script (the walkthroughs' verbs) on a game of its own, on the
+// virtual clock, started in `scene` with `character` (both may be ""). Gives JSON: "ok", "reason"
+// (the failing line), "output" and "state" (GameStateSummary). The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* character, const char* script) {
+    nlohmann::ordered_json result;
+    frontends::BootOptions options;
+    options.startScene = scene;
+    options.character = character;
+    auto driver = frontends::HeadlessDriver::create(options);
+    if (!driver) {
+        result["ok"] = false;
+        result["reason"] = driver.reason();
+    } else {
+        std::ostringstream out;
+        frontends::ScriptRunner runner(*driver.value(), out);
+        platform::Status ran = runner.runText(script, "script");
+        result["ok"] = static_cast<bool>(ran);
+        result["reason"] = ran ? "" : ran.reason();
+        result["output"] = out.str();
+        if (frontends::GameSession* game = driver.value()->game())
+            result["state"] = frontends::GameStateSummary(game->engine());
+    }
+    std::string text = result.dump();
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
 
 EMSCRIPTEN_KEEPALIVE double adv_ticks() { return game ? static_cast<double>(game->ticks()) : -1; }
 

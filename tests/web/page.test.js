@@ -180,6 +180,23 @@ test("a slot saved on the desktop, compressed, loads in the page", async (browse
   await context.close();
 });
 
+test("the facade's walkthrough run in the page ends with the desktop's flags and inventory", async (browser, url) => {
+  const walkthrough = path.join(__dirname, "..", "rooms", "walkthroughs", "cuarto_fachada_ruin.txt");
+  const state = path.join(os.tmpdir(), `adventure-facade-${process.pid}.json`);
+  execFileSync(headless, ["--scene", "CUARTO_FACHADA_RUIN", "--character", "mcVukoFennic", "--script", walkthrough, "--state", state]);
+  const desktop = JSON.parse(fs.readFileSync(state, "utf8"));
+  fs.rmSync(state);
+  assert.ok(desktop.flags.length > 0 && desktop.inventory.length > 0);
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const result = JSON.parse(await page.evaluate(
+    (text) => Module.ccall("adv_run_script", "string", ["string", "string", "string"], ["CUARTO_FACHADA_RUIN", "mcVukoFennic", text]),
+    fs.readFileSync(walkthrough, "utf8")));
+  assert.ok(result.ok, `the walkthrough failed in the page: ${result.reason}`);
+  assert.deepStrictEqual(result.state, desktop);
+  await context.close();
+});
+
 test("the Language parameter of the address gives French texts", async (browser, url) => {
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
   const { page } = await open(context, url + "?Language=Frances");
