@@ -28,6 +28,7 @@ Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& opti
     s->http = std::make_unique<FileHttpClient>(options.httpFolder.empty() ? root / "requests" : options.httpFolder);
     s->system = SystemInfo::desktop(options.appId, options.screenWidth, options.screenHeight);
     s->adverts = std::make_unique<DesktopAdverts>();
+    s->pointer = std::make_unique<RecordingPointer>();
     return s;
 }
 

@@ -27,6 +27,7 @@ std::unique_ptr<Services> makeTestServices(SoundTable sounds) {
     s->loaderInfo = std::make_unique<ScriptedLoaderInfo>();
     s->http = std::make_unique<ScriptedHttpClient>();
     s->adverts = std::make_unique<ScriptedAdverts>();
+    s->pointer = std::make_unique<RecordingPointer>();
     return s;
 }
 

@@ -36,9 +36,12 @@ EM_JS(char*, adv_page_call, (const char* code, const char* argument), {
 });
 
 EM_JS(int, adv_open_tab, (const char* url), {
-    var opened = window.open(UTF8ToString(url), "_blank", "noopener");
+    // Not the "noopener" feature: with it the browser hands back no window, opened or not.
+    var opened = window.open(UTF8ToString(url), "_blank");
+    if (!opened) return 0;
+    opened.opener = null;
     if (Module.onLinkOpened) Module.onLinkOpened(UTF8ToString(url));
-    return opened ? 1 : 0;
+    return 1;
 });
 
 EM_JS(char*, adv_page_query, (), {
@@ -106,10 +109,24 @@ EM_JS(void, adv_storage_sync, (), {
     });
 });
 
+EM_JS(void, adv_pointer_show, (int shown), {
+    if (Module.canvas) Module.canvas.style.cursor = shown ? "" : "none";
+});
+
 extern "C" EMSCRIPTEN_KEEPALIVE void adv_storage_sync_again() { adv_storage_sync(); }
 
 std::optional<std::string> PageBridge::call(const std::string& function, const std::string& argument) {
     return takeString(adv_page_call(function.c_str(), argument.c_str()));
+}
+
+void PagePointer::show() {
+    visible_ = true;
+    adv_pointer_show(1);
+}
+
+void PagePointer::hide() {
+    visible_ = false;
+    adv_pointer_show(0);
 }
 
 Status PageLinkOpener::open(const std::string& url) {
@@ -236,6 +253,7 @@ Result<std::unique_ptr<Services>> makeWebServices(const std::vector<std::string>
     s->system = SystemInfo::desktop("adventure", 800, 500);
     s->system.runtimeKind = "PlugIn";
     s->adverts = std::make_unique<DesktopAdverts>();
+    s->pointer = std::make_unique<PagePointer>();
     return s;
 }
 

@@ -53,6 +53,17 @@ private:
     bool changed_ = false;
 };
 
+// The pointer over the page's canvas: hidden is the canvas's cursor style "none".
+class PagePointer : public Pointer {
+public:
+    void show() override;
+    void hide() override;
+    bool visible() const override { return visible_; }
+
+private:
+    bool visible_ = true;
+};
+
 // Real clock, the page's storage, sound, links and bridge, the page address's query as the loader
 // arguments, an in-memory clipboard, no HTTP or adverts.
 Result<std::unique_ptr<Services>> makeWebServices(const std::vector<std::string>& loaderArguments);

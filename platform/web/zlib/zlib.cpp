@@ -1,6 +1,8 @@
 #include "zlib.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -59,4 +61,20 @@ int inflateEnd(z_stream* stream) {
     delete static_cast<InflateState*>(stream->state);
     stream->state = nullptr;
     return Z_OK;
+}
+
+uLong crc32(uLong crc, const Bytef* data, uInt length) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    if (!data) return 0;
+    std::uint32_t c = static_cast<std::uint32_t>(crc) ^ 0xFFFFFFFFu;
+    for (uInt i = 0; i < length; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
 }
