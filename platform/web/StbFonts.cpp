@@ -1,5 +1,6 @@
 #include "platform/web/StbFonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -40,7 +41,7 @@ public:
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(&file.info, &ascent, &descent, &gap);
         ascent_ = static_cast<int>(std::ceil(ascent * scale_));
-        descent_ = static_cast<int>(std::ceil(-descent * scale_));
+        descent_ = static_cast<int>(std::floor(-descent * scale_));
         lineSkip_ = static_cast<int>(std::ceil((ascent - descent + gap) * scale_));
     }
 
@@ -48,16 +49,12 @@ public:
         return {static_cast<double>(ascent_), static_cast<double>(descent_), static_cast<double>(lineSkip_)};
     }
 
-    double width(const std::string& utf8) const override {
-        int w = 0;
-        for (const auto& g : layout(utf8)) w = std::max(w, g.x + g.advance);
-        return w;
-    }
+    double width(const std::string& utf8) const override { return extent(layout(utf8)); }
 
     std::vector<unsigned char> coverage(const std::string& utf8, int& width, int& height) const override {
         auto glyphs = layout(utf8);
-        width = 0;
-        for (const auto& g : glyphs) width = std::max(width, g.x + g.advance);
+        int origin = 0;  // ink left of the pen's start moves the line right
+        width = extent(glyphs, &origin);
         height = ascent_ + descent_;
         std::vector<unsigned char> out(static_cast<std::size_t>(std::max(0, width) * std::max(0, height)), 0);
         for (const auto& g : glyphs) {
@@ -71,7 +68,7 @@ public:
                 int oy = ascent_ + y0 + y;
                 if (oy < 0 || oy >= height) continue;
                 for (int x = 0; x < gw; ++x) {
-                    int ox = g.x + x0 + x;
+                    int ox = origin + g.x + x0 + x;
                     if (ox < 0 || ox >= width) continue;
                     unsigned char& dst = out[static_cast<std::size_t>(oy * width + ox)];
                     dst = static_cast<unsigned char>(std::min(255, dst + bitmap[static_cast<std::size_t>(y * gw + x)]));
@@ -88,18 +85,35 @@ private:
         int advance;
     };
 
+    // The advance rounded to whole pixels, as hinting leaves it.
+    int advance(int glyph) const {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&file_.info, glyph, &advance, &bearing);
+        return static_cast<int>(std::lround(advance * scale_));
+    }
+
+    // From the leftmost ink (or the pen's start) to the farther of the pen's end and the last ink,
+    // as SDL2_ttf sizes a line; `origin` gets where the pen starts in that span.
+    int extent(const std::vector<Placed>& glyphs, int* origin = nullptr) const {
+        int left = 0, right = 0;
+        for (const auto& g : glyphs) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&file_.info, g.glyph, scale_, scale_, &x0, &y0, &x1, &y1);
+            if (x1 > x0) left = std::min(left, g.x + x0);
+            right = std::max({right, g.x + g.advance, g.x + x1});
+        }
+        if (origin) *origin = -left;
+        return right - left;
+    }
+
     std::vector<Placed> layout(const std::string& utf8) const {
         std::vector<Placed> out;
-        int pen = 0, previous = 0;
+        int pen = 0;
         for (int cp : codePoints(utf8)) {
             int glyph = stbtt_FindGlyphIndex(&file_.info, cp);
-            if (previous) pen += static_cast<int>(std::lround(stbtt_GetGlyphKernAdvance(&file_.info, previous, glyph) * scale_));
-            int advance = 0, bearing = 0;
-            stbtt_GetGlyphHMetrics(&file_.info, glyph, &advance, &bearing);
-            int px = static_cast<int>(std::lround(advance * scale_));
+            int px = advance(glyph);
             out.push_back({glyph, pen, px});
             pen += px;
-            previous = glyph;
         }
         return out;
     }

@@ -9,8 +9,9 @@
 namespace platform {
 
 // One font file at one pixel size, measured and drawn with stb_truetype the way SDL2_ttf measures
-// it on the desktop: the em is the pixel size, ascent and descent rounded up, whole-pixel advances,
-// so the page breaks lines where the window does.
+// it on the desktop: the em is the pixel size, the ascent rounded up and the descent down, whole-pixel
+// advances without kerning, the width from the leftmost to the rightmost ink or pen. Widths agree
+// with SDL2_ttf's to the pixel for most lines; FreeType's hinting makes some a pixel wider.
 class StbFace {
 public:
     virtual ~StbFace() = default;
