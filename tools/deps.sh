@@ -4,12 +4,12 @@
 ADV_PACKAGES=(
   cmake ninja-build g++ pkg-config
   zlib1g-dev nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  libssl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   xvfb xauth
 )
 
 # The browser page's toolchain (tools/web and the page tests), on top of the packages above.
-ADV_WEB_PACKAGES=(emscripten libstb-dev chromium python3)
+ADV_WEB_PACKAGES=(emscripten chromium python3)
 
 # The packages given (default: ADV_PACKAGES) that are not installed.
 adv_missing_packages() {

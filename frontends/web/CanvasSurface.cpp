@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/web/StbFonts.h"
+#include "platform/display/StbFonts.h"
 
 namespace frontends {
 
@@ -98,6 +98,12 @@ int channel(Rgb color, int shift) { return static_cast<int>((color >> shift) & 0
 
 double clampAlpha(double alpha) { return std::clamp(alpha, 0.0, 1.0); }
 
+// The window's renderer fills the pixels whose centres lie inside a shape; the canvas blends the
+// pixels an edge crosses. A corner moved to the pixel edge below its centre rule (halves down)
+// makes the canvas fill whole pixels where the window does: a one-pixel line stays one crisp pixel.
+double snap(double v) { return std::ceil(v - 0.5); }
+Point snap(Point p) { return {snap(p.x), snap(p.y)}; }
+
 }  // namespace
 
 void CanvasSurface::clear(Rgb color) { adv_canvas_clear(channel(color, 16), channel(color, 8), channel(color, 0)); }
@@ -110,7 +116,10 @@ void CanvasSurface::setClip(const PixelRect* rect) {
 void CanvasSurface::fillPolygon(const std::vector<Point>& pts, Rgb color, double alpha) {
     std::vector<double> xy;
     xy.reserve(pts.size() * 2);
-    for (const Point& p : pts) xy.insert(xy.end(), {p.x, p.y});
+    for (const Point& p : pts) {
+        Point s = snap(p);
+        xy.insert(xy.end(), {s.x, s.y});
+    }
     int count = static_cast<int>(pts.size());
     adv_canvas_fill(xy.data(), &count, 1, channel(color, 16), channel(color, 8), channel(color, 0), clampAlpha(alpha));
 }
@@ -119,7 +128,10 @@ void CanvasSurface::fillQuads(const std::vector<Quad>& quads, Rgb color, double 
     std::vector<double> xy;
     std::vector<int> counts(quads.size(), 4);
     for (const Quad& q : quads)
-        for (const Point& p : q) xy.insert(xy.end(), {p.x, p.y});
+        for (const Point& p : q) {
+            Point s = snap(p);
+            xy.insert(xy.end(), {s.x, s.y});
+        }
     adv_canvas_fill(xy.data(), counts.data(), static_cast<int>(quads.size()), channel(color, 16), channel(color, 8),
                     channel(color, 0), clampAlpha(alpha));
 }
@@ -143,8 +155,9 @@ std::shared_ptr<TextImage> CanvasSurface::makeText(const std::string& utf8, cons
 }
 
 void CanvasSurface::drawText(const TextImage& image, const Quad& q, double alpha) {
-    adv_canvas_text_draw(static_cast<const CanvasTextImage&>(image).id, image.width, image.height, q[0].x, q[0].y,
-                         q[1].x, q[1].y, q[3].x, q[3].y, clampAlpha(alpha));
+    const Point a = snap(q[0]), b = snap(q[1]), d = snap(q[3]);
+    adv_canvas_text_draw(static_cast<const CanvasTextImage&>(image).id, image.width, image.height, a.x, a.y, b.x, b.y,
+                         d.x, d.y, clampAlpha(alpha));
 }
 
 }  // namespace frontends

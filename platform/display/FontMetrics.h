@@ -32,7 +32,8 @@ public:
 FontMetrics& fontMetrics();
 void setFontMetrics(std::shared_ptr<FontMetrics> metrics);
 
-// The build's own metrics: SDL2_ttf on the desktop, stb_truetype in the browser, on the same files.
+// The metrics of both builds: stb_truetype on the DejaVu files (StbFonts), so that the window, the
+// headless runs and the page break lines in the same places.
 std::shared_ptr<FontMetrics> makeSystemFontMetrics();
 
 // The DejaVu file of a font spec in the build's font folder.

@@ -1,4 +1,4 @@
-#include "platform/web/StbFonts.h"
+#include "platform/display/StbFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +148,7 @@ const FontFile* openFile(const std::string& path, std::string* error) {
     return files.emplace(path, std::move(file)).first->second.get();
 }
 
-// The page's metrics: the same DejaVu files as the window, through stb_truetype.
+// The metrics of both builds: the DejaVu files through stb_truetype.
 class StbFontMetrics : public FontMetrics {
 public:
     double textWidth(const FontSpec& font, const std::string& utf8) override {

@@ -8,10 +8,11 @@
 
 namespace platform {
 
-// One font file at one pixel size, measured and drawn with stb_truetype the way SDL2_ttf measures
-// it on the desktop: the em is the pixel size, the ascent rounded up and the descent down, whole-pixel
-// advances without kerning, the width from the leftmost to the rightmost ink or pen. Widths agree
-// with SDL2_ttf's to the pixel for most lines; FreeType's hinting makes some a pixel wider.
+// One font file at one pixel size, measured (both builds) and drawn (the page) with stb_truetype,
+// sized as SDL2_ttf sizes a line: the em is the pixel size, the ascent rounded up and the descent
+// down, whole-pixel advances without kerning, the width from the leftmost to the rightmost ink or
+// pen. The window draws its lines with SDL2_ttf, whose hinting makes a few a pixel wider; the
+// layout, and so every line break, comes from these measures in the window and in the page alike.
 class StbFace {
 public:
     virtual ~StbFace() = default;
