@@ -75,9 +75,14 @@ void WebGame::frame() {
     if (!changed_) return;
     changed_ = false;
     double start = emscripten_get_now();
-    painter_->render(*stage_, viewport_);
+    painter_->render(shown_ ? *shown_ : *stage_, viewport_);
     paintMs_ += emscripten_get_now() - start;
     ++paints_;
+}
+
+void WebGame::showInstead(const platform::Stage* other) {
+    shown_ = other;
+    changed_ = true;
 }
 
 void WebGame::pointer(int kind, double x, double y) {

@@ -28,6 +28,10 @@ public:
     void key(int code, bool down);
     void setActive(bool active);
 
+    // Paints `other` in place of the game's own stage (nullptr: the game's again), so the page can
+    // show what a script's game ended on; the game itself keeps running.
+    void showInstead(const platform::Stage* other);
+
     platform::Stage& stage() { return *stage_; }
     platform::Services& services() { return *services_; }
     GameSession* session() { return game_.get(); }
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<GameSession> game_;
     CanvasSurface surface_;
     std::unique_ptr<StagePainter> painter_;
+    const platform::Stage* shown_ = nullptr;
     Viewport viewport_;
     double nextTickMs_ = 0;
     std::uint64_t ticks_ = 0;

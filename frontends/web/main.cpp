@@ -15,10 +15,14 @@
 #include "frontends/web/WebGame.h"
 #include "platform/display/TextField.h"
 #include "platform/web/WebServices.h"
+#include "engine/model/Engine.h"
+#include "shell/ShellService.h"
 
 namespace {
 
 std::unique_ptr<frontends::WebGame> game;
+// The last script's game, kept so that the page can show where it ended.
+std::unique_ptr<frontends::HeadlessDriver> scripted;
 
 const platform::TextField* firstText(const platform::DisplayObject& obj) {
     if (const auto* text = obj.asText()) return text;
@@ -26,6 +30,13 @@ const platform::TextField* firstText(const platform::DisplayObject& obj) {
         for (const auto& child : c->children())
             if (const auto* found = firstText(*child)) return found;
     return nullptr;
+}
+
+// A copy of the text the page takes over (and frees).
+char* handOver(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }
 
 void frame() {
@@ -71,10 +82,29 @@ EMSCRIPTEN_KEEPALIVE char* adv_query(const char* path, const char* property) {
     } else {
         out = value.value();
     }
-    char* text = static_cast<char*>(std::malloc(out.size() + 1));
-    std::memcpy(text, out.c_str(), out.size() + 1);
-    return text;
+    return handOver(out);
 }
+
+// What the page's game made of its start: the build and language switches, as JSON. The caller
+// frees the text.
+EMSCRIPTEN_KEEPALIVE char* adv_config() {
+    nlohmann::ordered_json out;
+    if (frontends::GameSession* session = game ? game->session() : nullptr) {
+        if (auto* shell = dynamic_cast<shell::ShellService*>(&session->engine().AppShell())) {
+            const engine::MainConfig& c = shell->Config();
+            out["IsWebBuild"] = c.IsWebBuild;
+            out["IsMobileApp"] = c.IsMobileApp;
+            out["HostedMode"] = c.HostedMode;
+            out["HasBrowserLanguage"] = c.HasBrowserLanguage;
+            out["Language"] = c.Language;
+            out["ShellMarkerFlag"] = shell->ShellMarkerFlag;
+        }
+    }
+    return handOver(out.dump());
+}
+
+// The page's display tree as the script verb dump writes it.
+EMSCRIPTEN_KEEPALIVE char* adv_dump() { return handOver(game ? frontends::dumpTree(game->stage()).dump() : "{}"); }
 
 // Totals for the frame-time benchmark: milliseconds in ticks, in painting, and the paintings.
 EMSCRIPTEN_KEEPALIVE double adv_tick_ms() { return game ? game->tickMs() : 0; }
@@ -82,13 +112,17 @@ EMSCRIPTEN_KEEPALIVE double adv_paint_ms() { return game ? game->paintMs() : 0; 
 EMSCRIPTEN_KEEPALIVE double adv_paints() { return game ? static_cast<double>(game->paints()) : 0; }
 
 // The script bridge: runs a headless script (the walkthroughs' verbs) on a game of its own, on the
-// virtual clock, started in `scene` with `character` (both may be ""). Gives JSON: "ok", "reason"
+// virtual clock, started in `scene` with `character` in `language` (each may be ""). Gives JSON: "ok", "reason"
 // (the failing line), "output" and "state" (GameStateSummary). The caller frees the text.
-EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* character, const char* script) {
+EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* character, const char* language,
+                                           const char* script) {
     nlohmann::ordered_json result;
     frontends::BootOptions options;
     options.startScene = scene;
     options.character = character;
+    options.language = language;
+    if (game) game->showInstead(nullptr);
+    scripted.reset();
     auto driver = frontends::HeadlessDriver::create(options);
     if (!driver) {
         result["ok"] = false;
@@ -102,11 +136,14 @@ EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* charact
         result["output"] = out.str();
         if (frontends::GameSession* game = driver.value()->game())
             result["state"] = frontends::GameStateSummary(game->engine());
+        scripted = std::move(driver.value());
     }
-    std::string text = result.dump();
-    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
+    return handOver(result.dump());
+}
+
+// Shows the last script's game on the canvas in place of the page's own (0 goes back to it).
+EMSCRIPTEN_KEEPALIVE void adv_show_script(int shown) {
+    if (game) game->showInstead(shown && scripted ? &scripted->stage() : nullptr);
 }
 
 EMSCRIPTEN_KEEPALIVE double adv_ticks() { return game ? static_cast<double>(game->ticks()) : -1; }

@@ -50,4 +50,11 @@ async function waitFor(page, objectPath, property, want, ms = 15000) {
   assert.fail(`${objectPath} ${property}: wanted ${want}, got ${got}`);
 }
 
-module.exports = { serveFolder, launchChromium, query, waitFor };
+// A headless script run in the page on a game of its own; its JSON answer (ok, reason, output, state).
+async function runScript(page, scene, character, language, text) {
+  return JSON.parse(await page.evaluate(
+    (args) => Module.ccall("adv_run_script", "string", ["string", "string", "string", "string"], args),
+    [scene, character, language, text]));
+}
+
+module.exports = { serveFolder, launchChromium, query, waitFor, runScript };

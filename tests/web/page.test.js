@@ -11,12 +11,13 @@ const path = require("path");
 const zlib = require("zlib");
 const { execFileSync } = require("child_process");
 const { readPng } = require("./png");
-const { serveFolder, launchChromium, query, waitFor } = require("./harness");
+const { serveFolder, launchChromium, query, waitFor, runScript } = require("./harness");
 
 const pageDir = path.resolve(process.argv[2] || "build/web/page");
 const headless = path.resolve(process.argv[3] || "build/debug/frontends/adventure-headless");
 
 async function open(context, url) {
+  await context.addInitScript(pageHelpers);
   const page = await context.newPage();
   page.on("pageerror", (e) => console.log("page error:", e.message));
   const start = Date.now();
@@ -47,15 +48,15 @@ async function startNewGame(page) {
   await page.waitForTimeout(1500);
 }
 
-// Each channel averaged over the pixel and its eight neighbours.
-function blurred(im) {
+// Each channel averaged over a square of (2 * radius + 1) pixels around each pixel.
+function blurred(im, radius) {
   const out = new Float32Array(im.width * im.height * 3);
   for (let y = 0; y < im.height; y++)
     for (let x = 0; x < im.width; x++)
       for (let c = 0; c < 3; c++) {
         let sum = 0, n = 0;
-        for (let dy = -1; dy <= 1; dy++)
-          for (let dx = -1; dx <= 1; dx++) {
+        for (let dy = -radius; dy <= radius; dy++)
+          for (let dx = -radius; dx <= radius; dx++) {
             const yy = y + dy, xx = x + dx;
             if (yy < 0 || yy >= im.height || xx < 0 || xx >= im.width) continue;
             sum += im.data[4 * (yy * im.width + xx) + c];
@@ -66,21 +67,26 @@ function blurred(im) {
   return out;
 }
 
-// The share of pixels whose colour differs, once both pictures are softened by a pixel: an edge
-// one build anti-aliases and the other does not counts little; a shape elsewhere or in another
-// colour counts.
-function differingShare(a, b) {
+// The share of pixels whose colour differs by more than 48 in a channel once both pictures are
+// softened over 5 x 5 pixels: edges one build anti-aliases and the other does not, and letters
+// hinted in one and not in the other, count next to nothing (about 0.03% of a talk scene); a
+// sentence in other words (0.4%), a shape elsewhere or in another colour count. `skip` is a box
+// ({x, y, w, h}) left out of both.
+function differingShare(a, b, skip) {
   assert.strictEqual(a.width, b.width);
   assert.strictEqual(a.height, b.height);
-  const pa = blurred(a), pb = blurred(b);
+  const pa = blurred(a, 2), pb = blurred(b, 2);
   let off = 0;
   for (let i = 0; i < a.width * a.height; i++) {
+    const x = i % a.width, y = Math.floor(i / a.width);
+    if (skip && x >= skip.x && x < skip.x + skip.w && y >= skip.y && y < skip.y + skip.h) continue;
     let d = 0;
     for (let c = 0; c < 3; c++) d = Math.max(d, Math.abs(pa[3 * i + c] - pb[3 * i + c]));
-    if (d > 32) off++;
+    if (d > 48) off++;
   }
   return off / (a.width * a.height);
 }
+const SameShare = 0.002;
 
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -97,20 +103,134 @@ test("the title comes within a few seconds; play starts at the lake; a tap walks
   const script = path.join(os.tmpdir(), "adventure-lake.txt");
   fs.writeFileSync(script, "frames 40\n");
   execFileSync(headless, ["--scene", "CUARTO_LAGUNA", "--skip-title", "--language", "English", "--script", script, "--screenshot", out]);
-  const share = differingShare(shot, readPng(fs.readFileSync(out)));
+  // The desktop's test adverts pay for hints; the page has no adverts, so no hint button.
+  assert.strictEqual(await query(page, "mcHintButton", "visible"), "false");
+  const share = differingShare(shot, readPng(fs.readFileSync(out)), { x: 684, y: 2, w: 60, h: 60 });
   console.log(`  the lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
-  assert.ok(share < 0.005, `the page's lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
-  await page.mouse.click(160, 420);
+  assert.ok(share < SameShare, `the page's lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
+  await page.mouse.click(160, 287);
   await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
   await context.close();
 });
 
-test("a game saved from the pause menu goes on after a reload where the hero was", async (browser, url) => {
-  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
-  const { page } = await open(context, url);
-  await startNewGame(page);
-  await page.mouse.click(160, 420);
-  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+// The part of a picture at (left, top) of the other's size.
+function cropped(im, left, top, width, height) {
+  const data = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; y++)
+    data.set(im.data.subarray(4 * ((top + y) * im.width + left), 4 * ((top + y) * im.width + left + width)), 4 * y * width);
+  return { width, height, data };
+}
+
+// True when every pixel of the picture outside the box is black.
+function barsBlack(im, left, top, width, height) {
+  for (let y = 0; y < im.height; y++)
+    for (let x = 0; x < im.width; x++) {
+      if (x >= left && x < left + width && y >= top && y < top + height) continue;
+      const i = 4 * (y * im.width + x);
+      if (im.data[i] > 8 || im.data[i + 1] > 8 || im.data[i + 2] > 8) return false;
+    }
+  return true;
+}
+
+const talk = ["wait idle", "tap mcCuartoFachadaRuin.mcGanadora", "frames 70",
+              "tap mcPopUp", "frames 3", "tap mcPopUp", "frames 3", "tap mcPopUp", "frames 3"];
+const pictures = [
+  // Text in a stroked speech bubble, the girl and the hero, the room's shapes.
+  { what: "the girl's three-line panel at the facade", scene: "CUARTO_FACHADA_RUIN", character: "mcVukoFennic",
+    language: "Frances", script: talk, viewport: { width: 800, height: 500 } },
+  { what: "the same panel with bars left and right", scene: "CUARTO_FACHADA_RUIN", character: "mcVukoFennic",
+    language: "Frances", script: talk, viewport: { width: 1000, height: 500 } },
+  { what: "the same panel in Russian with bars above and below", scene: "CUARTO_FACHADA_RUIN", character: "mcVukoFennic",
+    language: "Ruso", script: talk, viewport: { width: 800, height: 600 } },
+  // The title's menu: its buttons' texts over the title picture.
+  { what: "the title in German", scene: "", character: "", language: "Aleman", script: ["frames 150"],
+    viewport: { width: 800, height: 500 } },
+];
+
+test("the page paints what the desktop paints: a speech panel, the title, letterboxed in wider and taller pages", async (browser, url) => {
+  for (const c of pictures) {
+    const file = path.join(os.tmpdir(), `adventure-picture-${process.pid}.txt`);
+    const out = path.join(os.tmpdir(), `adventure-picture-${process.pid}.png`);
+    const text = c.script.join("\n") + "\n";
+    fs.writeFileSync(file, text);
+    const args = ["--language", c.language, "--script", file, "--screenshot", out];
+    if (c.scene) args.push("--scene", c.scene, "--character", c.character);
+    execFileSync(headless, args);
+    const desktop = readPng(fs.readFileSync(out));
+    fs.rmSync(file);
+    fs.rmSync(out);
+
+    const context = await browser.newContext({ viewport: c.viewport });
+    const { page } = await open(context, url);
+    const result = await runScript(page, c.scene, c.character, c.language, text);
+    assert.ok(result.ok, `${c.what}: the script failed in the page: ${result.reason}`);
+    await page.evaluate(() => Module._adv_show_script(1));
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const png = await page.screenshot();
+    if (process.env.ADV_PAGE_SHOTS)
+      fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, `page-${c.viewport.width}x${c.viewport.height}-${c.language}.png`), png);
+    const shot = readPng(png);
+    const left = (c.viewport.width - 800) / 2, top = (c.viewport.height - 500) / 2;
+    assert.ok(barsBlack(shot, left, top, 800, 500), `${c.what}: the bars are not black`);
+    const share = differingShare(cropped(shot, left, top, 800, 500), desktop);
+    console.log(`  ${c.what}: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's`);
+    assert.ok(share < SameShare, `${c.what}: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's`);
+    await context.close();
+  }
+});
+
+// Page-side helpers, put in every page: the saved files as {path, data (base64)}, and putting such
+// a set into the page's storage and IndexedDB.
+const pageHelpers = `
+window.advReadStorage = function() {
+  var out = [];
+  var walk = function(dir) {
+    FS.readdir(dir).forEach(function(name) {
+      if (name === "." || name === "..") return;
+      var at = dir + "/" + name;
+      if (FS.isDir(FS.stat(at).mode)) return walk(at);
+      var bytes = FS.readFile(at), text = "";
+      for (var i = 0; i < bytes.length; i++) text += String.fromCharCode(bytes[i]);
+      out.push({path: at, data: btoa(text)});
+    });
+  };
+  walk("/storage");
+  return out;
+};
+window.advWriteStorage = function(files) {
+  return new Promise(function(resolve, reject) {
+    files.forEach(function(file) {
+      var parts = file.path.split("/").slice(1, -1);
+      for (var i = 1; i <= parts.length; i++) {
+        try { FS.mkdir("/" + parts.slice(0, i).join("/")); } catch (e) { /* there already */ }
+      }
+      FS.writeFile(file.path, Uint8Array.from(atob(file.data), function(c) { return c.charCodeAt(0); }));
+    });
+    FS.syncfs(false, function(err) { err ? reject(err) : resolve(); });
+  });
+};`;
+const readStorage = (page) => page.evaluate(() => advReadStorage());
+const writeStorage = (page, files) => page.evaluate((list) => advWriteStorage(list), files);
+
+// After a reload: CONTINUE, and the hero's place once it is one of those wanted.
+async function continueGame(page, wanted = ["160"]) {
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  await passLanguageScreen(page);
+  assert.strictEqual(await query(page, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
+  await page.mouse.click(400, 193);  // CONTINUE
+  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  const end = Date.now() + 15000;
+  let x;
+  while (Date.now() < end) {
+    x = await query(page, "mcCuartoLaguna.mcZarodod", "x");
+    if (wanted.includes(x)) return x;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the hero stands at ${x}, not at ${wanted.join(" or ")}`);
+}
+
+// Saves from the pause menu and waits for the files to reach IndexedDB.
+async function saveFromPause(page) {
   await page.evaluate(() => {
     window.advSyncs = 0;
     Module.onStorageSynced = () => window.advSyncs++;
@@ -119,15 +239,60 @@ test("a game saved from the pause menu goes on after a reload where the hero was
   await page.waitForTimeout(1500);
   await page.mouse.click(510, 289);  // SAVE
   await page.waitForFunction(() => window.advSyncs > 0, null, { timeout: 10000 });
-  await page.waitForTimeout(1000);
-  await page.reload();
-  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
-  await passLanguageScreen(page);
-  assert.strictEqual(await query(page, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
-  await page.mouse.click(400, 193);  // CONTINUE
-  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  await page.waitForTimeout(1500);
+}
+
+test("a game saved from the pause menu goes on after a reload where the hero was", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await page.mouse.click(160, 287);
   await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await saveFromPause(page);
+  // The settings and the log are kept there too.
+  const names = (await readStorage(page)).map((f) => f.path);
+  assert.ok(names.some((n) => /settings/.test(n)), `no settings among ${names}`);
+  await page.reload();
+  assert.strictEqual(await continueGame(page), "160");
   await context.close();
+});
+
+test("a page closed at any point of a save loads the save before or the new one", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  // Each set of files that reaches IndexedDB (in one transaction) is what a page closed then keeps.
+  await page.evaluate(() => {
+    window.advStored = [];
+    const sync = FS.syncfs;
+    FS.syncfs = function(populate, done) {
+      if (!populate && window.advRecording) window.advStored.push(advReadStorage());
+      return sync.apply(this, arguments);
+    };
+  });
+  await startNewGame(page);
+  await page.mouse.click(160, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await saveFromPause(page);
+  const before = await readStorage(page);  // the save closed the pause menu
+  await page.mouse.click(240, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "240");
+  await page.evaluate(() => { window.advRecording = true; });
+  await saveFromPause(page);
+  const stored = await page.evaluate(() => window.advStored);
+  await context.close();
+  assert.ok(stored.length > 0, "the second save reached IndexedDB");
+  console.log(`  the save reached IndexedDB in ${stored.length} sets of files`);
+
+  const seen = new Set();
+  for (const files of [before, ...stored]) {
+    const fresh = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    const { page: next } = await open(fresh, url);
+    await writeStorage(next, files);
+    await next.reload();
+    seen.add(await continueGame(next, ["160", "240"]));
+    await fresh.close();
+  }
+  assert.deepStrictEqual([...seen].sort(), ["160", "240"]);
 });
 
 // Every file under a folder, as paths relative to it.
@@ -144,7 +309,7 @@ function filesUnder(root, folder = "") {
 test("a slot saved on the desktop, compressed, loads in the page", async (browser, url) => {
   const storage = fs.mkdtempSync(path.join(os.tmpdir(), "adventure-desktop-slot-"));
   const script = path.join(storage, "..", path.basename(storage) + ".txt");
-  fs.writeFileSync(script, ["frames 60", "tap 160 420", "frames 120", "assert property mcCuartoLaguna.mcZarodod x 160",
+  fs.writeFileSync(script, ["frames 60", "tap 160 287", "frames 120", "assert property mcCuartoLaguna.mcZarodod x 160",
                             "tap 768 32", "frames 30", "tap 510 289", "frames 60", ""].join("\n"));
   execFileSync(headless, ["--storage", storage, "--scene", "CUARTO_LAGUNA", "--skip-title", "--language", "English", "--script", script]);
   // The files the desktop marks as plain go in as one zlib stream each, without their marker.
@@ -160,23 +325,9 @@ test("a slot saved on the desktop, compressed, loads in the page", async (browse
 
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
   const { page } = await open(context, url);
-  await page.evaluate((list) => new Promise((resolve, reject) => {
-    for (const file of list) {
-      const parts = file.path.split("/").slice(1, -1);
-      for (let i = 1; i <= parts.length; i++) {
-        try { FS.mkdir("/" + parts.slice(0, i).join("/")); } catch (e) { /* there already */ }
-      }
-      FS.writeFile(file.path, Uint8Array.from(atob(file.data), (c) => c.charCodeAt(0)));
-    }
-    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
-  }), copied);
+  await writeStorage(page, copied);
   await page.reload();
-  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
-  await passLanguageScreen(page);
-  assert.strictEqual(await query(page, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
-  await page.mouse.click(400, 193);  // CONTINUE
-  await waitFor(page, "mcCuartoLaguna", "visible", "true");
-  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  assert.strictEqual(await continueGame(page), "160");
   await context.close();
 });
 
@@ -189,11 +340,47 @@ test("the facade's walkthrough run in the page ends with the desktop's flags and
   assert.ok(desktop.flags.length > 0 && desktop.inventory.length > 0);
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
   const { page } = await open(context, url);
-  const result = JSON.parse(await page.evaluate(
-    (text) => Module.ccall("adv_run_script", "string", ["string", "string", "string"], ["CUARTO_FACHADA_RUIN", "mcVukoFennic", text]),
-    fs.readFileSync(walkthrough, "utf8")));
+  const result = await runScript(page, "CUARTO_FACHADA_RUIN", "mcVukoFennic", "", fs.readFileSync(walkthrough, "utf8"));
   assert.ok(result.ok, `the walkthrough failed in the page: ${result.reason}`);
   assert.deepStrictEqual(result.state, desktop);
+  await context.close();
+});
+
+// Every text field of the display trees a script dumped, with the lines it wraps to.
+function wrappedTexts(output) {
+  const out = [];
+  const visit = (node, at) => {
+    const here = at ? `${at}.${node.name}` : node.name;
+    if (node.kind === "text" && node.text) out.push({ at: here, lines: node.lines });
+    for (const child of node.children || []) visit(child, here);
+  };
+  // The dumps follow each other in the output, each a JSON object starting on a line of its own.
+  for (const part of output.split(/^(?=\{$)/m)) if (part.trim()) visit(JSON.parse(part), "");
+  return out;
+}
+
+test("the girl's talk wraps in the page where it wraps on the desktop, in every language", async (browser, url) => {
+  // The talk panel by panel, the whole display tree dumped at each.
+  const script = ["wait idle", "tap mcCuartoFachadaRuin.mcGanadora", "frames 70"];
+  for (let i = 0; i < 15; i++) script.push("dump", "tap mcPopUp", "frames 10");
+  const text = script.join("\n") + "\n";
+  const file = path.join(os.tmpdir(), `adventure-talk-${process.pid}.txt`);
+  fs.writeFileSync(file, text);
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  try {
+    for (const language of ["Spanish", "English", "Portugues", "Frances", "Aleman", "Italiano", "Ruso"]) {
+      const desktop = execFileSync(headless, ["--scene", "CUARTO_FACHADA_RUIN", "--character", "mcVukoFennic",
+                                              "--language", language, "--script", file], { maxBuffer: 1 << 28 }).toString();
+      const result = await runScript(page, "CUARTO_FACHADA_RUIN", "mcVukoFennic", language, text);
+      assert.ok(result.ok, `the talk failed in the page in ${language}: ${result.reason}`);
+      const want = wrappedTexts(desktop), got = wrappedTexts(result.output);
+      assert.ok(want.some((t) => t.at.endsWith("txtPopUp") && t.lines.length >= 2), `no panel wraps in ${language}`);
+      assert.deepStrictEqual(got, want, `the texts wrap otherwise in ${language}`);
+    }
+  } finally {
+    fs.rmSync(file);
+  }
   await context.close();
 });
 
