@@ -103,6 +103,14 @@ EMSCRIPTEN_KEEPALIVE char* adv_config() {
     return handOver(out.dump());
 }
 
+// Opens a link through the page's link service, as the game's link buttons do: "" when it opened,
+// else the reason.
+EMSCRIPTEN_KEEPALIVE char* adv_open_link(const char* url) {
+    if (!game) return handOver("the game is not running");
+    platform::Status opened = game->services().links->open(url);
+    return handOver(opened ? "" : opened.reason());
+}
+
 // The page's display tree as the script verb dump writes it.
 EMSCRIPTEN_KEEPALIVE char* adv_dump() { return handOver(game ? frontends::dumpTree(game->stage()).dump() : "{}"); }
 

@@ -1,7 +1,7 @@
-// Plays the browser build in headless Chromium: the title, a new game at the lake, a walk, a save
-// kept across a reload, the page's language parameter and bridge, and the lake's picture against
-// the desktop's. Run by tools/test after tools/web --build-only; needs playwright-core (npm) and
-// Chromium (apt).
+// Plays the browser build in headless Chromium against the desktop's headless program: the title, a
+// new game at the lake and a walk, pictures and line breaks against the desktop's, saves across
+// reloads and between the two builds, the page's bridge, links and a page without audio. Run by
+// tools/test after tools/web --build-only; needs playwright-core (npm) and Chromium (apt).
 //   node tests/web/page.test.js PAGE_FOLDER HEADLESS_PROGRAM
 "use strict";
 const assert = require("assert");
@@ -242,7 +242,7 @@ async function saveFromPause(page) {
   await page.waitForTimeout(1500);
 }
 
-test("a game saved from the pause menu goes on after a reload where the hero was", async (browser, url) => {
+test("a game saved from the pause menu goes on after a reload where the hero was, and on the desktop", async (browser, url) => {
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
   const { page } = await open(context, url);
   await startNewGame(page);
@@ -250,11 +250,30 @@ test("a game saved from the pause menu goes on after a reload where the hero was
   await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
   await saveFromPause(page);
   // The settings and the log are kept there too.
-  const names = (await readStorage(page)).map((f) => f.path);
+  const saved = await readStorage(page);
+  const names = saved.map((f) => f.path);
   assert.ok(names.some((n) => /settings/.test(n)), `no settings among ${names}`);
   await page.reload();
   assert.strictEqual(await continueGame(page), "160");
   await context.close();
+
+  // The same files in a desktop storage folder: the desktop continues there too.
+  const storage = fs.mkdtempSync(path.join(os.tmpdir(), "adventure-page-slot-"));
+  for (const f of saved) {
+    const to = path.join(storage, f.path.replace(/^\/storage\//, ""));
+    fs.mkdirSync(path.dirname(to), { recursive: true });
+    fs.writeFileSync(to, Buffer.from(f.data, "base64"));
+  }
+  const script = storage + ".txt";
+  fs.writeFileSync(script, ["frames 60", "assert visible mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego true",
+                            "tap mcPresentation.btnMainJugar", "wait until visible mcCuartoLaguna true", "frames 60",
+                            "assert property mcCuartoLaguna.mcZarodod x 160", ""].join("\n"));
+  try {
+    execFileSync(headless, ["--storage", storage, "--script", script]);
+  } finally {
+    fs.rmSync(storage, { recursive: true });
+    fs.rmSync(script);
+  }
 });
 
 test("a page closed at any point of a save loads the save before or the new one", async (browser, url) => {
@@ -401,6 +420,81 @@ test("a page answering GetLanguage with Ruso gives Russian texts", async (browse
   await waitFor(page, "mcPresentation", "label", "Intro");
   const play = await query(page, "mcPresentation.btnMainJugar.mcTextoBotonJugar", "text");
   assert.match(play, /^[\u0400-\u04FF ]+$/, `the play button says ${play}`);
+  await context.close();
+});
+
+const config = async (page) => JSON.parse(await page.evaluate(() => Module.ccall("adv_config", "string", [], [])));
+
+test("the page's bridge: its language, else the Language parameter, else English; IsWebBuild; the Firefox marker", async (browser, url) => {
+  const cases = [
+    { query: "", answer: null, language: "English", marker: false },
+    { query: "?Language=Italiano", answer: null, language: "Italiano", marker: false },
+    { query: "?Language=Italiano&Firefox=1", answer: "Aleman", language: "Aleman", marker: true },
+    { query: "?Firefox=0", answer: "", language: "English", marker: false },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    if (c.answer !== null) await context.addInitScript((answer) => { window.GetLanguage = () => answer; }, c.answer);
+    const { page } = await open(context, url + c.query);
+    await page.waitForTimeout(500);
+    const got = await config(page);
+    assert.strictEqual(got.Language, c.language, `${c.query} answering ${c.answer}`);
+    assert.strictEqual(got.IsWebBuild, true);
+    assert.strictEqual(got.IsMobileApp, false);
+    assert.strictEqual(got.ShellMarkerFlag, c.marker, `${c.query}: the Firefox marker`);
+    await context.close();
+  }
+});
+
+test("GetTimeEn and SaveTimeEn are called with browser: a long while since the last visit shows the language screen", async (browser, url) => {
+  for (const [ms, screen] of [[30 * 60000, "Language"], [60000, "Intro"]]) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    await context.addInitScript((answer) => {
+      window.advCalls = [];
+      window.GetLanguage = () => "English";
+      window.GetTimeEn = (who) => { window.advCalls.push("GetTimeEn " + who); return answer; };
+      window.SaveTimeEn = (who) => { window.advCalls.push("SaveTimeEn " + who); };
+    }, String(ms));
+    const { page } = await open(context, url);
+    await waitFor(page, "mcPresentation", "label", screen);
+    if (screen === "Language") {
+      await page.mouse.click(505, 138);  // English
+      await waitFor(page, "mcPresentation", "label", "Intro");
+    }
+    await page.waitForTimeout(500);
+    const calls = await page.evaluate(() => window.advCalls);
+    assert.ok(calls.includes("GetTimeEn browser"), `calls: ${calls}`);
+    assert.ok(calls.includes("SaveTimeEn browser"), `calls: ${calls}`);
+    await context.close();
+  }
+});
+
+test("links open in a new tab of the browser; a link with a control character is refused", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const tab = context.waitForEvent("page");
+  const link = url + "adventure.js?page=more-games";
+  const answer = await page.evaluate((l) => Module.ccall("adv_open_link", "string", ["string"], [l]), link);
+  assert.strictEqual(answer, "");
+  const opened = await tab;
+  await opened.waitForURL(link, { timeout: 10000 });
+  assert.strictEqual(await opened.evaluate(() => window.opener), null);
+  const refused = await page.evaluate(() => Module.ccall("adv_open_link", "string", ["string"], ["http://example.org/\nx"]));
+  assert.ok(refused.length > 0, "the link with a line break opened");
+  assert.strictEqual(context.pages().length, 2);
+  await context.close();
+});
+
+test("without the page's audio a new game still starts, its sounds end and a walk goes", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await page.mouse.click(160, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
   await context.close();
 });
 
