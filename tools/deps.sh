@@ -39,7 +39,8 @@ adv_ensure_packages() {
   fi
 }
 
-# Configures the preset once, then builds only what changed: the given targets, or everything.
+# Configures the preset once, then builds only what changed: the given targets, or everything
+# (ADV_JOBS jobs, default one per processor).
 adv_build() {
   local preset=$1 root
   shift
@@ -49,8 +50,8 @@ adv_build() {
     cmake --preset "$preset" >/dev/null || return 1
   fi
   if [ $# -gt 0 ]; then
-    cmake --build --preset "$preset" --target "$@" -- -j"$(nproc)"
+    cmake --build --preset "$preset" --target "$@" -- -j"${ADV_JOBS:-$(nproc)}"
   else
-    cmake --build --preset "$preset" -- -j"$(nproc)"
+    cmake --build --preset "$preset" -- -j"${ADV_JOBS:-$(nproc)}"
   fi
 }
