@@ -1,16 +1,10 @@
 # The page: the game session and the script driver from the headless front-end, the canvas surface
 # and the page loop, linked into adventure.js/.wasm with the data and fonts packed beside them in page/.
-file(GLOB session_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/headless/*.cpp")
-list(FILTER session_sources EXCLUDE REGEX ".*/main\\.cpp$")
-add_library(frontends_session STATIC ${session_sources})
-target_include_directories(frontends_session PUBLIC "${PROJECT_SOURCE_DIR}")
-target_link_libraries(frontends_session PUBLIC rooms shell frontends_render platform_library platform_services
-  engine_core clips nlohmann_json::nlohmann_json CLI11::CLI11)
 
 file(GLOB web_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp")
 set(page_dir "${CMAKE_BINARY_DIR}/page")
 add_executable(adventure ${web_sources})
-target_link_libraries(adventure PRIVATE frontends_session frontends_render platform_web)
+target_link_libraries(adventure PRIVATE frontends_headless frontends_render platform_web)
 set_target_properties(adventure PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${page_dir}")
 
 set(web_fonts DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
