@@ -46,6 +46,10 @@ engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<s
 }
 
 engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
+    return Decide(name, std::vector<Branch>(rows), previous);
+}
+
+engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
@@ -178,6 +182,38 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
     return ItemTask(name, "VISIBLE", "false", item, previous);
 }
 
+engine::Task* Sequence::Fade(const std::string& name, const std::string& item, double from, double to, int steps,
+                             const std::string& previous) {
+    engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
+    fade->AlphaMode = "TWEEN";
+    fade->AlphaFrom = from;
+    fade->AlphaTo = to;
+    fade->TweenSteps = steps;
+    return fade;
+}
+
+engine::Task* Sequence::ShowClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
+    show->MovieName = clip;
+    room_.NeedClip(clip);
+    return show;
+}
+
+engine::Task* Sequence::HideClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* hide = Step(name, "MOVIE", "VISIBLE", "false", previous);
+    hide->MovieName = clip;
+    room_.NeedClip(clip);
+    return hide;
+}
+
+engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "true", previous);
+}
+
+engine::Task* Sequence::HideInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "false", previous);
+}
+
 engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = "mcBlockWalk";
@@ -231,6 +267,24 @@ engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide
     return walk;
 }
 
+engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                                   const std::string& spacing, const std::string& previous) {
+    engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
+    walk->CharacterMovieName = engine::Value(walker);
+    walk->TargetMovieCharacter = engine::Value(target);
+    walk->MovieName = spacing;
+    walk->RestoreFacing = true;
+    walk->JumpToTarget = engine::Value(false);
+    room_.NeedClip(target + "." + spacing);
+    return walk;
+}
+
+engine::Task* Sequence::Watch(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* watch = Step(name, "WATCH", "ITEM", "", previous);
+    watch->ItemName = engine::Value(item);
+    return watch;
+}
+
 engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& item, const std::string& previous) {
     engine::Task* walk = Step(name, "WALK", "ITEM", "", previous);
     walk->ItemName = engine::Value(item);
@@ -238,12 +292,15 @@ engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& i
 }
 
 engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                               const std::string& previous) {
+                               const std::string& previous, const std::string& guideRoom) {
     engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
     move->ItemName = engine::Value(item);
     move->MoveMode = "DIRECT";
     move->GuideClipName = engine::Value(guide);
-    room_.NeedClip(guide);
+    if (guideRoom.empty())
+        room_.NeedClip(guide);
+    else
+        NamedClips().push_back({guideRoom, guide, name});
     return move;
 }
 
@@ -287,6 +344,10 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
     return task;
 }
 
+engine::Task* Sequence::Activate(const std::string& name, const std::string& clip, const std::string& previous) {
+    return Step(name, "CHARACTER", "ACTIVATE", clip, previous);
+}
+
 engine::Task* Sequence::MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
                                      const std::string& previous) {
     engine::Task* move = Step(name, "CHARACTER", "CHANGE_SCENE", "", previous);
@@ -312,6 +373,24 @@ engine::Task* Sequence::FreeInput(const std::string& name, const std::string& pr
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
 }
 
+// ---- Hints and adverts
+
+engine::Task* Sequence::ShowHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "SHOW", "", previous);
+}
+
+engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+}
+
+engine::Task* Sequence::OfferAdvert(const std::string& previous) {
+    engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
+    // Without an advert the row names no task of the sequence, so the branch just ends.
+    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
+    Step("MUESTRA_ANUNCIO", "SHOW_AD", "", "", "");
+    return request;
+}
+
 // ---- Scenes, sounds and endings
 
 engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& destination,
@@ -324,6 +403,23 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     change->UseSceneFade = false;
     if (!arrival.empty()) NamedClips().push_back({destination, arrival, name});
     return change;
+}
+
+engine::Task* Sequence::Zoom(const std::string& name, const std::string& frame, const std::string& previous) {
+    engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
+    zoom->MovieName = frame;
+    room_.NeedClip(frame);
+    return zoom;
+}
+
+engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& previous) {
+    return Step(name, "ZOOM", "RESET", "", previous);
+}
+
+engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
+    engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
+    music->SoundName = engine::Value(sound);
+    return music;
 }
 
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
@@ -339,6 +435,19 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
     popup->FrameLabel = engine::Value(loss);
     Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
+}
+
+void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+                           const std::string& musicName) {
+    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    int n = 0;
+    for (const char* loss : losses) {
+        const std::string name = prefix + std::to_string(++n);
+        engine::Task* popup = Step(name, "SCREEN", "", "", "");
+        popup->MovieName = "mcPerdiste";
+        popup->FrameLabel = engine::Value(loss);
+        music->AddOrPrevious(name);
+    }
 }
 
 }  // namespace rooms

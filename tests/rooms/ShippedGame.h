@@ -12,11 +12,12 @@
 
 namespace roomtests {
 
-// A new game of the shipped rooms begun in `scene`, past its first frames.
-inline std::unique_ptr<frontends::HeadlessDriver> StartIn(const std::string& scene) {
+// A new game of the shipped rooms begun in `scene` and played by `character`, past its first frames.
+inline std::unique_ptr<frontends::HeadlessDriver> StartIn(const std::string& scene,
+                                                          const std::string& character = "mcVukoFennic") {
     frontends::BootOptions options;
     options.startScene = scene;
-    options.character = "mcVukoFennic";
+    options.character = character;
     auto driver = frontends::HeadlessDriver::create(options);
     EXPECT_TRUE(driver) << driver.reason();
     if (!driver) return nullptr;
