@@ -17,8 +17,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The gorilla's house: for now the golden idol the businessman wants, the way out and the branches
-// seen from inside.
+// The gorilla's house: the golden idol the businessman wants, seen from the door or through a window,
+// and the gorilla chase's lose sequence, which sets the three gorilla rooms back.
 class SF_CuartoGorilaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -162,6 +162,13 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
          },
          {{"mcGuia", ""}}},
+        {"WatchCharacter", [](rooms::Sequence& s) { return s.WatchCharacter("MIRA", "mcHeroe", "mcPerro", "INICIO"); }, "WATCH",
+         "CHARACTER", "",
+         [](T t) {
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
+             EXPECT_EQ(t.TargetCharacterMovieName, "mcPerro");
+         },
+         {}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
          "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
         {"WalkBeside",
@@ -174,6 +181,9 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.JumpToTarget), "false");
          },
          {{"mcHeroe.mcGuia", ""}}},
+        {"WalkBesideFacingOn",
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO", false); },
+         "WALK", "CHARACTER", "", [](T t) { EXPECT_FALSE(t.RestoreFacing); }, {{"mcHeroe.mcGuia", ""}}},
         {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
@@ -350,6 +360,46 @@ TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
     EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
+// The popup of the first loss flag set; the music comes back after whichever popup closes.
+TEST(RoomKit, LoseScreensByFlagChooseThePopupOfTheLoss) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+    s.Dummy("INICIO", "START");
+    s.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_PRUEBA_", "Ruin", 2, "PERDISTE_", "MUSICA", "INICIO");
+    const engine::Friend& seq = s.Record();
+    const engine::Task* decide = seq.FindAction("DECIDE_PERDISTE");
+    ASSERT_NE(decide, nullptr);
+    EXPECT_EQ(decide->Type, "CONDITIONAL");
+    EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"INICIO"});
+    for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Ruin1"}, std::pair{"PERDISTE_2", "Ruin2"}}) {
+        const engine::Task* popup = seq.FindAction(name);
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(Text(popup->FrameLabel), frame);
+    }
+    const engine::Task* music = seq.FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+}
+
+// A walk or a mask in another room names its clip in that room, not in the builder's.
+TEST(RoomKit, AWalkOrAMaskInAnotherRoomNamesItsClipThere) {
+    const std::vector<std::pair<const char*, std::function<void(rooms::Sequence&)>>> cases = {
+        {"WalkTo", [](rooms::Sequence& s) { s.WalkTo("CAMINA", "mcGuiaOtro", "LEFT", "START", "", "CUARTO_OTRO"); }},
+        {"MaskStart", [](rooms::Sequence& s) { s.MaskStart("MASCARA", "mcPerro", "mcGuiaOtro", "START", "CUARTO_OTRO"); }},
+    };
+    for (const auto& [verb, declare] : cases) {
+        SCOPED_TRACE(verb);
+        KitWorld world;
+        rooms::Sequence s = world.Room->OnTap(*world.Key);
+        rooms::NamedClips().clear();
+        declare(s);
+        ASSERT_EQ(rooms::NamedClips().size(), 1u);
+        EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+        EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
+    }
+}
+
 TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
@@ -357,6 +407,35 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     ASSERT_FALSE(rooms::NamedClips().empty());
     EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
+}
+
+TEST(RoomKit, AWalkAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* walk = s.WalkTo("CAMINAR", "mcGuiaOtro", "RIGHT", "START", "", "CUARTO_OTRO");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->MovieName, "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
+}
+
+// Several lose screens of one sequence bring the music back through one task, whichever is closed.
+TEST(RoomKit, LoseScreensNamingOneMusicTaskShareIt) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    s.Dummy("INICIO", "START");
+    s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "");
+    s.LoseScreen("PIERDE_2", "Ruin2", "MUSICA", "");
+    s.LoseScreen("PIERDE_3", "Ruin3", "MUSICA", "");
+    int musics = 0;
+    for (const engine::Task* task : s.Record().Tasks) musics += task->SubType == "RESUME_MUSIC";
+    EXPECT_EQ(musics, 1);
+    const engine::Task* music = s.Record().FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
 }
 
 TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
