@@ -36,7 +36,14 @@ bool Container::contains(const DisplayObject* descendant) const {
     return false;
 }
 
+// A child's active counts join or leave those of this container and its ancestors with it.
+void Container::carryActivity(const DisplayObject& child, int sign) {
+    for (int k = 0; k < 3; ++k)
+        if (child.active_[k]) countActivity(static_cast<Activity>(k), sign * child.active_[k]);
+}
+
 void Container::detach(std::size_t index) {
+    carryActivity(*children_[index], -1);
     children_[index]->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -56,6 +63,7 @@ DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    carryActivity(*child, 1);
     if (!wasOnStage && stage()) notifyAddedToStage(*child);
     return child;
 }
@@ -75,7 +83,10 @@ DisplayPtr Container::removeChildAt(int index) {
 void Container::removeChildren() {
     std::vector<DisplayPtr> old;
     old.swap(children_);
-    for (auto& c : old) c->parent_ = nullptr;
+    for (auto& c : old) {
+        carryActivity(*c, -1);
+        c->parent_ = nullptr;
+    }
 }
 
 bool Container::setChildIndex(DisplayObject* child, int index) {

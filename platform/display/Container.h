@@ -52,6 +52,7 @@ private:
     // Sends AddedToStage to obj and then to its descendants.
     static void notifyAddedToStage(DisplayObject& obj);
     void detach(std::size_t index);
+    void carryActivity(const DisplayObject& child, int sign);
 
     std::vector<DisplayPtr> children_;
     bool mouseChildren_ = true;
