@@ -43,6 +43,12 @@ const TextField* DisplayObject::asText() const {
     return kind_ == DisplayKind::Text ? static_cast<const TextField*>(this) : nullptr;
 }
 
+void DisplayObject::setName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    if (parent_) parent_->forgetChildNames();
+}
+
 Stage* DisplayObject::stage() const {
     const DisplayObject* top = this;
     while (top->parent_) top = top->parent_;

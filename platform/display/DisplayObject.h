@@ -48,7 +48,7 @@ public:
     const TextField* asText() const;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     // The library symbol this object was made from ("" for objects made in code).
     const std::string& symbol() const { return symbol_; }
     void setSymbol(std::string symbol) { symbol_ = std::move(symbol); }
