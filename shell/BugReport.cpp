@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/StateDump.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
@@ -85,21 +86,6 @@ std::string BodyDigest(const std::string& body) {
         kept += body[n];
     }
     return platform::md5Hex(kept);
-}
-
-std::string ActionsSection(const engine::Engine& e) {
-    std::string out = Line("---ACTIONS");
-    for (const std::string& action : e.Actions)
-        if (action != "LOCAL_MODE" && action != "ENGINE_SHOW_FACEBOOK_SHARE") out += Line(action);
-    return out + Line("---ACTIONS");
-}
-
-std::string VarsSection(const engine::Engine& e) {
-    std::string out = Line("---VARS");
-    for (int n = 1; n <= e.nDynamicVars; ++n) {
-        out += Line(e.DynamicVars.Get(n) + ";" + e.DynamicVarsValue.Get(n));
-    }
-    return out + Line("---VARS");
 }
 
 std::string MouseSection(const engine::Engine& e) {
@@ -184,8 +170,8 @@ std::string FlowsSection(const engine::Engine& e) {
 
 std::string BuildBugReportText(const engine::Engine& e, const BugReportSources& s) {
     std::string body = Line("CURRENT_RELEASE;" + s.ReleaseVersion) + Line("START_LOG_BUFFER") + Line(s.ApplicationId) +
-                       s.TraceBuffer + CrLf + s.LogBuffer + CrLf + Line("END_LOG_BUFFER") + ActionsSection(e) +
-                       VarsSection(e) + MouseSection(e) + FlowsSection(e) + Line("-----") +
+                       s.TraceBuffer + CrLf + s.LogBuffer + CrLf + Line("END_LOG_BUFFER") + engine::DumpFlags(e) +
+                       engine::DumpVariables(e) + MouseSection(e) + FlowsSection(e) + Line("-----") +
                        Line(std::string("TIMER_RUNNING=") + (e.TimerRunning ? "true" : "false"));
     std::string digest = BodyDigest(body);
     std::reverse(digest.begin(), digest.end());

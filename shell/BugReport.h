@@ -18,8 +18,7 @@ struct BugReportSources {
     std::string LogBuffer;
 };
 
-std::string ActionsSection(const engine::Engine& e);
-std::string VarsSection(const engine::Engine& e);
+// The ACTIONS and VARS sections are the engine's state dumps (engine/core/StateDump.h).
 std::string MouseSection(const engine::Engine& e);
 std::string FlowsSection(const engine::Engine& e);
 

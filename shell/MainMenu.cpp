@@ -1,5 +1,9 @@
 #include "shell/MainMenu.h"
 
+#include <algorithm>
+#include <variant>
+#include <vector>
+
 #include "engine/core/GameConfig.h"
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -24,6 +28,7 @@ engine::DisplayPtr FindDeep(const engine::DisplayPtr& parent, const std::string&
 }
 
 constexpr double MenuLanguageMinutes = 5;
+constexpr const char* MenuRowProperty = "MenuRowY";
 
 }  // namespace
 
@@ -134,7 +139,26 @@ void MainMenu::ShowMainMenu() {
         Show("btnMainContinuar", false);
         Show("btnMainJugar", false);
     }
+    CloseUpButtons();
     if (e_.MusicOn) e_.StartTitleMusic();
+}
+
+void MainMenu::CloseUpButtons() const {
+    static const char* const column[] = {"btnMainJugar", "btnMainNuevoJuego", "btnMainComoJugar", "mcIdiomas"};
+    std::vector<engine::DisplayPtr> buttons;
+    std::vector<double> rows;
+    for (const char* name : column) {
+        engine::DisplayPtr button = FindDeep(Menu(), name);
+        if (!button) continue;
+        // The drawn row, kept on the clip so that every later layout starts from the design again.
+        if (!button->props().has(MenuRowProperty)) button->props().set(MenuRowProperty, button->y());
+        buttons.push_back(button);
+        rows.push_back(std::get<double>(button->props().get(MenuRowProperty)));
+    }
+    std::sort(rows.begin(), rows.end());
+    std::size_t row = 0;
+    for (const engine::DisplayPtr& button : buttons)
+        if (button->visible()) button->setY(rows[row++]);
 }
 
 void MainMenu::RunMenuChoice() {

@@ -82,6 +82,8 @@ private:
     void ClearSaveSlot();
     bool WebLanguageCheckSaysLanguagePage();
     void Show(const std::string& name, bool visible) const;
+    // Moves the visible buttons of the menu column up into the rows of hidden ones.
+    void CloseUpButtons() const;
     void GotoLanguage(const engine::ClipPtr& clip) const;
 
     engine::Engine& e_;

@@ -168,9 +168,8 @@ public:
     void ShowFinalScreen() override;
     // (ShellSwitches.cpp) the save-and-exit's advert shutdown and the abort-flow test button
     void CloseAdvertView() override;
-    void RequestAbortFlow() override;
     // The abort-flow test button's request, for the sequence stepper.
-    bool AbortFlowRequested = false;
+    void RequestAbortFlow() override;
 
     MenuFlags Title;
     MainMenu Menu();

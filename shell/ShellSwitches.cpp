@@ -9,6 +9,8 @@ void ShellService::CloseAdvertView() {
     if (adsManager_) adsManager_->Shutdown();
 }
 
-void ShellService::RequestAbortFlow() { AbortFlowRequested = true; }
+void ShellService::RequestAbortFlow() {
+    if (engine_) engine_->AbortFlowRequested = true;
+}
 
 }  // namespace shell

@@ -55,6 +55,7 @@ public:
     void CloseTestAdvert() override { OnTestAdClose(); }
     void TogglePauseForTest() override { TogglePause(); }
     void ToggleAllSound() override { ToggleAudio(); }
+    void ToggleWalkGridOverlay() override;
 
     // ---- Main loop
     void OnMainEnterFrame();

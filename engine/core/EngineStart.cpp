@@ -120,7 +120,8 @@ void StartEngine(Main& main) {
     e.GameFrameRate = main.Config.PublishedFrameRate;
     e.TestFrameRate = main.Config.PublishedFrameRate;
     main.UseTargetRect = main.Config.UseTargetRect;
-    if (e.AutoSaveOn && main.Config.ShowTimersAlways) e.StorageReady = true;
+    // Storage start-up has run by now (the second frame), so the auto-save can rely on it.
+    e.StorageReady = e.FileAccess && e.StorageFoldersReady && e.SavingSupported;
 
     // 12 and 13: debug controls only in test and task-log builds.
     Hide(root, "mcXFiles");
@@ -159,6 +160,9 @@ void StartEngine(Main& main) {
 
     // 17 and 18.
     e.SelectLanguage(main.Config.Language, main.Config.ExtraLanguages);
+    // The root's captions were made before the player's language was read; the play windows
+    // that open by being shown (hints, adverts) keep what they are given here.
+    e.Ui().ShowInCurrentLanguage(root);
     main.PopUpTextWidth = TextWidth(Child(root, "mcPopUp"));
     main.PopUpTextWidth2 = TextWidth(Child(root, "mcPopUp2"));
     if (main.Config.Ashpine && Child(root, "mcPopUp3")) main.PopUpTextWidth3 = TextWidth(Child(root, "mcPopUp3"));
@@ -166,6 +170,7 @@ void StartEngine(Main& main) {
     // 19 and 20.
     CreateEmptySpeechLine(e);
     AddRootMouseDown(main);
+    e.Ui().InstallKeys();
     // The title and load screens' buttons answer on the release, also while a save is resumed.
     main.Core().AttachMouseUp();
     Hide(root, "mcGlobalDrag");

@@ -158,6 +158,14 @@ platform::Status ParseDeploymentSettings(const std::string& file, const std::str
         std::string where = file + ":" + std::to_string(number) + ": ";
         if (eq == std::string::npos) return platform::Status::Fail(where + "expected \"Name = value\"");
         std::string name = Trim(trimmed.substr(0, eq));
+        if (name == "MaxStoredFileBytes") {
+            const std::string value = Trim(trimmed.substr(eq + 1));
+            if (value.empty() || value.size() > 18 || value.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoull(value) == 0)
+                return platform::Status::Fail(where + "MaxStoredFileBytes must be a whole number of bytes above 0");
+            config.MaxStoredFileBytes = std::stoull(value);
+            continue;
+        }
         auto field = fields.find(name);
         if (field == fields.end()) return platform::Status::Fail(where + "unknown setting '" + name + "'");
         config.*(field->second) = Trim(trimmed.substr(eq + 1));

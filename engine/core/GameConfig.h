@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,6 +69,8 @@ struct MainConfig {
     std::string StoreHost = "";
     std::string StorePackagePrefix = "";
     std::string ReachabilityProbeUrl = "";
+    // The largest file of the storage folders the game reads, far above any slot it writes.
+    std::uintmax_t MaxStoredFileBytes = 64u << 20;
 
     bool UseVoices = true;
     bool DialogOptionsDefault = false;

@@ -70,6 +70,7 @@ void Main::initStage(const ClipPtr& root) {
     std::string os = UpperCase(platform_.system.osName);
     Config.IsWindows = os.find("WINDOWS") != std::string::npos;
     Config.IsMacOS = os.find("MAC OS") != std::string::npos;
+    e.IsMobileApp = Config.IsMobileApp && platform_.system.isPhone();
     Config.PublishedFrameRate = StageFrameRate;
     e.PublishedFrameRate = Config.PublishedFrameRate;
     StageFrameRate = 25;

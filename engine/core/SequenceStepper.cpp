@@ -38,6 +38,7 @@ public:
             e_.HaltEngine("the sequence stepper ran with no current scene");
             return;
         }
+        AbortRequestedFlow();
         e_.curScene->ProcessVoices();
         e_.TimerRunning = false;
         if (EventChecks()) return;
@@ -57,6 +58,17 @@ public:
     }
 
 private:
+    // The tester's abort button: the foreground sequence is cut short as a stop does it, so the
+    // player has the pointer back; the background sequences go on.
+    void AbortRequestedFlow() {
+        if (!e_.AbortFlowRequested) return;
+        e_.AbortFlowRequested = false;
+        Friend* sequence = e_.curFlowFriend;
+        if (!sequence) return;
+        e_.TraceLog("ABORT FLOW: " + sequence->Name + " stopped by the test button");
+        e_.Scenery().StopRunningTasks(true, sequence, false);
+    }
+
     // True when a check fired: nothing more is stepped this frame.
     bool EventChecks() {
         for (int s = 1; s <= e_.nTaskScenes; ++s) {

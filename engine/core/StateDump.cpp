@@ -65,4 +65,6 @@ void ToggleTerrainView(EngineCore& core) {
     }
 }
 
+void EngineCore::ToggleWalkGridOverlay() { ToggleTerrainView(*this); }
+
 }  // namespace engine

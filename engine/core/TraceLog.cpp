@@ -116,7 +116,9 @@ void Log::WriteLogFile() {
         fileRotated_ = true;
         if (p->storage->exists(path)) p->storage->move(path, SlotFolder + "/log_2.txt");
     }
-    if (platform::Status s = p->storage->writeText(path, TraceBuffer + "\r\n" + LogBuffer); !s)
+    // Through a temporary and a rename, as every stored file: a link in the folder is replaced, and
+    // the file it points to outside is never written.
+    if (platform::Status s = p->storage->replaceAtomically(path, TraceBuffer + "\r\n" + LogBuffer); !s)
         recent_ = "LOG FILE NOT WRITTEN: " + s.reason() + "|" + recent_;
 }
 

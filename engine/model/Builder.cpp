@@ -3,6 +3,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
+#include "engine/model/Services.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ Scene* Builder::CurrentScene() const { return engine_->curScene; }
 Item* Builder::AddItem(const std::string& clipName, const std::string& id, const std::string& kind,
                        const std::optional<std::string>& text, bool show) {
     return engine_->AddItem(clipName, id, kind, text, show);
+}
+
+Block* Builder::AddBlock(const std::string& name, const std::string& speaker, const std::string& nextBlock,
+                         const std::string& blockType, const std::string& mainExpresion) {
+    return engine_->Ui().AddDialogBlock(name, speaker, nextBlock, blockType, mainExpresion);
 }
 
 Item* Builder::FindItem(const std::string& id) const { return engine_->FindItem(id); }

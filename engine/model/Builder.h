@@ -29,6 +29,12 @@ public:
     // Creates a sequence on an item (Item::AddSequence).
     Friend* AddSequence(Item& item, const std::string& name);
 
+    // A dialogue node (kind "B" a line, "O" a menu of answers, "A" a silent node) registered with the
+    // dialogue manager, the player's head showing `mainExpresion` during and after it; null when the
+    // manager refuses it (a name used twice halts the engine) or there is none.
+    Block* AddBlock(const std::string& name, const std::string& speaker, const std::string& nextBlock,
+                    const std::string& blockType, const std::string& mainExpresion = "Normal");
+
     void SetVariable(const std::string& name, const Value& value);
     std::optional<std::string> GetVariable(const std::string& name) const;
     void RemoveVariable(const std::string& name);

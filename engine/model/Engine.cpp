@@ -160,7 +160,14 @@ void Engine::BlockAllInput() {
     WalkBlocked = MenuSceneBlocked = InventoryBlocked = SceneDragBlocked = InventoryDragBlocked = true;
 }
 
-void Engine::TraceLog(const std::string& line) { trace_->TraceLog(line); }
+void Engine::TraceLog(const std::string& line) {
+    for (const auto& listener : traceListeners_) listener(line);
+    trace_->TraceLog(line);
+}
+
+void Engine::AddTraceListener(std::function<void(const std::string&)> listener) {
+    traceListeners_.push_back(std::move(listener));
+}
 
 void Engine::TraceOnce(const std::string& line) {
     if (tracedOnce_.insert(line).second) TraceLog(line);

@@ -59,6 +59,9 @@ public:
     bool TestVersion = false;
     bool ShowTaskLog = false;
     bool FastTesting = false;
+    // The installed application on a phone or tablet; false on a desktop system, whose window build
+    // keeps the installed app's switch for its menus.
+    bool IsMobileApp = false;
     ClipPtr Root;
     bool Ashpine = false;            // the skin mode
     bool StartSceneSwitch = false;   // scene music is chosen but not started
@@ -334,6 +337,7 @@ public:
     int BoxDragged = -1;
     bool LineSkipped = false;  // a press ended a dialogue line; the next play-screen release is consumed
     bool FastPanelOn = false;  // test builds: every panel and line is skippable
+    bool AbortFlowRequested = false;  // the abort test button: the stepper cuts the foreground sequence short
     int LastCheckFrame = 0;    // test builds: the play frame of the last setup or hint button tap
     bool swDrag = false;
     bool CheckProximity = true;
@@ -596,6 +600,8 @@ public:
     // Traces `line` only the first time it is seen.
     void TraceOnce(const std::string& line);
     void UseTrace(std::unique_ptr<TraceSink> sink);
+    // Sees every traced line besides the sink (the headless driver keeps them for its scripts).
+    void AddTraceListener(std::function<void(const std::string& line)> listener);
     TraceSink& Trace() { return *trace_; }
     // The default sink, or null once another is used.
     MemoryTrace* MemoryTraceSink() const;
@@ -645,6 +651,7 @@ private:
     std::vector<std::string> declarationErrors_;
     std::vector<std::string> haltReasons_;
     std::vector<std::function<void(const std::string&)>> haltListeners_;
+    std::vector<std::function<void(const std::string&)>> traceListeners_;
     std::set<std::string> tracedOnce_;
 
     std::unique_ptr<TraceSink> trace_;

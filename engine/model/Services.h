@@ -239,6 +239,8 @@ public:
     virtual void CancelDialog() { Unserved("DialogAdmin.Cancel"); }
     // The debug view's switch was set: the root's black background and curtain hide while it is on.
     virtual void ApplyTestMode(bool /*on*/) { Unserved("DebugView.TestMode"); }
+    // The keyboard state table starts listening to the root's stage (engine start).
+    virtual void InstallKeys() { Unserved("Key.InstallKeys"); }
     virtual void StepPanelTimers() { Unserved("StepPanelTimers"); }
     // The tip board is an engine record, so the default steps it (when it exists).
     virtual void StepTipBoard();
@@ -261,8 +263,18 @@ public:
     virtual void CreateDialogAdmin(const ClipPtr& /*window*/, const Value& /*optionsDefault*/) {
         Unserved("CreateDialogAdmin");
     }
+    // A dialogue node of kind `blockType`, registered with the dialogue manager; null when there is
+    // no manager (or it refuses the name).
+    virtual Block* AddDialogBlock(const std::string& /*name*/, const std::string& /*speaker*/,
+                                  const std::string& /*nextBlock*/, const std::string& /*blockType*/,
+                                  const std::string& /*mainExpresion*/) {
+        Unserved("DialogAdmin.AddBlock");
+        return nullptr;
+    }
     virtual void StopRewardTimer() { Unserved("StopRewardTimer"); }
     virtual void WriteSettings() { Unserved("WriteSettings"); }
+    // Turns every caption under `top` to the player's language (English where it has none).
+    virtual void ShowInCurrentLanguage(const ClipPtr&) { Unserved("ShowInCurrentLanguage"); }
 
 protected:
     const char* ServiceName() const override { return "interaction"; }

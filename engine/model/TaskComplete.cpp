@@ -227,10 +227,12 @@ void Task::Complete(bool noFacing) {
         if (RestoreView && e.curScene) e.curScene->RestoreViewState();
         if (ShowInventoryAfter) e.Ui().SetInventoryVisible(true);
         e.ScreenTask = nullptr;
+        e.Ui().ShowPointer();
     }
     if (Type == "DIALOG") {
         if (e.DialogWindow) e.DialogWindow->setVisible(false);
         HideDialogOptions(e);
+        e.Ui().ShowPointer();
         e.DialogTask = nullptr;
     }
     if (Type == "MOVIE" && AniMovieTarget) e.Links(AniMovieTarget).Task = nullptr;

@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/model/Engine.h"
 #include "platform/services/Storage.h"
 
@@ -22,9 +26,38 @@ std::string JoinStoragePath(const std::string& folder, const std::string& name) 
     return folder + "/" + name;
 }
 
-bool IsTemporaryFileName(const std::string& name) { return name.find(".tmp-") != std::string::npos; }
+// Only the exact form the storage's replace writes: a player's own "notes.tmp-keep.txt" stays.
+bool IsTemporaryFileName(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string rest = name.substr(at + 5);
+    const std::size_t dash = rest.find('-');
+    auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return dash != std::string::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
 
-std::string CorruptFileName(const std::string& name) { return name + ".corrupt"; }
+std::string CorruptFileName(const std::string& name) { return name + CorruptSuffix; }
+
+bool LooksLikePlainText(const std::string& bytes) {
+    std::size_t n = 0;
+    while (n < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[n]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f) return false;
+            ++n;
+            continue;
+        }
+        // One UTF-8 sequence: its length from the lead byte, then continuation bytes.
+        const std::size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        if (length == 0 || c > 0xf4 || n + length > bytes.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[n + k]) & 0xc0) != 0x80) return false;
+        n += length;
+    }
+    return true;
+}
 
 platform::Result<std::string> InflateZlib(const std::string& bytes) {
     z_stream stream{};
@@ -81,6 +114,13 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
     if (!engine_.FileAccess) return "";
     std::string path = JoinStoragePath(folder, name);
     if (!storage_.exists(path) || storage_.isFolder(path)) return "";
+    if (platform::Result<std::uintmax_t> size = storage_.fileSize(path); size && *size > MaxFileBytes) {
+        platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
+        engine_.TraceLog("FILE: " + path + " holds " + std::to_string(*size) + " bytes, more than the " +
+                         std::to_string(MaxFileBytes) + " of any file the game writes; it is not read and " +
+                         (moved ? "is kept as " + moved.value() : "could not be moved aside: " + moved.reason()));
+        return "";
+    }
     bool marked = storage_.exists(JoinStoragePath(folder, MarkerFileName(name)));
     if (marked || !ReadsCompressed(name)) {
         platform::Result<std::string> text = storage_.readText(path);
@@ -95,15 +135,51 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
         engine_.TraceLog("FILE: cannot read " + path + ": " + bytes.reason());
         return "";
     }
-    platform::Result<std::string> text = InflateZlib(std::string(bytes->begin(), bytes->end()));
+    std::string raw(bytes->begin(), bytes->end());
+    platform::Result<std::string> text = InflateZlib(raw);
     if (text) return text.value();
+    // A plain file whose marker was lost is still the player's data.
+    if (LooksLikePlainText(raw)) {
+        engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() +
+                         "); it reads as plain text and is taken as it is");
+        return raw;
+    }
     // Keep the player's data: the file is moved aside, never deleted.
-    std::string aside = JoinStoragePath(folder, CorruptFileName(name));
-    platform::Status moved = storage_.move(path, aside);
+    platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
     engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() + "); " +
-                     (moved ? "kept as " + aside : "could not be moved aside: " + moved.reason()) +
+                     (moved ? "kept as " + moved.value() : "could not be moved aside: " + moved.reason()) +
                      "; read as empty");
     return "";
+}
+
+// Each copy keeps the name it was given: the first "<name><suffix>", later ones numbered on from 2,
+// so a higher number is a newer copy. Past KeptCopies the oldest go.
+platform::Result<std::string> FileLayer::KeepAside(const std::string& folder, const std::string& name,
+                                                   const std::string& suffix) {
+    const std::string base = name + suffix;
+    std::vector<std::pair<long, std::string>> copies;
+    if (platform::Result<std::vector<std::string>> names = storage_.list(folder); names) {
+        for (const std::string& entry : names.value()) {
+            if (entry == base) {
+                copies.emplace_back(1, entry);
+                continue;
+            }
+            if (entry.size() <= base.size() + 1 || entry.compare(0, base.size() + 1, base + ".") != 0) continue;
+            const std::string number = entry.substr(base.size() + 1);
+            if (number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+            copies.emplace_back(std::stol(number), entry);
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    const long next = copies.empty() ? 1 : copies.back().first + 1;
+    const std::string kept = JoinStoragePath(folder, next == 1 ? base : base + "." + std::to_string(next));
+    if (platform::Status s = storage_.move(JoinStoragePath(folder, name), kept); !s) return s;
+    for (std::size_t n = 0; n + KeptCopies <= copies.size(); ++n) {
+        const std::string old = JoinStoragePath(folder, copies[n].second);
+        if (platform::Status s = storage_.remove(old); !s)
+            engine_.TraceLog("FILE: cannot delete the old kept copy " + old + ": " + s.reason());
+    }
+    return kept;
 }
 
 platform::Status FileLayer::MakeFolder(const std::string& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/services/Result.h"
@@ -18,10 +19,13 @@ inline constexpr const char* MarkerText = "YES";
 std::string MarkerFileName(const std::string& name);
 // "folder/name", or "name" in the storage root ("").
 std::string JoinStoragePath(const std::string& folder, const std::string& name);
-// A temporary left by an interrupted replace ("<name>.tmp-<pid>-<n>").
+// A temporary left by an interrupted replace: exactly "<name>.tmp-<pid>-<n>", both numbers digits.
 bool IsTemporaryFileName(const std::string& name);
 // Where a file that fails to inflate is kept: "<name>.corrupt".
 std::string CorruptFileName(const std::string& name);
+// The kinds of kept copies: a file that cannot be read, a saved game that cannot be continued.
+inline constexpr const char* CorruptSuffix = ".corrupt";
+inline constexpr const char* IncompatibleSuffix = ".incompatible";
 
 // Plain files of the storage folders: written whole with their marker, read whole, and inflated
 // as one zlib stream when the marker is missing and the rules below say so. Every write goes to a
@@ -37,12 +41,22 @@ public:
     // "" while FileAccess is off, for a missing or unreadable file, and for one that fails to
     // inflate (that one is moved aside under its .corrupt name and traced).
     std::string ReadTextFile(const std::string& folder, const std::string& name);
+    // How many kept copies of one kind each file keeps.
+    static constexpr int KeptCopies = 5;
+    // Moves a file aside as a kept copy: "<name><suffix>" for the first, "<name><suffix>.2" and on
+    // for later ones; the oldest beyond KeptCopies are deleted. The result names the kept path.
+    platform::Result<std::string> KeepAside(const std::string& folder, const std::string& name, const std::string& suffix);
     // Makes a folder and its parents; a failure names the folder.
     platform::Status MakeFolder(const std::string& folder);
     // Deletes the temporaries that interrupted writes left in a folder; returns how many.
     int CleanTemporaries(const std::string& folder);
     // Whether a file without marker is read as compressed.
     bool ReadsCompressed(const std::string& name) const;
+
+    // Larger than any file the game writes: such a file is refused before it is read (and kept
+    // aside), so a huge file in the folders costs neither the time nor the memory of reading it.
+    std::uintmax_t MaxFileBytes = DefaultMaxFileBytes;
+    static constexpr std::uintmax_t DefaultMaxFileBytes = 64u << 20;
 
     platform::Storage& Storage() { return storage_; }
     bool Desktop() const { return desktop_; }
@@ -53,6 +67,9 @@ private:
     bool desktop_;
 };
 
+// Whether bytes read as text: UTF-8 without control characters but tab, CR and LF. A zlib stream
+// cut short or damaged almost never does.
+bool LooksLikePlainText(const std::string& bytes);
 // Inflates one zlib stream (RFC 1950); a failure gives the reason.
 platform::Result<std::string> InflateZlib(const std::string& bytes);
 

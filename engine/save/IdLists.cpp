@@ -13,6 +13,8 @@
 #include "engine/model/SortRule.h"
 #include "engine/model/Task.h"
 #include "engine/save/FileLayer.h"
+#include "engine/save/RecordFiles.h"
+#include "engine/save/SavedRecords.h"
 
 namespace engine {
 
@@ -131,7 +133,45 @@ bool IdLists::WriteIdLists(int& stepIndex, std::vector<std::string>* failed) {
 }
 
 std::vector<std::string> IdLists::ReadEntries(IdKind kind) {
+    if (takeCurrent_[static_cast<int>(kind)]) return SplitList(ListFileText(kind), '|');
     return SplitList(files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)), '|');
+}
+
+std::string IdLists::CheckSavedLists(const std::function<std::string(const std::string&)>& packed, bool sameBuild) {
+    // The record files whose saved ids go through a list; the mini-games read theirs as places
+    // when the slot has no list.
+    struct Need {
+        IdKind Kind;
+        const char* File;
+        const char* Separator;
+    };
+    static const Need needs[] = {
+        {IdKind::Scene, "Scenes.txt", SceneRecordSeparator},
+        {IdKind::Item, "Items.txt", ItemRecordSeparator},
+        {IdKind::Friend, "Friends.txt", FriendRecordSeparator},
+        {IdKind::Task, "Tasks.txt", TaskRecordSeparator},
+        {IdKind::MovieCharacter, "MovieCharacters.txt", MovieCharacterRecordSeparator},
+        {IdKind::Block, "Blocks.txt", BlockRecordSeparator},
+        {IdKind::SceneGroup, "SceneGroups.txt", SceneGroupRecordSeparator},
+        {IdKind::SortRule, "SortRules.txt", SortRuleRecordSeparator},
+    };
+    for (bool& take : takeCurrent_) take = false;
+    for (const Need& need : needs) {
+        int highest = 0;
+        for (const auto& [key, record] : KeyedPieces(packed(need.File), need.Separator))
+            if (std::optional<int> id = WholeId(key)) highest = std::max(highest, *id);
+        if (highest == 0) continue;
+        const std::string text = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(need.Kind));
+        const int entries = text.empty() ? 0 : static_cast<int>(SplitList(text, '|').size());
+        if (entries >= highest) continue;
+        const std::string problem = std::string(IdListFileName(need.Kind)) +
+                                    (text.empty() ? " is missing" : " is cut short") + " (" + std::to_string(entries) +
+                                    " names for " + need.File + ", which uses " + std::to_string(highest) + ")";
+        if (!sameBuild) return problem;
+        takeCurrent_[static_cast<int>(need.Kind)] = true;
+        e_.TraceLog("load: " + problem + "; this build wrote the slot, so its ids are taken as saved");
+    }
+    return "";
 }
 
 IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
@@ -188,7 +228,7 @@ std::optional<int> IdLists::Lookup(IdKind kind, int savedId) const {
 bool IdLists::ListFilePresent(IdKind kind) {
     // The lists live as long as the run: a slot without this one must not use an earlier slot's map.
     maps_[static_cast<int>(kind)].clear();
-    return !files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)).empty();
+    return takeCurrent_[static_cast<int>(kind)] || !files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)).empty();
 }
 
 void IdLists::ReadSceneIdList() {

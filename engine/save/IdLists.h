@@ -73,6 +73,12 @@ public:
     void RemapSceneGroups();
     void RemapSortRules();
 
+    // Before a load: every list the slot's record files need must name each saved id they use.
+    // `packed` gives a record file of the slot. A list that is missing or too short gives the
+    // reason the slot cannot be loaded, unless `sameBuild` (this build wrote the slot): its ids are
+    // then taken as saved, from the running build's own list. "" when the lists serve.
+    std::string CheckSavedLists(const std::function<std::string(const std::string&)>& packed, bool sameBuild);
+
     // The current position of the object saved with `savedId`, or nothing.
     std::optional<int> Lookup(IdKind kind, int savedId) const;
     const IdMap& Map(IdKind kind) const { return maps_[static_cast<int>(kind)]; }
@@ -104,6 +110,7 @@ private:
     IdMap maps_[IdKindCount];
     int searches_[IdKindCount] = {};
     bool writeFailed_ = false;
+    bool takeCurrent_[IdKindCount] = {};
 };
 
 // Codec references that go through the id-list maps: a saved Id maps to the current position of

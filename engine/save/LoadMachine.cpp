@@ -407,6 +407,19 @@ int SaveService::LoadGameStep(const std::string& slotName) {
         engine_->TraceOnce("load: the saved game cannot be continued; it is not loaded");
         return 2;
     }
+    // The pack is looked at again before anything of it is applied: it may have changed since the
+    // start, and only now are the rooms it must name declared.
+    if (!engine_->RestoringGame && engine_->SingleFileMode) {
+        std::string why = SmallFiles()->LoadProblem();
+        if (why.empty())
+            why = Ids()->CheckSavedLists([this](const std::string& name) { return Pack.Find(name); },
+                                         engine_->SavedVersion == StorageSettings.ReleaseVersion);
+        if (!why.empty()) {
+            engine_->IncompatibleSave = !Pack.Buffer().empty();
+            engine_->TraceLog("load: the saved game cannot be continued: " + why + "; it is not loaded");
+            return 2;
+        }
+    }
     if (!loader_) loader_ = std::make_unique<LoadMachine>(*engine_, *this);
     return loader_->Step(slotName);
 }

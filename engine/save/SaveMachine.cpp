@@ -30,13 +30,40 @@ namespace {
 
 const double SaveFrameRate = 350;
 
-// The text of a file on disk, or nothing when it (or the marker that says how to read it) is missing.
-std::optional<std::string> DiskText(platform::Storage& storage, const std::string& folder, const std::string& name) {
+// Whether the file on disk, with the marker that says how to read it, already holds `text`. The
+// size is compared first, so a file of another size (a huge one too) is never read.
+bool SameOnDisk(platform::Storage& storage, const std::string& folder, const std::string& name, const std::string& text) {
     const std::string path = JoinStoragePath(folder, name);
-    if (!storage.exists(path) || !storage.exists(JoinStoragePath(folder, MarkerFileName(name)))) return std::nullopt;
-    platform::Result<std::string> text = storage.readText(path);
-    if (!text) return std::nullopt;
-    return text.value();
+    if (!storage.exists(path) || !storage.exists(JoinStoragePath(folder, MarkerFileName(name)))) return false;
+    platform::Result<std::uintmax_t> size = storage.fileSize(path);
+    if (!size || *size != text.size()) return false;
+    platform::Result<std::string> onDisk = storage.readText(path);
+    return onDisk && onDisk.value() == text;
+}
+
+// A folder where the slot needs a file (put there by hand or by a tool) would stop every save and
+// every start at the same rename: it is moved aside as a kept copy and the change goes on. Only
+// when that fails too does the player have to look at the slot folder.
+platform::Status ClearWayFor(Engine& engine, FileLayer& files, const std::string& path) {
+    if (!files.Storage().isFolder(path)) return {};
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    platform::Result<std::string> kept = files.KeepAside(folder, name, CorruptSuffix);
+    if (!kept)
+        return platform::Status::Fail("the slot folder needs the player's attention: " + path +
+                                      " is a folder and cannot be moved aside (" + kept.reason() + ")");
+    engine.TraceLog("SAVE: " + path + " was a folder where a file belongs; it is kept as " + kept.value());
+    return {};
+}
+
+// Folders as "a/b/" or "a/b" (or "" for the root).
+platform::Status SyncFolders(platform::Storage& storage, const std::vector<std::string>& folders) {
+    for (std::string folder : folders) {
+        if (!folder.empty() && folder.back() == '/') folder.pop_back();
+        if (platform::Status s = storage.syncFolder(folder); !s) return s;
+    }
+    return {};
 }
 
 }  // namespace
@@ -366,8 +393,7 @@ platform::Status SaveMachine::Commit() {
     static const std::string Marker = MarkerText;
     std::vector<Change> changes;
     for (const StagedFile& file : set) {
-        std::optional<std::string> onDisk = DiskText(storage, file.Folder, file.Name);
-        if (onDisk && *onDisk == file.Text) continue;
+        if (SameOnDisk(storage, file.Folder, file.Name, file.Text)) continue;
         const std::string marker = JoinStoragePath(file.Folder, MarkerFileName(file.Name));
         if (!storage.exists(marker)) changes.push_back({marker, &Marker, ""});
         changes.push_back({JoinStoragePath(file.Folder, file.Name), &file.Text, file.Name});
@@ -375,40 +401,52 @@ platform::Status SaveMachine::Commit() {
     if (changes.empty()) return {};
     std::string list;
     for (const Change& change : changes) {
+        for (const std::string& path : {change.Path, change.Path + StagedSuffix})
+            if (platform::Status s = ClearWayFor(e_, *files, path); !s) return s;
         if (platform::Status s = storage.replaceAtomically(change.Path + StagedSuffix, *change.Text); !s)
             return platform::Status::Fail("cannot stage " + change.Path + ": " + s.reason());
         list += change.Path + "\r\n";
     }
     // The change is decided once the list is on disk; from here a start-up finishes it.
     const std::string listPath = JoinStoragePath(e_.SlotDirectory, CommitListName);
+    if (platform::Status s = ClearWayFor(e_, *files, listPath); !s) return s;
     if (platform::Status s = storage.replaceAtomically(listPath, list); !s)
         return platform::Status::Fail("cannot write the commit list " + listPath + ": " + s.reason());
+    std::vector<std::string> folders;
     for (const Change& change : changes) {
         if (platform::Status s = storage.move(change.Path + StagedSuffix, change.Path); !s)
             return platform::Status::Fail("cannot put " + change.Path + " in place (the next start finishes it): " +
                                           s.reason());
         if (!change.Name.empty()) CommittedFiles.push_back(change.Name);
+        const std::string folder = change.Path.substr(0, change.Path.rfind('/') + 1);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
+    // The renames must reach the disk before the list goes, or a power cut could leave neither.
+    if (platform::Status s = SyncFolders(storage, folders); !s) return s;
     if (platform::Status s = storage.remove(listPath); !s)
         return platform::Status::Fail("cannot delete the commit list " + listPath + ": " + s.reason());
-    return {};
+    return SyncFolders(storage, {e_.SlotDirectory});
 }
 
 platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
     platform::Storage& storage = files.Storage();
     const std::string listPath = JoinStoragePath(engine.SlotDirectory, SaveMachine::CommitListName);
+    if (platform::Status s = ClearWayFor(engine, files, listPath); !s) return s;
     if (storage.exists(listPath)) {
         platform::Result<std::string> list = storage.readText(listPath);
         if (!list) return platform::Status::Fail("cannot read the commit list " + listPath + ": " + list.reason());
         int moved = 0;
         for (const std::string& path : SplitText(list.value(), "\r\n")) {
             if (path.empty() || !storage.exists(path + SaveMachine::StagedSuffix)) continue;
+            if (platform::Status s = ClearWayFor(engine, files, path); !s) return s;
             if (platform::Status s = storage.move(path + SaveMachine::StagedSuffix, path); !s)
                 return platform::Status::Fail("cannot finish the slot change at " + path + ": " + s.reason());
             ++moved;
         }
+        if (platform::Status s = SyncFolders(storage, {engine.GameDirectory, engine.SlotDirectory}); !s) return s;
         if (platform::Status s = storage.remove(listPath); !s)
             return platform::Status::Fail("cannot delete the commit list " + listPath + ": " + s.reason());
+        if (platform::Status s = SyncFolders(storage, {engine.SlotDirectory}); !s) return s;
         engine.TraceLog("SAVE: a slot change cut short was finished (" + std::to_string(moved) + " files put in place)");
     }
     int dropped = 0;
@@ -417,6 +455,8 @@ platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
         if (!names) continue;
         for (const std::string& name : names.value()) {
             if (!name.ends_with(SaveMachine::StagedSuffix)) continue;
+            if (platform::Status s = ClearWayFor(engine, files, JoinStoragePath(folder, name)); !s) return s;
+            if (!storage.exists(JoinStoragePath(folder, name))) continue;
             if (platform::Status s = storage.remove(JoinStoragePath(folder, name)); !s)
                 return platform::Status::Fail("cannot delete the staged file " + name + ": " + s.reason());
             ++dropped;

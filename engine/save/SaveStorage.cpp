@@ -10,11 +10,6 @@
 
 namespace engine {
 
-namespace {
-// Where the last pack found incompatible is kept before its slot is cleared.
-const char* const IncompatibleCopySuffix = ".incompatible";
-}
-
 SaveService::SaveService() = default;
 SaveService::~SaveService() = default;
 
@@ -29,6 +24,7 @@ bool SaveService::Bind() {
         small_ = std::make_unique<StorageFiles>(*engine_, *files_, Pack, StorageSettings);
         ids_ = std::make_unique<IdLists>(*engine_, *files_);
     }
+    files_->MaxFileBytes = StorageSettings.MaxFileBytes ? StorageSettings.MaxFileBytes : FileLayer::DefaultMaxFileBytes;
     return true;
 }
 
@@ -88,22 +84,22 @@ void SaveService::ReadPack() {
     Pack.Split();
 }
 
-// The pack that could not be continued stays readable beside the slot (the newest one wins), so
-// clearing the slot for a new game never loses it.
+// The pack that could not be continued stays readable beside the slot, so clearing the slot for
+// a new game never loses it.
 platform::Status SaveService::KeepIncompatiblePack() {
     if (!engine_ || !(engine_->IncompatibleSave || engine_->OldVersionFile) || !Bind()) return {};
     const std::string path = JoinStoragePath(engine_->SlotDirectory, PackFileName);
-    platform::Result<std::string> text = bound_->readText(path);
-    if (!text || text.value().empty()) return {};
-    platform::Status s = bound_->replaceAtomically(path + IncompatibleCopySuffix, text.value());
-    if (s)
-        engine_->TraceLog("STORAGE: the incompatible saved game is kept as " + path + IncompatibleCopySuffix);
-    else
-        engine_->TraceLog("STORAGE: the incompatible saved game could not be kept: " + s.reason());
     // Once kept, the slot is being emptied: a later clearing (a finished game) must not overwrite the copy.
     engine_->IncompatibleSave = false;
     engine_->OldVersionFile = false;
-    return s;
+    platform::Result<std::uintmax_t> size = bound_->fileSize(path);
+    if (!size || *size == 0) return {};
+    platform::Result<std::string> kept = files_->KeepAside(engine_->SlotDirectory, PackFileName, IncompatibleSuffix);
+    if (kept)
+        engine_->TraceLog("STORAGE: the incompatible saved game is kept as " + kept.value());
+    else
+        engine_->TraceLog("STORAGE: the incompatible saved game could not be kept: " + kept.reason());
+    return kept.status();
 }
 
 platform::Status SaveService::EmptyPack() {

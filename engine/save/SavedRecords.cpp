@@ -165,14 +165,6 @@ std::pair<std::string, std::string> CutAtFirst(const std::string& text, const st
     return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
-// Every piece but the one after the last terminator, cut into saved id and record.
-std::vector<std::pair<std::string, std::string>> KeyedPieces(const std::string& text, const std::string& separator) {
-    std::vector<std::string> pieces = SplitText(text, RecordTerminator);
-    pieces.pop_back();
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const std::string& piece : pieces) out.push_back(CutAtFirst(piece, separator));
-    return out;
-}
 
 template <class R, class Save>
 std::string KeyedFile(const List1<R*>& list, int count, const char* separator, Save save) {
@@ -183,6 +175,14 @@ std::string KeyedFile(const List1<R*>& list, int count, const char* separator, S
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> KeyedPieces(const std::string& text, const std::string& separator) {
+    std::vector<std::string> pieces = SplitText(text, RecordTerminator);
+    pieces.pop_back();
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& piece : pieces) out.push_back(CutAtFirst(piece, separator));
+    return out;
+}
 
 SaveValue FieldValue(const FieldRef& ref) { return std::visit(ToSave{}, ref); }
 

@@ -1,6 +1,9 @@
 #include "engine/save/SlotPack.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "engine/save/SaveCodec.h"
@@ -36,10 +39,36 @@ bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::
     return readsBack;
 }
 
+std::string Crc32Text(const std::string& bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // In pieces: a uInt length cannot hold every size.
+    for (std::size_t at = 0; at < bytes.size(); at += 1u << 30) {
+        const std::size_t length = std::min<std::size_t>(bytes.size() - at, 1u << 30);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(length));
+    }
+    char text[9];
+    std::snprintf(text, sizeof text, "%08lx", static_cast<unsigned long>(crc & 0xffffffffUL));
+    return text;
+}
+
 }  // namespace
 
+std::string SlotPack::FinishedText() const {
+    const std::string covered = buffer_ + EntrySeparator;
+    return covered + ChecksumName + NameSeparator + Crc32Text(covered) + EntrySeparator;
+}
+
+std::optional<bool> SlotPack::ChecksumHolds(const std::string& text) {
+    const std::string head = std::string(ChecksumName) + NameSeparator;
+    const std::size_t at = text.rfind(head);
+    if (at == std::string::npos) return std::nullopt;
+    // The checksum entry is the last: its digits, then the closing separator, then nothing.
+    const std::string rest = text.substr(at + head.size());
+    return rest == Crc32Text(text.substr(0, at)) + EntrySeparator;
+}
+
 platform::Status SlotPack::Append(const std::string& name, const std::string& text) {
-    if (name.empty() || HoldsSeparator(name) || name.rfind(EscapedPrefix, 0) == 0)
+    if (name.empty() || HoldsSeparator(name) || name.rfind(EscapedPrefix, 0) == 0 || name == ChecksumName)
         return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
     // A name separator inside a text would read back here, but a reader that cuts at every one
     // would lose the rest: such a text is escaped too.

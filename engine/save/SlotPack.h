@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@ namespace engine {
 // The single-file pack of a save ("slot1.txt"): each slot file as an entry "_$#|_" name "_$|#_"
 // text, closed by one more "_$#|_". A text holding either separator is stored escaped under the
 // name "Q_%" + name, which older readers take for a file they do not know; clean texts are stored
-// as they are, so a clean pack is byte-identical to one of older builds.
+// as they are. The last entry, "slot_checksum.txt", holds the CRC-32 of every byte before its name,
+// so damage anywhere is found; older readers skip it as a file they do not know.
 class SlotPack {
 public:
     static constexpr const char* EntrySeparator = "_$#|_";
     static constexpr const char* NameSeparator = "_$|#_";
     static constexpr const char* EscapedPrefix = "Q_%";
+    static constexpr const char* ChecksumName = "slot_checksum.txt";
 
     // ClearPack: the buffer becomes "".
     void Clear() { buffer_.clear(); }
@@ -24,8 +27,11 @@ public:
     // PackBuffer: the entries so far, without the closing separator.
     const std::string& Buffer() const { return buffer_; }
     void SetBuffer(std::string text) { buffer_ = std::move(text); }
-    // The text of "slot1.txt": the buffer and the closing separator.
-    std::string FinishedText() const { return buffer_ + EntrySeparator; }
+    // The text of "slot1.txt": the buffer, the checksum entry and the closing separator.
+    std::string FinishedText() const;
+    // Whether the checksum entry of a pack's text matches the bytes before it; nothing for a pack
+    // without one (written by an older build).
+    static std::optional<bool> ChecksumHolds(const std::string& text);
 
     // SplitPack of the buffer into names, texts and the piece count.
     void Split();

@@ -127,8 +127,6 @@ void StorageFiles::InitStorage() {
 void StorageFiles::ReadStartupFiles() {
     ProbeSavedGame();
     ReadSettings();
-    // The version file read after the probe must not make a pack that cannot load look continuable.
-    if (e_.IncompatibleSave) e_.OldVersionFile = true;
 }
 
 std::string StorageFiles::PackProblem() {
@@ -136,6 +134,8 @@ std::string StorageFiles::PackProblem() {
     const std::string closing = SlotPack::EntrySeparator;
     if (!buffer.ends_with(closing))
         return "it is cut short (no closing separator)";
+    if (std::optional<bool> holds = SlotPack::ChecksumHolds(buffer); holds && !*holds)
+        return "its checksum does not match its contents (it was changed or damaged after the save)";
     pack_.Split();
     const std::vector<std::string>& names = pack_.Names();
     for (const char* required : PackRequiredEntries)
@@ -160,9 +160,41 @@ std::string StorageFiles::PackProblem() {
     const std::string tag = "E_%";
     std::optional<double> id = line.compare(0, tag.size(), tag) == 0 ? WholeNumber(line.substr(tag.size())) : std::nullopt;
     if (!id || *id < 1) return "its current scene \"" + line + "\" does not name a scene";
-    if (*id > static_cast<double>(SplitText(scenes, "|").size()))
+    const std::vector<std::string> sceneNames = SplitText(scenes, "|");
+    if (*id > static_cast<double>(sceneNames.size()))
         return "its current scene " + NumberToText(*id) + " is not in its scene list";
+    // Once the rooms are declared, the name must be one of them, or the load would end with no room.
+    const std::string& name = sceneNames[static_cast<std::size_t>(*id) - 1];
+    if (e_.nScenes > 0 && (name == "CURRENT_SCENE" || !e_.FindScene(name)))
+        return "its current scene \"" + name + "\" is no room of this build";
     return "";
+}
+
+std::string StorageFiles::LoadProblem() {
+    pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFileName));
+    if (pack_.Buffer().empty()) return "the slot holds no saved game";
+    return PackProblem();
+}
+
+// A pack that cannot be continued is moved aside and the title offers a new game; the trace says
+// what was found, so a player's report tells why the saved game was not offered.
+void StorageFiles::SetPackAside(const std::string& why) {
+    const std::string path = JoinStoragePath(e_.SlotDirectory, PackFileName);
+    pack_.Split();
+    std::vector<std::string> names;
+    for (const std::string& name : pack_.Names())
+        if (!name.empty()) names.push_back(name);
+    std::string found = std::to_string(pack_.Buffer().size()) + " bytes";
+    if (!names.empty())
+        found += ", " + std::to_string(names.size()) + " entries from " + names.front() + " to " + names.back();
+    platform::Result<std::string> kept = files_.KeepAside(e_.SlotDirectory, PackFileName, IncompatibleSuffix);
+    e_.SavePresent = 0;
+    // Kept aside, the slot is free for the new game; left in place, the load still refuses it.
+    e_.IncompatibleSave = !kept;
+    pack_.Clear();
+    e_.TraceLog("STORAGE: the saved game " + path + " (" + found + ") cannot be continued: " + why + "; " +
+                (kept ? "kept as " + kept.value() : "it could not be moved aside: " + kept.reason()) +
+                "; a new game is offered");
 }
 
 void StorageFiles::ProbeSavedGame() {
@@ -171,11 +203,7 @@ void StorageFiles::ProbeSavedGame() {
         e_.SavePresent = pack_.Buffer().empty() ? 0 : 1;
         e_.IncompatibleSave = false;
         if (e_.SavePresent == 1) {
-            if (std::string why = PackProblem(); !why.empty()) {
-                e_.IncompatibleSave = true;
-                e_.TraceLog("STORAGE: the saved game " + JoinStoragePath(e_.SlotDirectory, PackFileName) +
-                            " cannot be continued: " + why);
-            }
+            if (std::string why = PackProblem(); !why.empty()) SetPackAside(why);
         }
         return;
     }
@@ -193,9 +221,30 @@ bool StorageFiles::OffersLanguage(const std::string& language) const {
            UpperCase(config_.ExtraLanguages).find(UpperCase(language)) != std::string::npos;
 }
 
+// A settings file that is there but cannot be read is kept aside before the defaults replace it.
+// The line is text without line ends: a control character means the file is damaged.
+bool StorageFiles::SettingsReadable(const std::string& text) {
+    const bool damaged = std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    platform::Storage& storage = files_.Storage();
+    const std::string path = JoinStoragePath(e_.GameDirectory, SettingsFileName);
+    if (!damaged && (!text.empty() || !e_.FileAccess || !storage.exists(path))) return true;
+    if (!damaged && !storage.isFolder(path)) {
+        platform::Result<platform::Bytes> bytes = storage.readBytes(path);
+        if (bytes && bytes->empty()) return true;
+    }
+    platform::Result<std::string> kept = files_.KeepAside(e_.GameDirectory, SettingsFileName, CorruptSuffix);
+    e_.TraceLog("STORAGE: " + path + " cannot be read; " +
+                (kept ? "kept as " + kept.value() : "it could not be moved aside: " + kept.reason()) +
+                "; the settings take their defaults");
+    return false;
+}
+
 void StorageFiles::ReadSettings() {
     ReadGameVersion();
     std::string text = files_.ReadTextFile(e_.GameDirectory, SettingsFileName);
+    if (!SettingsReadable(text)) text.clear();
     if (!text.empty()) {
         SettingsFields fields = ParseSettingsLine(text);
         config_.DefaultLanguage = fields.Language;

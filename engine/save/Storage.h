@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct StorageConfig {
     std::string SystemLanguage = "";
     std::string ExtraLanguages = "Portugues;Frances;Aleman;Italiano;Ruso";
     std::string ReleaseVersion = "1.0.23";  // without the "VERSION_RELEASE:" prefix
+    // The largest file of the storage folders that is read; 0 keeps the file layer's own cap.
+    std::uintmax_t MaxFileBytes = 0;
     std::string DefaultLanguage = "Spanish";
     std::string RequestedLanguage = "";
     std::string Language = "";
@@ -78,6 +81,8 @@ public:
     void InitStorage();
     void ReadStartupFiles();
     void ProbeSavedGame();
+    // Why the slot's pack cannot be loaded now, or "" (the pack is read into the slot pack).
+    std::string LoadProblem();
     void ReadSettings();
     void ReadGameVersion();
     platform::Status WriteGameVersion();
@@ -97,6 +102,8 @@ private:
     void ApplyLanguage();
     // Why the pack just read cannot be loaded, or "".
     std::string PackProblem();
+    void SetPackAside(const std::string& why);
+    bool SettingsReadable(const std::string& text);
 
     Engine& e_;
     FileLayer& files_;

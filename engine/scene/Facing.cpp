@@ -63,6 +63,17 @@ void Turn(Engine& e, const ClipPtr& player, const std::string& facing, const Mov
 
 }  // namespace
 
+std::optional<std::string> ShownFacing(const platform::Clip& clip, const MovieCharacter* character) {
+    std::string label = clip.currentLabel();
+    label = label.substr(0, label.find('@'));  // a walk alias's frames carry "@alias"
+    if (label.find("_Front") != std::string::npos) return std::string("FRONT");
+    if (label.find("_Back") != std::string::npos) return std::string("BACK");
+    if (label.find("_Lateral") == std::string::npos) return std::nullopt;
+    const std::string drawn = character && character->DrawnFacing == "RIGHT" ? "RIGHT" : "LEFT";
+    if (clip.scaleX() >= 0) return drawn;
+    return std::string(drawn == "LEFT" ? "RIGHT" : "LEFT");
+}
+
 std::string FacingFromPoint(platform::Point at, const platform::Rect& r) {
     const double x = at.x;
     const double y = at.y;

@@ -21,6 +21,11 @@ std::optional<std::string> FacingTowards(const DisplayPtr& character, const Disp
 // Toward an item: its footprint mcBase when it has one, else its drawing mcGraph.
 std::optional<std::string> FacingTowards(const DisplayPtr& character, const Item* target);
 
+// The facing a character clip shows now, standing or walking: its frame label (*_Front, *_Back,
+// *_Lateral*) and, for the lateral art drawn facing the character's DrawnFacing, its mirroring.
+// Nothing on a frame of another label.
+std::optional<std::string> ShownFacing(const platform::Clip& clip, const MovieCharacter* character);
+
 // A verb button of mcMenuScene was picked (mcTouchHand, mcTouchMouth, mcTouchEye, or the older
 // mcHand, mcMouth, mcEye): the player turns toward the sequence's target, its face goes back to
 // normal, the verb's task of the menu task's sequence starts and the menu task completes.

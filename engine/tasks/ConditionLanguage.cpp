@@ -484,12 +484,7 @@ private:
                 return Held(r.e_.SavedFlowFriend && r.e_.SavedFlowFriend->Name == a);
             };
             k["HAVE_TOUCH_SCREEN"] = [](RowTest& r, const std::string&) { return Held(r.e_.TouchMode); };
-            k["HAVE_MOBILE_DEVICE"] = [](RowTest& r, const std::string&) {
-                // The installed-application switch stays with the start-up configuration.
-                r.e_.TraceOnce("HAVE_MOBILE_DEVICE: the engine does not know whether it runs as the installed "
-                               "application; the term does not hold");
-                return Held(false);
-            };
+            k["HAVE_MOBILE_DEVICE"] = [](RowTest& r, const std::string&) { return Held(r.e_.IsMobileApp); };
             k["HAVE_SOUND_ENABLED"] = [](RowTest& r, const std::string&) { return Held(r.e_.PCHasAudio.ToBool()); };
             k["TEST_VERSION"] = [](RowTest& r, const std::string&) { return Held(r.e_.TestVersion); };
             k["LANGUAGE_IS"] = [](RowTest& r, const std::string& a) { return Held(UpperCase(CurrentLanguageName(r.e_)) == a); };

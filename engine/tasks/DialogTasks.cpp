@@ -45,6 +45,7 @@ void StartDialogTask(Task& task) {
     SetDialogHelp(e, task.DialogFlagB);
     e.DialogTask = &task;
     task.ApplyExpression();
+    e.Ui().ShowPointer();
     ClipPtr player = e.curScene ? e.curScene->Personaje : nullptr;
     std::string block = task.BlockName.IsSet() ? task.BlockName.ToText() : "";
     if (!e.Ui().BeginDialog(player, block)) {

@@ -64,6 +64,7 @@ public:
         } else {
             if (!WalkToTargetClip()) return;
         }
+        ShowNormalFace();
         e_.ReevaluateTriggers("INIT_WALK", false, nullptr, w_.character);
     }
 
@@ -239,6 +240,14 @@ private:
         }
         if (ReleaseNearBases()) ReapplyFootprints(scene_);
         return true;
+    }
+
+    // A walker sets off with its everyday face (a locked one wins), whatever a line left on it. A
+    // named walker's face is that of its item in the room it was brought to.
+    void ShowNormalFace() {
+        Item* item = w_.item;
+        if (!Resolved(e_, t_, t_.CharacterMovieName).empty() && w_.character->CurItem) item = w_.character->CurItem;
+        t_.ApplyExpression(Value(item->NormalExpresion), true, item);
     }
 
     void ReapplyFootprints(Scene* scene);

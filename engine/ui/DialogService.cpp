@@ -7,6 +7,7 @@
 #include "engine/ui/DialogManager.h"
 #include "engine/ui/Keys.h"
 #include "engine/ui/UiService.h"
+#include "platform/display/Stage.h"
 
 namespace engine {
 
@@ -17,6 +18,15 @@ void UiService::CreateDialogAdmin(const ClipPtr& window, const Value& optionsDef
     dialogAdmin_->OptionFrame1 = 3;
     dialogAdmin_->OptionFrame2 = 4;
     engine_->DialogAdmin = dialogAdmin_.get();
+}
+
+Block* UiService::AddDialogBlock(const std::string& name, const std::string& speaker, const std::string& nextBlock,
+                                 const std::string& blockType, const std::string& mainExpresion) {
+    if (!dialogAdmin_) {
+        Unserved("DialogAdmin.AddBlock");
+        return nullptr;
+    }
+    return dialogAdmin_->AddBlock(name, speaker, nextBlock, blockType, mainExpresion, mainExpresion);
 }
 
 bool UiService::BeginDialog(const ClipPtr& mainMovie, const std::string& blockName) {
@@ -54,6 +64,16 @@ DialogNodeView* UiService::ShownDialogNode() {
 Key& UiService::Keyboard() {
     if (!keys_) keys_ = std::make_shared<Key>(*engine_);
     return *keys_;
+}
+
+void UiService::InstallKeys() {
+    if (!engine_) return;
+    platform::Stage* stage = engine_->Root ? engine_->Root->stage() : nullptr;
+    if (!stage) {
+        engine_->TraceLog("KEYS: the root is on no stage, so no key is heard");
+        return;
+    }
+    Keyboard().InstallKeys(*stage);
 }
 
 void UiService::ApplyTestMode(bool on) {

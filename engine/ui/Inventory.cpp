@@ -3,6 +3,7 @@
 #include "engine/ui/Inventory.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -200,6 +201,15 @@ void Inventory::RefreshPanel(bool force) {
     if (Dragging && e.Ashpine) {
         if (ItemDragged && selected >= 0) ShowInventoryCaption(ItemDragged->Message(), ChildNamed(BoxClips[selected], "mcFondo"));
         return;
+    }
+    // A use on a held item may give back the item used and shift the boxes: the caption goes on
+    // naming the item the use changed, not whatever slid under the pointer.
+    if (Item* changed = std::exchange(HeldTargetOfUse, nullptr); changed && !Dragging && !e.Ashpine) {
+        const int slot = FindBoxOfItem(changed);
+        if (slot >= 0 && changed->InInventory && !changed->Used && BoxClips[slot]->visible()) {
+            ShowInventoryCaption(changed->Message(), ChildNamed(BoxClips[slot], "mcFondo"));
+            return;
+        }
     }
     const platform::Point p = Pointer();
     for (int slot = 0; slot < nBoxes; ++slot) {

@@ -37,6 +37,9 @@ public:
     std::vector<Item*> BoxItem;      // the box's Item
     std::vector<int> BoxItemIndex;   // the box's ItemIndex, -1 when empty
     int DropBoxIndex = -1;
+    // The held target of the last use that started its sequence: the caption at the end of that
+    // use names it wherever the refill has moved its box. Not saved.
+    Item* HeldTargetOfUse = nullptr;
 
     // Makes a fresh clip of a library symbol (the item's ExportMovieName); installed by whoever
     // holds the clip library. Without it no picture can be made and a refill halts.

@@ -428,7 +428,9 @@ void Inventory::UseItemOn(Item* used, Item* target, Friend* sequence, bool fromR
     sequence->DragItem = used;
     sequence->TargetItem = target;
     StartFriend(e, sequence, "", target);
-    if (target->InInventory) e.SkipNextRelease = true;
+    if (!target->InInventory) return;
+    e.SkipNextRelease = true;
+    if (e.curFlowFriend == sequence) HeldTargetOfUse = target;
 }
 
 void Inventory::ShowDragLabel(Item* /*used*/, Item* target, Friend* sequence, bool fromDropTest) {

@@ -41,8 +41,8 @@ void Key::SetState(int code, bool down) {
 
 bool Key::isDown(int code) {
     if (!KeysInstalled) {
-        if (engine_->Root) engine_->Root->setAlpha(0.5);
-        engine_->HaltEngine("Key.isDown(" + std::to_string(code) + ") asked before the keys were installed");
+        // Engine start installs the table; a script that asks earlier has heard no key yet.
+        engine_->TraceOnce("KEYS: isDown(" + std::to_string(code) + ") asked before the keys were installed; no key is down");
         return false;
     }
     if (code >= 0 && code < static_cast<int>(KeyStates.size())) return KeyStates[code];

@@ -28,7 +28,7 @@ public:
     // Clears codes 0 to 256 and attaches the key-down and key-up listeners to the stage.
     void InstallKeys(platform::DisplayObject& stage);
     void RemoveKeys();
-    // Asked before InstallKeys: the root is dimmed to half opacity, the engine halts, false.
+    // Asked before InstallKeys: false, with a trace line.
     bool isDown(int code);
 
     bool KeysInstalled = false;

@@ -17,6 +17,7 @@
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
+#include "platform/services/Services.h"
 
 namespace engine {
 
@@ -58,12 +59,39 @@ bool TapMaySkip(const Engine& e, const Task& task) {
     return (task.Skippable && task.PanelClickable) || e.FastPanelOn || e.FastTesting;
 }
 
-bool PointerOnInventoryBar(const Engine& e) {
+bool PointerOnInventoryBar(const Engine& e) { return PointOnInventoryBar(e, PointerOnStage(e)); }
+
+bool PointOnInventoryBar(const Engine& e, platform::Point at) {
     DisplayPtr box = ChildNamed(e.Root, "mcBox1");
     if (!Visible(box)) return false;
     DisplayPtr background = ChildNamed(box, "mcFondo");
     if (!background) return false;
-    return background->globalToLocal(PointerOnStage(e)).y >= -2;
+    return background->globalToLocal(at).y >= -2;
+}
+
+SceneTap SceneTapAt(const Engine& e, platform::Point at) {
+    SceneTap tap;
+    if (!e.curScene || !e.curScene->Clip) return tap;
+    const ClipPtr& sceneClip = e.curScene->Clip;
+    auto hit = [&](const DisplayPtr& clip, bool shape) { return clip && clip->hitTestPoint(at.x, at.y, shape); };
+    for (int n = sceneClip->numChildren() - 1; n >= 0; --n) {
+        ClipPtr child = std::dynamic_pointer_cast<platform::Clip>(sceneClip->getChildAt(n));
+        if (!child || !child->visible()) continue;
+        const ClipLinks* links = e.FindLinks(child);
+        Item* item = links ? links->ParentItem : nullptr;
+        if (!item || !item->HasMouseEvents) continue;
+        if (!hit(child, false)) continue;
+        DisplayPtr touch = ChildNamed(child, "mcGraphTouch");
+        if (!touch) touch = item->IsCharacter ? DisplayPtr(child) : ChildNamed(child, "mcGraph");
+        if (hit(touch, true)) {
+            tap.item = item;
+            tap.clip = child;
+            return tap;
+        }
+    }
+    ClipPtr walkRange = ChildClip(sceneClip, "mcWalkRange");
+    if (hit(walkRange, true)) tap.walkRange = walkRange;
+    return tap;
 }
 
 Item* TerrainItemOf(const Engine& e, const ClipPtr& walkRange) {
@@ -102,6 +130,10 @@ void UiService::OnMouseDown() {
     InventoryProcessPress();
 }
 
+void UiService::ShowPointer() {
+    if (engine_ && engine_->Platform && engine_->Platform->pointer) engine_->Platform->pointer->show();
+}
+
 void UiService::FinishPopupWait() {
     Engine& e = *engine_;
     Task* panel = e.PanelTask;
@@ -138,24 +170,11 @@ void UiService::GameplayRelease() {
 void UiService::ClickScene() {
     Engine& e = *engine_;
     if (PointerOnInventoryBar(e)) return;
-    if (!e.curScene || !e.curScene->Clip) return;
-    const ClipPtr& sceneClip = e.curScene->Clip;
-    for (int n = sceneClip->numChildren() - 1; n >= 0; --n) {
-        ClipPtr child = std::dynamic_pointer_cast<platform::Clip>(sceneClip->getChildAt(n));
-        if (!child || !child->visible()) continue;
-        const ClipLinks* links = e.FindLinks(child);
-        Item* item = links ? links->ParentItem : nullptr;
-        if (!item || !item->HasMouseEvents) continue;
-        if (!HitMouse(e, child)) continue;
-        DisplayPtr touch = ChildNamed(child, "mcGraphTouch");
-        if (!touch) touch = item->IsCharacter ? DisplayPtr(child) : ChildNamed(child, "mcGraph");
-        if (touch && HitMouse(e, touch, true)) {
-            ClickItem(ChildClip(child, "mcGraph"), item);
-            return;
-        }
-    }
-    ClipPtr walkRange = ChildClip(sceneClip, "mcWalkRange");
-    if (walkRange && HitMouse(e, walkRange, true)) ClickTerrain(walkRange);
+    SceneTap tap = SceneTapAt(e, PointerOnStage(e));
+    if (tap.item)
+        ClickItem(ChildClip(tap.clip, "mcGraph"), tap.item);
+    else if (tap.walkRange)
+        ClickTerrain(tap.walkRange);
 }
 
 void UiService::ClickItem(const ClipPtr&, Item* item) {

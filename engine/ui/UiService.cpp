@@ -29,6 +29,10 @@ void UiService::WriteSettings() {
     engine_->Storage().WriteTextFile(folder, SettingsFileName, CurrentSettingsLine(*engine_, language));
 }
 
+void UiService::ShowInCurrentLanguage(const ClipPtr& top) {
+    if (engine_) engine::ShowInCurrentLanguage(*engine_, top);
+}
+
 int UiService::ClaimPopup(const std::string& source, bool freeFlow) {
     return engine_ ? engine::ClaimPopup(*engine_, source, freeFlow) : 0;
 }

@@ -22,6 +22,7 @@ public:
     void UnlockInput() override;
     // Writes settings.txt in GameDirectory through the storage's plain text writer.
     void WriteSettings() override;
+    void ShowInCurrentLanguage(const ClipPtr& top) override;
 
     // ---- Popups, captions, panels and option menus
     int ClaimPopup(const std::string& source, bool freeFlow) override;
@@ -43,6 +44,8 @@ public:
     void SyncHeadExpressions() override;
     // The dialogue manager, which the service owns, and the keyboard table (DialogService.cpp).
     void CreateDialogAdmin(const ClipPtr& window, const Value& optionsDefault) override;
+    Block* AddDialogBlock(const std::string& name, const std::string& speaker, const std::string& nextBlock,
+                          const std::string& blockType, const std::string& mainExpresion) override;
     bool BeginDialog(const ClipPtr& mainMovie, const std::string& blockName) override;
     void DialogStep() override;
     void StartPendingDialog() override;  // the manager's Perform, after the sequence stepper
@@ -53,6 +56,7 @@ public:
     BlockAdmin* DialogManager() const { return dialogAdmin_.get(); }
     Key& Keyboard();
     void ApplyTestMode(bool on) override;
+    void InstallKeys() override;
     // The hint view after a paid reward, and the rewarded-advert timer's stop (HintWindows.cpp).
     void OpenHintView() override;
     void StopRewardTimer() override;
@@ -73,6 +77,8 @@ public:
     // ---- Gameplay pointer input (PointerInput.cpp) and the screen click dispatcher (ClickDispatcher.cpp)
     void OnMouseDown() override;
     void OnMouseUp() override;
+    // The platform's system pointer comes on (nothing where the platform has none).
+    void ShowPointer() override;
     void FinishPopupWait() override;
     void FinishPopup2Wait() override;
     // The gameplay tail of the release: the inventory's release steps, the curtain, ClickScene.

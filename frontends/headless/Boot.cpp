@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameConfig.h"
+#include "platform/services/SystemInfo.h"
 
 namespace frontends {
 
@@ -19,6 +20,8 @@ void addBootOptions(CLI::App& app, BootOptions& options, const std::string& prog
         "--language", options.language, "Language stored for the player (Spanish, English, Portugues, Frances, ...)");
     CLI::Option* skipTitle = app.add_flag("--skip-title", options.skipTitle, "Leave the title screen for a new game at once");
     app.add_option("--storage", options.storageFolder, "Storage folder for saves and settings");
+    CLI::Option* system = app.add_option("--system-language", options.systemLanguage,
+                                         "Locale read as the device's language at start-up (e.g. pt_BR.UTF-8)");
 
     const std::string dev = "Development options";
     app.add_option("--data", options.dataFolder,
@@ -40,10 +43,14 @@ void addBootOptions(CLI::App& app, BootOptions& options, const std::string& prog
     // every player's option.
     app.callback([=] {
         if (demo->count() == 0) return;
-        for (CLI::Option* gameOnly : {game, scene, character, language, skipTitle, placeholders})
+        for (CLI::Option* gameOnly : {game, scene, character, language, system, skipTitle, placeholders})
             if (gameOnly->count() > 0)
                 throw CLI::ValidationError("--demo", "shows no game, so " + gameOnly->get_name() + " cannot go with it");
     });
+}
+
+void applySystemLanguage(const BootOptions& options, platform::SystemInfo& system) {
+    if (!options.systemLanguage.empty()) system.language = platform::languageFromLocale(options.systemLanguage);
 }
 
 std::string buildVersion() { return engine::ReleaseVersionNumber(engine::MainConfig{}.ReleaseVersion); }

@@ -9,6 +9,10 @@
 #include "platform/library/ClipLibrary.h"
 #include "platform/services/Result.h"
 
+namespace platform {
+struct SystemInfo;
+}
+
 namespace CLI {
 class App;
 }
@@ -28,6 +32,7 @@ struct BootOptions {
     std::string startScene;            // play begins in this room
     std::string character;             // with this character clip there (default: the room's group's)
     std::string language;              // stored as the player's language before the start
+    std::string systemLanguage;        // a locale ("pt_BR.UTF-8") the start-up reads as the device's language
     bool demo = false;                 // show the demo library (or dataFolder's) without the engine
     bool placeholderRooms = false;     // rooms without a builder get one that declares their clips
     bool skipTitle = false;            // leave the title for a new game at once (also with a start scene)
@@ -36,6 +41,9 @@ struct BootOptions {
     // The engine runs the game unless the demo was asked for.
     bool runsGame() const { return !demo; }
 };
+
+// The device language of a locale given with --system-language, in place of the environment's.
+void applySystemLanguage(const BootOptions& options, platform::SystemInfo& system);
 
 // The options both executables share. The player's (--scene, --character, --language, --skip-title,
 // --storage, --version) come first in the help; --data, --root, --param, --placeholder-rooms and

@@ -55,6 +55,7 @@ void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& roo
         if (root->getChildByName(symbol)) continue;
         platform::ClipPtr room = library.instantiateClip(symbol);
         room->setName(symbol);
+        room->setY(library.stageY(symbol));
         // Unseen until the engine shows the room play is in.
         room->setVisible(false);
         root->addChildAt(room, index++);
@@ -71,8 +72,9 @@ Status StoreLanguage(platform::Storage& storage, const std::string& gameId, cons
     if (Status made = storage.makeFolders(gameId); !made) return made;
     // Without its plain-text marker a release build would take the file for a compressed one.
     const std::string marker = engine::JoinStoragePath(gameId, engine::MarkerFileName(engine::SettingsFileName));
-    if (Status marked = storage.writeText(marker, engine::MarkerText); !marked) return marked;
-    return storage.writeText(path, language + rest);
+    // Replaced through a temporary, so a link in the folder never leads the write outside it.
+    if (Status marked = storage.replaceAtomically(marker, engine::MarkerText); !marked) return marked;
+    return storage.replaceAtomically(path, language + rest);
 }
 
 namespace {
@@ -133,6 +135,7 @@ void ConfigureStorage(engine::SaveService& save, engine::Main& main) {
     storage.ExtraLanguages = config.ExtraLanguages;
     storage.ReleaseVersion = engine::ReleaseVersionNumber(config.ReleaseVersion);
     storage.DefaultLanguage = config.DefaultLanguage;
+    storage.MaxFileBytes = config.MaxStoredFileBytes;
     engine::Log* log = &main.Trace();
     storage.TraceBuffer = [log] { return log->TraceBuffer; };
     storage.LogBuffer = [log] { return log->LogBuffer; };

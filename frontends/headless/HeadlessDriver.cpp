@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "engine/model/Engine.h"
 #include "frontends/headless/Keys.h"
 #include "frontends/headless/StageQuery.h"
 #include "frontends/render/Screenshot.h"
@@ -48,6 +49,7 @@ Result<std::unique_ptr<HeadlessDriver>> HeadlessDriver::create(const BootOptions
     auto services = platform::makeTestServices();
     services->storage = std::move(folderStorage);
     services->parameters = std::move(params.value());
+    applySystemLanguage(options, services->system);
     auto driver = std::make_unique<HeadlessDriver>(std::move(services), root.value().root);
     driver->library_ = root.value().library;
     driver->startScene_ = options.startScene;
@@ -57,6 +59,8 @@ Result<std::unique_ptr<HeadlessDriver>> HeadlessDriver::create(const BootOptions
         auto game = GameSession::create(options, *driver->services_, *driver->library_, root.value().root);
         if (!game) return Result<std::unique_ptr<HeadlessDriver>>::Fail(game.reason());
         driver->game_ = std::move(game.value());
+        HeadlessDriver* d = driver.get();
+        driver->game_->engine().AddTraceListener([d](const std::string& line) { d->traceLines_.push_back(line); });
     }
     return driver;
 }
@@ -101,6 +105,14 @@ Status HeadlessDriver::tapAt(double x, double y) {
 }
 
 Status HeadlessDriver::tapObject(const std::string& path, platform::Point* where) {
+    if (game_ && isItemId(path)) {
+        auto box = heldBoxPoint(path);
+        if (!box) return box.status();
+        if (box->has_value()) {
+            if (where) *where = **box;
+            return tapAt((*box)->x, (*box)->y);
+        }
+    }
     auto obj = find(path);
     if (!obj) return Status::Fail(obj.reason());
     // With the game running, the engine's root handler does the hit search (its item clips take no
@@ -111,14 +123,21 @@ Status HeadlessDriver::tapObject(const std::string& path, platform::Point* where
     return tapAt(point->x, point->y);
 }
 
-Status HeadlessDriver::pressKey(const std::string& name) {
+Status HeadlessDriver::pressKey(const std::string& name) { return postKey(name, true, true); }
+
+Status HeadlessDriver::keyDown(const std::string& name) { return postKey(name, true, false); }
+
+Status HeadlessDriver::keyUp(const std::string& name) { return postKey(name, false, true); }
+
+Status HeadlessDriver::postKey(const std::string& name, bool down, bool up) {
     auto code = keyCodeFromName(name);
     if (!code) return Status::Fail("unknown key '" + name + "' (known: " + knownKeyNames() + ")");
-    stage_->postKeyDown(*code);
-    stage_->postKeyUp(*code);
+    if (down) stage_->postKeyDown(*code);
+    if (up) stage_->postKeyUp(*code);
     stage_->dispatchInput();
-    // Escape is the desktop's back key.
-    if (*code == platform::Keys::Escape) stage_->runHandler([this] { services_->app.raise(platform::AppEvent::BackKey); });
+    // Escape is the desktop's back key, raised once as it goes down.
+    if (down && *code == platform::Keys::Escape)
+        stage_->runHandler([this] { services_->app.raise(platform::AppEvent::BackKey); });
     return Status::Ok();
 }
 
@@ -131,7 +150,17 @@ void HeadlessDriver::deactivate() {
 }
 
 Result<platform::DisplayObject*> HeadlessDriver::find(const std::string& path) const {
+    if (isItemId(path)) return findItem(path);
     return findByPath(*stage_, path);
+}
+
+bool HeadlessDriver::isItemId(const std::string& name) {
+    bool letter = false;
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z') letter = true;
+        else if (!(c >= '0' && c <= '9') && c != '_') return false;
+    }
+    return letter;
 }
 
 nlohmann::ordered_json HeadlessDriver::dump() const {

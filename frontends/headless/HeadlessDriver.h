@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,14 +47,29 @@ public:
     platform::Status giveItem(const std::string& itemId);
     // A key press and release by name ("Escape", "Enter", "A"). Escape also raises the back key.
     platform::Status pressKey(const std::string& name);
+    // Half a press, for a key held over frames.
+    platform::Status keyDown(const std::string& name);
+    platform::Status keyUp(const std::string& name);
     void activate();
     void deactivate();
 
+    // A dotted clip path, or an item id (all upper case, "AUX_ABRE_PUERTA"): the item's clip in its
+    // room, or its inventory box while it is held.
     platform::Result<platform::DisplayObject*> find(const std::string& path) const;
+    // An all-upper-case name ("LLAVE", "AUX_ABRE_PUERTA"), which no clip's instance name is.
+    static bool isItemId(const std::string& name);
+    // Every line the engine traced so far.
+    const std::vector<std::string>& traceLines() const { return traceLines_; }
     nlohmann::ordered_json dump() const;
     platform::Status screenshot(const std::string& pngPath) const;
 
 private:
+    // The clip or the inventory box an item id names (UseVerb.cpp).
+    platform::Result<platform::DisplayObject*> findItem(const std::string& id) const;
+    // The centre of a held item's box; none when the item is not held (UseVerb.cpp).
+    platform::Result<std::optional<platform::Point>> heldBoxPoint(const std::string& id) const;
+    platform::Status postKey(const std::string& name, bool down, bool up);
+
     std::unique_ptr<platform::Services> services_;
     std::unique_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::ClipLibrary> library_;
@@ -60,6 +77,7 @@ private:
     std::string startScene_;
     std::filesystem::path storageFolder_;
     bool removeStorage_ = false;
+    std::vector<std::string> traceLines_;
 };
 
 }  // namespace frontends

@@ -47,13 +47,13 @@ std::vector<std::string> VerbTable::names() const {
 
 namespace {
 
-Result<double> parseNumber(const std::string& text, const std::string& what) {
+bool looksNumeric(const std::string& s) {
     double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-        return Result<double>::Fail(what + " must be a number, not '" + text + "'");
-    return v;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
+
+}  // namespace
 
 Result<int> parseCount(const std::string& text, const std::string& what) {
     int v = 0;
@@ -69,17 +69,20 @@ Result<bool> parseBool(const std::string& text) {
     return Result<bool>::Fail("expected true or false, not '" + text + "'");
 }
 
-bool looksNumeric(const std::string& s) {
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
-
-// Numbers compare by value (so "10" matches 10.0), everything else as text.
 bool sameValue(const std::string& actual, const std::string& expected) {
     if (looksNumeric(actual) && looksNumeric(expected))
         return std::abs(std::stod(actual) - std::stod(expected)) <= 1e-6 * std::max(1.0, std::abs(std::stod(expected)));
     return actual == expected;
+}
+
+namespace {
+
+Result<double> parseNumber(const std::string& text, const std::string& what) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return Result<double>::Fail(what + " must be a number, not '" + text + "'");
+    return v;
 }
 
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
@@ -244,6 +247,7 @@ VerbTable standardVerbs() {
     t.add("assert queued", {"assert queued SEQUENCE|none", 1, 1, verbAssertQueued});
     t.add("assert scene", {"assert scene CHARACTER SCENE_ID|none", 2, 2, verbAssertScene});
     t.add("screenshot", {"screenshot FILE.png", 1, 1, verbScreenshot});
+    addPlayVerbs(t);
     return t;
 }
 
@@ -320,7 +324,7 @@ Status ScriptRunner::runLine(const std::string& line) {
     int count = static_cast<int>(args.size());
     if (count < verb->minArgs || (verb->maxArgs >= 0 && count > verb->maxArgs))
         return Status::Fail("usage: " + verb->usage);
-    ScriptContext ctx{driver_, out_};
+    ScriptContext ctx{driver_, out_, &verbs_};
     return verb->run(ctx, args);
 }
 

@@ -16,6 +16,7 @@ using ScriptArgs = std::vector<std::string>;
 struct ScriptContext {
     HeadlessDriver& driver;
     std::ostream& out;
+    const class VerbTable* verbs = nullptr;  // the runner's, for verbs that run other verbs
 };
 
 // One script verb: its usage line and the number of words after the verb it takes.
@@ -41,9 +42,20 @@ private:
     std::map<std::string, ScriptVerb> verbs_;
 };
 
-// frames, tap, use, key, activate, deactivate, dump, assert visible|frame|property|flag|queued|scene, screenshot.
-// Later verbs (flags, variables, inventory) are added beside these, in Script.cpp.
+// frames, tap, use, key, activate, deactivate, dump, assert visible|frame|property|flag|queued|scene, screenshot,
+// and the play-test verbs of addPlayVerbs.
 VerbTable standardVerbs();
+
+// wait idle|until, choose, answer, close, set|clear flag, tap terrain, key down|up, and the checks of
+// the inventory, labels, places, facings, popups, files, the trace, the clipboard, links and
+// variables (PlayVerbs.cpp).
+void addPlayVerbs(VerbTable& table);
+
+// Argument readers the verbs share.
+platform::Result<int> parseCount(const std::string& text, const std::string& what);
+platform::Result<bool> parseBool(const std::string& text);
+// Numbers compare by value (so "10" matches 10.0), everything else as text.
+bool sameValue(const std::string& actual, const std::string& expected);
 
 // Splits a script line into words: blanks separate, "double quotes" keep blanks (\" and \\ inside),
 // and a '#' at the start of a word ends the line.

@@ -78,6 +78,34 @@ Status HeadlessDriver::useItemOn(const std::string& itemId, const std::string& t
     return tapAt(to.x, to.y);
 }
 
+Result<platform::DisplayObject*> HeadlessDriver::findItem(const std::string& id) const {
+    using R = Result<platform::DisplayObject*>;
+    if (!game_) return R::Fail("no item '" + id + "': no game runs (started with --demo)");
+    engine::Engine& e = game_->engine();
+    engine::Item* item = ItemById(e, id);
+    if (!item) return R::Fail("no item '" + id + "'");
+    if (item->InInventory)
+        if (auto* ui = dynamic_cast<engine::UiService*>(&e.Ui())) {
+            const int slot = ui->Inv().FindBoxOfItem(item);
+            if (slot >= 0) return ui->Inv().BoxClips[slot].get();
+        }
+    if (!item->mc) return R::Fail("the item " + item->Name + " has no clip");
+    return item->mc.get();
+}
+
+Result<std::optional<platform::Point>> HeadlessDriver::heldBoxPoint(const std::string& id) const {
+    using R = Result<std::optional<platform::Point>>;
+    if (!game_) return R::Fail("no item '" + id + "': no game runs (started with --demo)");
+    engine::Engine& e = game_->engine();
+    engine::Item* item = ItemById(e, id);
+    if (!item) return R::Fail("no item '" + id + "'");
+    auto* ui = dynamic_cast<engine::UiService*>(&e.Ui());
+    if (!item->InInventory || !ui) return std::optional<platform::Point>();
+    auto point = BoxPoint(ui->Inv(), *item);
+    if (!point) return R::Fail(point.reason());
+    return std::optional<platform::Point>(point.value());
+}
+
 Status HeadlessDriver::giveItem(const std::string& itemId) {
     if (!game_) return Status::Fail("give: no game runs (started with --demo)");
     engine::Engine& e = game_->engine();

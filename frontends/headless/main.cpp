@@ -29,6 +29,13 @@ int main(int argc, char** argv) {
         frontends::ScriptRunner runner(d, std::cout);
         if (auto s = runner.runFile(script); !s) {
             std::cerr << s.reason() << "\n";
+            // What the engine was doing, so a failed run in CI says more than the reason.
+            const auto& lines = d.traceLines();
+            if (!lines.empty()) {
+                std::cerr << "the last trace lines:\n";
+                for (std::size_t i = lines.size() > 20 ? lines.size() - 20 : 0; i < lines.size(); ++i)
+                    std::cerr << "  " << lines[i] << "\n";
+            }
             return 1;
         }
     }

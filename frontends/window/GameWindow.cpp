@@ -6,6 +6,7 @@
 #include "frontends/render/Png.h"
 #include "frontends/render/Screenshot.h"
 #include "frontends/window/InputMapping.h"
+#include "frontends/window/SystemCursor.h"
 
 namespace frontends {
 
@@ -30,6 +31,10 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     auto services = platform::makeDesktopServices(desktop);
     if (!services) return R::Fail(services.reason());
     w->services_ = std::move(services.value());
+    auto cursor = std::make_unique<SystemCursor>();
+    SystemCursor* systemCursor = cursor.get();
+    w->services_->pointer = std::move(cursor);
+    applySystemLanguage(options.boot, w->services_->system);
 
     auto root = loadRoot(options.boot);
     if (!root) return R::Fail(root.reason());
@@ -50,6 +55,7 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     w->window_ = SDL_CreateWindow("Adventure", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
     if (!w->window_) return R::Fail(std::string("cannot open the window: ") + SDL_GetError());
+    systemCursor->apply();  // what the game asked for before the window was there
     // SDL_RENDER_DRIVER (e.g. "software") picks the driver; fall back to software when none works.
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);

@@ -249,6 +249,11 @@ std::vector<std::string> ClipLibrary::rooms() const {
     return out;
 }
 
+double ClipLibrary::stageY(const std::string& room) const {
+    auto it = symbols_.find(room);
+    return it == symbols_.end() ? 0 : it->second->stageY;
+}
+
 std::string ClipLibrary::fileOf(const std::string& symbol) const {
     auto it = symbols_.find(symbol);
     return it == symbols_.end() ? "" : it->second->file;

@@ -79,6 +79,8 @@ public:
     std::vector<std::string> symbols() const;
     // Names of the symbols marked as rooms, sorted.
     std::vector<std::string> rooms() const;
+    // A room's vertical place on the stage (its "stageY"; 0 when unknown).
+    double stageY(const std::string& room) const;
     // The file that defined a symbol ("" when unknown).
     std::string fileOf(const std::string& symbol) const;
 

@@ -231,7 +231,8 @@ std::vector<SymbolDef> LibraryReader::readSymbol(const std::string& name, const 
 }
 
 SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const {
-    checkKeys(j, path, {"kind", "frames", "labels", "scenes", "actions", "shapes", "children", "room", "visible"});
+    checkKeys(j, path,
+              {"kind", "frames", "labels", "scenes", "actions", "shapes", "children", "room", "stageY", "visible"});
     SymbolDef def;
     def.name = name;
     def.file = file_;
@@ -287,6 +288,10 @@ SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j,
     if (def.room && def.frames != 1)
         fail(JoinPath(path, j.contains("frames") ? "frames" : "scenes"),
              "a room clip has one frame, not " + std::to_string(def.frames));
+    if (j.contains("stageY")) {
+        if (!def.room) fail(JoinPath(path, "stageY"), "only a room clip has a place on the stage");
+        def.stageY = number(j["stageY"], JoinPath(path, "stageY"));
+    }
     if (j.contains("visible")) def.visible = boolean(j["visible"], JoinPath(path, "visible"));
 
     if (j.contains("labels")) readLabels(j["labels"], JoinPath(path, "labels"), def);

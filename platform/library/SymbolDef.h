@@ -68,6 +68,8 @@ struct SymbolDef {
     std::vector<ShapeDef> shapes;
     std::vector<ChildDef> children;
     bool room = false;
+    // A room's vertical place on the stage; negative raises a room drawn for a lower band.
+    double stageY = 0;
     bool visible = true;
 
     bool hasLabel(const std::string& label) const {

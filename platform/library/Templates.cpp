@@ -2,6 +2,9 @@
 // "mcLlave/mcGraph"), drawn plainly so a screenshot shows which label is showing.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 
 #include "platform/library/LibraryReader.h"
 
@@ -63,6 +66,126 @@ ChildDef ShapesChild(const std::string& path, std::vector<ShapeDef> shapes, int 
     return c;
 }
 
+ChildDef Placed(ChildDef c, double x, double y, bool mirrored) {
+    c.x = x;
+    c.y = y;
+    if (mirrored) c.scaleX = -1;
+    return c;
+}
+
+ShapeDef Outlined(ShapeDef s, double width, Rgb colour) {
+    LineStyle line;
+    line.enabled = true;
+    line.thickness = width;
+    line.color = colour;
+    s.line = line;
+    return s;
+}
+
+// A stroke along a polyline: shapes have no open paths, so one quad per segment, rounded joints.
+std::vector<ShapeDef> Stroke(const std::vector<Point>& points, double width, Rgb colour) {
+    std::vector<ShapeDef> out;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        Point a = points[i - 1], b = points[i];
+        double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len == 0) continue;
+        double nx = -(b.y - a.y) / len * width / 2, ny = (b.x - a.x) / len * width / 2;
+        out.push_back(Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, colour));
+        if (i + 1 < points.size()) out.push_back(Box(ShapeDef::Kind::Circle, {b.x, b.y, width / 2}, colour));
+    }
+    return out;
+}
+
+// A curve across `w` centred on (cx, cy) whose middle sits `bend` lower (a smile) or higher (a frown).
+std::vector<Point> Arc(double cx, double cy, double w, double bend) {
+    std::vector<Point> out;
+    for (int i = -4; i <= 4; ++i) {
+        double t = i / 4.0;
+        out.push_back({cx + t * w / 2, cy + bend * (1 - t * t)});
+    }
+    return out;
+}
+
+// Where a head's eyes and mouth sit, in the head's own coordinates.
+struct FaceLayout {
+    double leftX, rightX, eyeY, eye;  // eye centres and radius
+    double mouthX, mouthY, mouthW;
+    Rgb ink, skin;
+};
+
+// The features of one expression. Names the template does not know look "Normal".
+std::vector<ShapeDef> FaceShapes(const std::string& expression, const FaceLayout& f) {
+    std::vector<ShapeDef> s;
+    auto add = [&s](std::vector<ShapeDef> more) { s.insert(s.end(), more.begin(), more.end()); };
+    const double r = f.eye, lw = std::max(1.2, r * 0.6), mid = (f.leftX + f.rightX) / 2;
+    const double eyes[] = {f.leftX, f.rightX};
+    auto dots = [&](double scale) {
+        for (double x : eyes) {
+            s.push_back(Box(ShapeDef::Kind::Circle, {x, f.eyeY, r * scale}, f.ink));
+            s.push_back(Box(ShapeDef::Kind::Circle, {x + r * 0.35 * scale, f.eyeY - r * 0.35 * scale, r * 0.3 * scale}, White));
+        }
+    };
+    auto wide = [&](double scale) {
+        for (double x : eyes) {
+            s.push_back(Outlined(Box(ShapeDef::Kind::Circle, {x, f.eyeY, r * scale}, White), std::max(1.0, r * 0.3), f.ink));
+            s.push_back(Box(ShapeDef::Kind::Circle, {x, f.eyeY, r * 0.55}, f.ink));
+        }
+    };
+    // Brows: `inner` and `outer` lift (negative) or drop the ends over each eye.
+    auto brows = [&](double inner, double outer) {
+        for (double x : eyes) {
+            double out = x < mid ? -1 : 1;
+            add(Stroke({{x - out * r * 1.2, f.eyeY - r * 2.2 + inner}, {x + out * r * 1.2, f.eyeY - r * 2.2 + outer}}, lw, f.ink));
+        }
+    };
+    auto curve = [&](double bend, double scale) { add(Stroke(Arc(f.mouthX, f.mouthY, f.mouthW * scale, bend), lw, f.ink)); };
+    auto open = [&](double w, double h) {
+        s.push_back(Box(ShapeDef::Kind::Ellipse, {f.mouthX - w / 2, f.mouthY - h / 2, w, h}, f.ink));
+    };
+    if (expression == "Alegre" || expression == "Feliz") {
+        for (double x : eyes) add(Stroke(Arc(x, f.eyeY + r * 0.5, r * 2.4, -r * 1.3), lw, f.ink));
+        std::vector<Point> grin = {{f.mouthX - f.mouthW / 2, f.mouthY - f.mouthW * 0.08}};
+        for (const Point& p : Arc(f.mouthX, f.mouthY - f.mouthW * 0.08, f.mouthW, f.mouthW * 0.45)) grin.push_back(p);
+        s.push_back(Polygon(grin, f.ink));
+        s.push_back(Box(ShapeDef::Kind::Ellipse, {f.mouthX - f.mouthW * 0.18, f.mouthY + f.mouthW * 0.12, f.mouthW * 0.36, f.mouthW * 0.2}, 0xE05060));
+        if (expression == "Feliz")
+            for (double x : eyes)
+                s.push_back(Box(ShapeDef::Kind::Circle, {x + (x < mid ? -1 : 1) * r * 1.2, f.eyeY + r * 2.4, r * 1.1}, 0xF08080, 0.7));
+    } else if (expression == "Triste") {
+        dots(0.9);
+        brows(-r * 0.9, r * 0.5);
+        curve(-f.mouthW * 0.22, 0.75);
+        s.push_back(Box(ShapeDef::Kind::Ellipse, {f.rightX + r * 0.2, f.eyeY + r * 1.3, r * 1.1, r * 1.8}, 0x4FA8E8));
+    } else if (expression == "Asustado" || expression == "Asustado2") {
+        wide(1.5);
+        brows(-r * 1.4, -r * 0.6);
+        open(f.mouthW * 0.45, f.mouthW * 0.55);
+        if (expression == "Asustado2")
+            s.push_back(Box(ShapeDef::Kind::Ellipse, {f.rightX + r * 2.2, f.eyeY - r * 2, r * 1.2, r * 2}, 0x9FD8F8));
+    } else if (expression == "Asombrado") {
+        wide(1.4);
+        brows(-r * 1.6, -r * 1.6);
+        open(f.mouthW * 0.28, f.mouthW * 0.34);
+    } else if (expression == "Furioso") {
+        dots(0.9);
+        brows(r * 1.2, -r * 0.7);
+        curve(-f.mouthW * 0.18, 0.8);
+        for (double x : eyes)
+            s.push_back(Box(ShapeDef::Kind::Circle, {x + (x < mid ? -1 : 1) * r * 1.1, f.eyeY + r * 2.4, r * 1.1}, 0xE03030, 0.45));
+    } else if (expression == "Amargo") {
+        dots(1);
+        for (double x : eyes) {
+            s.push_back(Rect(x - r * 1.3, f.eyeY - r * 1.4, r * 2.6, r * 1.3, f.skin));
+            add(Stroke({{x - r * 1.2, f.eyeY - r * 0.1}, {x + r * 1.2, f.eyeY - r * 0.1}}, lw, f.ink));
+        }
+        add(Stroke({{f.mouthX - f.mouthW * 0.4, f.mouthY - f.mouthW * 0.04}, {f.mouthX + f.mouthW * 0.4, f.mouthY + f.mouthW * 0.12}}, lw, f.ink));
+    } else {
+        dots(1);
+        curve(f.mouthW * 0.12, 0.7);
+    }
+    return s;
+}
+
 // A label caption on a white band, readable over any background.
 ChildDef LabelText(const std::string& path, const std::string& text, double x, double y, int first, int last) {
     ChildDef c;
@@ -103,6 +226,7 @@ struct Stretch {
     bool stop = true;
     bool loop = false;
     std::optional<Rgb> colour;
+    std::optional<std::vector<ShapeDef>> shapes;  // drawn in place of the box
 };
 
 // The shared reading of one template symbol: the generated symbol, its part symbols, the JSON.
@@ -218,7 +342,7 @@ private:
             const Json* range = &value;
             std::string rangePath = p;
             if (value.is_object()) {
-                r_.checkKeys(value, p, {"frames", "sync", "stop", "loop", "color"});
+                r_.checkKeys(value, p, {"frames", "sync", "stop", "loop", "color", "shapes"});
                 if (!value.contains("frames")) r_.fail(p, "a stretch needs \"frames\"");
                 range = &value["frames"];
                 rangePath = JoinPath(p, "frames");
@@ -227,6 +351,7 @@ private:
                 if (value.contains("stop")) s.stop = r_.boolean(value["stop"], JoinPath(p, "stop"));
                 if (value.contains("loop")) s.loop = r_.boolean(value["loop"], JoinPath(p, "loop"));
                 if (value.contains("color")) s.colour = r_.colour(value["color"], JoinPath(p, "color"));
+                if (value.contains("shapes")) s.shapes = r_.readShapes(value["shapes"], JoinPath(p, "shapes"));
             }
             std::tie(s.first, s.last) = r_.frameRange(*range, rangePath, bound, ("label '" + label + "'").c_str());
             out.push_back(s);
@@ -243,8 +368,8 @@ private:
         return out;
     }
 
-    // A box per stretch, a progress bar along multi-frame stretches, and unless `captions` is off the
-    // label written under it.
+    // A box per stretch (or the stretch's own shapes), a progress bar along multi-frame boxes, and
+    // unless `captions` is off the label written under it.
     static void drawStretches(SymbolDef& def, const std::vector<Stretch>& list, double w, double h, Rgb colour,
                               const std::string& path, bool captions) {
         for (const auto& s : list) {
@@ -255,6 +380,10 @@ private:
             } else {
                 if (s.stop || s.loop) end.push_back({K::Stop, "", 0});
                 if (s.sync) end.push_back({K::SyncEnd, "", 0});
+            }
+            if (s.shapes) {
+                def.children.push_back(ShapesChild(s.path, *s.shapes, s.first, s.last));
+                continue;
             }
             Rgb fill = s.colour.value_or(colour);
             def.children.push_back(ShapesChild(s.path, {Rect(0, 0, w, h, fill)}, s.first, s.last));
@@ -307,6 +436,10 @@ private:
         g.frames = graph.back().last;
         drawStretches(g, graph, w, h, fill, at("graph"), showCaptions());
         def_.children.push_back(SymbolChild(path_, "mcGraph", g.name));
+        // A box stretches its picture to fill it by the picture's bounds: an unseen square around
+        // the drawing keeps a long thing long there.
+        const double side = std::max(w, h);
+        def_.children.push_back(ShapesChild(path_, {Rect(w / 2 - side / 2, h / 2 - side / 2, side, side, Black, 0)}, 2, 2));
 
         std::vector<double> base = {0, h - 6, w, 6};
         if (has("base")) base = r_.numbers(j_["base"], at("base"), 4);
@@ -335,10 +468,64 @@ private:
         extras();
     }
 
+    // A character's own drawing of one facing: shapes, or the two legs a walk moves in turn.
+    template <class T>
+    struct Drawn {
+        const T* shapes = nullptr;
+        bool mirrored = false;
+    };
+    template <class T>
+    using ByFacing = std::map<std::string, T>;
+    using Legs = std::array<std::vector<ShapeDef>, 2>;
+
+    // A facing without its own drawing takes the side view (mirrored for the other side), else the front.
+    template <class T>
+    Drawn<T> drawnFor(const ByFacing<T>& list, const std::string& facing, double drawnSide) const {
+        if (auto it = list.find(facing); it != list.end()) return {&it->second, false};
+        if (facing == "Lateral_I" || facing == "Lateral_D")
+            if (auto it = list.find("Lateral"); it != list.end()) return {&it->second, (facing == "Lateral_D" ? 1 : -1) != drawnSide};
+        if (auto it = list.find("Front"); it != list.end()) return {&it->second, false};
+        return {};
+    }
+
+    template <class T, class Read>
+    ByFacing<T> facingDrawings(const char* key, Read read) const {
+        ByFacing<T> out;
+        if (!has(key)) return out;
+        const Json& j = r_.object(j_[key], at(key), key);
+        for (const auto& [facing, value] : j.items()) {
+            const std::string p = JoinPath(at(key), facing);
+            if (facing != "Front" && facing != "Back" && facing != "Lateral" && facing != "Lateral_I" && facing != "Lateral_D")
+                r_.fail(p, "unknown facing '" + facing + "' (want Front, Back, Lateral, Lateral_I or Lateral_D)");
+            out[facing] = read(value, p);
+        }
+        return out;
+    }
+
+    FaceLayout face(double d, Rgb skin) const {
+        FaceLayout f{-d * 0.2, d * 0.2, -d * 0.08, d * 0.075, 0, d * 0.22, d * 0.36, 0x202020, skin};
+        if (!has("face")) return f;
+        const Json& j = r_.object(j_["face"], at("face"), "face");
+        r_.checkKeys(j, at("face"), {"eyes", "eyeSize", "mouth", "ink", "skin"});
+        if (j.contains("eyes")) {
+            auto v = r_.numbers(j["eyes"], JoinPath(at("face"), "eyes"), 3);
+            f.leftX = v[0], f.rightX = v[1], f.eyeY = v[2];
+        }
+        if (j.contains("eyeSize")) f.eye = r_.positive(j["eyeSize"], JoinPath(at("face"), "eyeSize"));
+        if (j.contains("mouth")) {
+            auto v = r_.numbers(j["mouth"], JoinPath(at("face"), "mouth"), 3);
+            f.mouthX = v[0], f.mouthY = v[1], f.mouthW = v[2];
+        }
+        if (j.contains("ink")) f.ink = r_.colour(j["ink"], JoinPath(at("face"), "ink"));
+        if (j.contains("skin")) f.skin = r_.colour(j["skin"], JoinPath(at("face"), "skin"));
+        return f;
+    }
+
     // Origin at the feet; walk and stand stretches per facing, each walk looping through playWalk.
     void character() {
         r_.checkKeys(j_, path_, {"template", "size", "color", "headColor", "lateral", "walkFrames", "aliases",
-                                 "keepFlip", "head", "expressions", "captions", "drawnFacing", "poses", "shapes", "children"});
+                                 "keepFlip", "head", "expressions", "captions", "drawnFacing", "poses", "shapes", "children",
+                                 "body", "legs", "cover", "headShapes", "headSize", "headChildren", "face"});
         auto [w, h] = size(40, 100);
         Rgb body = colour("color", 0x9933CC);
         Rgb headColour = colour("headColor", 0xFFCC99);
@@ -359,6 +546,15 @@ private:
         if (keepFlip && pair) r_.fail(at("keepFlip"), "keepFlip needs a single lateral walk");
         bool head = !has("head") || r_.boolean(j_["head"], at("head"));
 
+        auto readShapes = [this](const Json& v, const std::string& p) { return r_.readShapes(v, p); };
+        const auto ownBody = facingDrawings<std::vector<ShapeDef>>("body", readShapes);
+        const auto ownCover = facingDrawings<std::vector<ShapeDef>>("cover", readShapes);
+        const auto ownLegs = facingDrawings<Legs>("legs", [this](const Json& v, const std::string& p) {
+            const Json& pairOfLegs = r_.array(v, p, "legs");
+            if (pairOfLegs.size() != 2) r_.fail(p, "want the shapes of two legs");
+            return Legs{r_.readShapes(pairOfLegs[0], JoinPath(p, 0)), r_.readShapes(pairOfLegs[1], JoinPath(p, 1))};
+        });
+
         std::vector<std::string> suffixes = {""};
         if (has("aliases")) {
             const auto& aliases = r_.array(j_["aliases"], at("aliases"), "aliases");
@@ -373,11 +569,18 @@ private:
             facings.push_back("Lateral");
         }
 
-        double d = w * 0.8;  // head diameter
+        double d = has("headSize") ? r_.positive(j_["headSize"], at("headSize")) : w * 0.8;  // head diameter
         double legH = h * 0.25;
         double top = -h + d;
         double bodyH = h - d - legH;
+        std::vector<ChildDef> covers;  // drawn over the head
         auto figure = [&](const std::string& facing, int first, int last) {
+            if (auto cover = drawnFor(ownCover, facing, drawnSide); cover.shapes)
+                covers.push_back(Placed(ShapesChild(path_, *cover.shapes, first, last), 0, 0, cover.mirrored));
+            if (auto own = drawnFor(ownBody, facing, drawnSide); own.shapes) {
+                def_.children.push_back(Placed(ShapesChild(path_, *own.shapes, first, last), 0, 0, own.mirrored));
+                return;
+            }
             std::vector<ShapeDef> shapes = {Rect(-w / 2, top, w, bodyH, body)};
             if (facing == "Front")
                 shapes.push_back(Rect(-w / 4, top + 4, w / 2, bodyH / 3, Lighter(body)));
@@ -392,7 +595,20 @@ private:
             if (!head) shapes.push_back(Box(ShapeDef::Kind::Circle, {0, -h + d / 2, d / 2}, headColour));
             def_.children.push_back(ShapesChild(path_, std::move(shapes), first, last));
         };
-        auto legs = [&](double offset, int first, int last) {
+        // Legs go under the figure; `step` 0 stands, 1 and -1 are the two strides of a walk.
+        auto legs = [&](const std::string& facing, int step, int first, int last) {
+            if (auto own = drawnFor(ownLegs, facing, drawnSide); own.shapes) {
+                bool side = facing != "Front" && facing != "Back";
+                double stride = side ? w / 6 : 0;
+                for (int n = 0; n < 2; ++n) {
+                    int sign = n == 0 ? step : -step;
+                    def_.children.push_back(Placed(ShapesChild(path_, (*own.shapes)[n], first, last),
+                                                   (own.mirrored ? -1 : 1) * sign * stride, sign > 0 ? -3 : 0, own.mirrored));
+                }
+                return;
+            }
+            if (!ownBody.empty()) return;  // a drawn body without legs stands on its own
+            double offset = step * w / 6;
             def_.children.push_back(ShapesChild(
                 path_, {Rect(-w / 4 - 4 + offset, -legH, 8, legH, Darker(body)), Rect(w / 4 - 4 - offset, -legH, 8, legH, Darker(body))},
                 first, last));
@@ -405,8 +621,8 @@ private:
                 std::string label = "Stand_" + facing + suffix;
                 addLabel(label, frame, at("aliases"));
                 def_.actions[frame].push_back({K::Stop, "", 0});
+                legs(facing, 0, frame, frame);
                 figure(facing, frame, frame);
-                legs(0, frame, frame);
                 captions.push_back({label, {frame, frame}});
                 ++frame;
             }
@@ -418,15 +634,19 @@ private:
                 if (facing == "Lateral") lateralFrame = frame;
                 int last = frame + walkFrames - 1;
                 def_.actions[last].push_back({K::PlayWalk, facing + suffix, 0});
+                for (int f = frame; f <= last; ++f) legs(facing, (f - frame) % 2 == 0 ? 1 : -1, f, f);
                 figure(facing, frame, last);
-                for (int f = frame; f <= last; ++f) legs(((f - frame) % 2 == 0 ? 1 : -1) * w / 6, f, f);
                 captions.push_back({label, {frame, last}});
                 frame = last + 1;
             }
             // The back walk shows the sideways drawing, so the engine keeps the mirroring.
             if (keepFlip) addLabel("Walk_Back" + suffix, lateralFrame, at("keepFlip"));
         }
-        if (has("poses")) frame = poses(frame, figure, legs, captions);
+        // A pose seen from the side the art is not drawn facing shows its shapes mirrored.
+        auto mirroredSide = [&](const std::string& facing) {
+            return !pair && ((facing == "Lateral_I" && drawnSide > 0) || (facing == "Lateral_D" && drawnSide < 0));
+        };
+        if (has("poses")) frame = poses(frame, figure, legs, mirroredSide, captions);
         def_.frames = frame - 1;
 
         if (head) {
@@ -442,16 +662,31 @@ private:
                 }
                 if (expressions.empty()) r_.fail(at("expressions"), "want at least one expression");
             }
-            SymbolDef& cabeza = part("mcCabeza", {Box(ShapeDef::Kind::Circle, {0, 0, d / 2}, headColour)});
+            std::vector<ShapeDef> headShapes = {Box(ShapeDef::Kind::Circle, {0, 0, d / 2}, headColour)};
+            if (has("headShapes")) headShapes = r_.readShapes(j_["headShapes"], at("headShapes"));
+            SymbolDef& cabeza = part("mcCabeza", std::move(headShapes));
             cabeza.frames = static_cast<int>(expressions.size());
+            const FaceLayout features = face(d, headColour);
             for (std::size_t i = 0; i < expressions.size(); ++i) {
-                cabeza.labels.push_back({expressions[i], static_cast<int>(i) + 1});
-                cabeza.actions[static_cast<int>(i) + 1] = {{K::Stop, "", 0}};
+                const int f = static_cast<int>(i) + 1;
+                cabeza.labels.push_back({expressions[i], f});
+                cabeza.actions[f] = {{K::Stop, "", 0}};
+                cabeza.children.push_back(ShapesChild(at("expressions"), FaceShapes(expressions[i], features), f, f));
+            }
+            if (has("headChildren")) {
+                auto more = r_.readChildren(j_["headChildren"], at("headChildren"), cabeza.frames);
+                cabeza.children.insert(cabeza.children.end(), more.begin(), more.end());
             }
             def_.children.push_back(SymbolChild(path_, "mcCabeza", cabeza.name, 0, -h + d / 2));
-        } else if (has("expressions")) {
-            r_.fail(at("expressions"), "expressions need a head");
+            // On the timeline over every frame: the covers that come and go with the frames are put
+            // back above the timeline child before them, which then is the head.
+            def_.children.back().firstFrame = 1;
+            def_.children.back().lastFrame = def_.frames;
+        } else {
+            for (const char* key : {"expressions", "headShapes", "headChildren", "face"})
+                if (has(key)) r_.fail(at(key), std::string(key) + " given without a head");
         }
+        def_.children.insert(def_.children.end(), covers.begin(), covers.end());
 
         roleChild("mcBlock", {Rect(-w / 2, -10, w, 10, RoleColour, 0.5)});
         roleChild("mcBase", {Box(ShapeDef::Kind::Ellipse, {-w / 2, -6, w, 12}, RoleColour, 0.5)});
@@ -464,8 +699,9 @@ private:
 
     // Poses after the walks, in the order given: each a labelled stretch of the standing figure
     // (with the pose's own shapes on top) that stops at its end, or reports it when played "sync".
-    template <class Figure, class Legs>
-    int poses(int frame, Figure& figure, Legs& legs, std::vector<std::pair<std::string, std::pair<int, int>>>& captions) {
+    template <class Figure, class DrawLegs, class Mirrored>
+    int poses(int frame, Figure& figure, DrawLegs& legs, Mirrored& mirrored,
+              std::vector<std::pair<std::string, std::pair<int, int>>>& captions) {
         const auto& list = r_.array(j_["poses"], at("poses"), "poses");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string p = JoinPath(at("poses"), i);
@@ -477,14 +713,15 @@ private:
             const bool sync = list[i].contains("sync") && r_.boolean(list[i]["sync"], JoinPath(p, "sync"));
             const std::string facing =
                 list[i].contains("facing") ? r_.string(list[i]["facing"], JoinPath(p, "facing")) : std::string("Front");
-            if (facing != "Front" && facing != "Back" && facing != "Lateral")
-                r_.fail(JoinPath(p, "facing"), "unknown facing '" + facing + "' (want Front, Back or Lateral)");
+            if (facing != "Front" && facing != "Back" && facing != "Lateral" && facing != "Lateral_I" && facing != "Lateral_D")
+                r_.fail(JoinPath(p, "facing"), "unknown facing '" + facing + "' (want Front, Back, Lateral, Lateral_I or Lateral_D)");
             const int last = frame + count - 1;
             addLabel(label, frame, p);
+            legs(facing, 0, frame, last);
             figure(facing, frame, last);
-            legs(0, frame, last);
             if (list[i].contains("shapes"))
-                def_.children.push_back(ShapesChild(p, r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last));
+                def_.children.push_back(Placed(ShapesChild(p, r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last),
+                                               0, 0, mirrored(facing)));
             def_.actions[last].push_back({K::Stop, "", 0});
             if (sync) def_.actions[last].push_back({K::SyncEnd, "", 0});
             captions.push_back({label, {frame, last}});

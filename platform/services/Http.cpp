@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/services/LinkOpener.h"
+
 namespace platform {
 
 namespace {
@@ -19,6 +21,13 @@ int runAll(std::deque<std::function<void()>>& pending) {
 FileHttpClient::FileHttpClient(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 void FileHttpClient::get(const std::string& url, HttpComplete onComplete, HttpError onError) {
+    // One request a line: a line end in the URL would forge a second request in the file.
+    if (Status s = checkUrlCharacters(url, "request refused"); !s) {
+        pending_.push_back([reason = s.reason(), onError = std::move(onError)] {
+            if (onError) onError(reason);
+        });
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     std::filesystem::path file = folder_ / ("request-" + std::to_string(++count_) + ".txt");

@@ -23,14 +23,20 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-Status checkLink(const std::string& url) {
-    if (url.empty()) return Status::Fail("link refused: it is empty");
+Status checkUrlCharacters(const std::string& url, const std::string& what) {
     for (std::size_t i = 0; i < url.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(url[i]);
         if (c < 0x20 || c == 0x7f)
-            return Status::Fail("link refused: control character at position " + std::to_string(i) + " in \"" + url + "\"");
-        if (c == ' ') return Status::Fail("link refused: space at position " + std::to_string(i) + " in \"" + url + "\"");
+            return Status::Fail(what + ": control character at position " + std::to_string(i) + " in \"" + url + "\"");
     }
+    return Status::Ok();
+}
+
+Status checkLink(const std::string& url) {
+    if (url.empty()) return Status::Fail("link refused: it is empty");
+    if (Status s = checkUrlCharacters(url, "link refused"); !s) return s;
+    for (std::size_t i = 0; i < url.size(); ++i)
+        if (url[i] == ' ') return Status::Fail("link refused: space at position " + std::to_string(i) + " in \"" + url + "\"");
     std::string rest;
     if (startsWithNoCase(url, "https://")) rest = url.substr(8);
     else if (startsWithNoCase(url, "http://")) rest = url.substr(7);

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// A URL with a control character (a line end would forge a second line wherever it is written) is
+// refused; `what` begins the reason ("link refused").
+Status checkUrlCharacters(const std::string& url, const std::string& what);
+
 // Only http:// and https:// links without control characters or spaces are opened; the reason says why
 // a link was refused.
 Status checkLink(const std::string& url);

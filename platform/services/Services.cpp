@@ -41,6 +41,7 @@ Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& opti
     s->http = std::make_unique<FileHttpClient>(options.httpFolder.empty() ? root / "requests" : options.httpFolder);
     s->system = SystemInfo::desktop(options.appId, options.screenWidth, options.screenHeight);
     s->adverts = std::make_unique<DesktopAdverts>();
+    s->pointer = std::make_unique<RecordingPointer>();
     return s;
 }
 
@@ -56,6 +57,7 @@ std::unique_ptr<Services> makeTestServices(SoundTable sounds) {
     s->loaderInfo = std::make_unique<ScriptedLoaderInfo>();
     s->http = std::make_unique<ScriptedHttpClient>();
     s->adverts = std::make_unique<ScriptedAdverts>();
+    s->pointer = std::make_unique<RecordingPointer>();
     return s;
 }
 

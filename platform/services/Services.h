@@ -13,6 +13,7 @@
 #include "platform/services/Http.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/Loader.h"
+#include "platform/services/Pointer.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/SoundSystem.h"
 #include "platform/services/Storage.h"
@@ -39,6 +40,7 @@ struct Services {
     AppEvents app;
     SystemInfo system;
     std::unique_ptr<AdvertExtension> adverts;
+    std::unique_ptr<Pointer> pointer;
 
     // Delivers the answers that arrive later (storage permission, HTTP replies, advert events) and the
     // due sound end events. Call once per tick, after the stage's tick. Returns how many ran.
@@ -52,6 +54,7 @@ struct Services {
     ScriptedBrowserBridge* scriptedBrowser() const { return dynamic_cast<ScriptedBrowserBridge*>(browser.get()); }
     ScriptedHttpClient* scriptedHttp() const { return dynamic_cast<ScriptedHttpClient*>(http.get()); }
     ScriptedAdverts* scriptedAdverts() const { return dynamic_cast<ScriptedAdverts*>(adverts.get()); }
+    RecordingPointer* recordingPointer() const { return dynamic_cast<RecordingPointer*>(pointer.get()); }
 };
 
 // Where the sound table is found when none is named: sounds.json in the data folder (dataFolder()).
@@ -68,11 +71,12 @@ struct DesktopOptions {
 };
 
 // Real clock, folder storage, SDL audio, SDL clipboard, xdg-open, no browser, file-writing HTTP,
-// offline, no adverts. Fails on a bad sound table, loader argument or storage root.
+// offline, no adverts, a pointer without a window (the window puts in the system cursor). Fails on
+// a bad sound table, loader argument or storage root.
 Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& options);
 
 // Virtual clock (40 ms per frame), in-memory storage, virtual sound on the given table (empty by
-// default), recording and scripted doubles, offline, loader fully loaded.
+// default), recording and scripted doubles (the pointer too), offline, loader fully loaded.
 std::unique_ptr<Services> makeTestServices(SoundTable sounds = {});
 
 }  // namespace platform

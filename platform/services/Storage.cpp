@@ -179,6 +179,15 @@ bool FolderStorage::isFolder(const std::string& path) {
     return file && fs::is_directory(*file, ec);
 }
 
+Result<std::uintmax_t> FolderStorage::fileSize(const std::string& path) {
+    auto file = resolve(path);
+    if (!file) return file.status();
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(*file, ec);
+    if (ec) return Result<std::uintmax_t>::Fail("cannot size " + file->string() + ": " + ec.message());
+    return size;
+}
+
 Status FolderStorage::remove(const std::string& path) {
     auto file = resolve(path);
     if (!file) return file.status();
@@ -206,6 +215,22 @@ Status FolderStorage::makeFolders(const std::string& path) {
     std::error_code ec;
     fs::create_directories(*dir, ec);
     if (ec) return Status::Fail("cannot make folder " + dir->string() + ": " + ec.message());
+    return Status::Ok();
+}
+
+Status FolderStorage::syncFolder(const std::string& path) {
+    fs::path dir = root_;
+    if (!isRootPath(path)) {
+        auto resolved = resolve(path);
+        if (!resolved) return resolved.status();
+        dir = *resolved;
+    }
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Status::Fail("cannot open the folder " + dir.string() + " to sync it: " + errnoText(errno));
+    int rc = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0) return Status::Fail("cannot sync the folder " + dir.string() + ": " + errnoText(err));
     return Status::Ok();
 }
 
@@ -313,6 +338,13 @@ bool MemoryStorage::isFolder(const std::string& path) {
     return checkStoragePath(path) && folders_.count(normalise(path));
 }
 
+Result<std::uintmax_t> MemoryStorage::fileSize(const std::string& path) {
+    if (Status s = checkStoragePath(path); !s) return s;
+    auto it = files_.find(normalise(path));
+    if (it == files_.end()) return Result<std::uintmax_t>::Fail("cannot size memory:" + path + ": no such file");
+    return static_cast<std::uintmax_t>(it->second.size());
+}
+
 Status MemoryStorage::remove(const std::string& path) {
     if (Status s = checkStoragePath(path); !s) return s;
     std::string key = normalise(path);
@@ -367,6 +399,15 @@ Status MemoryStorage::makeFolders(const std::string& path) {
         if (files_.count(sofar)) return Status::Fail("cannot make folder memory:" + path + ": " + sofar + " is a file");
         folders_.insert(sofar);
     }
+    return Status::Ok();
+}
+
+Status MemoryStorage::syncFolder(const std::string& path) {
+    if (!isRootPath(path)) {
+        if (Status s = checkStoragePath(path); !s) return s;
+        if (!folders_.count(normalise(path))) return Status::Fail("cannot sync memory:" + path + ": no such folder");
+    }
+    ++folderSyncs_;
     return Status::Ok();
 }
 

@@ -33,12 +33,16 @@ public:
     virtual Status replaceAtomically(const std::string& path, const std::string& text) = 0;
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
+    // The size of a file in bytes, without reading it.
+    virtual Result<std::uintmax_t> fileSize(const std::string& path) = 0;
     // Deletes a file or an empty folder.
     virtual Status remove(const std::string& path) = 0;
     // Renames a file or folder; an existing file at `to` is replaced.
     virtual Status move(const std::string& from, const std::string& to) = 0;
     // Makes the folder and any missing parents; ok when it exists.
     virtual Status makeFolders(const std::string& path) = 0;
+    // Makes the renames and deletions done in a folder survive a power cut ("" or "." is the root).
+    virtual Status syncFolder(const std::string& path) = 0;
     // Names of the entries of a folder (not paths), sorted; "" or "." is the root.
     virtual Result<std::vector<std::string>> list(const std::string& path) = 0;
 
@@ -70,9 +74,11 @@ public:
     Status replaceAtomically(const std::string& path, const std::string& text) override;
     bool exists(const std::string& path) override;
     bool isFolder(const std::string& path) override;
+    Result<std::uintmax_t> fileSize(const std::string& path) override;
     Status remove(const std::string& path) override;
     Status move(const std::string& from, const std::string& to) override;
     Status makeFolders(const std::string& path) override;
+    Status syncFolder(const std::string& path) override;
     Result<std::vector<std::string>> list(const std::string& path) override;
     void requestPermission(std::function<void(bool)> onAnswer) override;
     int pump() override;
@@ -95,13 +101,17 @@ public:
     Status replaceAtomically(const std::string& path, const std::string& text) override;
     bool exists(const std::string& path) override;
     bool isFolder(const std::string& path) override;
+    Result<std::uintmax_t> fileSize(const std::string& path) override;
     Status remove(const std::string& path) override;
     Status move(const std::string& from, const std::string& to) override;
     Status makeFolders(const std::string& path) override;
+    // Nothing to sync in memory: the folder must exist; the count is for tests.
+    Status syncFolder(const std::string& path) override;
     Result<std::vector<std::string>> list(const std::string& path) override;
     void requestPermission(std::function<void(bool)> onAnswer) override;
     int pump() override;
     std::string describe() const override { return "memory"; }
+    int folderSyncs() const { return folderSyncs_; }
 
     // Test controls: the answer to permission requests (yes by default), and a failure for every write.
     void setPermissionAnswer(bool granted) { permission_ = granted; }
@@ -115,6 +125,7 @@ private:
     std::map<std::string, Bytes> files_;
     std::set<std::string> folders_;
     bool permission_ = true;
+    int folderSyncs_ = 0;
     std::string writeFailure_;
     std::deque<std::function<void(bool)>> pendingAnswers_;
 };

@@ -14,11 +14,7 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
 
 void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_BANO_ABUELA", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_BANO_ABUELA");
+    if (!room.Open("mcZarodod")) return;
     room.Pickup("mcBancaInv", "BANCA_INV", "BANCA");
     room.Pickup("mcChipRobotInv", "CHIP_ROBOT_INV", "CHIP_ROBOT");
     room.Pickup("mcSerruchoInv", "SERRUCHO_INV", "SERRUCHO");

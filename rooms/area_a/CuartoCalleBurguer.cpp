@@ -12,11 +12,7 @@ const TextTable& SF_CuartoCalleBurguerTasks::Texts() {
 
 void SF_CuartoCalleBurguerTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CALLE_BURGUER", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_CALLE_BURGUER");
+    if (!room.Open("mcZarodod")) return;
     room.Pickup("mcMasaPizzaInv", "MASA_PIZZA_INV", "MASA_PIZZA");
 }
 

@@ -10,11 +10,7 @@ const TextTable& SF_CuartoCespedTasks::Texts() {
 
 void SF_CuartoCespedTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CESPED", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_CESPED");
+    if (!room.Open("mcZarodod")) return;
     room.Exit("mcFlechaIzquierda", "CUARTO_LAGUNA", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
     room.Exit("mcFlechaDerecha", "CUARTO_TRAMPA", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 }

@@ -12,11 +12,7 @@ const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
 
 void SF_CuartoFachadaAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_FACHADA_ABUELA", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_FACHADA_ABUELA");
+    if (!room.Open("mcZarodod")) return;
     room.Pickup("mcSkateInv", "SKATE_INV", "SKATE");
 }
 

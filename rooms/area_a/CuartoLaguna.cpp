@@ -1,6 +1,3 @@
-#include "engine/model/Friend.h"
-#include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -20,11 +17,8 @@ const TextTable& SF_CuartoLagunaTasks::Texts() {
 void SF_CuartoLagunaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_LAGUNA", Texts());
     if (!room.Begin()) return;
-    engine::Friend* start = room.StartGame();
     // The girl waits at the ruin's facade from the first moment of the game.
-    engine::Task* girl = Step(*start, "MUEVE_GANADORA_RUIN", "CHARACTER", "CHANGE_SCENE", "", "INICIO");
-    girl->CharacterMovieName = engine::Value("mcGanadora");
-    girl->SceneName = engine::Value("CUARTO_FACHADA_RUIN");
+    room.StartGame().MoveCharacter("MUEVE_GANADORA_RUIN", "mcGanadora", "CUARTO_FACHADA_RUIN", "INICIO");
     room.DelayItem();
     room.SceneItems();
     room.Character("mcZarodod", "ZARODOD_CUARTO_LAGUNA");

@@ -10,11 +10,7 @@ const TextTable& SF_CuartoPasadizoAbuelaTasks::Texts() {
 
 void SF_CuartoPasadizoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_PASADIZO_ABUELA", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_PASADIZO_ABUELA");
+    if (!room.Open("mcZarodod")) return;
 }
 
 }  // namespace rooms

@@ -12,11 +12,7 @@ const TextTable& SF_CuartoPozoAguaTasks::Texts() {
 
 void SF_CuartoPozoAguaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_POZO_AGUA", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_POZO_AGUA");
+    if (!room.Open("mcZarodod")) return;
     room.Pickup("mcBarrilArlequinInv", "BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN");
 }
 

@@ -10,11 +10,7 @@ const TextTable& SF_CuartoSalaAbuelaTasks::Texts() {
 
 void SF_CuartoSalaAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_SALA_ABUELA", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcZarodod", "ZARODOD_CUARTO_SALA_ABUELA");
+    if (!room.Open("mcZarodod")) return;
 }
 
 }  // namespace rooms

@@ -10,11 +10,7 @@ const TextTable& SF_CuartoJuegoNinosTasks::Texts() {
 
 void SF_CuartoJuegoNinosTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_JUEGO_NINOS", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_JUEGO_NINOS");
+    if (!room.Open("mcVukoFennic")) return;
     room.Exit("mcFlechaAbajo", "CUARTO_LOBBY_RUIN", "mcFlechaArriba.mcTarget", "FRONT", "FRONT");
 }
 

@@ -14,15 +14,11 @@ const TextTable& SF_CuartoMonjeTasks::Texts() {
 
 void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_MONJE", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_MONJE");
+    if (!room.Open("mcVukoRobot")) return;
     // Every trampoline of the game counts up this one stack; its clip lies in the clearing.
-    NamedClips().push_back({room.SceneId(), "mcTrampolin1Inv", "TRAMPOLIN1_INV", "Inventory"});
-    engine::Item* trampoline = builder.AddItem("mcTrampolin1Inv", "TRAMPOLIN1_INV", "W", std::string(""));
+    engine::Item* trampoline = room.Add("mcTrampolin1Inv", "TRAMPOLIN1_INV", "W", std::string(""));
     if (!trampoline) return;
+    room.NeedLabel("TRAMPOLIN1_INV", "Inventory");
     trampoline->InvMultiple = true;
     room.CrouchPickup(*trampoline, "TRAMPOLIN1_INV", "LEFT", "AgachaPerfil_D", "TRAMPOLIN");
 }

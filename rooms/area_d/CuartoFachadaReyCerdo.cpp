@@ -15,11 +15,7 @@ const TextTable& SF_CuartoFachadaReyCerdoTasks::Texts() {
 
 void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_FACHADA_REY_CERDO", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_FACHADA_REY_CERDO");
+    if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcPelotaPlayaInv", "PELOTA_PLAYA_INV", "PELOTA_PLAYA");
     room.Pickup("mcCableInv", "CABLE_INV", "CABLE");
 }

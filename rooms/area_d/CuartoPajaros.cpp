@@ -13,15 +13,9 @@ const TextTable& SF_CuartoPajarosTasks::Texts() {
 
 void SF_CuartoPajarosTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_PAJAROS", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_PAJAROS");
+    if (!room.Open("mcVukoFennic")) return;
     // The birds hand the scepter over; a tap on it in the room does nothing.
-    engine::Item* scepter = room.Labelled("mcCetroRayoInv", "CETRO_RAYO_INV", "W", "CETRO_RAYO");
-    NamedClips().push_back({room.SceneId(), "mcCetroRayoInv", "CETRO_RAYO_INV", "Inventory"});
-    builder.AddSequence(*scepter, "MOUSE");
+    room.HandedOver("mcCetroRayoInv", "CETRO_RAYO_INV", "CETRO_RAYO");
 }
 
 }  // namespace rooms

@@ -12,11 +12,7 @@ const TextTable& SF_CuartoReyCerdoTasks::Texts() {
 
 void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_REY_CERDO", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_REY_CERDO");
+    if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcHelioInv", "HELIO_INV", "HELIO");
 }
 

@@ -15,18 +15,10 @@ const TextTable& SF_CuartoHombreNegociosTasks::Texts() {
 
 void SF_CuartoHombreNegociosTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_HOMBRE_NEGOCIOS", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_HOMBRE_NEGOCIOS");
+    if (!room.Open("mcVukoFennic")) return;
     // The businessman trades both away together; a tap on either in the room does nothing.
-    for (const auto& [clip, id, key] : {std::tuple{"mcImanElecInv", "IMAN_ELEC_INV", "IMAN_ELEC"},
-                                        std::tuple{"mcPararrayosInv", "PARARRAYOS_INV", "PARARRAYOS"}}) {
-        engine::Item* item = room.Labelled(clip, id, "W", key);
-        NamedClips().push_back({room.SceneId(), clip, id, "Inventory"});
-        builder.AddSequence(*item, "MOUSE");
-    }
+    room.HandedOver("mcImanElecInv", "IMAN_ELEC_INV", "IMAN_ELEC");
+    room.HandedOver("mcPararrayosInv", "PARARRAYOS_INV", "PARARRAYOS");
 }
 
 }  // namespace rooms

@@ -13,11 +13,7 @@ const TextTable& SF_CuartoSlendermanTasks::Texts() {
 
 void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_SLENDERMAN", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_SLENDERMAN");
+    if (!room.Open("mcVukoRobot")) return;
     room.Pickup("mcCuerdaCortaInv", "CUERDA_CORTA_INV", "CUERDA_CORTA");
 }
 

@@ -13,11 +13,7 @@ const TextTable& SF_CuartoCazadoresTasks::Texts() {
 
 void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CAZADORES", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_CAZADORES");
+    if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcBateriaConejoInv", "BATERIA_CONEJO_INV", "BATERIA_CONEJO");
 }
 

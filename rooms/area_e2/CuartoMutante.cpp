@@ -15,11 +15,7 @@ const TextTable& SF_CuartoMutanteTasks::Texts() {
 
 void SF_CuartoMutanteTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_MUTANTE", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_MUTANTE");
+    if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcManoMecanicaInv", "MANO_MECANICA_INV", "MANO_MECANICA");
     room.Pickup("mcSogaCortaInv", "SOGA_CORTA_INV", "SOGA_CORTA");
 }

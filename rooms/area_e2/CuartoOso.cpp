@@ -16,11 +16,7 @@ const TextTable& SF_CuartoOsoTasks::Texts() {
 
 void SF_CuartoOsoTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_OSO", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_OSO");
+    if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcCableConejoInv", "CABLE_CONEJO_INV", "CABLE_CONEJO");
     room.Pickup("mcGatoInv", "GATO_INV", "GATO");
 }

@@ -12,11 +12,7 @@ const TextTable& SF_CuartoDesarrolladoresTasks::Texts() {
 
 void SF_CuartoDesarrolladoresTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_DESARROLLADORES", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_DESARROLLADORES");
+    if (!room.Open("mcVukoRobot")) return;
     room.Pickup("mcGloboInv", "GLOBO_INV", "GLOBO");
 }
 

@@ -15,15 +15,9 @@ const TextTable& SF_CuartoPrevioJeftTasks::Texts() {
 
 void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_PREVIO_JEFT", Texts());
-    if (!room.Begin()) return;
-    room.StartGame();
-    room.DelayItem();
-    room.SceneItems();
-    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_PREVIO_JEFT");
+    if (!room.Open("mcVukoFennic")) return;
     // The girl comes with the player from the ruin; a tap on her picture in the room does nothing.
-    engine::Item* girl = room.Labelled("mcGanadoraGatoInv", "GANADORA_GATO_INV", "W", "GANADORA_GATO");
-    NamedClips().push_back({room.SceneId(), "mcGanadoraGatoInv", "GANADORA_GATO_INV", "Inventory"});
-    builder.AddSequence(*girl, "MOUSE");
+    room.HandedOver("mcGanadoraGatoInv", "GANADORA_GATO_INV", "GANADORA_GATO");
 }
 
 }  // namespace rooms

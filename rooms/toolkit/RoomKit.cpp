@@ -2,41 +2,42 @@
 
 #include <cctype>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/model/SortRule.h"
 #include "engine/model/Task.h"
+#include "engine/ui/DialogNode.h"
 #include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
 
 namespace rooms {
 
 std::string RoomName(const std::string& sceneId) { return engine::Engine::ToCamelCase(sceneId); }
+
+namespace {
+
+// "mcFlechaDerecha" with prefix "mcFlecha" is "FLECHA_DERECHA": the id words of a clip's name.
+std::string IdOfClip(const std::string& clip, const std::string& prefix, std::string id) {
+    for (char c : clip.substr(prefix.size())) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !id.empty()) id += '_';
+        id += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return id;
+}
+
+}  // namespace
 
 std::vector<NamedClip>& NamedClips() {
     static std::vector<NamedClip> named;
     return named;
 }
 
-engine::Task* Step(engine::Friend& sequence, const std::string& name, const std::string& type,
-                   const std::string& subtype, const std::string& value, const std::string& previous) {
-    return sequence.AddAction(name, type, subtype, engine::Value(value), previous);
-}
-
-engine::Task* ChangeScene(engine::Friend& sequence, const std::string& name, const std::string& destination,
-                          const std::string& arrival, const std::string& arrivalFacing, const std::string& previous) {
-    engine::Task* change = Step(sequence, name, "SCENE", "CHANGE", destination, previous);
-    change->SceneName = engine::Value(destination);
-    change->MovieName = arrival;
-    change->Position = engine::Value(arrivalFacing);
-    change->UseSceneFade = false;
-    return change;
-}
-
-engine::Task* ShowWalkBlock(engine::Friend& sequence, const std::string& name, const std::string& previous) {
-    engine::Task* show = Step(sequence, name, "MOVIE", "VISIBLE", "true", previous);
-    show->MovieName = "mcBlockWalk";
-    return show;
+std::map<std::string, std::string>& PlayableCharacters() {
+    static std::map<std::string, std::string> playable;
+    return playable;
 }
 
 RoomKit::RoomKit(engine::Builder& builder, std::string sceneId, const TextTable& texts)
@@ -48,86 +49,99 @@ engine::Item* RoomKit::Add(const std::string& clip, const std::string& id, const
     return builder_.AddItem(clip, id, kind, text);
 }
 
-engine::Scene* RoomKit::Begin() {
+Sequence RoomKit::On(engine::Item& item, const std::string& name) {
+    return Sequence(*this, *builder_.AddSequence(item, name));
+}
+
+engine::Scene* RoomKit::Begin(const SceneSwitches& switches) {
     engine::Scene* scene = builder_.UseScene(sceneId_);
     if (!scene) return nullptr;
-    scene->ReleaseNearBases = true;
-    scene->FreeTargetPointIfBlocked = false;
-    scene->CharacterSwitchEnabled = true;
+    scene->ReleaseNearBases = switches.ReleaseNearBases;
+    scene->FreeTargetPointIfBlocked = switches.FreeTargetPointIfBlocked;
+    scene->CharacterSwitchEnabled = switches.CharacterSwitchEnabled;
     return scene;
 }
 
-engine::Friend* RoomKit::StartGame() {
-    engine::Item* item = Add("", "STARTGAME", "S");
-    engine::Friend* start = builder_.AddSequence(*item, "STARTGAME");
-    Step(*start, "INICIO", "DUMMY", "", "", "START");
-    Step(*start, "MUESTRA_BOTON_PISTA", "HINT_BUTTON", "SHOW", "", "INICIO");
+engine::Scene* RoomKit::Open(const std::string& hero) {
+    engine::Scene* scene = Begin();
+    if (!scene) return nullptr;
+    StartGame();
+    DelayItem();
+    SceneItems();
+    Character(hero, IdOfClip(hero, "mc", "") + "_" + sceneId_);
+    return scene;
+}
+
+Sequence RoomKit::StartGame(bool hintButton) {
+    Sequence start = On(*Add("", "STARTGAME", "S"), "STARTGAME");
+    start.Dummy("INICIO", "START");
+    if (hintButton) start.Step("MUESTRA_BOTON_PISTA", "HINT_BUTTON", "SHOW", "", "INICIO");
     return start;
 }
 
-engine::Item* RoomKit::DelayItem() {
-    const std::string id = "DELAY_" + sceneId_;
-    engine::Item* item = Add("", id, "D");
-    builder_.AddSequence(*item, id + "_INTRO");
-    return item;
+Sequence RoomKit::DelayItem() {
+    delay_ = Add("", "DELAY_" + sceneId_, "D");
+    return DelaySequence("_INTRO");
+}
+
+Sequence RoomKit::DelaySequence(const std::string& suffix) {
+    const std::string name = "DELAY_" + sceneId_ + suffix;
+    if (!delay_)
+        if (engine::Scene* scene = builder_.CurrentScene()) delay_ = scene->FindItem("DELAY_" + sceneId_);
+    if (delay_) return On(*delay_, name);
+    // Declared before its item: the sequence is kept aside, so the room's other tasks still land.
+    builder_.Target().RaiseDeclarationError(sceneId_ + ": sequence " + name + " before the room's delay item");
+    return Sequence(*this, *builder_.Target().MakeInertSequence(name));
 }
 
 void RoomKit::SceneItems(bool terrain) {
     Add("", "Inventory" + name_, "I");
     Add("", "Mouse" + name_, "M");
     if (!terrain) return;
-    engine::Item* floor = Add("mcWalkRange", "Terreno" + name_, "T");
-    engine::Friend* walk = builder_.AddSequence(*floor, "Mouse" + name_);
-    Step(*walk, "CAMINAR_PUNTO", "WALK", "MOUSE", "", "START");
+    Sequence walk = On(*Add("mcWalkRange", "Terreno" + name_, "T"), "Mouse" + name_);
+    walk.Step("CAMINAR_PUNTO", "WALK", "MOUSE", "", "START");
 }
 
-engine::Item* RoomKit::Character(const std::string& clip, const std::string& id) {
+engine::Item* RoomKit::Character(const std::string& clip, const std::string& id, bool playable) {
     engine::Item* item = Add(clip, id, "W");
     builder_.AddSequence(*item, "MOUSE");
+    if (playable) PlayableCharacters()[sceneId_] = id;
     return item;
 }
 
 engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destination, const std::string& arrival,
                             const std::string& facing, const std::string& arrivalFacing) {
     // "mcFlechaDerecha" in "CUARTO_LAGUNA" is "FLECHA_DERECHA_CUARTO_LAGUNA".
-    std::string word = clip.substr(std::string("mcFlecha").size());
-    std::string id = "FLECHA";
-    for (char c : word) {
-        if (std::isupper(static_cast<unsigned char>(c))) id += '_';
-        id += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    id += "_" + sceneId_;
+    const std::string id = IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_;
     engine::Item* arrow = Add(clip, id, "W");
-    engine::Friend* tap = builder_.AddSequence(*arrow, "MOUSE");
-    engine::Task* walk = Step(*tap, "CAMINAR_" + id, "WALK", "ITEM", "", "START");
-    walk->ItemName = engine::Value(id);
-    walk->Position = engine::Value(facing);
-    ChangeScene(*tap, "A_" + destination, destination, arrival, arrivalFacing, "CAMINAR_" + id);
-    NamedClips().push_back({destination, arrival, id});
+    Sequence tap = OnTap(*arrow);
+    tap.WalkToTarget("CAMINAR_" + id, facing, "START");
+    tap.ChangeScene("A_" + destination, destination, arrival, arrivalFacing, "CAMINAR_" + id);
     return arrow;
 }
 
-engine::Friend* RoomKit::CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
-                                      const std::string& pose, const std::string& textKey) {
+Sequence RoomKit::Crouch(engine::Item& item, const std::string& gained, const std::string& facing,
+                         const std::string& pose, const std::string& textKey, const std::string& infoName,
+                         const std::string& faceName) {
     const std::string& id = item.Name;
-    if (item.mc) NamedClips().push_back({sceneId_, item.mc->name() + ".mcTarget", id});
-    engine::Friend* tap = builder_.AddSequence(item, "MOUSE");
-    engine::Task* walk = Step(*tap, "CAMINAR_" + id, "WALK", "TARGET", "", "START");
-    walk->Position = engine::Value(facing);
+    Sequence tap = OnTap(item);
+    tap.WalkToTarget("CAMINAR_" + id, facing, "START");
     const std::string crouched = "AGACHA_" + id;
-    engine::Task* crouch = Step(*tap, crouched, "ITEM", "GOTOANDSTOP", "", "CAMINAR_" + id);
-    crouch->ItemName = engine::Value("CURRENT_CHARACTER");
-    crouch->FrameLabel = engine::Value(pose);
-    crouch->SyncMode = "ASYNC";
-    crouch->StepFrames = 10;
-    engine::Task* gain = Step(*tap, "GANA_" + gained, "INVENTORY", "ITEM", "ADD", crouched);
-    gain->ItemName = engine::Value(gained);
-    const Text& text = texts_.At(textKey);
-    engine::Task* info = Step(*tap, "CAMBIA_INFO_" + gained, "ITEM", "INFO", text[0], crouched);
-    info->ItemName = engine::Value(gained);
-    AddTranslations(*info, text);
-    Step(*tap, "ORIENTA_" + facing, "POSITION", "", facing, crouched);
+    tap.Pose(crouched, "CURRENT_CHARACTER", pose, 10, "CAMINAR_" + id);
+    tap.Gain("GANA_" + gained, gained, crouched);
+    tap.Label(infoName, gained, textKey, crouched);
+    tap.Face(faceName, facing, crouched);
     return tap;
+}
+
+Sequence RoomKit::CrouchPickup(engine::Item& item, const std::string& facing, const std::string& textKey) {
+    NeedLabel(item.Name, "Inventory");  // the clip goes on showing the item in the inventory
+    return Crouch(item, item.Name, facing, "AgachaPerfil", textKey, "INFO_" + item.Name, "ORIENTA_" + item.Name);
+}
+
+Sequence RoomKit::CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
+                               const std::string& pose, const std::string& textKey) {
+    return Crouch(item, gained, facing, pose, textKey, "CAMBIA_INFO_" + gained, "ORIENTA_" + facing);
 }
 
 engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
@@ -152,12 +166,99 @@ engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, 
 engine::Item* RoomKit::Pickup(const std::string& clip, const std::string& id, const std::string& textKey) {
     engine::Item* item = Labelled(clip, id, "W", textKey);
     NamedClips().push_back({sceneId_, clip, id, "Inventory"});
-    engine::Friend* tap = builder_.AddSequence(*item, "MOUSE");
-    engine::Task* walk = Step(*tap, "CAMINAR_" + id, "WALK", "ITEM", "", "START");
-    walk->ItemName = engine::Value(id);
-    engine::Task* gain = Step(*tap, "GANA_" + id, "INVENTORY", "ITEM", "ADD", "CAMINAR_" + id);
-    gain->ItemName = engine::Value(id);
+    Sequence tap = OnTap(*item);
+    tap.WalkToItem("CAMINAR_" + id, id, "START");
+    tap.Gain("GANA_" + id, id, "CAMINAR_" + id);
     return item;
+}
+
+engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id, const std::string& textKey) {
+    engine::Item* item = Labelled(clip, id, "W", textKey);
+    NamedClips().push_back({sceneId_, clip, id, "Inventory"});
+    builder_.AddSequence(*item, "MOUSE");
+    return item;
+}
+
+void RoomKit::HideClips(std::initializer_list<const char*> clips) {
+    engine::Scene* scene = builder_.CurrentScene();
+    for (const char* clip : clips) {
+        NeedClip(clip);
+        if (engine::ClipPtr child = scene ? engine::ChildClip(scene->Clip, clip) : nullptr) child->setVisible(false);
+    }
+}
+
+void RoomKit::Guides(std::initializer_list<const char*> clips) {
+    for (const char* clip : clips) NeedClip(clip);
+}
+
+void RoomKit::Order(const std::string& rule, std::initializer_list<const char*> ids) {
+    engine::Scene* scene = builder_.CurrentScene();
+    if (engine::SortRule* order = scene ? scene->AddSortRule(rule) : nullptr)
+        for (const char* id : ids) order->AddItem(id);
+}
+
+void RoomKit::FillCaptions(const std::string& drawingPath, const std::string& fieldName) {
+    engine::Scene* scene = builder_.CurrentScene();
+    engine::ClipPtr drawing = scene ? scene->FindClip(drawingPath) : nullptr;
+    if (!drawing) return;  // the lint reports a missing caption clip
+    // The engine counts languages from 1, in the table's order (as item labels do); unknown: English.
+    const int language = builder_.Target().LanguageIndex - 1;
+    const std::size_t column = language >= 0 && language < static_cast<int>(LanguageCount) ? language : 1;
+    // Timeline children keep their text while their frame is off, so each frame is filled once.
+    const int shown = drawing->currentFrame();
+    for (const auto& [label, text] : texts_.Entries()) {
+        if (!drawing->gotoAndStop(label)) continue;
+        if (platform::DisplayPtr field = drawing->getChildByName(fieldName))
+            if (platform::TextField* caption = field->asText()) caption->setText(text[column]);
+    }
+    drawing->gotoAndStop(shown);
+}
+
+void RoomKit::Dialogue(std::initializer_list<DialogLine> lines) {
+    for (const DialogLine& line : lines) {
+        engine::Block* block = builder_.AddBlock(line.Name, line.Speaker, line.Next, "B");
+        if (!block) {
+            builder_.Target().RaiseDeclarationError(sceneId_ + ": dialogue block " + line.Name + " was not registered");
+            continue;
+        }
+        const Text& text = texts_.At(line.Key);
+        block->Message = text[0];
+        AddTranslations(*block, text);
+        block->EndDialog = line.EndsDialog;
+        if (!line.FlagToAdd.empty()) block->FlagToSet = line.FlagToAdd;
+        block->DeltaX = line.DeltaX;
+        block->DeltaY = line.DeltaY;
+        block->PanelExtraWidth = line.PanelExtraWidth;
+    }
+}
+
+void RoomKit::NeedClip(const std::string& path) { NamedClips().push_back({sceneId_, path, sceneId_}); }
+
+void RoomKit::NeedTarget(const engine::Friend& sequence) {
+    const engine::Item* item = sequence.OwnerItem;
+    if (item && item->mc) NamedClips().push_back({sceneId_, item->mc->name() + ".mcTarget", item->Name});
+}
+
+void RoomKit::NeedLabel(const std::string& id, const std::string& label, const std::string& part) {
+    // The hero's poses are the lint's pose rule's to check, on the character itself.
+    if (id == "CURRENT_CHARACTER") return;
+    const std::string& itemId = id;
+    // An item of this room, else one the engine's index knows (another room's).
+    engine::Scene* scene = builder_.CurrentScene();
+    engine::Item* item = scene ? scene->FindItem(itemId) : nullptr;
+    if (!item) item = builder_.FindItem(itemId);
+    if (!item || !item->mc || !item->Scene) return;
+    // The label is on the clip itself, or on its drawing (or the drawing's part) when the clip lacks it.
+    std::string path = item->mc->name();
+    engine::ClipPtr drawing = engine::ChildClip(item->mc, "mcGraph");
+    if (part == "mcGraph") {
+        path += ".mcGraph";
+    } else if (!part.empty()) {
+        path += engine::ChildClip(item->mc, part) || !drawing ? "." + part : ".mcGraph." + part;
+    } else if (item->mc->frameOfLabel(label) == 0 && drawing && drawing->frameOfLabel(label) > 0) {
+        path += ".mcGraph";
+    }
+    NamedClips().push_back({item->Scene->Name, path, itemId, label});
 }
 
 }  // namespace rooms

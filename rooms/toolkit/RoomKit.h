@@ -1,10 +1,13 @@
 #pragma once
 
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/model/Builder.h"
+#include "rooms/toolkit/Sequence.h"
 #include "rooms/toolkit/Texts.h"
 
 namespace engine {
@@ -29,37 +32,77 @@ struct NamedClip {
 // Every clip the kits named since the list was last cleared; the room lint reads it.
 std::vector<NamedClip>& NamedClips();
 
+// The playable character's item of each room the kits built, by scene id; the room lint resolves
+// "CURRENT_CHARACTER" of a room's tasks by it.
+std::map<std::string, std::string>& PlayableCharacters();
+
+// The switches `Begin` sets on the scene; most rooms keep these.
+struct SceneSwitches {
+    bool ReleaseNearBases = true;
+    bool FreeTargetPointIfBlocked = false;
+    bool CharacterSwitchEnabled = true;
+};
+
+// One line of a dialogue: a block of kind "B" said by `Speaker` (an item id, or "MAIN" for the
+// player's character) with the text of `Key`, followed by the block `Next`.
+struct DialogLine {
+    std::string Name;
+    std::string Speaker;
+    std::string Key;
+    std::string Next = "";
+    bool EndsDialog = false;           // the dialogue ends when this line is over
+    std::string FlagToAdd = "";        // raised when the line is over; "" for none
+    double DeltaX = 0;                 // moves the line's panel after it is placed
+    double DeltaY = 0;
+    std::optional<double> PanelExtraWidth;
+};
+
 // Assembles the builder calls every room repeats, so that a builder reads like a list of its
-// room's items. It only declares; what the tasks do is the engine's.
+// room's items and their sequences. It only declares; what the tasks do is the engine's.
 class RoomKit {
 public:
     RoomKit(engine::Builder& builder, std::string sceneId, const TextTable& texts);
 
-    // Makes the scene current and sets the three switches every room sets; null without the scene.
-    engine::Scene* Begin();
-    // "STARTGAME" (kind "S") with its sequence: a "DUMMY" entry, then the hint button shown.
-    // Returns the sequence so a room can add what its start hands over.
-    engine::Friend* StartGame();
-    // "DELAY_<scene>" (kind "D") with its empty "_INTRO" sequence; returns the item.
-    engine::Item* DelayItem();
+    // Makes the scene current and sets its switches; null without the scene.
+    engine::Scene* Begin(const SceneSwitches& switches = {});
+    // Begin, then what a room the player walks in declares first, in this order: the start, the delay
+    // item, the scene's items and the playable character of clip `hero` (its id the clip's name in
+    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO").
+    engine::Scene* Open(const std::string& hero);
+    // "STARTGAME" (kind "S") with its sequence: a "DUMMY" entry "INICIO", then (unless `hintButton` is
+    // false) the hint button shown. A room adds what its start hands over after "INICIO".
+    Sequence StartGame(bool hintButton = true);
+    // "DELAY_<scene>" (kind "D") with its "_INTRO" sequence, which a room may fill.
+    Sequence DelayItem();
+    // Another sequence of the delay item, "DELAY_<scene>" plus `suffix` ("_PIERDE"); the item must be
+    // declared first.
+    Sequence DelaySequence(const std::string& suffix);
     // The inventory and mouse items of the scene, and (with `terrain`) the terrain on "mcWalkRange"
     // whose one sequence walks to a tapped point.
     void SceneItems(bool terrain = true);
-    // The playable character's item on its clip, with an empty "MOUSE" sequence.
-    engine::Item* Character(const std::string& clip, const std::string& id);
-    // An exit arrow: a tap walks to the arrow's target, faces `facing` and changes the scene to
+    // A character's item on its clip, with an empty "MOUSE" sequence; the room's playable character
+    // unless `playable` is false.
+    engine::Item* Character(const std::string& clip, const std::string& id, bool playable = true);
+    // An exit arrow: a tap walks to the arrow's target facing `facing` and changes the scene to
     // `destination`, arriving at `arrival` (a clip path in that room) facing `arrivalFacing`.
     engine::Item* Exit(const std::string& clip, const std::string& destination, const std::string& arrival,
                        const std::string& facing, const std::string& arrivalFacing);
-    // An item lying in the room that a tap picks up: walk to its target, then into the inventory.
+    // An item lying in the room that a tap picks up: walk to it, then into the inventory.
     // Its label is the text of `textKey` in every language.
     engine::Item* Pickup(const std::string& clip, const std::string& id, const std::string& textKey);
-    // The crouching pick-up on `item`'s "MOUSE" sequence: walk to its target and face `facing`,
-    // hold the current character's `pose` for 10 frames, then side by side add `gained` to the
-    // inventory, label it with the text of `textKey` and face `facing` again. Returns the sequence;
-    // tasks that also follow the pose name "AGACHA_" plus the item's id as predecessor.
-    engine::Friend* CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
-                                 const std::string& pose, const std::string& textKey);
+    // An inventory item shown in the room that someone hands over elsewhere: labelled with the text of
+    // `textKey`, its clip drawn as it looks in the inventory; a tap on it does nothing.
+    engine::Item* HandedOver(const std::string& clip, const std::string& id, const std::string& textKey);
+    // The crouching pick-up of `item` itself on its "MOUSE" sequence: walk to its target facing
+    // `facing`, crouch ("AgachaPerfil") 10 frames, then side by side into the inventory, its label the
+    // text of `textKey`, and face `facing` again. Steps follow the item: "INFO_", "ORIENTA_" + id.
+    // Its clip must have the "Inventory" look.
+    Sequence CrouchPickup(engine::Item& item, const std::string& facing, const std::string& textKey);
+    // The same crouch with the character's `pose`, gaining `gained` instead (a stack the item joins);
+    // its steps follow what is gained and the facing: "CAMBIA_INFO_" + gained, "ORIENTA_" + facing.
+    // Tasks that also follow the pose name "AGACHA_" plus the item's id as predecessor.
+    Sequence CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
+                          const std::string& pose, const std::string& textKey);
     // Decor: an item with the empty label whose clip takes no taps.
     engine::Item* Decor(const std::string& clip, const std::string& id);
     // An unlabelled item (kind "W") whose clip must have each of `labels`.
@@ -67,34 +110,51 @@ public:
     // An item with its label in every language.
     engine::Item* Labelled(const std::string& clip, const std::string& id, const std::string& kind,
                            const std::string& textKey);
-
     // Any item of the room, its clip named for the lint; `text` "" is an empty label, nothing is no
     // label at all.
     engine::Item* Add(const std::string& clip, const std::string& id, const std::string& kind,
                       const std::optional<std::string>& text = std::nullopt);
+
+    // A new sequence `name` of `item`; "MOUSE" is the one a tap starts.
+    Sequence On(engine::Item& item, const std::string& name);
+    Sequence OnTap(engine::Item& item) { return On(item, "MOUSE"); }
+
+    // Clips of the room that stay hidden until a task shows them.
+    void HideClips(std::initializer_list<const char*> clips);
+    // Clips of the room that tasks name by path (guides, zones), for the lint.
+    void Guides(std::initializer_list<const char*> clips);
+    // Depth order `rule` of the room: `ids` front-most first.
+    void Order(const std::string& rule, std::initializer_list<const char*> ids);
+    // Fills the text field `field` on each frame of the caption drawing `drawing` that a key of the
+    // room's texts labels, in the player's language (English when it is unknown).
+    void FillCaptions(const std::string& drawing, const std::string& field);
+    // Registers the dialogue's lines, each in every language, with the dialogue manager.
+    void Dialogue(std::initializer_list<DialogLine> lines);
+
+    // The text of `key` in every language.
+    const Text& TextOf(const std::string& key) const { return texts_.At(key); }
+    // Records for the lint that `item`'s clip (or its drawing, or with `part` that child) has `label`;
+    // not for "CURRENT_CHARACTER", whose poses the lint's pose rule checks.
+    void NeedLabel(const std::string& item, const std::string& label, const std::string& part = "");
+    // Records for the lint that the room's clip holds `path`.
+    void NeedClip(const std::string& path);
+    // Records for the lint that the sequence's item's clip has a target point.
+    void NeedTarget(const engine::Friend& sequence);
 
     const std::string& SceneId() const { return sceneId_; }
     const std::string& Name() const { return name_; }
     engine::Builder& Api() { return builder_; }
 
 private:
+    Sequence Crouch(engine::Item& item, const std::string& gained, const std::string& facing, const std::string& pose,
+                    const std::string& textKey, const std::string& infoName, const std::string& faceName);
 
     engine::Builder& builder_;
     std::string sceneId_;
     std::string name_;
     const TextTable& texts_;
+    engine::Item* delay_ = nullptr;
 };
-
-// Declares one task on a sequence with the fields rooms set most.
-engine::Task* Step(engine::Friend& sequence, const std::string& name, const std::string& type,
-                   const std::string& subtype, const std::string& value, const std::string& previous);
-
-// A change, without a fade, to `destination`, arriving at `arrival` (a clip path in that room)
-// facing `arrivalFacing`.
-engine::Task* ChangeScene(engine::Friend& sequence, const std::string& name, const std::string& destination,
-                          const std::string& arrival, const std::string& arrivalFacing, const std::string& previous);
-// Shows the current scene's "mcBlockWalk"; started after a scene change in the same step, the new room's.
-engine::Task* ShowWalkBlock(engine::Friend& sequence, const std::string& name, const std::string& previous);
 
 // The six translations after the Spanish text (which the item or task already holds).
 template <class Target>

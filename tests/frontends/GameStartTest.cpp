@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <fstream>
 
 #include "engine/core/MainClass.h"
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/ui/Settings.h"
+#include "frontends/headless/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/render/Screenshot.h"
+#include "platform/services/Storage.h"
 
 namespace {
 
@@ -41,7 +47,9 @@ TEST(GameStart, TheHeadlessDriverStartsTheEngineInTheStartCharactersRoom) {
     auto image = frontends::renderStageImage(d->stage());
     ASSERT_TRUE(image) << image.reason();
     EXPECT_EQ(image.value().rgbAt(10, 200), 0x4488CCu);  // the lake's sky
-    EXPECT_EQ(image.value().rgbAt(10, 400), 0x2E7D32u);  // its grass, above the inventory band
+    // The room stands 100 px up the stage, so its grass shows above the inventory band.
+    EXPECT_DOUBLE_EQ(e.curScene->Clip->y(), -100);
+    EXPECT_EQ(image.value().rgbAt(10, 300), 0x2E7D32u);
 }
 
 TEST(GameStart, TheStartOptionPlaysTheNamedRoomWithTheNamedCharacter) {
@@ -69,6 +77,25 @@ TEST(GameStart, TheLanguageOptionIsStoredAndReadOnTheSecondFrame) {
     d->runFrames(20);
     EXPECT_EQ(d->game()->main().Config.Language, "Frances");
     EXPECT_EQ(d->game()->engine().LanguageIndex, 4);
+}
+
+// The hint and advert windows open by being shown, with the captions they were given at the start.
+TEST(GameStart, ThePlayWindowsCaptionsStandInTheStoredLanguage) {
+    frontends::BootOptions options = FakeGame();
+    options.language = "Ruso";
+    auto d = Boot(options);
+    ASSERT_TRUE(d && d->game());
+    d->runFrames(20);
+    engine::Engine& e = d->game()->engine();
+    for (const char* window : {"mcIntroHint", "mcViewHint", "mcLoadingReward", "mcNoInternet", "mcAdIntro", "mcTestAd"}) {
+        int captions = 0;
+        engine::ForEachLanguageClip(engine::ChildClip(e.Root, window), {"Spanish", "English", "Ruso"},
+                                    [&](const engine::ClipPtr& caption) {
+                                        ++captions;
+                                        EXPECT_EQ(caption->currentLabel(), "Ruso") << window;
+                                    });
+        EXPECT_GT(captions, 0) << window;
+    }
 }
 
 TEST(GameStart, ALanguageThatIsNotOfferedIsRefused) {
@@ -142,6 +169,25 @@ TEST(GameStart, TheDemoLibraryStillRunsWithoutTheEngine) {
     auto d = Boot(options);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->game(), nullptr);
+}
+
+// --language through a link in the game folder: the link is replaced, the file outside stays.
+TEST(StoreLanguageTest, ALinkedSettingsFileIsReplacedNotWrittenThrough) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "adventure-language-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path base = pattern;
+    fs::create_directories(base / "root" / "game");
+    std::ofstream(base / "outside.txt") << "Spanish;1;false;true;true;2";
+    fs::create_symlink(base / "outside.txt", base / "root" / "game" / "settings.txt");
+    platform::FolderStorage storage(base / "root");
+    ASSERT_TRUE(frontends::StoreLanguage(storage, "game", "Frances"));
+    std::ifstream outside(base / "outside.txt");
+    std::string text((std::istreambuf_iterator<char>(outside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Spanish;1;false;true;true;2");
+    EXPECT_FALSE(fs::is_symlink(base / "root" / "game" / "settings.txt"));
+    EXPECT_EQ(storage.readText("game/settings.txt").value(), "Frances;1;false;true;true;2");
+    fs::remove_all(base);
 }
 
 }  // namespace

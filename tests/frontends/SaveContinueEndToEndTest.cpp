@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/model/Engine.h"
+#include "engine/model/Builder.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Minigame.h"
+#include "engine/model/Sequences.h"
+#include "engine/model/Task.h"
+#include "engine/core/MainClass.h"
+#include "engine/core/StagedLoader.h"
+#include "engine/ui/DialogManager.h"
 #include "engine/model/Scene.h"
 #include "frontends/headless/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
@@ -48,6 +58,15 @@ protected:
     static platform::DisplayObject* Hero(frontends::HeadlessDriver& d) {
         auto found = d.find("mcCuartoLaguna.mcZarodod");
         return found ? found.value() : nullptr;
+    }
+
+    // A walk along the lake's shore; the hero's x where it ends (NaN when there is no hero).
+    static double WalkAlongTheShore(frontends::HeadlessDriver& d) {
+        EXPECT_TRUE(d.tapAt(160, 287));
+        d.runFrames(150);
+        platform::DisplayObject* hero = Hero(d);
+        EXPECT_TRUE(hero);
+        return hero ? hero->x() : std::nan("");
     }
 
     // Runs frames until play has begun, after the restore when a saved game is continued (or the
@@ -101,6 +120,28 @@ protected:
     fs::path Storage;
 };
 
+// A puzzle clip as a room would declare it: it counts its moves while it runs and saves them.
+struct Puzzle {
+    int Moves = 0;
+    std::string Loaded;
+    engine::Minigame* Game = nullptr;
+
+    void Declare(engine::Engine& e) {
+        auto clip = std::make_shared<platform::Clip>(2);
+        clip->setName("mcPuzzle");
+        Game = engine::AddController(e, "PUZZLE", clip);
+        Game->Operations.Process = [this] { ++Moves; };
+        Game->Operations.Pause = [] {};
+        Game->Operations.Restart = [this] { Game->State = engine::Minigame::MinigameRunning; };
+        Game->Operations.Reset = [this] { Moves = 0; };
+        Game->Operations.Save = [this] { return "moves=" + std::to_string(Moves); };
+        Game->Operations.Load = [this](const std::string& text) {
+            Loaded = text;
+            Moves = std::stoi(text.substr(text.find('=') + 1));
+        };
+    }
+};
+
 TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
     double savedX = 0;
     {
@@ -111,11 +152,7 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
         ASSERT_TRUE(e.curScene);
         EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
         // A walk along the shore, then the save.
-        ASSERT_TRUE(d->tapAt(160, 420));
-        d->runFrames(150);
-        platform::DisplayObject* hero = Hero(*d);
-        ASSERT_TRUE(hero);
-        savedX = hero->x();
+        savedX = WalkAlongTheShore(*d);
         EXPECT_NEAR(savedX, 160, 1);
         SaveFromThePauseMenu(*d);
     }
@@ -128,6 +165,54 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
     ASSERT_TRUE(hero);
     EXPECT_NEAR(hero->x(), savedX, 1);
     EXPECT_TRUE(hero->visible());
+}
+
+// Nobody saves by hand: twelve minutes of play on the virtual clock write the slot, play goes on
+// after it, and the next run continues from it.
+TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
+    double savedX = 0;
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        StartNewGame(*d);
+        engine::Engine& e = d->game()->engine();
+        ASSERT_TRUE(e.StorageReady);
+        ASSERT_TRUE(e.AutoSaveOn);
+        savedX = WalkAlongTheShore(*d);
+
+        // Just short of the twelve minutes nothing is written; the stage's rate says how many
+        // frames that is.
+        double frameRate = d->stage().frameRate();
+        ASSERT_EQ(frameRate, e.PublishedFrameRate);
+        double playStart = e.PlayClockStart.ToNumber();
+        int framesTo720 = static_cast<int>(std::ceil((playStart + 720000 - e.NowMs()) * frameRate / 1000.0));
+        d->runFrames(framesTo720 - 2);
+        EXPECT_FALSE(e.AutoSaveDue);
+        EXPECT_EQ(e.NewVersionSaved, 0);
+        EXPECT_TRUE(Pack().empty() || fs::file_size(Pack()) == 0);
+
+        // Then the save falls due, runs to its end and play resumes.
+        int frames = 0;
+        for (; frames < 600 && (e.NewVersionSaved == 0 || e.SavingGame || e.AutoSaveDue); ++frames) d->runFrames(1);
+        EXPECT_GT(e.NewVersionSaved, 0);
+        EXPECT_FALSE(e.SavingGame);
+        EXPECT_TRUE(d->game()->engine().HaltReasons().empty());
+        EXPECT_GE((e.PlayClockStart.ToNumber() - playStart) / 1000.0, 720);  // the play clock restarted
+        ASSERT_FALSE(Pack().empty());
+        EXPECT_GT(fs::file_size(Pack()), 0u);
+        ASSERT_TRUE(RunUntilPlaying(*d, 600));
+        int savedVersion = e.NewVersionSaved;
+        d->runFrames(25);
+        EXPECT_GT(e.NewVersion, savedVersion);  // the frame clock runs again
+    }
+    auto d = Continue();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+    platform::DisplayObject* hero = Hero(*d);
+    ASSERT_TRUE(hero);
+    EXPECT_NEAR(hero->x(), savedX, 1);
 }
 
 TEST_F(SaveContinue, TheRoomAndTheStoryComeBack) {
@@ -169,7 +254,7 @@ TEST_F(SaveContinue, APanelAfterTheRestoredCaptionHasNoGlow) {
         engine::Engine& e = d->game()->engine();
         ASSERT_TRUE(RunUntilPlaying(*d, 600));
         // The first inventory box: its item's name shows as a caption.
-        ASSERT_TRUE(d->tapAt(40, 470));
+        ASSERT_TRUE(d->tapAt(40, 395));
         d->runFrames(3);
         ASSERT_TRUE(d->find("mcPopUp.txtPopUp").value()->visible());
         ASSERT_FALSE(d->find("mcPopUp.txtPopUp").value()->filters().empty());
@@ -185,7 +270,7 @@ TEST_F(SaveContinue, APanelAfterTheRestoredCaptionHasNoGlow) {
     platform::DisplayObject* text = d->find("mcPopUp.txtPopUp").value();
     ASSERT_TRUE(e.mcPopUp_shadow.ToBool()) << "the caption was saved";
     // The item held when the game was left is let go on the floor, then the girl is asked.
-    ASSERT_TRUE(d->tapAt(500, 400));
+    ASSERT_TRUE(d->tapAt(500, 324));
     d->runFrames(100);
     ASSERT_TRUE(d->tapObject("mcCuartoFachadaRuin.mcGanadora"));
     d->runFrames(70);
@@ -193,6 +278,141 @@ TEST_F(SaveContinue, APanelAfterTheRestoredCaptionHasNoGlow) {
     EXPECT_FALSE(text->asText()->text().empty());
     EXPECT_TRUE(text->filters().empty()) << text->asText()->text();
     EXPECT_EQ(text->asText()->format().color, 0x000000u);
+}
+
+// A talk at the lake as its room builder would declare it: a menu of two answers after the DIALOG
+// task, and a flag once the talk is over.
+struct Talk {
+    engine::Friend* Sequence = nullptr;
+    engine::Task* Dialog = nullptr;
+
+    void Declare(engine::Builder& builder) {
+        engine::Engine& e = builder.Target();
+        ASSERT_TRUE(e.DialogAdmin);
+        engine::Block* menu = e.DialogAdmin->AddBlock("CHARLA_MENU", "MAIN", "", "O");
+        menu->AddDialogOption("Hola", "CHARLA_FIN");
+        menu->AddDialogOption("Adios", "CHARLA_FIN");
+        e.DialogAdmin->AddBlock("CHARLA_FIN", "MAIN", "", "B")->Message = "Hasta luego";
+        engine::Item* lake = nullptr;
+        for (int n = 1; n <= e.nItems && !lake; ++n)
+            if (engine::Item* item = e.Items.Get(n); item && item->Scene && item->Scene->Name == "CUARTO_LAGUNA")
+                lake = item;
+        ASSERT_TRUE(lake);
+        Sequence = builder.AddSequence(*lake, "CHARLA_PRUEBA");
+        Dialog = Sequence->AddAction("CHARLA", "DIALOG", "", engine::Value("CHARLA_MENU"), "START");
+        Dialog->BlockName = engine::Value("CHARLA_MENU");
+        Sequence->AddAction("TRAS_CHARLA", "ACTION", "ADD", engine::Value("CHARLO_EN_LAGUNA"), "CHARLA");
+    }
+
+    // The lake's own builder runs first, then the talk is added, as one builder would.
+    void AddToTheLake(frontends::HeadlessDriver& d) {
+        struct Wrapped : engine::RoomBuilder {
+            std::unique_ptr<engine::RoomBuilder> Inner;
+            Talk* Owner;
+            void StartFriend(engine::Builder& b) override {
+                if (Inner) Inner->StartFriend(b);
+                Owner->Declare(b);
+            }
+        };
+        const std::string name = engine::BuilderClassName("CUARTO_LAGUNA");
+        engine::RoomBuilderRegistry original = d.game()->main().Builders;
+        d.game()->main().Builders.add(name, [original, name, this] {
+            auto wrapped = std::make_unique<Wrapped>();
+            wrapped->Inner = original.create(name);
+            wrapped->Owner = this;
+            return wrapped;
+        });
+    }
+};
+
+TEST_F(SaveContinue, AnOpenDialogueComesBackWithItsMenuAndGoesOn) {
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        engine::Engine& e = d->game()->engine();
+        Talk talk;
+        talk.AddToTheLake(*d);
+        StartNewGame(*d);
+        engine::StartFriend(e, talk.Sequence);
+        d->runFrames(30);
+        ASSERT_EQ(e.DialogTask, talk.Dialog);
+        ASSERT_EQ(e.DialogAdmin->BlockName, "CHARLA_MENU");
+        ASSERT_TRUE(e.DialogWindow && e.DialogWindow->visible());
+        SaveFromThePauseMenu(*d);
+    }
+    auto d = Boot();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    Talk talk;
+    talk.AddToTheLake(*d);
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainJugar"));
+    ASSERT_TRUE(RunUntilPlaying(*d, 1500));
+    EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    d->runFrames(5);
+    EXPECT_EQ(e.DialogTask, talk.Dialog);
+    EXPECT_EQ(e.DialogAdmin->BlockName, "CHARLA_MENU");
+    ASSERT_TRUE(e.DialogWindow);
+    EXPECT_TRUE(e.DialogWindow->visible()) << "the menu is shown again";
+    // The player answers, the talk ends and its sequence goes on.
+    ASSERT_TRUE(d->tapObject("mcDialogWindow.mcOption1Button"));
+    for (int n = 0; n < 600 && !e.HasFlag("CHARLO_EN_LAGUNA"); ++n) d->runFrames(1);
+    EXPECT_TRUE(e.HasFlag("CHARLO_EN_LAGUNA"));
+    EXPECT_EQ(e.DialogTask, nullptr);
+}
+
+TEST_F(SaveContinue, ARunningMiniGameComesBackWithItsStateAndRunsOn) {
+    std::string saved;
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        Puzzle puzzle;
+        puzzle.Declare(d->game()->engine());
+        StartNewGame(*d);
+        puzzle.Game->State = engine::Minigame::MinigameRunning;
+        d->runFrames(20);
+        ASSERT_GT(puzzle.Moves, 0);
+        SaveFromThePauseMenu(*d);
+        saved = "moves=" + std::to_string(puzzle.Moves);
+    }
+    auto d = Boot();
+    ASSERT_TRUE(d);
+    Puzzle puzzle;
+    puzzle.Declare(d->game()->engine());
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainJugar"));
+    ASSERT_TRUE(RunUntilPlaying(*d, 1500));
+    engine::Engine& e = d->game()->engine();
+    EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    EXPECT_EQ(puzzle.Loaded, saved);
+    const int restored = puzzle.Moves;
+    d->runFrames(10);
+    EXPECT_EQ(puzzle.Game->State, engine::Minigame::MinigameRunning);
+    EXPECT_GT(puzzle.Moves, restored) << "the puzzle goes on from where it was saved";
+}
+
+// A pack cut short is no game to continue: the title offers a new game, never the page of an older
+// release, and the pack is kept beside the slot.
+TEST_F(SaveContinue, ACutShortSlotIsOfferedAsANewGameAndKeptAside) {
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        StartNewGame(*d);
+        SaveFromThePauseMenu(*d);
+    }
+    const fs::path pack = Pack();
+    const auto size = fs::file_size(pack);
+    fs::resize_file(pack, size / 2);
+    auto d = Boot();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    EXPECT_EQ(e.SavePresent, 0);
+    EXPECT_FALSE(e.OldVersionFile);
+    EXPECT_TRUE(fs::exists(pack.string() + ".incompatible"));
+    EXPECT_EQ(fs::file_size(pack.string() + ".incompatible"), size / 2);
+    // The title's play button begins a new game.
+    StartNewGame(*d);
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+    EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(ScriptVerbs, BadLinesFailWithPlaceAndReason) {
         {"assert frame mcDoor ajar", "'mcDoor' has no label 'ajar'"},
         {"assert property mcDoor x 10", "x of 'mcDoor' is '400', expected '10'"},
         {"assert property mcDoor colour red", "'root.mcDoor' has no property 'colour'"},
-        {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, assert above, assert flag, assert frame"},
+        {"assert smell mcDoor", "unknown verb 'assert smell' (known: activate, answer, assert above, assert at"},
         {"assert above mcCovered mcCover", "'mcCovered' is drawn under 'mcCover', expected over it"},
         {"assert above mcButton mcDoor.mcInner", "'mcButton' is drawn under 'mcDoor.mcInner', expected over it"},
         {"assert above mcDoor mcDoor.mcInner", "'root.mcDoor' holds 'root.mcDoor.mcInner'"},

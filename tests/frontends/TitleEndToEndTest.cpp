@@ -52,6 +52,23 @@ TEST(TitleEndToEnd, PlayGoesThroughTheInstructionsIntoANewGameInTheStartRoom) {
     EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
 }
 
+TEST(TitleEndToEnd, WithoutASaveHowToPlayStandsRightUnderPlay) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    auto play = d->find("mcPresentation.btnMainJugar");
+    auto howTo = d->find("mcPresentation.btnMainComoJugar");
+    auto newGame = d->find("mcPresentation.btnMainNuevoJuego");
+    ASSERT_TRUE(play && howTo && newGame);
+    EXPECT_FALSE(newGame.value()->visible());
+    // The row under play, where the new-game button stands when there is a save.
+    const double row = newGame.value()->y() + 25;
+    EXPECT_EQ(howTo.value()->y(), newGame.value()->y());
+    ASSERT_TRUE(d->tapAt(400, row));
+    d->runFrames(2);
+    EXPECT_EQ(ClipAt(*d, "mcPresentation")->currentLabel(), "Instructions");
+}
+
 TEST(TitleEndToEnd, TheTitleOptionsExitLeavesAtOnce) {
     auto d = BootTitle();
     ASSERT_TRUE(d);

@@ -151,7 +151,10 @@ TEST_F(FacadeGame, TheRopeIsTiedToTheCarriedDollOnce) {
         "frames 10\n"
         "assert flag COMBINO_MUNECO_SOGA_ARLEQUIN true\n"
         "assert flag HINT_COMBINA_MUNECO_SOGA_BREA true\n"
-        "assert frame mcCuartoFachadaRuin.mcMunecoVukoInv.mcGraph ConSoga\n");
+        "assert frame mcCuartoFachadaRuin.mcMunecoVukoInv.mcGraph ConSoga\n"
+        // The rope's box is given back and the boxes close up; the caption names the tied doll.
+        "assert visible mcPopUp true\n"
+        "assert property mcPopUp.txtPopUp text \"A doll with a rope\"\n");
     EXPECT_FALSE(ItemOf("SOGA_CORTA_INV").InInventory);
     EXPECT_TRUE(ItemOf("MUNECO_VUKO_INV").InInventory);
     EXPECT_EQ(Label("MUNECO_VUKO_INV"), "A doll with a rope");

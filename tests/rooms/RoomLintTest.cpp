@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
@@ -27,17 +30,20 @@
 
 namespace {
 
-// Every drawn room of the shipped library as a scene, each shipped builder run on it once.
+std::vector<std::filesystem::path> ShippedFolders() {
+    const auto data = platform::ClipLibrary::dataDir();
+    return {data / "main", data / "characters", data / "rooms"};
+}
+
+// Every drawn room of the library as a scene, each shipped builder (or those of `only`) run on it once.
 struct ShippedWorld {
     engine::Engine E;
     platform::ClipLibrary Library;
     engine::RoomBuilderRegistry Builders;
 
-    ShippedWorld() {
-        const auto data = platform::ClipLibrary::dataDir();
-        Library.loadFolder(data / "main");
-        Library.loadFolder(data / "characters");
-        Library.loadFolder(data / "rooms");
+    explicit ShippedWorld(const std::vector<std::filesystem::path>& folders = ShippedFolders(),
+                          const std::vector<std::string>& only = {}) {
+        for (const auto& folder : folders) Library.loadFolder(folder);
         E.Root = std::make_shared<platform::Clip>(1);
         E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
         E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
@@ -52,7 +58,10 @@ struct ShippedWorld {
         rooms::RegisterRooms(Builders);
         rooms::NamedClips().clear();
         engine::Builder api(E);
-        for (const rooms::RoomEntry& room : rooms::ShippedRooms()) Builders.create(engine::BuilderClassName(room.SceneId))->StartFriend(api);
+        for (const rooms::RoomEntry& room : rooms::ShippedRooms())
+            if (only.empty() || std::find(only.begin(), only.end(), room.SceneId) != only.end())
+                Builders.create(engine::BuilderClassName(room.SceneId))->StartFriend(api);
+        engine::DeclareSceneGroups(E);
     }
 
     engine::ClipPtr Find(const std::string& sceneId, const std::string& path) const {
@@ -66,6 +75,29 @@ TEST(RoomLint, EveryShippedRoomHasItsDrawnRoomClip) {
     for (const rooms::RoomEntry& room : rooms::ShippedRooms())
         EXPECT_TRUE(world.Library.has(engine::Engine::SceneClipName(room.SceneId)))
             << room.SceneId << " has a builder but no room clip " << engine::Engine::SceneClipName(room.SceneId);
+}
+
+TEST(RoomLint, EveryRoomsFloorLiesAboveTheTwoRowInventoryBand) {
+    platform::ClipLibrary library;
+    const auto data = platform::ClipLibrary::dataDir();
+    library.loadFolder(data / "main");
+    library.loadFolder(data / "characters");
+    library.loadFolder(data / "rooms");
+    // The game frame of the main timeline, where the boxes stand at their two-row places.
+    engine::ClipPtr root = library.instantiateClip("Main");
+    root->gotoAndStop(7);
+    engine::DisplayPtr firstBox = engine::ChildNamed(engine::ChildNamed(root, "mcBox1"), "mcFondo");
+    engine::DisplayPtr lastBox = engine::ChildNamed(engine::ChildNamed(root, "mcBox28"), "mcFondo");
+    ASSERT_TRUE(firstBox && lastBox);
+    EXPECT_LE(lastBox->getBounds(root.get()).bottom(), 500) << "the lower row leaves the stage";
+    const double bandTop = firstBox->getBounds(root.get()).y - 2;
+    for (const std::string& symbol : library.rooms()) {
+        engine::ClipPtr room = library.instantiateClip(symbol);
+        room->setY(library.stageY(symbol));
+        root->addChild(room);
+        if (engine::DisplayPtr floor = engine::ChildNamed(room, "mcWalkRange"))
+            EXPECT_LT(floor->getBounds(root.get()).bottom(), bandTop) << symbol;
+    }
 }
 
 TEST(RoomLint, EveryClipABuilderNamesIsInItsRoomWithTheLabelsAskedFor) {
@@ -127,6 +159,43 @@ void ForEachTask(const engine::Engine& e, Visit visit) {
     }
 }
 
+bool IsTableCharacter(const engine::ClipPtr& clip) {
+    if (!clip) return false;
+    for (const engine::CharacterRow& row : engine::CharacterTable())
+        if (clip->name() == row.Clip) return true;
+    return false;
+}
+
+// The characters an item id of a task names: "CURRENT_CHARACTER" is whoever plays the room (its
+// scene family's character, else any character of the room).
+std::vector<engine::Item*> NamedCharacters(engine::Engine& e, engine::Item& owner, const std::string& id) {
+    std::vector<engine::Item*> out;
+    engine::Scene* scene = owner.Scene;
+    if (id != "CURRENT_CHARACTER" && id != "MAIN") {
+        engine::Item* item = scene ? scene->FindItem(id) : nullptr;
+        if (!item) item = e.FindItem(id);
+        if (item && IsTableCharacter(item->mc)) out.push_back(item);
+        return out;
+    }
+    if (!scene) return out;
+    // The kit records each room's own player; rooms built without it fall back to the scene families.
+    if (auto playable = rooms::PlayableCharacters().find(scene->Name); playable != rooms::PlayableCharacters().end()) {
+        if (engine::Item* item = scene->FindItem(playable->second); item && item->mc) out.push_back(item);
+        return out;
+    }
+    std::vector<std::string> players;
+    for (int n = 1; n <= e.nSceneGroups; ++n)
+        for (int m = 1; m <= e.SceneGroups[n]->nScenes; ++m)
+            if (e.SceneGroups[n]->Scenes[m] == scene->Name) players.push_back(e.SceneGroups[n]->GroupItems[m]);
+    for (int n = 1; n <= scene->nItems; ++n) {
+        engine::Item* item = scene->Items[n];
+        if (!item || !IsTableCharacter(item->mc)) continue;
+        if (players.empty() || std::find(players.begin(), players.end(), item->mc->name()) != players.end())
+            out.push_back(item);
+    }
+    return out;
+}
+
 // Each animation a room plays and waits for (ITEM goto-and-play in SYNC mode): the symbol of the
 // clip that holds the label, its own clip or its drawing.
 std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::string>& unresolved) {
@@ -135,17 +204,24 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
         if (task.Type != "ITEM" || task.SyncMode != "SYNC") return;
         if (task.SubType != "GOTOANDPLAY" && task.SubType != "GOTOANDPLAYMC") return;
         const std::string id = task.ItemName.IsSet() && !task.ItemName.ToText().empty() ? task.ItemName.ToText() : owner.Name;
-        engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-        if (!target) target = e.FindItem(id);
         const std::string label = task.FrameLabel.ToText();
-        if (!target || !target->mc) {
-            unresolved.push_back(task.Where() + " plays \"" + label + "\" on item " + id + ", which has no clip");
-            return;
+        std::vector<engine::Item*> targets;
+        if (id == "CURRENT_CHARACTER" || id == "MAIN") {
+            targets = NamedCharacters(e, owner, id);
+        } else {
+            engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
+            targets.push_back(target ? target : e.FindItem(id));
         }
-        engine::ClipPtr holder = target->mc;
-        if (holder->frameOfLabel(label) == 0)
-            if (auto drawing = std::dynamic_pointer_cast<platform::Clip>(holder->getChildByName("mcGraph"))) holder = drawing;
-        plays.push_back({target->Scene ? target->Scene->Name : "?", holder->symbol(), label});
+        for (engine::Item* target : targets) {
+            if (!target || !target->mc) {
+                unresolved.push_back(task.Where() + " plays \"" + label + "\" on item " + id + ", which has no clip");
+                continue;
+            }
+            engine::ClipPtr holder = target->mc;
+            if (holder->frameOfLabel(label) == 0)
+                if (auto drawing = std::dynamic_pointer_cast<platform::Clip>(holder->getChildByName("mcGraph"))) holder = drawing;
+            plays.push_back({target->Scene ? target->Scene->Name : "?", holder->symbol(), label});
+        }
     });
     return plays;
 }
@@ -174,15 +250,19 @@ TEST(RoomLint, EachSoundABuilderNamesIsInTheSoundList) {
     });
 }
 
+// A new sequence on an item of a built room, for a test to declare a task the lint must see.
+engine::Friend* Probe(ShippedWorld& world, const std::string& sceneId, const std::string& itemId, const std::string& name) {
+    engine::Builder api(world.E);
+    engine::Scene* scene = api.UseScene(sceneId);
+    engine::Item* item = scene ? scene->FindItem(itemId) : nullptr;
+    return item ? item->AddSequence(name, "", "") : nullptr;
+}
+
 // The lint sees a SYNC play a builder declares, so an empty list above means there were none.
 TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
     ShippedWorld world;
-    engine::Builder api(world.E);
-    engine::Scene* trap = api.UseScene("CUARTO_TRAMPA");
-    ASSERT_NE(trap, nullptr);
-    engine::Item* duck = trap->FindItem("PATO");
-    ASSERT_NE(duck, nullptr);
-    engine::Friend* probe = duck->AddSequence("PRUEBA_SYNC", "", "");
+    engine::Friend* probe = Probe(world, "CUARTO_TRAMPA", "PATO", "PRUEBA_SYNC");
+    ASSERT_NE(probe, nullptr);
     engine::Task* play = probe->AddAction("JUEGA_PATO", "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
     play->SyncMode = "SYNC";
     play->FrameLabel = engine::Value("Escenary");
@@ -197,6 +277,152 @@ TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
     EXPECT_EQ(plays[0].room, "CUARTO_TRAMPA");
     // The duck's clip has no sync frame there, so the check would report it.
     EXPECT_FALSE(platform::CheckSyncPlays(world.Library, plays).empty());
+}
+
+// A SYNC play on "CURRENT_CHARACTER" is checked on the clip of its room's own playable character:
+// the trap's Zarodod here, though the room built last has another hero.
+TEST(RoomLint, ASyncPlayOnTheCurrentCharacterIsCheckedOnItsOwnRoomsCharacter) {
+    ShippedWorld world;
+    const std::string last = rooms::ShippedRooms().back().SceneId;
+    ASSERT_EQ(rooms::PlayableCharacters().count("CUARTO_TRAMPA"), 1u);
+    engine::Item* hero = world.E.FindScene("CUARTO_TRAMPA")->FindItem(rooms::PlayableCharacters()["CUARTO_TRAMPA"]);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->mc, nullptr);
+    const std::string heroSymbol = hero->mc->symbol();
+    engine::Scene* lastScene = world.E.FindScene(last);
+    ASSERT_NE(lastScene, nullptr);
+    engine::Item* lastHero = lastScene->FindItem(rooms::PlayableCharacters()[last]);
+    ASSERT_TRUE(lastHero && lastHero->mc);
+    ASSERT_NE(lastHero->mc->symbol(), heroSymbol) << "the fixture needs the last room to have another hero";
+
+    // A label of the hero's own clip, so the play is looked up there and not on its drawing.
+    ASSERT_FALSE(hero->mc->labels().empty());
+    const std::string own = hero->mc->labels().front().name;
+
+    engine::Builder api(world.E);
+    engine::Item* duck = api.UseScene("CUARTO_TRAMPA")->FindItem("PATO");
+    ASSERT_NE(duck, nullptr);
+    api.UseScene(last);  // as after building every room
+    engine::Friend* probe = duck->AddSequence("PRUEBA_SYNC_HEROE", "", "");
+    for (const std::string& label : {own, std::string("SinEstaEtiqueta")}) {
+        engine::Task* play = probe->AddAction("JUEGA_" + label, "ITEM", "GOTOANDPLAY", engine::Value(""), "");
+        play->ItemName = engine::Value("CURRENT_CHARACTER");
+        play->SyncMode = "SYNC";
+        play->FrameLabel = engine::Value(label);
+    }
+    std::vector<std::string> unresolved;
+    std::map<std::string, platform::SyncPlay> plays;
+    for (const platform::SyncPlay& p : SyncPlays(world.E, unresolved))
+        if (p.label == own || p.label == "SinEstaEtiqueta") plays[p.label] = p;
+    EXPECT_TRUE(unresolved.empty()) << unresolved.front();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[own].room, "CUARTO_TRAMPA");
+    EXPECT_EQ(plays[own].symbol, heroSymbol);
+    // The hero has no label "SinEstaEtiqueta", so the lint fails that play.
+    EXPECT_EQ(plays["SinEstaEtiqueta"].room, "CUARTO_TRAMPA");
+    EXPECT_FALSE(platform::CheckSyncPlays(world.Library, {plays["SinEstaEtiqueta"]}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+bool HasLabel(const engine::ClipPtr& clip, const std::string& label) {
+    if (!clip) return false;
+    if (clip->frameOfLabel(label) > 0) return true;
+    auto drawing = std::dynamic_pointer_cast<platform::Clip>(clip->getChildByName("mcGraph"));
+    return drawing && drawing->frameOfLabel(label) > 0;
+}
+
+engine::ClipPtr HeadOf(const engine::ClipPtr& clip) {
+    if (!clip) return nullptr;
+    if (auto head = std::dynamic_pointer_cast<platform::Clip>(clip->getChildByName("mcCabeza"))) return head;
+    auto drawing = std::dynamic_pointer_cast<platform::Clip>(clip->getChildByName("mcGraph"));
+    return drawing ? std::dynamic_pointer_cast<platform::Clip>(drawing->getChildByName("mcCabeza")) : nullptr;
+}
+
+// Each pose or animation a room puts a character's clip on, and each expression it sets on a
+// character's head, that the clip lacks.
+std::vector<std::string> CharacterLabelProblems(engine::Engine& e) {
+    std::vector<std::string> problems;
+    auto text = [](const engine::Value& v) { return v.IsSet() ? v.ToText() : std::string(); };
+    ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
+        if (task.Type == "ITEM" && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDSTOP")) {
+            const std::string label = text(task.FrameLabel);
+            const std::string id = text(task.ItemName).empty() ? owner.Name : text(task.ItemName);
+            if (label.empty()) return;
+            for (engine::Item* character : NamedCharacters(e, owner, id))
+                if (!HasLabel(character->mc, label))
+                    problems.push_back(task.Where() + " puts " + character->mc->name() + " (" + character->Name +
+                                       ") on \"" + label + "\", a label its clip lacks");
+        } else if (task.Type == "EXPRESION" && task.SubType != "UNLOCK") {
+            const std::string expression = text(task.val);
+            if (expression.empty()) return;
+            std::string id = text(task.ItemName);
+            if (id.empty()) id = task.CharacterName.empty() ? "CURRENT_CHARACTER" : task.CharacterName;
+            for (engine::Item* character : NamedCharacters(e, owner, id)) {
+                engine::ClipPtr head = HeadOf(character->mc);
+                if (!head || head->frameOfLabel(expression) == 0)
+                    problems.push_back(task.Where() + " shows \"" + expression + "\" on the head of " +
+                                       character->mc->name() + " (" + character->Name + "), which has no such label");
+            }
+        }
+    });
+    return problems;
+}
+
+TEST(RoomLint, EachPoseAndExpressionARoomGivesACharacterIsOnItsClip) {
+    ShippedWorld world;
+    for (const std::string& problem : CharacterLabelProblems(world.E)) ADD_FAILURE() << problem;
+}
+
+// The monk room's own builder over a robot drawn without its crouches: the lint names the pose.
+TEST(RoomLint, APoseTheCharacterLacksIsReported) {
+    ShippedWorld world({std::filesystem::path(ADV_TEST_FIXTURES) / "rooms" / "robot_without_crouch"}, {"CUARTO_MONJE"});
+    ASSERT_NE(world.E.FindScene("CUARTO_MONJE"), nullptr);
+    std::vector<std::string> problems = CharacterLabelProblems(world.E);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("mcVukoRobot"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("\"AgachaPerfil_D\""), std::string::npos) << problems[0];
+}
+
+// A SYNC play on "CURRENT_CHARACTER" is checked on whoever plays the room: the monk room's robot.
+TEST(RoomLint, ASyncPlayOnTheCurrentCharacterIsCheckedOnTheRoomsPlayer) {
+    ShippedWorld world;
+    engine::Friend* probe = Probe(world, "CUARTO_MONJE", "VUKO_ROBOT_CUARTO_MONJE", "PRUEBA_SYNC");
+    ASSERT_NE(probe, nullptr);
+    for (const char* label : {"EntraBarril", "AgachaPerfil"}) {
+        engine::Task* play = probe->AddAction(std::string("JUEGA_") + label, "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
+        play->SyncMode = "SYNC";
+        play->ItemName = engine::Value("CURRENT_CHARACTER");
+        play->FrameLabel = engine::Value(label);
+    }
+    std::vector<std::string> unresolved;
+    std::vector<platform::SyncPlay> plays;
+    for (const platform::SyncPlay& p : SyncPlays(world.E, unresolved))
+        if (p.label == "EntraBarril" || p.label == "AgachaPerfil") plays.push_back(p);
+    EXPECT_TRUE(unresolved.empty()) << unresolved.front();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].symbol, "mcVukoRobot");
+    // The robot's barrel entry reports its end; a crouch is a still pose and never does.
+    std::vector<std::string> problems = platform::CheckSyncPlays(world.Library, plays);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("AgachaPerfil"), std::string::npos) << problems[0];
+}
+
+// A room that sets an expression its character's head lacks is reported too.
+TEST(RoomLint, AnExpressionTheHeadLacksIsReported) {
+    ShippedWorld world;
+    engine::Friend* probe = Probe(world, "CUARTO_FACHADA_RUIN", "GANADORA_CUARTO_FACHADA_RUIN", "PRUEBA_EXPRESION");
+    ASSERT_NE(probe, nullptr);
+    engine::Task* face = probe->AddAction("CARA_GANADORA", "EXPRESION", "", engine::Value("SinTalCara"), "START");
+    face->CharacterName = "GANADORA_CUARTO_FACHADA_RUIN";
+    std::vector<std::string> problems;
+    for (const std::string& problem : CharacterLabelProblems(world.E))
+        if (problem.find("CARA_GANADORA") != std::string::npos) problems.push_back(problem);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("\"SinTalCara\""), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("mcGanadora"), std::string::npos) << problems[0];
 }
 
 }  // namespace

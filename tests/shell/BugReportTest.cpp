@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ShellRoomWorld.h"
+#include "engine/core/StateDump.h"
 #include "engine/model/Task.h"
 #include "shell/BugReport.h"
 
@@ -93,8 +94,8 @@ TEST(BugReport, TheSealIsTheReversedDigestOfTheBodyWithoutWhiteSpace) {
 
 TEST(BugReport, SectionsFollowTheirFormat) {
     ReportWorld w;
-    EXPECT_EQ(shell::ActionsSection(w.Engine), "---ACTIONS\r\nPUERTA_ABIERTA\r\n---ACTIONS\r\n");
-    EXPECT_EQ(shell::VarsSection(w.Engine), "---VARS\r\nLLAVES;2\r\n---VARS\r\n");
+    EXPECT_EQ(engine::DumpFlags(w.Engine), "---ACTIONS\r\nPUERTA_ABIERTA\r\n---ACTIONS\r\n");
+    EXPECT_EQ(engine::DumpVariables(w.Engine), "---VARS\r\nLLAVES;2\r\n---VARS\r\n");
     w.Engine.curFlowFriend = nullptr;
     EXPECT_EQ(shell::FlowsSection(w.Engine), "---FLOWS\r\nNUM;0\r\n-\r\n---FLOWS\r\n");
     w.Engine.WalkBlocked = true;

@@ -72,6 +72,20 @@ TEST(MainMenu, WithoutASaveOnlyPlayShowsAndPlayGoesThroughTheInstructionsToANewG
     EXPECT_FALSE(w.W.Log.Has("ClearPackedSave"));
 }
 
+TEST(MainMenu, TheButtonsBelowAHiddenNewGameMoveUpAndGoBackWhenASaveAppears) {
+    MenuWorld w;
+    engine::ClipPtr howTo = AddClip(w.Menu, "btnMainComoJugar");
+    engine::ClipPtr language = AddClip(w.Menu, "mcIdiomas");
+    const std::pair<engine::ClipPtr, double> drawn[] = {{w.Play, 170}, {w.NewGame, 230}, {howTo, 290}, {language, 350}};
+    for (const auto& [button, y] : drawn) button->setY(y);
+    w.Open(0);
+    EXPECT_EQ(w.Play->y(), 170);
+    EXPECT_EQ(howTo->y(), 230);
+    EXPECT_EQ(language->y(), 290);
+    w.Open(1);
+    for (const auto& [button, y] : drawn) EXPECT_EQ(button->y(), y);
+}
+
 TEST(MainMenu, TheMenuShowsWhatTheStorageStartUpFoundInTheSlot) {
     MenuWorld w;
     w.Shell->Title.SavePresent = 0;

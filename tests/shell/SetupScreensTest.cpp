@@ -168,9 +168,9 @@ TEST(Exiting, LeavingAfterASaveReleasesTheAdvertObjects) {
 
 TEST(TestSwitches, TheAbortButtonRaisesTheRequestForTheStepper) {
     ShellWorld w;
-    ASSERT_FALSE(w.Shell->AbortFlowRequested);
+    ASSERT_FALSE(w.E.AbortFlowRequested);
     w.Shell->RequestAbortFlow();
-    EXPECT_TRUE(w.Shell->AbortFlowRequested);
+    EXPECT_TRUE(w.E.AbortFlowRequested);
 }
 
 }  // namespace

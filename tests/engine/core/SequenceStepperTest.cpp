@@ -185,6 +185,24 @@ TEST(Stepper, AFreeFlowWithoutEntryStopsOnlyItself) {
     EXPECT_EQ(world.Sequence->State, 1);
 }
 
+TEST(Stepper, TheAbortRequestStopsTheForegroundSequenceOnce) {
+    StepWorld world;
+    auto log = std::make_unique<StopLog>();
+    StopLog* stops = log.get();
+    world.Engine.UseScenery(std::move(log));
+    world.Add("A", "DUMMY", "START");
+    world.Prepare();
+    world.Step();  // nothing asked: nothing stopped
+    EXPECT_TRUE(stops->Stopped.empty());
+    engine::StartFriend(world.Engine, world.Sequence);
+    world.Engine.AbortFlowRequested = true;
+    world.Step();
+    EXPECT_EQ(stops->Stopped, (std::vector<engine::Friend*>{world.Sequence}));
+    EXPECT_FALSE(world.Engine.AbortFlowRequested);
+    world.Step();
+    EXPECT_EQ(stops->Stopped.size(), 1u);
+}
+
 TEST(Stepper, TheQueuedSequenceStartsOnceItsDelayHasPassed) {
     StepWorld world;
     world.Add("A", "VAR", "START");

@@ -200,6 +200,42 @@ TEST(EngineStart, AttachesTheReleaseDispatcherAlsoWhenASaveIsResumed) {
     }
 }
 
+// The auto-save relies on this in every build, not only in one with the timers shown.
+TEST(EngineStart, StorageIsReadyWhenItCanBeWrittenAndSavingIsSupported) {
+    struct Case {
+        bool fileAccess, foldersReady, savingSupported, autoSaveOn, ready;
+    };
+    for (const Case& c : {Case{true, true, true, true, true}, Case{true, true, true, false, true},
+                          Case{false, true, true, true, false}, Case{true, false, true, true, false},
+                          Case{true, true, false, true, false}}) {
+        StartWorld w;
+        w.Engine.FileAccess = c.fileAccess;
+        w.Engine.StorageFoldersReady = c.foldersReady;
+        w.Engine.SavingSupported = c.savingSupported;
+        w.Engine.AutoSaveOn = c.autoSaveOn;
+        ASSERT_FALSE(w.Game->Config.ShowTimersAlways);
+        w.StartEngine();
+        EXPECT_EQ(w.Engine.StorageReady, c.ready)
+            << c.fileAccess << c.foldersReady << c.savingSupported << c.autoSaveOn;
+    }
+}
+
+namespace {
+struct KeyInstallRecorder : engine::Interaction {
+    int installs = 0;
+    void InstallKeys() override { ++installs; }
+};
+}  // namespace
+
+TEST(EngineStart, InstallsTheKeyTable) {
+    StartWorld w;
+    auto ui = std::make_unique<KeyInstallRecorder>();
+    KeyInstallRecorder* recorder = ui.get();
+    w.Engine.UseUi(std::move(ui));
+    w.StartEngine();
+    EXPECT_EQ(recorder->installs, 1);
+}
+
 TEST(EngineStart, TheMainLoopRunsTheLoaderInItsFirstPasses) {
     StartWorld w;
     w.StartEngine();

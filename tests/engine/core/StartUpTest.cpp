@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/GameConfig.h"
 #include "platform/display/TextField.h"
 #include "platform/services/BrowserBridge.h"
 #include "platform/services/Loader.h"
+#include "platform/services/Storage.h"
 #include "StartWorld.h"
 
 using namespace engine;
@@ -103,6 +109,17 @@ TEST(DeploymentSettings, TheShippedFileReads) {
     ASSERT_TRUE(s) << s.reason();
     EXPECT_FALSE(config.SocialPageName.empty());
     EXPECT_FALSE(config.InterstitialAdUnitId.empty());
+    EXPECT_EQ(config.MaxStoredFileBytes, 64u << 20);
+}
+
+TEST(DeploymentSettings, TheStoredFileCapIsAWholeNumberOfBytes) {
+    MainConfig config;
+    ASSERT_TRUE(ParseDeploymentSettings("d.settings", "MaxStoredFileBytes = 1000", config));
+    EXPECT_EQ(config.MaxStoredFileBytes, 1000u);
+    for (const char* bad : {"MaxStoredFileBytes = 0", "MaxStoredFileBytes = 1e9", "MaxStoredFileBytes =",
+                            "MaxStoredFileBytes = -5"})
+        EXPECT_FALSE(ParseDeploymentSettings("d.settings", bad, config)) << bad;
+    EXPECT_EQ(config.MaxStoredFileBytes, 1000u);
 }
 
 // ---- The start gate
@@ -276,6 +293,32 @@ TEST(TraceLog, LinesBeforeTheGameFrameStayInTheTraceBufferAndBeforeTheLog) {
     EXPECT_EQ(w.Platform->storage->readText("slot/log.txt").value(), "early\r\n\r\nlate\r\n");
 }
 
+// A link in the slot folder where the log goes: the log replaces the link, the file it points to
+// outside the storage folder stays as it was.
+TEST(TraceLog, TheLogFileReplacesALinkAndNeverWritesThroughIt) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "adventure-log-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path base = pattern;
+    fs::create_directories(base / "root" / "slot");
+    std::ofstream(base / "outside.txt") << "the player's own";
+    fs::create_symlink(base / "outside.txt", base / "root" / "slot" / "log.txt");
+    StartWorld w;
+    w.Platform->storage = std::make_unique<platform::FolderStorage>(base / "root");
+    Log& log = w.Game->Trace();
+    w.Root->gotoAndStop(Log::GameFrame);
+    log.TraceLog("line", "", false, false, 0);
+    log.SlotFolder = "slot";
+    log.WriteLogFile();
+    log.WriteLogFile();
+    std::ifstream outside(base / "outside.txt");
+    std::string text((std::istreambuf_iterator<char>(outside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "the player's own");
+    EXPECT_FALSE(fs::is_symlink(base / "root" / "slot" / "log.txt"));
+    EXPECT_EQ(w.Platform->storage->readText("slot/log.txt").value(), "\r\nline\r\n");
+    fs::remove_all(base);
+}
+
 TEST(TraceLog, BeforeTheWiringOnlyATestBuildKeepsLines) {
     for (bool test : {false, true}) {
         MainConfig config;
@@ -301,6 +344,24 @@ TEST(TraceLog, ATestBuildStampsItsLinesAndAReleaseBuildDoesNot) {
     StartWorld release;
     release.Game->Trace().TraceLog("line", "", false, false, 0);
     EXPECT_EQ(release.Game->Trace().TraceBuffer, "line\r\n");
+}
+
+// The condition language's installed-app switch: the phone app, never the desktop window.
+TEST(StageSetUp, TheEngineRunsAsTheMobileAppOnlyOnAPhone) {
+    struct Case {
+        bool installedApp;
+        const char* os;
+        bool mobile;
+    };
+    for (const Case& c : {Case{true, "Linux", false}, Case{true, "Windows", false}, Case{true, "Android", true},
+                          Case{true, "iOS", true}, Case{false, "Android", false}}) {
+        engine::MainConfig config;
+        config.IsMobileApp = c.installedApp;
+        StartWorld w(config);
+        w.Platform->system.osName = c.os;
+        w.Game->initStage(w.Root);
+        EXPECT_EQ(w.Engine.IsMobileApp, c.mobile) << c.installedApp << c.os;
+    }
 }
 
 TEST(EngineStart, HidesTheScreenWindowsStopsThemAndEmptiesTheCodePad) {

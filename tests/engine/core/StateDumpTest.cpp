@@ -105,14 +105,15 @@ TEST(StateDump, ClipPathsStartBelowTheTopOfTheirTree) {
     }
 }
 
+// The map button reaches the view through the engine core's service.
 TEST(StateDump, TheTerrainViewButtonDrawsThenRemovesTheGrid) {
     CoreWorld w;
     w.EnsureRoom();
     engine::ClipPtr drawing = AddClip(w.Engine.curScene->Clip, "mcWalkRangeDrawing");
-    engine::ToggleTerrainView(*w.Core);
+    w.Engine.Play().ToggleWalkGridOverlay();
     EXPECT_TRUE(w.Engine.TerrainViewOn);
     EXPECT_EQ(w.Log.Count("UpdateTerrainMap"), 1);
-    engine::ToggleTerrainView(*w.Core);
+    w.Engine.Play().ToggleWalkGridOverlay();
     EXPECT_FALSE(w.Engine.TerrainViewOn);
     EXPECT_EQ(w.Log.Count("UpdateTerrainMap"), 1);
     EXPECT_EQ(drawing->parent(), nullptr);  // the drawing is gone

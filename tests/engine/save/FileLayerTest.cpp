@@ -95,7 +95,8 @@ TEST(FileLayerTest, MarkerAndBuildDecideWhetherAFileIsInflated) {
     const Case cases[] = {
         {"marked zlib bytes stay as they are", true, true, false, false, "Engine.txt", zipped, false},
         {"phone inflates an unmarked stream", false, true, false, false, "Engine.txt", text, false},
-        {"phone sets aside unmarked plain text", false, false, false, false, "Engine.txt", "", true},
+        {"phone reads unmarked plain text as it is", false, false, false, false, "Engine.txt", text, false},
+        {"phone sets aside unmarked bytes that are no text", false, false, false, false, "Engine.txt", "", true},
         {"phone inflates log.txt too", false, true, false, true, "log.txt", text, false},
         {"desktop test build never inflates", false, false, true, true, "Engine.txt", text, false},
         {"desktop release leaves log.txt plain", false, false, true, false, "log.txt", text, false},
@@ -106,7 +107,7 @@ TEST(FileLayerTest, MarkerAndBuildDecideWhetherAFileIsInflated) {
         StorageWorld w;
         engine::FileLayer files(w.Engine, w.Failing, c.desktop);
         w.Engine.TestVersion = c.testBuild;
-        std::string stored = c.zlib ? zipped : text;
+        std::string stored = c.zlib ? zipped : c.movedAside ? zipped.substr(0, zipped.size() / 2) : text;
         w.Put(w.Slot(c.name), stored);
         if (c.marker) w.Put(w.Slot(engine::MarkerFileName(c.name)), "YES");
         EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, c.name), c.expected) << c.what;
@@ -125,6 +126,64 @@ TEST(FileLayerTest, FileThatFailsToInflateIsKeptAsideAndTraced) {
     EXPECT_TRUE(w.Traced("vuko_brell_fennic/Player1/Items.txt has no marker and does not inflate"));
 }
 
+// Each kept copy has a name of its own: none overwrites an earlier one, and the oldest go once more
+// than five are kept of one kind.
+TEST(FileLayerTest, EveryKeptCopyGetsItsOwnNameAndOnlyTheNewestFiveStay) {
+    StorageWorld w;
+    engine::FileLayer files(w.Engine, w.Failing, false);
+    for (int n = 1; n <= 7; ++n) {
+        w.Put(w.Slot("slot1.txt"), "pack " + std::to_string(n));
+        platform::Result<std::string> kept = files.KeepAside(w.Engine.SlotDirectory, "slot1.txt", engine::IncompatibleSuffix);
+        ASSERT_TRUE(kept) << n;
+        EXPECT_EQ(kept.value(), w.Slot(n == 1 ? "slot1.txt.incompatible" : "slot1.txt.incompatible." + std::to_string(n)));
+        EXPECT_FALSE(w.Disk.exists(w.Slot("slot1.txt")));
+    }
+    EXPECT_FALSE(w.Disk.exists(w.Slot("slot1.txt.incompatible")));
+    EXPECT_FALSE(w.Disk.exists(w.Slot("slot1.txt.incompatible.2")));
+    for (int n = 3; n <= 7; ++n)
+        EXPECT_EQ(w.Read(w.Slot("slot1.txt.incompatible." + std::to_string(n))), "pack " + std::to_string(n)) << n;
+    // Another kind and another file count on their own.
+    w.Put(w.Slot("Items.txt"), "x");
+    w.Put(w.Slot("slot1.txt"), "damaged");
+    EXPECT_EQ(files.KeepAside(w.Engine.SlotDirectory, "slot1.txt", engine::CorruptSuffix).value(), w.Slot("slot1.txt.corrupt"));
+    EXPECT_EQ(files.KeepAside(w.Engine.SlotDirectory, "Items.txt", engine::CorruptSuffix).value(), w.Slot("Items.txt.corrupt"));
+}
+
+// A storage whose reads are counted: a refused file must not be read at all.
+struct CountingStorage : enginetest::StepFailingStorage {
+    using StepFailingStorage::StepFailingStorage;
+    int Reads = 0;
+    platform::Result<std::string> readText(const std::string& p) override {
+        ++Reads;
+        return StepFailingStorage::readText(p);
+    }
+    platform::Result<platform::Bytes> readBytes(const std::string& p) override {
+        ++Reads;
+        return StepFailingStorage::readBytes(p);
+    }
+};
+
+TEST(FileLayerTest, AFileLargerThanTheCapIsRefusedBeforeItIsRead) {
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked" : "unmarked");
+        StorageWorld w;
+        CountingStorage counting(w.Disk);
+        engine::FileLayer files(w.Engine, counting, false);
+        files.MaxFileBytes = 100;
+        const std::string big(101, 'x');
+        w.Put(w.Slot("slot1.txt"), big);
+        if (marked) w.Put(w.Slot("slot1_nocomp.txt"), "YES");
+        w.Put(w.Slot("Items.txt"), std::string(100, 'y'));
+        w.Put(w.Slot("Items_nocomp.txt"), "YES");
+        EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "slot1.txt"), "");
+        EXPECT_EQ(counting.Reads, 0);
+        EXPECT_TRUE(w.Traced("slot1.txt holds 101 bytes, more than the 100 of any file the game writes"));
+        EXPECT_EQ(w.Read(w.Slot("slot1.txt.corrupt")), big);
+        // At the cap it is read.
+        EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "Items.txt"), std::string(100, 'y'));
+    }
+}
+
 TEST(FileLayerTest, InflateRejectsTrailingBytesAndGarbage) {
     EXPECT_EQ(engine::InflateZlib(Deflated("abc")).value(), "abc");
     EXPECT_EQ(engine::InflateZlib(Deflated("")).value(), "");
@@ -139,11 +198,13 @@ TEST(SlotPackTest, PackOfTwoEntriesReadsBack) {
     ASSERT_TRUE(w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Engine.txt", "N_%1\r\nS_%x").ok());
     ASSERT_TRUE(w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Voices.txt", "").ok());
     ASSERT_TRUE(w.Save->WritePack().ok());
-    EXPECT_EQ(w.Read(w.Slot("slot1.txt")), "_$#|_Engine.txt_$|#_N_%1\r\nS_%x_$#|_Voices.txt_$|#__$#|_");
+    // The checksum entry last: the CRC-32 of every byte before its name.
+    EXPECT_EQ(w.Read(w.Slot("slot1.txt")),
+              "_$#|_Engine.txt_$|#_N_%1\r\nS_%x_$#|_Voices.txt_$|#__$#|_slot_checksum.txt_$|#_40ddbf41_$#|_");
     EXPECT_EQ(w.Read(w.Slot("slot1_nocomp.txt")), "YES");
     w.Save->Pack.Clear();
     w.Save->ReadPack();
-    EXPECT_EQ(w.Save->Pack.Count(), 4);  // the empty pieces before the first and after the last
+    EXPECT_EQ(w.Save->Pack.Count(), 5);  // the empty pieces before the first and after the last
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%1\r\nS_%x");
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Voices.txt"), "");
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Blocks.txt"), "");
@@ -200,8 +261,13 @@ TEST(SlotPackTest, ErasingThePackLeavesSavePresentAndClearingResetsIt) {
 // A save writes the hint cache, then the pack. Cut at any step, the slot read at the next start
 // is the previous one or the new one, whole.
 TEST(SlotPackTest, SaveInterruptedAtEveryStepLeavesASlotThatReadsWhole) {
-    const std::string before = "_$#|_Engine.txt_$|#_old_$#|_";
-    const std::string after = "_$#|_Engine.txt_$|#_new_$#|_";
+    auto finished = [](const std::string& buffer) {
+        engine::SlotPack pack;
+        pack.SetBuffer(buffer);
+        return pack.FinishedText();
+    };
+    const std::string before = finished("_$#|_Engine.txt_$|#_old");
+    const std::string after = finished("_$#|_Engine.txt_$|#_new");
     for (int k = 1; k <= 5; ++k) {
         StorageWorld w;
         w.Engine.AddHint("H_A", "");

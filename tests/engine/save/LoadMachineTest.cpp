@@ -13,6 +13,7 @@
 #include "../model/RoomWorld.h"
 #include "LoadWorld.h"
 #include "engine/model/Minigame.h"
+#include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
 #include "engine/save/PropertyOrder.h"
 #include "engine/save/RecordFiles.h"
@@ -104,6 +105,21 @@ TEST(LoadMachineTest, TheSlotOfTheSmallWorldMatchesItsFixture) {
     }
 }
 
+// The slot of a stretch of play on `disk`, spoilt by `spoil`: called on the world before the save
+// (with an unused slot) and on the slot's files after it.
+std::map<std::string, std::string> PutSpoiledSlot(
+    platform::MemoryStorage& disk,
+    const std::function<void(LoadWorld&, std::map<std::string, std::string>&)>& spoil) {
+    LoadWorld saved(disk);
+    saved.Play();
+    std::map<std::string, std::string> unused;
+    spoil(saved, unused);
+    std::map<std::string, std::string> slot = saved.SlotTexts();
+    spoil(saved, slot);
+    PutSlot(disk, slot);
+    return slot;
+}
+
 // The pack with the text of one entry changed by `change`.
 std::string RewritePack(const std::string& packText, const std::string& file,
                         const std::function<std::string(const std::string&)>& change) {
@@ -112,7 +128,8 @@ std::string RewritePack(const std::string& packText, const std::string& file,
     pack.Split();
     engine::SlotPack rewritten;
     for (std::size_t n = 0; n < pack.Names().size(); ++n) {
-        if (pack.Names()[n].empty()) continue;  // before the first separator
+        // Before the first separator, and the checksum the rewritten pack gets anew.
+        if (pack.Names()[n].empty() || pack.Names()[n] == engine::SlotPack::ChecksumName) continue;
         const std::string& text = pack.Texts()[n];
         EXPECT_TRUE(rewritten.Append(pack.Names()[n], pack.Names()[n] == file ? change(text) : text));
     }
@@ -245,35 +262,37 @@ TEST(LoadMachineTest, PacksThatCannotLoadAreIncompatibleAndKeptAsideWhenTheSlotI
         {"no property order file", [](LoadWorld&, Slot& slot) { slot.erase(engine::PropertyOrders::FileName); }, true},
         {"no scene list", [](LoadWorld&, Slot& slot) { slot.erase(engine::IdListFileName(engine::IdKind::Scene)); },
          true},
+        {"the current room renamed in the scene list",
+         [](LoadWorld&, Slot& slot) {
+             std::string& list = slot[engine::IdListFileName(engine::IdKind::Scene)];
+             if (const std::size_t at = list.find("CUARTO_TRAMPA"); at != std::string::npos) list[at + 7] ^= 0x01;
+         },
+         true},
     };
     for (const Case& c : cases) {
         platform::MemoryStorage disk;
-        LoadWorld saved(disk);
-        saved.Play();
-        Slot unused;
-        c.spoil(saved, unused);
-        Slot slot = saved.SlotTexts();
-        c.spoil(saved, slot);
+        Slot slot = PutSpoiledSlot(disk, c.spoil);
         const std::string pack = slot["slot1.txt"];
-        PutSlot(disk, slot);
 
         LoadWorld now(disk);
         now.Save->SmallFiles()->ReadStartupFiles();
-        EXPECT_EQ(now.Engine.SavePresent, 1) << c.what;
-        EXPECT_EQ(now.Engine.IncompatibleSave, c.incompatible) << c.what;
-        EXPECT_EQ(now.Engine.OldVersionFile, c.incompatible) << c.what << ": the menu offers the incompatible page";
+        // A slot that fails its probe is offered as a new game, not as one to continue.
+        EXPECT_EQ(now.Engine.SavePresent, c.incompatible ? 0 : 1) << c.what;
+        EXPECT_FALSE(now.Engine.OldVersionFile) << c.what << ": the title never calls it an older release";
         if (!c.incompatible) continue;
         EXPECT_TRUE(now.Traced("cannot be continued")) << c.what;
-        EXPECT_EQ(now.Load(), -1) << c.what << ": the load refuses the pack instead of halting";
-        EXPECT_FALSE(now.Engine.GameOver) << c.what;
-        ASSERT_TRUE(now.Save->ClearSaveSlot()) << c.what;
-        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt")).value(), "") << c.what;
+        EXPECT_TRUE(now.Traced(std::to_string(pack.size()) + " bytes")) << c.what << ": the trace says what was found";
+        EXPECT_TRUE(now.Traced("a new game is offered")) << c.what;
         platform::Result<std::string> kept = disk.readText(SlotFolder + std::string("slot1.txt.incompatible"));
-        ASSERT_TRUE(kept) << c.what;
+        ASSERT_TRUE(kept) << c.what << ": the pack is kept aside at start";
         EXPECT_EQ(kept.value(), pack) << c.what;
+        EXPECT_FALSE(disk.exists(SlotFolder + std::string("slot1.txt"))) << c.what;
+        EXPECT_EQ(now.Load(), -1) << c.what << ": nothing is loaded instead of halting";
+        EXPECT_FALSE(now.Engine.GameOver) << c.what;
         // A later clearing (a finished game) keeps the copy of the pack that could not load.
         disk.writeText(SlotFolder + std::string("slot1.txt"), "played on");
-        now.Save->ClearSaveSlot();
+        ASSERT_TRUE(now.Save->ClearSaveSlot()) << c.what;
+        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt")).value(), "") << c.what;
         EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt.incompatible")).value(), pack) << c.what;
     }
 }
@@ -507,19 +526,162 @@ TEST(LoadMachineTest, AHookWhoseLoadThrowsStopsTheEngineAndTheLoad) {
     EXPECT_EQ(now.Engine.LoadingState, 24) << "the load goes no further";
 }
 
-TEST(LoadMachineTest, ASaveWithoutCurrentSceneHaltsAtTheEnd) {
+// An id list the records need and cannot be read never empties the inventory in silence: the slot
+// is refused and kept aside, or, written by this very build, its ids are taken as saved.
+TEST(LoadMachineTest, AMissingOrCutIdListRefusesTheSlotUnlessThisBuildWroteIt) {
+    using Slot = std::map<std::string, std::string>;
+    const std::string items = engine::IdListFileName(engine::IdKind::Item);
+    const std::string tasks = engine::IdListFileName(engine::IdKind::Task);
+    struct Case {
+        const char* what;
+        std::function<void(Slot&)> spoil;
+        const char* traced;
+    };
+    const Case cases[] = {
+        {"no item list", [&](Slot& slot) { slot.erase(items); }, "items_id.txt is missing"},
+        {"the item list cut short", [&](Slot& slot) { slot[items].resize(slot[items].size() / 3); },
+         "items_id.txt is cut short"},
+        {"no task list", [&](Slot& slot) { slot.erase(tasks); }, "tasks_id.txt is missing"},
+    };
+    for (const Case& c : cases) {
+        for (const bool sameBuild : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (sameBuild ? ", written by this build" : ", from another build"));
+            platform::MemoryStorage disk;
+            LoadWorld saved(disk);
+            saved.Play();
+            Slot slot = saved.SlotTexts();
+            c.spoil(slot);
+            PutSlot(disk, slot);
+
+            LoadWorld now(disk);
+            if (sameBuild) now.Engine.SavedVersion = now.Save->StorageSettings.ReleaseVersion;
+            const int calls = now.Load();
+            EXPECT_TRUE(now.Traced(c.traced));
+            if (!sameBuild) {
+                EXPECT_EQ(calls, -1);
+                EXPECT_TRUE(now.Engine.IncompatibleSave);
+                EXPECT_FALSE(now.Llave->InInventory);
+                continue;
+            }
+            ASSERT_GT(calls, 0);
+            EXPECT_TRUE(now.Traced("its ids are taken as saved"));
+            EXPECT_TRUE(now.Llave->InInventory) << "the held key is still held";
+            EXPECT_EQ(now.Engine.curScene, now.Trampa);
+            EXPECT_EQ(now.Task(1)->State, 1);
+        }
+    }
+}
+
+// The pack is whole; only the marker that says it is plain text was lost.
+TEST(LoadMachineTest, AWholePackWithoutItsMarkerIsContinued) {
     platform::MemoryStorage disk;
     LoadWorld saved(disk);
     saved.Play();
-    saved.Engine.curScene = nullptr;
     PutSlot(disk, saved.SlotTexts());
+    ASSERT_TRUE(disk.remove(SlotFolder + std::string("slot1_nocomp.txt")));
 
     LoadWorld now(disk);
-    now.Load(200);
-    EXPECT_EQ(now.Engine.curScene, nullptr);
-    EXPECT_TRUE(now.Engine.GameOver);
-    EXPECT_EQ(now.Engine.LoadingState, 28);
-    EXPECT_TRUE(now.Traced("names no current scene"));
+    ASSERT_TRUE(now.Save->Files()->ReadsCompressed("slot1.txt")) << "a release build inflates unmarked files";
+    now.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(now.Engine.SavePresent, 1);
+    EXPECT_FALSE(disk.exists(SlotFolder + std::string("slot1.txt.corrupt")));
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(now.Engine.curScene, now.Trampa);
+    EXPECT_TRUE(now.Llave->InInventory);
+    EXPECT_TRUE(now.Traced("it reads as plain text and is taken as it is"));
+}
+
+// A bit flipped anywhere in the pack never loads in silence: the checksum refuses it, or the flip
+// hit only the checksum entry's own name and the records load whole.
+TEST(LoadMachineTest, ABitFlippedAnywhereInThePackIsRefusedOrLoadsTheSameRecords) {
+    platform::MemoryStorage reference;
+    LoadWorld saved(reference);
+    saved.Play();
+    const std::map<std::string, std::string> records = saved.RecordTexts();
+    const std::map<std::string, std::string> slot = saved.SlotTexts();
+    const std::string pack = slot.at("slot1.txt");
+    ASSERT_EQ(engine::SlotPack::ChecksumHolds(pack), std::optional<bool>(true));
+    std::vector<std::size_t> positions;
+    for (std::size_t n = 0; n < 40; ++n) positions.push_back(n * (pack.size() - 1) / 39);
+    for (std::size_t n = pack.size() - 60; n < pack.size(); n += 3) positions.push_back(n);
+    int refused = 0;
+    for (const std::size_t at : positions) {
+        SCOPED_TRACE("bit flipped at byte " + std::to_string(at) + " of " + std::to_string(pack.size()));
+        std::map<std::string, std::string> spoiled = slot;
+        spoiled["slot1.txt"][at] ^= static_cast<char>(1 << (at % 7));
+        platform::MemoryStorage disk;
+        PutSlot(disk, spoiled);
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        if (now.Engine.SavePresent == 0) {
+            ++refused;
+            EXPECT_TRUE(now.Traced("cannot be continued"));
+            continue;
+        }
+        ASSERT_GT(now.Load(), 0);
+        EXPECT_EQ(now.RecordTexts(), records);
+    }
+    EXPECT_GE(refused, static_cast<int>(positions.size()) - 8);
+}
+
+// Packs of older builds have no checksum entry: they load as they always did.
+TEST(LoadMachineTest, APackWithoutAChecksumLoadsAsBefore) {
+    platform::MemoryStorage disk;
+    LoadWorld saved(disk);
+    saved.Play();
+    std::map<std::string, std::string> slot = saved.SlotTexts();
+    std::string& pack = slot["slot1.txt"];
+    const std::size_t at = pack.rfind(std::string(engine::SlotPack::EntrySeparator) + engine::SlotPack::ChecksumName);
+    ASSERT_NE(at, std::string::npos);
+    pack.erase(at, pack.size() - at - std::string(engine::SlotPack::EntrySeparator).size());
+    ASSERT_EQ(engine::SlotPack::ChecksumHolds(pack), std::nullopt);
+    PutSlot(disk, slot);
+
+    LoadWorld now(disk);
+    now.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(now.Engine.SavePresent, 1);
+    ASSERT_GT(now.Load(), 0);
+    EXPECT_EQ(now.Engine.curScene, now.Trampa);
+    EXPECT_TRUE(now.Llave->InInventory);
+}
+
+// Found before anything of the slot is applied: the load refuses it instead of halting after 27
+// states, and the main loop's clearing keeps it aside for a new game.
+TEST(LoadMachineTest, ASaveWhoseCurrentRoomIsNotDeclaredIsRefusedBeforeItsFirstState) {
+    using Slot = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(LoadWorld&, Slot&)> spoil;
+        const char* traced;
+    };
+    auto rename = [](Slot& slot, const std::string& to) {
+        std::string& list = slot[engine::IdListFileName(engine::IdKind::Scene)];
+        if (const std::size_t at = list.find("CUARTO_TRAMPA"); at != std::string::npos) list.replace(at, 13, to);
+    };
+    const Case cases[] = {
+        {"no current scene", [](LoadWorld& w, Slot&) { w.Engine.curScene = nullptr; },
+         "its current scene \"U_%\" does not name a scene"},
+        {"the room's name changed", [&](LoadWorld&, Slot& slot) { rename(slot, "CUARTO_PLAYA__"); },
+         "its current scene \"CUARTO_PLAYA__\" is no room of this build"},
+        {"a bit of the name flipped", [&](LoadWorld&, Slot& slot) { rename(slot, "CUARTO_TRAMPQ"); },
+         "its current scene \"CUARTO_TRAMPQ\" is no room of this build"},
+    };
+    for (const Case& c : cases) {
+        platform::MemoryStorage disk;
+        Slot slot = PutSpoiledSlot(disk, c.spoil);
+
+        LoadWorld now(disk);
+        EXPECT_EQ(now.Load(200), -1) << c.what;
+        EXPECT_EQ(now.Engine.curScene, now.Laguna) << c.what << ": nothing was applied";
+        EXPECT_FALSE(now.Engine.GameOver) << c.what;
+        EXPECT_FALSE(now.Engine.RestoringGame) << c.what;
+        EXPECT_TRUE(now.Engine.IncompatibleSave) << c.what;
+        EXPECT_TRUE(now.Traced(std::string("cannot be continued: ") + c.traced)) << c.what;
+        now.Save->ClearIncompatibleSave();
+        EXPECT_EQ(disk.readText(SlotFolder + std::string("slot1.txt.incompatible")).value(), slot["slot1.txt"])
+            << c.what;
+        EXPECT_FALSE(now.Engine.IncompatibleSave) << c.what;
+    }
 }
 
 }  // namespace

@@ -171,7 +171,10 @@ TEST(SaveMachineTest, AWholeSaveWritesThePackAndThePlainFilesWithTheirMarkers) {
     std::vector<std::string> names;
     for (const std::string& name : pack.Names())
         if (!name.empty()) names.push_back(name);
-    EXPECT_EQ(names, PackedFiles);
+    std::vector<std::string> packed = PackedFiles;
+    packed.push_back(engine::SlotPack::ChecksumName);
+    EXPECT_EQ(names, packed);
+    EXPECT_EQ(engine::SlotPack::ChecksumHolds(w.Read(Slot + "slot1.txt")), std::optional<bool>(true));
     for (const char* name : {"Engine.txt", "Items.txt", "Scenes.txt", "MovieCharacters.txt", "SortRules.txt",
                              "Voices.txt", "Tasks.txt", "Friends.txt", "Minigames.txt", "SceneGroups.txt",
                              "scene_movies.txt", "playing.txt", "mask.txt", "scene_dynvar.txt"})
@@ -633,6 +636,86 @@ TEST(SaveMachineTest, ASaveKilledMidwayLeavesTheOldSlotOrTheNewOneWhole) {
     EXPECT_GT(keptOld, 0);
     EXPECT_GT(finishedNew, 0);
     std::filesystem::remove_all(base);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder where a slot file belongs (made by hand or by a tool) is moved aside, and the save and the
+// start go on instead of stopping at it every time.
+TEST(SaveMachineTest, AFolderWhereASlotFileBelongsIsMovedAsideAndTheSaveGoesOn) {
+    const char* const names[] = {"slot1.txt", "items_id.txt", "slot1.txt.staged", "slot_commit.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        SaveWorld w;
+        w.SaveAll();
+        w.EndSave();
+        const std::string path = Slot + name;
+        w.Disk.remove(path);
+        ASSERT_TRUE(w.Disk.makeFolders(path));
+        ASSERT_TRUE(w.Disk.writeText(path + "/mine.txt", "the player's"));
+        // A start first: the recovery must not stop at it either.
+        w.Restart();
+        w.Engine.NewVersion = 200;
+        w.SaveAll();
+        ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded) << w.Save->Saver().FailureReason;
+        EXPECT_EQ(w.Read(Slot + "slot1.txt").find("Engine.txt") != std::string::npos, true);
+        EXPECT_EQ(w.Read(Slot + engine::SaveMachine::CommitListName), "<missing>");
+        EXPECT_EQ(w.Read(path + ".corrupt/mine.txt"), "the player's");
+        EXPECT_TRUE(w.Traced("was a folder where a file belongs")) << w.Save->Saver().FailureReason;
+        // And the next save finds nothing in its way.
+        w.EndSave();
+        w.Engine.NewVersion = 300;
+        w.SaveAll();
+        EXPECT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded) << w.Save->Saver().FailureReason;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// After the renames and again after the commit list is deleted, the folders are synced, so a power
+// cut cannot lose a commit whose list is already gone.
+TEST(SaveMachineTest, TheFoldersAreSyncedAfterTheRenamesAndAfterTheListGoes) {
+    auto after = [](const std::vector<std::string>& events, const std::string& event, std::size_t from) {
+        auto found = std::find(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), event);
+        return found == events.end() ? std::string::npos : static_cast<std::size_t>(found - events.begin());
+    };
+    const std::string slotFolder = "vuko_brell_fennic/Player1";
+    const std::string list = Slot + engine::SaveMachine::CommitListName;
+    {
+        SaveWorld w;
+        w.SaveAll();
+        ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded);
+        const std::vector<std::string>& events = w.Failing.Events;
+        const std::size_t pack = after(events, "move " + Slot + "slot1.txt", 0);
+        ASSERT_NE(pack, std::string::npos);
+        const std::size_t synced = after(events, "sync " + slotFolder, pack);
+        const std::size_t removed = after(events, "remove " + list, pack);
+        ASSERT_NE(synced, std::string::npos);
+        ASSERT_NE(removed, std::string::npos);
+        EXPECT_LT(synced, removed);
+        EXPECT_NE(after(events, "sync vuko_brell_fennic", pack), std::string::npos) << "game_version.txt moved too";
+        EXPECT_NE(after(events, "sync " + slotFolder, removed), std::string::npos);
+    }
+    {
+        // The start that finishes a commit cut short does the same.
+        SaveWorld w;
+        w.Disk.writeText(Slot + "slot1.txt.staged", "new");
+        w.Disk.writeText(list, Slot + "slot1.txt\r\n");
+        w.Failing.Events.clear();
+        w.Restart();
+        const std::vector<std::string>& events = w.Failing.Events;
+        const std::size_t moved = after(events, "move " + Slot + "slot1.txt", 0);
+        ASSERT_NE(moved, std::string::npos);
+        const std::size_t removed = after(events, "remove " + list, moved);
+        ASSERT_NE(removed, std::string::npos);
+        EXPECT_LT(after(events, "sync " + slotFolder, moved), removed);
+        EXPECT_NE(after(events, "sync " + slotFolder, removed), std::string::npos);
+        EXPECT_EQ(w.Read(Slot + "slot1.txt"), "new");
+    }
 }
 
 }  // namespace

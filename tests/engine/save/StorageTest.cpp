@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "StorageWorld.h"
+#include "engine/save/FileLayer.h"
 #include "engine/save/Storage.h"
 
 namespace {
@@ -35,6 +39,27 @@ TEST(StorageFoldersTest, LeftoverTemporariesAreCleanedAtStart) {
     EXPECT_FALSE(w.Disk.exists(w.Game("settings.txt.tmp-9-2")));
 }
 
+TEST(StorageFoldersTest, OnlyTheTemporariesOfAReplaceAreCleaned) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"slot1.txt.tmp-4242-123456", true}, {"log.txt.tmp-1-0", true},
+        {"notes.tmp-keep.txt", false},       {"slot1.txt.tmp-", false},
+        {"slot1.txt.tmp-12", false},         {"slot1.txt.tmp-12-", false},
+        {"slot1.txt.tmp-12-3.txt", false},   {".tmp-1-2", false},
+        {"photo.tmp-1-2x", false},
+    };
+    StorageWorld w;
+    for (const Case& c : cases) w.Put(w.Slot(c.name), "mine");
+    w.Save->InitStorageFolders();
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::IsTemporaryFileName(c.name), c.temporary) << c.name;
+        EXPECT_EQ(w.Disk.exists(w.Slot(c.name)), !c.temporary) << c.name;
+    }
+}
+
 TEST(StorageStartTest, ReleaseBuildSwitchesFileAccessOnAndProbesTheSave) {
     StorageWorld w(false);
     w.Save->InitStorageFolders();
@@ -42,8 +67,10 @@ TEST(StorageStartTest, ReleaseBuildSwitchesFileAccessOnAndProbesTheSave) {
     w.Put(w.Slot("slot1_nocomp.txt"), "YES");
     w.Save->InitStorage();
     EXPECT_TRUE(w.Engine.FileAccess);
-    EXPECT_EQ(w.Engine.SavePresent, 1);
-    EXPECT_EQ(w.Save->Pack.Buffer(), "_$#|_Engine.txt_$|#_x_$#|_");
+    // The pack was read and probed: a lone engine entry cannot be continued, so it is kept aside.
+    EXPECT_TRUE(w.Traced("(26 bytes, 1 entries from Engine.txt to Engine.txt) cannot be continued: it has no"));
+    EXPECT_EQ(w.Engine.SavePresent, 0);
+    EXPECT_EQ(w.Disk.readText(w.Slot("slot1.txt.incompatible")).value(), "_$#|_Engine.txt_$|#_x_$#|_");
 }
 
 TEST(StorageStartTest, TestBuildAsksPermissionAndRunsWithoutStorageWhenRefused) {
@@ -55,7 +82,10 @@ TEST(StorageStartTest, TestBuildAsksPermissionAndRunsWithoutStorageWhenRefused) 
         w.Disk.setPermissionAnswer(granted);
         w.Save->InitStorage();
         EXPECT_EQ(w.Engine.FileAccess, granted);
-        EXPECT_EQ(w.Engine.SavePresent, granted ? 1 : 0);
+        // Probed only with access: the cut-short pack is then set aside.
+        EXPECT_EQ(w.Traced("cannot be continued"), granted);
+        EXPECT_EQ(w.Disk.exists(w.Slot("slot1.txt.incompatible")), granted);
+        EXPECT_EQ(w.Engine.SavePresent, 0);
     }
 }
 
@@ -124,6 +154,43 @@ TEST(SettingsFileTest, LinesGiveLanguageSwitchesAndReadingTime) {
         EXPECT_EQ(w.Engine.AutoSaveOn, c.autoSave) << c.line;
         EXPECT_EQ(w.Engine.ReadingTime, c.reading) << c.line;
         EXPECT_FALSE(w.Save->StorageSettings.LanguageFromPage);
+    }
+}
+
+TEST(SettingsFileTest, AFileThatCannotBeReadIsKeptAsideBeforeTheDefaults) {
+    struct Case {
+        const char* what;
+        std::function<void(StorageWorld&)> put;
+        bool kept;
+    };
+    const std::string binary("x\x9c\x01\x00garbage\n", 13);
+    const Case cases[] = {
+        {"a settings line", [](StorageWorld& w) { w.Put(w.Game("settings.txt"), "Frances;1;false;true;true;2"); }, false},
+        {"no file", [](StorageWorld&) {}, false},
+        {"an empty file", [](StorageWorld& w) { w.Put(w.Game("settings.txt"), ""); }, false},
+        {"bytes that are no settings line", [&](StorageWorld& w) { w.Put(w.Game("settings.txt"), binary); }, true},
+        {"a line with a NUL", [](StorageWorld& w) { w.Put(w.Game("settings.txt"), std::string("Frances;1\0;", 12)); },
+         true},
+        {"a folder in its place", [](StorageWorld& w) { w.Disk.makeFolders(w.Game("settings.txt")); }, true},
+    };
+    for (const Case& c : cases) {
+        StorageWorld w;
+        c.put(w);
+        w.Put(w.Game("settings_nocomp.txt"), "YES");
+        const std::optional<std::string> before =
+            w.Disk.isFolder(w.Game("settings.txt")) || !w.Disk.exists(w.Game("settings.txt"))
+                ? std::nullopt
+                : std::optional<std::string>(w.Disk.readText(w.Game("settings.txt")).value());
+        w.Save->SmallFiles()->ReadSettings();
+        EXPECT_EQ(w.Disk.exists(w.Game("settings.txt.corrupt")), c.kept) << c.what;
+        if (!c.kept) continue;
+        EXPECT_FALSE(w.Disk.exists(w.Game("settings.txt"))) << c.what;
+        EXPECT_TRUE(w.Traced("settings.txt cannot be read; kept as")) << c.what;
+        if (before) {
+            EXPECT_EQ(w.Disk.readText(w.Game("settings.txt.corrupt")).value(), *before) << c.what;
+        }
+        EXPECT_EQ(w.Engine.ReadingTime, 1) << c.what;
+        EXPECT_TRUE(w.Engine.EffectsOn) << c.what;
     }
 }
 

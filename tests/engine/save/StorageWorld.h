@@ -43,11 +43,22 @@ public:
     }
     bool exists(const std::string& p) override { return inner_.exists(p); }
     bool isFolder(const std::string& p) override { return inner_.isFolder(p); }
-    platform::Status remove(const std::string& p) override { return Step() ? inner_.remove(p) : Failed(p); }
+    platform::Result<std::uintmax_t> fileSize(const std::string& p) override { return inner_.fileSize(p); }
+    platform::Status remove(const std::string& p) override {
+        Events.push_back("remove " + p);
+        return Step() ? inner_.remove(p) : Failed(p);
+    }
     platform::Status move(const std::string& a, const std::string& b) override {
+        Events.push_back("move " + b);
         return Step() ? inner_.move(a, b) : Failed(a);
     }
     platform::Status makeFolders(const std::string& p) override { return Step() ? inner_.makeFolders(p) : Failed(p); }
+    // Not a change of its own: the order of renames, deletions and syncs is kept in Events.
+    platform::Status syncFolder(const std::string& p) override {
+        Events.push_back("sync " + p);
+        return inner_.syncFolder(p);
+    }
+    std::vector<std::string> Events;
     platform::Result<std::vector<std::string>> list(const std::string& p) override { return inner_.list(p); }
     void requestPermission(std::function<void(bool)> a) override { inner_.requestPermission(std::move(a)); }
     int pump() override { return inner_.pump(); }

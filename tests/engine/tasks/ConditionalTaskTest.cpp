@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TermCase{"MENUSCENE_STATE@DISABLED", false}, TermCase{"MENUSCENE_STATE@OTRO", true},
                     TermCase{"MOUSE_IS_BLOCKED", false}, TermCase{"FREE_FLOW_RUNNING", false},
                     TermCase{"CURDELAY_IS@MOUSE_ARBOL", true}, TermCase{"TEST_VERSION", false},
+                    TermCase{"HAVE_MOBILE_DEVICE", false},
                     TermCase{"MOVIE_IS_VISIBLE@mcArbol", true}, TermCase{"MOVIE_ISNOT_VISIBLE@mcArbol", false},
                     TermCase{"MOVIE_TOTAL_FRAMES@mcZarodod=4", true}, TermCase{"GRAPH_TOTAL_FRAMES@ARBOL>1", false},
                     TermCase{"ORIENTATION_DESIGN@ARBOL", true}, TermCase{"NOT_ORIENTATION_DESIGN@ARBOL", false},
@@ -175,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TermCase{"CHAR_ORIENTATION@mcZarodod=FRONT", true}, TermCase{"CHAR_POSITION@mcZarodod=LEFT", false},
                     TermCase{"CHAR_ORIENTATION@mcZarodod", false}, TermCase{"CHAR_IS_WALKING@mcZarodod", false},
                     TermCase{"ITEM_IN_INVENTORY@ARBOL", false}, TermCase{"MOUSE_STATE_GLOBAL", true}));
+
+TEST(ConditionLanguage, HaveMobileDeviceFollowsTheInstalledAppSwitch) {
+    for (bool mobile : {false, true}) {
+        SceneWorld w;
+        w.E.IsMobileApp = mobile;
+        EXPECT_EQ(Holds(w, "HAVE_MOBILE_DEVICE"), mobile);
+        EXPECT_TRUE(w.E.HaltReasons().empty());
+    }
+}
 
 TEST(ConditionLanguage, DepthKeysCompareTheItemsPlaceWithTheCharacters) {
     SceneWorld world;  // the tree's clip comes after the player's in the room clip

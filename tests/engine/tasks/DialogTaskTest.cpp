@@ -8,6 +8,7 @@
 #include "engine/model/Sequences.h"
 #include "engine/tasks/DialogTasks.h"
 #include "engine/ui/UiService.h"
+#include "platform/services/Services.h"
 
 using scenetest::SceneWorld;
 
@@ -185,6 +186,19 @@ TEST(DialogTask, StartsTheDialogueThroughTheManagerAndWaits) {
     task->Complete();
     EXPECT_EQ(world.E.DialogTask, nullptr);
     EXPECT_FALSE(world.DialogWindow->visible());
+}
+
+TEST(DialogTask, ShowsTheSystemPointerAtItsStartAndAgainAtItsEnd) {
+    FlowWorld world;
+    auto platform = platform::makeTestServices();
+    world.E.Platform = platform.get();
+    platform->pointer->hide();
+    engine::Task* task = world.Add("DIALOG", "", engine::Value("SALUDA_ABUELA_1"));
+    task->Start();
+    EXPECT_TRUE(platform->pointer->visible());
+    platform->pointer->hide();
+    task->Complete();
+    EXPECT_TRUE(platform->pointer->visible());
 }
 
 TEST(DialogTask, AFreeFlowReleasesTheSecondPopupAndShowsTheHelpWhenUnlocked) {

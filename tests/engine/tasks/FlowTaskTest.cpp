@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/ui/HintWindows.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -351,6 +353,38 @@ TEST(ScreenTask, AMissingWindowCompletesAtOnceWithTheViewBack) {
     EXPECT_EQ(screen->State, 3);
     EXPECT_EQ(w.Engine.ScreenTask, nullptr);
     EXPECT_TRUE(w.SceneClip->mouseEnabled());
+}
+
+// Menus and windows want the system pointer, whatever hid it before; a window gives it back when it
+// closes too.
+TEST(WindowTasks, BringTheSystemPointerBack) {
+    struct Case {
+        const char* what;
+        std::function<void(WindowTaskWorld&, platform::Pointer&)> act;
+    };
+    auto screen = [](WindowTaskWorld& w) {
+        engine::Task* task = w.Add("SCREEN", "START");
+        task->MovieName = "mcScreen";
+        return task;
+    };
+    const Case cases[] = {
+        {"scene menu", [](WindowTaskWorld& w, platform::Pointer&) { w.Add("MENUSCENE", "")->Start(); }},
+        {"inventory menu", [](WindowTaskWorld& w, platform::Pointer&) { w.Add("MENU_INVENTORY", "")->Start(); }},
+        {"window opens", [&](WindowTaskWorld& w, platform::Pointer&) { screen(w)->Start(); }},
+        {"window closes", [&](WindowTaskWorld& w, platform::Pointer& pointer) {
+             screen(w)->Start();
+             pointer.hide();
+             engine::CloseScreen(w.Engine);
+         }},
+    };
+    for (const Case& c : cases) {
+        WindowTaskWorld w;
+        auto platform = platform::makeTestServices();
+        w.Engine.Platform = platform.get();
+        platform->pointer->hide();
+        c.act(w, *platform->pointer);
+        EXPECT_TRUE(platform->pointer->visible()) << c.what;
+    }
 }
 
 TEST(MenuSceneTask, OpensTheSceneMenuAndWaits) {

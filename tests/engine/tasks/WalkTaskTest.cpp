@@ -150,4 +150,52 @@ TEST(WalkTask, JumpWalkPassesThroughStateTwentyThenTwo) {
     EXPECT_EQ(walk->State, 3);
 }
 
+// Whatever face the last line left, a walker sets off with its normal one; a locked face stays.
+TEST(WalkTask, TheWalkerSetsOffWithItsNormalFace) {
+    struct Case {
+        const char* subtype;
+        const char* locked;
+        int headFrame;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"MOUSE", "", 1, "Normal"}, Case{"MOVIE", "", 1, "Normal"},
+                          Case{"MOUSE", "Asustado", 2, "Asustado"}}) {
+        WalkWorld w;
+        w.Lake->Clip->addChild(Box("mcGuiaLago", 200, 90, 1, 1));
+        w.E.ReleaseXMouse = 250;
+        w.E.ReleaseYMouse = 120;
+        engine::ClipPtr head = engine::ChildClip(w.Player->mc, "mcCabeza");
+        head->gotoAndStop("Asustado");
+        w.Player->mc->props().set("Expresion", std::string("Asustado"));
+        w.Player->LockedExpresion = c.locked;
+        engine::Task* walk = w.Add("WALK", c.subtype);
+        walk->MovieName = "mcGuiaLago";
+        walk->Start();
+        EXPECT_TRUE(w.Hero->swWalking) << c.subtype << c.locked;
+        EXPECT_EQ(head->currentFrame(), c.headFrame) << c.subtype << c.locked;
+        EXPECT_EQ(std::get<std::string>(w.Player->mc->props().get("Expresion")), c.stored) << c.subtype << c.locked;
+    }
+}
+
+TEST(WalkTask, ANamedWalkerSetsOffWithItsNormalFace) {
+    WalkWorld w;
+    auto other = scenetest::CharacterClip("mcAbuela", 200, 200);
+    w.Lake->Clip->addChild(other);
+    engine::Item* grandmother = w.E.AddItem("mcAbuela", "ABUELA", "W");
+    ASSERT_TRUE(grandmother && grandmother->MovieCharacter);
+    w.E.MoveCharacterToScene("mcAbuela", w.Lake, false);
+    w.Lake->Clip->addChild(Box("mcGuiaLago", 120, 90, 1, 1));
+    engine::ClipPtr head = engine::ChildClip(other, "mcCabeza");
+    engine::ClipPtr heroHead = engine::ChildClip(w.Player->mc, "mcCabeza");
+    head->gotoAndStop("Asustado");
+    heroHead->gotoAndStop("Asustado");
+    engine::Task* walk = w.Add("WALK", "MOVIE");
+    walk->CharacterMovieName = engine::Value("mcAbuela");
+    walk->MovieName = "mcGuiaLago";
+    walk->Start();
+    EXPECT_TRUE(grandmother->MovieCharacter->swWalking);
+    EXPECT_EQ(head->currentFrame(), 1);
+    EXPECT_EQ(heroHead->currentFrame(), 2);  // the player's face is not the walker's
+}
+
 }  // namespace

@@ -352,6 +352,25 @@ TEST(InventoryCaption, ASelectionShowsTheItemsTextAndTheBoxUnderThePointerShowsI
     EXPECT_EQ(w.E.mcPopUp_texto, engine::Value(std::string("D")));
 }
 
+TEST(InventoryCaption, AfterAUseOnAHeldItemTheCaptionNamesThatItemWhereverItsBoxMoved) {
+    UseWorld w;
+    engine::Item* x = w.Thing("X");
+    w.Inv().AddItem(x);  // X in slot 0, D in slot 1, T in slot 2
+    engine::Friend* tie = w.Sequence(w.D, "X", "START_INV");
+    x->AddCombination(w.D, x, tie);
+    w.TapBox(0);
+    w.PointAtBox(1);
+    w.Press();
+    ASSERT_TRUE(InventoryWorld::Ran(tie, "START_INV"));
+    // The use gives X back: D moves to slot 0 and T slides under the pointer.
+    w.Inv().DropItem(x);
+    ASSERT_EQ(w.Shown(), (std::vector<std::string>{"D", "T"}));
+    w.Inv().RefreshPanel();
+    EXPECT_EQ(w.E.mcPopUp_texto, engine::Value(std::string("D")));
+    w.Inv().RefreshPanel();
+    EXPECT_EQ(w.E.mcPopUp_texto, engine::Value(std::string("T")));
+}
+
 TEST(InventorySelection, TheMenusDragActionSelectsEvenWhileTheMouseIsBlocked) {
     UseWorld w;
     w.E.MouseBlocked = true;

@@ -67,12 +67,17 @@ TEST(Keys, CodesBeyondTheTableGetAnEntryWhenPressed) {
     EXPECT_TRUE(world.Keys.isDown(300));
 }
 
-TEST(Keys, AskingBeforeInstallingHaltsAndDimsTheRoot) {
+// Engine start installs the table; a frame script that asks before that hears no key and the game
+// goes on.
+TEST(Keys, AskingBeforeInstallingAnswersFalseWithATrace) {
     KeyWorld world;
     EXPECT_FALSE(world.Keys.isDown(27));
-    EXPECT_EQ(world.Root->alpha(), 0.5);
-    ASSERT_FALSE(world.Engine.HaltReasons().empty());
-    EXPECT_NE(world.Engine.HaltReasons().back().find("before the keys were installed"), std::string::npos);
+    EXPECT_TRUE(world.Engine.HaltReasons().empty());
+    EXPECT_EQ(world.Root->alpha(), 1);
+    EXPECT_TRUE(world.Engine.MemoryTraceSink()->Contains("isDown(27) asked before the keys were installed"));
+    world.Keys.InstallKeys(*world.Stage);
+    world.Press(27);
+    EXPECT_TRUE(world.Keys.isDown(27));
 }
 
 TEST(Keys, RemovedKeysNoLongerListenAndCanBeInstalledAgain) {

@@ -53,6 +53,10 @@ const ErrorCase ErrorCases[] = {
      "/symbols/mcX/labels/B", "stretch 'B' (frames 3-6) overlaps 'A' (frames 1-4)"},
     {"room with frames", R"({"symbols": {"mcCuarto": {"room": true, "frames": 3}}})", "/symbols/mcCuarto/frames",
      "a room clip has one frame, not 3"},
+    {"stage place on a clip that is no room", R"({"symbols": {"mcX": {"stageY": -100}}})", "/symbols/mcX/stageY",
+     "only a room clip has a place on the stage"},
+    {"stage place not a number", R"({"symbols": {"mcCuarto": {"room": true, "stageY": "up"}}})",
+     "/symbols/mcCuarto/stageY", "want a number"},
     {"room child clip misnamed",
      R"({"symbols": {"mcCuarto": {"room": true, "children": [{"name": "puerta", "symbol": "mcClip"}]}}})",
      "/symbols/mcCuarto/children/0/name", "room child clip name 'puerta' does not start with mc, btn or mov"},
@@ -101,6 +105,18 @@ const ErrorCase ErrorCases[] = {
     {"symbol twice in one file", R"({"symbols": {"mcX": {}, "mcX": {}}})", "/symbols/mcX",
      "symbol 'mcX' is defined twice in this file"},
     {"not JSON", R"({"symbols": {"mcX": )", "", "not valid JSON"},
+    {"character drawing of an unknown facing",
+     R"({"symbols": {"mcX": {"template": "character", "body": {"Arriba": []}}}})", "/symbols/mcX/body/Arriba",
+     "unknown facing 'Arriba'"},
+    {"character legs not a pair",
+     R"({"symbols": {"mcX": {"template": "character", "legs": {"Front": [[]]}}}})", "/symbols/mcX/legs/Front",
+     "want the shapes of two legs"},
+    {"face without a head",
+     R"({"symbols": {"mcX": {"template": "character", "head": false, "face": {"eyes": [-5, 5, 0]}}}})", "/symbols/mcX/face",
+     "face given without a head"},
+    {"pose of an unknown facing",
+     R"({"symbols": {"mcX": {"template": "character", "poses": [{"label": "A", "facing": "Arriba"}]}}})",
+     "/symbols/mcX/poses/0/facing", "unknown facing 'Arriba'"},
 };
 
 class LibraryErrors : public ::testing::TestWithParam<ErrorCase> {};
@@ -169,6 +185,10 @@ TEST(RoomNames, UnnamedShapesTextsAndContainersAreLegal) {
         {"name": "movTres", "symbol": "mcClip"}
     ]}}})"));
     EXPECT_EQ(lib.rooms(), std::vector<std::string>{"mcCuarto"});
+    EXPECT_EQ(lib.stageY("mcCuarto"), 0);
+    lib.loadText("raised.json", R"({"symbols": {"mcCuartoAlto": {"room": true, "stageY": -76}}})");
+    EXPECT_EQ(lib.stageY("mcCuartoAlto"), -76);
+    EXPECT_EQ(lib.stageY("mcNada"), 0);
 }
 
 TEST(LoadFailure, AddsNoSymbolOfTheFailedCall) {

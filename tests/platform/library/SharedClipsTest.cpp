@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/library/ClipLibrary.h"
+#include "platform/library/SyncCheck.h"
 
 namespace platform {
 namespace {
@@ -56,6 +57,54 @@ TEST(SharedCharacters, EveryCharacterHasItsFacingsHeadFootprintAndTouchArea) {
     }
 }
 
+// The faces the rooms set on characters' heads.
+const char* const RoomExpressions[] = {"Normal", "Asustado", "Alegre", "Feliz", "Furioso",
+                                       "Asombrado", "Amargo", "Triste", "Asustado2"};
+
+TEST(SharedCharacters, EveryHeadHasEachExpressionTheRoomsSetWithAFaceOfItsOwn) {
+    for (const std::string& name : Characters) {
+        SCOPED_TRACE(name);
+        auto head = ChildClip(SharedLibrary().instantiateClip(name), "mcCabeza");
+        ASSERT_NE(head, nullptr);
+        for (const char* expression : RoomExpressions) {
+            ASSERT_GT(head->frameOfLabel(expression), 0) << expression;
+            // Each frame draws its features on top of the head itself.
+            head->gotoAndStop(expression);
+            EXPECT_GT(head->children().size(), 0u) << expression;
+        }
+    }
+}
+
+// The poses and animations the rooms put the playable characters and the girl in; those played and
+// waited for report their end.
+TEST(SharedCharacters, PlayableCharactersHaveThePosesTheRoomsPlay) {
+    struct Case {
+        const char* character;
+        std::vector<const char*> poses;
+        std::vector<const char*> synced;
+    };
+    const Case cases[] = {
+        {"mcVukoFennic",
+         {"AgachaPerfil", "EstiraManoEspalda", "EstiraManoPerfil", "MiraObjetoRobotPayaso", "AgarraObjetoRobotPayaso",
+          "PoneChipRobot2"},
+         {"PoneChipRobot", "ApretaControlManoRobot"}},
+        {"mcVukoRobot",
+         {"AgachaPerfil", "AgachaPerfil_I", "AgachaPerfil_D", "AgachaEspalda", "EstiraManoEspalda", "EstiraManoPerfil_I",
+          "EstiraManoPerfil_D", "ArribaBanca", "PoneDisfrazArbol", "SerruchaArbol2"},
+         {"TiraMasaArbol", "SerruchaArbol", "EntraBarril", "SubeBancaTrampa", "PoneGanchoTrampa", "PoneMunecoTrampa",
+          "BajaBancaTrampaHotel"}},
+        {"mcGanadora", {"EstiraBrazos", "Stand_Lateral@Gato", "Walk_Front@Gato"}, {"RecibeGato"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        auto clip = SharedLibrary().instantiateClip(c.character);
+        for (const char* pose : c.poses) EXPECT_GT(clip->frameOfLabel(pose), 0) << pose;
+        std::vector<SyncPlay> plays;
+        for (const char* pose : c.synced) plays.push_back({"shared", c.character, pose});
+        for (const std::string& problem : CheckSyncPlays(SharedLibrary(), plays)) ADD_FAILURE() << problem;
+    }
+}
+
 TEST(SharedCharacters, WalkCyclesReachTheNextLabelAndAliasesHaveTheirOwnFrames) {
     auto girl = SharedLibrary().instantiateClip("mcGanadora");
     for (const char* label : {"Stand_Front@Gato", "Walk_Front@Gato", "Walk_Back@Gato", "Walk_Lateral@Gato"})
@@ -73,6 +122,10 @@ TEST(SharedCharacters, ConditionalPartsOfTheTableStartHidden) {
         ASSERT_NE(part, nullptr) << c.part;
         EXPECT_FALSE(part->visible()) << c.part;
     }
+    // The delivery man's cap is worn until the uniform is put on, so it starts shown.
+    auto cap = Child(ChildClip(SharedLibrary().instantiateClip("mcRepartidor"), "mcCabeza"), "mcDisfrazSombreroRepartidorPerfil");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(cap->visible());
 }
 
 std::shared_ptr<Clip> GameFrameRoot() {
@@ -86,7 +139,9 @@ TEST(SharedScreens, TheGameFrameHasEveryRootChildThatPlayLooksUp) {
     std::vector<std::string> names = {"mcDialogWindow", "mcPopUp",   "mcPopUp2",     "mcMenuInv", "mcMenuScene",
                                       "mcFondoInventario", "mcMsgInvBorde", "mcPerdiste", "mcScreen", "mcFondo",
                                       "mcExit",         "mcSetupGame", "mcSkipIntroText", "mcTimer", "mcTimer2",
-                                      "mcGlobalDrag",   "txtLog"};
+                                      "mcGlobalDrag",   "txtLog", "mcHintButton", "mcIntroHint", "mcViewHint",
+                                      "mcLoadingReward", "mcNoInternet", "mcAdIntro", "mcTestAd", "mcXFiles",
+                                      "mcIngresoCodigo", "mcBlackFade"};
     for (int n = 1; n <= 28; ++n) names.push_back("mcBox" + std::to_string(n));
     for (const std::string& name : names) EXPECT_NE(Child(root, name), nullptr) << name;
 }
@@ -103,6 +158,32 @@ TEST(SharedScreens, InventoryBoxesCarryTheirPartsInTwoRows) {
         EXPECT_EQ(box->y(), Child(root, n <= 14 ? "mcBox1" : "mcBox15")->y());
     }
     EXPECT_GT(Child(root, "mcBox15")->y(), Child(root, "mcBox1")->y());
+}
+
+TEST(SharedScreens, TheHintAdvertTextAndCodeWindowsHaveTheControlsTheirTapsFind) {
+    auto root = GameFrameRoot();
+    struct Case {
+        const char* window;
+        std::vector<std::string> parts;
+    };
+    std::vector<std::string> pad = {"txtCodigo", "btnAceptarTablero", "btnLimpiarTablero", "mcCloseScreen"};
+    for (int digit = 0; digit <= 9; ++digit) pad.push_back("btnNum" + std::to_string(digit));
+    const Case cases[] = {{"mcIntroHint", {"mcHint", "mcVolver"}},
+                          {"mcViewHint", {"mcHints", "mcAux"}},
+                          {"mcNoInternet", {"mcVolver"}},
+                          {"mcTestAd", {"mcCompleted", "mcClose", "mcTextoRewarded"}},
+                          {"mcXFiles", {"txtTexto1"}},
+                          {"mcIngresoCodigo", pad}};
+    for (const Case& c : cases) {
+        auto window = Child(root, c.window);
+        ASSERT_NE(window, nullptr) << c.window;
+        EXPECT_FALSE(window->visible()) << c.window;
+        for (const std::string& part : c.parts) EXPECT_NE(Child(window, part), nullptr) << c.window << "." << part;
+    }
+    // The hint view turns its pages by the child of its hint clip.
+    auto hints = ChildClip(Child(root, "mcViewHint"), "mcHints");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Clip>(hints->getChildAt(0)), nullptr);
 }
 
 TEST(SharedScreens, EveryWayOfLosingHasAFrameWithPictureMessageAndClose) {

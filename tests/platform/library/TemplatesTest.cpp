@@ -151,6 +151,114 @@ TEST(CharacterTemplate, HeadCarriesTheExpressions) {
     EXPECT_TRUE(lib.has("mcNino/mcCabeza"));
 }
 
+// Whether the clip's drawing (its visible parts) covers a point of its own space.
+bool Covers(const Clip& clip, double x, double y) {
+    return clip.hitTestPoint(x, y, true);
+}
+
+constexpr const char* DrawnDuck = R"({"symbols": {"mcPato": {"template": "character", "captions": false,
+    "size": [40, 100], "drawnFacing": "RIGHT",
+    "body": {"Front": [{"rect": [-10, -60, 20, 40], "fill": "#FFFFFF"}], "Lateral": [{"rect": [0, -60, 30, 40], "fill": "#FFFFFF"}]},
+    "legs": {"Front": [[{"rect": [-8, -20, 4, 20], "fill": "#F39C12"}], [{"rect": [4, -20, 4, 20], "fill": "#F39C12"}]]},
+    "cover": {"Back": [{"circle": [0, -84, 16], "fill": "#000000"}]},
+    "poses": [{"label": "Agacha_I", "facing": "Lateral_I", "shapes": [{"rect": [30, -30, 6, 30], "fill": "#000000"}]}]}}})";
+
+TEST(CharacterTemplate, OwnDrawingsTakeThePlaceOfThePlainFigure) {
+    ClipLibrary lib;
+    lib.loadText("t.json", DrawnDuck);
+    auto duck = lib.instantiateClip("mcPato");
+    EXPECT_TRUE(Covers(*duck, 0, -40));
+    EXPECT_TRUE(Covers(*duck, -6, -10));   // a leg
+    EXPECT_FALSE(Covers(*duck, -16, -40));  // where the plain box would be
+    // The back has no drawing of its own and takes the front's.
+    duck->gotoAndStop("Stand_Back");
+    EXPECT_TRUE(Covers(*duck, 0, -40));
+    duck->gotoAndStop("Stand_Lateral");
+    EXPECT_TRUE(Covers(*duck, 20, -40));
+    EXPECT_FALSE(Covers(*duck, -6, -40));
+    // Seen from the other side, the side view and the pose's own shapes are mirrored.
+    duck->gotoAndStop("Agacha_I");
+    EXPECT_TRUE(Covers(*duck, -20, -40));
+    EXPECT_TRUE(Covers(*duck, -33, -10));
+    EXPECT_FALSE(Covers(*duck, 33, -10));
+}
+
+TEST(CharacterTemplate, AWalkLiftsEachLegInTurn) {
+    ClipLibrary lib;
+    lib.loadText("t.json", DrawnDuck);
+    auto duck = lib.instantiateClip("mcPato");
+    duck->gotoAndStop("Walk_Front");
+    EXPECT_FALSE(Covers(*duck, -6, -1));
+    EXPECT_TRUE(Covers(*duck, 6, -1));
+    duck->gotoAndStop(duck->frameOfLabel("Walk_Front") + 1);
+    EXPECT_TRUE(Covers(*duck, -6, -1));
+    EXPECT_FALSE(Covers(*duck, 6, -1));
+}
+
+// The back of the head is drawn over the face, in the back views only.
+TEST(CharacterTemplate, ACoverLiesOverTheHeadInItsFacing) {
+    ClipLibrary lib;
+    lib.loadText("t.json", DrawnDuck);
+    auto duck = lib.instantiateClip("mcPato");
+    auto coveredAbove = [&] {
+        bool afterHead = false;
+        for (const auto& child : duck->children()) {
+            if (child->name() == "mcCabeza") afterHead = true;
+            else if (afterHead && child->name().empty() && child->hitTestPoint(0, -84, true)) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(coveredAbove());
+    duck->gotoAndStop("Walk_Back");
+    EXPECT_TRUE(coveredAbove());
+    duck->gotoAndStop("Stand_Front");
+    duck->gotoAndStop("Stand_Back");
+    EXPECT_TRUE(coveredAbove());
+}
+
+TEST(CharacterTemplate, EachExpressionDrawsItsFaceOnTheHeadItGives) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcNino": {"template": "character", "captions": false,
+        "headShapes": [{"rect": [-20, -10, 40, 20], "fill": "#FFCC99"}], "face": {"eyes": [-8, 8, -2], "eyeSize": 2, "mouth": [0, 6, 10]},
+        "expressions": ["Normal", "Asustado", "Alegre", "Triste", "Dormido"],
+        "headChildren": [{"name": "mcGorra", "shapes": [{"rect": [-20, -16, 40, 6], "fill": "#C62828"}]}]}}})");
+    auto boy = lib.instantiateClip("mcNino");
+    auto head = std::dynamic_pointer_cast<Clip>(boy->getChildByName("mcCabeza"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_DOUBLE_EQ(head->graphics().bounds().width, 40);
+    EXPECT_NE(head->getChildByName("mcGorra"), nullptr);
+    auto face = [&](const std::string& expression) {
+        EXPECT_TRUE(head->gotoAndStop(expression));
+        Rect r;
+        for (const auto& child : head->children())
+            if (child->name().empty()) r = child->getBounds(head.get());
+        return r;
+    };
+    Rect normal = face("Normal"), scared = face("Asustado"), glad = face("Alegre"), sad = face("Triste");
+    EXPECT_GT(normal.width, 16);  // both eyes, 8 either side of the middle
+    // Raised brows and an open mouth make the scared face taller; the sad one has brows, the plain none.
+    EXPECT_GT(scared.height, normal.height);
+    EXPECT_LT(sad.top(), normal.top());
+    EXPECT_NE(glad.height, normal.height);
+    // A name the template does not know looks plain.
+    Rect unknown = face("Dormido");
+    EXPECT_DOUBLE_EQ(unknown.width, normal.width);
+    EXPECT_DOUBLE_EQ(unknown.height, normal.height);
+}
+
+TEST(PropTemplate, AStretchDrawnWithItsOwnShapesHasNoBox) {
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcMuneco": {"template": "pickup", "captions": false, "size": [22, 30],
+        "graph": {"Normal": {"frames": 1, "shapes": [{"circle": [11, 15, 5], "fill": "#D08A3A"}]}, "ConSoga": 2}}}})");
+    auto doll = lib.instantiateClip("mcMuneco");
+    auto graph = std::dynamic_pointer_cast<Clip>(doll->getChildByName("mcGraph"));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(Covers(*graph, 11, 15));
+    EXPECT_FALSE(Covers(*graph, 2, 2));
+    graph->gotoAndStop("ConSoga");
+    EXPECT_TRUE(Covers(*graph, 2, 2));
+}
+
 TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
     ClipLibrary lib;
     lib.loadText("t.json", R"({"symbols": {"mcLlave": {"template": "pickup", "size": [40, 20], "captions": false,
@@ -169,12 +277,14 @@ TEST(PickupTemplate, DrawingIsALabelledClipAndRolesAreHidden) {
     EXPECT_DOUBLE_EQ(box.y + box.height / 2, 50);
     key->gotoAndStop("Inventory");
     EXPECT_NE(key->getChildByName("mcGraph"), nullptr);
-    // In a box the picture is only its drawing: the inventory stretches it to the box by its bounds.
+    // In a box the picture is only its drawing, in a square around it: the inventory stretches it
+    // to the box by its bounds, and so keeps its proportions.
     EXPECT_EQ(key->getChildByName("mcTarget"), nullptr);
     EXPECT_EQ(key->getChildByName("mcBase"), nullptr);
     Rect drawn = key->getBounds(key.get());
     EXPECT_DOUBLE_EQ(drawn.width, 40);
-    EXPECT_DOUBLE_EQ(drawn.height, 20);
+    EXPECT_DOUBLE_EQ(drawn.height, 40);
+    EXPECT_DOUBLE_EQ(drawn.y, -10);
 }
 
 // Walks go to the origin of the walk-to mark and scene changes put the hero at its box's centre:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -147,6 +149,34 @@ TEST(HttpClient, UnwritableFolderAnswersWithAnError) {
     http.get("https://a/", nullptr, [&](const std::string& r) { error = r; });
     http.pump();
     EXPECT_NE(error.find("https://a/"), std::string::npos) << error;
+}
+
+// A line end in a URL would forge a second request line in the request file: such URLs are refused
+// as the link opener refuses them, and no file is written.
+TEST(HttpClient, AUrlWithAControlCharacterIsRefusedAndNoRequestIsWritten) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "adventure-http-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const fs::path folder = pattern;
+    FileHttpClient http(folder);
+    for (const std::string url : {std::string("https://a/x\nGET https://evil/"), std::string("https://a/\r"),
+                                  std::string("https://a/\x7f"), std::string("https://a/\0b", 12)}) {
+        std::string error;
+        bool done = false;
+        http.get(url, [&](const std::string&) { done = true; }, [&](const std::string& r) { error = r; });
+        http.pump();
+        EXPECT_FALSE(done);
+        EXPECT_NE(error.find("request refused: control character"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    bool done = false;
+    http.get("https://a/?q=1", [&](const std::string&) { done = true; }, nullptr);
+    http.pump();
+    EXPECT_TRUE(done);
+    std::ifstream in(folder / "request-1.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "GET https://a/?q=1\n");
+    fs::remove_all(folder);
 }
 
 TEST(Reachability, OfflineByDefaultAndRaisesOnlyChanges) {

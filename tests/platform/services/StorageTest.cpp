@@ -168,6 +168,17 @@ TEST_P(StorageTest, PermissionIsAnsweredLaterWithYes) {
     EXPECT_EQ(storage->pump(), 0);
 }
 
+TEST_P(StorageTest, FoldersAreSyncedAndFilesSizedWithoutReading) {
+    ASSERT_TRUE(storage->makeFolders("slot"));
+    ASSERT_TRUE(storage->writeText("slot/a.txt", "12345"));
+    EXPECT_TRUE(storage->syncFolder("slot"));
+    EXPECT_TRUE(storage->syncFolder(""));
+    EXPECT_FALSE(storage->syncFolder("nowhere"));
+    EXPECT_FALSE(storage->syncFolder("../up"));
+    EXPECT_EQ(storage->fileSize("slot/a.txt").value(), 5u);
+    EXPECT_FALSE(storage->fileSize("slot/b.txt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, StorageTest, ::testing::Values(Kind::Folder, Kind::Memory),
                          [](const auto& info) { return info.param == Kind::Folder ? "Folder" : "Memory"; });
 

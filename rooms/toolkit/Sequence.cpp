@@ -1,0 +1,344 @@
+#include "rooms/toolkit/Sequence.h"
+
+#include "engine/model/Friend.h"
+#include "engine/model/Task.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+engine::Task* Sequence::Step(const std::string& name, const std::string& type, const std::string& subtype,
+                             const std::string& value, const std::string& previous) {
+    return sequence_.AddAction(name, type, subtype, engine::Value(value), previous);
+}
+
+engine::Task* Sequence::ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
+                                 const std::string& item, const std::string& previous) {
+    engine::Task* task = Step(name, "ITEM", subtype, value, previous);
+    task->ItemName = engine::Value(item);
+    return task;
+}
+
+engine::Task* Sequence::Launch(const std::string& name, const std::string& type, const std::string& subtype,
+                               const std::string& value, const std::string& item, const std::string& sequence,
+                               const std::string& previous) {
+    engine::Task* task = Step(name, type, subtype, value, previous);
+    task->ItemName = engine::Value(item);
+    task->FriendToLunch = engine::Value(sequence);
+    return task;
+}
+
+// ---- Flow
+
+engine::Task* Sequence::Dummy(const std::string& name, const std::string& previous, int frames) {
+    engine::Task* task = Step(name, "DUMMY", "", "", previous);
+    if (frames > 0) task->StepFrames = frames;
+    return task;
+}
+
+engine::Task* Sequence::Launcher(const std::string& name, const std::string& previous) {
+    return Step(name, "LUNCHER", "", "", previous);
+}
+
+engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<std::string> branches) {
+    engine::Task* join = Launcher(name);
+    for (const std::string& branch : branches) join->AddOrPrevious(branch);
+    return join;
+}
+
+engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
+    engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
+    for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
+    return decide;
+}
+
+engine::Task* Sequence::AddFlag(const std::string& name, const std::string& flags, const std::string& previous) {
+    return Step(name, "ACTION", "ADD", flags, previous);
+}
+
+engine::Task* Sequence::DropFlag(const std::string& name, const std::string& flags, const std::string& previous) {
+    return Step(name, "ACTION", "DROP", flags, previous);
+}
+
+engine::Task* Sequence::Delay(const std::string& name, const std::string& item, const std::string& sequence,
+                              const std::string& previous, const std::string& units) {
+    return Launch(name, "DELAY", "", units, item, sequence, previous);
+}
+
+engine::Task* Sequence::FreeFlowStart(const std::string& name, const std::string& item, const std::string& sequence,
+                                      const std::string& previous) {
+    return Launch(name, "FREE_FLOW", "START", "", item, sequence, previous);
+}
+
+engine::Task* Sequence::FreeFlowEnd(const std::string& name, const std::string& item, const std::string& sequence,
+                                    const std::string& previous) {
+    return Launch(name, "FREE_FLOW", "END", "", item, sequence, previous);
+}
+
+engine::Task* Sequence::Dialog(const std::string& name, const std::string& firstBlock, const std::string& previous) {
+    engine::Task* dialog = Step(name, "DIALOG", "", firstBlock, previous);
+    dialog->DialogFlagB = true;
+    dialog->DialogFlagA = false;
+    return dialog;
+}
+
+engine::Task* Sequence::OptionMenu(const std::string& name, std::initializer_list<Option> options,
+                                   const std::string& previous) {
+    engine::Task* menu = Step(name, "MENU_INVENTORY", "", "", previous);
+    for (const Option& option : options) {
+        const Text& text = room_.TextOf(option.Key);
+        AddTranslations(*menu->AddOption(text[0], option.Target), text);
+    }
+    return menu;
+}
+
+engine::Task* Sequence::TimerCheck(const std::string& name, const std::string& timer, double seconds,
+                                  const std::string& handler, bool ownRoomOnly) {
+    engine::Task* check = Step(name, "CHECK_EVENT", "TIMER", "", "");
+    check->EnableEventName = "ACTIVA_TIMER_" + timer;
+    check->DisableEventName = "DESACTIVA_TIMER_" + timer;
+    check->PauseEventName = "PAUSA_TIMER_" + timer;
+    check->TimerSeconds = seconds;
+    check->FriendToLunch = engine::Value(handler);
+    check->OnlyInOwnScene = ownRoomOnly;
+    return check;
+}
+
+engine::Task* Sequence::ZoneCheck(const std::string& name, const std::string& zone, const std::string& zoneClip,
+                                  const std::string& handler) {
+    engine::Task* check = Step(name, "CHECK_EVENT", "HIT_CHAR", "", "");
+    check->EnableEventName = "ACTIVA_CHECKZONE_" + zone;
+    check->DisableEventName = "DESACTIVA_CHECKZONE_" + zone;
+    check->HitClipName = zoneClip;
+    check->FriendToLunch = engine::Value(handler);
+    room_.NeedClip(zoneClip);
+    return check;
+}
+
+// ---- Speech and labels
+
+engine::Task* Sequence::Say(const std::string& name, const std::string& key, const std::string& previous,
+                            const std::string& speaker) {
+    const Text& text = room_.TextOf(key);
+    engine::Task* panel = Step(name, "PANEL", "0", text[0], previous);
+    AddTranslations(*panel, text);
+    if (!speaker.empty()) panel->ItemName = engine::Value(speaker);
+    return panel;
+}
+
+std::string Sequence::Conversation(const std::string& prefix, std::initializer_list<Line> lines, std::string previous) {
+    int n = 0;
+    for (const Line& line : lines) {
+        const std::string name = prefix + std::to_string(++n);
+        engine::Task* panel = Say(name, line.Key, previous, line.Speaker);
+        if (!line.Skippable) panel->Skippable = false;
+        previous = name;
+    }
+    return previous;
+}
+
+engine::Task* Sequence::Label(const std::string& name, const std::string& item, const std::string& key,
+                              const std::string& previous) {
+    const Text& text = room_.TextOf(key);
+    engine::Task* info = ItemTask(name, "INFO", text[0], item, previous);
+    AddTranslations(*info, text);
+    return info;
+}
+
+// ---- Items and clips
+
+engine::Task* Sequence::Pose(const std::string& name, const std::string& item, const std::string& label, int frames,
+                             const std::string& previous) {
+    engine::Task* pose = ItemTask(name, "GOTOANDSTOP", "", item, previous);
+    pose->FrameLabel = engine::Value(label);
+    if (frames > 0) pose->StepFrames = frames;
+    room_.NeedLabel(item, label);
+    return pose;
+}
+
+engine::Task* Sequence::PlaySync(const std::string& name, const std::string& item, const std::string& label,
+                                 const std::string& previous) {
+    engine::Task* play = ItemTask(name, "GOTOANDPLAY", "", item, previous);
+    play->FrameLabel = engine::Value(label);
+    play->SyncMode = "SYNC";
+    room_.NeedLabel(item, label);
+    return play;
+}
+
+engine::Task* Sequence::GraphFrame(const std::string& name, const std::string& item, const std::string& label,
+                                   const std::string& previous) {
+    room_.NeedLabel(item, label, "mcGraph");
+    return ItemTask(name, "GRAPH_FRAME", label, item, previous);
+}
+
+engine::Task* Sequence::Show(const std::string& name, const std::string& item, const std::string& previous) {
+    return ItemTask(name, "VISIBLE", "true", item, previous);
+}
+
+engine::Task* Sequence::Hide(const std::string& name, const std::string& item, const std::string& previous) {
+    return ItemTask(name, "VISIBLE", "false", item, previous);
+}
+
+engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
+    engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
+    show->MovieName = "mcBlockWalk";
+    return show;
+}
+
+engine::Task* Sequence::MaskStart(const std::string& name, const std::string& clip, const std::string& mask,
+                                  const std::string& previous) {
+    engine::Task* task = Step(name, "MASK", "START", clip, previous);
+    task->MovieName = mask;
+    room_.NeedClip(mask);
+    return task;
+}
+
+engine::Task* Sequence::MaskEnd(const std::string& name, const std::string& clip, const std::string& previous) {
+    return Step(name, "MASK", "END", clip, previous);
+}
+
+void Sequence::Gains(std::initializer_list<const char*> items, const std::string& previous) {
+    for (const char* item : items) Gain(std::string("GANA_") + item, item, previous);
+}
+
+engine::Task* Sequence::Gain(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* task = Step(name, "INVENTORY", "ITEM", "ADD", previous);
+    task->ItemName = engine::Value(item);
+    return task;
+}
+
+engine::Task* Sequence::Drop(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* task = Step(name, "INVENTORY", "ITEM", "DROP", previous);
+    task->ItemName = engine::Value(item);
+    return task;
+}
+
+// ---- Characters
+
+engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous) {
+    engine::Task* walk = Step(name, "WALK", "TARGET", "", previous);
+    walk->Position = engine::Value(facing);
+    room_.NeedTarget(sequence_);
+    return walk;
+}
+
+engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
+                               const std::string& previous, const std::string& walker) {
+    engine::Task* walk = Step(name, "WALK", "MOVIE", "", previous);
+    walk->MovieName = guide;
+    walk->Position = engine::Value(facing);
+    if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
+    room_.NeedClip(guide);
+    return walk;
+}
+
+engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* walk = Step(name, "WALK", "ITEM", "", previous);
+    walk->ItemName = engine::Value(item);
+    return walk;
+}
+
+engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item, const std::string& guide,
+                               const std::string& previous) {
+    engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
+    move->ItemName = engine::Value(item);
+    move->MoveMode = "DIRECT";
+    move->GuideClipName = engine::Value(guide);
+    room_.NeedClip(guide);
+    return move;
+}
+
+engine::Task* Sequence::Face(const std::string& name, const std::string& facing, const std::string& previous,
+                             const std::string& who) {
+    engine::Task* turn = Step(name, "POSITION", "", facing, previous);
+    if (!who.empty()) turn->ItemName = engine::Value(who);
+    return turn;
+}
+
+engine::Task* Sequence::Expression(const std::string& name, const std::string& who, const std::string& label,
+                                   const std::string& previous) {
+    engine::Task* face = Step(name, "EXPRESION", "", label, previous);
+    face->ItemName = engine::Value(who);
+    room_.NeedLabel(who, label, "mcCabeza");
+    return face;
+}
+
+engine::Task* Sequence::LockExpression(const std::string& name, const std::string& who, const std::string& label,
+                                       const std::string& previous) {
+    engine::Task* lock = Step(name, "EXPRESION", "LOCK", label, previous);
+    lock->CharacterName = who;
+    room_.NeedLabel(who, label, "mcCabeza");
+    return lock;
+}
+
+engine::Task* Sequence::UnlockExpression(const std::string& name, const std::string& who, const std::string& previous) {
+    engine::Task* unlock = Step(name, "EXPRESION", "UNLOCK", "", previous);
+    unlock->CharacterName = who;
+    return unlock;
+}
+
+engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
+                                  const std::string& previous) {
+    engine::Task* task = Step(name, "CHARACTER", "WALK_ALIAS", alias, previous);
+    task->CharacterMovieName = engine::Value(clip);
+    // An alias needs at least its side stand and its walk towards the player.
+    if (!alias.empty())
+        for (const char* pose : {"Stand_Lateral@", "Walk_Front@"})
+            NamedClips().push_back({room_.SceneId(), clip, name, pose + alias});
+    return task;
+}
+
+engine::Task* Sequence::MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
+                                     const std::string& previous) {
+    engine::Task* move = Step(name, "CHARACTER", "CHANGE_SCENE", "", previous);
+    move->CharacterMovieName = engine::Value(clip);
+    move->SceneName = engine::Value(scene);
+    return move;
+}
+
+engine::Task* Sequence::RestrictInput(const std::string& name, const InputRestriction& restriction,
+                                     const std::string& previous) {
+    engine::Task* task = Step(name, "MOUSE_STATE", "DISABLED", "", previous);
+    task->WalkBlocked = restriction.WalkBlocked;
+    task->MenuSceneBlocked = restriction.MenuSceneBlocked;
+    task->EnabledMenuItems = restriction.EnabledMenuItems;
+    task->InventoryBlocked = restriction.InventoryBlocked;
+    task->SceneDragBlocked = restriction.SceneDragBlocked;
+    task->EnabledSceneDragItems = restriction.EnabledSceneDragItems;
+    task->InventoryDragBlocked = restriction.InventoryDragBlocked;
+    return task;
+}
+
+engine::Task* Sequence::FreeInput(const std::string& name, const std::string& previous) {
+    return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
+}
+
+// ---- Scenes, sounds and endings
+
+engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& destination,
+                                    const std::string& arrival, const std::string& arrivalFacing,
+                                    const std::string& previous) {
+    engine::Task* change = Step(name, "SCENE", "CHANGE", destination, previous);
+    change->SceneName = engine::Value(destination);
+    change->MovieName = arrival;
+    change->Position = engine::Value(arrivalFacing);
+    change->UseSceneFade = false;
+    if (!arrival.empty()) NamedClips().push_back({destination, arrival, name});
+    return change;
+}
+
+engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
+    engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
+    play->SoundName = engine::Value(sound);
+    return play;
+}
+
+engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
+                                  const std::string& previous) {
+    engine::Task* popup = Step(name, "SCREEN", "", "", previous);
+    popup->MovieName = "mcPerdiste";
+    popup->FrameLabel = engine::Value(loss);
+    Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
+    return popup;
+}
+
+}  // namespace rooms

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace engine {
+class Friend;
+class Task;
+}  // namespace engine
+
+namespace rooms {
+
+class RoomKit;
+
+// One row of a "CONDITIONAL": its condition and the sibling task it leads to.
+struct Branch {
+    std::string Condition;
+    std::string Target;
+};
+
+// One speech panel of a conversation: its text, its speaker ("" for the current character) and
+// whether a tap may close it.
+struct Line {
+    std::string Key;
+    std::string Speaker = "";
+    bool Skippable = true;
+};
+
+// One option of an option menu: the text it shows and the sibling task it starts.
+struct Option {
+    std::string Key;
+    std::string Target;
+};
+
+// What a "MOUSE_STATE" "DISABLED" takes from the player; the lists are ";"-lists of item ids.
+struct InputRestriction {
+    bool WalkBlocked = false;
+    bool MenuSceneBlocked = false;
+    std::string EnabledMenuItems = "";
+    bool InventoryBlocked = false;
+    bool SceneDragBlocked = false;
+    std::string EnabledSceneDragItems = "";
+    bool InventoryDragBlocked = false;
+
+    // No walking and no drops on the room; only `arrows` take taps; the inventory stays usable.
+    static InputRestriction ArrowsOnly(const std::string& arrows) { return {true, true, arrows, false, true, "", false}; }
+    // No input at all.
+    static InputRestriction AllLocked() { return {true, true, "", true, true, "", true}; }
+};
+
+// A sequence of a room's item, declared task by task. Each verb is one task record under the name
+// the room gives it (task names are saved), after `previous`; clips and labels a verb names are
+// recorded for the room lint. It only declares: what a task does is the engine's.
+class Sequence {
+public:
+    Sequence(RoomKit& room, engine::Friend& sequence) : room_(room), sequence_(sequence) {}
+
+    engine::Friend& Record() const { return sequence_; }
+
+    // Any task, with the fields rooms set most.
+    engine::Task* Step(const std::string& name, const std::string& type, const std::string& subtype,
+                       const std::string& value, const std::string& previous);
+
+    // ---- Flow
+    // "DUMMY": an entry or a join; with `frames`, a wait of that many frames once it is reached.
+    engine::Task* Dummy(const std::string& name, const std::string& previous, int frames = 0);
+    // "LUNCHER": a branch's entry, started by name (previous "") or after `previous`.
+    engine::Task* Launcher(const std::string& name, const std::string& previous = "");
+    // "LUNCHER" that starts as soon as any of `branches` is done.
+    engine::Task* JoinAny(const std::string& name, std::initializer_list<std::string> branches);
+    // "CONDITIONAL": the first row whose condition holds names the task that runs next.
+    engine::Task* Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous);
+    // "ACTION" "ADD" and "DROP" of a ";"-list of progress flags.
+    engine::Task* AddFlag(const std::string& name, const std::string& flags, const std::string& previous);
+    engine::Task* DropFlag(const std::string& name, const std::string& flags, const std::string& previous);
+    // "DELAY" "0": `sequence` of `item` (this room's delay item or another room's) starts once the
+    // foreground sequence is over.
+    engine::Task* Delay(const std::string& name, const std::string& item, const std::string& sequence,
+                        const std::string& previous, const std::string& units = "0");
+    // "FREE_FLOW" "START" and "END" of a background sequence of `item`.
+    engine::Task* FreeFlowStart(const std::string& name, const std::string& item, const std::string& sequence,
+                                const std::string& previous);
+    engine::Task* FreeFlowEnd(const std::string& name, const std::string& item, const std::string& sequence,
+                              const std::string& previous);
+    // "DIALOG": plays the dialogue that begins at the block `firstBlock`, dialogues locked, no voices.
+    engine::Task* Dialog(const std::string& name, const std::string& firstBlock, const std::string& previous);
+    // "MENU_INVENTORY": the option menu, each option's text in every language.
+    engine::Task* OptionMenu(const std::string& name, std::initializer_list<Option> options,
+                             const std::string& previous);
+
+    // "CHECK_EVENT" "TIMER": `seconds` timer seconds after the flag "ACTIVA_TIMER_" + `timer` is
+    // raised, `handler` of this sequence's item starts; "PAUSA_TIMER_" and "DESACTIVA_TIMER_" pause and
+    // stop it. `ownRoomOnly` false lets it count in every room.
+    engine::Task* TimerCheck(const std::string& name, const std::string& timer, double seconds,
+                             const std::string& handler, bool ownRoomOnly = true);
+    // "CHECK_EVENT" "HIT_CHAR": once "ACTIVA_CHECKZONE_" + `zone` is raised, the hero stepping on the
+    // room's clip `zoneClip` starts `handler`; "DESACTIVA_CHECKZONE_" + `zone` disarms it.
+    engine::Task* ZoneCheck(const std::string& name, const std::string& zone, const std::string& zoneClip,
+                            const std::string& handler);
+
+    // ---- Speech and labels
+    // "PANEL" "0": the text of `key` in every language, said by `speaker` ("" the current character).
+    engine::Task* Say(const std::string& name, const std::string& key, const std::string& previous,
+                      const std::string& speaker = "");
+    // Panels named `prefix` 1, 2, ..., each said when the one before closes; returns the last name.
+    std::string Conversation(const std::string& prefix, std::initializer_list<Line> lines, std::string previous);
+    // "ITEM" "INFO": the item's label becomes the text of `key` in every language.
+    engine::Task* Label(const std::string& name, const std::string& item, const std::string& key,
+                        const std::string& previous);
+
+    // ---- Items and clips
+    // "ITEM" "GOTOANDSTOP" on `label`, held `frames` frames (0: none) before the sequence goes on.
+    engine::Task* Pose(const std::string& name, const std::string& item, const std::string& label, int frames,
+                       const std::string& previous);
+    // "ITEM" "GOTOANDPLAY" "SYNC": plays `label` on `item` and goes on when it ends.
+    engine::Task* PlaySync(const std::string& name, const std::string& item, const std::string& label,
+                           const std::string& previous);
+    // "ITEM" "GRAPH_FRAME": the item's drawing shows `label` (an inventory item's look).
+    engine::Task* GraphFrame(const std::string& name, const std::string& item, const std::string& label,
+                             const std::string& previous);
+    // "ITEM" "VISIBLE" true and false.
+    engine::Task* Show(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* Hide(const std::string& name, const std::string& item, const std::string& previous);
+    // "MOVIE" "VISIBLE" true on the current scene's "mcBlockWalk"; after a scene change in the same
+    // step, the new room's.
+    engine::Task* ShowWalkBlock(const std::string& name, const std::string& previous);
+    // "MASK" "START" puts `mask` over `clip`; "END" takes it off.
+    engine::Task* MaskStart(const std::string& name, const std::string& clip, const std::string& mask,
+                            const std::string& previous);
+    engine::Task* MaskEnd(const std::string& name, const std::string& clip, const std::string& previous);
+    // "INVENTORY" "ITEM" "ADD" of each item, each named "GANA_" + its id, side by side after `previous`.
+    void Gains(std::initializer_list<const char*> items, const std::string& previous);
+    // "INVENTORY" "ITEM" "ADD" and "DROP".
+    engine::Task* Gain(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* Drop(const std::string& name, const std::string& item, const std::string& previous);
+
+    // ---- Characters
+    // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.
+    engine::Task* WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous);
+    // "WALK" "MOVIE": `walker` (a character's clip; "" the current character) to the guide clip
+    // `guide` of the room, ending facing `facing`.
+    engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
+                         const std::string& previous, const std::string& walker = "");
+    // "WALK" "ITEM": to the item.
+    engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
+    // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking.
+    engine::Task* MoveTo(const std::string& name, const std::string& item, const std::string& guide,
+                         const std::string& previous);
+    // "POSITION": `who` ("" the current character) stands facing `facing`.
+    engine::Task* Face(const std::string& name, const std::string& facing, const std::string& previous,
+                       const std::string& who = "");
+    // "EXPRESION": `who`'s head shows `label`; "LOCK" keeps it through later changes; "UNLOCK" frees it.
+    engine::Task* Expression(const std::string& name, const std::string& who, const std::string& label,
+                             const std::string& previous);
+    engine::Task* LockExpression(const std::string& name, const std::string& who, const std::string& label,
+                                 const std::string& previous);
+    engine::Task* UnlockExpression(const std::string& name, const std::string& who, const std::string& previous);
+    // "CHARACTER" "WALK_ALIAS": the character of clip `clip` walks and stands with its `alias` poses
+    // ("" its own again).
+    engine::Task* WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
+                            const std::string& previous);
+    // "CHARACTER" "CHANGE_SCENE": the character of clip `clip` moves to the room `scene`.
+    engine::Task* MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
+                                const std::string& previous);
+    // "MOUSE_STATE" "DISABLED" with the restrictions of `profile`, and "ENABLED", which lifts them all.
+    engine::Task* RestrictInput(const std::string& name, const InputRestriction& restriction,
+                                const std::string& previous);
+    engine::Task* FreeInput(const std::string& name, const std::string& previous);
+
+    // ---- Scenes, sounds and endings
+    // "SCENE" "CHANGE" without a fade to `destination`, arriving at `arrival` (a clip path in that
+    // room, "" where the hero stands) facing `arrivalFacing`.
+    engine::Task* ChangeScene(const std::string& name, const std::string& destination, const std::string& arrival,
+                              const std::string& arrivalFacing, const std::string& previous);
+    // "SOUND" "PLAY" of a sound of the sound list, once.
+    engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
+    // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is
+    // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Returns the popup.
+    engine::Task* LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
+                             const std::string& previous);
+
+private:
+    engine::Task* ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
+                           const std::string& item, const std::string& previous);
+    engine::Task* Launch(const std::string& name, const std::string& type, const std::string& subtype,
+                         const std::string& value, const std::string& item, const std::string& sequence,
+                         const std::string& previous);
+
+    RoomKit& room_;
+    engine::Friend& sequence_;
+};
+
+}  // namespace rooms

@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/model/Builder.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Task.h"
+#include "engine/ui/DialogManager.h"
+#include "engine/ui/DialogNode.h"
+#include "engine/ui/UiService.h"
+#include "platform/display/Clip.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace {
+
+engine::ClipPtr NewClip(const std::string& name, int frames = 1, std::vector<std::pair<std::string, int>> labels = {}) {
+    auto clip = std::make_shared<platform::Clip>(frames);
+    clip->setName(name);
+    for (const auto& [label, frame] : labels) clip->addLabel(label, frame);
+    return clip;
+}
+
+const rooms::TextTable& FixtureTexts() {
+    static const rooms::TextTable texts("CUARTO_PRUEBA",
+                                        {
+                                            {"HOLA", {"Hola", "Hello", "Olá", "Salut", "Hallo", "Ciao", "Привет"}},
+                                            {"LLAVE", {"Llave", "Key", "Chave", "Clé", "Schlüssel", "Chiave", "Ключ"}},
+                                        });
+    return texts;
+}
+
+// One small room: a hero whose head has expressions, a door whose drawing opens, a key lying on
+// the floor with its target point, an exit arrow and a guide point.
+struct KitWorld {
+    engine::Engine E;
+    engine::Builder Api{E};
+    std::unique_ptr<rooms::RoomKit> Room;
+    engine::Item* Key = nullptr;
+
+    KitWorld() {
+        E.Root = NewClip("root");
+        engine::ClipPtr room = NewClip("mcCuartoPrueba");
+        engine::ClipPtr hero = NewClip("mcHeroe", 4, {{"Agacha", 2}});
+        hero->addChild(NewClip("mcCabeza", 2, {{"Triste", 2}}));
+        engine::ClipPtr door = NewClip("mcPuerta");
+        door->addChild(NewClip("mcGraph", 6, {{"Abre", 2}}));
+        engine::ClipPtr key = NewClip("mcLlaveInv");
+        key->addChild(NewClip("mcTarget"));
+        engine::ClipPtr arrow = NewClip("mcFlechaDerecha");
+        arrow->addChild(NewClip("mcTarget"));
+        for (const engine::ClipPtr& child : {hero, door, key, arrow, NewClip("mcGuia"), NewClip("mcWalkRange")})
+            room->addChild(child);
+        E.Root->addChild(room);
+        E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_PRUEBA", room));
+        rooms::NamedClips().clear();
+        Room = std::make_unique<rooms::RoomKit>(Api, "CUARTO_PRUEBA", FixtureTexts());
+        Room->Begin();
+        Room->SceneItems();
+        Room->Character("mcHeroe", "HEROE_CUARTO_PRUEBA");
+        Room->Add("mcPuerta", "PUERTA", "W", std::string(""));
+        Key = Room->Add("mcLlaveInv", "LLAVE_INV", "W", std::string(""));
+    }
+};
+
+struct NamedAs {
+    std::string Path;
+    std::string Label;
+};
+
+// A verb, the task record it declares and what it names for the lint.
+struct VerbCase {
+    const char* Verb;
+    std::function<engine::Task*(rooms::Sequence&)> Declare;
+    std::string Type, SubType, Value;
+    std::function<void(const engine::Task&)> Fields;
+    std::vector<NamedAs> Named;
+};
+
+std::string Text(const engine::Value& v) { return v.IsSet() ? v.ToText() : "<unset>"; }
+
+TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
+    using T = const engine::Task&;
+    const std::vector<VerbCase> cases = {
+        {"Dummy", [](rooms::Sequence& s) { return s.Dummy("ESPERA", "INICIO", 20); }, "DUMMY", "", "",
+         [](T t) { EXPECT_EQ(t.StepFrames, 20); }, {}},
+        {"Say", [](rooms::Sequence& s) { return s.Say("HABLA", "HOLA", "INICIO", "PUERTA"); }, "PANEL", "0", "Hola",
+         [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "PUERTA");
+             EXPECT_EQ(t.nMessages, 7);
+             EXPECT_EQ(t.Messages.Get(7), "Привет");
+         },
+         {}},
+        {"Label", [](rooms::Sequence& s) { return s.Label("INFO", "LLAVE_INV", "LLAVE", "INICIO"); }, "ITEM", "INFO",
+         "Llave", [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "LLAVE_INV");
+             EXPECT_EQ(t.Messages.Get(2), "Key");
+         },
+         {}},
+        {"Pose", [](rooms::Sequence& s) { return s.Pose("AGACHA", "CURRENT_CHARACTER", "Agacha", 10, "INICIO"); },
+         "ITEM", "GOTOANDSTOP", "", [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "CURRENT_CHARACTER");
+             EXPECT_EQ(Text(t.FrameLabel), "Agacha");
+             EXPECT_EQ(t.StepFrames, 10);
+         },
+         {}},  // the hero's poses are the lint's pose rule's
+        {"Pose of an item", [](rooms::Sequence& s) { return s.Pose("PRENDE", "PUERTA", "Abre", 0, "INICIO"); }, "ITEM",
+         "GOTOANDSTOP", "", [](T t) { EXPECT_EQ(t.StepFrames, 0); }, {{"mcPuerta.mcGraph", "Abre"}}},
+        {"PlaySync", [](rooms::Sequence& s) { return s.PlaySync("ABRE", "PUERTA", "Abre", "INICIO"); }, "ITEM",
+         "GOTOANDPLAY", "", [](T t) {
+             EXPECT_EQ(Text(t.FrameLabel), "Abre");
+             EXPECT_EQ(t.SyncMode, "SYNC");
+         },
+         {{"mcPuerta.mcGraph", "Abre"}}},
+        {"GraphFrame", [](rooms::Sequence& s) { return s.GraphFrame("CON_SOGA", "LLAVE_INV", "ConSoga", "INICIO"); },
+         "ITEM", "GRAPH_FRAME", "ConSoga", [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); },
+         {{"mcLlaveInv.mcGraph", "ConSoga"}}},
+        {"Hide", [](rooms::Sequence& s) { return s.Hide("OCULTA", "PUERTA", "INICIO"); }, "ITEM", "VISIBLE", "false",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
+        {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
+        {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
+         "DROP", [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
+        {"WalkTo", [](rooms::Sequence& s) { return s.WalkTo("CAMINA", "mcGuia", "LEFT", "INICIO", "mcHeroe"); }, "WALK",
+         "MOVIE", "", [](T t) {
+             EXPECT_EQ(t.MovieName, "mcGuia");
+             EXPECT_EQ(Text(t.Position), "LEFT");
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
+         },
+         {{"mcGuia", ""}}},
+        {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
+         "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
+        {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
+         [](T t) {
+             EXPECT_EQ(t.MoveMode, "DIRECT");
+             EXPECT_EQ(Text(t.GuideClipName), "mcGuia");
+         },
+         {{"mcGuia", ""}}},
+        {"Face", [](rooms::Sequence& s) { return s.Face("ORIENTA", "RIGHT", "INICIO", "PUERTA"); }, "POSITION", "",
+         "RIGHT", [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
+        {"Expression",
+         [](rooms::Sequence& s) { return s.Expression("TRISTE", "HEROE_CUARTO_PRUEBA", "Triste", "INICIO"); },
+         "EXPRESION", "", "Triste", [](T t) { EXPECT_EQ(Text(t.ItemName), "HEROE_CUARTO_PRUEBA"); },
+         {{"mcHeroe.mcCabeza", "Triste"}}},
+        {"LockExpression",
+         [](rooms::Sequence& s) { return s.LockExpression("TRISTE", "HEROE_CUARTO_PRUEBA", "Triste", "INICIO"); },
+         "EXPRESION", "LOCK", "Triste", [](T t) { EXPECT_EQ(t.CharacterName, "HEROE_CUARTO_PRUEBA"); },
+         {{"mcHeroe.mcCabeza", "Triste"}}},
+        {"WalkAlias", [](rooms::Sequence& s) { return s.WalkAlias("ALIAS", "mcHeroe", "Gato", "INICIO"); }, "CHARACTER",
+         "WALK_ALIAS", "Gato", [](T t) { EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe"); },
+         {{"mcHeroe", "Stand_Lateral@Gato"}, {"mcHeroe", "Walk_Front@Gato"}}},
+        {"Decide",
+         [](rooms::Sequence& s) { return s.Decide("DECIDE", {{"HAVE@ABRIO", "NADA"}, {"ELSE", "ABRE"}}, "INICIO"); },
+         "CONDITIONAL", "", "", [](T t) {
+             ASSERT_EQ(t.Conditions.size(), 2u);
+             EXPECT_EQ(t.Conditions[0]->Condition, "HAVE@ABRIO");
+             EXPECT_EQ(t.Conditions[1]->TargetTaskId, "ABRE");
+         },
+         {}},
+        {"AddFlag", [](rooms::Sequence& s) { return s.AddFlag("ADD_ABRIO", "ABRIO;HINT_ABRIO", "INICIO"); }, "ACTION",
+         "ADD", "ABRIO;HINT_ABRIO", nullptr, {}},
+        {"DropFlag", [](rooms::Sequence& s) { return s.DropFlag("DROP_ABRIO", "ABRIO", "INICIO"); }, "ACTION", "DROP",
+         "ABRIO", nullptr, {}},
+        {"Delay",
+         [](rooms::Sequence& s) { return s.Delay("INTRO", "DELAY_CUARTO_OTRO", "DELAY_CUARTO_OTRO_INTRO", "INICIO"); },
+         "DELAY", "", "0", [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "DELAY_CUARTO_OTRO");
+             EXPECT_EQ(Text(t.FriendToLunch), "DELAY_CUARTO_OTRO_INTRO");
+         },
+         {}},
+        {"FreeFlowStart",
+         [](rooms::Sequence& s) { return s.FreeFlowStart("COCINA", "DELAY_CUARTO_PRUEBA", "DELAY_COCINA", "INICIO"); },
+         "FREE_FLOW", "START", "", [](T t) { EXPECT_EQ(Text(t.FriendToLunch), "DELAY_COCINA"); }, {}},
+        {"FreeFlowEnd",
+         [](rooms::Sequence& s) { return s.FreeFlowEnd("NO_COCINA", "DELAY_CUARTO_PRUEBA", "DELAY_COCINA", "INICIO"); },
+         "FREE_FLOW", "END", "", [](T t) { EXPECT_EQ(Text(t.ItemName), "DELAY_CUARTO_PRUEBA"); }, {}},
+        {"Dialog", [](rooms::Sequence& s) { return s.Dialog("SALUDA_1", "SALUDA_1", "INICIO"); }, "DIALOG", "",
+         "SALUDA_1", [](T t) {
+             EXPECT_EQ(Text(t.BlockName), "SALUDA_1");
+             EXPECT_TRUE(t.DialogFlagB);
+             EXPECT_FALSE(t.DialogFlagA);
+         },
+         {}},
+        {"RestrictInput",
+         [](rooms::Sequence& s) {
+             return s.RestrictInput("BLOQUEA", rooms::InputRestriction::ArrowsOnly("FLECHA_DERECHA"), "INICIO");
+         },
+         "MOUSE_STATE", "DISABLED", "", [](T t) {
+             EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.SceneDragBlocked);
+             EXPECT_FALSE(t.InventoryBlocked || t.InventoryDragBlocked);
+             EXPECT_EQ(t.EnabledMenuItems, "FLECHA_DERECHA");
+         },
+         {}},
+        {"RestrictInput all",
+         [](rooms::Sequence& s) { return s.RestrictInput("BLOQUEA", rooms::InputRestriction::AllLocked(), "INICIO"); },
+         "MOUSE_STATE", "DISABLED", "", [](T t) {
+             EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.InventoryBlocked && t.SceneDragBlocked &&
+                         t.InventoryDragBlocked);
+             EXPECT_EQ(t.EnabledMenuItems, "");
+         },
+         {}},
+        {"FreeInput", [](rooms::Sequence& s) { return s.FreeInput("LIBERA", "INICIO"); }, "MOUSE_STATE", "ENABLED", "",
+         nullptr, {}},
+        {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
+         "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ChangeScene",
+         [](rooms::Sequence& s) {
+             return s.ChangeScene("A_CUARTO_OTRO", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "INICIO");
+         },
+         "SCENE", "CHANGE", "CUARTO_OTRO", [](T t) {
+             EXPECT_EQ(Text(t.SceneName), "CUARTO_OTRO");
+             EXPECT_EQ(t.MovieName, "mcFlechaIzquierda.mcTarget");
+             EXPECT_EQ(Text(t.Position), "RIGHT");
+             EXPECT_FALSE(t.UseSceneFade);
+         },
+         {}},  // the arrival point is named in the other room (below)
+        {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
+         "Pierde", [](T t) { EXPECT_EQ(Text(t.SoundName), "Pierde"); }, {}},
+        {"LoseScreen", [](rooms::Sequence& s) { return s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "INICIO"); },
+         "SCREEN", "", "", [](T t) {
+             EXPECT_EQ(t.MovieName, "mcPerdiste");
+             EXPECT_EQ(Text(t.FrameLabel), "Ruin1");
+             const engine::Task* music = t.OwnerFriend->FindAction("MUSICA");
+             ASSERT_NE(music, nullptr);
+             EXPECT_EQ(music->Type, "SCENE");
+             EXPECT_EQ(music->SubType, "RESUME_MUSIC");
+             EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
+         },
+         {}},
+    };
+    for (const VerbCase& c : cases) {
+        SCOPED_TRACE(c.Verb);
+        KitWorld world;
+        rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+        s.Dummy("INICIO", "START");
+        rooms::NamedClips().clear();
+        engine::Task* task = c.Declare(s);
+        ASSERT_NE(task, nullptr);
+        EXPECT_EQ(task->Type, c.Type);
+        EXPECT_EQ(task->SubType, c.SubType);
+        EXPECT_EQ(Text(task->val), c.Value);
+        EXPECT_EQ(task->AndPreviousIds, std::vector<std::string>{"INICIO"});
+        if (c.Fields) c.Fields(*task);
+        std::vector<NamedAs> named;
+        for (const rooms::NamedClip& n : rooms::NamedClips())
+            if (n.Scene == "CUARTO_PRUEBA") named.push_back({n.Path, n.Label});
+        ASSERT_EQ(named.size(), c.Named.size());
+        for (std::size_t n = 0; n < named.size(); ++n) {
+            EXPECT_EQ(named[n].Path, c.Named[n].Path);
+            EXPECT_EQ(named[n].Label, c.Named[n].Label);
+        }
+        EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+        EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
+    }
+}
+
+TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    s.ChangeScene("A_CUARTO_OTRO", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "START");
+    ASSERT_FALSE(rooms::NamedClips().empty());
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
+}
+
+// The exit walks to the arrow's own target ("WALK" "TARGET"), then changes the scene.
+TEST(RoomKit, AnExitWalksToTheArrowsTargetThenChangesTheScene) {
+    KitWorld world;
+    engine::Item* arrow = world.Room->Exit("mcFlechaDerecha", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "LEFT", "RIGHT");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->Friends.size(), 1u);
+    engine::Friend* tap = arrow->Friends.front();
+    ASSERT_EQ(tap->Tasks.size(), 2u);
+    const engine::Task& walk = *tap->Tasks[0];
+    EXPECT_EQ(arrow->Name, "FLECHA_DERECHA_CUARTO_PRUEBA");
+    EXPECT_EQ(walk.ID, "CAMINAR_FLECHA_DERECHA_CUARTO_PRUEBA");
+    EXPECT_EQ(walk.Type, "WALK");
+    EXPECT_EQ(walk.SubType, "TARGET");
+    EXPECT_EQ(Text(walk.Position), "LEFT");
+    EXPECT_EQ(tap->StartAction, &walk);
+    const engine::Task& change = *tap->Tasks[1];
+    EXPECT_EQ(change.ID, "A_CUARTO_OTRO");
+    EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{walk.ID});
+}
+
+TEST(RoomKit, AConversationChainsItsPanelsAndReturnsTheLast) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    const std::string last = s.Conversation("HABLA_", {{"HOLA"}, {"HOLA", "PUERTA", false}}, "START");
+    EXPECT_EQ(last, "HABLA_2");
+    const engine::Task* second = s.Record().FindAction("HABLA_2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->AndPreviousIds, std::vector<std::string>{"HABLA_1"});
+    EXPECT_EQ(Text(second->ItemName), "PUERTA");
+    EXPECT_FALSE(second->Skippable);
+    EXPECT_TRUE(s.Record().FindAction("HABLA_1")->Skippable);
+}
+
+TEST(RoomKit, ACheckIsDeclaredOutsideTheFlowAndRegisteredOnItsRoom) {
+    KitWorld world;
+    rooms::Sequence delay = world.Room->DelayItem();
+    engine::Task* timer = delay.TimerCheck("TIMER_ROBOT", "ROBOT", 4, "DELAY_CUARTO_PRUEBA_PIERDE", false);
+    engine::Task* zone = delay.ZoneCheck("CHECKZONE_RIO", "RIO", "mcGuia", "DELAY_CUARTO_PRUEBA_PIERDE");
+    EXPECT_EQ(timer->Type, "CHECK_EVENT");
+    EXPECT_EQ(timer->SubType, "TIMER");
+    EXPECT_EQ(timer->EnableEventName, "ACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->DisableEventName, "DESACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->PauseEventName, "PAUSA_TIMER_ROBOT");
+    EXPECT_EQ(timer->TimerSeconds, 4);
+    EXPECT_FALSE(timer->OnlyInOwnScene);
+    EXPECT_EQ(zone->SubType, "HIT_CHAR");
+    EXPECT_EQ(zone->EnableEventName, "ACTIVA_CHECKZONE_RIO");
+    EXPECT_EQ(zone->HitClipName, "mcGuia");
+    EXPECT_EQ(Text(zone->FriendToLunch), "DELAY_CUARTO_PRUEBA_PIERDE");
+    EXPECT_EQ(world.E.FindScene("CUARTO_PRUEBA")->nSceneTasks, 2);
+}
+
+TEST(RoomKit, TheStartAndTheDelayItemTakeTheirVariations) {
+    KitWorld world;
+    rooms::Sequence start = world.Room->StartGame(false);
+    start.Gains({"LLAVE_INV"}, "INICIO");
+    EXPECT_EQ(start.Record().FindAction("MUESTRA_BOTON_PISTA"), nullptr);
+    ASSERT_NE(start.Record().FindAction("GANA_LLAVE_INV"), nullptr);
+    rooms::Sequence intro = world.Room->DelayItem();
+    EXPECT_EQ(intro.Record().Name, "DELAY_CUARTO_PRUEBA_INTRO");
+    intro.Dummy("INICIO", "START");
+    EXPECT_EQ(intro.Record().nTasks, 1);
+    EXPECT_EQ(world.Room->DelaySequence("_PIERDE").Record().Name, "DELAY_CUARTO_PRUEBA_PIERDE");
+    rooms::SceneSwitches switches;
+    switches.CharacterSwitchEnabled = false;
+    EXPECT_FALSE(world.Room->Begin(switches)->CharacterSwitchEnabled);
+}
+
+TEST(RoomKit, ADelaySequenceBeforeTheDelayItemIsADeclarationError) {
+    KitWorld world;
+    rooms::Sequence lost = world.Room->DelaySequence("_PIERDE");
+    lost.Dummy("INICIO", "START");
+    ASSERT_EQ(world.E.DeclarationErrors().size(), 1u);
+    EXPECT_EQ(world.E.DeclarationErrors().front(), "CUARTO_PRUEBA: sequence DELAY_CUARTO_PRUEBA_PIERDE before the room's delay item");
+}
+
+TEST(RoomKit, ClipsHiddenWhenTheRoomIsBuiltAreNamedForTheLint) {
+    KitWorld world;
+    world.Room->HideClips({"mcGuia"});
+    EXPECT_FALSE(world.E.FindScene("CUARTO_PRUEBA")->FindClip("mcGuia")->visible());
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuia");
+}
+
+TEST(RoomKit, AnOptionMenuCarriesEachOptionInEveryLanguage) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    engine::Task* menu = s.OptionMenu("MENU", {{"HOLA", "SALUDA"}, {"LLAVE", "USA"}}, "START");
+    EXPECT_EQ(menu->Type, "MENU_INVENTORY");
+    ASSERT_EQ(menu->nOptions, 2);
+    EXPECT_EQ(menu->Options[2]->Text, "Llave");
+    EXPECT_EQ(menu->Options[2]->TargetTaskId, "USA");
+    EXPECT_EQ(menu->Options[2]->nMessages, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// A room's dialogue goes to the dialogue manager through the builder; the block keeps what the room
+// gives each line.
+TEST(RoomKit, ADialogueRegistersEachLineInEveryLanguage) {
+    KitWorld world;
+    world.E.UseUi(std::make_unique<engine::UiService>());
+    world.E.Ui().CreateDialogAdmin(NewClip("mcDialogWindow"), engine::Value());
+    ASSERT_NE(world.E.DialogAdmin, nullptr);
+    world.Room->Dialogue({
+        {"SALUDA_1", "MAIN", "HOLA", "SALUDA_2"},
+        {"SALUDA_2", "PUERTA", "LLAVE", "", true, "SALUDO_PUERTA", -40, 10, 50.0},
+    });
+    const engine::Block* first = world.E.DialogAdmin->FindBlock("SALUDA_1");
+    const engine::Block* last = world.E.DialogAdmin->FindBlock("SALUDA_2");
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->BlockType, "B");
+    EXPECT_EQ(first->Speaker, "MAIN");
+    EXPECT_EQ(first->NextBlock, std::optional<std::string>("SALUDA_2"));
+    EXPECT_EQ(first->nMessages, 7);
+    EXPECT_EQ(first->MainExpresionStart, std::optional<std::string>("Normal"));
+    EXPECT_FALSE(first->EndDialog);
+    EXPECT_FALSE(first->FlagToSet.has_value());
+    EXPECT_TRUE(last->EndDialog);
+    EXPECT_EQ(last->FlagToSet, std::optional<std::string>("SALUDO_PUERTA"));
+    EXPECT_EQ(last->DeltaX, -40);
+    EXPECT_EQ(last->DeltaY, 10);
+    EXPECT_EQ(last->PanelExtraWidth, std::optional<double>(50));
+    EXPECT_TRUE(world.E.HaltReasons().empty());
+}
+
+// Without a dialogue manager nothing can take the lines: the declaration fails, naming the room.
+TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
+    KitWorld world;
+    world.Room->Dialogue({{"SALUDA_1", "MAIN", "HOLA", "", true}});
+    ASSERT_FALSE(world.E.DeclarationErrors().empty());
+    EXPECT_NE(world.E.DeclarationErrors().front().find("CUARTO_PRUEBA: dialogue block SALUDA_1"), std::string::npos)
+        << world.E.DeclarationErrors().front();
+}
+
+}  // namespace
+
+namespace {
+
+// A room the player walks in opens with its start, delay item, scene items and hero, in that order.
+TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+    engine::Engine e;
+    e.Root = NewClip("root");
+    engine::ClipPtr room = NewClip("mcCuartoPrueba");
+    room->addChild(NewClip("mcVukoFennic"));
+    room->addChild(NewClip("mcWalkRange"));
+    e.Root->addChild(room);
+    e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
+    engine::Builder api(e);
+    rooms::RoomKit kit(api, "CUARTO_PRUEBA", FixtureTexts());
+    ASSERT_NE(kit.Open("mcVukoFennic"), nullptr);
+    std::vector<std::string> ids;
+    for (int n = 1; n <= e.Items.Size(); ++n)
+        if (e.Items[n]) ids.push_back(e.Items[n]->Name);
+    EXPECT_EQ(ids, (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
+                                             "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    EXPECT_EQ(rooms::PlayableCharacters()["CUARTO_PRUEBA"], "VUKO_FENNIC_CUARTO_PRUEBA");
+    rooms::RoomKit missing(api, "CUARTO_NINGUNO", FixtureTexts());
+    EXPECT_EQ(missing.Open("mcVukoFennic"), nullptr);
+}
+
+}  // namespace
