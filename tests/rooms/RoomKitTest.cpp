@@ -137,8 +137,8 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
-             EXPECT_EQ(t.MoveMode, "DIRECT");
-             EXPECT_EQ(Text(t.GuideClipName), "mcGuia");
+             EXPECT_EQ(t.Motion().MoveMode, "DIRECT");
+             EXPECT_EQ(Text(t.Motion().GuideClipName), "mcGuia");
          },
          {{"mcGuia", ""}}},
         {"Face", [](rooms::Sequence& s) { return s.Face("ORIENTA", "RIGHT", "INICIO", "PUERTA"); }, "POSITION", "",
@@ -193,7 +193,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "MOUSE_STATE", "DISABLED", "", [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.SceneDragBlocked);
              EXPECT_FALSE(t.InventoryBlocked || t.InventoryDragBlocked);
-             EXPECT_EQ(t.EnabledMenuItems, "FLECHA_DERECHA");
+             EXPECT_EQ(t.Check().EnabledMenuItems, "FLECHA_DERECHA");
          },
          {}},
         {"RestrictInput all",
@@ -201,7 +201,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "MOUSE_STATE", "DISABLED", "", [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.InventoryBlocked && t.SceneDragBlocked &&
                          t.InventoryDragBlocked);
-             EXPECT_EQ(t.EnabledMenuItems, "");
+             EXPECT_EQ(t.Check().EnabledMenuItems, "");
          },
          {}},
         {"FreeInput", [](rooms::Sequence& s) { return s.FreeInput("LIBERA", "INICIO"); }, "MOUSE_STATE", "ENABLED", "",
@@ -220,7 +220,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          },
          {}},  // the arrival point is named in the other room (below)
         {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
-         "Pierde", [](T t) { EXPECT_EQ(Text(t.SoundName), "Pierde"); }, {}},
+         "Pierde", [](T t) { EXPECT_EQ(Text(t.Other().SoundName), "Pierde"); }, {}},
         {"LoseScreen", [](rooms::Sequence& s) { return s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "INICIO"); },
          "SCREEN", "", "", [](T t) {
              EXPECT_EQ(t.MovieName, "mcPerdiste");
@@ -308,14 +308,14 @@ TEST(RoomKit, ACheckIsDeclaredOutsideTheFlowAndRegisteredOnItsRoom) {
     engine::Task* zone = delay.ZoneCheck("CHECKZONE_RIO", "RIO", "mcGuia", "DELAY_CUARTO_PRUEBA_PIERDE");
     EXPECT_EQ(timer->Type, "CHECK_EVENT");
     EXPECT_EQ(timer->SubType, "TIMER");
-    EXPECT_EQ(timer->EnableEventName, "ACTIVA_TIMER_ROBOT");
-    EXPECT_EQ(timer->DisableEventName, "DESACTIVA_TIMER_ROBOT");
-    EXPECT_EQ(timer->PauseEventName, "PAUSA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().EnableEventName, "ACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().DisableEventName, "DESACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().PauseEventName, "PAUSA_TIMER_ROBOT");
     EXPECT_EQ(timer->TimerSeconds, 4);
     EXPECT_FALSE(timer->OnlyInOwnScene);
     EXPECT_EQ(zone->SubType, "HIT_CHAR");
-    EXPECT_EQ(zone->EnableEventName, "ACTIVA_CHECKZONE_RIO");
-    EXPECT_EQ(zone->HitClipName, "mcGuia");
+    EXPECT_EQ(zone->Check().EnableEventName, "ACTIVA_CHECKZONE_RIO");
+    EXPECT_EQ(zone->Check().HitClipName, "mcGuia");
     EXPECT_EQ(Text(zone->FriendToLunch), "DELAY_CUARTO_PRUEBA_PIERDE");
     EXPECT_EQ(world.E.FindScene("CUARTO_PRUEBA")->nSceneTasks, 2);
 }

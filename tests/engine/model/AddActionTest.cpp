@@ -177,12 +177,12 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
     ModelWorld world;
     auto* f = world.Sequence;
     engine::Task* delay = f->AddAction("D", "DELAY", "", "2", "START");
-    EXPECT_EQ(delay->DelayTicks, engine::Value(30));
+    EXPECT_EQ(delay->Other().DelayTicks, engine::Value(30));
     EXPECT_TRUE(delay->FriendToLunch.IsUnset());
 
     engine::Task* panel = f->AddAction("P", "PANEL", "0", "Hola", "D");
-    EXPECT_EQ(panel->PanelText, engine::Value("Hola"));
-    EXPECT_EQ(panel->PanelDuration, engine::Value("0"));
+    EXPECT_EQ(panel->Panel().PanelText, engine::Value("Hola"));
+    EXPECT_EQ(panel->Panel().PanelDuration, engine::Value("0"));
     EXPECT_EQ(panel->nMessages, 1);
     EXPECT_EQ(panel->Messages[1], "Hola");
     EXPECT_TRUE(panel->UnblockMouseOnStart);
@@ -191,17 +191,17 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
     EXPECT_EQ(pos->Position, engine::Value("LEFT"));
 
     engine::Task* xfiles = f->AddAction("X", "XFILESTEXT", "", "Texto", "O");
-    EXPECT_EQ(xfiles->XFilesText, engine::Value("Texto"));
-    EXPECT_EQ(xfiles->XFilesHoldFrames, engine::Value(40));
+    EXPECT_EQ(xfiles->Panel().XFilesText, engine::Value("Texto"));
+    EXPECT_EQ(xfiles->Panel().XFilesHoldFrames, engine::Value(40));
     EXPECT_EQ(xfiles->DeltaAlpha, engine::Value(10));
 
     engine::Task* info = f->AddAction("I", "ITEM", "INFO", "Una llave", "X");
     EXPECT_EQ(info->Messages[1], "Una llave");
-    EXPECT_EQ(info->ItemSubType, engine::Value("INFO"));
-    EXPECT_EQ(info->ItemValue, engine::Value("Una llave"));
+    EXPECT_EQ(info->Other().ItemSubType, engine::Value("INFO"));
+    EXPECT_EQ(info->Other().ItemValue, engine::Value("Una llave"));
 
     engine::Task* polar = f->AddAction("Q", "ITEM", "ORIENTATION", "NEGATIVE", "I");
-    EXPECT_EQ(polar->Polarity, engine::Value("NEGATIVE"));
+    EXPECT_EQ(polar->Motion().Polarity, engine::Value("NEGATIVE"));
 
     engine::Task* walkAlias = f->AddAction("C", "CHARACTER", "ACTIVATE", "mcZarodod", "Q");
     EXPECT_EQ(walkAlias->CharacterMovieName, engine::Value("mcZarodod"));
@@ -211,8 +211,8 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
 
     for (engine::Task* t : {delay, panel, pos, xfiles, info, polar, walkAlias, finish}) {
         EXPECT_EQ(t->SceneName, t->val) << t->ID;
-        EXPECT_EQ(t->FlagName, t->val) << t->ID;
-        EXPECT_EQ(t->TargetFriendName, t->val) << t->ID;
+        EXPECT_EQ(t->Other().FlagName, t->val) << t->ID;
+        EXPECT_EQ(t->Motion().TargetFriendName, t->val) << t->ID;
     }
 }
 

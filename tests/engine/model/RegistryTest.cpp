@@ -199,7 +199,7 @@ TEST(AddItem, RefusalNamesTheRoomAndTheIdAndLeavesHarmlessStandIns) {
     ASSERT_NE(sequence, nullptr);
     engine::Task* task = sequence->AddAction("HABLA", "PANEL", "", "Hola", "START");
     ASSERT_NE(task, nullptr);
-    task->SoundName = "sndPato";
+    task->EditOther().SoundName = "sndPato";
     EXPECT_EQ(world.Engine.nFriends, friends);
     EXPECT_EQ(world.Engine.nTasks, tasks);
     EXPECT_EQ(world.Engine.TaskIdList.find("HABLA"), std::string::npos);

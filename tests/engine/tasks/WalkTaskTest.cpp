@@ -108,7 +108,7 @@ TEST(WalkTask, CharacterWalkAtEqualDistanceTakesTheRightSide) {
     w.E.SetFlag("WALK_CHARACTER_LEFT");
     engine::Task* walk = w.Add("WALK", "CHARACTER");
     walk->TargetMovieCharacter = engine::Value("mcAbuela");
-    walk->JumpToTarget = true;
+    walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_RIGHT"));
     EXPECT_FALSE(w.E.HasFlag("WALK_CHARACTER_LEFT"));
@@ -130,7 +130,7 @@ TEST(WalkTask, CharacterWalkGoesLeftWhenOnlyTheNearLeftPointIsWalkable) {
     w.Player->mc->setX(170);
     engine::Task* walk = w.Add("WALK", "CHARACTER");
     walk->TargetMovieCharacter = engine::Value("mcAbuela");
-    walk->JumpToTarget = true;
+    walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_LEFT"));
     EXPECT_DOUBLE_EQ(w.Player->mc->x(), 150);
@@ -141,7 +141,7 @@ TEST(WalkTask, JumpWalkPassesThroughStateTwentyThenTwo) {
     w.Lake->Clip->addChild(Box("mcGuiaLago", 120, 90, 1, 1));
     engine::Task* walk = w.Add("WALK", "MOVIE");
     walk->MovieName = "mcGuiaLago";
-    walk->JumpToTarget = true;
+    walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_EQ(walk->State, 20);
     engine::StepSequences(w.E);

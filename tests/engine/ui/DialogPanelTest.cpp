@@ -89,7 +89,7 @@ const SettingsCase kSettings[] = {
          g.Owner->DeltaY = 6;
          g.Owner->PanelFontSize = 22;
          g.Owner->PanelExtraWidth = 10;
-         g.Owner->ShadowPanel = true;
+         g.Owner->EditPanel().ShadowPanel = true;
          g.Owner->AdjustPanelWidth = false;
          g.Node->DeltaX = 30;
      },
@@ -98,7 +98,7 @@ const SettingsCase kSettings[] = {
      [](Givers& g) {
          g.Node->DeltaX = 30;
          g.Node->PanelFontSize = 19;
-         g.Dialog->ShadowPanel = false;
+         g.Dialog->EditPanel().ShadowPanel = false;
      },
      Expect(false, false, true, 15, 0)},
 };

@@ -72,7 +72,7 @@ TEST(DeclaredPanelTime, NumbersAreFramesAndOtherTextsHaveNoCountdown) {
     } cases[] = {{engine::Value(), 0}, {std::string("0"), 0}, {125, 125}, {std::string("125"), 125},
                  {std::string("ASINCRONO"), std::nullopt}};
     for (const Case& c : cases) {
-        task->PanelDuration = c.declared;
+        task->EditPanel().PanelDuration = c.declared;
         EXPECT_EQ(engine::DeclaredPanelTime(*task), c.frames) << c.declared.ToText();
     }
 }
