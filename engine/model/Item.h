@@ -25,6 +25,16 @@ struct ItemCombination {
     bool IsSkipIntro = false;
 };
 
+// Fields of an item few items use, made on first write.
+struct ItemExtras {
+    Value IniWidth, IniHeight;
+    std::vector<ClipPtr> ProximityClips;
+    Value FamilyName;
+    Value SortDelegateName;  // an item of the scene whose in-front test answers for this one
+    // Stands in for mcBlock on an item sorted as a character whose clip has none: its drawing.
+    ClipPtr SortBlock;
+};
+
 // Anything in a scene the engine addresses by id: a hotspot or prop clip, a character clip, the
 // walkable terrain, or a virtual item without a clip. Kinds (`Tipo`): "W" ordinary, "S" start
 // trigger, "D" holder of timed sequences, "M" tap item, "I" inventory item, "T" terrain, "A" "ANY".
@@ -79,7 +89,6 @@ public:
     std::string curGraphFrame = "Normal";
     int InitialFrame = 0;
     Value StartX, StartY, StartWidth, StartHeight, StartXScale, StartYScale, StartAlpha;
-    Value IniWidth, IniHeight;
     std::string ExportMovieName = "";
 
     // ---- Inventory, sort rule, footprint cache, proximity, family
@@ -99,8 +108,6 @@ public:
     DisplayPtr BaseScanClip;
     bool HasProximity = false;
     int nProximityClips = 0;
-    std::vector<ClipPtr> ProximityClips;
-    Value FamilyName;
     bool StartCharacter = false;
     bool StartScene = false;
 
@@ -189,10 +196,7 @@ public:
     platform::Rect GraphRect;  // empty until measured
     int nFronts = 0;
     List1<ClipPtr> Fronts;     // the front parts, 1-based
-    Value SortDelegateName;    // an item of the scene whose in-front test answers for this one
     Item* SortDelegate = nullptr;
-    // Stands in for mcBlock on an item sorted as a character whose clip has none: its drawing.
-    ClipPtr SortBlock;
     // The clip the depth sorter tests for this item: mcBlock, else SortBlock.
     ClipPtr BlockClip() const;
     // Measures the drawing (a character's block); -2, with the engine halted, when there is none.
@@ -219,7 +223,12 @@ public:
 
     static const FieldTable<Item>& SavedFields();
 
+    // The side record; an item without one reads the defaults.
+    const ItemExtras& Extras() const;
+    ItemExtras& EditExtras();
+
 private:
+    std::unique_ptr<ItemExtras> extras_;
     Engine* engine_;
     std::vector<std::unique_ptr<ConditionList>> ownedParts_;
 };

@@ -208,7 +208,7 @@ bool AddToInventory(Engine& e, Item& item, const InventoryAdd& add) {
     if (add.BeforeAdd) add.BeforeAdd();
     ui.AddInventoryItem(&item, add.MoveFirst, add.Owner);
     HideBarAgain(ui, shown);
-    const std::string family = item.FamilyName.IsSet() ? item.FamilyName.ToText() : "";
+    const std::string family = item.Extras().FamilyName.IsSet() ? item.Extras().FamilyName.ToText() : "";
     if (!family.empty())
         if (ItemFamily* found = FindItemFamily(e, family)) ++found->nItemsTaken;
     return true;

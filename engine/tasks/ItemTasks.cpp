@@ -311,8 +311,8 @@ private:
     bool TargetSize(double& width, double& height) {
         const std::string guide = t_.Motion().GuideClipName.IsSet() ? t_.Motion().GuideClipName.ToText() : "";
         if (guide == "ORIGINAL") {
-            width = item_->IniWidth.ToNumber();
-            height = item_->IniHeight.ToNumber();
+            width = item_->Extras().IniWidth.ToNumber();
+            height = item_->Extras().IniHeight.ToNumber();
             return true;
         }
         if (!guide.empty()) {
@@ -332,8 +332,8 @@ private:
             }
             return f;
         };
-        width = item_->IniWidth.ToNumber() * factor(t_.EditMotion().ResizeScaleX);
-        height = item_->IniHeight.ToNumber() * factor(t_.EditMotion().ResizeScaleY);
+        width = item_->Extras().IniWidth.ToNumber() * factor(t_.EditMotion().ResizeScaleX);
+        height = item_->Extras().IniHeight.ToNumber() * factor(t_.EditMotion().ResizeScaleY);
         return true;
     }
 

@@ -140,7 +140,7 @@ TEST(InventoryTask, AddWhileTheBarIsHiddenHidesItAgain) {
 TEST(InventoryTask, AddCountsTheItemAsTakenInItsFamily) {
     InventoryWorld w;
     w.Key->RegisterInFamily("LLAVES");
-    w.Key->FamilyName = "LLAVES";
+    w.Key->EditExtras().FamilyName = "LLAVES";
     w.Inventory("ITEM", "ADD", "LLAVE")->Start();
     engine::ItemFamily* family = engine::FindItemFamily(w.E, "LLAVES");
     ASSERT_NE(family, nullptr);
