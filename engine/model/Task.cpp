@@ -88,10 +88,10 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
     }
 
     SceneName = val;
-    EditOther().FlagName = val;
-    EditOther().InventoryValue = val;
-    EditOther().VisibleValue = val;
-    EditMotion().TargetFriendName = val;
+    FlagName = val;
+    InventoryValue = val;
+    VisibleValue = val;
+    TargetFriendName = val;
 
     // Tasks that can move or reshape what stands on the walk grid re-stamp it when they end.
     static const char* const reshapingItemSubtypes[] = {"RESIZE_DIRECT", "RESIZE_TWEEN",  "GOTOANDSTOP",

@@ -144,7 +144,6 @@ struct TaskMotion {
     std::string JumpIfNotFlag = "";
     std::string JumpPolarity = "";
     Value Polarity;
-    Value TargetFriendName;
     Value SecondItemName;  // the second item of ALIGN and JUMP_FRIEND
     Value WalkDirection;
 };
@@ -160,9 +159,6 @@ struct TaskOther {
     Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
     Value ShowEndOnFinish;
     std::function<void()> EventCallback;
-    Value FlagName;
-    Value InventoryValue;
-    Value VisibleValue;
     Value ItemSubType;
     Value ItemValue;
     Value SortRuleName;
@@ -250,6 +246,11 @@ public:
     ClipPtr TargetMovie;
     ClipPtr TargetCharMovie;
     Value AsyncItem;  // nothing sets it; kept because the saved record has it
+    // Copies of val every task takes when it is made.
+    Value FlagName;
+    Value InventoryValue;
+    Value VisibleValue;
+    Value TargetFriendName;
 
     // --- Fields by task type that builders set
     std::string SyncMode = "ASYNC";

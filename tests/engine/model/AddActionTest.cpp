@@ -211,8 +211,8 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
 
     for (engine::Task* t : {delay, panel, pos, xfiles, info, polar, walkAlias, finish}) {
         EXPECT_EQ(t->SceneName, t->val) << t->ID;
-        EXPECT_EQ(t->Other().FlagName, t->val) << t->ID;
-        EXPECT_EQ(t->Motion().TargetFriendName, t->val) << t->ID;
+        EXPECT_EQ(t->FlagName, t->val) << t->ID;
+        EXPECT_EQ(t->TargetFriendName, t->val) << t->ID;
     }
 }
 
