@@ -84,7 +84,7 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
             SubType == "PROXIMITY_ENABLED")
             CharacterMovieName = val;
     } else if (Type == "FINISH_GAME") {
-        EndFrame = val;
+        EditOther().EndFrame = val;
     }
 
     SceneName = val;

@@ -79,6 +79,9 @@ struct TaskPanel {
     std::string MouthTask = "";
     std::string HandTask = "";
     std::string EyeTask = "";
+    Value AdjustPanelPosition;
+    Value PanelExtraWidth;
+    Value PanelFontSize;
 };
 
 // Fields of a task's event checks, mouse states and the timer display, made on first use.
@@ -146,6 +149,10 @@ struct TaskMotion {
     Value Polarity;
     Value SecondItemName;  // the second item of ALIGN and JUMP_FRIEND
     Value WalkDirection;
+    Value MoveFirst;
+    // MOVE and ALIGN: whether the moved clip follows the perspective; unset decides by the clip's
+    // owner (only a character's item follows).
+    Value ProcessProximity;
 };
 
 // Fields of a task's sounds, functions, variables and the other types, made on first use.
@@ -171,6 +178,12 @@ struct TaskOther {
     Value FamilyVarName = "";
     std::string FrontClipName = "";    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
     std::string BackClipName = "";
+    Value Owner;
+    Value InvMultipleCount;
+    Value GroupName = "";
+    Value EndFrame = "";
+    std::string EndScene = "Scene 2";
+    std::string ClipName = "";
 };
 
 // One step of a sequence. A flat record: every task type reads the fields it needs. Fields that may
@@ -214,9 +227,6 @@ public:
     bool CanStopValue = false;
     int CanStopState = 1;
     bool ProcessDepthSort = true;
-    // MOVE and ALIGN: whether the moved clip follows the perspective; unset decides by the clip's
-    // owner (only a character's item follows).
-    Value ProcessProximity;
     bool SceneStepFlag = false;
 
     // --- Texts, options and condition rows
@@ -232,7 +242,6 @@ public:
     ItemSlot Item;
     std::string CharacterName = "";
     engine::Item* ItemCharacter = nullptr;
-    std::string ClipName = "";
     Value FrameLabel = "";
     Value Position = "";
     Value Expresion;
@@ -286,8 +295,6 @@ public:
     int ExtraEndFrames = 0;
     double DeltaX = 0;
     double DeltaY = 0;
-    Value PanelExtraWidth;
-    Value PanelFontSize;
     bool PanelClickable = true;
     bool Skippable = true;  // false: a tap does not end this task's panel or dialogue line early
     bool DialogFlagA = false;
@@ -303,13 +310,8 @@ public:
     double TimerSeconds = 0;
     Value FriendToLunch;
     bool AutoStart = false;
-    Value InvMultipleCount;
-    Value MoveFirst;
-    Value Owner;
     int WaitForActionFrames = 0;
     int ScreenFrames = 0;
-    Value EndFrame = "";
-    std::string EndScene = "Scene 2";
 
     // --- Handler switches and working fields
     bool AddSoundInSkin = true;
@@ -337,7 +339,6 @@ public:
     int FrameFrom = 0;
     int FrameTo = 0;
     double ClipX = 0;
-    Value GroupName = "";
     ChannelPtr SoundChannel;
     bool PlayingSound = false;
     std::string PlayingSoundID = "";
@@ -394,8 +395,6 @@ public:
     bool PanelLocked = false;
     bool PanelTapFlag = false;
     bool PanelAnchorMode = true;
-    // More panel look and placement; an unset value means the task gives none.
-    Value AdjustPanelPosition;
     bool AnchoredPanel = false;
     bool PanelAsCaption = false;
     std::string MovieName = "";  // the clip (or clip path) a panel is anchored at

@@ -24,10 +24,10 @@ std::string Text(const Value& value) { return value.IsSet() ? value.ToText() : "
 void FinishGame(Task& task) {
     Engine& e = task.Host();
     task.Complete();
-    const std::string frame = Text(task.EndFrame);
+    const std::string frame = Text(task.Other().EndFrame);
     e.EndFrame = frame.empty() ? "Ganaste" : frame;
     // An empty scene name means the field's default: the blank matters to the timeline.
-    e.EndScene = task.EndScene.empty() ? "Scene 2" : task.EndScene;
+    e.EndScene = task.Other().EndScene.empty() ? "Scene 2" : task.Other().EndScene;
     if (task.Other().ShowEndOnFinish.IsSet()) e.PlayFinalMusic = task.Other().ShowEndOnFinish.ToBool();
     e.Scenery().StopRunningTasks(false, nullptr, false);
     e.Play().EndGame(task.Other().StopAllSounds.IsUnset() || task.Other().StopAllSounds.ToBool());
@@ -134,9 +134,9 @@ void Align(Task& task) {
     }
     task.Complete();
     if (task.ProcessDepthSort) e.CheckVisibilityEnterFrame = true;
-    if (task.ProcessProximity.IsUnset())
-        if (Item* owner = OwnerOf(e, moved)) task.ProcessProximity = owner->IsCharacter;
-    if (task.ProcessProximity.IsSet() && task.ProcessProximity.ToBool() && moved) e.Scenery().ProcessProximity(moved, true);
+    if (task.Motion().ProcessProximity.IsUnset())
+        if (Item* owner = OwnerOf(e, moved)) task.EditMotion().ProcessProximity = owner->IsCharacter;
+    if (task.Motion().ProcessProximity.IsSet() && task.Motion().ProcessProximity.ToBool() && moved) e.Scenery().ProcessProximity(moved, true);
 }
 
 }  // namespace

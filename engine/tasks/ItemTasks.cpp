@@ -408,7 +408,7 @@ private:
     void GraphFrame() {
         Item* target = FindNamedItem(t_);
         if (!target || !target->mc) return;
-        bool moveFirst = Truth(t_.MoveFirst);
+        bool moveFirst = Truth(t_.Motion().MoveFirst);
         if (moveFirst) e_.Ui().InventoryMoveFirst(target);
         Value frame = e_.Storage().ResolveValue(t_.Other().ItemValue, &t_, false);
         target->curGraphFrame = frame.ToText();

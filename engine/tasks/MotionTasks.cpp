@@ -126,7 +126,7 @@ private:
     }
 
     bool FollowsPerspective() const {
-        if (t_.ProcessProximity.IsSet()) return t_.ProcessProximity.ToBool() && item_;
+        if (t_.Motion().ProcessProximity.IsSet()) return t_.Motion().ProcessProximity.ToBool() && item_;
         return item_ && item_->IsCharacter;
     }
 

@@ -87,7 +87,7 @@ private:
 
     // Steps 2 and 3: the family, the scene name and the target scene; false when nothing changes.
     bool Target() {
-        if (HasText(t_.GroupName)) family_ = Resolve(t_.GroupName).ToText();
+        if (HasText(t_.Other().GroupName)) family_ = Resolve(t_.Other().GroupName).ToText();
         const std::string declared = t_.SceneName.ToText();
         if (declared.find('<') != std::string::npos || declared.find('*') != std::string::npos)
             t_.SceneNameVar = t_.SceneName;

@@ -168,15 +168,15 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
     if (dialog) {
         if (node && node->AdjustPanelPosition)
             s.AdjustPosition = *node->AdjustPanelPosition;
-        else if (dialogTask && dialogTask->AdjustPanelPosition.IsSet())
-            s.AdjustPosition = dialogTask->AdjustPanelPosition.ToBool();
+        else if (dialogTask && dialogTask->Panel().AdjustPanelPosition.IsSet())
+            s.AdjustPosition = dialogTask->Panel().AdjustPanelPosition.ToBool();
         else if (speaker && speaker->AdjustPanelPosition)
             s.AdjustPosition = true;
         else if (e.DialogAdmin)
             s.AdjustPosition = e.DialogAdmin->AdjustPanelPosition();
     } else if (panel) {
-        if (owner && owner->AdjustPanelPosition.IsSet())
-            s.AdjustPosition = owner->AdjustPanelPosition.ToBool();
+        if (owner && owner->Panel().AdjustPanelPosition.IsSet())
+            s.AdjustPosition = owner->Panel().AdjustPanelPosition.ToBool();
         else if (speaker && speaker->AdjustPanelPosition)
             s.AdjustPosition = true;
     }
@@ -206,12 +206,12 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
             s.DeltaY = node->DeltaY;
         }
         s.FontSize = node && node->PanelFontSize ? *node->PanelFontSize
-                                                 : NumberOr(dialogTask->PanelFontSize, defaultSize);
+                                                 : NumberOr(dialogTask->Panel().PanelFontSize, defaultSize);
         s.ExtraWidth = node && node->PanelExtraWidth ? *node->PanelExtraWidth
-                                                     : NumberOr(dialogTask->PanelExtraWidth, 0);
+                                                     : NumberOr(dialogTask->Panel().PanelExtraWidth, 0);
     } else if (owner) {
-        s.FontSize = NumberOr(owner->PanelFontSize, defaultSize);
-        s.ExtraWidth = NumberOr(owner->PanelExtraWidth, 0);
+        s.FontSize = NumberOr(owner->Panel().PanelFontSize, defaultSize);
+        s.ExtraWidth = NumberOr(owner->Panel().PanelExtraWidth, 0);
     }
     return s;
 }

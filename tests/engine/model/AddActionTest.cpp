@@ -207,7 +207,7 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
     EXPECT_EQ(walkAlias->CharacterMovieName, engine::Value("mcZarodod"));
 
     engine::Task* finish = f->AddAction("F", "CHANGE_SCENE", "", "Ganaste", "C");
-    EXPECT_EQ(finish->EndFrame, engine::Value("Ganaste"));
+    EXPECT_EQ(finish->Other().EndFrame, engine::Value("Ganaste"));
 
     for (engine::Task* t : {delay, panel, pos, xfiles, info, polar, walkAlias, finish}) {
         EXPECT_EQ(t->SceneName, t->val) << t->ID;

@@ -91,7 +91,7 @@ TEST_F(EndTasks, EmptyEndFieldsMeanTheDefaults) {
         E.GameOver = false;
         E.Root->gotoAndStop(1);
         engine::Task* finish = Add("FINISH_GAME", "", engine::Value(c.value));
-        finish->EndScene = c.scene;
+        finish->EditOther().EndScene = c.scene;
         Run(finish);
         EXPECT_EQ(E.EndFrame, "Ganaste") << c.value << "/" << c.scene;
         EXPECT_EQ(E.Root->currentFrame(), c.frame) << c.value << "/" << c.scene;
@@ -162,14 +162,14 @@ TEST_F(EndTasks, AlignScalesOnlyWhatACharacterOwnsUnlessTold) {
     align->EditMotion().GuideClipName = "mcGuardia";
     Run(align);
     EXPECT_EQ(W.Guard->mc->x(), 40);
-    ASSERT_TRUE(align->ProcessProximity.IsSet());  // decided once, from the owner
-    EXPECT_FALSE(align->ProcessProximity.ToBool());
+    ASSERT_TRUE(align->Motion().ProcessProximity.IsSet());  // decided once, from the owner
+    EXPECT_FALSE(align->Motion().ProcessProximity.ToBool());
     EXPECT_EQ(W.Scenery->Scaled, nullptr);
 
     engine::Task* scaled = Add("ALIGN", "XY");
     scaled->MovieName = "mcMarca";
     scaled->EditMotion().GuideClipName = "mcGuardia";
-    scaled->ProcessProximity = true;
+    scaled->EditMotion().ProcessProximity = true;
     Run(scaled);
     EXPECT_EQ(W.Scenery->Scaled, W.Guard->mc);
 }

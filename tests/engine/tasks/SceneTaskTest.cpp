@@ -71,7 +71,7 @@ TEST(SceneChange, ChangeFamilyGoesToTheGroupsCurrentRoomThroughAVariable) {
     engine::AddSceneToGroup(world.E, "AREA_B", "CASA_ABUELA", "mcZarodod");
     world.E.SetVariable("FAMILIA_ESCENA", engine::Value("AREA_B"));
     engine::Task* task = world.Add("SCENE", "CHANGE_FAMILY", engine::Value(""));
-    task->GroupName = "<FAMILIA_ESCENA>";
+    task->EditOther().GroupName = "<FAMILIA_ESCENA>";
     task->Start();
     EXPECT_EQ(world.E.curScene, world.House);
     EXPECT_EQ(task->SceneName.ToText(), "CASA_ABUELA");

@@ -428,7 +428,7 @@ TEST(ShowCaption, OwnDialogueLineMovesAgainstTheFacingByTwoFifthsOfItsWidth) {
         PanelWorld w;
         engine::ClipPtr guide = Box(w.SceneClip, "mcGuia", 380, 300, 40, 40);
         engine::Task* dialog = w.Panel("d1", "");
-        dialog->AdjustPanelPosition = true;
+        dialog->EditPanel().AdjustPanelPosition = true;
         w.Engine.DialogTask = dialog;
         engine::ShowCaption(w.Engine, Request("Hola", guide, "DIALOG", c.background));
         double centred = 400 - w.PopUp->width() / 2;
