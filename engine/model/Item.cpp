@@ -350,16 +350,6 @@ void Item::stopAll(const ClipPtr& clip) {
         if (auto sub = std::dynamic_pointer_cast<platform::Clip>(child)) stopAll(sub);
 }
 
-const ItemExtras& Item::Extras() const {
-    static const ItemExtras defaults;
-    return extras_ ? *extras_ : defaults;
-}
-
-ItemExtras& Item::EditExtras() {
-    if (!extras_) extras_ = std::make_unique<ItemExtras>();
-    return *extras_;
-}
-
 const FieldTable<Item>& Item::SavedFields() {
     static const FieldTable<Item> table = [] {
         FieldTable<Item> t;

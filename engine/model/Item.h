@@ -9,6 +9,7 @@
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/SideRecord.h"
 #include "engine/model/Value.h"
 #include "platform/display/Geometry.h"
 
@@ -223,12 +224,12 @@ public:
 
     static const FieldTable<Item>& SavedFields();
 
-    // The side record; an item without one reads the defaults.
-    const ItemExtras& Extras() const;
-    ItemExtras& EditExtras();
+    // The side record, made by the first EditExtras; an item without one reads the defaults.
+    const ItemExtras& Extras() const { return extras_.Read(); }
+    ItemExtras& EditExtras() { return extras_.Edit(); }
 
 private:
-    std::unique_ptr<ItemExtras> extras_;
+    SideRecord<ItemExtras> extras_;
     Engine* engine_;
     std::vector<std::unique_ptr<ConditionList>> ownedParts_;
 };

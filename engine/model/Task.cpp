@@ -209,46 +209,6 @@ void Task::StartTaskByName(const std::string& id) {
     if (OwnerFriend) OwnerFriend->StartTaskByName(id);
 }
 
-TaskPanel& Task::EditPanel() {
-    if (!panel_) panel_ = std::make_unique<TaskPanel>();
-    return *panel_;
-}
-
-const TaskPanel& Task::Panel() const {
-    static const TaskPanel defaults;
-    return panel_ ? *panel_ : defaults;
-}
-
-TaskCheck& Task::EditCheck() {
-    if (!check_) check_ = std::make_unique<TaskCheck>();
-    return *check_;
-}
-
-const TaskCheck& Task::Check() const {
-    static const TaskCheck defaults;
-    return check_ ? *check_ : defaults;
-}
-
-TaskMotion& Task::EditMotion() {
-    if (!motion_) motion_ = std::make_unique<TaskMotion>();
-    return *motion_;
-}
-
-const TaskMotion& Task::Motion() const {
-    static const TaskMotion defaults;
-    return motion_ ? *motion_ : defaults;
-}
-
-TaskOther& Task::EditOther() {
-    if (!other_) other_ = std::make_unique<TaskOther>();
-    return *other_;
-}
-
-const TaskOther& Task::Other() const {
-    static const TaskOther defaults;
-    return other_ ? *other_ : defaults;
-}
-
 const FieldTable<Task>& Task::SavedFields() {
     static const FieldTable<Task> table = [] {
         FieldTable<Task> t;

@@ -9,6 +9,7 @@
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/SideRecord.h"
 #include "engine/model/Value.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ struct TaskPoint {
     double y = 0;
 };
 
-// Fields of a task's panel, dialogue line and XFILESTEXT texts and look, made on first use.
+// Fields of a task's panel, dialogue line and XFILESTEXT texts and look, made on first write.
 struct TaskPanel {
     Value PanelText;
     Value PanelDuration;
@@ -84,7 +85,7 @@ struct TaskPanel {
     Value PanelFontSize;
 };
 
-// Fields of a task's event checks, mouse states and the timer display, made on first use.
+// Fields of a task's event checks, mouse states and the timer display, made on first write.
 struct TaskCheck {
     std::string EnabledMenuItems = "";
     std::string DisabledMenuItems = "";
@@ -127,7 +128,7 @@ struct TaskCheck {
     Value FacingOverride;
 };
 
-// Fields of a task's moves, tweens, walks and jumps, made on first use.
+// Fields of a task's moves, tweens, walks and jumps, made on first write.
 struct TaskMotion {
     std::string AlphaMode = "DIRECT";
     Value TweenSteps;
@@ -155,7 +156,7 @@ struct TaskMotion {
     Value ProcessProximity;
 };
 
-// Fields of a task's sounds, functions, variables and the other types, made on first use.
+// Fields of a task's sounds, functions, variables and the other types, made on first write.
 struct TaskOther {
     std::string PlaySpeed = "NORMAL";
     Value SoundName = "";
@@ -412,16 +413,18 @@ public:
     bool TurnToTarget = true;
     bool ShowScreenBackground = true;  // a SCREEN window shows over the backdrop mcFondo
 
-    // --- Fields few task types use, in side records made on first use through a non-const task; a
-    // task without one reads the defaults.
-    TaskPanel& EditPanel();
-    const TaskPanel& Panel() const;
-    TaskCheck& EditCheck();
-    const TaskCheck& Check() const;
-    TaskMotion& EditMotion();
-    const TaskMotion& Motion() const;
-    TaskOther& EditOther();
-    const TaskOther& Other() const;
+    // --- Fields few task types use, in side records the first Edit makes; a task without one reads
+    // the defaults.
+    const TaskPanel& Panel() const { return panel_.Read(); }
+    TaskPanel& EditPanel() { return panel_.Edit(); }
+    const TaskCheck& Check() const { return check_.Read(); }
+    TaskCheck& EditCheck() { return check_.Edit(); }
+    const TaskMotion& Motion() const { return motion_.Read(); }
+    TaskMotion& EditMotion() { return motion_.Edit(); }
+    const TaskOther& Other() const { return other_.Read(); }
+    TaskOther& EditOther() { return other_.Edit(); }
+    // How many side records the task has made.
+    int SideRecordsMade() const { return panel_.Made() + check_.Made() + motion_.Made() + other_.Made(); }
 
     // --- Accessors that also record that a builder chose the value
     bool CanStop() const { return CanStopValue; }
@@ -522,10 +525,10 @@ private:
     void HideXFilesWindow();
 
     Engine* engine_;
-    std::unique_ptr<TaskPanel> panel_;
-    std::unique_ptr<TaskCheck> check_;
-    std::unique_ptr<TaskMotion> motion_;
-    std::unique_ptr<TaskOther> other_;
+    SideRecord<TaskPanel> panel_;
+    SideRecord<TaskCheck> check_;
+    SideRecord<TaskMotion> motion_;
+    SideRecord<TaskOther> other_;
 };
 
 // The types whose tasks may not be waited on: they hand control to another task instead of ending.

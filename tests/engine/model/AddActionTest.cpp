@@ -255,3 +255,36 @@ TEST(TaskAccessors, AssigningRecordsThatABuilderChose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A task reads the defaults of its side records without making them; a type that writes none
+// makes none, and what a builder writes stays.
+TEST(TaskSideRecords, MadeOnlyByTheTypesThatWriteThem) {
+    struct Case {
+        const char* type;
+        const char* subtype;
+        int made;
+    };
+    const Case cases[] = {{"DUMMY", "", 0}, {"CHECK_EVENT", "AFTER_PERFORM", 0}, {"WALK", "", 0},
+                          {"PANEL", "3", 1}, {"DELAY", "", 1},                   {"MOUSE_STATE", "BLOCKED", 1}};
+    ModelWorld world;
+    std::string previous = "START";
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = "T" + std::to_string(++n);
+        engine::Task* task = world.Sequence->AddAction(id, c.type, c.subtype, "2", previous);
+        previous = id;
+        EXPECT_EQ(task->SideRecordsMade(), c.made) << c.type;
+        EXPECT_EQ(task->Panel().PanelSide, "none") << c.type;
+        EXPECT_EQ(task->Motion().MoveMode, "DIRECT") << c.type;
+        EXPECT_EQ(task->Other().EndScene, "Scene 2") << c.type;
+        EXPECT_EQ(task->SideRecordsMade(), c.made) << c.type;
+    }
+    engine::Task* mouse = world.Sequence->Tasks.back();
+    mouse->EditMotion().MoveMode = "TWEEN";
+    EXPECT_EQ(mouse->Motion().MoveMode, "TWEEN");
+    EXPECT_EQ(mouse->SideRecordsMade(), 2);
+}
+
+}  // namespace
