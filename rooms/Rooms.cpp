@@ -2,6 +2,7 @@
 
 #include "rooms/area_a/AreaA.h"
 #include "rooms/area_b/AreaB.h"
+#include "rooms/area_c/AreaC.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/area_e2/AreaE2.h"
@@ -36,18 +37,31 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoFachadaRuinTasks>("CUARTO_FACHADA_RUIN"),
         Entry<SF_CuartoLobbyRuinTasks>("CUARTO_LOBBY_RUIN"),
         Entry<SF_CuartoJuegoNinosTasks>("CUARTO_JUEGO_NINOS"),
+        Entry<SF_CuartoRobotTasks>("CUARTO_ROBOT"),
+        Entry<SF_CuartoEspaldaPayasoRobotTasks>("CUARTO_ESPALDA_PAYASO_ROBOT"),
         Entry<SF_CuartoConejoTasks>("CUARTO_CONEJO"),
+        Entry<SF_CuartoCorreHotelTasks>("CUARTO_CORRE_HOTEL"),
+        Entry<SF_CuartoIslaIzquierdaTasks>("CUARTO_ISLA_IZQUIERDA"),
         Entry<SF_CuartoPajarosTasks>("CUARTO_PAJAROS"),
         Entry<SF_CuartoFachadaReyCerdoTasks>("CUARTO_FACHADA_REY_CERDO"),
         Entry<SF_CuartoReyCerdoTasks>("CUARTO_REY_CERDO"),
+        Entry<SF_CuartoFachadaGorilaTasks>("CUARTO_FACHADA_GORILA"),
+        Entry<SF_CuartoGorilaTasks>("CUARTO_GORILA"),
+        Entry<SF_CuartoTrampaGorilaTasks>("CUARTO_TRAMPA_GORILA"),
+        Entry<SF_CuartoAranaTasks>("CUARTO_ARANA"),
         Entry<SF_CuartoSlendermanTasks>("CUARTO_SLENDERMAN"),
+        Entry<SF_CuartoMapaTasks>("CUARTO_MAPA"),
         Entry<SF_CuartoMutanteTasks>("CUARTO_MUTANTE"),
+        Entry<SF_CuartoClaroTasks>("CUARTO_CLARO"),
         Entry<SF_CuartoOsoTasks>("CUARTO_OSO"),
         Entry<SF_CuartoCazadoresTasks>("CUARTO_CAZADORES"),
         Entry<SF_CuartoHombreNegociosTasks>("CUARTO_HOMBRE_NEGOCIOS"),
         Entry<SF_CuartoVodeveTasks>("CUARTO_VODEVE"),
         Entry<SF_CuartoDesarrolladoresTasks>("CUARTO_DESARROLLADORES"),
+        Entry<SF_CuartoFachadaDesarrolladoresTasks>("CUARTO_FACHADA_DESARROLLADORES"),
+        Entry<SF_CuartoJeffTasks>("CUARTO_JEFF"),
         Entry<SF_CuartoPrevioJeftTasks>("CUARTO_PREVIO_JEFT"),
+        Entry<SF_CuartoPosteriorJeffTasks>("CUARTO_POSTERIOR_JEFF"),
     };
     return rooms;
 }

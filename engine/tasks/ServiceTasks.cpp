@@ -64,8 +64,11 @@ void StartLuncher(Task& t) {
     std::vector<std::string> successors;
     for (const Task* task : sequence->Tasks)
         if (Names(task->AndPreviousIds, t.ID) || Names(task->OrPreviousIds, t.ID)) successors.push_back(task->ID);
+    // A successor that stops the running sequence (a scene change to no room) ends the fan-out:
+    // a stopped sequence starts nothing more.
+    const bool running = sequence->State == 1;
     for (const std::string& name : successors) {
-        if (t.Host().GameOver) return;
+        if (t.Host().GameOver || (running && sequence->State != 1)) return;
         sequence->StartTaskByName(name);
     }
 }

@@ -500,6 +500,16 @@ Status verbAssertVariable(ScriptContext& ctx, const ScriptArgs& args) {
     return Status::Ok();
 }
 
+// The music the game plays: the last one a room or a task started, "none" once it is stopped.
+Status verbAssertMusic(ScriptContext& ctx, const ScriptArgs& args) {
+    auto e = engineOf(ctx, "assert music");
+    if (!e) return e.status();
+    const engine::Engine& engine = *e.value();
+    const std::string is = engine.PlayingSceneMusic && !engine.PrevAmbSound.empty() ? engine.PrevAmbSound : "none";
+    if (is != args[0]) return Status::Fail("the music is " + inQuotes(is) + ", expected " + inQuotes(args[0]));
+    return Status::Ok();
+}
+
 }  // namespace
 
 void addPlayVerbs(VerbTable& t) {
@@ -523,6 +533,7 @@ void addPlayVerbs(VerbTable& t) {
     t.add("assert clipboard", {"assert clipboard \"text\"", 1, 1, verbAssertClipboard});
     t.add("assert link-opened", {"assert link-opened URL", 1, 1, verbAssertLinkOpened});
     t.add("assert variable", {"assert variable NAME VALUE", 2, 2, verbAssertVariable});
+    t.add("assert music", {"assert music SOUND|none", 1, 1, verbAssertMusic});
 }
 
 }  // namespace frontends

@@ -182,6 +182,7 @@ Result<std::string> readProperty(const DisplayObject& obj, const std::string& na
     if (name == "height") return number(obj.height());
     if (name == "visible") return boolText(obj.visible());
     if (name == "mouseEnabled") return boolText(obj.mouseEnabled());
+    if (name == "mask") return obj.mask() ? obj.mask()->path() : std::string("null");
     if (name == "name") return obj.name();
     if (name == "symbol") return obj.symbol();
     if (name == "kind") return std::string(kindName(obj.kind()));

@@ -6,8 +6,10 @@ namespace rooms {
 const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
     static const TextTable texts("CUARTO_BANO_ABUELA", {
         {"BANCA", {"Banco", "Bench", "Banco", "Banc", "Bank", "Panca", "Скамейка"}},
+        {"CHICLE_MASTICADO", {"Un chicle mascado", "A chewed piece of gum", "Um chiclete mascado", "Un chewing-gum mâché",
+                              "Ein gekauter Kaugummi", "Una gomma masticata", "Жёваная жвачка"}},
         {"CHIP_ROBOT", {"Chip de robot", "Robot chip", "Chip de robô", "Puce de robot", "Roboterchip", "Chip del robot", "Чип робота"}},
-        {"SERRUCHO", {"Serrucho", "Saw", "Serrote", "Scie", "Säge", "Sega", "Пила"}},
+        {"SERRUCHO", {"Un serrucho", "A handsaw", "Um serrote", "Une scie égoïne", "Eine Handsäge", "Un seghetto", "Ножовка"}},
     });
     return texts;
 }
@@ -15,9 +17,14 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
 void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_BANO_ABUELA", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_BANO_ABUELA", false);
     room.Pickup("mcBancaInv", "BANCA_INV", "BANCA");
     room.Pickup("mcChipRobotInv", "CHIP_ROBOT_INV", "CHIP_ROBOT");
     room.Pickup("mcSerruchoInv", "SERRUCHO_INV", "SERRUCHO");
+    // Chewed in the spider's room; only the inventory shows it.
+    room.HandedOver("mcChicleMasticadoInv", "CHICLE_MASTICADO_INV", "CHICLE_MASTICADO");
+    room.HideClips({"mcChicleMasticadoInv"});
 }
 
 }  // namespace rooms

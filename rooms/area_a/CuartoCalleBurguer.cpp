@@ -5,7 +5,9 @@ namespace rooms {
 
 const TextTable& SF_CuartoCalleBurguerTasks::Texts() {
     static const TextTable texts("CUARTO_CALLE_BURGUER", {
-        {"MASA_PIZZA", {"Masa de pizza", "Pizza dough", "Massa de pizza", "Pâte à pizza", "Pizzateig", "Impasto per pizza", "Тесто для пиццы"}},
+        {"MASA_PIZZA", {"Una masa de pizza pegajosa", "A sticky pizza dough", "Uma massa de pizza grudenta",
+                        "Une pâte à pizza collante", "Ein klebriger Pizzateig", "Un impasto per pizza appiccicoso",
+                        "Липкое тесто для пиццы"}},
     });
     return texts;
 }
@@ -13,6 +15,8 @@ const TextTable& SF_CuartoCalleBurguerTasks::Texts() {
 void SF_CuartoCalleBurguerTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CALLE_BURGUER", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_CALLE_BURGUER", false);
     room.Pickup("mcMasaPizzaInv", "MASA_PIZZA_INV", "MASA_PIZZA");
 }
 

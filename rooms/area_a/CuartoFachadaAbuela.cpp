@@ -5,7 +5,8 @@ namespace rooms {
 
 const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
     static const TextTable texts("CUARTO_FACHADA_ABUELA", {
-        {"SKATE", {"Patineta", "Skateboard", "Skate", "Skateboard", "Skateboard", "Skateboard", "Скейтборд"}},
+        {"SKATE", {"Un skateboard", "A skateboard", "Um skate", "Un skateboard", "Ein Skateboard", "Uno skateboard",
+                   "Скейтборд"}},
     });
     return texts;
 }
@@ -13,6 +14,8 @@ const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
 void SF_CuartoFachadaAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_FACHADA_ABUELA", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_FACHADA_ABUELA", false);
     room.Pickup("mcSkateInv", "SKATE_INV", "SKATE");
 }
 

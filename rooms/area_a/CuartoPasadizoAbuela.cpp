@@ -11,6 +11,8 @@ const TextTable& SF_CuartoPasadizoAbuelaTasks::Texts() {
 void SF_CuartoPasadizoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_PASADIZO_ABUELA", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_PASADIZO_ABUELA", false);
 }
 
 }  // namespace rooms

@@ -13,6 +13,8 @@ const TextTable& SF_CuartoPozoAguaTasks::Texts() {
 void SF_CuartoPozoAguaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_POZO_AGUA", Texts());
     if (!room.Open("mcZarodod")) return;
+    // The robot duck, who plays here when the map brings him.
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_POZO_AGUA", false);
     room.Pickup("mcBarrilArlequinInv", "BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN");
 }
 

@@ -20,15 +20,32 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The monk's clearing; for now only the stacking trampoline, the one trampoline item of the game.
+// The monk's clearing: its tree, the honeycomb, and the two trampoline spots the game's one stacking
+// trampoline is placed on and taken back from.
 class SF_CuartoMonjeTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The children's play room; for now only its way back down to the lobby.
+// The children's play room: the play structure, the switched-off clown robot whose back takes the
+// chip, and the ways right to the robot room and down to the lobby.
 class SF_CuartoJuegoNinosTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The robot room: the heap of robot pieces, the mount for the mechanical hand, the hook whose taking
+// wakes the robot dog, and the exit that is the chase's escape.
+class SF_CuartoRobotTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The close-up of the clown robot's back with its chip slot and a close button.
+class SF_CuartoEspaldaPayasoRobotTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

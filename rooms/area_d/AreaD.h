@@ -7,6 +7,13 @@ namespace rooms {
 
 // The islands' rooms; for now only the inventory items the ruin's start hands over.
 
+// The left island: the shell axe.
+class SF_CuartoIslaIzquierdaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The birds' room: the Scepter of Lightning.
 class SF_CuartoPajarosTasks : public engine::RoomBuilder {
 public:

@@ -5,8 +5,39 @@
 
 namespace rooms {
 
-// Rooms of the gorilla's and the tall faceless man's area; for now only the inventory items the
-// ruin's start hands over.
+class RoomKit;
+
+// Rooms of the gorilla's and the tall faceless man's area.
+
+// The gorilla's facade, the area's hub: the branches over the windows, the door, the rope, the fruit
+// throw and the escape from the gorilla.
+class SF_CuartoFachadaGorilaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The gorilla's house: the golden idol the businessman wants, seen from the door or through a window,
+// and the gorilla chase's lose sequence, which sets the three gorilla rooms back.
+class SF_CuartoGorilaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The gorilla's trap clearing: for now the way back to the facade and the places the hero is put.
+class SF_CuartoTrampaGorilaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The spider's room: for now the gum it hands over.
+class SF_CuartoAranaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
 
 // The tall faceless man's room: the short rope.
 class SF_CuartoSlendermanTasks : public engine::RoomBuilder {
@@ -15,11 +46,15 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The businessman's room: the electromagnet and the lightning rod.
+// The businessman's office: he trades the electromagnet and the lightning rod for the golden idol.
 class SF_CuartoHombreNegociosTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
+
+private:
+    // The two talks with the businessman; the last step of StartFriend.
+    void BuildDialogs(RoomKit& room);
 };
 
 }  // namespace rooms

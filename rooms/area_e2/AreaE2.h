@@ -5,10 +5,24 @@
 
 namespace rooms {
 
+// The map room, through which the player travels between the areas.
+class SF_CuartoMapaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // Rooms of the mutant and the forest; for now only the inventory items other areas hand over or use.
 
 // The mutant's room: the mechanical hand and the short rope.
 class SF_CuartoMutanteTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The forest clearing: the two signs, the long stick and the ways to the hunters and into the den.
+class SF_CuartoClaroTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
@@ -21,7 +35,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The hunters' place: the battery.
+// The hunters' place: the battery and the way back to the clearing.
 class SF_CuartoCazadoresTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -15,6 +15,7 @@ void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CAZADORES", Texts());
     if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcBateriaConejoInv", "BATERIA_CONEJO_INV", "BATERIA_CONEJO");
+    room.Exit("mcFlechaDerecha", "CUARTO_CLARO", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 }
 
 }  // namespace rooms

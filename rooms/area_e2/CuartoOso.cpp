@@ -5,7 +5,7 @@ namespace rooms {
 
 const TextTable& SF_CuartoOsoTasks::Texts() {
     static const TextTable texts("CUARTO_OSO", {
-        {"CABLE_CONEJO", {"Un cable eléctrico con conectores", "An electric cable with connectors",
+        {"CABLE_CONEJO", {"Un cable eléctrico con conectores", "An electrical cable with connectors",
                           "Um cabo elétrico com conectores", "Un câble électrique avec connecteurs",
                           "Ein Stromkabel mit Steckern", "Un cavo elettrico con connettori",
                           "Электрический кабель с разъёмами"}},
@@ -19,6 +19,9 @@ void SF_CuartoOsoTasks::StartFriend(engine::Builder& builder) {
     if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcCableConejoInv", "CABLE_CONEJO_INV", "CABLE_CONEJO");
     room.Pickup("mcGatoInv", "GATO_INV", "GATO");
+    // What the clearing starts and queues here; the chase fills them.
+    room.DelaySequenceNamed("DELAY_ENTRO_OSO_GOLPEA");
+    room.DelaySequenceNamed("DELAY_PIERDE_OSO");
 }
 
 }  // namespace rooms

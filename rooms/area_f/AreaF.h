@@ -5,7 +5,7 @@
 
 namespace rooms {
 
-// The villain's game room; for now only its delay item, whose intro the trap queues.
+// The villain's game room: the intro of his game and its finale.
 class SF_CuartoVodeveTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -19,8 +19,29 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The street before the developers' office: a rope to pick up and the intercom that rings them.
+class SF_CuartoFachadaDesarrolladoresTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The bridge room; for now only the way back from the far bank.
+class SF_CuartoJeffTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The room before the bridge; for now only the girl holding her cat, as an inventory item.
 class SF_CuartoPrevioJeftTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The far bank after the bridge, where the golden trophy waits.
+class SF_CuartoPosteriorJeffTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

@@ -14,6 +14,9 @@ void SF_CuartoDesarrolladoresTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_DESARROLLADORES", Texts());
     if (!room.Open("mcVukoRobot")) return;
     room.Pickup("mcGloboInv", "GLOBO_INV", "GLOBO");
+    // The street's cutscenes hand over to these; they stay empty until the office's own scenes.
+    room.DelaySequence("_CONVERSA");
+    room.DelaySequence("_CONVERSA_DRUMLIN");
 }
 
 }  // namespace rooms

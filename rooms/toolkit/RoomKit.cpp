@@ -62,11 +62,11 @@ engine::Scene* RoomKit::Begin(const SceneSwitches& switches) {
     return scene;
 }
 
-engine::Scene* RoomKit::Open(const std::string& hero) {
+engine::Scene* RoomKit::Open(const std::string& hero, bool delayItem) {
     engine::Scene* scene = Begin();
     if (!scene) return nullptr;
     StartGame();
-    DelayItem();
+    if (delayItem) DelayItem();
     SceneItems();
     Character(hero, IdOfClip(hero, "mc", "") + "_" + sceneId_);
     return scene;
@@ -75,17 +75,18 @@ engine::Scene* RoomKit::Open(const std::string& hero) {
 Sequence RoomKit::StartGame(bool hintButton) {
     Sequence start = On(*Add("", "STARTGAME", "S"), "STARTGAME");
     start.Dummy("INICIO", "START");
-    if (hintButton) start.Step("MUESTRA_BOTON_PISTA", "HINT_BUTTON", "SHOW", "", "INICIO");
+    if (hintButton) start.ShowHintButton("MUESTRA_BOTON_PISTA", "INICIO");
     return start;
 }
 
-Sequence RoomKit::DelayItem() {
+Sequence RoomKit::DelayItem(const std::string& sequence) {
     delay_ = Add("", "DELAY_" + sceneId_, "D");
-    return DelaySequence("_INTRO");
+    return sequence.empty() ? DelaySequence("_INTRO") : DelaySequenceNamed(sequence);
 }
 
-Sequence RoomKit::DelaySequence(const std::string& suffix) {
-    const std::string name = "DELAY_" + sceneId_ + suffix;
+Sequence RoomKit::DelaySequence(const std::string& suffix) { return DelaySequenceNamed("DELAY_" + sceneId_ + suffix); }
+
+Sequence RoomKit::DelaySequenceNamed(const std::string& name) {
     if (!delay_)
         if (engine::Scene* scene = builder_.CurrentScene()) delay_ = scene->FindItem("DELAY_" + sceneId_);
     if (delay_) return On(*delay_, name);
@@ -214,7 +215,7 @@ void RoomKit::FillCaptions(const std::string& drawingPath, const std::string& fi
     drawing->gotoAndStop(shown);
 }
 
-void RoomKit::Dialogue(std::initializer_list<DialogLine> lines) {
+void RoomKit::Dialogue(const std::vector<DialogLine>& lines) {
     for (const DialogLine& line : lines) {
         engine::Block* block = builder_.AddBlock(line.Name, line.Speaker, line.Next, "B");
         if (!block) {
@@ -230,6 +231,22 @@ void RoomKit::Dialogue(std::initializer_list<DialogLine> lines) {
         block->DeltaY = line.DeltaY;
         block->PanelExtraWidth = line.PanelExtraWidth;
     }
+}
+
+void RoomKit::Dialogue(const DialogChain& chain) {
+    std::vector<DialogLine> lines;
+    for (std::size_t n = 0; n < chain.Speakers.size(); ++n) {
+        const int number = chain.First + static_cast<int>(n);
+        DialogLine line{chain.Prefix + std::to_string(number), chain.Speakers[n], chain.Prefix + std::to_string(number),
+                        chain.Prefix + std::to_string(number + 1)};
+        if (line.Speaker == "MAIN") line.DeltaX = chain.MainDeltaX;
+        lines.push_back(line);
+    }
+    if (lines.empty()) return;
+    lines.back().Next = chain.LastNext;
+    lines.back().EndsDialog = true;
+    lines.back().FlagToAdd = chain.LastFlag;
+    Dialogue(lines);
 }
 
 void RoomKit::NeedClip(const std::string& path) { NamedClips().push_back({sceneId_, path, sceneId_}); }

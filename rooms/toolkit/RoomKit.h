@@ -41,6 +41,9 @@ struct SceneSwitches {
     bool ReleaseNearBases = true;
     bool FreeTargetPointIfBlocked = false;
     bool CharacterSwitchEnabled = true;
+
+    // The engine's own settings, for a room that sets none.
+    static SceneSwitches EngineDefaults() { return {true, true, false}; }
 };
 
 // One line of a dialogue: a block of kind "B" said by `Speaker` (an item id, or "MAIN" for the
@@ -54,7 +57,19 @@ struct DialogLine {
     std::string FlagToAdd = "";        // raised when the line is over; "" for none
     double DeltaX = 0;                 // moves the line's panel after it is placed
     double DeltaY = 0;
-    std::optional<double> PanelExtraWidth;
+    std::optional<double> PanelExtraWidth = std::nullopt;
+};
+
+// A chain of dialogue lines named `Prefix` plus First, First + 1, ..., one a speaker, each said with
+// the text of its own name and leading to the next; the last leads to `LastNext`, raises `LastFlag`
+// and ends the dialogue. The player's ("MAIN") panels move by `MainDeltaX`.
+struct DialogChain {
+    std::string Prefix;
+    int First = 1;
+    std::vector<std::string> Speakers;
+    double MainDeltaX = 0;
+    std::string LastNext = "";
+    std::string LastFlag = "";
 };
 
 // Assembles the builder calls every room repeats, so that a builder reads like a list of its
@@ -67,16 +82,21 @@ public:
     engine::Scene* Begin(const SceneSwitches& switches = {});
     // Begin, then what a room the player walks in declares first, in this order: the start, the delay
     // item, the scene's items and the playable character of clip `hero` (its id the clip's name in
-    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO").
-    engine::Scene* Open(const std::string& hero);
+    // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO"). Without
+    // `delayItem` there is none: a stand-in's sequences that other rooms launch then queue nothing.
+    engine::Scene* Open(const std::string& hero, bool delayItem = true);
     // "STARTGAME" (kind "S") with its sequence: a "DUMMY" entry "INICIO", then (unless `hintButton` is
     // false) the hint button shown. A room adds what its start hands over after "INICIO".
     Sequence StartGame(bool hintButton = true);
-    // "DELAY_<scene>" (kind "D") with its "_INTRO" sequence, which a room may fill.
-    Sequence DelayItem();
+    // "DELAY_<scene>" (kind "D") with its "_INTRO" sequence, which a room may fill; a room whose
+    // one sequence bears another name gives it as `sequence`.
+    Sequence DelayItem(const std::string& sequence = "");
     // Another sequence of the delay item, "DELAY_<scene>" plus `suffix` ("_PIERDE"); the item must be
     // declared first.
     Sequence DelaySequence(const std::string& suffix);
+    // A sequence of the delay item under a name of its own ("TIMER_ROBOT"), for sequences that other
+    // rooms and event checks name without the room's prefix.
+    Sequence DelaySequenceNamed(const std::string& name);
     // The inventory and mouse items of the scene, and (with `terrain`) the terrain on "mcWalkRange"
     // whose one sequence walks to a tapped point.
     void SceneItems(bool terrain = true);
@@ -129,7 +149,8 @@ public:
     // room's texts labels, in the player's language (English when it is unknown).
     void FillCaptions(const std::string& drawing, const std::string& field);
     // Registers the dialogue's lines, each in every language, with the dialogue manager.
-    void Dialogue(std::initializer_list<DialogLine> lines);
+    void Dialogue(const std::vector<DialogLine>& lines);
+    void Dialogue(const DialogChain& chain);
 
     // The text of `key` in every language.
     const Text& TextOf(const std::string& key) const { return texts_.At(key); }

@@ -46,6 +46,10 @@ engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<s
 }
 
 engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
+    return Decide(name, std::vector<Branch>(rows), previous);
+}
+
+engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
@@ -178,6 +182,38 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
     return ItemTask(name, "VISIBLE", "false", item, previous);
 }
 
+engine::Task* Sequence::Fade(const std::string& name, const std::string& item, double from, double to, int steps,
+                             const std::string& previous) {
+    engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
+    fade->EditMotion().AlphaMode = "TWEEN";
+    fade->AlphaFrom = from;
+    fade->AlphaTo = to;
+    fade->EditMotion().TweenSteps = steps;
+    return fade;
+}
+
+engine::Task* Sequence::ShowClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
+    show->MovieName = clip;
+    room_.NeedClip(clip);
+    return show;
+}
+
+engine::Task* Sequence::HideClip(const std::string& name, const std::string& clip, const std::string& previous) {
+    engine::Task* hide = Step(name, "MOVIE", "VISIBLE", "false", previous);
+    hide->MovieName = clip;
+    room_.NeedClip(clip);
+    return hide;
+}
+
+engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "true", previous);
+}
+
+engine::Task* Sequence::HideInventory(const std::string& name, const std::string& previous) {
+    return Step(name, "INVENTORY", "VISIBLE", "false", previous);
+}
+
 engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = "mcBlockWalk";
@@ -222,13 +258,35 @@ engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string&
 }
 
 engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                               const std::string& previous, const std::string& walker) {
+                               const std::string& previous, const std::string& walker,
+                               const std::string& guideRoom) {
     engine::Task* walk = Step(name, "WALK", "MOVIE", "", previous);
     walk->MovieName = guide;
     walk->Position = engine::Value(facing);
     if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
-    room_.NeedClip(guide);
+    if (guideRoom.empty())
+        room_.NeedClip(guide);
+    else
+        NamedClips().push_back({guideRoom, guide, name});
     return walk;
+}
+
+engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                                   const std::string& spacing, const std::string& previous) {
+    engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
+    walk->CharacterMovieName = engine::Value(walker);
+    walk->TargetMovieCharacter = engine::Value(target);
+    walk->MovieName = spacing;
+    walk->RestoreFacing = true;
+    walk->EditMotion().JumpToTarget = engine::Value(false);
+    room_.NeedClip(target + "." + spacing);
+    return walk;
+}
+
+engine::Task* Sequence::Watch(const std::string& name, const std::string& item, const std::string& previous) {
+    engine::Task* watch = Step(name, "WATCH", "ITEM", "", previous);
+    watch->ItemName = engine::Value(item);
+    return watch;
 }
 
 engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& item, const std::string& previous) {
@@ -238,12 +296,15 @@ engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& i
 }
 
 engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                               const std::string& previous) {
+                               const std::string& previous, const std::string& guideRoom) {
     engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
     move->ItemName = engine::Value(item);
     move->EditMotion().MoveMode = "DIRECT";
     move->EditMotion().GuideClipName = engine::Value(guide);
-    room_.NeedClip(guide);
+    if (guideRoom.empty())
+        room_.NeedClip(guide);
+    else
+        NamedClips().push_back({guideRoom, guide, name});
     return move;
 }
 
@@ -287,6 +348,10 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
     return task;
 }
 
+engine::Task* Sequence::Activate(const std::string& name, const std::string& clip, const std::string& previous) {
+    return Step(name, "CHARACTER", "ACTIVATE", clip, previous);
+}
+
 engine::Task* Sequence::MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
                                      const std::string& previous) {
     engine::Task* move = Step(name, "CHARACTER", "CHANGE_SCENE", "", previous);
@@ -312,6 +377,24 @@ engine::Task* Sequence::FreeInput(const std::string& name, const std::string& pr
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
 }
 
+// ---- Hints and adverts
+
+engine::Task* Sequence::ShowHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "SHOW", "", previous);
+}
+
+engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
+    return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+}
+
+engine::Task* Sequence::OfferAdvert(const std::string& previous) {
+    engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
+    // Without an advert the row names no task of the sequence, so the branch just ends.
+    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
+    Step("MUESTRA_ANUNCIO", "SHOW_AD", "", "", "");
+    return request;
+}
+
 // ---- Scenes, sounds and endings
 
 engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& destination,
@@ -326,19 +409,55 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     return change;
 }
 
+engine::Task* Sequence::Zoom(const std::string& name, const std::string& frame, const std::string& previous) {
+    engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
+    zoom->MovieName = frame;
+    room_.NeedClip(frame);
+    return zoom;
+}
+
+engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& previous) {
+    return Step(name, "ZOOM", "RESET", "", previous);
+}
+
+engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
+    engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
+    music->EditOther().SoundName = engine::Value(sound);
+    return music;
+}
+
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
     play->EditOther().SoundName = engine::Value(sound);
     return play;
 }
 
-engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
-                                  const std::string& previous) {
+engine::Task* Sequence::LosePopup(const std::string& name, const std::string& loss, const std::string& previous) {
     engine::Task* popup = Step(name, "SCREEN", "", "", previous);
     popup->MovieName = "mcPerdiste";
     popup->FrameLabel = engine::Value(loss);
-    Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
+}
+
+engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
+                                  const std::string& previous) {
+    engine::Task* popup = LosePopup(name, loss, previous);
+    if (engine::Task* music = sequence_.FindAction(musicName))
+        music->AddOrPrevious(name);
+    else
+        Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
+    return popup;
+}
+
+void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+                           const std::string& musicName) {
+    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    int n = 0;
+    for (const char* loss : losses) {
+        const std::string name = prefix + std::to_string(++n);
+        LosePopup(name, loss, "");
+        music->AddOrPrevious(name);
+    }
 }
 
 }  // namespace rooms

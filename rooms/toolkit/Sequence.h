@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Friend;
@@ -70,6 +71,8 @@ public:
     engine::Task* JoinAny(const std::string& name, std::initializer_list<std::string> branches);
     // "CONDITIONAL": the first row whose condition holds names the task that runs next.
     engine::Task* Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous);
+    // The same with rows a room assembles from a table.
+    engine::Task* Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous);
     // "ACTION" "ADD" and "DROP" of a ";"-list of progress flags.
     engine::Task* AddFlag(const std::string& name, const std::string& flags, const std::string& previous);
     engine::Task* DropFlag(const std::string& name, const std::string& flags, const std::string& previous);
@@ -121,6 +124,15 @@ public:
     // "ITEM" "VISIBLE" true and false.
     engine::Task* Show(const std::string& name, const std::string& item, const std::string& previous);
     engine::Task* Hide(const std::string& name, const std::string& item, const std::string& previous);
+    // "ITEM" "ALPHA" "TWEEN": `item` fades from `from` to `to` (percent) in `steps` frames.
+    engine::Task* Fade(const std::string& name, const std::string& item, double from, double to, int steps,
+                       const std::string& previous);
+    // "MOVIE" "VISIBLE" true and false of the room's clip `clip`, an item's or none.
+    engine::Task* ShowClip(const std::string& name, const std::string& clip, const std::string& previous);
+    engine::Task* HideClip(const std::string& name, const std::string& clip, const std::string& previous);
+    // "INVENTORY" "VISIBLE" true and false: the inventory band and its boxes.
+    engine::Task* ShowInventory(const std::string& name, const std::string& previous);
+    engine::Task* HideInventory(const std::string& name, const std::string& previous);
     // "MOVIE" "VISIBLE" true on the current scene's "mcBlockWalk"; after a scene change in the same
     // step, the new room's.
     engine::Task* ShowWalkBlock(const std::string& name, const std::string& previous);
@@ -138,14 +150,24 @@ public:
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.
     engine::Task* WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous);
     // "WALK" "MOVIE": `walker` (a character's clip; "" the current character) to the guide clip
-    // `guide` of the room, ending facing `facing`.
+    // `guide` of the room, ending facing `facing`. A walk in another room (a sequence that changed
+    // the scene) names the room `guideRoom` whose clip holds the guide.
     engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                         const std::string& previous, const std::string& walker = "");
+                         const std::string& previous, const std::string& walker = "",
+                         const std::string& guideRoom = "");
+    // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
+    // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
+    // each other.
+    engine::Task* WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
+                             const std::string& spacing, const std::string& previous);
+    // "WATCH" "ITEM": the current character turns towards `item`.
+    engine::Task* Watch(const std::string& name, const std::string& item, const std::string& previous);
     // "WALK" "ITEM": to the item.
     engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
-    // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking.
+    // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move
+    // that follows a scene change names the room `guideRoom` whose clip holds the guide.
     engine::Task* MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                         const std::string& previous);
+                         const std::string& previous, const std::string& guideRoom = "");
     // "POSITION": `who` ("" the current character) stands facing `facing`.
     engine::Task* Face(const std::string& name, const std::string& facing, const std::string& previous,
                        const std::string& who = "");
@@ -159,6 +181,9 @@ public:
     // ("" its own again).
     engine::Task* WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
                             const std::string& previous);
+    // "CHARACTER" "ACTIVATE": the character of clip `clip` becomes the current one, when the current
+    // room holds that clip.
+    engine::Task* Activate(const std::string& name, const std::string& clip, const std::string& previous);
     // "CHARACTER" "CHANGE_SCENE": the character of clip `clip` moves to the room `scene`.
     engine::Task* MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
                                 const std::string& previous);
@@ -167,19 +192,41 @@ public:
                                 const std::string& previous);
     engine::Task* FreeInput(const std::string& name, const std::string& previous);
 
+    // ---- Hints and adverts
+    // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".
+    engine::Task* ShowHintButton(const std::string& name, const std::string& previous);
+    engine::Task* HideHintButton(const std::string& name, const std::string& previous);
+    // An advert between stretches of play: "REQUEST_AD", then "DECIDE_ADS_RETURNED" starts the advert
+    // "MUESTRA_ANUNCIO" ("SHOW_AD") only when one came back, else nothing. Returns the request.
+    engine::Task* OfferAdvert(const std::string& previous);
+
     // ---- Scenes, sounds and endings
     // "SCENE" "CHANGE" without a fade to `destination`, arriving at `arrival` (a clip path in that
     // room, "" where the hero stands) facing `arrivalFacing`.
     engine::Task* ChangeScene(const std::string& name, const std::string& destination, const std::string& arrival,
                               const std::string& arrivalFacing, const std::string& previous);
-    // "SOUND" "PLAY" of a sound of the sound list, once.
+    // "ZOOM" "DIRECT": the view jumps to the room's clip `frame`, which then spans the stage's width;
+    // "ZOOM" "RESET" brings the whole room back.
+    engine::Task* Zoom(const std::string& name, const std::string& frame, const std::string& previous);
+    engine::Task* ZoomReset(const std::string& name, const std::string& previous);
+    // "SCENE" "CHANGE_MUSIC": the scene's music becomes `sound`, looping.
+    engine::Task* Music(const std::string& name, const std::string& sound, const std::string& previous);
+    // "SOUND" "ASINCRONO" of a sound of the sound list, once.
     engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is
-    // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Returns the popup.
+    // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Screens of one
+    // sequence that name the same `musicName` share it: the music comes back when any is closed.
+    // Returns the popup.
     engine::Task* LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
                              const std::string& previous);
+    // One lose screen per way of losing, `prefix` 1, 2, ... at the frames `losses`, each started by
+    // name (a row of a "CONDITIONAL"); whichever is closed, the room's music plays again (one
+    // "SCENE" "RESUME_MUSIC" `musicName` after any of them).
+    void LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses, const std::string& musicName);
 
 private:
+    // The lose screen's popup alone.
+    engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
     engine::Task* ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
                            const std::string& item, const std::string& previous);
     engine::Task* Launch(const std::string& name, const std::string& type, const std::string& subtype,

@@ -7,6 +7,7 @@
 #include "PngDecode.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::vector<Probe> probes(const Probe (&table)[N]) {
 TEST(DemoScreenshot, HeadlessScreenshotsShowTheDemoFills) {
     auto driver = frontends::HeadlessDriver::create(Demo());
     ASSERT_TRUE(driver.ok()) << driver.reason();
-    auto dir = std::filesystem::temp_directory_path();
+    const testsupport::TempFolder dir("demo-shots");
     auto loading = (dir / "frontends_demo_loading.png").string(), room = (dir / "frontends_demo_room.png").string();
     std::ostringstream out;
     frontends::ScriptRunner runner(*driver.value(), out);

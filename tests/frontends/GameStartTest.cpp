@@ -14,6 +14,7 @@
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/render/Screenshot.h"
 #include "platform/services/Storage.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -153,8 +154,8 @@ TEST(GameStart, WithoutRoomsTheEngineHaltsNamingTheMissingStartScene) {
     frontends::BootOptions options;
     options.skipTitle = true;
     // A data folder of its own stands in for the shipped rooms: an empty one leaves the game without rooms.
-    options.dataFolder = std::filesystem::temp_directory_path() / "adventure_no_rooms";
-    std::filesystem::create_directories(options.dataFolder);
+    const testsupport::TempFolder empty("no-rooms");
+    options.dataFolder = empty.path();
     auto d = Boot(options);
     ASSERT_TRUE(d && d->game());
     d->runFrames(20);
@@ -174,9 +175,8 @@ TEST(GameStart, TheDemoLibraryStillRunsWithoutTheEngine) {
 // --language through a link in the game folder: the link is replaced, the file outside stays.
 TEST(StoreLanguageTest, ALinkedSettingsFileIsReplacedNotWrittenThrough) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "adventure-language-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const fs::path base = pattern;
+    const testsupport::TempFolder folder("language");
+    const fs::path& base = folder.path();
     fs::create_directories(base / "root" / "game");
     std::ofstream(base / "outside.txt") << "Spanish;1;false;true;true;2";
     fs::create_symlink(base / "outside.txt", base / "root" / "game" / "settings.txt");
@@ -187,7 +187,6 @@ TEST(StoreLanguageTest, ALinkedSettingsFileIsReplacedNotWrittenThrough) {
     EXPECT_EQ(text, "Spanish;1;false;true;true;2");
     EXPECT_FALSE(fs::is_symlink(base / "root" / "game" / "settings.txt"));
     EXPECT_EQ(storage.readText("game/settings.txt").value(), "Frances;1;false;true;true;2");
-    fs::remove_all(base);
 }
 
 }  // namespace

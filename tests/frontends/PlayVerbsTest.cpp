@@ -134,6 +134,14 @@ const VerbCase kCases[] = {
     {"ClipboardMismatch", "assert clipboard \"copied\"\n", "the clipboard holds \"\", expected \"copied\""},
     {"LinkNotOpened", "assert link-opened https://example.org/\n", "no link https://example.org/ was opened (opened: none)"},
     {"VariableUnset", "assert variable PUNTOS 3\n", "no variable 'PUNTOS' is set"},
+    {"MusicOfTheRoom", "assert music fondo_celda_low\n", ""},
+    {"MusicMismatch", "assert music vodeve_music_new\n",
+     "the music is \"fondo_celda_low\", expected \"vodeve_music_new\""},
+    {"MusicStoppedPlaysNone", "assert music fondo_low\n", "the music is \"none\", expected \"fondo_low\"",
+     [](engine::Engine& e) {
+         e.PlayingSceneMusic = false;
+         e.PrevAmbSound = "fondo_low";
+     }},
 };
 
 class PlayVerbs : public ::testing::TestWithParam<VerbCase> {};

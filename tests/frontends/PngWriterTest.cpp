@@ -4,6 +4,7 @@
 
 #include "PngDecode.h"
 #include "frontends/render/Png.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ TEST(PngWriter, EncodedPixelsDecodeToTheSameImage) {
 }
 
 TEST(PngWriter, FileRoundTripKeepsPixels) {
-    auto path = std::filesystem::temp_directory_path() / "frontends_png_roundtrip.png";
+    const testsupport::TempFolder folder("png");
+    const auto path = folder / "roundtrip.png";
     frontends::Image img = gradient(20, 10);
     ASSERT_TRUE(frontends::writePng(path.string(), img).ok());
     EXPECT_EQ(pngtest::readFile(path.string()).rgba, img.rgba);
-    std::filesystem::remove(path);
 }
 
 TEST(PngWriter, UnwritablePathNamesTheFile) {

@@ -21,6 +21,7 @@
 #include "frontends/headless/HeadlessDriver.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -30,11 +31,10 @@ namespace fs = std::filesystem;
 class SaveContinue : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "adventure-continue-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        Storage = pattern;
+        Folder = std::make_unique<testsupport::TempFolder>("continue");
+        Storage = Folder->path();
     }
-    void TearDown() override { fs::remove_all(Storage); }
+    void TearDown() override { Folder.reset(); }
 
     // The shipped game as a player starts it, on the title screen; or a new game in a room.
     std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene = "", const std::string& character = "") {
@@ -117,6 +117,7 @@ protected:
         return d;
     }
 
+    std::unique_ptr<testsupport::TempFolder> Folder;
     fs::path Storage;
 };
 

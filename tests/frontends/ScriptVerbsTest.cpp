@@ -16,6 +16,7 @@
 #include "frontends/headless/Script.h"
 #include "frontends/headless/StageQuery.h"
 #include "platform/display/Graphics.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -221,6 +222,15 @@ TEST_F(ScriptVerbs, PropertiesCoverDynamicValues) {
     EXPECT_NE(s.reason().find("expected '12 34'"), std::string::npos) << s.reason();
 }
 
+TEST_F(ScriptVerbs, TheMaskPropertyNamesTheClipThatCutsTheObject) {
+    EXPECT_TRUE(run("assert property mcButton mask null").ok());
+    button->setMask(door);
+    EXPECT_TRUE(run("assert property mcButton mask root.mcDoor").ok());
+    auto s = run("assert property mcButton mask null");
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.reason().find("is 'root.mcDoor'"), std::string::npos) << s.reason();
+}
+
 TEST_F(ScriptVerbs, DumpSummarisesTheTree) {
     ASSERT_TRUE(run("dump").ok());
     auto j = nlohmann::json::parse(out.str());
@@ -238,8 +248,8 @@ TEST_F(ScriptVerbs, DumpSummarisesTheTree) {
 }
 
 TEST_F(ScriptVerbs, DumpAndScreenshotWriteFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "frontends_script_verbs";
-    std::filesystem::create_directories(dir);
+    const testsupport::TempFolder folder("script-verbs");
+    const std::filesystem::path& dir = folder.path();
     auto json = (dir / "tree.json").string(), png = (dir / "shot.png").string();
     auto s = run("dump " + json + "\nscreenshot " + png + "\n");
     ASSERT_TRUE(s.ok()) << s.reason();

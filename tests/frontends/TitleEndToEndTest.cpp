@@ -11,6 +11,7 @@
 #include "frontends/headless/HeadlessDriver.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -170,8 +171,8 @@ std::string CaptionText(frontends::HeadlessDriver& d, const std::string& path) {
 
 // The title rewrites the settings file: the stored language must survive it into the next start.
 TEST(TitleEndToEnd, TheStoredLanguageOutlivesTheTitleIntoTheNextStart) {
-    const std::filesystem::path storage = std::filesystem::temp_directory_path() / "adventure-title-language";
-    std::filesystem::remove_all(storage);
+    const testsupport::TempFolder folder("title-language");
+    const std::filesystem::path& storage = folder.path();
     {
         auto d = BootTitle("Aleman", storage);
         ASSERT_TRUE(d);
@@ -182,8 +183,6 @@ TEST(TitleEndToEnd, TheStoredLanguageOutlivesTheTitleIntoTheNextStart) {
     ASSERT_TRUE(again);
     again->runFrames(20);
     EXPECT_EQ(ClipAt(*again, "mcPresentation.mcTitulo")->currentLabel(), "Aleman");
-    again.reset();
-    std::filesystem::remove_all(storage);
 }
 
 // Whatever language the menu speaks, the notice speaks it too, names the exit button as shown, and

@@ -66,6 +66,12 @@ struct KitWorld {
         Room->Add("mcPuerta", "PUERTA", "W", std::string(""));
         Key = Room->Add("mcLlaveInv", "LLAVE_INV", "W", std::string(""));
     }
+
+    // The game's dialogue manager, which takes a room's dialogue blocks.
+    void AddDialogManager() {
+        E.UseUi(std::make_unique<engine::UiService>());
+        E.Ui().CreateDialogAdmin(NewClip("mcDialogWindow"), engine::Value());
+    }
 };
 
 struct NamedAs {
@@ -122,6 +128,29 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcLlaveInv.mcGraph", "ConSoga"}}},
         {"Hide", [](rooms::Sequence& s) { return s.Hide("OCULTA", "PUERTA", "INICIO"); }, "ITEM", "VISIBLE", "false",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
+        {"Fade", [](rooms::Sequence& s) { return s.Fade("APAGA", "PUERTA", 100, 0, 10, "INICIO"); }, "ITEM", "ALPHA",
+         "100", [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "PUERTA");
+             EXPECT_EQ(t.Motion().AlphaMode, "TWEEN");
+             EXPECT_EQ(t.AlphaFrom, 100);
+             EXPECT_EQ(t.AlphaTo, 0);
+             EXPECT_EQ(Text(t.Motion().TweenSteps), "10");
+         },
+         {}},
+        {"ShowClip", [](rooms::Sequence& s) { return s.ShowClip("MUESTRA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
+         "true", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"HideClip", [](rooms::Sequence& s) { return s.HideClip("OCULTA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
+         "false", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ShowInventory", [](rooms::Sequence& s) { return s.ShowInventory("MUESTRA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "true", nullptr, {}},
+        {"HideInventory", [](rooms::Sequence& s) { return s.HideInventory("OCULTA_INVENTARIO", "INICIO"); },
+         "INVENTORY", "VISIBLE", "false", nullptr, {}},
+        {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
+         "ACTIVATE", "mcHeroe", nullptr, {}},
+        {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
+         {}},
         {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
         {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
@@ -135,6 +164,18 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcGuia", ""}}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
          "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
+        {"WalkBeside",
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); }, "WALK",
+         "CHARACTER", "", [](T t) {
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcPuerta");
+             EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
+             EXPECT_EQ(t.MovieName, "mcGuia");
+             EXPECT_TRUE(t.RestoreFacing);
+             EXPECT_EQ(Text(t.Motion().JumpToTarget), "false");
+         },
+         {{"mcHeroe.mcGuia", ""}}},
+        {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
              EXPECT_EQ(t.Motion().MoveMode, "DIRECT");
@@ -208,6 +249,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          nullptr, {}},
         {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
          "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
+        {"ShowHintButton", [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "SHOW", "", nullptr, {}},
+        {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
+         "HINT_BUTTON", "HIDE", "", nullptr, {}},
+        {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
+         [](T t) {
+             const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
+             ASSERT_NE(decide, nullptr);
+             EXPECT_EQ(decide->Type, "CONDITIONAL");
+             EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"REQUEST_AD"});
+             ASSERT_EQ(decide->Conditions.size(), 2u);
+             EXPECT_EQ(decide->Conditions[0]->Condition, "HAVE@ADS_RETURNED");
+             EXPECT_EQ(decide->Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
+             // The other row leads nowhere: with no advert back, nothing more runs.
+             EXPECT_EQ(decide->Conditions[1]->Condition, "ELSE");
+             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Conditions[1]->TargetTaskId), nullptr);
+             const engine::Task* show = t.OwnerFriend->FindAction("MUESTRA_ANUNCIO");
+             ASSERT_NE(show, nullptr);
+             EXPECT_EQ(show->Type, "SHOW_AD");
+             EXPECT_TRUE(show->AndPreviousIds.empty());  // started only by the row
+         },
+         {}},
         {"ChangeScene",
          [](rooms::Sequence& s) {
              return s.ChangeScene("A_CUARTO_OTRO", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "INICIO");
@@ -221,6 +284,12 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {}},  // the arrival point is named in the other room (below)
         {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
          "Pierde", [](T t) { EXPECT_EQ(Text(t.Other().SoundName), "Pierde"); }, {}},
+        {"Music", [](rooms::Sequence& s) { return s.Music("MUSICA", "fondo_celda_low", "INICIO"); }, "SCENE",
+         "CHANGE_MUSIC", "", [](T t) {
+             EXPECT_EQ(Text(t.Other().SoundName), "fondo_celda_low");
+             EXPECT_TRUE(t.ChangeMusicFlag && t.MusicLoop);
+         },
+         {}},
         {"LoseScreen", [](rooms::Sequence& s) { return s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "INICIO"); },
          "SCREEN", "", "", [](T t) {
              EXPECT_EQ(t.MovieName, "mcPerdiste");
@@ -259,6 +328,28 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
     }
 }
 
+// Each way of losing has its screen, started by name; the music comes back after whichever closes.
+TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+    s.Dummy("INICIO", "START");
+    s.LoseScreens("PERDISTE_", {"Monje1", "Monje2"}, "MUSICA");
+    const engine::Friend& seq = s.Record();
+    for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Monje1"}, std::pair{"PERDISTE_2", "Monje2"}}) {
+        const engine::Task* popup = seq.FindAction(name);
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(popup->MovieName, "mcPerdiste");
+        EXPECT_EQ(Text(popup->FrameLabel), frame);
+        EXPECT_TRUE(popup->AndPreviousIds.empty());
+    }
+    const engine::Task* music = seq.FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->SubType, "RESUME_MUSIC");
+    EXPECT_TRUE(music->AndPreviousIds.empty());
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+}
+
 TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
@@ -266,6 +357,47 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     ASSERT_FALSE(rooms::NamedClips().empty());
     EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcFlechaIzquierda.mcTarget");
+}
+
+TEST(RoomKit, AWalkAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* walk = s.WalkTo("CAMINAR", "mcGuiaOtro", "RIGHT", "START", "", "CUARTO_OTRO");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->MovieName, "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
+}
+
+// Several lose screens of one sequence bring the music back through one task, whichever is closed.
+TEST(RoomKit, LoseScreensNamingOneMusicTaskShareIt) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    s.Dummy("INICIO", "START");
+    s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "");
+    s.LoseScreen("PIERDE_2", "Ruin2", "MUSICA", "");
+    s.LoseScreen("PIERDE_3", "Ruin3", "MUSICA", "");
+    int musics = 0;
+    for (const engine::Task* task : s.Record().Tasks) musics += task->SubType == "RESUME_MUSIC";
+    EXPECT_EQ(musics, 1);
+    const engine::Task* music = s.Record().FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
+}
+
+TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    rooms::NamedClips().clear();
+    engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(Text(move->Motion().GuideClipName), "mcGuiaOtro");
+    ASSERT_EQ(rooms::NamedClips().size(), 1u);
+    EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+    EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
 }
 
 // The exit walks to the arrow's own target ("WALK" "TARGET"), then changes the scene.
@@ -331,9 +463,27 @@ TEST(RoomKit, TheStartAndTheDelayItemTakeTheirVariations) {
     intro.Dummy("INICIO", "START");
     EXPECT_EQ(intro.Record().nTasks, 1);
     EXPECT_EQ(world.Room->DelaySequence("_PIERDE").Record().Name, "DELAY_CUARTO_PRUEBA_PIERDE");
+    // A sequence named without the room's prefix still belongs to the room's delay item.
+    rooms::Sequence timer = world.Room->DelaySequenceNamed("TIMER_PRUEBA");
+    EXPECT_EQ(timer.Record().Name, "TIMER_PRUEBA");
+    EXPECT_EQ(timer.Record().OwnerItem, world.E.FindScene("CUARTO_PRUEBA")->FindItem("DELAY_CUARTO_PRUEBA"));
     rooms::SceneSwitches switches;
     switches.CharacterSwitchEnabled = false;
     EXPECT_FALSE(world.Room->Begin(switches)->CharacterSwitchEnabled);
+}
+
+// A room that keeps the engine's settings, and a delay item whose one sequence bears its own name.
+TEST(RoomKit, ARoomMayKeepTheEngineSettingsAndNameItsDelaySequence) {
+    KitWorld world;
+    engine::Scene* scene = world.Room->Begin(rooms::SceneSwitches::EngineDefaults());
+    const engine::Scene defaults(world.E, "CUARTO_VACIO", NewClip("mcCuartoVacio"));
+    EXPECT_EQ(scene->ReleaseNearBases, defaults.ReleaseNearBases);
+    EXPECT_EQ(scene->FreeTargetPointIfBlocked, defaults.FreeTargetPointIfBlocked);
+    EXPECT_EQ(scene->CharacterSwitchEnabled, defaults.CharacterSwitchEnabled);
+    rooms::Sequence dummy = world.Room->DelayItem("DELAY_CUARTO_DUMMY2_INTRO");
+    EXPECT_EQ(dummy.Record().Name, "DELAY_CUARTO_DUMMY2_INTRO");
+    EXPECT_EQ(dummy.Record().OwnerItem, scene->FindItem("DELAY_CUARTO_PRUEBA"));
+    EXPECT_TRUE(world.E.DeclarationErrors().empty());
 }
 
 TEST(RoomKit, ADelaySequenceBeforeTheDelayItemIsADeclarationError) {
@@ -370,8 +520,7 @@ namespace {
 // gives each line.
 TEST(RoomKit, ADialogueRegistersEachLineInEveryLanguage) {
     KitWorld world;
-    world.E.UseUi(std::make_unique<engine::UiService>());
-    world.E.Ui().CreateDialogAdmin(NewClip("mcDialogWindow"), engine::Value());
+    world.AddDialogManager();
     ASSERT_NE(world.E.DialogAdmin, nullptr);
     world.Room->Dialogue({
         {"SALUDA_1", "MAIN", "HOLA", "SALUDA_2"},
@@ -395,6 +544,47 @@ TEST(RoomKit, ADialogueRegistersEachLineInEveryLanguage) {
     EXPECT_TRUE(world.E.HaltReasons().empty());
 }
 
+// A chain names its blocks in a row, each leading to the next, the player's panels moved aside;
+// only the last ends the dialogue, raising its flag, and it may lead to a block no chain declares.
+TEST(RoomKit, AChainLinksItsNumberedLinesAndEndsOnTheLast) {
+    KitWorld world;
+    world.AddDialogManager();
+    const rooms::TextTable texts("CUARTO_PRUEBA", {
+        {"CHARLA_4", {"Hola", "Hello", "Olá", "Salut", "Hallo", "Ciao", "Привет"}},
+        {"CHARLA_5", {"Llave", "Key", "Chave", "Clé", "Schlüssel", "Chiave", "Ключ"}},
+        {"CHARLA_6", {"Adiós", "Bye", "Tchau", "Salut", "Tschüss", "Ciao", "Пока"}},
+    });
+    world.E.LanguageIndex = 2;  // English: each block keeps the line of the language current
+    rooms::RoomKit room(world.Api, "CUARTO_PRUEBA", texts);
+    room.Dialogue(rooms::DialogChain{"CHARLA_", 4, {"MAIN", "PUERTA", "MAIN"}, -50, "CHARLA_7", "CHARLO"});
+    struct Row {
+        const char* Name;
+        const char* Speaker;
+        const char* Next;
+        double DeltaX;
+        bool Ends;
+        const char* English;
+    };
+    for (const Row& row : {Row{"CHARLA_4", "MAIN", "CHARLA_5", -50, false, "Hello"},
+                           Row{"CHARLA_5", "PUERTA", "CHARLA_6", 0, false, "Key"},
+                           Row{"CHARLA_6", "MAIN", "CHARLA_7", -50, true, "Bye"}}) {
+        const engine::Block* block = world.E.DialogAdmin->FindBlock(row.Name);
+        ASSERT_NE(block, nullptr) << row.Name;
+        EXPECT_EQ(block->Speaker, row.Speaker) << row.Name;
+        EXPECT_EQ(block->NextBlock, std::optional<std::string>(row.Next)) << row.Name;
+        EXPECT_EQ(block->DeltaX, row.DeltaX) << row.Name;
+        EXPECT_EQ(block->EndDialog, row.Ends) << row.Name;
+        EXPECT_EQ(block->FlagToSet.has_value(), row.Ends) << row.Name;
+        EXPECT_EQ(block->MainExpresionStart, std::optional<std::string>("Normal")) << row.Name;
+        EXPECT_EQ(block->MainExpresionEnd, std::optional<std::string>("Normal")) << row.Name;
+        EXPECT_EQ(block->nMessages, 7) << row.Name;
+        EXPECT_EQ(block->Message, row.English) << row.Name;
+    }
+    EXPECT_EQ(world.E.DialogAdmin->FindBlock("CHARLA_6")->FlagToSet, std::optional<std::string>("CHARLO"));
+    EXPECT_EQ(world.E.DialogAdmin->FindBlock("CHARLA_7"), nullptr);
+    EXPECT_TRUE(world.E.HaltReasons().empty());
+}
+
 // Without a dialogue manager nothing can take the lines: the declaration fails, naming the room.
 TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
     KitWorld world;
@@ -409,25 +599,47 @@ TEST(RoomKit, ADialogueWithoutTheManagerIsADeclarationError) {
 namespace {
 
 // A room the player walks in opens with its start, delay item, scene items and hero, in that order.
-TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+// A room clip with the hero and the floor, opened by the kit: the ids of the items it declared.
+struct OpenedRoom {
     engine::Engine e;
-    e.Root = NewClip("root");
-    engine::ClipPtr room = NewClip("mcCuartoPrueba");
-    room->addChild(NewClip("mcVukoFennic"));
-    room->addChild(NewClip("mcWalkRange"));
-    e.Root->addChild(room);
-    e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
-    engine::Builder api(e);
-    rooms::RoomKit kit(api, "CUARTO_PRUEBA", FixtureTexts());
-    ASSERT_NE(kit.Open("mcVukoFennic"), nullptr);
-    std::vector<std::string> ids;
-    for (int n = 1; n <= e.Items.Size(); ++n)
-        if (e.Items[n]) ids.push_back(e.Items[n]->Name);
-    EXPECT_EQ(ids, (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
-                                             "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    engine::Builder api{e};
+    rooms::RoomKit kit{api, "CUARTO_PRUEBA", FixtureTexts()};
+
+    OpenedRoom() {
+        e.Root = NewClip("root");
+        engine::ClipPtr room = NewClip("mcCuartoPrueba");
+        room->addChild(NewClip("mcVukoFennic"));
+        room->addChild(NewClip("mcWalkRange"));
+        e.Root->addChild(room);
+        e.RegisterScene(std::make_unique<engine::Scene>(e, "CUARTO_PRUEBA", room));
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (int n = 1; n <= e.Items.Size(); ++n)
+            if (e.Items[n]) ids.push_back(e.Items[n]->Name);
+        return ids;
+    }
+};
+
+TEST(RoomKit, OpeningARoomDeclaresItsStandardItemsAndItsHero) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic"), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "DELAY_CUARTO_PRUEBA",
+                                                      "INVENTORYCUARTOPRUEBA", "MOUSECUARTOPRUEBA",
+                                                      "TERRENOCUARTOPRUEBA", "VUKO_FENNIC_CUARTO_PRUEBA"}));
     EXPECT_EQ(rooms::PlayableCharacters()["CUARTO_PRUEBA"], "VUKO_FENNIC_CUARTO_PRUEBA");
-    rooms::RoomKit missing(api, "CUARTO_NINGUNO", FixtureTexts());
+    rooms::RoomKit missing(opened.api, "CUARTO_NINGUNO", FixtureTexts());
     EXPECT_EQ(missing.Open("mcVukoFennic"), nullptr);
+}
+
+// A stand-in opened without its delay item: a launch of one of its sequences finds nothing to queue.
+TEST(RoomKit, AStandInMayOpenWithoutItsDelayItem) {
+    OpenedRoom opened;
+    ASSERT_NE(opened.kit.Open("mcVukoFennic", false), nullptr);
+    EXPECT_EQ(opened.Ids(), (std::vector<std::string>{"STARTGAME_CUARTO_PRUEBA", "INVENTORYCUARTOPRUEBA",
+                                                      "MOUSECUARTOPRUEBA", "TERRENOCUARTOPRUEBA",
+                                                      "VUKO_FENNIC_CUARTO_PRUEBA"}));
+    EXPECT_TRUE(opened.e.DeclarationErrors().empty());
 }
 
 }  // namespace

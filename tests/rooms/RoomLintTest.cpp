@@ -20,6 +20,9 @@
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/ui/DialogManager.h"
+#include "engine/ui/DialogNode.h"
+#include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
@@ -47,6 +50,11 @@ struct ShippedWorld {
         E.Root = std::make_shared<platform::Clip>(1);
         E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
         E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
+        // The dialogue manager takes the rooms' chains, as the game's does.
+        E.UseUi(std::make_unique<engine::UiService>());
+        engine::ClipPtr window = std::make_shared<platform::Clip>(1);
+        window->setName("mcDialogWindow");
+        E.Ui().CreateDialogAdmin(window, engine::Value());
         for (const engine::RoomRow& row : engine::RoomTable()) {
             const std::string symbol = engine::Engine::SceneClipName(row.Id);
             if (!Library.has(symbol)) continue;
@@ -119,9 +127,34 @@ TEST(RoomLint, EveryClipABuilderNamesIsInItsRoomWithTheLabelsAskedFor) {
 TEST(RoomLint, BuildingEveryRoomRefusesNothingAndHaltsNothing) {
     ShippedWorld world;
     EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+    EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
     engine::MemoryTrace* trace = world.E.MemoryTraceSink();
     ASSERT_NE(trace, nullptr);
     for (const std::string& line : trace->Lines) EXPECT_EQ(line.find("REFUSED"), std::string::npos) << line;
+}
+
+// Dialogue node names are one namespace for the whole game: every room's nodes are registered, and
+// each name once (a second registration would halt the engine).
+TEST(RoomLint, EachDialogueNodeNameIsDeclaredOnceInTheGame) {
+    ShippedWorld world;
+    ASSERT_NE(world.E.DialogAdmin, nullptr);
+    EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
+    EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+    std::map<std::string, int> seen;
+    for (int n = 1; n <= world.E.DialogAdmin->nBlocks; ++n) ++seen[world.E.DialogAdmin->Blocks[n]->Name];
+    EXPECT_GT(seen.size(), 0u);
+    for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
+}
+
+// A room that declares a node name another room has already used halts the engine, naming it.
+TEST(RoomLint, ADialogueNodeNameDeclaredTwiceHaltsNamingIt) {
+    ShippedWorld world(ShippedFolders(), {"CUARTO_VODEVE"});
+    ASSERT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
+    engine::Builder api(world.E);
+    world.Builders.create(engine::BuilderClassName("CUARTO_VODEVE"))->StartFriend(api);
+    ASSERT_FALSE(world.E.HaltReasons().empty());
+    EXPECT_NE(world.E.HaltReasons().front().find("dialogue block ATRAPADOS_1 is declared twice"), std::string::npos)
+        << world.E.HaltReasons().front();
 }
 
 }  // namespace
@@ -209,8 +242,12 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
         if (id == "CURRENT_CHARACTER" || id == "MAIN") {
             targets = NamedCharacters(e, owner, id);
         } else {
+            // Its own room's item, else another room's: the lint's world has no id index, so by name.
             engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-            targets.push_back(target ? target : e.FindItem(id));
+            if (!target) target = e.Storage().FindItemByName(id);
+            // An item no room declares yet belongs to a room still to come, which draws its animation.
+            if (!target) return;
+            targets.push_back(target);
         }
         for (engine::Item* target : targets) {
             if (!target || !target->mc) {
@@ -381,9 +418,12 @@ TEST(RoomLint, APoseTheCharacterLacksIsReported) {
     ShippedWorld world({std::filesystem::path(ADV_TEST_FIXTURES) / "rooms" / "robot_without_crouch"}, {"CUARTO_MONJE"});
     ASSERT_NE(world.E.FindScene("CUARTO_MONJE"), nullptr);
     std::vector<std::string> problems = CharacterLabelProblems(world.E);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("mcVukoRobot"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find("\"AgachaPerfil_D\""), std::string::npos) << problems[0];
+    // The pick-up of the lying trampoline, the two take-backs and the honeycomb's pick-up each crouch.
+    ASSERT_EQ(problems.size(), 4u);
+    for (const std::string& problem : problems) {
+        EXPECT_NE(problem.find("mcVukoRobot"), std::string::npos) << problem;
+        EXPECT_NE(problem.find("\"AgachaPerfil_D\""), std::string::npos) << problem;
+    }
 }
 
 // A SYNC play on "CURRENT_CHARACTER" is checked on whoever plays the room: the monk room's robot.
@@ -423,6 +463,31 @@ TEST(RoomLint, AnExpressionTheHeadLacksIsReported) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("\"SinTalCara\""), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("mcGanadora"), std::string::npos) << problems[0];
+}
+
+}  // namespace
+
+namespace {
+
+// A DELAY that names a delay item of a built room names one of its sequences: a misspelt hand-over
+// would queue nothing and leave the player stuck. Items of rooms not built yet are let through.
+TEST(RoomLint, EachDelayOfABuiltRoomNamesOneOfItsSequences) {
+    ShippedWorld world;
+    std::map<std::string, const engine::Item*> items;
+    for (int n = 1; n <= world.E.Items.Size(); ++n)
+        if (const engine::Item* item = world.E.Items[n]) items[item->Name] = item;
+    int delays = 0;
+    ForEachTask(world.E, [&](const engine::Item& owner, const engine::Task& task) {
+        if (task.Type != "DELAY" || !task.ItemName.IsSet()) return;
+        const std::string item = task.ItemName.ToText();
+        if (!items.contains(item)) return;
+        const engine::Item* target = items[item];
+        ++delays;
+        const std::string name = task.FriendToLunch.IsSet() ? task.FriendToLunch.ToText() : "";
+        EXPECT_NE(target->FindSequence(name), nullptr)
+            << owner.Name << " task " << task.ID << " names " << item << "." << name;
+    });
+    EXPECT_GT(delays, 0);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ const std::vector<StartItem>& RuinStartItems() {
     static const std::vector<StartItem> items = {
         {"MANO_MECANICA_INV", "CUARTO_MUTANTE", "mcManoMecanicaInv", "Una mano mecánica", "A mechanical hand"},
         {"CHIP_ROBOT_INV", "CUARTO_BANO_ABUELA", "mcChipRobotInv", "Chip de robot", "Robot chip"},
-        {"SKATE_INV", "CUARTO_FACHADA_ABUELA", "mcSkateInv", "Patineta", "Skateboard"},
+        {"SKATE_INV", "CUARTO_FACHADA_ABUELA", "mcSkateInv", "Un skateboard", "A skateboard"},
         {"CABLE_CONEJO_INV", "CUARTO_OSO", "mcCableConejoInv", "Un cable eléctrico con conectores",
-         "An electric cable with connectors"},
+         "An electrical cable with connectors"},
         {"BATERIA_CONEJO_INV", "CUARTO_CAZADORES", "mcBateriaConejoInv", "Una batería", "A battery"},
         {"GATO_INV", "CUARTO_OSO", "mcGatoInv", "Un gato", "A cat"},
         {"GANADORA_GATO_INV", "CUARTO_PREVIO_JEFT", "mcGanadoraGatoInv", "Quintara Morvane y su gatita Olsterby",

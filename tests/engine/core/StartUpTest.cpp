@@ -11,6 +11,7 @@
 #include "platform/services/Loader.h"
 #include "platform/services/Storage.h"
 #include "StartWorld.h"
+#include "tests/TempFolder.h"
 
 using namespace engine;
 using starttest::StartWorld;
@@ -297,9 +298,8 @@ TEST(TraceLog, LinesBeforeTheGameFrameStayInTheTraceBufferAndBeforeTheLog) {
 // outside the storage folder stays as it was.
 TEST(TraceLog, TheLogFileReplacesALinkAndNeverWritesThroughIt) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "adventure-log-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const fs::path base = pattern;
+    const testsupport::TempFolder folder("log");
+    const fs::path& base = folder.path();
     fs::create_directories(base / "root" / "slot");
     std::ofstream(base / "outside.txt") << "the player's own";
     fs::create_symlink(base / "outside.txt", base / "root" / "slot" / "log.txt");
@@ -316,7 +316,6 @@ TEST(TraceLog, TheLogFileReplacesALinkAndNeverWritesThroughIt) {
     EXPECT_EQ(text, "the player's own");
     EXPECT_FALSE(fs::is_symlink(base / "root" / "slot" / "log.txt"));
     EXPECT_EQ(w.Platform->storage->readText("slot/log.txt").value(), "\r\nline\r\n");
-    fs::remove_all(base);
 }
 
 TEST(TraceLog, BeforeTheWiringOnlyATestBuildKeepsLines) {

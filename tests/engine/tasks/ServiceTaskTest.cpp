@@ -8,6 +8,7 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/model/Sequences.h"
 #include "engine/model/Services.h"
 #include "engine/model/SmallRecords.h"
 #include "engine/model/Task.h"
@@ -140,6 +141,29 @@ TEST(Luncher, StartsASuccessorThatWasDoneAgain) {
     ASSERT_EQ(successor->State, 3);
     luncher->Start();
     EXPECT_EQ(starts, 2);
+}
+
+TEST(Luncher, StopsReleasingSuccessorsOnceOneStopsItsRunningSequence) {
+    ServiceWorld w;
+    std::vector<std::string> started;
+    w.E.Handlers().Register("DATA", [&](engine::Task& t) {
+        started.push_back(t.ID);
+        t.Complete();
+    });
+    // What a scene change to no room leaves behind: its sequence ended.
+    w.E.Handlers().Register("STOPPER", [&](engine::Task& t) {
+        started.push_back(t.ID);
+        w.Sequence->State = 0;
+        w.E.curFlowFriend = nullptr;
+    });
+    engine::Task* luncher = w.Add("LUNCHER", "", "", "START");
+    engine::Task* before = w.Add("DATA", "", "", luncher->ID);
+    engine::Task* stopper = w.Add("STOPPER", "", "", luncher->ID);
+    engine::Task* after = w.Add("DATA", "", "", luncher->ID);
+    engine::StartFriend(w.E, w.Sequence);
+    EXPECT_EQ(started, (std::vector<std::string>{before->ID, stopper->ID}));
+    EXPECT_EQ(after->State, 0);
+    EXPECT_EQ(w.Sequence->State, 0);
 }
 
 TEST(RequestAd, WithoutNetworkAdvertsOrAfterATimeOutClearsTheFlagAndCompletes) {

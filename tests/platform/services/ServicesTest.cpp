@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/Services.h"
+#include "tests/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -155,9 +156,8 @@ TEST(HttpClient, UnwritableFolderAnswersWithAnError) {
 // as the link opener refuses them, and no file is written.
 TEST(HttpClient, AUrlWithAControlCharacterIsRefusedAndNoRequestIsWritten) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "adventure-http-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const fs::path folder = pattern;
+    const testsupport::TempFolder temp("http");
+    const fs::path& folder = temp.path();
     FileHttpClient http(folder);
     for (const std::string url : {std::string("https://a/x\nGET https://evil/"), std::string("https://a/\r"),
                                   std::string("https://a/\x7f"), std::string("https://a/\0b", 12)}) {
@@ -176,7 +176,6 @@ TEST(HttpClient, AUrlWithAControlCharacterIsRefusedAndNoRequestIsWritten) {
     std::ifstream in(folder / "request-1.txt");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "GET https://a/?q=1\n");
-    fs::remove_all(folder);
 }
 
 TEST(Reachability, OfflineByDefaultAndRaisesOnlyChanges) {

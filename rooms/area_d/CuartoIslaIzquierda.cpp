@@ -1,0 +1,21 @@
+#include "rooms/area_d/AreaD.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+const TextTable& SF_CuartoIslaIzquierdaTasks::Texts() {
+    static const TextTable texts("CUARTO_ISLA_IZQUIERDA", {
+        {"HACHA_CONCHA", {"Un hacha de concha", "A shell axe", "Um machado de concha", "Une hache en coquillage",
+                          "Eine Muschelaxt", "Un'ascia di conchiglia", "Топор из ракушки"}},
+    });
+    return texts;
+}
+
+void SF_CuartoIslaIzquierdaTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, "CUARTO_ISLA_IZQUIERDA", Texts());
+    if (!room.Open("mcVukoFennic")) return;
+    // Labelled from the start: the gorilla's facade hands it over without it being made here.
+    room.HandedOver("mcHachaConchaInv", "HACHA_CONCHA_INV", "HACHA_CONCHA");
+}
+
+}  // namespace rooms
