@@ -154,6 +154,8 @@ private:
             target = scene_->FindClip(Resolved(e_, t_, Value(t_.MovieName)));
         }
         platform::Point p{kNowhere, kNowhere};
+        // Placed at once, the walker would land nowhere; walked, a missing target is unreachable.
+        if (!target) t_.JumpToTarget = false;
         if (target) {
             p = ToScene(*scene_, *target);
             if (p.x == w_.clip->x() && p.y == w_.clip->y()) {

@@ -6,6 +6,8 @@ namespace rooms {
 const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
     static const TextTable texts("CUARTO_BANO_ABUELA", {
         {"BANCA", {"Banco", "Bench", "Banco", "Banc", "Bank", "Panca", "Скамейка"}},
+        {"CHICLE_MASTICADO", {"Un chicle mascado", "A chewed piece of gum", "Um chiclete mascado", "Un chewing-gum mâché",
+                              "Ein gekauter Kaugummi", "Una gomma masticata", "Жёваная жвачка"}},
         {"CHIP_ROBOT", {"Chip de robot", "Robot chip", "Chip de robô", "Puce de robot", "Roboterchip", "Chip del robot", "Чип робота"}},
         {"SERRUCHO", {"Un serrucho", "A handsaw", "Um serrote", "Une scie égoïne", "Eine Handsäge", "Un seghetto", "Ножовка"}},
     });
@@ -20,6 +22,9 @@ void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     room.Pickup("mcBancaInv", "BANCA_INV", "BANCA");
     room.Pickup("mcChipRobotInv", "CHIP_ROBOT_INV", "CHIP_ROBOT");
     room.Pickup("mcSerruchoInv", "SERRUCHO_INV", "SERRUCHO");
+    // Chewed in the spider's room; only the inventory shows it.
+    room.HandedOver("mcChicleMasticadoInv", "CHICLE_MASTICADO_INV", "CHICLE_MASTICADO");
+    room.HideClips({"mcChicleMasticadoInv"});
 }
 
 }  // namespace rooms

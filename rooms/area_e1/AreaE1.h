@@ -17,8 +17,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The gorilla's house: for now the golden idol the businessman wants, the way out and the branches
-// seen from inside.
+// The gorilla's house: the golden idol the businessman wants, seen from the door or through a window,
+// and the gorilla chase's lose sequence, which sets the three gorilla rooms back.
 class SF_CuartoGorilaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -27,6 +27,13 @@ public:
 
 // The gorilla's trap clearing: for now the way back to the facade and the places the hero is put.
 class SF_CuartoTrampaGorilaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The spider's room: for now the gum it hands over.
+class SF_CuartoAranaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

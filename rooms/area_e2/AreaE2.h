@@ -21,6 +21,13 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The forest clearing: the two signs, the long stick and the ways to the hunters and into the den.
+class SF_CuartoClaroTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The bear's den: the cable with connectors and the cat.
 class SF_CuartoOsoTasks : public engine::RoomBuilder {
 public:
@@ -28,7 +35,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The hunters' place: the battery.
+// The hunters' place: the battery and the way back to the clearing.
 class SF_CuartoCazadoresTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -19,6 +19,9 @@ void SF_CuartoOsoTasks::StartFriend(engine::Builder& builder) {
     if (!room.Open("mcVukoFennic")) return;
     room.Pickup("mcCableConejoInv", "CABLE_CONEJO_INV", "CABLE_CONEJO");
     room.Pickup("mcGatoInv", "GATO_INV", "GATO");
+    // What the clearing starts and queues here; the chase fills them.
+    room.DelaySequenceNamed("DELAY_ENTRO_OSO_GOLPEA");
+    room.DelaySequenceNamed("DELAY_PIERDE_OSO");
 }
 
 }  // namespace rooms

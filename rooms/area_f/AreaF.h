@@ -26,14 +26,14 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bridge room; for now only the way back from the far bank.
+// The bridge room; for now only its two ways out and the girl's place there.
 class SF_CuartoJeffTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The room before the bridge; for now only the girl holding her cat, as an inventory item.
+// The room before the bridge: the lightning trap by the wall, the girl set down there and a rope.
 class SF_CuartoPrevioJeftTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

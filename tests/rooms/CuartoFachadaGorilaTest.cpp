@@ -16,33 +16,12 @@
 
 namespace {
 
-class GorillaFacadeGame {
+class GorillaFacadeGame : public roomtests::ScriptedGame {
 protected:
-    void Start() {
-        driver = roomtests::StartIn("CUARTO_FACHADA_GORILA");
-        ASSERT_TRUE(driver);
-        ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
-        runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
-    }
-    engine::Engine& E() { return driver->game()->engine(); }
+    void Start() { ScriptedGame::Start("CUARTO_FACHADA_GORILA"); }
     // What the gorilla's room does once the idol is out through the left window: it launches the
     // facade's escape.
-    void LaunchEscape() {
-        engine::Item* delay = E().FindItem("DELAY_CUARTO_FACHADA_GORILA");
-        ASSERT_NE(delay, nullptr);
-        E().FriendToLunch = delay->FindSequence("DELAY_CUARTO_FACHADA_GORILA_ESCAPA");
-        ASSERT_NE(E().FriendToLunch, nullptr);
-        E().curFramesDelay = E().TotalFramesDelay = 0;
-    }
-    void Play(const std::string& script) {
-        auto ran = runner->runText(script, "gorilla_facade.txt");
-        ASSERT_TRUE(ran) << ran.reason();
-        ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
-    }
-
-    std::unique_ptr<frontends::HeadlessDriver> driver;
-    std::ostringstream out;
-    std::unique_ptr<frontends::ScriptRunner> runner;
+    void LaunchEscape() { Launch("DELAY_CUARTO_FACHADA_GORILA", "DELAY_CUARTO_FACHADA_GORILA_ESCAPA"); }
 };
 
 // A game for each case of a table; the case's name names the test.
@@ -162,7 +141,7 @@ TEST_P(WindowLook, WalksToItsGuideAndRaisesItsFlag) {
         "wait idle\n"
         "assert at VUKO_FENNIC_CUARTO_FACHADA_GORILA mcCuartoFachadaGorila." + look.Guide + "\n" +
         "assert facing VUKO_FENNIC_CUARTO_FACHADA_GORILA " + look.Facing + "\n" +
-        // The gorilla's room has no look through the window yet: nothing is left waiting.
+        // The look inside has been played by the gorilla's room: nothing is left waiting.
         "assert queued none\n");
     EXPECT_EQ(E().HasFlag("HINT_MIRA_VENTANA_GORILA"), look.Hint);
 }

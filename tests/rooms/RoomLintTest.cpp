@@ -242,8 +242,12 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
         if (id == "CURRENT_CHARACTER" || id == "MAIN") {
             targets = NamedCharacters(e, owner, id);
         } else {
+            // Its own room's item, else another room's: the lint's world has no id index, so by name.
             engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
-            targets.push_back(target ? target : e.FindItem(id));
+            if (!target) target = e.Storage().FindItemByName(id);
+            // An item no room declares yet belongs to a room still to come, which draws its animation.
+            if (!target) return;
+            targets.push_back(target);
         }
         for (engine::Item* target : targets) {
             if (!target || !target->mc) {

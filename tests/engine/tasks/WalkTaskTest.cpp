@@ -99,6 +99,23 @@ TEST(WalkTask, ItemWalkNamingNoItemIsAnUnreachableTarget) {
     EXPECT_NE(walk->State, 1);
 }
 
+// A guide the room lacks (one still to be drawn) is no place to put the walker, placed or walked.
+TEST(WalkTask, AMovieWalkToAMissingGuideLeavesTheWalkerStanding) {
+    for (bool placed : {true, false}) {
+        SCOPED_TRACE(placed ? "placed" : "walked");
+        WalkWorld w;
+        engine::Task* walk = w.Add("WALK", "MOVIE");
+        walk->MovieName = "mcGuiaSinDibujar";
+        walk->JumpToTarget = placed;
+        walk->Start();
+        EXPECT_FALSE(w.Hero->swWalking);
+        EXPECT_EQ(w.Hero->WalkTask, nullptr);
+        EXPECT_NE(walk->State, 1);
+        EXPECT_DOUBLE_EQ(w.Player->mc->x(), 50);
+        EXPECT_DOUBLE_EQ(w.Player->mc->y(), 60);
+    }
+}
+
 TEST(WalkTask, CharacterWalkAtEqualDistanceTakesTheRightSide) {
     WalkWorld w;
     // The target stands straight below the walker, so both side points are equally far.
