@@ -22,7 +22,7 @@ void Intro(Sequence intro) {
 }
 
 void BuildDialogs(RoomKit& room) {
-    room.Dialogue({
+    room.Dialogue(std::vector<DialogLine>{
         {.Name = "LAGO_ESPALDA_1", .Speaker = Brother, .Key = "LAGO_ESPALDA_1", .Next = "LAGO_ESPALDA_2"},
         {.Name = "LAGO_ESPALDA_2", .Speaker = Vuko, .Key = "LAGO_ESPALDA_2", .Next = "LAGO_ESPALDA_3", .DeltaX = 50},
         {.Name = "LAGO_ESPALDA_3", .Speaker = Creator, .Key = "LAGO_ESPALDA_3", .Next = "LAGO_ESPALDA_4", .DeltaX = -50},

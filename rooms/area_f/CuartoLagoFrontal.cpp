@@ -21,7 +21,7 @@ void Intro(Sequence intro) {
 }
 
 void BuildDialogs(RoomKit& room) {
-    room.Dialogue({
+    room.Dialogue(std::vector<DialogLine>{
         {.Name = "LAGO_FRONTAL_1", .Speaker = Creator, .Key = "LAGO_FRONTAL_1", .Next = "LAGO_FRONTAL_2", .DeltaX = 50},
         {.Name = "LAGO_FRONTAL_2", .Speaker = Brother, .Key = "LAGO_FRONTAL_2", .Next = "LAGO_FRONTAL_3"},
         {.Name = "LAGO_FRONTAL_3", .Speaker = Vuko, .Key = "LAGO_FRONTAL_3", .Next = "LAGO_FRONTAL_4", .DeltaX = -50},
