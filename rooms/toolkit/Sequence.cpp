@@ -370,11 +370,21 @@ engine::Task* Sequence::RestrictInput(const std::string& name, const InputRestri
     task->SceneDragBlocked = restriction.SceneDragBlocked;
     task->EnabledSceneDragItems = restriction.EnabledSceneDragItems;
     task->InventoryDragBlocked = restriction.InventoryDragBlocked;
+    task->DisabledMenuItems = restriction.DisabledMenuItems;
+    task->EnabledInventoryItems = restriction.EnabledInventoryItems;
+    task->DisabledInventoryItems = restriction.DisabledInventoryItems;
+    task->DisabledSceneDragItems = restriction.DisabledSceneDragItems;
+    task->EnabledInventoryDragItems = restriction.EnabledInventoryDragItems;
+    task->DisabledInventoryDragItems = restriction.DisabledInventoryDragItems;
     return task;
 }
 
 engine::Task* Sequence::FreeInput(const std::string& name, const std::string& previous) {
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
+}
+
+engine::Task* Sequence::BlockAllInput(const std::string& name, const std::string& previous) {
+    return Step(name, "MOUSE_STATE", "DISABLED_TOTAL", "", previous);
 }
 
 // ---- Hints and adverts
