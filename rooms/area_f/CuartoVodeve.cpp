@@ -102,7 +102,8 @@ void Intro(Sequence intro) {
 
 // The intro's four conversations, each line at its speaker.
 void BuildIntroDialogs(RoomKit& room) {
-    room.Dialogue({
+    // The list named: the page's compiler stops at trying it as a chain.
+    room.Dialogue(std::vector<DialogLine>{
         {.Name = "ATRAPADOS_1", .Speaker = Screen, .Key = "ATRAPADOS_1", .Next = "ATRAPADOS_2"},
         {.Name = "ATRAPADOS_2", .Speaker = Fennic, .Key = "ATRAPADOS_2", .EndsDialog = true},
         {.Name = "ATRAPADOS_3", .Speaker = Vuko, .Key = "ATRAPADOS_3", .Next = "ATRAPADOS_4", .DeltaX = 50},
@@ -272,7 +273,8 @@ void Finale(Sequence final) {
 
 // The finale's three conversations.
 void BuildFinalDialogs(RoomKit& room) {
-    room.Dialogue({
+    // The list named: the page's compiler stops at trying it as a chain.
+    room.Dialogue(std::vector<DialogLine>{
         {.Name = "FINAL_HALVARD_2", .Speaker = Vuko, .Key = "FINAL_HALVARD_2", .Next = "FINAL_HALVARD_3", .DeltaX = 50},
         {.Name = "FINAL_HALVARD_3", .Speaker = Fennic, .Key = "FINAL_HALVARD_3", .Next = "FINAL_HALVARD_4"},
         {.Name = "FINAL_HALVARD_4", .Speaker = Creator, .Key = "FINAL_HALVARD_4", .EndsDialog = true,

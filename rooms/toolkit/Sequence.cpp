@@ -11,6 +11,13 @@ engine::Task* Sequence::Step(const std::string& name, const std::string& type, c
     return sequence_.AddAction(name, type, subtype, engine::Value(value), previous);
 }
 
+void Sequence::NameClip(const std::string& path, const std::string& inRoom, const std::string& by) {
+    if (inRoom.empty())
+        room_.NeedClip(path);
+    else
+        NamedClips().push_back({inRoom, path, by});
+}
+
 engine::Task* Sequence::ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
                                  const std::string& item, const std::string& previous) {
     engine::Task* task = Step(name, "ITEM", subtype, value, previous);
@@ -221,10 +228,10 @@ engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string
 }
 
 engine::Task* Sequence::MaskStart(const std::string& name, const std::string& clip, const std::string& mask,
-                                  const std::string& previous) {
+                                  const std::string& previous, const std::string& maskRoom) {
     engine::Task* task = Step(name, "MASK", "START", clip, previous);
     task->MovieName = mask;
-    room_.NeedClip(mask);
+    NameClip(mask, maskRoom, name);
     return task;
 }
 
@@ -264,20 +271,17 @@ engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide
     walk->MovieName = guide;
     walk->Position = engine::Value(facing);
     if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
-    if (guideRoom.empty())
-        room_.NeedClip(guide);
-    else
-        NamedClips().push_back({guideRoom, guide, name});
+    NameClip(guide, guideRoom, name);
     return walk;
 }
 
 engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
-                                   const std::string& spacing, const std::string& previous) {
+                                   const std::string& spacing, const std::string& previous, bool faceEachOther) {
     engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
     walk->CharacterMovieName = engine::Value(walker);
     walk->TargetMovieCharacter = engine::Value(target);
     walk->MovieName = spacing;
-    walk->RestoreFacing = true;
+    walk->RestoreFacing = faceEachOther;
     walk->JumpToTarget = engine::Value(false);
     room_.NeedClip(target + "." + spacing);
     return walk;
@@ -301,11 +305,16 @@ engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item,
     move->ItemName = engine::Value(item);
     move->MoveMode = "DIRECT";
     move->GuideClipName = engine::Value(guide);
-    if (guideRoom.empty())
-        room_.NeedClip(guide);
-    else
-        NamedClips().push_back({guideRoom, guide, name});
+    NameClip(guide, guideRoom, name);
     return move;
+}
+
+engine::Task* Sequence::WatchCharacter(const std::string& name, const std::string& watcher, const std::string& target,
+                                       const std::string& previous) {
+    engine::Task* watch = Step(name, "WATCH", "CHARACTER", "", previous);
+    watch->CharacterMovieName = engine::Value(watcher);
+    watch->TargetCharacterMovieName = target;
+    return watch;
 }
 
 engine::Task* Sequence::Face(const std::string& name, const std::string& facing, const std::string& previous,
@@ -397,6 +406,10 @@ engine::Task* Sequence::HideHintButton(const std::string& name, const std::strin
     return Step(name, "HINT_BUTTON", "HIDE", "", previous);
 }
 
+engine::Task* Sequence::MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous) {
+    return Step(name, "ADD_PREVIOUS_HINT_ACTIONS", "", hint, previous);
+}
+
 engine::Task* Sequence::OfferAdvert(const std::string& previous) {
     engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
     // Without an advert the row names no task of the sequence, so the branch just ends.
@@ -459,15 +472,27 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
     return popup;
 }
 
-void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+void Sequence::LoseScreens(const std::string& prefix, const std::vector<std::string>& losses,
                            const std::string& musicName) {
     engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
     int n = 0;
-    for (const char* loss : losses) {
+    for (const std::string& loss : losses) {
         const std::string name = prefix + std::to_string(++n);
         LosePopup(name, loss, "");
         music->AddOrPrevious(name);
     }
+}
+
+void Sequence::LoseScreensByFlag(const std::string& decide, const std::string& lossFlag, const std::string& frame,
+                                 int losses, const std::string& prefix, const std::string& musicName,
+                                 const std::string& previous) {
+    std::vector<Branch> rows;
+    for (int n = 1; n <= losses; ++n) rows.push_back({"HAVE@" + lossFlag + std::to_string(n), prefix + std::to_string(n)});
+    rows.push_back({"ELSE", "NADA"});
+    Decide(decide, rows, previous);
+    std::vector<std::string> frames;
+    for (int n = 1; n <= losses; ++n) frames.push_back(frame + std::to_string(n));
+    LoseScreens(prefix, frames, musicName);
 }
 
 }  // namespace rooms

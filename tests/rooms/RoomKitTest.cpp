@@ -54,7 +54,8 @@ struct KitWorld {
         key->addChild(NewClip("mcTarget"));
         engine::ClipPtr arrow = NewClip("mcFlechaDerecha");
         arrow->addChild(NewClip("mcTarget"));
-        for (const engine::ClipPtr& child : {hero, door, key, arrow, NewClip("mcGuia"), NewClip("mcWalkRange")})
+        for (const engine::ClipPtr& child :
+             {hero, door, key, arrow, NewClip("mcGuia"), NewClip("mcWalkRange"), NewClip("mcAuxPuerta")})
             room->addChild(child);
         E.Root->addChild(room);
         E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_PRUEBA", room));
@@ -162,6 +163,13 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
          },
          {{"mcGuia", ""}}},
+        {"WatchCharacter", [](rooms::Sequence& s) { return s.WatchCharacter("MIRA", "mcHeroe", "mcPerro", "INICIO"); }, "WATCH",
+         "CHARACTER", "",
+         [](T t) {
+             EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
+             EXPECT_EQ(t.TargetCharacterMovieName, "mcPerro");
+         },
+         {}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
          "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
         {"WalkBeside",
@@ -174,6 +182,9 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.JumpToTarget), "false");
          },
          {{"mcHeroe.mcGuia", ""}}},
+        {"WalkBesideFacingOn",
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO", false); },
+         "WALK", "CHARACTER", "", [](T t) { EXPECT_FALSE(t.RestoreFacing); }, {{"mcHeroe.mcGuia", ""}}},
         {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
@@ -277,6 +288,8 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "HINT_BUTTON", "SHOW", "", nullptr, {}},
         {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
          "HINT_BUTTON", "HIDE", "", nullptr, {}},
+        {"MarkHintsBefore", [](rooms::Sequence& s) { return s.MarkHintsBefore("PISTAS_PREVIAS", "HINT_UNO", "INICIO"); },
+         "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_UNO", nullptr, {}},
         {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
          [](T t) {
              const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
@@ -374,6 +387,46 @@ TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
     EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
+// The popup of the first loss flag set; the music comes back after whichever popup closes.
+TEST(RoomKit, LoseScreensByFlagChooseThePopupOfTheLoss) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+    s.Dummy("INICIO", "START");
+    s.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_PRUEBA_", "Ruin", 2, "PERDISTE_", "MUSICA", "INICIO");
+    const engine::Friend& seq = s.Record();
+    const engine::Task* decide = seq.FindAction("DECIDE_PERDISTE");
+    ASSERT_NE(decide, nullptr);
+    EXPECT_EQ(decide->Type, "CONDITIONAL");
+    EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"INICIO"});
+    for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Ruin1"}, std::pair{"PERDISTE_2", "Ruin2"}}) {
+        const engine::Task* popup = seq.FindAction(name);
+        ASSERT_NE(popup, nullptr) << name;
+        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(Text(popup->FrameLabel), frame);
+    }
+    const engine::Task* music = seq.FindAction("MUSICA");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+}
+
+// A walk or a mask in another room names its clip in that room, not in the builder's.
+TEST(RoomKit, AWalkOrAMaskInAnotherRoomNamesItsClipThere) {
+    const std::vector<std::pair<const char*, std::function<void(rooms::Sequence&)>>> cases = {
+        {"WalkTo", [](rooms::Sequence& s) { s.WalkTo("CAMINA", "mcGuiaOtro", "LEFT", "START", "", "CUARTO_OTRO"); }},
+        {"MaskStart", [](rooms::Sequence& s) { s.MaskStart("MASCARA", "mcPerro", "mcGuiaOtro", "START", "CUARTO_OTRO"); }},
+    };
+    for (const auto& [verb, declare] : cases) {
+        SCOPED_TRACE(verb);
+        KitWorld world;
+        rooms::Sequence s = world.Room->OnTap(*world.Key);
+        rooms::NamedClips().clear();
+        declare(s);
+        ASSERT_EQ(rooms::NamedClips().size(), 1u);
+        EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
+        EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
+    }
+}
+
 TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
@@ -442,6 +495,46 @@ TEST(RoomKit, AnExitWalksToTheArrowsTargetThenChangesTheScene) {
     const engine::Task& change = *tap->Tasks[1];
     EXPECT_EQ(change.ID, "A_CUARTO_OTRO");
     EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{walk.ID});
+}
+
+TEST(RoomKit, AnExitMayShowTheNewRoomsWalkBlockAfterTheChange) {
+    KitWorld world;
+    engine::Item* arrow =
+        world.Room->ExitShowingWalkBlock("mcFlechaDerecha", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->Friends.size(), 1u);
+    const engine::Friend& tap = *arrow->Friends.front();
+    ASSERT_EQ(tap.Tasks.size(), 3u);
+    const engine::Task& block = *tap.Tasks[2];
+    EXPECT_EQ(block.ID, "MUESTRA_BLOCK_WALK");
+    EXPECT_EQ(block.Type, "MOVIE");
+    EXPECT_EQ(block.MovieName, "mcBlockWalk");
+    EXPECT_EQ(block.AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
+}
+
+TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
+    KitWorld world;
+    rooms::Sequence open = world.Room->DoorZone("mcAuxPuerta", "AUX_PUERTA", "mcGuia", "BACK", "Agacha");
+    const engine::Friend& tap = open.Record();
+    ASSERT_NE(tap.OwnerItem, nullptr);
+    EXPECT_EQ(tap.OwnerItem->Name, "AUX_PUERTA");
+    ASSERT_EQ(tap.Tasks.size(), 4u);
+    const engine::Task& hide = *tap.Tasks[1];
+    EXPECT_EQ(hide.ID, "OCULTA_AUX_PUERTA");
+    EXPECT_EQ(hide.SubType, "VISIBLE");
+    EXPECT_EQ(Text(hide.ItemName), "AUX_PUERTA");
+    EXPECT_EQ(hide.AndPreviousIds, std::vector<std::string>{"INICIO"});
+    const engine::Task& walk = *tap.Tasks[2];
+    EXPECT_EQ(walk.ID, "CAMINAR_AUX_PUERTA");
+    EXPECT_EQ(walk.MovieName, "mcGuia");
+    EXPECT_EQ(Text(walk.Position), "BACK");
+    EXPECT_EQ(walk.AndPreviousIds, std::vector<std::string>{"INICIO"});
+    const engine::Task& reach = *tap.Tasks[3];
+    EXPECT_EQ(reach.ID, "ESTIRA_MANO_AUX_PUERTA");
+    EXPECT_EQ(Text(reach.FrameLabel), "Agacha");
+    EXPECT_EQ(Text(reach.ItemName), "CURRENT_CHARACTER");
+    EXPECT_EQ(reach.StepFrames, 10);
+    EXPECT_EQ(reach.AndPreviousIds, std::vector<std::string>{walk.ID});
 }
 
 TEST(RoomKit, AConversationChainsItsPanelsAndReturnsTheLast) {
