@@ -166,7 +166,7 @@ void DeclareTheArrows(RoomKit& room) {
     if (engine::Item* right = room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_JEFF", "W", std::string(""))) {
         Sequence tap = room.OnTap(*right);
         tap.Decide("DECIDE_HAVE_DERROTO_JEFF", {{"HAVE@DERROTO_JEFF", "CAMINAR"}, {"ELSE", "CAMINAR"}}, "START");
-        tap.WalkToTarget("CAMINAR", "RIGHT", "")->JumpToTarget = engine::Value(false);
+        tap.WalkToTarget("CAMINAR", "RIGHT", "")->EditMotion().JumpToTarget = engine::Value(false);
         tap.ChangeScene("A_CUARTO_POSTERIOR_JEFF", "CUARTO_POSTERIOR_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT",
                         "CAMINAR");
     }

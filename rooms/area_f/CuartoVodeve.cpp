@@ -62,11 +62,11 @@ void Intro(Sequence intro) {
     intro.ShowClip("MUESTRA_VUKO_SCREEN", "mcVukoAmarradoScreen", "VODEVE_GSTOP_YOUTUBER_AMARRADO")->StepFrames = 40;
     intro.HideClip("OCULTA_VUKO_SCREEN", "mcVukoAmarradoScreen", "MUESTRA_VUKO_SCREEN")->StepFrames = 20;
     engine::Task* shout = intro.Say("PANEL_2", "PANEL_2", "OCULTA_VUKO_SCREEN", Fennic);
-    shout->PanelFontSize = 20;
+    shout->EditPanel().PanelFontSize = 20;
     shout->DeltaX = 50;
     shout->StepFrames = 10;
     intro.Pose("VODEVE_GSTOP_VODEVE", Screen, "Vodeve", 0, "PANEL_2");
-    intro.Say("PANEL_6", "PANEL_6", "VODEVE_GSTOP_VODEVE", Screen)->PanelExtraWidth = 50;
+    intro.Say("PANEL_6", "PANEL_6", "VODEVE_GSTOP_VODEVE", Screen)->EditPanel().PanelExtraWidth = 50;
 
     // The rules of the game.
     LockBoth(intro, "Amargo", "AMARGO_2", "PANEL_6");
@@ -88,7 +88,7 @@ void Intro(Sequence intro) {
     intro.Fade("APAGA_VUKO_CUARTO_VODEVE", Vuko, 100, 0, 10, "PANEL_5");
     intro.Fade("APAGA_VUKO_FENNIC_CUARTO_VODEVE", Fennic, 100, 0, 10, "PANEL_5");
     engine::Task* laser = intro.Sound("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "PANEL_5");
-    laser->StopAllSounds = false;
+    laser->EditOther().StopAllSounds = false;
     laser->SoundLoops = 1;
     // Only the brother's fade holds the rest.
     const std::string faded = "APAGA_VUKO_FENNIC_CUARTO_VODEVE";
@@ -153,7 +153,7 @@ void Finale(Sequence final) {
     final.Fade("ENCIENDE_VUKO_ROBOT_CUARTO_VODEVE", Robot, 0, 100, 10, "A_CUARTO_VODEVE");
     engine::Task* laser =
         final.Sound("START_LASER_TRANSFORMA_TRANSFORMS_2", "laser_transforma_transforms", "A_CUARTO_VODEVE");
-    laser->StopAllSounds = false;
+    laser->EditOther().StopAllSounds = false;
     laser->SoundLoops = 1;
 
     // The creator smiles; the robot unties him.

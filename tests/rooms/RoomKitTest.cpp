@@ -132,10 +132,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         {"Fade", [](rooms::Sequence& s) { return s.Fade("APAGA", "PUERTA", 100, 0, 10, "INICIO"); }, "ITEM", "ALPHA",
          "100", [](T t) {
              EXPECT_EQ(Text(t.ItemName), "PUERTA");
-             EXPECT_EQ(t.AlphaMode, "TWEEN");
+             EXPECT_EQ(t.Motion().AlphaMode, "TWEEN");
              EXPECT_EQ(t.AlphaFrom, 100);
              EXPECT_EQ(t.AlphaTo, 0);
-             EXPECT_EQ(Text(t.TweenSteps), "10");
+             EXPECT_EQ(Text(t.Motion().TweenSteps), "10");
          },
          {}},
         {"ShowClip", [](rooms::Sequence& s) { return s.ShowClip("MUESTRA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
@@ -179,7 +179,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
              EXPECT_EQ(t.MovieName, "mcGuia");
              EXPECT_TRUE(t.RestoreFacing);
-             EXPECT_EQ(Text(t.JumpToTarget), "false");
+             EXPECT_EQ(Text(t.Motion().JumpToTarget), "false");
          },
          {{"mcHeroe.mcGuia", ""}}},
         {"WalkBesideFacingOn",
@@ -189,8 +189,8 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
-             EXPECT_EQ(t.MoveMode, "DIRECT");
-             EXPECT_EQ(Text(t.GuideClipName), "mcGuia");
+             EXPECT_EQ(t.Motion().MoveMode, "DIRECT");
+             EXPECT_EQ(Text(t.Motion().GuideClipName), "mcGuia");
          },
          {{"mcGuia", ""}}},
         {"Face", [](rooms::Sequence& s) { return s.Face("ORIENTA", "RIGHT", "INICIO", "PUERTA"); }, "POSITION", "",
@@ -245,7 +245,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "MOUSE_STATE", "DISABLED", "", [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.SceneDragBlocked);
              EXPECT_FALSE(t.InventoryBlocked || t.InventoryDragBlocked);
-             EXPECT_EQ(t.EnabledMenuItems, "FLECHA_DERECHA");
+             EXPECT_EQ(t.Check().EnabledMenuItems, "FLECHA_DERECHA");
          },
          {}},
         {"RestrictInput all",
@@ -253,7 +253,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "MOUSE_STATE", "DISABLED", "", [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.InventoryBlocked && t.SceneDragBlocked &&
                          t.InventoryDragBlocked);
-             EXPECT_EQ(t.EnabledMenuItems, "");
+             EXPECT_EQ(t.Check().EnabledMenuItems, "");
          },
          {}},
         {"RestrictInput exceptions",
@@ -270,12 +270,12 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "MOUSE_STATE", "DISABLED", "", [](T t) {
              EXPECT_FALSE(t.WalkBlocked || t.MenuSceneBlocked || t.InventoryBlocked || t.SceneDragBlocked ||
                           t.InventoryDragBlocked);
-             EXPECT_EQ(t.DisabledMenuItems, "PUERTA");
-             EXPECT_EQ(t.EnabledInventoryItems, "LLAVE_INV");
-             EXPECT_EQ(t.DisabledInventoryItems, "MAPA_INV");
-             EXPECT_EQ(t.DisabledSceneDragItems, "HEROE_CUARTO_PRUEBA");
-             EXPECT_EQ(t.EnabledInventoryDragItems, "LLAVE_INV;MAPA_INV");
-             EXPECT_EQ(t.DisabledInventoryDragItems, "PALO_INV");
+             EXPECT_EQ(t.Check().DisabledMenuItems, "PUERTA");
+             EXPECT_EQ(t.Check().EnabledInventoryItems, "LLAVE_INV");
+             EXPECT_EQ(t.Check().DisabledInventoryItems, "MAPA_INV");
+             EXPECT_EQ(t.Check().DisabledSceneDragItems, "HEROE_CUARTO_PRUEBA");
+             EXPECT_EQ(t.Check().EnabledInventoryDragItems, "LLAVE_INV;MAPA_INV");
+             EXPECT_EQ(t.Check().DisabledInventoryDragItems, "PALO_INV");
          },
          {}},
         {"FreeInput", [](rooms::Sequence& s) { return s.FreeInput("LIBERA", "INICIO"); }, "MOUSE_STATE", "ENABLED", "",
@@ -320,10 +320,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          },
          {}},  // the arrival point is named in the other room (below)
         {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
-         "Pierde", [](T t) { EXPECT_EQ(Text(t.SoundName), "Pierde"); }, {}},
+         "Pierde", [](T t) { EXPECT_EQ(Text(t.Other().SoundName), "Pierde"); }, {}},
         {"Music", [](rooms::Sequence& s) { return s.Music("MUSICA", "fondo_celda_low", "INICIO"); }, "SCENE",
          "CHANGE_MUSIC", "", [](T t) {
-             EXPECT_EQ(Text(t.SoundName), "fondo_celda_low");
+             EXPECT_EQ(Text(t.Other().SoundName), "fondo_celda_low");
              EXPECT_TRUE(t.ChangeMusicFlag && t.MusicLoop);
          },
          {}},
@@ -471,7 +471,7 @@ TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
     rooms::NamedClips().clear();
     engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
     ASSERT_NE(move, nullptr);
-    EXPECT_EQ(Text(move->GuideClipName), "mcGuiaOtro");
+    EXPECT_EQ(Text(move->Motion().GuideClipName), "mcGuiaOtro");
     ASSERT_EQ(rooms::NamedClips().size(), 1u);
     EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
@@ -557,14 +557,14 @@ TEST(RoomKit, ACheckIsDeclaredOutsideTheFlowAndRegisteredOnItsRoom) {
     engine::Task* zone = delay.ZoneCheck("CHECKZONE_RIO", "RIO", "mcGuia", "DELAY_CUARTO_PRUEBA_PIERDE");
     EXPECT_EQ(timer->Type, "CHECK_EVENT");
     EXPECT_EQ(timer->SubType, "TIMER");
-    EXPECT_EQ(timer->EnableEventName, "ACTIVA_TIMER_ROBOT");
-    EXPECT_EQ(timer->DisableEventName, "DESACTIVA_TIMER_ROBOT");
-    EXPECT_EQ(timer->PauseEventName, "PAUSA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().EnableEventName, "ACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().DisableEventName, "DESACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().PauseEventName, "PAUSA_TIMER_ROBOT");
     EXPECT_EQ(timer->TimerSeconds, 4);
     EXPECT_FALSE(timer->OnlyInOwnScene);
     EXPECT_EQ(zone->SubType, "HIT_CHAR");
-    EXPECT_EQ(zone->EnableEventName, "ACTIVA_CHECKZONE_RIO");
-    EXPECT_EQ(zone->HitClipName, "mcGuia");
+    EXPECT_EQ(zone->Check().EnableEventName, "ACTIVA_CHECKZONE_RIO");
+    EXPECT_EQ(zone->Check().HitClipName, "mcGuia");
     EXPECT_EQ(Text(zone->FriendToLunch), "DELAY_CUARTO_PRUEBA_PIERDE");
     EXPECT_EQ(world.E.FindScene("CUARTO_PRUEBA")->nSceneTasks, 2);
 }
