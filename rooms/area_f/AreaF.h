@@ -26,7 +26,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bridge room; for now only its two ways out and the girl's place there.
+// The bridge room: Jeff cuts the bridge under the duck, the balloon and the switch to the girl.
 class SF_CuartoJeffTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -374,16 +374,27 @@ engine::Task* Sequence::RestrictInput(const std::string& name, const InputRestri
     engine::Task* task = Step(name, "MOUSE_STATE", "DISABLED", "", previous);
     task->WalkBlocked = restriction.WalkBlocked;
     task->MenuSceneBlocked = restriction.MenuSceneBlocked;
-    task->EditCheck().EnabledMenuItems = restriction.EnabledMenuItems;
     task->InventoryBlocked = restriction.InventoryBlocked;
     task->SceneDragBlocked = restriction.SceneDragBlocked;
-    task->EditCheck().EnabledSceneDragItems = restriction.EnabledSceneDragItems;
     task->InventoryDragBlocked = restriction.InventoryDragBlocked;
+    engine::TaskCheck& lists = task->EditCheck();
+    lists.EnabledMenuItems = restriction.EnabledMenuItems;
+    lists.DisabledMenuItems = restriction.DisabledMenuItems;
+    lists.EnabledInventoryItems = restriction.EnabledInventoryItems;
+    lists.DisabledInventoryItems = restriction.DisabledInventoryItems;
+    lists.EnabledSceneDragItems = restriction.EnabledSceneDragItems;
+    lists.DisabledSceneDragItems = restriction.DisabledSceneDragItems;
+    lists.EnabledInventoryDragItems = restriction.EnabledInventoryDragItems;
+    lists.DisabledInventoryDragItems = restriction.DisabledInventoryDragItems;
     return task;
 }
 
 engine::Task* Sequence::FreeInput(const std::string& name, const std::string& previous) {
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
+}
+
+engine::Task* Sequence::BlockAllInput(const std::string& name, const std::string& previous) {
+    return Step(name, "MOUSE_STATE", "DISABLED_TOTAL", "", previous);
 }
 
 // ---- Hints and adverts

@@ -42,6 +42,14 @@ struct InputRestriction {
     bool SceneDragBlocked = false;
     std::string EnabledSceneDragItems = "";
     bool InventoryDragBlocked = false;
+    // The exceptions while a switch above is off: items that ignore taps, inventory items that can be
+    // taken only (with `InventoryBlocked`) or not, and drop targets refused.
+    std::string DisabledMenuItems = "";
+    std::string EnabledInventoryItems = "";
+    std::string DisabledInventoryItems = "";
+    std::string DisabledSceneDragItems = "";
+    std::string EnabledInventoryDragItems = "";
+    std::string DisabledInventoryDragItems = "";
 
     // No walking and no drops on the room; only `arrows` take taps; the inventory stays usable.
     static InputRestriction ArrowsOnly(const std::string& arrows) { return {true, true, arrows, false, true, "", false}; }
@@ -195,6 +203,8 @@ public:
     engine::Task* RestrictInput(const std::string& name, const InputRestriction& restriction,
                                 const std::string& previous);
     engine::Task* FreeInput(const std::string& name, const std::string& previous);
+    // "MOUSE_STATE" "DISABLED_TOTAL": no input at all, a held item let go and the inventory menu closed.
+    engine::Task* BlockAllInput(const std::string& name, const std::string& previous);
 
     // ---- Hints and adverts
     // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".

@@ -256,8 +256,32 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(t.Check().EnabledMenuItems, "");
          },
          {}},
+        {"RestrictInput exceptions",
+         [](rooms::Sequence& s) {
+             rooms::InputRestriction r;
+             r.DisabledMenuItems = "PUERTA";
+             r.EnabledInventoryItems = "LLAVE_INV";
+             r.DisabledInventoryItems = "MAPA_INV";
+             r.DisabledSceneDragItems = "HEROE_CUARTO_PRUEBA";
+             r.EnabledInventoryDragItems = "LLAVE_INV;MAPA_INV";
+             r.DisabledInventoryDragItems = "PALO_INV";
+             return s.RestrictInput("BLOQUEA", r, "INICIO");
+         },
+         "MOUSE_STATE", "DISABLED", "", [](T t) {
+             EXPECT_FALSE(t.WalkBlocked || t.MenuSceneBlocked || t.InventoryBlocked || t.SceneDragBlocked ||
+                          t.InventoryDragBlocked);
+             EXPECT_EQ(t.Check().DisabledMenuItems, "PUERTA");
+             EXPECT_EQ(t.Check().EnabledInventoryItems, "LLAVE_INV");
+             EXPECT_EQ(t.Check().DisabledInventoryItems, "MAPA_INV");
+             EXPECT_EQ(t.Check().DisabledSceneDragItems, "HEROE_CUARTO_PRUEBA");
+             EXPECT_EQ(t.Check().EnabledInventoryDragItems, "LLAVE_INV;MAPA_INV");
+             EXPECT_EQ(t.Check().DisabledInventoryDragItems, "PALO_INV");
+         },
+         {}},
         {"FreeInput", [](rooms::Sequence& s) { return s.FreeInput("LIBERA", "INICIO"); }, "MOUSE_STATE", "ENABLED", "",
          nullptr, {}},
+        {"BlockAllInput", [](rooms::Sequence& s) { return s.BlockAllInput("BLOQUEA_TODO", "INICIO"); }, "MOUSE_STATE",
+         "DISABLED_TOTAL", "", nullptr, {}},
         {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
          "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
         {"ShowHintButton", [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
