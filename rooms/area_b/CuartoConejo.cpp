@@ -77,7 +77,7 @@ void DeclareConnection(Sequence seq) {
 // The computer lights up with its last frame `lit`, to the teleport's sound; then the hero steps up
 // and the rabbit comes out.
 void LightUp(Sequence& seq, const std::string& lit, const std::string& previous) {
-    seq.Sound("SONIDO_TELETRANSPORTA", "laser_teletransporta_teleport", previous)->StopAllSounds = false;
+    seq.Sound("SONIDO_TELETRANSPORTA", "laser_teletransporta_teleport", previous)->EditOther().StopAllSounds = false;
     seq.Pose("COMPUTADORA_" + lit, kComputer, lit, 0, previous);
     seq.Delay("A_CAMINA_ATRAPADO", kDelay, "DELAY_CUARTO_CONEJO_CAMINA_ATRAPADO", "COMPUTADORA_" + lit);
 }
@@ -193,7 +193,7 @@ void DeclareRelease(Sequence seq) {
     seq.Launcher("INICIO", "START");
     seq.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "INICIO");
     engine::Task* speech = seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit);
-    speech->PanelExtraWidth = engine::Value(200);
+    speech->EditPanel().PanelExtraWidth = engine::Value(200);
     speech->Skippable = false;
     seq.Decide("DECIDE_SUBE_SKATE",
                {{"HAVE@PUSO_SKATE_ROBOT;HAVE@ACTIVO_TIEMPO_1_ROBOT", "DECIDE_CABLE"}, {"ELSE", "SIN_SKATE"}}, "INICIO");

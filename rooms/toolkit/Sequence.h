@@ -200,6 +200,9 @@ public:
     // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".
     engine::Task* ShowHintButton(const std::string& name, const std::string& previous);
     engine::Task* HideHintButton(const std::string& name, const std::string& previous);
+    // "ADD_PREVIOUS_HINT_ACTIONS": every hint listed before `hint` counts as done, for a game started
+    // partway through the story.
+    engine::Task* MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous);
     // An advert between stretches of play: "REQUEST_AD", then "DECIDE_ADS_RETURNED" starts the advert
     // "MUESTRA_ANUNCIO" ("SHOW_AD") only when one came back, else nothing. Returns the request.
     engine::Task* OfferAdvert(const std::string& previous);
