@@ -11,6 +11,7 @@
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/FieldTable.h"
+#include "engine/model/ItemIndex.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/Services.h"
@@ -76,6 +77,7 @@ public:
     List1<Item*> Items;
     std::string ItemNameList = "";
     Value ItemIndexText;
+    ItemIndexMap ItemIndexPlaces;  // lookups into ItemIndexText
     int nFriends = 0;
     List1<Friend*> Friends;
     std::string FriendIdList = "";
@@ -642,6 +644,7 @@ private:
     std::vector<std::shared_ptr<void>> keptRecords_;  // type-erased: their classes stay forward-declared here
     // Stand-ins for refused declarations, registered nowhere.
     std::vector<std::unique_ptr<Item>> inertItems_;
+    DeclaredItemKeys declaredItems_;
     std::vector<std::unique_ptr<Friend>> inertFriends_;
     std::vector<std::unique_ptr<Task>> inertTasks_;
     ClipPtr stageLoaderClip_;

@@ -47,7 +47,7 @@ void DeclareWaking(RoomKit& room) {
     wake.Gain("GANA_CONTROL_MANO_MECANICA_INV", kControl, "ORIENTA_IZQUIERDA_OBJETO");
     wake.Label("INFO_CONTROL_MANO_MECANICA_INV", kControl, "CONTROL", "ORIENTA_IZQUIERDA_OBJETO");
     wake.Dummy("ESPERA_OBJETO", "ORIENTA_IZQUIERDA_OBJETO", 10)->AddPrevious("DA_OBJETO2_ROBOT");
-    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot)->PanelExtraWidth = engine::Value(150);
+    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot)->EditPanel().PanelExtraWidth = engine::Value(150);
     wake.Say("DESPIDE_ROBOT", "ADIOS", "CONSEJO_CONEJO", kRobot)->DeltaY = 20;
     wake.Hide("OCULTA_ROBOT_PAYASO", kRobot, "DESPIDE_ROBOT");
     wake.PlaySync("ROBOT_ENTRA", "JUEGO_NINOS", "RobotEntra", "DESPIDE_ROBOT");
@@ -71,6 +71,100 @@ void DeclareBackZone(RoomKit& room) {
     if (!zone) return;
     for (const char* name : {"MOUSE", "CHIP_ROBOT_INV"})
         room.On(*zone, name).Delay("A_ESPALDA_ROBOT", kDelay, "DELAY_CUARTO_JUEGO_NINOS_ESPALDA", "START");
+}
+
+const char* const kDogClip = "mcRobotPerrito";
+const char* const kLobby = "CUARTO_LOBBY_RUIN";
+
+// The chase's clock: ten counts after the escape, in whatever room the hero is, the capture starts,
+// but never while a piece of the rabbit room's snare is being laid.
+void DeclareClock(RoomKit& room) {
+    Sequence clock = room.DelaySequenceNamed("TIMER_ROBOT");
+    engine::Task* check = clock.TimerCheck("TIMER_ROBOT", "ROBOT", 10, "DELAY_ATRAPA_ROBOT", false);
+    check->OnlyWhenIdle = false;
+    check->SetCurDelayList("DELAY_CUARTO_CONEJO_PONE_SKATE;DELAY_CUARTO_CONEJO_PONE_CABLE;"
+                           "DELAY_CUARTO_CONEJO_PONE_BATERIA;DELAY_CUARTO_CONEJO_CONECTA_CABLE");
+}
+
+// Out of time in this room: the way down closes, the hero steps aside from the upper floor (or just
+// turns right) and the robot dog comes in at the door, masked until it is in.
+void DeclareCaptureHere(Sequence& capture) {
+    const std::string dog = "ROBOT_PERRITO_CUARTO_JUEGO_NINOS";
+    capture.Launcher("LUNCHER_JUEGO_NINOS");
+    capture.AddFlag("ADD_PIERDE_ROBOT_3", "PIERDE_ROBOT_3", "LUNCHER_JUEGO_NINOS");
+    capture.Hide("OCULTA_FLECHA_ABAJO", "FLECHA_ABAJO_CUARTO_JUEGO_NINOS", "LUNCHER_JUEGO_NINOS");
+    capture.Decide("DECIDE_TERRENO_ARRIBA",
+                   {{"HIT_CHAR@mcTerrenoArribaJuegos", "CAMINAR_ATRAPADO"}, {"ELSE", "ORIENTA_DERECHA"}},
+                   "LUNCHER_JUEGO_NINOS");
+    capture.WalkTo("CAMINAR_ATRAPADO", "mcGuiaAtrapadoJuegos", "RIGHT", "");
+    capture.Face("ORIENTA_DERECHA", "RIGHT", "");
+    const std::string in = "LUNCHER_ENTRA_ROBOT";
+    capture.JoinAny(in, {"CAMINAR_ATRAPADO", "ORIENTA_DERECHA"});
+    capture.Show("MUESTRA_ROBOT_PERRITO", dog, in);
+    capture.MoveTo("MUEVE_ROBOT_PERRITO", dog, "mcGuiaEntraRobotJuegos", in);
+    capture.MaskStart("MASCARA_ROBOT_PERRITO", kDogClip, "mcMaskEntraRobotJuegos", in);
+    capture.WalkTo("CAMINAR_ROBOT_PERRITO", "mcGuiaEntraRobotJuegos2", "LEFT", in, kDogClip);
+    capture.MaskEnd("QUITA_MASCARA_ROBOT_PERRITO", kDogClip, "CAMINAR_ROBOT_PERRITO");
+    capture.Delay("A_PIERDE", "DELAY_CUARTO_ROBOT", "DELAY_CUARTO_ROBOT_PIERDE", "CAMINAR_ROBOT_PERRITO");
+}
+
+// Out of time in the lobby: the ways up and right close, the hero steps to his capture point from
+// either floor zone (elsewhere he turns to the door) and the robot dog comes in there.
+void DeclareCaptureInTheLobby(Sequence& capture) {
+    const std::string dog = "ROBOT_PERRITO_CUARTO_LOBBY_RUIN";
+    const std::string branch = "LUNCHER_LOBBY_RUIN";
+    capture.Launcher(branch);
+    capture.AddFlag("ADD_PIERDE_ROBOT_3_LOBBY", "PIERDE_ROBOT_3", branch);
+    capture.Hide("OCULTA_FLECHA_DERECHA_LOBBY", "FLECHA_DERECHA_CUARTO_LOBBY_RUIN", branch);
+    capture.Hide("OCULTA_FLECHA_ARRIBA_LOBBY", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN", branch);
+    capture.Decide("DECIDE_TERRENO_LOBBY",
+                   {{"HIT_CHAR@mcTerrenoArribaLobbyRuin", "CAMINAR_ATRAPADO_LOBBY"},
+                    {"HIT_CHAR@mcTerrenoAbajoLobbyRuin", "CAMINAR_ATRAPADO_LOBBY"},
+                    {"ELSE", "MIRA_ROBOT_PERRITO"}},
+                   branch);
+    capture.WalkTo("CAMINAR_ATRAPADO_LOBBY", "mcGuiaAtrapadoLobbyRuin", "RIGHT", "", "", kLobby);
+    capture.WatchCharacter("MIRA_ROBOT_PERRITO", "mcVukoFennic", kDogClip, "");
+    const std::string in = "LUNCHER_ENTRA_ROBOT_LOBBY";
+    capture.JoinAny(in, {"CAMINAR_ATRAPADO_LOBBY", "MIRA_ROBOT_PERRITO"});
+    capture.MaskStart("MASCARA_ROBOT_PERRITO_LOBBY", kDogClip, "mcMaskRobotEntraLobby", in, kLobby);
+    capture.Show("MUESTRA_ROBOT_PERRITO_LOBBY", dog, in);
+    capture.MoveTo("MUEVE_ROBOT_PERRITO_LOBBY", dog, "mcGuiaEntraRobotLobby0", in, kLobby);
+    capture.Face("ORIENTA_ROBOT_PERRITO_LOBBY", "LEFT", in, dog);
+    capture.WalkTo("CAMINAR_ROBOT_PERRITO_LOBBY", "mcGuiaEntraRobotLobby", "LEFT", "ORIENTA_ROBOT_PERRITO_LOBBY",
+                   kDogClip, kLobby);
+    capture.MaskEnd("QUITA_MASCARA_ROBOT_PERRITO_LOBBY", kDogClip, "CAMINAR_ROBOT_PERRITO_LOBBY");
+    capture.Delay("A_PIERDE_LOBBY", "DELAY_CUARTO_ROBOT", "DELAY_CUARTO_ROBOT_PIERDE", "CAMINAR_ROBOT_PERRITO_LOBBY");
+}
+
+// Out of time in the rabbit room: how far the snare was laid names the loss; the robot dog's entry
+// there does the rest.
+void DeclareCaptureInTheRabbitRoom(Sequence& capture) {
+    capture.Launcher("LUNCHER_CONEJO");
+    capture.Decide("DECIDE_TRAMPA_CONEJO",
+                   {{"HAVE@CONECTO_CABLE_CONEJO", "LUNCHER_PIERDE_5"},
+                    {"HAVE@PUSO_SKATE_ROBOT", "LUNCHER_PIERDE_4"},
+                    {"ELSE", "LUNCHER_PIERDE_3"}},
+                   "LUNCHER_CONEJO");
+    for (const char* n : {"5", "4", "3"}) {
+        const std::string branch = std::string("LUNCHER_PIERDE_") + n;
+        capture.Launcher(branch);
+        capture.AddFlag(std::string("ADD_PIERDE_ROBOT_") + n + "_CONEJO", std::string("PIERDE_ROBOT_") + n, branch);
+        capture.Delay(std::string("A_ENTRA_CONEJO_") + n, "DELAY_CUARTO_CONEJO", "DELAY_CUARTO_CONEJO_ENTRA", branch);
+    }
+}
+
+// The capture when the chase's time is out, by the room the hero is in; in any other room nothing.
+void DeclareCapture(RoomKit& room) {
+    Sequence capture = room.DelaySequenceNamed("DELAY_ATRAPA_ROBOT");
+    capture.Decide("DECIDE_CUARTO",
+                   {{"IN_SCENE@CUARTO_JUEGO_NINOS", "LUNCHER_JUEGO_NINOS"},
+                    {std::string("IN_SCENE@") + kLobby, "LUNCHER_LOBBY_RUIN"},
+                    {"IN_SCENE@CUARTO_CONEJO", "LUNCHER_CONEJO"},
+                    {"ELSE", "NADA"}},
+                   "START");
+    DeclareCaptureHere(capture);
+    DeclareCaptureInTheLobby(capture);
+    DeclareCaptureInTheRabbitRoom(capture);
 }
 
 // Down to the lobby; during the chase's first stretch its way back up is closed.
@@ -124,9 +218,8 @@ void SF_CuartoJuegoNinosTasks::StartFriend(engine::Builder& builder) {
     if (!room.Open("mcVukoFennic")) return;
     DeclareWaking(room);
     DeclareToTheBack(room);
-    // The chase's capture and its clock.
-    room.DelaySequenceNamed("DELAY_ATRAPA_ROBOT");
-    room.DelaySequenceNamed("TIMER_ROBOT");
+    DeclareCapture(room);
+    DeclareClock(room);
 
     // The robot dog of the chase; it starts in the lobby, so its clip here stays out of sight.
     room.Character("mcRobotPerrito", "ROBOT_PERRITO_CUARTO_JUEGO_NINOS", false);

@@ -57,7 +57,7 @@ const Spot Left{"IZQUIERDA",
 // A game begun here carries two trampolines, the dough and the saw.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "INICIO")->InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "INICIO")->EditOther().InvMultipleCount = engine::Value(2);
     // The stack's label is otherwise only set where a trampoline is picked up.
     start.Label("INFO_TRAMPOLIN1_INV", Stack, "TRAMPOLIN", "INICIO");
     start.Gains({"MASA_PIZZA_INV", "SERRUCHO_INV"}, "INICIO");
@@ -328,14 +328,7 @@ void DeclareLosing(RoomKit& room) {
 
     // Side by side in this order: both conditionals still see the losing flag the drops then clear.
     const std::string reset = "ESPERA_PERDISTE";
-    lose.Decide("DECIDE_PERDISTE",
-                {{"HAVE@PIERDE_MONJE_1", "PERDISTE_1"},
-                 {"HAVE@PIERDE_MONJE_2", "PERDISTE_2"},
-                 {"HAVE@PIERDE_MONJE_3", "PERDISTE_3"},
-                 {"HAVE@PIERDE_MONJE_4", "PERDISTE_4"},
-                 {"HAVE@PIERDE_MONJE_5", "PERDISTE_5"},
-                 {"ELSE", "NADA"}},
-                reset);
+    lose.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_MONJE_", "Monje", 5, "PERDISTE_", "REANUDA_MUSICA", reset);
     lose.Face("ORIENTA_MONJE_IZQUIERDA", "LEFT", reset, Monk);
     lose.MoveTo("MUEVE_MONJE_ATERRIZA", Monk, "mcGuiaAterrizaMonje", reset);
     lose.Hide("OCULTA_MONJE", Monk, reset);
@@ -353,7 +346,6 @@ void DeclareLosing(RoomKit& room) {
     lose.Pose("ARBOL_CON_MASA", Tree, "ConMasa", 0, "");
     lose.DropFlag("DROP_PIERDE_MONJE",
                   "ENSUCIO_MASA_MONJE;PIERDE_MONJE_1;PIERDE_MONJE_2;PIERDE_MONJE_3;PIERDE_MONJE_4;PIERDE_MONJE_5", reset);
-    lose.LoseScreens("PERDISTE_", {"Monje1", "Monje2", "Monje3", "Monje4", "Monje5"}, "REANUDA_MUSICA");
 }
 
 }  // namespace

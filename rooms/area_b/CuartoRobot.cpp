@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
@@ -24,6 +25,25 @@ const char* const kHookInHand = "AUX_AGARRA_OBJETO_MANO";
 const char* const kTakeBack = "AUX_AGARRA_MANO_ROBOT";
 const char* const kRelease = "DELAY_CUARTO_ROBOT_APRIETA_CONTROL_ROBOT";
 const char* const kLose = "DELAY_CUARTO_ROBOT_PIERDE";
+const char* const kHero = "VUKO_FENNIC_CUARTO_ROBOT";
+const char* const kDogClip = "mcRobotPerrito";
+const char* const kHeroClip = "mcVukoFennic";
+const char* const kCatchGuide = "mcGuiaInternaAtrapadoRobot";
+const char* const kPlayRoom = "CUARTO_JUEGO_NINOS";
+const char* const kLobby = "CUARTO_LOBBY_RUIN";
+const char* const kRabbitRoom = "CUARTO_CONEJO";
+const char* const kRabbitDog = "ROBOT_PERRITO_CUARTO_CONEJO";
+const char* const kSkate = "SKATE_CONEJO";
+const char* const kCable = "CABLE_CONEJO";
+
+// The rows that hold after any of the five losses of the chase, each leading to `target`.
+std::vector<Branch> AfterAnyLoss(const std::string& target, const std::string& afterFirst) {
+    std::vector<Branch> rows;
+    for (int n = 1; n <= 5; ++n)
+        rows.push_back({"HAVE@PIERDE_ROBOT_" + std::to_string(n), n == 1 ? afterFirst : target});
+    rows.push_back({"ELSE", "NADA"});
+    return rows;
+}
 
 // An item of the room with the empty label whose tap sequence opens with the entry "INICIO".
 std::optional<Sequence> TapFromEntry(RoomKit& room, const std::string& clip, const std::string& id) {
@@ -80,6 +100,198 @@ void DeclareRelease(RoomKit& room) {
     release.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "LUNCHER_PIERDE");
     release.AddFlag("ADD_PIERDE_ROBOT_2", "PIERDE_ROBOT_2", "LUNCHER_PIERDE");
     release.Delay("A_PIERDE", kDelay, kLose, "LUNCHER_PIERDE");
+}
+
+// A room's part of the task names: its id without "CUARTO_".
+std::string Tag(const std::string& room) { return room.substr(7); }
+
+// Loss 1 and 2, in this room: the robot dog walks to the hero at the hook, or runs up to him where he
+// pressed the control, and catches him.
+void DeclareCatchesHere(Sequence& lose) {
+    lose.Dummy("ATRAPA_1", "");
+    lose.Sound("SONIDO_PSICOSIS_1", "psicosis_normal", "ATRAPA_1");
+    lose.WalkTo("CAMINAR_ROBOT_PERRITO_1", "mcGuiaAtrapaVukoObjeto", "RIGHT", "ATRAPA_1", kDogClip);
+    lose.Hide("OCULTA_VUKO_1", "CURRENT_CHARACTER", "CAMINAR_ROBOT_PERRITO_1");
+    lose.PlaySync("ATRAPA_VUKO_1", kDog, "AtrapaVuko", "CAMINAR_ROBOT_PERRITO_1");
+
+    lose.Launcher("ATRAPA_2");
+    lose.Sound("SONIDO_PSICOSIS_2", "psicosis_normal", "ATRAPA_2");
+    lose.Expression("ASUSTADO_2", "CURRENT_CHARACTER", "Asustado", "ATRAPA_2");
+    lose.Hide("OCULTA_FLECHA_IZQUIERDA_2", kExit, "ATRAPA_2");
+    lose.WalkBeside("CORRE_ROBOT_PERRITO_2", kDogClip, kHeroClip, kCatchGuide, "ATRAPA_2");
+    lose.Hide("OCULTA_VUKO_2", kHero, "CORRE_ROBOT_PERRITO_2");
+    lose.Sound("SONIDO_SORPRESA_2", "cartoon_sorprende_sorpresa_surprise", "CORRE_ROBOT_PERRITO_2");
+    lose.PlaySync("ATRAPA_VUKO_2", kDog, "AtrapaVuko", "CORRE_ROBOT_PERRITO_2");
+}
+
+// Loss 3, out of time: the robot dog that came into the hero's room runs up to him and catches him.
+void DeclareCatchOutOfTime(Sequence& lose) {
+    lose.Launcher("ATRAPA_3");
+    lose.Expression("ASUSTADO_3", "CURRENT_CHARACTER", "Asustado", "ATRAPA_3");
+    lose.Sound("SONIDO_SORPRESA_3", "cartoon_sorprende_sorpresa_surprise", "ATRAPA_3");
+    lose.WalkBeside("CORRE_ROBOT_PERRITO_3", kDogClip, kHeroClip, kCatchGuide, "ATRAPA_3");
+    lose.Decide("DECIDE_CUARTO_ATRAPA_3",
+                {{std::string("IN_SCENE@") + kPlayRoom, "LUNCHER_JUEGO_NINOS_3"},
+                 {std::string("IN_SCENE@") + kLobby, "LUNCHER_LOBBY_RUIN_3"},
+                 {std::string("IN_SCENE@") + kRabbitRoom, "LUNCHER_CONEJO_3"},
+                 {"ELSE", "NADA"}},
+                "CORRE_ROBOT_PERRITO_3");
+    for (const char* room : {kPlayRoom, kLobby, kRabbitRoom}) {
+        const std::string tag = Tag(room);
+        const std::string branch = "LUNCHER_" + tag + "_3";
+        lose.Launcher(branch);
+        lose.Hide("OCULTA_VUKO_" + tag + "_3", "CURRENT_CHARACTER", branch);
+        lose.PlaySync("ATRAPA_VUKO_" + tag + "_3", std::string("ROBOT_PERRITO_") + room, "AtrapaVuko", branch);
+    }
+    lose.MaskEnd("QUITA_MASCARA_CONEJO_3", kDogClip, "LUNCHER_CONEJO_3");
+}
+
+// Losses 4 and 5, in the rabbit room: the robot dog rides onto the laid skateboard, crashes (with a
+// shock when the cable is connected), then runs up to the hero and catches him.
+void DeclareCatchOnTheSkate(Sequence& lose) {
+    lose.Launcher("ATRAPA_4");
+    lose.Expression("ASUSTADO_4", "CURRENT_CHARACTER", "Asustado", "ATRAPA_4");
+    lose.Sound("SONIDO_SORPRESA_4", "cartoon_sorprende_sorpresa_surprise", "ATRAPA_4");
+    lose.MoveTo("MUEVE_ROBOT_PERRITO_SKATE", kRabbitDog, "mcGuiaSubeSkate", "ATRAPA_4", kRabbitRoom);
+    lose.Hide("OCULTA_SKATE", kSkate, "ATRAPA_4");
+    lose.PlaySync("SUBE_SKATE", kRabbitDog, "SubeSkate", "ATRAPA_4");
+    lose.Decide("DECIDE_CHOQUE", {{"HAVE@PIERDE_ROBOT_4", "LUNCHER_CHOCA"},
+                                  {"HAVE@PIERDE_ROBOT_5", "LUNCHER_CHOCA_ELECTRICIDAD"},
+                                  {"ELSE", "NADA"}},
+                "SUBE_SKATE");
+
+    lose.Launcher("LUNCHER_CHOCA");
+    lose.PlaySync("CHOCA_SKATE", kRabbitDog, "ChocaSkate", "LUNCHER_CHOCA");
+    lose.Dummy("ESPERA_CHOCA", "LUNCHER_CHOCA", 5);
+    lose.Face("ORIENTA_VUKO_DERECHA_CHOCA", "RIGHT", "ESPERA_CHOCA");
+    lose.Show("MUESTRA_SKATE_CHOCA", kSkate, "CHOCA_SKATE");
+    lose.Pose("SKATE_CHOCA", kSkate, "Choca", 0, "CHOCA_SKATE");
+    lose.MoveTo("MUEVE_ROBOT_PERRITO_SKATE2", kRabbitDog, "mcGuiaSubeSkate2", "CHOCA_SKATE", kRabbitRoom);
+    lose.Face("ORIENTA_ROBOT_PERRITO_CHOCA", "LEFT", "CHOCA_SKATE", kRabbitDog);
+
+    const std::string shock = "CHOCA_SKATE_ELECTRICIDAD";
+    lose.Launcher("LUNCHER_CHOCA_ELECTRICIDAD");
+    lose.Hide("OCULTA_CABLE", kCable, "LUNCHER_CHOCA_ELECTRICIDAD");
+    lose.PlaySync(shock, kRabbitDog, "ChocaSkateElectricidad", "LUNCHER_CHOCA_ELECTRICIDAD");
+    lose.Show("MUESTRA_SKATE_ELECTRICIDAD", kSkate, shock);
+    lose.Pose("SKATE_CHOCA_ELECTRICIDAD", kSkate, "Choca", 0, shock);
+    lose.Show("MUESTRA_CABLE_ELECTRICIDAD", kCable, shock);
+    lose.Pose("CABLE_FINAL2", kCable, "Final2", 0, shock);
+    lose.MoveTo("MUEVE_ROBOT_PERRITO_SKATE2_ELECTRICIDAD", kRabbitDog, "mcGuiaSubeSkate2", shock, kRabbitRoom);
+    lose.Face("ORIENTA_ROBOT_PERRITO_ELECTRICIDAD", "LEFT", shock, kRabbitDog);
+    lose.Face("ORIENTA_VUKO_DERECHA_ELECTRICIDAD", "RIGHT", shock);
+
+    lose.JoinAny("LUNCHER_CORRE_4", {"ORIENTA_ROBOT_PERRITO_CHOCA", "ORIENTA_VUKO_DERECHA_ELECTRICIDAD"});
+    lose.WalkBeside("CORRE_ROBOT_PERRITO_4", kDogClip, kHeroClip, kCatchGuide, "LUNCHER_CORRE_4", false);
+    lose.Hide("OCULTA_VUKO_4", "CURRENT_CHARACTER", "CORRE_ROBOT_PERRITO_4");
+    lose.PlaySync("ATRAPA_VUKO_4", kRabbitDog, "AtrapaVuko", "CORRE_ROBOT_PERRITO_4");
+    lose.MaskEnd("QUITA_MASCARA_4", kDogClip, "CORRE_ROBOT_PERRITO_4");
+}
+
+// The branch of the restart for the room `room` of the catch: its hero shown again on `start`, its
+// robot dog hidden on `entry` facing right and, where the room has one, its walk block up.
+void RestartIn(Sequence& lose, const std::string& room, const std::string& start, const std::string& entry,
+               bool walkBlock) {
+    const std::string tag = Tag(room);
+    const std::string branch = "LUNCHER_REINICIO_" + tag;
+    const std::string dog = "ROBOT_PERRITO_" + room;
+    lose.Launcher(branch);
+    lose.Show("MUESTRA_VUKO_" + tag, "CURRENT_CHARACTER", branch);
+    lose.MoveTo("MUEVE_VUKO_" + tag, "CURRENT_CHARACTER", start, branch, room);
+    lose.MoveTo("MUEVE_ROBOT_PERRITO_" + tag, dog, entry, branch, room);
+    lose.Face("ORIENTA_ROBOT_PERRITO_" + tag, "RIGHT", branch, dog);
+    lose.Hide("OCULTA_ROBOT_PERRITO_" + tag, dog, branch);
+    if (walkBlock) lose.ShowWalkBlock("MUESTRA_BLOCK_WALK_" + tag, branch);
+}
+
+// Behind the popup the chase is undone: this room as before the hook was touched, the hero at the
+// restart point of the room he was caught in, every robot dog hidden on its entry point, the ruin's
+// exits open and input back. Every decision reads the loss flags before the drops clear them.
+void DeclareRestart(Sequence& lose, const std::string& reset) {
+    lose.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_ROBOT_", "Ruin", 5, "PERDISTE_", "REANUDA_MUSICA", reset);
+
+    lose.Decide("DECIDE_CUARTO_ROBOT", AfterAnyLoss("LUNCHER_CUARTO_ROBOT", "LUNCHER_CUARTO_ROBOT"), reset);
+    const std::string here = "LUNCHER_CUARTO_ROBOT";
+    lose.Launcher(here);
+    lose.MoveTo("MUEVE_ROBOT_PERRITO_INICIO", kDog, "mcGuiaInicioRobotPerrito", here);
+    lose.Face("ORIENTA_ROBOT_PERRITO_DERECHA", "RIGHT", here, kDog);
+    lose.Hide("OCULTA_ROBOT_PERRITO", kDog, here);
+    lose.Show("MUESTRA_VUKO_FENNIC", kHero, here);
+    lose.MoveTo("MUEVE_VUKO_FENNIC", kHero, "mcGuiaApretaControlManoRobot", here);
+    lose.Face("ORIENTA_VUKO_DERECHA", "RIGHT", here);
+    lose.Show("MUESTRA_FLECHA_IZQUIERDA", kExit, here);
+    lose.Show("MUESTRA_GANCHO", kHook, here);
+    lose.DropFlag("DROP_AGARRO_OBJETO_ROBOT", "AGARRO_OBJETO_ROBOT", here);
+    lose.Pose("PIEZAS_NORMAL", kPieces, "Normal", 0, here);
+
+    // The hand's zones come back unless the hook was taken by hand.
+    lose.Decide("DECIDE_MANO", AfterAnyLoss("LUNCHER_MANO", "NADA"), reset);
+    lose.Launcher("LUNCHER_MANO");
+    lose.Pose("MANO_NORMAL", kHand, "Normal", 0, "LUNCHER_MANO");
+    lose.DropFlag("DROP_APRETO_CONTROL_MANO_ROBOT", "APRETO_CONTROL_MANO_ROBOT", "LUNCHER_MANO");
+    lose.Show("MUESTRA_AUX_APRETA_CONTROL_MANO", kControlZone, "LUNCHER_MANO");
+    lose.Show("MUESTRA_AUX_AGARRA_MANO_ROBOT", kTakeBack, "LUNCHER_MANO");
+
+    // Showing this room's hero above took him here; the room of the catch takes him back.
+    lose.Decide("DECIDE_CUARTO_VUKO",
+                {{std::string("IN_SCENE@") + kPlayRoom, "LUNCHER_REINICIO_JUEGO_NINOS"},
+                 {std::string("IN_SCENE@") + kLobby, "LUNCHER_REINICIO_LOBBY_RUIN"},
+                 {std::string("IN_SCENE@") + kRabbitRoom, "LUNCHER_REINICIO_CONEJO"},
+                 {"ELSE", "NADA"}},
+                reset);
+    RestartIn(lose, kPlayRoom, "mcGuiaInicioVukoJuegos", "mcGuiaEntraRobotJuegos", true);
+    RestartIn(lose, kLobby, "mcGuiaInicioLobbyRuin", "mcGuiaEntraRobotLobby", false);
+    RestartIn(lose, kRabbitRoom, "mcGuiaAtrapadoConejoTimer", "mcGuiaEntraRobotConejo", true);
+
+    // The rabbit room's snare stays as it was laid out.
+    lose.Decide("DECIDE_SKATE", {{"HAVE@CONECTO_CABLE_CONEJO", "LUNCHER_SKATE_CONECTADO"},
+                                 {"HAVE@PUSO_SKATE_ROBOT", "SKATE_NORMAL"},
+                                 {"ELSE", "NADA"}},
+                reset);
+    lose.Launcher("LUNCHER_SKATE_CONECTADO");
+    lose.Pose("SKATE_CON_GANCHO2", kSkate, "ConGancho2", 0, "LUNCHER_SKATE_CONECTADO");
+    lose.Show("MUESTRA_CABLE_CONEJO", kCable, "LUNCHER_SKATE_CONECTADO");
+    lose.Pose("CABLE_NORMAL", kCable, "Normal", 0, "LUNCHER_SKATE_CONECTADO");
+    lose.Pose("SKATE_NORMAL", kSkate, "Normal", 0, "");
+    lose.Decide("DECIDE_ENCHUFE", {{"DONTHAVE@PUSO_CABLE_CONEJO", "MUESTRA_AUX_ENCHUFA_PARED"}, {"ELSE", "NADA"}},
+                reset);
+    lose.Show("MUESTRA_AUX_ENCHUFA_PARED", "AUX_ENCHUFA_PARED", "");
+
+    for (const char* exit : {"FLECHA_DERECHA_CUARTO_JUEGO_NINOS", "FLECHA_ABAJO_CUARTO_JUEGO_NINOS",
+                             "FLECHA_IZQUIERDA_CUARTO_LOBBY_RUIN", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN",
+                             "FLECHA_DERECHA_CUARTO_LOBBY_RUIN", "FLECHA_IZQUIERDA_CUARTO_CONEJO"})
+        lose.Show(std::string("MUESTRA_") + exit, exit, reset);
+    lose.Pose("MANO_NORMAL_REINICIO", kHand, "Normal", 0, reset);
+    lose.Show("MUESTRA_GANCHO_REINICIO", kHook, reset);
+    lose.FreeInput("DESBLOQUEA_MOUSE", reset);
+    lose.Expression("NORMAL", "CURRENT_CHARACTER", "Normal", reset);
+
+    for (const char* flag : {"ACTIVO_FLUJO_LIBRE_1", "ACTIVO_TIEMPO_1_ROBOT", "SALIO_EN_FLUJO_LIBRE_ROBOT",
+                             "PIERDE_ROBOT_1", "PIERDE_ROBOT_2", "PIERDE_ROBOT_3", "PIERDE_ROBOT_4", "PIERDE_ROBOT_5"})
+        lose.DropFlag(std::string("DROP_") + flag, flag, reset);
+}
+
+// Every way of losing the chase ends here: the catch of that loss, a short pause, then the lose
+// screen and the restart behind it.
+void DeclareLosing(RoomKit& room) {
+    Sequence lose = room.DelaySequence("_PIERDE");
+    lose.Decide("DECIDE_ATRAPA",
+                {{"HAVE@PIERDE_ROBOT_1", "ATRAPA_1"},
+                 {"HAVE@PIERDE_ROBOT_2", "ATRAPA_2"},
+                 {"HAVE@PIERDE_ROBOT_3", "ATRAPA_3"},
+                 {"HAVE@PIERDE_ROBOT_4", "ATRAPA_4"},
+                 {"HAVE@PIERDE_ROBOT_5", "ATRAPA_4"},
+                 {"ELSE", "NADA"}},
+                "START");
+    DeclareCatchesHere(lose);
+    DeclareCatchOutOfTime(lose);
+    DeclareCatchOnTheSkate(lose);
+    // In the rabbit room the pause runs from the start of the catch, elsewhere from its end.
+    engine::Task* pause = lose.Dummy("ESPERA_PERDISTE", "", 20);
+    for (const char* end : {"ATRAPA_VUKO_1", "ATRAPA_VUKO_2", "ATRAPA_VUKO_JUEGO_NINOS_3", "ATRAPA_VUKO_LOBBY_RUIN_3",
+                            "QUITA_MASCARA_CONEJO_3", "QUITA_MASCARA_4"})
+        pause->AddOrPrevious(end);
+    DeclareRestart(lose, "ESPERA_PERDISTE");
 }
 
 // The mechanical hand dropped on its spot at the workbench: the hero mounts it there.
@@ -214,8 +426,7 @@ void SF_CuartoRobotTasks::StartFriend(engine::Builder& builder) {
     if (!room.Open("mcVukoFennic")) return;
     DeclareAssembly(room);
     DeclareRelease(room);
-    // The catch and the restart of the whole chase; until they exist a loss ends play where it stands.
-    room.DelaySequence("_PIERDE");
+    DeclareLosing(room);
 
     // The robot dog of the chase; it starts in the lobby.
     room.Character("mcRobotPerrito", kDog, false);

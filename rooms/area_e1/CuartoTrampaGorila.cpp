@@ -31,7 +31,7 @@ std::string Seq(const char* suffix) { return std::string(Delay) + suffix; }
 // The two sounds of the room play once, over whatever else plays.
 void SoundOnce(Sequence& seq, const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* play = seq.Sound(name, sound, previous);
-    play->StopAllSounds = false;
+    play->EditOther().StopAllSounds = false;
     play->SoundLoops = 1;
 }
 
@@ -271,7 +271,7 @@ void DeclareUpArrow(RoomKit& room, engine::Item& arrow) {
     tap.Face("ORIENTA_RIGHT", "RIGHT", out);
     tap.FreeInput("HABILITA_MOUSE", "ORIENTA_RIGHT");
     // An arrow's walk would jump there; this one is walked.
-    tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT")->JumpToTarget = engine::Value(false);
+    tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT")->EditMotion().JumpToTarget = engine::Value(false);
     tap.PlaySync("GORILA_TRAMPA_GPLAY_CaePiso", Gorilla, "CaePiso", "CAMINAR")->StepFrames = 10;
     const std::string fell = "GORILA_TRAMPA_GPLAY_CaePiso";
     tap.Pose("GORILA_TRAMPA_GSTOP_Final", Gorilla, "Final", 0, fell);

@@ -11,6 +11,13 @@ engine::Task* Sequence::Step(const std::string& name, const std::string& type, c
     return sequence_.AddAction(name, type, subtype, engine::Value(value), previous);
 }
 
+void Sequence::NameClip(const std::string& path, const std::string& inRoom, const std::string& by) {
+    if (inRoom.empty())
+        room_.NeedClip(path);
+    else
+        NamedClips().push_back({inRoom, path, by});
+}
+
 engine::Task* Sequence::ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
                                  const std::string& item, const std::string& previous) {
     engine::Task* task = Step(name, "ITEM", subtype, value, previous);
@@ -98,9 +105,9 @@ engine::Task* Sequence::OptionMenu(const std::string& name, std::initializer_lis
 engine::Task* Sequence::TimerCheck(const std::string& name, const std::string& timer, double seconds,
                                   const std::string& handler, bool ownRoomOnly) {
     engine::Task* check = Step(name, "CHECK_EVENT", "TIMER", "", "");
-    check->EnableEventName = "ACTIVA_TIMER_" + timer;
-    check->DisableEventName = "DESACTIVA_TIMER_" + timer;
-    check->PauseEventName = "PAUSA_TIMER_" + timer;
+    check->EditCheck().EnableEventName = "ACTIVA_TIMER_" + timer;
+    check->EditCheck().DisableEventName = "DESACTIVA_TIMER_" + timer;
+    check->EditCheck().PauseEventName = "PAUSA_TIMER_" + timer;
     check->TimerSeconds = seconds;
     check->FriendToLunch = engine::Value(handler);
     check->OnlyInOwnScene = ownRoomOnly;
@@ -110,9 +117,9 @@ engine::Task* Sequence::TimerCheck(const std::string& name, const std::string& t
 engine::Task* Sequence::ZoneCheck(const std::string& name, const std::string& zone, const std::string& zoneClip,
                                   const std::string& handler) {
     engine::Task* check = Step(name, "CHECK_EVENT", "HIT_CHAR", "", "");
-    check->EnableEventName = "ACTIVA_CHECKZONE_" + zone;
-    check->DisableEventName = "DESACTIVA_CHECKZONE_" + zone;
-    check->HitClipName = zoneClip;
+    check->EditCheck().EnableEventName = "ACTIVA_CHECKZONE_" + zone;
+    check->EditCheck().DisableEventName = "DESACTIVA_CHECKZONE_" + zone;
+    check->EditCheck().HitClipName = zoneClip;
     check->FriendToLunch = engine::Value(handler);
     room_.NeedClip(zoneClip);
     return check;
@@ -185,10 +192,10 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
 engine::Task* Sequence::Fade(const std::string& name, const std::string& item, double from, double to, int steps,
                              const std::string& previous) {
     engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
-    fade->AlphaMode = "TWEEN";
+    fade->EditMotion().AlphaMode = "TWEEN";
     fade->AlphaFrom = from;
     fade->AlphaTo = to;
-    fade->TweenSteps = steps;
+    fade->EditMotion().TweenSteps = steps;
     return fade;
 }
 
@@ -221,10 +228,10 @@ engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string
 }
 
 engine::Task* Sequence::MaskStart(const std::string& name, const std::string& clip, const std::string& mask,
-                                  const std::string& previous) {
+                                  const std::string& previous, const std::string& maskRoom) {
     engine::Task* task = Step(name, "MASK", "START", clip, previous);
     task->MovieName = mask;
-    room_.NeedClip(mask);
+    NameClip(mask, maskRoom, name);
     return task;
 }
 
@@ -264,21 +271,18 @@ engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide
     walk->MovieName = guide;
     walk->Position = engine::Value(facing);
     if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
-    if (guideRoom.empty())
-        room_.NeedClip(guide);
-    else
-        NamedClips().push_back({guideRoom, guide, name});
+    NameClip(guide, guideRoom, name);
     return walk;
 }
 
 engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
-                                   const std::string& spacing, const std::string& previous) {
+                                   const std::string& spacing, const std::string& previous, bool faceEachOther) {
     engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
     walk->CharacterMovieName = engine::Value(walker);
     walk->TargetMovieCharacter = engine::Value(target);
     walk->MovieName = spacing;
-    walk->RestoreFacing = true;
-    walk->JumpToTarget = engine::Value(false);
+    walk->RestoreFacing = faceEachOther;
+    walk->EditMotion().JumpToTarget = engine::Value(false);
     room_.NeedClip(target + "." + spacing);
     return walk;
 }
@@ -299,13 +303,18 @@ engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item,
                                const std::string& previous, const std::string& guideRoom) {
     engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
     move->ItemName = engine::Value(item);
-    move->MoveMode = "DIRECT";
-    move->GuideClipName = engine::Value(guide);
-    if (guideRoom.empty())
-        room_.NeedClip(guide);
-    else
-        NamedClips().push_back({guideRoom, guide, name});
+    move->EditMotion().MoveMode = "DIRECT";
+    move->EditMotion().GuideClipName = engine::Value(guide);
+    NameClip(guide, guideRoom, name);
     return move;
+}
+
+engine::Task* Sequence::WatchCharacter(const std::string& name, const std::string& watcher, const std::string& target,
+                                       const std::string& previous) {
+    engine::Task* watch = Step(name, "WATCH", "CHARACTER", "", previous);
+    watch->CharacterMovieName = engine::Value(watcher);
+    watch->TargetCharacterMovieName = target;
+    return watch;
 }
 
 engine::Task* Sequence::Face(const std::string& name, const std::string& facing, const std::string& previous,
@@ -365,10 +374,10 @@ engine::Task* Sequence::RestrictInput(const std::string& name, const InputRestri
     engine::Task* task = Step(name, "MOUSE_STATE", "DISABLED", "", previous);
     task->WalkBlocked = restriction.WalkBlocked;
     task->MenuSceneBlocked = restriction.MenuSceneBlocked;
-    task->EnabledMenuItems = restriction.EnabledMenuItems;
+    task->EditCheck().EnabledMenuItems = restriction.EnabledMenuItems;
     task->InventoryBlocked = restriction.InventoryBlocked;
     task->SceneDragBlocked = restriction.SceneDragBlocked;
-    task->EnabledSceneDragItems = restriction.EnabledSceneDragItems;
+    task->EditCheck().EnabledSceneDragItems = restriction.EnabledSceneDragItems;
     task->InventoryDragBlocked = restriction.InventoryDragBlocked;
     return task;
 }
@@ -385,6 +394,10 @@ engine::Task* Sequence::ShowHintButton(const std::string& name, const std::strin
 
 engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
     return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+}
+
+engine::Task* Sequence::MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous) {
+    return Step(name, "ADD_PREVIOUS_HINT_ACTIONS", "", hint, previous);
 }
 
 engine::Task* Sequence::OfferAdvert(const std::string& previous) {
@@ -422,13 +435,13 @@ engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& pr
 
 engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
-    music->SoundName = engine::Value(sound);
+    music->EditOther().SoundName = engine::Value(sound);
     return music;
 }
 
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
-    play->SoundName = engine::Value(sound);
+    play->EditOther().SoundName = engine::Value(sound);
     return play;
 }
 
@@ -449,15 +462,27 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
     return popup;
 }
 
-void Sequence::LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses,
+void Sequence::LoseScreens(const std::string& prefix, const std::vector<std::string>& losses,
                            const std::string& musicName) {
     engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
     int n = 0;
-    for (const char* loss : losses) {
+    for (const std::string& loss : losses) {
         const std::string name = prefix + std::to_string(++n);
         LosePopup(name, loss, "");
         music->AddOrPrevious(name);
     }
+}
+
+void Sequence::LoseScreensByFlag(const std::string& decide, const std::string& lossFlag, const std::string& frame,
+                                 int losses, const std::string& prefix, const std::string& musicName,
+                                 const std::string& previous) {
+    std::vector<Branch> rows;
+    for (int n = 1; n <= losses; ++n) rows.push_back({"HAVE@" + lossFlag + std::to_string(n), prefix + std::to_string(n)});
+    rows.push_back({"ELSE", "NADA"});
+    Decide(decide, rows, previous);
+    std::vector<std::string> frames;
+    for (int n = 1; n <= losses; ++n) frames.push_back(frame + std::to_string(n));
+    LoseScreens(prefix, frames, musicName);
 }
 
 }  // namespace rooms

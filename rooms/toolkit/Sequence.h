@@ -136,9 +136,10 @@ public:
     // "MOVIE" "VISIBLE" true on the current scene's "mcBlockWalk"; after a scene change in the same
     // step, the new room's.
     engine::Task* ShowWalkBlock(const std::string& name, const std::string& previous);
-    // "MASK" "START" puts `mask` over `clip`; "END" takes it off.
+    // "MASK" "START" puts `mask` over `clip`; "END" takes it off. A mask of a room other than this
+    // builder's names that room, `maskRoom`.
     engine::Task* MaskStart(const std::string& name, const std::string& clip, const std::string& mask,
-                            const std::string& previous);
+                            const std::string& previous, const std::string& maskRoom = "");
     engine::Task* MaskEnd(const std::string& name, const std::string& clip, const std::string& previous);
     // "INVENTORY" "ITEM" "ADD" of each item, each named "GANA_" + its id, side by side after `previous`.
     void Gains(std::initializer_list<const char*> items, const std::string& previous);
@@ -157,9 +158,9 @@ public:
                          const std::string& guideRoom = "");
     // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
     // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
-    // each other.
+    // each other unless `faceEachOther` is false.
     engine::Task* WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
-                             const std::string& spacing, const std::string& previous);
+                             const std::string& spacing, const std::string& previous, bool faceEachOther = true);
     // "WATCH" "ITEM": the current character turns towards `item`.
     engine::Task* Watch(const std::string& name, const std::string& item, const std::string& previous);
     // "WALK" "ITEM": to the item.
@@ -168,6 +169,9 @@ public:
     // that follows a scene change names the room `guideRoom` whose clip holds the guide.
     engine::Task* MoveTo(const std::string& name, const std::string& item, const std::string& guide,
                          const std::string& previous, const std::string& guideRoom = "");
+    // "WATCH" "CHARACTER": the character clip `watcher` of the current room turns towards `target`'s.
+    engine::Task* WatchCharacter(const std::string& name, const std::string& watcher, const std::string& target,
+                                 const std::string& previous);
     // "POSITION": `who` ("" the current character) stands facing `facing`.
     engine::Task* Face(const std::string& name, const std::string& facing, const std::string& previous,
                        const std::string& who = "");
@@ -196,6 +200,9 @@ public:
     // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".
     engine::Task* ShowHintButton(const std::string& name, const std::string& previous);
     engine::Task* HideHintButton(const std::string& name, const std::string& previous);
+    // "ADD_PREVIOUS_HINT_ACTIONS": every hint listed before `hint` counts as done, for a game started
+    // partway through the story.
+    engine::Task* MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous);
     // An advert between stretches of play: "REQUEST_AD", then "DECIDE_ADS_RETURNED" starts the advert
     // "MUESTRA_ANUNCIO" ("SHOW_AD") only when one came back, else nothing. Returns the request.
     engine::Task* OfferAdvert(const std::string& previous);
@@ -222,9 +229,18 @@ public:
     // One lose screen per way of losing, `prefix` 1, 2, ... at the frames `losses`, each started by
     // name (a row of a "CONDITIONAL"); whichever is closed, the room's music plays again (one
     // "SCENE" "RESUME_MUSIC" `musicName` after any of them).
-    void LoseScreens(const std::string& prefix, std::initializer_list<const char*> losses, const std::string& musicName);
+    void LoseScreens(const std::string& prefix, const std::vector<std::string>& losses, const std::string& musicName);
+
+    // The tail of a lose sequence: after `previous` a "CONDITIONAL" `decide` shows the lose screen
+    // `prefix` n at the frame `frame` n for the first of the flags `lossFlag` 1 .. `losses` that is
+    // set (none set: no screen); whichever is closed, "SCENE" "RESUME_MUSIC" `musicName`.
+    void LoseScreensByFlag(const std::string& decide, const std::string& lossFlag, const std::string& frame,
+                           int losses, const std::string& prefix, const std::string& musicName,
+                           const std::string& previous);
 
 private:
+    // Records for the lint the clip `path` that the task `by` names, in this room or in `inRoom`.
+    void NameClip(const std::string& path, const std::string& inRoom, const std::string& by);
     // The lose screen's popup alone.
     engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
     engine::Task* ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
