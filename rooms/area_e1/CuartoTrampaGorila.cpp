@@ -43,15 +43,21 @@ std::string GorillaPlays(Sequence& seq, const std::string& label, const std::str
     return name;
 }
 
+// A part of the trap laid: counted, its zone gone and its item used up before the walk to `guide`
+// ("CAMINAR"), so a walk cut short still leaves it laid.
+void LayBefore(Sequence& seq, const std::string& flag, const char* zone, const std::string& item,
+               const std::string& guide, const std::string& facing) {
+    seq.Dummy("DUMMY", "START");
+    seq.AddFlag("ADD_" + flag, flag, "DUMMY");
+    seq.Hide(std::string("OCULTA_") + zone, zone, "DUMMY");
+    seq.Drop("PIERDE_" + item, item, "DUMMY");
+    seq.WalkTo("CAMINAR", guide, facing, "DUMMY");
+}
+
 void DeclareThrow(RoomKit& room) {
     Sequence fruit = room.DelaySequence("_TIRA_FRUTA");
-    fruit.Dummy("DUMMY", "START");
-    // Taken before the walk: a throw cut short still counts as made.
-    fruit.AddFlag("ADD_TIRO_FRUTA_GRANDE_GORILA", "TIRO_FRUTA_GRANDE_GORILA", "DUMMY");
-    fruit.Hide("OCULTA_AUX_TIRA_FRUTA_GRANDE", FruitZone, "DUMMY");
+    LayBefore(fruit, "TIRO_FRUTA_GRANDE_GORILA", FruitZone, "FRUTA_GRANDE_INV", "mcGuiaTiraSandia", "RIGHT");
     fruit.Hide("OCULTA_AUX_TIRA_FRUTA_FACHADA", "AUX_TIRA_FRUTA_FACHADA", "DUMMY");
-    fruit.Drop("PIERDE_FRUTA_GRANDE_INV", "FRUTA_GRANDE_INV", "DUMMY");
-    fruit.WalkTo("CAMINAR", "mcGuiaTiraSandia", "RIGHT", "DUMMY");
     fruit.PlaySync("CURRENT_CHARACTER_GPLAY_TiraFrutaGrande", "CURRENT_CHARACTER", "TiraFrutaGrande", "CAMINAR");
     const std::string thrown = "CURRENT_CHARACTER_GPLAY_TiraFrutaGrande";
     fruit.Face("ORIENTA_RIGHT", "RIGHT", thrown);
@@ -65,11 +71,7 @@ void DeclareThrow(RoomKit& room) {
 
 void DeclareDig(RoomKit& room) {
     Sequence dig = room.DelaySequence("_CAVA_HUECO");
-    dig.Dummy("DUMMY", "START");
-    dig.AddFlag("ADD_CAVO_TRAMPA_GORILA", "CAVO_TRAMPA_GORILA", "DUMMY");
-    dig.Hide("OCULTA_AUX_CAVA_TRAMPA_GORILA", DigZone, "DUMMY");
-    dig.Drop("PIERDE_PALA_INV", "PALA_INV", "DUMMY");
-    dig.WalkTo("CAMINAR", "mcGuiaCavaHueco", "LEFT", "DUMMY");
+    LayBefore(dig, "CAVO_TRAMPA_GORILA", DigZone, "PALA_INV", "mcGuiaCavaHueco", "LEFT");
     dig.Face("ORIENTA_RIGHT", "RIGHT", "CAMINAR");
     const std::string dug = "CURRENT_CHARACTER_GPLAY_CavaHuecoTrampaGorila";
     dig.PlaySync(dug, "CURRENT_CHARACTER", "CavaHuecoTrampaGorila", "CAMINAR");
@@ -271,7 +273,8 @@ void DeclareUpArrow(RoomKit& room, engine::Item& arrow) {
     tap.Face("ORIENTA_RIGHT", "RIGHT", out);
     tap.FreeInput("HABILITA_MOUSE", "ORIENTA_RIGHT");
     // An arrow's walk would jump there; this one is walked.
-    tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT")->EditMotion().JumpToTarget = engine::Value(false);
+    engine::Task* walk = tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT");
+    walk->EditMotion().JumpToTarget = engine::Value(false);
     tap.PlaySync("GORILA_TRAMPA_GPLAY_CaePiso", Gorilla, "CaePiso", "CAMINAR")->StepFrames = 10;
     const std::string fell = "GORILA_TRAMPA_GPLAY_CaePiso";
     tap.Pose("GORILA_TRAMPA_GSTOP_Final", Gorilla, "Final", 0, fell);
@@ -318,7 +321,8 @@ void SF_CuartoTrampaGorilaTasks::StartFriend(engine::Builder& builder) {
     trapTimer->SetCurDelayList(Seq("_TIRA_FRUTA") + ";" + Seq("_CAVA_HUECO") + ";" + Seq("_ENTRA_HUECO") + ";" +
                                Seq("_SALE_HUECO"));
     DeclareClimbTimeUp(room);
-    room.DelaySequenceNamed("TIMER_SALE_HUECO").TimerCheck("TIMER_SALE_HUECO", "SALE_HUECO", 2, "DELAY_ATRAPA_SALE_HUECO");
+    room.DelaySequenceNamed("TIMER_SALE_HUECO")
+        .TimerCheck("TIMER_SALE_HUECO", "SALE_HUECO", 2, "DELAY_ATRAPA_SALE_HUECO");
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_TRAMPA_GORILA");
 
