@@ -62,6 +62,8 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoVodeveTasks>("CUARTO_VODEVE"),
         Entry<SF_CuartoDesarrolladoresTasks>("CUARTO_DESARROLLADORES"),
         Entry<SF_CuartoFachadaDesarrolladoresTasks>("CUARTO_FACHADA_DESARROLLADORES"),
+        Entry<SF_CuartoLagoEspaldaTasks>("CUARTO_LAGO_ESPALDA"),
+        Entry<SF_CuartoLagoFrontalTasks>("CUARTO_LAGO_FRONTAL"),
         Entry<SF_CuartoJeffTasks>("CUARTO_JEFF"),
         Entry<SF_CuartoPrevioJeftTasks>("CUARTO_PREVIO_JEFT"),
         Entry<SF_CuartoPosteriorJeffTasks>("CUARTO_POSTERIOR_JEFF"),

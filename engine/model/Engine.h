@@ -590,6 +590,11 @@ public:
     void StopEngine(const std::string& reason);
     const std::vector<std::string>& DeclarationErrors() const { return declarationErrors_; }
     const std::vector<std::string>& HaltReasons() const { return haltReasons_; }
+    // The game ended on its win screen: the halt just made for it is no failure.
+    void MarkWon();
+    bool Won() const { return wonHalt_ >= 0; }
+    // The halts that are failures: every one but the win's.
+    std::vector<std::string> FailedHalts() const;
     // Called on every halt (the main loop detaches its frame handlers and the pointer handler here).
     void AddHaltListener(std::function<void(const std::string& reason)> listener);
     void SetAllInputRestrictions(bool value);
@@ -650,6 +655,7 @@ private:
     ClipPtr stageLoaderClip_;
     std::vector<std::string> declarationErrors_;
     std::vector<std::string> haltReasons_;
+    int wonHalt_ = -1;
     std::vector<std::function<void(const std::string&)>> haltListeners_;
     std::vector<std::function<void(const std::string&)>> traceListeners_;
     std::set<std::string> tracedOnce_;

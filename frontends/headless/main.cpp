@@ -42,13 +42,16 @@ int main(int argc, char** argv) {
         }
     }
     d.runFrames(frames);
-    // A halted engine names its reason; the run then fails.
+    // A halted engine names its reason and the run fails; a game won on its win screen ends well.
     int halted = 0;
-    if (frontends::GameSession* game = d.game())
-        for (const std::string& reason : game->engine().HaltReasons()) {
+    if (frontends::GameSession* game = d.game()) {
+        const engine::Engine& e = game->engine();
+        for (const std::string& reason : e.FailedHalts()) {
             std::cerr << "adventure-headless: the engine halted: " << reason << "\n";
             halted = 3;
         }
+        if (e.Won()) std::cout << "adventure-headless: the game is won with the score " << static_cast<long long>(e.Puntaje) << "\n";
+    }
     if (!screenshot.empty()) {
         if (auto s = d.screenshot(screenshot); !s) {
             std::cerr << "adventure-headless: " << s.reason() << "\n";

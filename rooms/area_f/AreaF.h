@@ -47,4 +47,18 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The lake front, where the ducks thank their creator.
+class SF_CuartoLagoFrontalTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The lake seen from behind, the last scene of the game.
+class SF_CuartoLagoEspaldaTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 }  // namespace rooms
