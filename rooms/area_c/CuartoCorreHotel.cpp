@@ -37,10 +37,11 @@ void DeclareRelease(RoomKit& room) {
     release.Delay("A_PIERDE", kDelay, kLose, "LUNCHER_PIERDE");
 }
 
-// A thing on the carpet picked up crouching; it lands in the inventory with its label.
+// A thing on the carpet picked up crouching; it lands in the inventory with its label. The item
+// carries that label from the start too, since other rooms hand it over without picking it up.
 Sequence DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id, const std::string& facing,
                        const std::string& pose, const std::string& textKey) {
-    engine::Item* item = room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = room.Labelled(clip, id, "W", textKey);
     room.NeedLabel(id, "Inventory");
     return room.CrouchPickup(*item, id, facing, pose, textKey);
 }
