@@ -3,6 +3,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
+#include "rooms/toolkit/RabbitSnare.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -327,20 +328,7 @@ void DeclareLosing(Sequence lose) {
     lose.Hide("OCULTA_CONEJO", kRabbit, "LUNCHER_APAGA");
     lose.Pose("COMPUTADORA_NORMAL", kComputer, "Normal", 0, "LUNCHER_APAGA");
 
-    // The snare stays as it was laid out.
-    lose.Decide("DECIDE_SKATE",
-                {{"HAVE@CONECTO_CABLE_CONEJO", "LUNCHER_SKATE_CONECTADO"},
-                 {"HAVE@PUSO_SKATE_ROBOT", "SKATE_NORMAL"},
-                 {"ELSE", "NADA"}},
-                reset);
-    lose.Launcher("LUNCHER_SKATE_CONECTADO");
-    lose.Pose("SKATE_CON_GANCHO2", kSkate, "ConGancho2", 0, "LUNCHER_SKATE_CONECTADO");
-    lose.Show("MUESTRA_CABLE_CONEJO", kCable, "LUNCHER_SKATE_CONECTADO");
-    lose.Pose("CABLE_NORMAL", kCable, "Normal", 0, "LUNCHER_SKATE_CONECTADO");
-    lose.Pose("SKATE_NORMAL", kSkate, "Normal", 0, "");
-    lose.Decide("DECIDE_ENCHUFE", {{"DONTHAVE@PUSO_CABLE_CONEJO", "MUESTRA_AUX_ENCHUFA_PARED"}, {"ELSE", "NADA"}},
-                reset);
-    lose.Show("MUESTRA_AUX_ENCHUFA_PARED", kOutlet, "");
+    LeaveRabbitSnareAsBuilt(lose, reset);
 
     lose.Pose("MANO_NORMAL_REINICIO", "MANO_MECANICA_ROBOT", "Normal", 0, reset);
     lose.Show("MUESTRA_GANCHO_REINICIO", "GANCHO_ARLEQUIN_INV", reset);
