@@ -194,6 +194,7 @@ TEST(SharedScreens, EveryWayOfLosingHasAFrameWithPictureMessageAndClose) {
         const char* picture;
     };
     for (const Case& c : {Case{"Ruin1", "mcGameOverRuin1"}, Case{"Ruin5", "mcGameOverRuin5"},
+                          Case{"Conejo1", "mcGameOverConejo1"}, Case{"Conejo2", "mcGameOverConejo2"},
                           Case{"Conejo3", "mcGameOverConejo3"}, Case{"Monje5", "mcGameOverMonje5"},
                           Case{"Brea2", "mcGameOverBrea2"}, Case{"Arlequin2", "mcGameOverArlequin"},
                           Case{"Pulpo4", "mcGameOverPulpo4"}, Case{"Zarodod1", "mcGameOverZarodod1"},
