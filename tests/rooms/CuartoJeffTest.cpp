@@ -179,9 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
              "VUKO_FENNIC_INV VUKO_ROBOT_INV CETRO_RAYO_INV GLOBO_INV HELIO_INV PELOTA_PLAYA_INV CUERDA_CORTA_INV", true}),
     [](const ::testing::TestParamInfo<Loss>& info) { return std::string(info.param.Name); });
 
-// ---- The ball thrown in the last moment of its time still saves the duck.
+// ---- The ball thrown in the last moment of its time still saves the duck, and the rescue ends in
+// an advert asked for.
 
-TEST_F(BridgeChase, ABallThrownWithAFractionOfASecondLeftEndsInTheRescue) {
+TEST_F(BridgeChase, ABallThrownWithAFractionOfASecondLeftEndsInTheRescueAndAnAdvertAskedFor) {
     OntoTheBridge();
     FloatAndCallHer();
     StrikeAndComeBack();
@@ -199,6 +200,17 @@ TEST_F(BridgeChase, ABallThrownWithAFractionOfASecondLeftEndsInTheRescue) {
          "wait until flag CRUZO_GANO_VUKO true within 200\n"
          "assert frame mcCuartoJeff.mcPuenteJeff.mcGraph CaidoSolo\n");
     EXPECT_EQ(BallFramesLeft(), -1);
+    // Back on the far bank an advert is asked for; the desktop has none to show.
+    Play("wait until visible FLECHA_DERECHA_CUARTO_JEFF true within 3000\n"
+         "wait idle\n"
+         "assert flag ADS_RETURNED false\n");
+    engine::Item* target = E().FindItem("AUX_VUKO_PUENTE_GLOBO");
+    ASSERT_NE(target, nullptr);
+    engine::Friend* rescue = target->FindSequence("PELOTA_PLAYA_INV");
+    ASSERT_NE(rescue, nullptr);
+    ASSERT_NE(rescue->FindAction("REQUEST_AD"), nullptr);
+    EXPECT_EQ(rescue->FindAction("REQUEST_AD")->State, 3);
+    EXPECT_EQ(rescue->FindAction("MUESTRA_ANUNCIO")->State, 0);
 }
 
 }  // namespace
