@@ -198,7 +198,11 @@ TEST(SharedScreens, EveryWayOfLosingHasAFrameWithPictureMessageAndClose) {
                           Case{"Conejo3", "mcGameOverConejo3"}, Case{"Monje5", "mcGameOverMonje5"},
                           Case{"Brea2", "mcGameOverBrea2"}, Case{"Arlequin2", "mcGameOverArlequin"},
                           Case{"Pulpo4", "mcGameOverPulpo4"}, Case{"Zarodod1", "mcGameOverZarodod1"},
-                          Case{"ReyCerdo3", "mcGameOverReyCerdo3"}, Case{"Gorila10", "mcGameOverGorila10"}}) {
+                          Case{"ReyCerdo3", "mcGameOverReyCerdo3"}, Case{"Gorila10", "mcGameOverGorila10"},
+                          Case{"CayoPuenteJeff", "mcGameOverCayoPuenteJeff"},
+                          Case{"CuchilloGlobo", "mcGameOverCuchilloGlobo"},
+                          Case{"CuchilloGloboTimer", "mcGameOverCuchilloGloboTimer"},
+                          Case{"CaidoGlobo", "mcGameOverCaidoGlobo"}}) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(lost->gotoAndStop(c.label));
         EXPECT_NE(Child(lost, c.picture), nullptr);
