@@ -28,7 +28,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bear's den: the cable with connectors and the cat.
+// The bear's den: the bear behind its table, the five things on its floor, and the chase's lost
+// screen and restart.
 class SF_CuartoOsoTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
