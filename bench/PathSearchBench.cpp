@@ -1,5 +1,5 @@
 // The walk path search on the largest grid size, against a textbook binary-heap A* with the same
-// costs and estimate but no fixed tie order.
+// costs and estimate but no fixed tie order, on the same runtime grid size.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,15 +22,18 @@ engine::CellGrid SnakeGrid() {
     return grid;
 }
 
+// The grid's size is read at run time, as the game's search must.
 int TextbookLength(const engine::CellGrid& grid, int sr, int sc, int er, int ec) {
+    const int rows = static_cast<int>(grid.size());
+    const int cols = static_cast<int>(grid[0].size());
     struct Entry {
         int f, cell;
         bool operator>(const Entry& o) const { return f > o.f; }
     };
-    std::vector<int> cost(kRows * kCols, 1 << 30), parent(kRows * kCols, -1);
-    std::vector<char> closed(kRows * kCols, 0);
+    std::vector<int> cost(rows * cols, 1 << 30), parent(rows * cols, -1);
+    std::vector<char> closed(rows * cols, 0);
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    const int start = sr * kCols + sc, target = er * kCols + ec;
+    const int start = sr * cols + sc, target = er * cols + ec;
     cost[start] = 0;
     open.push({0, start});
     while (!open.empty()) {
@@ -39,11 +42,11 @@ int TextbookLength(const engine::CellGrid& grid, int sr, int sc, int er, int ec)
         if (closed[cell]) continue;
         closed[cell] = 1;
         if (cell == target) break;
-        const int r = cell / kCols, c = cell % kCols;
+        const int r = cell / cols, c = cell % cols;
         for (int nr = r - 1; nr <= r + 1; ++nr)
             for (int nc = c - 1; nc <= c + 1; ++nc) {
-                if (nr < 0 || nr >= kRows || nc < 0 || nc >= kCols || grid[nr][nc] != 1) continue;
-                const int next = nr * kCols + nc;
+                if (nr < 0 || nr >= rows || nc < 0 || nc >= cols || grid[nr][nc] != 1) continue;
+                const int next = nr * cols + nc;
                 const int g = cost[cell] + ((nr == r || nc == c) ? 10 : 14);
                 if (closed[next] || g >= cost[next]) continue;
                 cost[next] = g;

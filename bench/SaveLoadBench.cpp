@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,6 +123,26 @@ void BM_SaveWholeWorld(benchmark::State& state) {
     state.counters["tasks"] = w.Counts.Tasks;
 }
 BENCHMARK(BM_SaveWholeWorld)->Unit(benchmark::kMillisecond);
+
+// The memory of the world: heap in use once it is built and saved, and the process's peak so far
+// (run alone, `--benchmark_filter=BM_WholeWorldMemory`, for the world's own peak).
+void BM_WholeWorldMemory(benchmark::State& state) {
+    double heapMb = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        SaveBenchWorld w;
+        if (w.SaveOnce() == 0) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        heapMb = static_cast<double>(mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["heap_mb"] = heapMb;
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_WholeWorldMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor for comparison: the same pack bytes written as one plain file and read back.
 void BM_WriteAndReadThePackAsOnePlainFile(benchmark::State& state) {

@@ -288,6 +288,8 @@ void ShellService::ResumeAfterAd() {
     if (engine::DisplayPtr intro = engine::ChildNamed(e.Root, "mcAdIntro"); intro && intro->visible()) intro->setVisible(false);
     if (e.Root && e.Root->currentFrame() == 1) {
         e.ShowingAd = false;
+        // Without adverts the preloader's gate is passed by: its dimming of the root ends here.
+        e.Root->setAlpha(1);
         e.Root->play();
         return;
     }

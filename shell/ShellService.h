@@ -95,6 +95,8 @@ public:
     void SetBrandTopLevelDomain();
     void ShowSetupButton();
     bool PreloaderShown = false;
+    // Set at engine start in a browser page loaded with the loader parameter Firefox=1.
+    bool ShellMarkerFlag = false;
     std::string BrandTopLevelDomain;
 
     void OpenBrandSite() override { OpenBrandHome(); }

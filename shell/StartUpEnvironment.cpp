@@ -63,6 +63,8 @@ bool ShellService::InitEngine() {
         log->setVisible(e.ShowTaskLog);
         log->setMultiline(true);
     }
+    if (Config().IsWebBuild && e.Platform && e.Platform->parameters.get("Firefox") == std::optional<std::string>("1"))
+        ShellMarkerFlag = true;
     if (Config().IsMobileApp) {
         engine::SetShown(engine::ChildNamed(e.Root, "mcPreloader"), false);
         engine::SetShown(engine::ChildNamed(e.Root, "mcPreloaderTitles"), false);

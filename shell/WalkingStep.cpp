@@ -51,9 +51,9 @@ void ShellService::StopWalkingCharacter(engine::MovieCharacter* character) {
                                        task);
     }
     if (!task) return;
-    if (task->Polarity.IsSet() && character->CurMovie) {
+    if (task->Motion().Polarity.IsSet() && character->CurMovie) {
         const double size = std::fabs(character->CurMovie->scaleX());
-        character->CurMovie->setScaleX(task->Polarity.ToText() == "POSITIVE" ? size : -size);
+        character->CurMovie->setScaleX(task->Motion().Polarity.ToText() == "POSITIVE" ? size : -size);
     }
     // Cleared before completing, so a walk the completion starts again keeps its new task.
     character->WalkTask = nullptr;

@@ -4,13 +4,18 @@
 ADV_PACKAGES=(
   cmake ninja-build g++ pkg-config
   zlib1g-dev nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  libssl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   xvfb xauth
 )
 
+# The browser page's toolchain (tools/web and the page tests), on top of the packages above.
+ADV_WEB_PACKAGES=(emscripten chromium python3)
+
+# The packages given (default: ADV_PACKAGES) that are not installed.
 adv_missing_packages() {
   local p missing=()
-  for p in "${ADV_PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${ADV_PACKAGES[@]}"
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]}"
@@ -18,7 +23,7 @@ adv_missing_packages() {
 
 adv_ensure_packages() {
   local missing
-  missing=$(adv_missing_packages)
+  missing=$(adv_missing_packages "$@")
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: $missing"
@@ -34,7 +39,8 @@ adv_ensure_packages() {
   fi
 }
 
-# Configures the preset once, then builds only what changed: the given targets, or everything.
+# Configures the preset once, then builds only what changed: the given targets, or everything
+# (ADV_JOBS jobs, default one per processor).
 adv_build() {
   local preset=$1 root
   shift
@@ -44,8 +50,8 @@ adv_build() {
     cmake --preset "$preset" >/dev/null || return 1
   fi
   if [ $# -gt 0 ]; then
-    cmake --build --preset "$preset" --target "$@" -- -j"$(nproc)"
+    cmake --build --preset "$preset" --target "$@" -- -j"${ADV_JOBS:-$(nproc)}"
   else
-    cmake --build --preset "$preset" -- -j"$(nproc)"
+    cmake --build --preset "$preset" -- -j"${ADV_JOBS:-$(nproc)}"
   fi
 }

@@ -9,6 +9,7 @@
 #include "engine/model/Scene.h"
 #include "engine/model/SceneGroup.h"
 #include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
 #include "platform/services/Services.h"
 #include "platform/services/SoundSystem.h"
 
@@ -41,8 +42,21 @@ void EngineCore::EndGame(bool stopSounds) {
     e.Ui().SetInventoryVisible(false);
     if (stopSounds) e.AppShell().StopAllSounds();
     if (!e.Root) return;
-    if (!e.Root->gotoAndStop(e.EndFrame, e.EndScene))
+    if (e.Root->gotoAndStop(e.EndFrame, e.EndScene)) {
+        // The win screen shows the score; only a game that reached it has ended well.
+        DisplayPtr score = ChildNamed(e.Root, "Puntaje");
+        if (auto* field = dynamic_cast<platform::TextField*>(score.get()))
+            field->setText(std::to_string(static_cast<long long>(e.Puntaje)));
+        // The installed app's final frame opens the options screen; the win card and its score stay
+        // in front of it, where the player sees them.
+        for (const DisplayPtr& card : {ChildNamed(e.Root, "mcFinal"), score})
+            if (card) e.Root->setChildIndex(card.get(), e.Root->numChildren() - 1);
+        // Its captions are made as the frame is entered.
+        e.Ui().ShowInCurrentLanguage(ChildClip(e.Root, "mcFinal"));
+        e.MarkWon();
+    } else {
         e.TraceLog("EndGame: no end frame \"" + e.EndFrame + "\" in timeline scene \"" + e.EndScene + "\"");
+    }
     if (ClipPtr audio = RootClip("btnAudio")) audio->gotoAndStop(MasterVolume() == 1 ? 1 : 2);
 }
 

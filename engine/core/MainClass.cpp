@@ -235,6 +235,9 @@ void Main::RunFrameScript(int frame) {
     case 1:
         ChooseLanguage(Config, platform_.browser.get(), platform_.parameters, [&e] { e.AppShell().StopAllSounds(); },
                        isLocal());
+        // In a browser the page's language stands for the device's: frame 2 keeps it when no
+        // settings were stored yet.
+        if (Config.IsWebBuild && !Config.IsMobileApp) Config.SystemLanguage = Config.Language;
         HideLogButton();
         StartGate();
         break;

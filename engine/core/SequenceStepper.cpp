@@ -173,7 +173,7 @@ private:
             task.Complete();
             return true;
         }
-        const double step = FadeStepPercent(task.TransitionSpeed) / 100.0;
+        const double step = FadeStepPercent(task.Motion().TransitionSpeed) / 100.0;
         ClipPtr current = e_.curScene ? e_.curScene->Clip : nullptr;
         ClipPtr previous = e_.PrevScene ? e_.PrevScene->Clip : nullptr;
         if (!current || !previous) {
@@ -208,12 +208,12 @@ private:
 
     bool FadeThroughBlack(Task& task, const ClipPtr& current, const ClipPtr& previous, double step) {
         ClipPtr black = ChildClip(e_.Root, "mcBlackFade");
-        if (task.FadeState.empty() || !black) {
+        if (task.Motion().FadeState.empty() || !black) {
             if (black) black->setVisible(false);
             task.Complete();
             return true;
         }
-        if (task.FadeState == "ON") {
+        if (task.Motion().FadeState == "ON") {
             if (!black->visible()) {
                 current->setVisible(false);
                 previous->setVisible(true);
@@ -233,10 +233,10 @@ private:
             previous->setVisible(false);
             e_.PrevScene->SaveViewState();
             if (task.SceneStepFlag) HideSkinMasks();
-            task.FadeState = "OFF";
+            task.EditMotion().FadeState = "OFF";
             current->setVisible(true);
         }
-        if (task.FadeState == "OFF") {
+        if (task.Motion().FadeState == "OFF") {
             if (black->alpha() > 0) {
                 AddAlpha(black, -step);
                 return false;

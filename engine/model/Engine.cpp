@@ -146,6 +146,17 @@ void Engine::Halt(const char* how, const std::string& reason) {
     SetAllInputRestrictions(true);
 }
 
+void Engine::MarkWon() {
+    if (!haltReasons_.empty()) wonHalt_ = static_cast<int>(haltReasons_.size()) - 1;
+}
+
+std::vector<std::string> Engine::FailedHalts() const {
+    std::vector<std::string> failed;
+    for (std::size_t n = 0; n < haltReasons_.size(); ++n)
+        if (static_cast<int>(n) != wonHalt_) failed.push_back(haltReasons_[n]);
+    return failed;
+}
+
 void Engine::AddHaltListener(std::function<void(const std::string&)> listener) {
     haltListeners_.push_back(std::move(listener));
 }

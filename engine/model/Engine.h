@@ -11,6 +11,7 @@
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/FieldTable.h"
+#include "engine/model/ItemIndex.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/Services.h"
@@ -76,6 +77,7 @@ public:
     List1<Item*> Items;
     std::string ItemNameList = "";
     Value ItemIndexText;
+    ItemIndexMap ItemIndexPlaces;  // lookups into ItemIndexText
     int nFriends = 0;
     List1<Friend*> Friends;
     std::string FriendIdList = "";
@@ -588,6 +590,11 @@ public:
     void StopEngine(const std::string& reason);
     const std::vector<std::string>& DeclarationErrors() const { return declarationErrors_; }
     const std::vector<std::string>& HaltReasons() const { return haltReasons_; }
+    // The game ended on its win screen: the halt just made for it is no failure.
+    void MarkWon();
+    bool Won() const { return wonHalt_ >= 0; }
+    // The halts that are failures: every one but the win's.
+    std::vector<std::string> FailedHalts() const;
     // Called on every halt (the main loop detaches its frame handlers and the pointer handler here).
     void AddHaltListener(std::function<void(const std::string& reason)> listener);
     void SetAllInputRestrictions(bool value);
@@ -642,11 +649,13 @@ private:
     std::vector<std::shared_ptr<void>> keptRecords_;  // type-erased: their classes stay forward-declared here
     // Stand-ins for refused declarations, registered nowhere.
     std::vector<std::unique_ptr<Item>> inertItems_;
+    DeclaredItemKeys declaredItems_;
     std::vector<std::unique_ptr<Friend>> inertFriends_;
     std::vector<std::unique_ptr<Task>> inertTasks_;
     ClipPtr stageLoaderClip_;
     std::vector<std::string> declarationErrors_;
     std::vector<std::string> haltReasons_;
+    int wonHalt_ = -1;
     std::vector<std::function<void(const std::string&)>> haltListeners_;
     std::vector<std::function<void(const std::string&)>> traceListeners_;
     std::set<std::string> tracedOnce_;

@@ -152,7 +152,7 @@ bool ItemPass(Engine& e, Step step) {
 bool Engine::LinkCombinationsPass() {
     return ItemPass(*this, [](Item& item) {
         item.LinkCombinations();
-        if (item.FamilyName.IsSet() && !item.FamilyName.ToText().empty()) item.RegisterInFamily(item.FamilyName.ToText());
+        if (item.Extras().FamilyName.IsSet() && !item.Extras().FamilyName.ToText().empty()) item.RegisterInFamily(item.Extras().FamilyName.ToText());
     });
 }
 

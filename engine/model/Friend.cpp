@@ -160,15 +160,15 @@ int Friend::PrepareActions() {
 void Friend::PrepareEventCheck(Task& task, bool& stop) {
     if (task.ItemName.IsUnset() || task.ItemName.IsText("") || task.ItemName.IsText("CURRENT_DELAY"))
         task.ItemName = OwnerItem ? Value(OwnerItem->Name) : Value::Unset();
-    if (task.AutoStart) engine_->SetFlag(task.EnableEventName);
-    if (task.mcTimer) engine_->Links(task.mcTimer).ParentTask = &task;
+    if (task.AutoStart) engine_->SetFlag(task.Check().EnableEventName);
+    if (task.Check().mcTimer) engine_->Links(task.Check().mcTimer).ParentTask = &task;
 
     if (task.SubType == "HIT_CHAR") {
         Scene* scene = OwnerItem ? OwnerItem->Scene : nullptr;
         platform::DisplayPtr zone;
-        if (scene && scene->Clip) zone = scene->Clip->getChildByName(task.HitClipName);
+        if (scene && scene->Clip) zone = scene->Clip->getChildByName(task.Check().HitClipName);
         if (!zone) {
-            engine_->HaltEngine("hit zone \"" + task.HitClipName + "\" of event check " + task.ID + " of sequence " +
+            engine_->HaltEngine("hit zone \"" + task.Check().HitClipName + "\" of event check " + task.ID + " of sequence " +
                                 Name + " is missing from scene " + (scene ? scene->Name : std::string("(none)")));
             stop = true;
             return;
@@ -179,8 +179,8 @@ void Friend::PrepareEventCheck(Task& task, bool& stop) {
             zone->setVisible(false);
     }
 
-    if (!task.CurDelayNames) task.SetCurDelayList(task.CurDelayList);
-    if (!task.ItemNames) task.SetItemList(task.ItemList);
+    if (!task.Check().CurDelayNames) task.SetCurDelayList(task.Check().CurDelayList);
+    if (!task.Check().ItemNames) task.SetItemList(task.Check().ItemList);
 }
 
 void Friend::PauseAnimations(bool stop) {

@@ -48,8 +48,8 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
 
     mc->props().set("IniXScale", mc->scaleX());
     mc->props().set("IniYScale", mc->scaleY());
-    IniWidth = mc->width();
-    IniHeight = mc->height();
+    EditExtras().IniWidth = mc->width();
+    EditExtras().IniHeight = mc->height();
     StartX = mc->x();
     StartY = mc->y();
     StartWidth = mc->width();
@@ -274,8 +274,8 @@ void Item::SetProximityClips(const std::string& names) {
         clip->gotoAndStop(1);
         clip->setVisible(false);
         if (ClipPtr head = ChildClip(clip, "mcCabeza")) head->gotoAndStop(1);
-        ProximityClips.push_back(clip);
-        nProximityClips = static_cast<int>(ProximityClips.size());
+        EditExtras().ProximityClips.push_back(clip);
+        nProximityClips = static_cast<int>(Extras().ProximityClips.size());
     }
     HasProximity = true;
 }

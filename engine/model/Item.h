@@ -9,6 +9,7 @@
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/SideRecord.h"
 #include "engine/model/Value.h"
 #include "platform/display/Geometry.h"
 
@@ -23,6 +24,16 @@ struct ItemCombination {
     Item* DragItem = nullptr;    // dragged
     Friend* Sequence = nullptr;
     bool IsSkipIntro = false;
+};
+
+// Fields of an item few items use, made on first write.
+struct ItemExtras {
+    Value IniWidth, IniHeight;
+    std::vector<ClipPtr> ProximityClips;
+    Value FamilyName;
+    Value SortDelegateName;  // an item of the scene whose in-front test answers for this one
+    // Stands in for mcBlock on an item sorted as a character whose clip has none: its drawing.
+    ClipPtr SortBlock;
 };
 
 // Anything in a scene the engine addresses by id: a hotspot or prop clip, a character clip, the
@@ -79,7 +90,6 @@ public:
     std::string curGraphFrame = "Normal";
     int InitialFrame = 0;
     Value StartX, StartY, StartWidth, StartHeight, StartXScale, StartYScale, StartAlpha;
-    Value IniWidth, IniHeight;
     std::string ExportMovieName = "";
 
     // ---- Inventory, sort rule, footprint cache, proximity, family
@@ -99,8 +109,6 @@ public:
     DisplayPtr BaseScanClip;
     bool HasProximity = false;
     int nProximityClips = 0;
-    std::vector<ClipPtr> ProximityClips;
-    Value FamilyName;
     bool StartCharacter = false;
     bool StartScene = false;
 
@@ -189,10 +197,7 @@ public:
     platform::Rect GraphRect;  // empty until measured
     int nFronts = 0;
     List1<ClipPtr> Fronts;     // the front parts, 1-based
-    Value SortDelegateName;    // an item of the scene whose in-front test answers for this one
     Item* SortDelegate = nullptr;
-    // Stands in for mcBlock on an item sorted as a character whose clip has none: its drawing.
-    ClipPtr SortBlock;
     // The clip the depth sorter tests for this item: mcBlock, else SortBlock.
     ClipPtr BlockClip() const;
     // Measures the drawing (a character's block); -2, with the engine halted, when there is none.
@@ -219,7 +224,12 @@ public:
 
     static const FieldTable<Item>& SavedFields();
 
+    // The side record, made by the first EditExtras; an item without one reads the defaults.
+    const ItemExtras& Extras() const { return extras_.Read(); }
+    ItemExtras& EditExtras() { return extras_.Edit(); }
+
 private:
+    SideRecord<ItemExtras> extras_;
     Engine* engine_;
     std::vector<std::unique_ptr<ConditionList>> ownedParts_;
 };

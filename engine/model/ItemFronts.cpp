@@ -102,7 +102,7 @@ void Item::FitFrontLine() {
 
 ClipPtr Item::BlockClip() const {
     if (ClipPtr block = mc ? ChildClip(mc, "mcBlock") : nullptr) return block;
-    return SortBlock;
+    return Extras().SortBlock;
 }
 
 bool Item::HitsFront(const DisplayPtr& clip) const {
@@ -114,9 +114,9 @@ bool Item::HitsFront(const DisplayPtr& clip) const {
 
 bool Item::IsCharacterInFront(const ClipPtr& block, const platform::Rect& rect, bool strict) {
     Engine& e = *engine_;
-    if (!SortDelegateName.ToText().empty()) {
+    if (!Extras().SortDelegateName.ToText().empty()) {
         if (!SortDelegate) {
-            e.HaltEngine("item " + Name + ": its sort delegate " + SortDelegateName.ToText() + " is missing");
+            e.HaltEngine("item " + Name + ": its sort delegate " + Extras().SortDelegateName.ToText() + " is missing");
             return false;
         }
         return SortDelegate->IsCharacterInFront(block, rect, false);

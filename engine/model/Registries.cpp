@@ -2,6 +2,7 @@
 // title music and the loading screen.
 #include "engine/model/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/model/Friend.h"
@@ -106,21 +107,21 @@ Item* Engine::AddItem(const ClipPtr& clip, const std::string& id, const std::str
     name = UpperCase(name);
 
     if (clip) {
-        for (int n = 1; n <= nItems; ++n) {
-            const Item* other = Items[n];
-            if (!other->mc) continue;
-            bool here = other->Scene == curScene;
-            bool sameClip = here && other->mc->name() == clip->name();
-            if (other->Name == name || sameClip) {
-                RefuseDeclaration("item " + name + " in room " + RoomName(curScene) + ": " +
-                                  (sameClip ? "its clip " + clip->name() + " already belongs to item " + other->Name
-                                            : "the id is already declared in room " + RoomName(other->Scene)));
-                auto inert = std::make_unique<Item>(*this, ClipPtr(), name, kind);
-                inert->Scene = curScene;
-                inert->Inert = true;
-                inertItems_.push_back(std::move(inert));
-                return inertItems_.back().get();
-            }
+        // The first registered item with a clip that has this id, or this clip's name in this room.
+        const int sameId = declaredItems_.FirstWithId(*this, name);
+        const int sameClipName = declaredItems_.FirstWithClip(*this, curScene, clip->name());
+        const int first = sameId < 0 ? sameClipName : sameClipName < 0 ? sameId : std::min(sameId, sameClipName);
+        if (first > 0) {
+            const Item* other = Items[first];
+            const bool sameClip = first == sameClipName;
+            RefuseDeclaration("item " + name + " in room " + RoomName(curScene) + ": " +
+                              (sameClip ? "its clip " + clip->name() + " already belongs to item " + other->Name
+                                        : "the id is already declared in room " + RoomName(other->Scene)));
+            auto inert = std::make_unique<Item>(*this, ClipPtr(), name, kind);
+            inert->Scene = curScene;
+            inert->Inert = true;
+            inertItems_.push_back(std::move(inert));
+            return inertItems_.back().get();
         }
     }
 

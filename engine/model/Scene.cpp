@@ -425,7 +425,7 @@ void Scene::ToggleHitCharZones() {
         for (Friend* f : item->Friends)
             for (Task* t : f->Tasks) {
                 if (t->Type != "CHECK_EVENT" || t->SubType != "HIT_CHAR") continue;
-                if (DisplayPtr zone = ChildNamed(Clip, t->HitClipName)) zone->setAlpha(zone->alpha() == 0 ? 1 : 0);
+                if (DisplayPtr zone = ChildNamed(Clip, t->Check().HitClipName)) zone->setAlpha(zone->alpha() == 0 ? 1 : 0);
             }
     }
 }

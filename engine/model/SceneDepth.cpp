@@ -18,7 +18,7 @@ void Scene::CollectSortedItems() {
         if (!item->IsCharacter && !item->SortAsCharacter) continue;
         SortedItems.Put(++nSortedItems, item);
         if (item->SortAsCharacter && item->mc && !ChildClip(item->mc, "mcBlock"))
-            item->SortBlock = ChildClip(item->mc, "mcGraph");
+            item->EditExtras().SortBlock = ChildClip(item->mc, "mcGraph");
     }
 }
 

@@ -186,11 +186,11 @@ bool ApplyEventCheckFlag(Engine& e, const std::string& name) {
         for (int n = 1; n <= scene->nSceneTasks; ++n) {
             Task* check = scene->SceneTasks.Get(n);
             if (!check) continue;
-            if (check->EnableEventName == name) {
+            if (check->Check().EnableEventName == name) {
                 check->HasEnableAction = true;
                 return true;
             }
-            if (check->DisableEventName == name) {
+            if (check->Check().DisableEventName == name) {
                 check->HasDisableAction = true;
                 check->CancelCheck();
                 return true;

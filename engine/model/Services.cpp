@@ -86,7 +86,7 @@ bool Persistence::BuildItemIndexText() { return engine_ ? BuildItemIndex(*engine
 
 int Persistence::ItemIndexOf(const std::string& id) {
     if (!engine_ || !engine_->ItemIndexText.IsText()) return -1;
-    return FindItemIndex(engine_->ItemIndexText.Text(), id);
+    return engine_->ItemIndexPlaces.Find(engine_->ItemIndexText.Text(), id);
 }
 
 Item* Persistence::FindItemByName(const std::string& id) {

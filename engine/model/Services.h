@@ -171,7 +171,7 @@ public:
     // Inventory operations the ITEM tasks call: an item used up leaves the list, an item moves to
     // the front, the boxes are laid out again from a box and an item index.
     virtual void RemoveUsedItem(Item*) { Unserved("Inventario.RemoveUsedItem"); }
-    virtual void InventoryMoveFirst(Item*) { Unserved("Inventario.MoveFirst"); }
+    virtual void InventoryMoveFirst(Item*) { Unserved("Inventario.Motion().MoveFirst"); }
     virtual void FillBoxes(int /*firstBox*/, int /*firstItem*/) { Unserved("Inventario.FillBoxes"); }
     // Hides every box border and clears the selection (Inventario.UnselectAll).
     virtual void UnselectAllBoxes() { Unserved("Inventario.UnselectAll"); }

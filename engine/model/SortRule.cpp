@@ -45,7 +45,7 @@ void SortRule::AddItem(const std::string& itemName) {
         HasFrontCompuesto = true;
         Scene->SortPending = true;
     }
-    std::string delegate = item->SortDelegateName.ToText();
+    std::string delegate = item->Extras().SortDelegateName.ToText();
     if (!delegate.empty()) item->SortDelegate = Scene->FindItem(delegate);
     Items.Put(nItems, item);
     if (Enabled) {

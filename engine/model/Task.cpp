@@ -42,18 +42,18 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
         IsStartStep = false;
     }
 
-    if (val.IsText("POSITIVE") || val.IsText("NEGATIVE")) Polarity = val;
+    if (val.IsText("POSITIVE") || val.IsText("NEGATIVE")) EditMotion().Polarity = val;
 
     auto firstText = [this] {
         Messages.Put(1, val.ToText());
         nMessages = 1;
     };
     if (Type == "DELAY") {
-        DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
+        EditOther().DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
         FriendToLunch = Value::Unset();
     } else if (Type == "PANEL") {
-        PanelDuration = SubType;
-        PanelText = val;
+        EditPanel().PanelDuration = SubType;
+        EditPanel().PanelText = val;
         firstText();
         UnblockMouseOnStart = true;
         PanelTapFlag = false;
@@ -62,29 +62,29 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
     } else if (Type == "POSITION") {
         Position = val;
     } else if (Type == "XFILESTEXT") {
-        XFilesText = val;
+        EditPanel().XFilesText = val;
         firstText();
-        XFilesHoldFrames = 40;
+        EditPanel().XFilesHoldFrames = 40;
         TextoXFilesCurDelay = 0;
         DeltaAlpha = 10;
     } else if (Type == "ITEM") {
         if (SubType == "INFO") firstText();
-        ItemSubType = SubType;
-        ItemValue = val;
+        EditOther().ItemSubType = SubType;
+        EditOther().ItemValue = val;
     } else if (Type == "DIALOG") {
         BlockName = val;
     } else if (Type == "EXPRESION") {
         Expresion = val;
     } else if (Type == "MOUSE_STATE") {
-        MouseStateValue = val;
+        EditCheck().MouseStateValue = val;
     } else if (Type == "SORT_RULE") {
-        SortRuleName = val;
+        EditOther().SortRuleName = val;
     } else if (Type == "CHARACTER") {
         if (SubType == "ACTIVATE" || SubType == "STOP_WALK" || SubType == "PROXIMITY_DISABLED" ||
             SubType == "PROXIMITY_ENABLED")
             CharacterMovieName = val;
     } else if (Type == "FINISH_GAME") {
-        EndFrame = val;
+        EditOther().EndFrame = val;
     }
 
     SceneName = val;
@@ -109,8 +109,8 @@ void Task::AddMessages(const std::string& text) {
     ++nMessages;
     Messages.Put(nMessages, text);
     if (nMessages == engine_->LanguageIndex || nMessages == 1) {
-        if (Type == "PANEL") PanelText = text;
-        if (Type == "XFILESTEXT") XFilesText = text;
+        if (Type == "PANEL") EditPanel().PanelText = text;
+        if (Type == "XFILESTEXT") EditPanel().XFilesText = text;
     }
 }
 
@@ -150,18 +150,18 @@ void SplitOnce(std::string& text, std::optional<std::vector<std::string>>& names
 }  // namespace
 
 void Task::SetCurDelayList(const std::string& list) {
-    if (CurDelayList.empty()) CurDelayList = list;
-    SplitOnce(CurDelayList, CurDelayNames);
+    if (EditCheck().CurDelayList.empty()) EditCheck().CurDelayList = list;
+    SplitOnce(EditCheck().CurDelayList, EditCheck().CurDelayNames);
 }
 
 void Task::SetItemList(const std::string& list) {
-    if (ItemList.empty()) ItemList = list;
-    SplitOnce(ItemList, ItemNames);
+    if (EditCheck().ItemList.empty()) EditCheck().ItemList = list;
+    SplitOnce(EditCheck().ItemList, EditCheck().ItemNames);
 }
 
 void Task::SetAllowedSequenceNames(const std::string& list) {
-    AllowedSequenceNames = list;
-    SplitOnce(AllowedSequenceNames, AllowedSequences);
+    EditCheck().AllowedSequenceNames = list;
+    SplitOnce(EditCheck().AllowedSequenceNames, EditCheck().AllowedSequences);
 }
 
 std::string Task::Where() const {

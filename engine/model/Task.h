@@ -9,6 +9,7 @@
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/SideRecord.h"
 #include "engine/model/Value.h"
 
 namespace engine {
@@ -49,6 +50,141 @@ struct ClipPair {
 struct TaskPoint {
     double x = 0;
     double y = 0;
+};
+
+// Fields of a task's panel, dialogue line and XFILESTEXT texts and look, made on first write.
+struct TaskPanel {
+    Value PanelText;
+    Value PanelDuration;
+    Value XFilesText;
+    Value XFilesHoldFrames;
+    Value PanelShownFlag;
+    Value PanelParam;
+    Value PanelVoice;
+    Value PanelSpeaker;
+    std::string PanelSide = "none";
+    std::string PanelSpeakerSide = "NONE";
+    // More panel look and placement; an unset value means the task gives none.
+    Value ShadowPanel;
+    Value RoundedPanel;
+    Value PanelPosition;
+    Value CenterPanel;
+    Value PanelBackground;
+    Value DialogClipName;
+    Value DialogOptionsFlag;
+    Value CodePadValue;
+    std::string StepText1 = "";
+    std::string StepText2 = "";
+    std::string StepText3 = "";
+    // Scene menu verbs: the sibling task each verb starts.
+    std::string MouthTask = "";
+    std::string HandTask = "";
+    std::string EyeTask = "";
+    Value AdjustPanelPosition;
+    Value PanelExtraWidth;
+    Value PanelFontSize;
+};
+
+// Fields of a task's event checks, mouse states and the timer display, made on first write.
+struct TaskCheck {
+    std::string EnabledMenuItems = "";
+    std::string DisabledMenuItems = "";
+    std::string EnabledInventoryItems = "";
+    std::string DisabledInventoryItems = "";
+    std::string EnabledSceneDragItems = "";
+    std::string DisabledSceneDragItems = "";
+    std::string EnabledInventoryDragItems = "";
+    std::string DisabledInventoryDragItems = "";
+    std::string DraggableItems = "";  // MOUSE_STATE INVENTORY: the items that stay draggable
+    std::string EnableEventName = "";
+    std::string DisableEventName = "";
+    std::string PauseEventName = "";
+    std::string HitClipName = "";
+    std::string EventFlagName = "";
+    std::string EventFlagList = "";
+    std::string ClipPathA = "";
+    std::string ClipPathB = "";
+    std::string FrameClipPath = "";
+    std::string ClipXPath = "";
+    TaskPoint HitPoint;
+    std::string JumpClipPath = "";
+    Value MouseStateValue;
+    ClipPtr mcTimer;
+    ClipPtr mcTimerB;
+    // Event-check gate, facing gate and family.
+    std::string RequiredEventName = "";
+    std::string ForbiddenEventName = "";
+    std::string FacingMovieName = "";
+    std::string FacingSign = "";
+    std::string Family = "";
+    std::string CurDelayList = "";
+    std::optional<std::vector<std::string>> CurDelayNames;
+    std::string ItemList = "";
+    std::optional<std::vector<std::string>> ItemNames;
+    std::string AllowedSequenceNames = "";
+    std::optional<std::vector<std::string>> AllowedSequences;
+    Value MouseStartGuard;
+    Value MouseEndGuard;
+    Value FacingOverride;
+};
+
+// Fields of a task's moves, tweens, walks and jumps, made on first write.
+struct TaskMotion {
+    std::string AlphaMode = "DIRECT";
+    Value TweenSteps;
+    Value RotateBy;
+    Value ResizeScaleX;
+    Value ResizeScaleY;
+    std::string MoveMode = "DIRECT";
+    Value GuideClipName;
+    Value JumpToTarget;
+    std::function<bool(double x, double y)> WalkCheck;
+    std::string TransitionSpeed = "NORMAL";
+    std::string FadeState = "";
+    std::string JumpItemName = "";
+    std::string JumpFriendName = "";
+    std::string JumpTaskName = "";
+    std::string JumpIfFlag = "";
+    std::string JumpIfNotFlag = "";
+    std::string JumpPolarity = "";
+    Value Polarity;
+    Value SecondItemName;  // the second item of ALIGN and JUMP_FRIEND
+    Value WalkDirection;
+    Value MoveFirst;
+    // MOVE and ALIGN: whether the moved clip follows the perspective; unset decides by the clip's
+    // owner (only a character's item follows).
+    Value ProcessProximity;
+};
+
+// Fields of a task's sounds, functions, variables and the other types, made on first write.
+struct TaskOther {
+    std::string PlaySpeed = "NORMAL";
+    Value SoundName = "";
+    Value StopAllSounds;
+    Value VarName = "";
+    Value VarValue = "";  // the operand of a VAR task
+    Value FunctionName;
+    Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
+    Value ShowEndOnFinish;
+    std::function<void()> EventCallback;
+    Value ItemSubType;
+    Value ItemValue;
+    Value SortRuleName;
+    std::string SortRuleId = "";
+    std::string FrontClipIndex = "";
+    std::string BackClipIndex = "";
+    std::string InfoMode = "STOP";
+    Value DelayTicks;
+    Value LanguageClipName;
+    Value FamilyVarName = "";
+    std::string FrontClipName = "";    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
+    std::string BackClipName = "";
+    Value Owner;
+    Value InvMultipleCount;
+    Value GroupName = "";
+    Value EndFrame = "";
+    std::string EndScene = "Scene 2";
+    std::string ClipName = "";
 };
 
 // One step of a sequence. A flat record: every task type reads the fields it needs. Fields that may
@@ -92,17 +228,11 @@ public:
     bool CanStopValue = false;
     int CanStopState = 1;
     bool ProcessDepthSort = true;
-    // MOVE and ALIGN: whether the moved clip follows the perspective; unset decides by the clip's
-    // owner (only a character's item follows).
-    Value ProcessProximity;
     bool SceneStepFlag = false;
 
     // --- Texts, options and condition rows
     int nMessages = 0;
     List1<std::string> Messages;  // 1 Spanish, 2 English, 3 Portuguese, 4 French, 5 German, 6 Italian, 7 Russian
-    Value PanelText;
-    Value PanelDuration;
-    Value XFilesText;
     int nOptions = 0;
     List1<std::unique_ptr<OptionText>> Options;
     int nConditions = 0;
@@ -113,7 +243,6 @@ public:
     ItemSlot Item;
     std::string CharacterName = "";
     engine::Item* ItemCharacter = nullptr;
-    std::string ClipName = "";
     Value FrameLabel = "";
     Value Position = "";
     Value Expresion;
@@ -127,22 +256,19 @@ public:
     ClipPtr TargetMovie;
     ClipPtr TargetCharMovie;
     Value AsyncItem;  // nothing sets it; kept because the saved record has it
+    // Copies of val every task takes when it is made.
+    Value FlagName;
+    Value InventoryValue;
+    Value VisibleValue;
+    Value TargetFriendName;
 
     // --- Fields by task type that builders set
     std::string SyncMode = "ASYNC";
-    std::string PlaySpeed = "NORMAL";
     bool ShadowFollows = false;
-    std::string AlphaMode = "DIRECT";
     double AlphaFrom = 0;
     double AlphaTo = 100;
-    Value TweenSteps;
-    Value RotateBy;
     double ResizeWidth = 10;
     double ResizeHeight = 10;
-    Value ResizeScaleX;
-    Value ResizeScaleY;
-    std::string MoveMode = "DIRECT";
-    Value GuideClipName;
     double MoveOffsetX = 0;
     double MoveOffsetY = 0;
     bool MoveLockX = false;
@@ -150,7 +276,6 @@ public:
     bool LockX = false;
     bool LockY = false;
     Value CharacterMovieName = "";
-    Value JumpToTarget;
     bool AbortIfUnreachable = true;  // false: an unreachable target sets NOT_WALKABLE instead
     Value ReleaseNearBases;
     Value FreeTargetPointIfBlocked;
@@ -160,24 +285,17 @@ public:
     bool FaceEachOther = true;
     bool WalkAxisFlag = true;
     bool WalkOptionFlag = true;
-    std::function<bool(double x, double y)> WalkCheck;
     std::string TargetCharacterMovieName = "";
     bool UseSceneFade = false;
-    std::string TransitionSpeed = "NORMAL";
     bool TransitionFade = false;
-    std::string FadeState = "";
     bool ShowCurrentCharacter = true;
     bool MigrateCurChar = true;
-    Value SoundName = "";
     bool MusicLoop = true;
     bool ChangeMusicFlag = true;
     int SoundLoops = 1;
-    Value StopAllSounds;
     int ExtraEndFrames = 0;
     double DeltaX = 0;
     double DeltaY = 0;
-    Value PanelExtraWidth;
-    Value PanelFontSize;
     bool PanelClickable = true;
     bool Skippable = true;  // false: a tap does not end this task's panel or dialogue line early
     bool DialogFlagA = false;
@@ -188,36 +306,13 @@ public:
     bool InventoryBlocked = false;
     bool SceneDragBlocked = false;
     bool InventoryDragBlocked = false;
-    std::string EnabledMenuItems = "";
-    std::string DisabledMenuItems = "";
-    std::string EnabledInventoryItems = "";
-    std::string DisabledInventoryItems = "";
-    std::string EnabledSceneDragItems = "";
-    std::string DisabledSceneDragItems = "";
-    std::string EnabledInventoryDragItems = "";
-    std::string DisabledInventoryDragItems = "";
-    std::string DraggableItems = "";  // MOUSE_STATE INVENTORY: the items that stay draggable
-    std::string EnableEventName = "";
-    std::string DisableEventName = "";
     bool OnlyInOwnScene = true;
     bool OnlyWhenIdle = false;
     double TimerSeconds = 0;
-    std::string PauseEventName = "";
-    std::string HitClipName = "";
     Value FriendToLunch;
     bool AutoStart = false;
-    Value InvMultipleCount;
-    Value MoveFirst;
-    Value Owner;
-    Value VarName = "";
-    Value VarValue = "";  // the operand of a VAR task
-    Value FunctionName;
     int WaitForActionFrames = 0;
-    Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
     int ScreenFrames = 0;
-    Value EndFrame = "";
-    std::string EndScene = "Scene 2";
-    Value ShowEndOnFinish;
 
     // --- Handler switches and working fields
     bool AddSoundInSkin = true;
@@ -242,41 +337,9 @@ public:
     bool KeepXFilesVisible = false;
     bool FrameRangeOutside = false;
     bool PointHitTest = false;
-    std::string EventFlagName = "";
-    std::string EventFlagList = "";
-    std::string ClipPathA = "";
-    std::string ClipPathB = "";
-    std::string FrameClipPath = "";
-    std::string ClipXPath = "";
     int FrameFrom = 0;
     int FrameTo = 0;
     double ClipX = 0;
-    std::function<void()> EventCallback;
-    TaskPoint HitPoint;
-    std::string JumpItemName = "";
-    std::string JumpFriendName = "";
-    std::string JumpTaskName = "";
-    std::string JumpIfFlag = "";
-    std::string JumpIfNotFlag = "";
-    std::string JumpClipPath = "";
-    std::string JumpPolarity = "";
-    Value Polarity;
-    Value FlagName;
-    Value InventoryValue;
-    Value VisibleValue;
-    Value TargetFriendName;
-    Value ItemSubType;
-    Value ItemValue;
-    Value SortRuleName;
-    Value MouseStateValue;
-    std::string SortRuleId = "";
-    std::string FrontClipIndex = "";
-    std::string BackClipIndex = "";
-    std::string InfoMode = "STOP";
-    Value DelayTicks;
-    Value LanguageClipName;
-    Value GroupName = "";
-    Value FamilyVarName = "";
     ChannelPtr SoundChannel;
     bool PlayingSound = false;
     std::string PlayingSoundID = "";
@@ -309,33 +372,16 @@ public:
     Value curCharXFiles;
     int CharXFileDelay = 0;
     int CharXFileCurDelay = 0;
-    Value XFilesHoldFrames;
     std::string TimerState = "S";
     int TimerCounter = 0;
     int TimerFrameCounter = 0;
-    ClipPtr mcTimer;
-    ClipPtr mcTimerB;
     bool Waiting = false;
     int CheckCode = 0;
     bool HasEnableAction = false;
     bool HasDisableAction = false;
-    // Event-check gate, facing gate, family and firing switches; the second item of ALIGN and
-    // JUMP_FRIEND (ALIGN's perspective switch is ProcessProximity, the caption text of
-    // MODIFY_SELF_FRIEND is TextValue).
-    std::string RequiredEventName = "";
-    std::string ForbiddenEventName = "";
-    std::string FacingMovieName = "";
-    std::string FacingSign = "";
-    std::string Family = "";
+    // Firing switches of event checks.
     bool StartAtOnce = false;
     bool StopForegroundOnly = false;
-    Value SecondItemName;
-    std::string CurDelayList = "";
-    std::optional<std::vector<std::string>> CurDelayNames;
-    std::string ItemList = "";
-    std::optional<std::vector<std::string>> ItemNames;
-    std::string AllowedSequenceNames = "";
-    std::optional<std::vector<std::string>> AllowedSequences;
     int CurWaitForActionFrames = 0;
     Value PositionType;
     bool KeepX = false;
@@ -346,26 +392,11 @@ public:
     bool BlockMouseOnStart = false;
     bool UnblockMouseOnEnd = false;
     bool BlockMouseOnEnd = false;
-    Value MouseStartGuard;
-    Value MouseEndGuard;
     bool UnlockInputOnStart = false;
     bool PanelLocked = false;
     bool PanelTapFlag = false;
-    Value PanelShownFlag;
-    Value PanelParam;
-    Value PanelVoice;
-    Value PanelSpeaker;
-    std::string PanelSide = "none";
-    std::string PanelSpeakerSide = "NONE";
     bool PanelAnchorMode = true;
-    // More panel look and placement; an unset value means the task gives none.
-    Value AdjustPanelPosition;
-    Value ShadowPanel;
-    Value RoundedPanel;
     bool AnchoredPanel = false;
-    Value PanelPosition;
-    Value CenterPanel;
-    Value PanelBackground;
     bool PanelAsCaption = false;
     std::string MovieName = "";  // the clip (or clip path) a panel is anchored at
     bool AdjustPanelWidth = true;
@@ -373,27 +404,27 @@ public:
     bool PanelOptionsFlag = false;
     bool DialogModeFlag = false;
     bool DialogFlagC = true;
-    Value DialogClipName;
-    Value DialogOptionsFlag;
-    Value CodePadValue;
     bool DepthFlag = true;
     bool SortFlag = true;
     bool ItemTaskFlag = true;
     bool ShowCharacterFlag = true;
     bool SaveFlag = false;
-    std::string StepText1 = "";
-    std::string StepText2 = "";
-    std::string StepText3 = "";
-    Value FacingOverride;
-    // Scene menu verbs: the sibling task each verb starts, and whether the player turns first.
-    std::string MouthTask = "";
-    std::string HandTask = "";
-    std::string EyeTask = "";
+    // Whether the player turns first for a scene menu verb.
     bool TurnToTarget = true;
     bool ShowScreenBackground = true;  // a SCREEN window shows over the backdrop mcFondo
-    std::string FrontClipName = "";    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
-    std::string BackClipName = "";
-    Value WalkDirection;
+
+    // --- Fields few task types use, in side records the first Edit makes; a task without one reads
+    // the defaults.
+    const TaskPanel& Panel() const { return panel_.Read(); }
+    TaskPanel& EditPanel() { return panel_.Edit(); }
+    const TaskCheck& Check() const { return check_.Read(); }
+    TaskCheck& EditCheck() { return check_.Edit(); }
+    const TaskMotion& Motion() const { return motion_.Read(); }
+    TaskMotion& EditMotion() { return motion_.Edit(); }
+    const TaskOther& Other() const { return other_.Read(); }
+    TaskOther& EditOther() { return other_.Edit(); }
+    // How many side records the task has made.
+    int SideRecordsMade() const { return panel_.Made() + check_.Made() + motion_.Made() + other_.Made(); }
 
     // --- Accessors that also record that a builder chose the value
     bool CanStop() const { return CanStopValue; }
@@ -494,6 +525,10 @@ private:
     void HideXFilesWindow();
 
     Engine* engine_;
+    SideRecord<TaskPanel> panel_;
+    SideRecord<TaskCheck> check_;
+    SideRecord<TaskMotion> motion_;
+    SideRecord<TaskOther> other_;
 };
 
 // The types whose tasks may not be waited on: they hand control to another task instead of ending.

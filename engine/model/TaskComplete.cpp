@@ -51,7 +51,7 @@ void Task::StandAtPosition() {
 }
 
 void Task::ApplyEndMouseSwitches() {
-    if (!MouseEndGuard.IsUnset()) return;
+    if (!Check().MouseEndGuard.IsUnset()) return;
     if (UnblockMouseOnEnd) engine_->Ui().ClearMouseBlocked();
     if (BlockMouseOnEnd) engine_->Ui().SetMouseBlocked();
 }
@@ -365,7 +365,7 @@ void Task::TickMove() {
 void Task::TickXFilesText() {
     ClipPtr window = ChildClip(engine_->Root, "mcXFiles");
     DisplayPtr field = window ? ChildNamed(window, "txtTexto1") : nullptr;
-    const std::string text = XFilesText.ToText();
+    const std::string text = Panel().XFilesText.ToText();
     int at = curCharXFiles.IsUnset() ? -1 : static_cast<int>(curCharXFiles.ToNumber());
     if (window && window->alpha() < 1 && at == -1) window->setAlpha(1);
     if (at < static_cast<int>(text.size())) {
@@ -383,7 +383,7 @@ void Task::TickXFilesText() {
     }
     curCharXFiles = at;
     int held = static_cast<int>(TextoXFilesCurDelay.ToNumber());
-    int hold = XFilesHoldFrames.IsUnset() ? 40 : static_cast<int>(XFilesHoldFrames.ToNumber());
+    int hold = Panel().XFilesHoldFrames.IsUnset() ? 40 : static_cast<int>(Panel().XFilesHoldFrames.ToNumber());
     if (held < hold) {
         TextoXFilesCurDelay = held + 1;
         return;
@@ -457,18 +457,18 @@ void Task::StartTimer() {
     TimerCounter = static_cast<int>(TimerSeconds);
     TimerFrameCounter = 0;
     if (e.TestVersion) {
-        if (!mcTimer) mcTimer = ChildClip(e.Root, "mcTimer");
-        mcTimerB = ChildClip(e.Root, "mcTimerB");
-        if (mcTimer) mcTimer->setAlpha(0.35);
-        if (mcTimerB) mcTimerB->setAlpha(0.35);
+        if (!EditCheck().mcTimer) EditCheck().mcTimer = ChildClip(e.Root, "mcTimer");
+        EditCheck().mcTimerB = ChildClip(e.Root, "mcTimerB");
+        if (Check().mcTimer) Check().mcTimer->setAlpha(0.35);
+        if (Check().mcTimerB) Check().mcTimerB->setAlpha(0.35);
     }
     auto show = [this](const ClipPtr& clip) {
         if (!clip) return;
         clip->setVisible(true);
         if (DisplayPtr field = ChildNamed(clip, "txtTimer"); field && field->asText()) field->asText()->setText(TimerText());
     };
-    show(mcTimer);
-    if (e.TestVersion) show(mcTimerB);
+    show(Check().mcTimer);
+    if (e.TestVersion) show(Check().mcTimerB);
     TimerState = "E";
 }
 
@@ -478,14 +478,14 @@ void Task::ResumeTimer() { TimerState = "E"; }
 void Task::StopTimer() {
     Engine& e = *engine_;
     TimerState = "S";
-    ClipPtr display = mcTimer ? mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr);
+    ClipPtr display = Check().mcTimer ? Check().mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr);
     if (display) {
         display->setVisible(false);
         if (display->alpha() < 1) display->setAlpha(1);
     }
     if (e.TestVersion) {
-        if (!mcTimerB) mcTimerB = ChildClip(e.Root, "mcTimerB");
-        if (mcTimerB) mcTimerB->setVisible(false);
+        if (!EditCheck().mcTimerB) EditCheck().mcTimerB = ChildClip(e.Root, "mcTimerB");
+        if (Check().mcTimerB) Check().mcTimerB->setVisible(false);
     }
     e.TimerTask = nullptr;
 }
@@ -501,7 +501,7 @@ void Task::CancelCheck() {
     Engine& e = *engine_;
     HasDisableAction = false;
     HasEnableAction = false;
-    e.ClearFlag(EnableEventName);
+    e.ClearFlag(Check().EnableEventName);
     if (SubType == "TIMER" && TimerState == "S") return;
     if (SubType == "TIMER") StopTimer();
     Waiting = false;
@@ -585,8 +585,8 @@ void Task::ApplyExpression(const Value& expression, bool store, engine::Item* it
 
 bool Task::IsAllowedSequenceRunning() const {
     const Friend* running = engine_->curFlowFriend;
-    if (!running || !AllowedSequences) return false;
-    for (const std::string& name : *AllowedSequences)
+    if (!running || !Check().AllowedSequences) return false;
+    for (const std::string& name : *Check().AllowedSequences)
         if (name == running->Name) return true;
     return false;
 }
@@ -594,16 +594,16 @@ bool Task::IsAllowedSequenceRunning() const {
 std::optional<bool> Task::IsCurrentDelayListed() const {
     const Friend* running = engine_->curFlowFriend;
     if (!running) return std::nullopt;
-    if (!CurDelayNames) return false;
-    for (const std::string& name : *CurDelayNames)
+    if (!Check().CurDelayNames) return false;
+    for (const std::string& name : *Check().CurDelayNames)
         if (name == running->Name) return true;
     return false;
 }
 
 bool Task::IsCurrentItemListed() const {
     const Friend* running = engine_->curFlowFriend;
-    if (!ItemNames || !running || !running->OwnerItem) return false;
-    for (const std::string& name : *ItemNames)
+    if (!Check().ItemNames || !running || !running->OwnerItem) return false;
+    for (const std::string& name : *Check().ItemNames)
         if (name == running->OwnerItem->Name) return true;
     return false;
 }

@@ -71,7 +71,7 @@ void Task::Start(bool flag) {
         e.InventoryBlocked = false;
         e.WalkBlocked = false;
     }
-    if (MouseStartGuard.IsUnset()) {
+    if (Check().MouseStartGuard.IsUnset()) {
         if (UnblockMouseOnStart) e.Ui().ClearMouseBlocked();
         if (BlockMouseOnStart) e.Ui().SetMouseBlocked();
     }
@@ -90,11 +90,11 @@ void Task::StartSound() {
     Engine& e = *engine_;
     Shell& shell = e.AppShell();
     try {
-        if (StopAllSounds.ToBool()) shell.StopAllSounds();
+        if (Other().StopAllSounds.ToBool()) shell.StopAllSounds();
         if (SubType == "ASINCRONO") {
             e.SoundTask = this;
-            SoundChannel = shell.PlaySound(SoundName.ToText(), SoundLoops, nullptr, Value(), false, this);
-            PlayingSoundID = SoundName.ToText();
+            SoundChannel = shell.PlaySound(Other().SoundName.ToText(), SoundLoops, nullptr, Value(), false, this);
+            PlayingSoundID = Other().SoundName.ToText();
             PlayingSound = true;
             ListenForSoundEnd();
             Complete();
@@ -105,12 +105,12 @@ void Task::StartSound() {
             Complete();
         } else if (SubType == "STOP") {
             Persistence& storage = e.Storage();
-            std::string name = storage.ResolveValue(SoundName, this, false).ToText();
+            std::string name = storage.ResolveValue(Other().SoundName, this, false).ToText();
             bool matched = false;
             for (int n = 1; n <= e.nSoundTasks; ++n) {
                 Task* other = e.SoundTasks[n];
                 if (!other || other->Type != "SOUND" || !other->PlayingSound || !other->SoundChannel) continue;
-                if (storage.ResolveValue(other->SoundName, other, false).ToText() != name) continue;
+                if (storage.ResolveValue(other->Other().SoundName, other, false).ToText() != name) continue;
                 other->SoundChannel->clearOnEnd();
                 other->SoundChannel->stop();
                 other->SoundChannel = nullptr;
@@ -118,15 +118,15 @@ void Task::StartSound() {
                 other->Complete();
                 matched = true;
             }
-            if (!matched && e.PlayingSceneMusic && e.curScene && e.curScene->AmbientalSound == SoundName.ToText())
+            if (!matched && e.PlayingSceneMusic && e.curScene && e.curScene->AmbientalSound == Other().SoundName.ToText())
                 e.curScene->StopSceneMusic();
             Complete();
         } else if (SubType == "SINCRONO") {
             StallFrames = 0;
             LastSoundPosition = -1;
             e.SoundTask = this;
-            SoundChannel = shell.PlaySound(SoundName.ToText(), SoundLoops, this, Value(), false, this);
-            PlayingSoundID = SoundName.ToText();
+            SoundChannel = shell.PlaySound(Other().SoundName.ToText(), SoundLoops, this, Value(), false, this);
+            PlayingSoundID = Other().SoundName.ToText();
             PlayingSound = true;
             if (SoundChannel) {
                 ListenForSoundEnd();
@@ -140,7 +140,7 @@ void Task::StartSound() {
             Complete();
         }
     } catch (const std::exception& ex) {
-        if (e.IsTestBuild()) e.HaltEngine("sound " + SoundName.ToText() + " of " + Where() + " failed: " + ex.what());
+        if (e.IsTestBuild()) e.HaltEngine("sound " + Other().SoundName.ToText() + " of " + Where() + " failed: " + ex.what());
         Complete();
     }
 }
@@ -155,7 +155,7 @@ void Task::PauseSound() {
 
 void Task::ResumeSound() {
     Value from = SoundLoops == 1 ? Value(PlayingSoundPosition) : Value();
-    SoundChannel = engine_->AppShell().PlaySound(SoundName.ToText(), SoundLoops, SubType == "SINCRONO" ? this : nullptr,
+    SoundChannel = engine_->AppShell().PlaySound(Other().SoundName.ToText(), SoundLoops, SubType == "SINCRONO" ? this : nullptr,
                                                  from, false, this);
     ListenForSoundEnd();
 }

@@ -92,8 +92,13 @@ platform::Status FileLayer::WriteTextFile(const std::string& folder, const std::
     if (!engine_.FileAccess) return {};
     std::string path = JoinStoragePath(folder, name);
     std::string marker = JoinStoragePath(folder, MarkerFileName(name));
-    if (platform::Status s = storage_.replaceAtomically(marker, MarkerText); !s)
-        return platform::Status::Fail("cannot write the marker of " + path + ": " + s.reason());
+    // The marker never changes: written when it is missing or damaged, not again (and synced) with
+    // every save.
+    platform::Result<std::string> marked = storage_.exists(marker) ? storage_.readText(marker)
+                                                                   : platform::Result<std::string>::Fail("");
+    if (!marked || marked.value() != MarkerText)
+        if (platform::Status s = storage_.replaceAtomically(marker, MarkerText); !s)
+            return platform::Status::Fail("cannot write the marker of " + path + ": " + s.reason());
     if (platform::Status s = storage_.replaceAtomically(path, text); !s)
         return platform::Status::Fail("cannot write " + path + ": " + s.reason());
     return {};

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
@@ -303,9 +304,16 @@ std::string SaveCodec::EncodeValue(const SaveValue& value, const std::string& la
 
 SaveValue SaveCodec::DecodeValue(const std::string& text, const std::string& separator,
                                  const SaveValue& current) const {
-    std::vector<std::string> pieces = SplitText(text, separator);
-    const std::string& tag = pieces[0];
-    const std::string body = pieces.size() > 1 ? pieces[1] : "";
+    // The tag before the first separator, the body up to the next one; cut in place, as this runs
+    // for every saved field of a load.
+    const std::size_t cut = separator.empty() ? std::string::npos : text.find(separator);
+    const std::string_view tag = std::string_view(text).substr(0, cut);
+    std::string body;
+    if (cut != std::string::npos) {
+        const std::size_t from = cut + separator.size();
+        const std::size_t end = text.find(separator, from);
+        body = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    }
     if (tag.size() != 1) return {};
     switch (tag[0]) {
         case 'U': return {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SaveText.h"
@@ -17,14 +18,25 @@ bool HoldsSeparator(const std::string& text) {
            text.find(SlotPack::NameSeparator) != std::string::npos;
 }
 
-// The entry reads back as written: between its two entry separators the reader finds no other,
-// and its first name separator is the one after the name. Checking one entry at a time is enough,
-// since the reader consumes each entry separator before it looks at what follows.
-bool ReadsBack(const std::string& name, const std::string& text) {
-    const std::string piece = name + SlotPack::NameSeparator + text;
-    const std::vector<std::string> pieces =
-        SplitText(SlotPack::EntrySeparator + piece + SlotPack::EntrySeparator, SlotPack::EntrySeparator);
-    return pieces.size() == 3 && pieces[1] == piece && piece.find(SlotPack::NameSeparator) == name.size();
+// Appends the entry when it reads back as written: between its two entry separators (the next
+// entry's, or the closing one) the reader finds no other, and its first name separator is the one
+// after the name. Checking one entry at a time is enough, since the reader consumes each entry
+// separator before it looks at what follows. Checked in place, so the text is copied once.
+bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::string& text) {
+    const std::string_view entrySeparator = SlotPack::EntrySeparator;
+    const std::size_t start = buffer.size();
+    buffer.append(entrySeparator).append(name).append(SlotPack::NameSeparator).append(text);
+    const std::size_t piece = start + entrySeparator.size();
+    bool readsBack = buffer.find(SlotPack::NameSeparator, piece) == piece + name.size() &&
+                     buffer.find(entrySeparator, piece) == std::string::npos;
+    if (readsBack) {
+        // Nor one the entry's end makes with the separator after it.
+        const std::size_t tail = std::min(entrySeparator.size() - 1, buffer.size() - piece);
+        const std::string edge = buffer.substr(buffer.size() - tail) + std::string(entrySeparator.substr(0, entrySeparator.size() - 1));
+        readsBack = edge.find(entrySeparator) == std::string::npos;
+    }
+    if (!readsBack) buffer.resize(start);
+    return readsBack;
 }
 
 std::string Crc32Text(const std::string& bytes) {
@@ -60,16 +72,12 @@ platform::Status SlotPack::Append(const std::string& name, const std::string& te
         return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
     // A name separator inside a text would read back here, but a reader that cuts at every one
     // would lose the rest: such a text is escaped too.
-    if (!HoldsSeparator(text) && ReadsBack(name, text)) {
-        buffer_ += EntrySeparator + name + NameSeparator + text;
-        return {};
-    }
+    if (!HoldsSeparator(text) && AppendIfReadsBack(buffer_, name, text)) return {};
     // Also a text that would make a separator with the ones around it.
     const std::string escapedName = EscapedPrefix + name;
     const std::string escaped = SaveCodec::EscapeText(text);
-    if (!ReadsBack(escapedName, escaped))
+    if (!AppendIfReadsBack(buffer_, escapedName, escaped))
         return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
-    buffer_ += EntrySeparator + escapedName + NameSeparator + escaped;
     return {};
 }
 
@@ -78,13 +86,19 @@ void SlotPack::Split() {
     texts_.clear();
     count_ = 0;
     if (buffer_.empty()) return;
-    std::vector<std::string> pieces = SplitText(buffer_, EntrySeparator);
-    count_ = static_cast<int>(pieces.size());
-    for (std::size_t n = 0; n + 1 < pieces.size(); ++n) {
-        const std::string& piece = pieces[n];
-        std::size_t cut = piece.find(NameSeparator);
-        std::string name = cut == std::string::npos ? piece : piece.substr(0, cut);
-        std::string text = cut == std::string::npos ? "" : piece.substr(cut + std::string(NameSeparator).size());
+    // Cut in place: the pack holds every file of the slot.
+    const std::string_view all = buffer_;
+    const std::string_view entrySeparator = EntrySeparator, nameSeparator = NameSeparator;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = all.find(entrySeparator, start);
+        ++count_;
+        if (at == std::string_view::npos) break;  // the piece after the last separator is no entry
+        const std::string_view piece = all.substr(start, at - start);
+        start = at + entrySeparator.size();
+        const std::size_t cut = piece.find(nameSeparator);
+        std::string name(piece.substr(0, cut));
+        std::string text(cut == std::string_view::npos ? std::string_view() : piece.substr(cut + nameSeparator.size()));
         if (name.rfind(EscapedPrefix, 0) == 0) {
             name = name.substr(std::string(EscapedPrefix).size());
             text = SaveCodec::UnescapeText(text);

@@ -135,9 +135,9 @@ void UseSceneVerb(Engine& e, const DisplayPtr& button) {
 
     const std::string& name = button->name();
     std::string verbTask;
-    if (name == "mcMouth" || name == "mcTouchMouth") verbTask = task->MouthTask;
-    else if (name == "mcHand" || name == "mcTouchHand") verbTask = task->HandTask;
-    else if (name == "mcEye" || name == "mcTouchEye") verbTask = task->EyeTask;
+    if (name == "mcMouth" || name == "mcTouchMouth") verbTask = task->Panel().MouthTask;
+    else if (name == "mcHand" || name == "mcTouchHand") verbTask = task->Panel().HandTask;
+    else if (name == "mcEye" || name == "mcTouchEye") verbTask = task->Panel().EyeTask;
     if (!verbTask.empty() && task->OwnerFriend) {
         if (Task* next = task->OwnerFriend->FindAction(verbTask))
             next->Start();

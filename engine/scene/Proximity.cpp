@@ -80,8 +80,8 @@ void ScenePresenter::ProcessProximity(const ClipPtr& given, bool clamp) {
         return;
     }
 
-    if (!item->HasProximity || item->ProximityClips.empty()) return;
-    const std::vector<ClipPtr>& guides = item->ProximityClips;
+    if (!item->HasProximity || item->Extras().ProximityClips.empty()) return;
+    const std::vector<ClipPtr>& guides = item->Extras().ProximityClips;
     for (const ClipPtr& guide : guides)
         if (!guide) return;
     const platform::DisplayObject& nearest = *guides.front();

@@ -44,14 +44,14 @@ void FailWalk(Engine& engine, Task* task) {
 }  // namespace
 
 bool ResolveJumpToTarget(Task& task) {
-    if (task.JumpToTarget.IsBool()) return task.JumpToTarget.Bool();
-    if (task.JumpToTarget.IsSet()) return task.JumpToTarget.ToBool();
+    if (task.Motion().JumpToTarget.IsBool()) return task.Motion().JumpToTarget.Bool();
+    if (task.Motion().JumpToTarget.IsSet()) return task.Motion().JumpToTarget.ToBool();
     const Friend* sequence = task.OwnerFriend;
     if (!sequence || !sequence->TargetItem) return false;
     if (!HasPrefix(sequence->TargetItem->Name, "FLECHA")) return false;
     if (HasPrefix(sequence->Name, "DELAY")) return false;
     if (ChangesInventory(*sequence)) return false;
-    task.JumpToTarget = true;
+    task.EditMotion().JumpToTarget = true;
     return true;
 }
 

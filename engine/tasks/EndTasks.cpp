@@ -24,13 +24,13 @@ std::string Text(const Value& value) { return value.IsSet() ? value.ToText() : "
 void FinishGame(Task& task) {
     Engine& e = task.Host();
     task.Complete();
-    const std::string frame = Text(task.EndFrame);
+    const std::string frame = Text(task.Other().EndFrame);
     e.EndFrame = frame.empty() ? "Ganaste" : frame;
     // An empty scene name means the field's default: the blank matters to the timeline.
-    e.EndScene = task.EndScene.empty() ? "Scene 2" : task.EndScene;
-    if (task.ShowEndOnFinish.IsSet()) e.PlayFinalMusic = task.ShowEndOnFinish.ToBool();
+    e.EndScene = task.Other().EndScene.empty() ? "Scene 2" : task.Other().EndScene;
+    if (task.Other().ShowEndOnFinish.IsSet()) e.PlayFinalMusic = task.Other().ShowEndOnFinish.ToBool();
     e.Scenery().StopRunningTasks(false, nullptr, false);
-    e.Play().EndGame(task.StopAllSounds.IsUnset() || task.StopAllSounds.ToBool());
+    e.Play().EndGame(task.Other().StopAllSounds.IsUnset() || task.Other().StopAllSounds.ToBool());
 }
 
 // ---- INV_DRAG
@@ -79,11 +79,11 @@ bool CharacterPair(Task& task, ClipPtr& reference, ClipPtr& moved) {
     Engine& e = task.Host();
     if (task.SubType == "POSITION_MOVIE_CHAR") {
         reference = ClipAt(task, Value(task.MovieName));
-        moved = ClipAt(task, task.GuideClipName);
+        moved = ClipAt(task, task.Motion().GuideClipName);
         MovieCharacter* first = reference ? e.FindMovieCharacter(reference->name()) : nullptr;
         MovieCharacter* second = moved ? e.FindMovieCharacter(moved->name()) : nullptr;
         if (!first || !second) {
-            e.StopEngine("ALIGN " + task.Where() + ": \"" + task.MovieName + "\" and \"" + Text(task.GuideClipName) +
+            e.StopEngine("ALIGN " + task.Where() + ": \"" + task.MovieName + "\" and \"" + Text(task.Motion().GuideClipName) +
                          "\" are not both walking characters");
             return false;
         }
@@ -93,9 +93,9 @@ bool CharacterPair(Task& task, ClipPtr& reference, ClipPtr& moved) {
     }
     Persistence& storage = e.Storage();
     Item* first = e.FindItem(storage.ResolveValue(task.ItemName, &task, false).ToText(), false, &task);
-    Item* second = e.FindItem(storage.ResolveValue(task.SecondItemName, &task, false).ToText(), false, &task);
+    Item* second = e.FindItem(storage.ResolveValue(task.Motion().SecondItemName, &task, false).ToText(), false, &task);
     if (!first || !second || !first->IsCharacter || !second->IsCharacter) {
-        e.StopEngine("ALIGN " + task.Where() + ": \"" + Text(task.ItemName) + "\" and \"" + Text(task.SecondItemName) +
+        e.StopEngine("ALIGN " + task.Where() + ": \"" + Text(task.ItemName) + "\" and \"" + Text(task.Motion().SecondItemName) +
                      "\" are not both character items");
         return false;
     }
@@ -117,9 +117,9 @@ void Align(Task& task) {
         }
     } else if (sub == "X" || sub == "Y" || sub == "XY") {
         reference = ClipAt(task, Value(task.MovieName));
-        moved = ClipAt(task, task.GuideClipName);
+        moved = ClipAt(task, task.Motion().GuideClipName);
         if (!reference || !moved) {
-            e.TraceLog("ALIGN " + task.Where() + ": no clip \"" + (reference ? Text(task.GuideClipName) : task.MovieName) +
+            e.TraceLog("ALIGN " + task.Where() + ": no clip \"" + (reference ? Text(task.Motion().GuideClipName) : task.MovieName) +
                        "\", completed without effect");
             task.Complete();
             return;
@@ -134,9 +134,9 @@ void Align(Task& task) {
     }
     task.Complete();
     if (task.ProcessDepthSort) e.CheckVisibilityEnterFrame = true;
-    if (task.ProcessProximity.IsUnset())
-        if (Item* owner = OwnerOf(e, moved)) task.ProcessProximity = owner->IsCharacter;
-    if (task.ProcessProximity.IsSet() && task.ProcessProximity.ToBool() && moved) e.Scenery().ProcessProximity(moved, true);
+    if (task.Motion().ProcessProximity.IsUnset())
+        if (Item* owner = OwnerOf(e, moved)) task.EditMotion().ProcessProximity = owner->IsCharacter;
+    if (task.Motion().ProcessProximity.IsSet() && task.Motion().ProcessProximity.ToBool() && moved) e.Scenery().ProcessProximity(moved, true);
 }
 
 }  // namespace

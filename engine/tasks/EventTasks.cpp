@@ -68,10 +68,10 @@ void ShowText(const ClipPtr& clip, const std::string& text) {
 
 void HideTimerDisplays(Task& check) {
     Engine& e = check.Host();
-    ClipPtr display = check.mcTimer ? check.mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr);
+    ClipPtr display = check.Check().mcTimer ? check.Check().mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr);
     if (display) display->setVisible(false);
     if (e.TestVersion) {
-        ClipPtr second = check.mcTimerB ? check.mcTimerB : ChildClip(e.Root, "mcTimerB");
+        ClipPtr second = check.Check().mcTimerB ? check.Check().mcTimerB : ChildClip(e.Root, "mcTimerB");
         if (second) second->setVisible(false);
     }
 }
@@ -100,7 +100,7 @@ bool OriginOnShape(const DisplayPtr& moving, const DisplayPtr& target) {
 // The frame of the check's frame clip within (or, with FrameRangeOutside, outside) its range;
 // nothing when the clip is missing.
 std::optional<bool> FrameInRange(Task& check) {
-    DisplayPtr found = Lookup(check, check.FrameClipPath);
+    DisplayPtr found = Lookup(check, check.Check().FrameClipPath);
     const platform::Clip* clip = found ? found->asClip() : nullptr;
     if (!clip) return std::nullopt;
     int f = clip->currentFrame();
@@ -119,21 +119,21 @@ Outcome HitChar(Task& check) {
                      " has no mcBase");
         return Outcome::Skip;
     }
-    DisplayPtr zone = Lookup(check, check.HitClipName);
+    DisplayPtr zone = Lookup(check, check.Check().HitClipName);
     if (!zone) return Outcome::NoHit;
     return OriginOnShape(base, zone) ? Outcome::Hit : Outcome::NoHit;
 }
 
 Outcome HitMovie(Task& check) {
-    DisplayPtr moving = Lookup(check, check.ClipPathA);
-    DisplayPtr target = Lookup(check, check.ClipPathB);
+    DisplayPtr moving = Lookup(check, check.Check().ClipPathA);
+    DisplayPtr target = Lookup(check, check.Check().ClipPathB);
     if (!moving || !target) return Outcome::NoHit;
     return OriginOnShape(moving, target) ? Outcome::Hit : Outcome::NoHit;
 }
 
 Outcome HitMovieRect(Task& check) {
-    DisplayPtr a = Lookup(check, check.ClipPathA);
-    DisplayPtr b = Lookup(check, check.ClipPathB);
+    DisplayPtr a = Lookup(check, check.Check().ClipPathA);
+    DisplayPtr b = Lookup(check, check.Check().ClipPathB);
     if (!a || !b) return Outcome::Skip;
     return a->hitTestObject(*b) ? Outcome::Hit : Outcome::NoHit;
 }
@@ -141,24 +141,24 @@ Outcome HitMovieRect(Task& check) {
 Outcome HitMovieFrame(Task& check) {
     std::optional<bool> inRange = FrameInRange(check);
     if (!inRange || !*inRange) return Outcome::NoHit;
-    DisplayPtr a = Lookup(check, check.ClipPathA);
-    DisplayPtr b = Lookup(check, check.ClipPathB);
+    DisplayPtr a = Lookup(check, check.Check().ClipPathA);
+    DisplayPtr b = Lookup(check, check.Check().ClipPathB);
     if (!a || !b) return Outcome::NoHit;
     bool hit = check.PointHitTest ? OriginOnShape(a, b) : a->hitTestObject(*b);
     return hit ? Outcome::Hit : Outcome::NoHit;
 }
 
 Outcome FamilyComplete(Task& check) {
-    ItemFamily* family = FindItemFamily(check.Host(), check.Family);
+    ItemFamily* family = FindItemFamily(check.Host(), check.Check().Family);
     if (!family) {
-        TraceMissing(check, "item family", check.Family);
+        TraceMissing(check, "item family", check.Check().Family);
         return Outcome::NoHit;
     }
     return family->IsComplete() ? Outcome::Hit : Outcome::NoHit;
 }
 
 Outcome XValue(Task& check) {
-    DisplayPtr clip = Lookup(check, check.ClipXPath);
+    DisplayPtr clip = Lookup(check, check.Check().ClipXPath);
     if (!clip) return Outcome::NoHit;
     return std::fabs(clip->x() - check.ClipX) < 50 ? Outcome::Hit : Outcome::NoHit;
 }
@@ -229,16 +229,16 @@ void Fire(Task& check) {
     HandOver(check);
     AfterFire(check);
     check.CheckCode = 5;
-    if (!check.EventFlagName.empty()) e.SetFlag(check.EventFlagName);
-    if (!check.EventFlagList.empty()) SetFlagList(e, check.EventFlagList);
+    if (!check.Check().EventFlagName.empty()) e.SetFlag(check.Check().EventFlagName);
+    if (!check.Check().EventFlagList.empty()) SetFlagList(e, check.Check().EventFlagList);
 }
 
 // The flags a re-arming clears: what the last firing raised and the two switch flags.
 void ClearSwitchFlags(Task& check) {
     Engine& e = check.Host();
-    for (const std::string* flag : {&check.EventFlagName, &check.DisableEventName, &check.EnableEventName})
+    for (const std::string* flag : {&check.Check().EventFlagName, &check.Check().DisableEventName, &check.Check().EnableEventName})
         if (!flag->empty()) e.ClearFlag(*flag);
-    if (!check.EventFlagList.empty()) ClearFlagList(e, check.EventFlagList);
+    if (!check.Check().EventFlagList.empty()) ClearFlagList(e, check.Check().EventFlagList);
 }
 
 }  // namespace
@@ -254,29 +254,29 @@ DisplayPtr FindClipByPath(Engine& engine, const std::string& path) {
 
 bool PassesGate(Task& check) {
     const Engine& e = check.Host();
-    if (!check.RequiredEventName.empty() && !e.HasFlag(check.RequiredEventName)) return false;
-    if (!check.ForbiddenEventName.empty() && e.HasFlag(check.ForbiddenEventName)) return false;
+    if (!check.Check().RequiredEventName.empty() && !e.HasFlag(check.Check().RequiredEventName)) return false;
+    if (!check.Check().ForbiddenEventName.empty() && e.HasFlag(check.Check().ForbiddenEventName)) return false;
     return true;
 }
 
 bool PassesFacing(Task& check) {
-    if (check.FacingMovieName.empty()) return true;
-    DisplayPtr clip = FindClipByPath(check.Host(), check.FacingMovieName);
+    if (check.Check().FacingMovieName.empty()) return true;
+    DisplayPtr clip = FindClipByPath(check.Host(), check.Check().FacingMovieName);
     if (!clip) {
-        TraceMissing(check, "facing clip", check.FacingMovieName);
+        TraceMissing(check, "facing clip", check.Check().FacingMovieName);
         return false;
     }
     bool positive = clip->scaleX() >= 0;
-    return check.FacingSign == "POSITIVE" ? positive : !positive;
+    return check.Check().FacingSign == "POSITIVE" ? positive : !positive;
 }
 
 void TickTimer(Task& check) {
     Engine& e = check.Host();
     if (check.TimerState != "E" || check.TimerCounter <= 0) return;
-    if (check.mcTimer || e.TestVersion) {
-        ShowText(check.mcTimerB ? check.mcTimerB : ChildClip(e.Root, "mcTimerB"),
+    if (check.Check().mcTimer || e.TestVersion) {
+        ShowText(check.Check().mcTimerB ? check.Check().mcTimerB : ChildClip(e.Root, "mcTimerB"),
                  std::to_string(25 - check.TimerFrameCounter));
-        ShowText(check.mcTimer ? check.mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr),
+        ShowText(check.Check().mcTimer ? check.Check().mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr),
                  check.TimerText());
     }
     // 26 ticks to the timer second: the counter runs 0 to 25 before the second falls.
@@ -294,8 +294,8 @@ void CheckEvent(Task& check, bool tickOnly) {
         check.CancelCheck();
         return;
     }
-    if (!check.PauseEventName.empty() && e.HasFlag(check.PauseEventName) && check.Waiting) {
-        e.ClearFlag(check.PauseEventName);
+    if (!check.Check().PauseEventName.empty() && e.HasFlag(check.Check().PauseEventName) && check.Waiting) {
+        e.ClearFlag(check.Check().PauseEventName);
         if (check.TimerState == "E") check.PauseTimer();
         return;
     }

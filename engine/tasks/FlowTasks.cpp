@@ -53,7 +53,7 @@ std::vector<ClipPtr> FunctionScopes(Engine& e, const Task& t) {
 
 void CallCustomFunction(Task& t) {
     Engine& e = t.Host();
-    const std::string name = t.FunctionName.IsSet() ? t.FunctionName.ToText() : "";
+    const std::string name = t.Other().FunctionName.IsSet() ? t.Other().FunctionName.ToText() : "";
     if (!name.empty()) {
         for (const ClipPtr& scope : FunctionScopes(e, t)) {
             if (std::function<void()> function = FindClipFunction(e, scope, name)) {
@@ -70,11 +70,11 @@ void CallCustomFunction(Task& t) {
 void SwapDepths(Task& t, bool onlyWhenBelow) {
     Engine& e = t.Host();
     ClipPtr scene = e.curScene ? e.curScene->Clip : nullptr;
-    DisplayPtr front = ChildNamed(scene, t.FrontClipName);
-    DisplayPtr back = ChildNamed(scene, t.BackClipName);
+    DisplayPtr front = ChildNamed(scene, t.Other().FrontClipName);
+    DisplayPtr back = ChildNamed(scene, t.Other().BackClipName);
     if (!front || !back) {
-        e.TraceLog("FUNCTION " + t.SubType + " " + t.Where() + ": the current scene lacks \"" + t.FrontClipName +
-                   "\" or \"" + t.BackClipName + "\"; nothing swapped");
+        e.TraceLog("FUNCTION " + t.SubType + " " + t.Where() + ": the current scene lacks \"" + t.Other().FrontClipName +
+                   "\" or \"" + t.Other().BackClipName + "\"; nothing swapped");
         return;
     }
     if (onlyWhenBelow && scene->getChildIndex(front.get()) > scene->getChildIndex(back.get())) return;

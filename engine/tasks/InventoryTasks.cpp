@@ -122,10 +122,10 @@ private:
 
     // The resolved unit count of the task; nothing when it gives none.
     std::optional<int> Units() {
-        if (t_.InvMultipleCount.IsUnset()) return std::nullopt;
-        double n = e_.Storage().ResolveValue(t_.InvMultipleCount, &t_, false).ToNumber();
+        if (t_.Other().InvMultipleCount.IsUnset()) return std::nullopt;
+        double n = e_.Storage().ResolveValue(t_.Other().InvMultipleCount, &t_, false).ToNumber();
         if (std::isnan(n)) {
-            e_.TraceLog("INVENTORY of " + t_.Where() + ": the count " + t_.InvMultipleCount.ToText() +
+            e_.TraceLog("INVENTORY of " + t_.Where() + ": the count " + t_.Other().InvMultipleCount.ToText() +
                         " is no number; one unit is used");
             return 1;
         }
@@ -133,7 +133,7 @@ private:
     }
 
     void Add() {
-        InventoryAdd add{t_.MoveFirst, t_.Owner.IsSet() ? t_.Owner : Value::Unset(), [this] { return Units(); },
+        InventoryAdd add{t_.Motion().MoveFirst, t_.Other().Owner.IsSet() ? t_.Other().Owner : Value::Unset(), [this] { return Units(); },
                          [this] { AddSound(); }};
         if (!AddToInventory(e_, *item_, add))
             e_.TraceLog("INVENTORY ADD of " + t_.Where() + ": the clip of " + item_->Name +
@@ -208,7 +208,7 @@ bool AddToInventory(Engine& e, Item& item, const InventoryAdd& add) {
     if (add.BeforeAdd) add.BeforeAdd();
     ui.AddInventoryItem(&item, add.MoveFirst, add.Owner);
     HideBarAgain(ui, shown);
-    const std::string family = item.FamilyName.IsSet() ? item.FamilyName.ToText() : "";
+    const std::string family = item.Extras().FamilyName.IsSet() ? item.Extras().FamilyName.ToText() : "";
     if (!family.empty())
         if (ItemFamily* found = FindItemFamily(e, family)) ++found->nItemsTaken;
     return true;

@@ -167,7 +167,7 @@ private:
             return Sincro();
         } else if (sub == "ORIENTATION") {
             double scale = std::fabs(mc_->scaleX());
-            mc_->setScaleX(t_.Polarity.ToText() == "POSITIVE" ? scale : -scale);
+            mc_->setScaleX(t_.Motion().Polarity.ToText() == "POSITIVE" ? scale : -scale);
         } else if (sub == "RESTORE_VISUAL_PROPERTIES") {
             item_->ResetToStart();
         } else if (sub == "BLOCK_BASE") {
@@ -288,11 +288,11 @@ private:
     }
 
     bool Alpha() {
-        if (t_.AlphaMode == "DIRECT") {
+        if (t_.Motion().AlphaMode == "DIRECT") {
             mc_->setAlpha(t_.val.ToNumber() / 100);
             return true;
         }
-        std::optional<double> steps = Steps(t_.TweenSteps);
+        std::optional<double> steps = Steps(t_.Motion().TweenSteps);
         if (!steps) {
             // A fade without a length has no step: it ends at its target at once.
             e_.TraceOnce("ITEM ALPHA fade without TweenSteps (" + t_.Where() + "): applied at once");
@@ -309,10 +309,10 @@ private:
 
     // The target size of the resize subtypes; false when the guide clip is missing.
     bool TargetSize(double& width, double& height) {
-        const std::string guide = t_.GuideClipName.IsSet() ? t_.GuideClipName.ToText() : "";
+        const std::string guide = t_.Motion().GuideClipName.IsSet() ? t_.Motion().GuideClipName.ToText() : "";
         if (guide == "ORIGINAL") {
-            width = item_->IniWidth.ToNumber();
-            height = item_->IniHeight.ToNumber();
+            width = item_->Extras().IniWidth.ToNumber();
+            height = item_->Extras().IniHeight.ToNumber();
             return true;
         }
         if (!guide.empty()) {
@@ -332,15 +332,15 @@ private:
             }
             return f;
         };
-        width = item_->IniWidth.ToNumber() * factor(t_.ResizeScaleX);
-        height = item_->IniHeight.ToNumber() * factor(t_.ResizeScaleY);
+        width = item_->Extras().IniWidth.ToNumber() * factor(t_.EditMotion().ResizeScaleX);
+        height = item_->Extras().IniHeight.ToNumber() * factor(t_.EditMotion().ResizeScaleY);
         return true;
     }
 
     void Resize(bool tween) {
         double width = 0, height = 0;
         if (!TargetSize(width, height)) {
-            e_.TraceLog("ITEM " + t_.SubType + " of " + t_.Where() + ": no guide clip " + t_.GuideClipName.ToText() +
+            e_.TraceLog("ITEM " + t_.SubType + " of " + t_.Where() + ": no guide clip " + t_.Motion().GuideClipName.ToText() +
                         "; the size is kept");
             t_.Complete();
             return;
@@ -348,7 +348,7 @@ private:
         t_.ResizeWidth = width;
         t_.ResizeHeight = height;
         t_.MovingClip = mc_;
-        std::optional<double> steps = tween ? Steps(t_.TweenSteps) : std::nullopt;
+        std::optional<double> steps = tween ? Steps(t_.Motion().TweenSteps) : std::nullopt;
         if (tween && !steps)
             e_.TraceOnce("ITEM RESIZE_TWEEN without TweenSteps (" + t_.Where() + "): applied at once");
         if (!steps) {
@@ -408,9 +408,9 @@ private:
     void GraphFrame() {
         Item* target = FindNamedItem(t_);
         if (!target || !target->mc) return;
-        bool moveFirst = Truth(t_.MoveFirst);
+        bool moveFirst = Truth(t_.Motion().MoveFirst);
         if (moveFirst) e_.Ui().InventoryMoveFirst(target);
-        Value frame = e_.Storage().ResolveValue(t_.ItemValue, &t_, false);
+        Value frame = e_.Storage().ResolveValue(t_.Other().ItemValue, &t_, false);
         target->curGraphFrame = frame.ToText();
         t_.CurrentMovie = target->mc;
         e_.Links(target->mc).ParentItem = target;
@@ -420,7 +420,7 @@ private:
         if (target->InInventory)
             for (const ClipPtr& box : e_.Ui().InventoryBoxClips(target->BoxIndex))
                 if (ClipPtr g = ChildClip(box, "mcGraph")) boxDrawings.push_back(g);
-        if (t_.InfoMode == "STOP") {
+        if (t_.Other().InfoMode == "STOP") {
             GotoFrame(drawing, frame, false);
             if (target->InInventory) {
                 for (const ClipPtr& g : boxDrawings) GotoFrame(g, frame, false);
@@ -463,7 +463,7 @@ private:
         const std::string& sub = t_.SubType;
         if (t_.State != 0) return;  // the effect completed the task already
         if (t_.SyncMode == "SYNC") {
-            bool plays = IsPlayGoto(sub) || sub == "PLAY" || (sub == "GRAPH_FRAME" && t_.InfoMode != "STOP");
+            bool plays = IsPlayGoto(sub) || sub == "PLAY" || (sub == "GRAPH_FRAME" && t_.Other().InfoMode != "STOP");
             if (plays && animates_) {
                 ClipPtr animated = sub == "GRAPH_FRAME" ? graphDrawing_ : t_.mcTarget;
                 if (animated) {

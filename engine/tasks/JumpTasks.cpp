@@ -33,7 +33,7 @@ void ModifySelfFriend(Task& task) {
         // The entry that CurrentMessage reads for the current language.
         int language = e.LanguageIndex;
         int entry = language >= 1 && sequence->nMessages >= language ? language : 1;
-        sequence->Messages.Put(entry, Value(Text(task.TextValue)));
+        sequence->Messages.Put(entry, Value(Text(task.Other().TextValue)));
         e.Ui().RefreshHoverCaption(false, false);
     }
     task.Complete();
@@ -178,11 +178,11 @@ bool MayEnter(Task& task, Friend* target) {
     Engine& e = task.Host();
     std::string refusal;
     if (!target)
-        refusal = "no sequence \"" + task.JumpFriendName + "\" of item \"" + Text(task.SecondItemName) + "\"";
+        refusal = "no sequence \"" + task.Motion().JumpFriendName + "\" of item \"" + Text(task.Motion().SecondItemName) + "\"";
     else if (target->State != 0)
         refusal = "sequence " + target->Name + " is running already";
-    else if (!task.JumpTaskName.empty() && !target->FindAction(task.JumpTaskName))
-        refusal = "sequence " + target->Name + " has no task \"" + task.JumpTaskName + "\"";
+    else if (!task.Motion().JumpTaskName.empty() && !target->FindAction(task.Motion().JumpTaskName))
+        refusal = "sequence " + target->Name + " has no task \"" + task.Motion().JumpTaskName + "\"";
     else
         return true;
     e.TraceLog("JUMP_FRIEND " + task.Where() + ": " + refusal + ", nothing started");
@@ -191,11 +191,11 @@ bool MayEnter(Task& task, Friend* target) {
 
 void JumpFriend(Task& task) {
     Engine& e = task.Host();
-    if (Text(task.SecondItemName).empty()) task.SecondItemName = task.JumpItemName;
-    task.SecondItemName = UpperCase(Text(task.SecondItemName));
-    task.JumpFriendName = UpperCase(task.JumpFriendName);
-    Item* item = e.FindItem(Text(task.SecondItemName), false, &task);
-    Friend* target = item ? item->FindSequence(task.JumpFriendName) : nullptr;
+    if (Text(task.EditMotion().SecondItemName).empty()) task.EditMotion().SecondItemName = task.EditMotion().JumpItemName;
+    task.EditMotion().SecondItemName = UpperCase(Text(task.EditMotion().SecondItemName));
+    task.EditMotion().JumpFriendName = UpperCase(task.EditMotion().JumpFriendName);
+    Item* item = e.FindItem(Text(task.Motion().SecondItemName), false, &task);
+    Friend* target = item ? item->FindSequence(task.Motion().JumpFriendName) : nullptr;
     Friend* own = task.OwnerFriend;
 
     task.Complete();
@@ -206,7 +206,7 @@ void JumpFriend(Task& task) {
         target->TargetItem = own->TargetItem;
     }
     // An empty task name enters the target at its entry task.
-    StartFriend(e, target, task.JumpTaskName);
+    StartFriend(e, target, task.Motion().JumpTaskName);
 }
 
 }  // namespace

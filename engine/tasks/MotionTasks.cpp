@@ -33,7 +33,7 @@ public:
     explicit MoveStart(Task& task) : t_(task), e_(task.Host()) {}
 
     void Run() {
-        const std::string mode = e_.FastTesting ? "DIRECT" : (t_.MoveMode.empty() ? "DIRECT" : t_.MoveMode);
+        const std::string mode = e_.FastTesting ? "DIRECT" : (t_.Motion().MoveMode.empty() ? "DIRECT" : t_.Motion().MoveMode);
         if (t_.DeltaX != 0 && t_.DistanceX == 0) t_.DistanceX = t_.DeltaX;
         if (t_.DeltaY != 0 && t_.DistanceY == 0) t_.DistanceY = t_.DeltaY;
         if (!FindMovedClip()) {
@@ -126,7 +126,7 @@ private:
     }
 
     bool FollowsPerspective() const {
-        if (t_.ProcessProximity.IsSet()) return t_.ProcessProximity.ToBool() && item_;
+        if (t_.Motion().ProcessProximity.IsSet()) return t_.Motion().ProcessProximity.ToBool() && item_;
         return item_ && item_->IsCharacter;
     }
 
@@ -140,7 +140,7 @@ private:
     void MoveDirect() {
         if (!clip_->visible() && item_ && ChildNamed(clip_, "mcBase") && !item_->AlwaysWalkable)
             clip_->props().set("mcMoveInvisibleFrameCounter", static_cast<double>(e_.NewVersion));
-        const std::string guideName = t_.GuideClipName.IsSet() ? ResolvedText(t_.GuideClipName) : "";
+        const std::string guideName = t_.Motion().GuideClipName.IsSet() ? ResolvedText(t_.Motion().GuideClipName) : "";
         platform::Container* parent = clip_->parent();
         if (!guideName.empty()) {
             DisplayPtr scope = parent ? parent->shared_from_this() : nullptr;
@@ -166,7 +166,7 @@ private:
     }
 
     void StartTween() {
-        const std::string guideName = t_.GuideClipName.IsSet() ? ResolvedText(t_.GuideClipName) : "";
+        const std::string guideName = t_.Motion().GuideClipName.IsSet() ? ResolvedText(t_.Motion().GuideClipName) : "";
         platform::Container* parent = clip_->parent();
         const double x0 = clip_->x(), y0 = clip_->y();
         if (!guideName.empty()) {
@@ -187,7 +187,7 @@ private:
             t_.TargetX = x0 + t_.DistanceX;
             t_.TargetY = y0 + t_.DistanceY;
         }
-        const double steps = t_.TweenSteps.IsSet() ? t_.TweenSteps.ToNumber() : std::nan("");
+        const double steps = t_.Motion().TweenSteps.IsSet() ? t_.Motion().TweenSteps.ToNumber() : std::nan("");
         if (!std::isnan(steps) && steps > 0) {
             t_.DeltaX = t_.DistanceX / steps;
             t_.DeltaY = t_.DistanceY / steps;

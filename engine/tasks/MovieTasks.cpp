@@ -59,14 +59,14 @@ public:
         const std::string& sub = t_.SubType;
         if (sub == "ORIENTATION") {
             double scale = std::fabs(clip_->scaleX());
-            clip_->setScaleX(t_.Polarity.ToText() == "POSITIVE" ? scale : -scale);
+            clip_->setScaleX(t_.Motion().Polarity.ToText() == "POSITIVE" ? scale : -scale);
         } else if (sub == "VISIBLE") {
             clip_->setVisible(Truth(t_.val));
         } else if (sub == "BRING_FORWARD" || sub == "SEND_BACKWARD") {
             if (platform::Container* parent = clip_->parent())
                 sub == "BRING_FORWARD" ? parent->bringToTop(clip_.get()) : parent->sendToBottom(clip_.get());
         }
-        if (sub == "ALPHA_TWEEN") t_.AlphaMode = "";
+        if (sub == "ALPHA_TWEEN") t_.EditMotion().AlphaMode = "";
         if (OneOf(sub, {"ALPHA", "ALPHA_DIRECT", "ALPHA_TWEEN"})) {
             Alpha();
             return;
@@ -87,7 +87,7 @@ public:
 private:
     void Alpha() {
         const std::string& sub = t_.SubType;
-        std::optional<double> steps = Positive(t_.TweenSteps);
+        std::optional<double> steps = Positive(t_.Motion().TweenSteps);
         if (steps) {
             t_.DeltaAlpha = (t_.AlphaTo - t_.AlphaFrom) / (100 * *steps);
         } else if (t_.DeltaAlpha.IsSet() && t_.DeltaAlpha.ToNumber() > 1) {
@@ -96,7 +96,7 @@ private:
         double delta = t_.DeltaAlpha.IsSet() ? t_.DeltaAlpha.ToNumber() : 0;
         if (std::isnan(delta)) delta = 0;
         if (t_.AlphaFrom > t_.AlphaTo && delta > 0) t_.DeltaAlpha = -delta;
-        const bool fade = sub != "ALPHA_DIRECT" && t_.AlphaMode != "DIRECT" && !e_.FastTesting;
+        const bool fade = sub != "ALPHA_DIRECT" && t_.Motion().AlphaMode != "DIRECT" && !e_.FastTesting;
         if (fade && delta != 0) {
             clip_->setAlpha(t_.AlphaFrom / 100);
             t_.State = 10;
@@ -113,8 +113,8 @@ private:
     }
 
     void Rotate() {
-        std::optional<double> steps = Positive(t_.TweenSteps);
-        const double amount = t_.RotateBy.IsSet() ? t_.RotateBy.ToNumber() : std::nan("");
+        std::optional<double> steps = Positive(t_.Motion().TweenSteps);
+        const double amount = t_.Motion().RotateBy.IsSet() ? t_.Motion().RotateBy.ToNumber() : std::nan("");
         if (!steps || std::isnan(amount)) {
             e_.HaltEngine("MOVIE " + t_.SubType + " of " + t_.Where() + " needs TweenSteps and RotateBy");
             return;

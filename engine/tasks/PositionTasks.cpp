@@ -73,7 +73,7 @@ namespace {
 class MouseState {
 public:
     explicit MouseState(Task& task)
-        : t_(task), e_(task.Host()), sub_(task.SubType), value_(task.MouseStateValue.ToText()) {}
+        : t_(task), e_(task.Host()), sub_(task.SubType), value_(task.Check().MouseStateValue.ToText()) {}
 
     void Run() {
         if (sub_ == "WALK") {
@@ -89,7 +89,7 @@ public:
             }
             if (value_ == "DISABLED") {
                 e_.MenuSceneBlocked = true;
-                e_.EnabledMenuItems = t_.EnabledMenuItems;
+                e_.EnabledMenuItems = t_.Check().EnabledMenuItems;
             }
         }
         if (sub_ == "INVENTORY") {
@@ -100,7 +100,7 @@ public:
             }
             if (value_ == "DISABLED") {
                 e_.InventoryBlocked = true;
-                e_.DraggableItems = t_.DraggableItems;
+                e_.DraggableItems = t_.Check().DraggableItems;
                 CloseInventory();
             }
         }
@@ -183,16 +183,16 @@ private:
         e_.WalkBlocked = t_.WalkBlocked;
         e_.MenuSceneBlocked = t_.MenuSceneBlocked;
         e_.InventoryBlocked = t_.InventoryBlocked;
-        e_.EnabledMenuItems = t_.EnabledMenuItems;
-        e_.DraggableItems = t_.EnabledInventoryItems;
-        e_.DisabledMenuItems = t_.DisabledMenuItems;
-        e_.NotDraggableItems = t_.DisabledInventoryItems;
+        e_.EnabledMenuItems = t_.Check().EnabledMenuItems;
+        e_.DraggableItems = t_.Check().EnabledInventoryItems;
+        e_.DisabledMenuItems = t_.Check().DisabledMenuItems;
+        e_.NotDraggableItems = t_.Check().DisabledInventoryItems;
         e_.SceneDragBlocked = t_.SceneDragBlocked;
-        e_.EnabledSceneDragItems = t_.EnabledSceneDragItems;
-        e_.DisabledSceneDragItems = t_.DisabledSceneDragItems;
+        e_.EnabledSceneDragItems = t_.Check().EnabledSceneDragItems;
+        e_.DisabledSceneDragItems = t_.Check().DisabledSceneDragItems;
         e_.InventoryDragBlocked = t_.InventoryDragBlocked;
-        e_.EnabledInventoryDragItems = t_.EnabledInventoryDragItems;
-        e_.DisabledInventoryDragItems = t_.DisabledInventoryDragItems;
+        e_.EnabledInventoryDragItems = t_.Check().EnabledInventoryDragItems;
+        e_.DisabledInventoryDragItems = t_.Check().DisabledInventoryDragItems;
         if (e_.InventoryBlocked) CloseInventory();
     }
 
@@ -200,16 +200,16 @@ private:
         c.WalkBlocked = t_.WalkBlocked;
         c.MenuSceneBlocked = t_.MenuSceneBlocked;
         c.InventoryBlocked = t_.InventoryBlocked;
-        c.EnabledMenuItems = t_.EnabledMenuItems;
-        c.DisabledMenuItems = t_.DisabledMenuItems;
-        c.EnabledInventoryItems = t_.EnabledInventoryItems;
-        c.DisabledInventoryItems = t_.DisabledInventoryItems;
+        c.EnabledMenuItems = t_.Check().EnabledMenuItems;
+        c.DisabledMenuItems = t_.Check().DisabledMenuItems;
+        c.EnabledInventoryItems = t_.Check().EnabledInventoryItems;
+        c.DisabledInventoryItems = t_.Check().DisabledInventoryItems;
         c.SceneDragBlocked = t_.SceneDragBlocked;
-        c.EnabledSceneDragItems = t_.EnabledSceneDragItems;
-        c.DisabledSceneDragItems = t_.DisabledSceneDragItems;
+        c.EnabledSceneDragItems = t_.Check().EnabledSceneDragItems;
+        c.DisabledSceneDragItems = t_.Check().DisabledSceneDragItems;
         c.InventoryDragBlocked = t_.InventoryDragBlocked;
-        c.EnabledInventoryDragItems = t_.EnabledInventoryDragItems;
-        c.DisabledInventoryDragItems = t_.DisabledInventoryDragItems;
+        c.EnabledInventoryDragItems = t_.Check().EnabledInventoryDragItems;
+        c.DisabledInventoryDragItems = t_.Check().DisabledInventoryDragItems;
     }
 
     // An open inventory menu closes and a selected item that may no longer be dragged is let go.

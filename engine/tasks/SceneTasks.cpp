@@ -87,7 +87,7 @@ private:
 
     // Steps 2 and 3: the family, the scene name and the target scene; false when nothing changes.
     bool Target() {
-        if (HasText(t_.GroupName)) family_ = Resolve(t_.GroupName).ToText();
+        if (HasText(t_.Other().GroupName)) family_ = Resolve(t_.Other().GroupName).ToText();
         const std::string declared = t_.SceneName.ToText();
         if (declared.find('<') != std::string::npos || declared.find('*') != std::string::npos)
             t_.SceneNameVar = t_.SceneName;
@@ -222,7 +222,7 @@ private:
             e_.Links(clip).IsPlaying = false;
             rescan();
         }
-        const std::string polarity = t_.Polarity.ToText();
+        const std::string polarity = t_.Motion().Polarity.ToText();
         if (polarity == "POSITIVE" || polarity == "NEGATIVE") {
             double size = std::fabs(clip->scaleX());
             clip->setScaleX(polarity == "POSITIVE" ? size : -size);
@@ -256,7 +256,7 @@ private:
             e_.curScene->Clip->setVisible(true);
             e_.curScene->Clip->setAlpha(1);
         } else if (t_.TransitionFade) {
-            t_.FadeState = "ON";
+            t_.EditMotion().FadeState = "ON";
         }
     }
 
@@ -269,7 +269,7 @@ private:
 
 void ChangeMusic(Task& t) {
     Engine& e = t.Host();
-    const std::string sound = e.Storage().ResolveValue(t.SoundName, &t, false).ToText();
+    const std::string sound = e.Storage().ResolveValue(t.Other().SoundName, &t, false).ToText();
     if (t.RememberMusic) e.PrevAmbSound = sound;
     const std::string sceneName = e.Storage().ResolveValue(t.SceneName, &t, false).ToText();
     if (!sceneName.empty() && !(e.curScene && e.curScene->Name == sceneName)) t.ChangeMusicFlag = false;
@@ -283,7 +283,7 @@ void ChangeMusic(Task& t) {
 
 void CancelFamilyIntro(Task& t) {
     Engine& e = t.Host();
-    const std::string family = e.Storage().ResolveValue(t.FamilyVarName, &t, false).ToText();
+    const std::string family = e.Storage().ResolveValue(t.Other().FamilyVarName, &t, false).ToText();
     SceneGroup* group = FindSceneGroup(e, family);
     if (!group) {
         e.TraceLog("SCENE task " + t.ID + ": no scene group \"" + family + "\" to clear an intro of");

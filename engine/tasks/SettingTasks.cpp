@@ -26,7 +26,7 @@ void SetRootChildVisible(Engine& e, const std::string& name, bool visible) {
 // the rule; without a rule name the task has nothing to act on.
 void StartSortRule(Task& t) {
     Engine& e = t.Host();
-    if (t.SortRuleId.empty()) {
+    if (t.Other().SortRuleId.empty()) {
         e.TraceLog("SORT_RULE " + t.SubType + " of " + t.Where() + " names no rule: completed without effect");
         t.Complete();
         return;
@@ -39,7 +39,7 @@ void StartSortRule(Task& t) {
     }
     const bool process = t.SubType == "PROCESS";
     // PROCESS looks the rule up by its name as declared; STATE resolves it first.
-    std::string ruleName = process ? t.SortRuleId : Resolve(t, Value(t.SortRuleId)).ToText();
+    std::string ruleName = process ? t.Other().SortRuleId : Resolve(t, Value(t.Other().SortRuleId)).ToText();
     SortRule* rule = scene->FindSortRule(ruleName);
     if (!rule) {
         e.TraceLog("SORT_RULE " + t.SubType + " of " + t.Where() + ": scene " + scene->Name + " has no rule " +
@@ -176,7 +176,7 @@ void StartDynamicText(Task& t) {
         t.Complete();
         return;
     }
-    const std::string text = Resolve(t, t.TextValue).ToText();
+    const std::string text = Resolve(t, t.Other().TextValue).ToText();
     if (t.SubType == "CONCAT")
         field->appendText(text);
     else if (t.SubType == "SET")

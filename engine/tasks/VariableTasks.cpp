@@ -63,7 +63,7 @@ Reading ReadGameState(Task& task, const std::string& op) {
         return {Value(drawing->currentFrame()), ""};
     }
     if (op == "SAVE_FAMILY_CURRENT_SCENE") {
-        std::string name = Resolved(e, task.FamilyVarName);
+        std::string name = Resolved(e, task.Other().FamilyVarName);
         SceneGroup* group = FindSceneGroup(e, name);
         if (!group) return {std::nullopt, "no scene group " + name};
         return {Value(group->CurrentScene.ToText()), ""};
@@ -138,9 +138,9 @@ void StartVarTask(Task& task) {
     const std::string& op = task.SubType;
 
     if (op == "SET") {
-        e.SetVariable(name, e.Storage().ResolveValue(task.VarValue, nullptr, false));
+        e.SetVariable(name, e.Storage().ResolveValue(task.Other().VarValue, nullptr, false));
     } else if (op == "SET_RANDOM") {
-        e.SetVariable(name, RandomUpTo(e, task.VarValue));
+        e.SetVariable(name, RandomUpTo(e, task.Other().VarValue));
     } else if (op == "DELETE") {
         e.RemoveVariable(name);
     } else if (ReadsGameState(op)) {
@@ -156,7 +156,7 @@ void StartVarTask(Task& task) {
         std::string current = held ? *held : Resolved(e, Value(name));
         Value operand = op == "INC" || op == "DEC" || op == "DELETE_LAST_CHAR" || op == "REMOVE_SEMICOLON"
                             ? Value()
-                            : e.Storage().ResolveValue(task.VarValue, nullptr, false);
+                            : e.Storage().ResolveValue(task.Other().VarValue, nullptr, false);
         if (std::optional<std::string> next = ApplyVariableOperation(op, current, operand)) e.SetVariable(name, *next);
     } else {
         // Any other subtype names the variable itself, and the task's value is its new value.

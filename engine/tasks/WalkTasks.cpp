@@ -155,7 +155,7 @@ private:
         }
         platform::Point p{kNowhere, kNowhere};
         // Placed at once, the walker would land nowhere; walked, a missing target is unreachable.
-        if (!target) t_.JumpToTarget = false;
+        if (!target) t_.EditMotion().JumpToTarget = false;
         if (target) {
             p = ToScene(*scene_, *target);
             if (p.x == w_.clip->x() && p.y == w_.clip->y()) {

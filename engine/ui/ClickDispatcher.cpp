@@ -377,8 +377,8 @@ bool UiService::TestToolRelease() {
         if (Task* timer = e.TimerRunning ? e.TimerTask : nullptr) {
             DisplayPtr reach = button("btnTimerAlcanzar");
             const bool show = !reach || reach->alpha() == 0;
-            if (timer->mcTimer) timer->mcTimer->setVisible(show);
-            if (timer->mcTimerB) timer->mcTimerB->setVisible(show);
+            if (timer->Check().mcTimer) timer->Check().mcTimer->setVisible(show);
+            if (timer->Check().mcTimerB) timer->Check().mcTimerB->setVisible(show);
             for (const char* name : {"btnTimerAlcanzar", "btnTimerContinuar", "btnTimerPausar"}) flipAlpha(button(name), 1);
         }
         if (DisplayPtr timerB = button("mcTimerB"); timerB && timerB->visible()) timerB->setAlpha(timerB->alpha() == 1 ? 0 : 1);

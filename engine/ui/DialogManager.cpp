@@ -214,7 +214,7 @@ void BlockAdmin::LineStart(Block& b) {
     Task* task = e_.DialogTask;
     if (task && !b.StartTask.empty()) task->StartTaskByName(b.StartTask);
     std::optional<std::string> align = b.PanelAlign;
-    if (!align && task && !task->PanelPosition.ToText().empty()) align = task->PanelPosition.ToText();
+    if (!align && task && !task->Panel().PanelPosition.ToText().empty()) align = task->Panel().PanelPosition.ToText();
     const bool panels = !task || task->DialogFlagC;
     Scene* scene = e_.curScene;
 
@@ -225,7 +225,7 @@ void BlockAdmin::LineStart(Block& b) {
         }
         if (panels) {
             DisplayPtr anchor;
-            std::string clipName = task ? task->DialogClipName.ToText() : "";
+            std::string clipName = task ? task->Panel().DialogClipName.ToText() : "";
             if (!clipName.empty() && scene && scene->Clip) anchor = e_.eval(scene->Clip, clipName);
             if (anchor) {
                 task->DialogModeFlag = true;

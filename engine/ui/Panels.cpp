@@ -110,7 +110,7 @@ std::optional<int> ReadingDuration(Engine& e, const Value& text, Task* context) 
 }
 
 std::optional<int> DeclaredPanelTime(const Task& task) {
-    const Value& declared = task.PanelDuration;
+    const Value& declared = task.Panel().PanelDuration;
     if (declared.IsUnset()) return 0;
     if (declared.IsNumber()) return static_cast<int>(declared.Number());
     std::string text = declared.ToText();
@@ -168,15 +168,15 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
     if (dialog) {
         if (node && node->AdjustPanelPosition)
             s.AdjustPosition = *node->AdjustPanelPosition;
-        else if (dialogTask && dialogTask->AdjustPanelPosition.IsSet())
-            s.AdjustPosition = dialogTask->AdjustPanelPosition.ToBool();
+        else if (dialogTask && dialogTask->Panel().AdjustPanelPosition.IsSet())
+            s.AdjustPosition = dialogTask->Panel().AdjustPanelPosition.ToBool();
         else if (speaker && speaker->AdjustPanelPosition)
             s.AdjustPosition = true;
         else if (e.DialogAdmin)
             s.AdjustPosition = e.DialogAdmin->AdjustPanelPosition();
     } else if (panel) {
-        if (owner && owner->AdjustPanelPosition.IsSet())
-            s.AdjustPosition = owner->AdjustPanelPosition.ToBool();
+        if (owner && owner->Panel().AdjustPanelPosition.IsSet())
+            s.AdjustPosition = owner->Panel().AdjustPanelPosition.ToBool();
         else if (speaker && speaker->AdjustPanelPosition)
             s.AdjustPosition = true;
     }
@@ -198,7 +198,7 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
         s.DeltaY = owner->DeltaY;
     }
     if (!style) return s;
-    s.Shadow = style->ShadowPanel.IsSet() && style->ShadowPanel.ToBool();
+    s.Shadow = style->Panel().ShadowPanel.IsSet() && style->Panel().ShadowPanel.ToBool();
     if (dialogTask) {
         // While a dialogue runs its node places and sizes the text; the task gives what it lacks.
         if (node) {
@@ -206,12 +206,12 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
             s.DeltaY = node->DeltaY;
         }
         s.FontSize = node && node->PanelFontSize ? *node->PanelFontSize
-                                                 : NumberOr(dialogTask->PanelFontSize, defaultSize);
+                                                 : NumberOr(dialogTask->Panel().PanelFontSize, defaultSize);
         s.ExtraWidth = node && node->PanelExtraWidth ? *node->PanelExtraWidth
-                                                     : NumberOr(dialogTask->PanelExtraWidth, 0);
+                                                     : NumberOr(dialogTask->Panel().PanelExtraWidth, 0);
     } else if (owner) {
-        s.FontSize = NumberOr(owner->PanelFontSize, defaultSize);
-        s.ExtraWidth = NumberOr(owner->PanelExtraWidth, 0);
+        s.FontSize = NumberOr(owner->Panel().PanelFontSize, defaultSize);
+        s.ExtraWidth = NumberOr(owner->Panel().PanelExtraWidth, 0);
     }
     return s;
 }
@@ -363,8 +363,8 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
     bool rounded;
     if (r.Rounded)
         rounded = *r.Rounded;
-    else if (owner && owner->RoundedPanel.IsSet())
-        rounded = owner->RoundedPanel.ToBool();
+    else if (owner && owner->Panel().RoundedPanel.IsSet())
+        rounded = owner->Panel().RoundedPanel.ToBool();
     else if (owner && owner->ItemCharacter)
         rounded = true;
     else
@@ -419,7 +419,7 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
                 popup->setX(popup->x() + sign * shift);
                 ClampPopupToStage(*popup);
             } else if (facing == "FRONT" || facing == "BACK") {
-                const std::string& side = dialogTask->PanelSide;
+                const std::string& side = dialogTask->Panel().PanelSide;
                 bool left = (side == "CHAR_LEFT" && own) || (side == "OTHER_LEFT" && !own);
                 bool right = (side == "CHAR_RIGHT" && own) || (side == "OTHER_RIGHT" && !own);
                 if (left) popup->setX(bounds.left() - width - 20);
@@ -432,7 +432,7 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
 
     // 27, 28. Panel sides.
     if (panel && !anchored && adjustPosition && owner) {
-        const std::string& placement = owner->PanelSpeakerSide;
+        const std::string& placement = owner->Panel().PanelSpeakerSide;
         if (placement == "RIGHT") {
             popup->setX(bounds.right() + 20);
             popup->setY(popup->y() + 40);
@@ -490,8 +490,8 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
 
     // 34. Centring on the stage, decided once per task.
     if (r.PanelTask) {
-        if (r.PanelTask->CenterPanel.IsUnset()) r.PanelTask->CenterPanel = e.Ashpine;
-        if (r.PanelTask->CenterPanel.ToBool()) {
+        if (r.PanelTask->EditPanel().CenterPanel.IsUnset()) r.PanelTask->EditPanel().CenterPanel = e.Ashpine;
+        if (r.PanelTask->Panel().CenterPanel.ToBool()) {
             Rect own = BoundsOnRoot(e, *popup);
             double offsetX = popup->x() - own.x;
             double offsetY = popup->y() - own.y;
@@ -530,7 +530,7 @@ void ShowDialoguePanel(Engine& e, Task& task, std::optional<bool> rounded, const
         slot = nullptr;
         previous->Complete();
     }
-    const Value& text = task.PanelText;
+    const Value& text = task.Panel().PanelText;
     slot = &task;
 
     int duration = 0;
@@ -568,10 +568,10 @@ void ShowDialoguePanel(Engine& e, Task& task, std::optional<bool> rounded, const
         background = itemName == "CURRENT_CHARACTER" ? "A" : "";
     }
     if (!anchor && scene) anchor = scene->Clip;
-    if (task.PanelBackground.IsSet()) background = task.PanelBackground.ToText();
+    if (task.Panel().PanelBackground.IsSet()) background = task.Panel().PanelBackground.ToText();
     if (background == "A" && !rounded) rounded = true;
     (freeFlow ? e.curDelayTextoFreeFlow : e.curDelayTexto) = 0;
-    std::string position = task.PanelPosition.IsSet() ? task.PanelPosition.ToText() : "";
+    std::string position = task.Panel().PanelPosition.IsSet() ? task.Panel().PanelPosition.ToText() : "";
 
     CaptionRequest request;
     request.Text = text;

@@ -37,6 +37,7 @@ struct BootOptions {
     bool placeholderRooms = false;     // rooms without a builder get one that declares their clips
     bool skipTitle = false;            // leave the title for a new game at once (also with a start scene)
     std::vector<std::string> params;   // "Name=Value"
+    bool webPage = false;              // the browser build: a web build, not the installed application
 
     // The engine runs the game unless the demo was asked for.
     bool runsGame() const { return !demo; }

@@ -1,5 +1,7 @@
 #include "frontends/headless/GameSession.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "clips/ClipScriptHost.h"
@@ -9,6 +11,7 @@
 #include "engine/core/TraceLog.h"
 #include "engine/model/Builder.h"
 #include "engine/model/Engine.h"
+#include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/SaveService.h"
@@ -156,6 +159,10 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     std::filesystem::path settings = platform::ClipLibrary::dataDir() / "main" / "deployment.settings";
     if (Status read = engine::LoadDeploymentSettings(settings.string(), config); !read)
         return Result<std::unique_ptr<GameSession>>::Fail("deployment settings: " + read.reason());
+    if (options.webPage) {
+        config.IsWebBuild = true;
+        config.IsMobileApp = false;
+    }
     auto start = ResolveStartNames(options, library, config);
     if (!start) return Result<std::unique_ptr<GameSession>>::Fail(start.reason());
     if (!start->language.empty()) {
@@ -245,5 +252,19 @@ void GameSession::afterTick() {
 }
 
 void GameSession::requestClose() { engine_->AppShell().RequestClose(); }
+
+nlohmann::ordered_json GameStateSummary(engine::Engine& e) {
+    std::vector<std::string> flags(e.Actions.begin(),
+                                   e.Actions.begin() + std::clamp<std::ptrdiff_t>(e.nActions, 0, e.Actions.size()));
+    std::vector<std::string> inventory;
+    for (int i = 1; i <= e.Items.Size(); ++i)
+        if (const engine::Item* item = e.Items.Get(i); item && item->InInventory) inventory.push_back(item->Name);
+    std::sort(flags.begin(), flags.end());
+    std::sort(inventory.begin(), inventory.end());
+    nlohmann::ordered_json out;
+    out["flags"] = flags;
+    out["inventory"] = inventory;
+    return out;
+}
 
 }  // namespace frontends

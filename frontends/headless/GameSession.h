@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "frontends/headless/Boot.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipLibrary.h"
@@ -59,6 +61,10 @@ private:
 // Puts every room symbol of the library on the main timeline, below its other children, under the
 // room's own name, hidden (a room already placed is left as it is).
 void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& root);
+
+// What a walkthrough leaves behind, for comparing two runs (the desktop's and the page's): the raised
+// flags and the items in the inventory, each sorted.
+nlohmann::ordered_json GameStateSummary(engine::Engine& engine);
 
 // Writes the language into the game's settings file, keeping the other settings.
 platform::Status StoreLanguage(platform::Storage& storage, const std::string& gameId, const std::string& language);

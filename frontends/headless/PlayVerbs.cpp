@@ -120,8 +120,9 @@ std::string whatRuns(GameSession& game) {
 }
 
 Status halted(engine::Engine& e) {
-    if (e.HaltReasons().empty()) return Status::Ok();
-    return Status::Fail("the engine halted: " + e.HaltReasons().front());
+    const std::vector<std::string> failed = e.FailedHalts();
+    if (failed.empty()) return Status::Ok();
+    return Status::Fail("the engine halted: " + failed.front());
 }
 
 Status verbWaitIdle(ScriptContext& ctx, const ScriptArgs& args) {

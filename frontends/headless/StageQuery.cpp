@@ -162,7 +162,12 @@ nlohmann::ordered_json dumpTree(const DisplayObject& obj) {
     j["visible"] = obj.visible();
     j["x"] = obj.x();
     j["y"] = obj.y();
-    if (const auto* text = obj.asText()) j["text"] = text->text();
+    if (const auto* text = obj.asText()) {
+        j["text"] = text->text();
+        // Where the text breaks: the page and the window must agree on it.
+        j["lines"] = nlohmann::ordered_json::array();
+        for (const auto& line : text->lines()) j["lines"].push_back(line.text);
+    }
     if (const auto* c = obj.asContainer()) {
         j["children"] = nlohmann::ordered_json::array();
         for (const auto& child : c->children()) j["children"].push_back(dumpTree(*child));

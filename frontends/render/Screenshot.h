@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include <SDL.h>
-
 #include "frontends/render/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Result.h"
+
+// SDL's own declaration, so this header needs no SDL (the page builds the headless driver too).
+struct SDL_Renderer;
 
 namespace frontends {
 

@@ -34,12 +34,15 @@ void FrameActionQueue::flush() {
 
 void FrameActionQueue::clear() { entries_.clear(); }
 
-Clip::Clip(int totalFrames, DisplayKind kind) : Container(kind), totalFrames_(std::max(1, totalFrames)) {}
+Clip::Clip(int totalFrames, DisplayKind kind) : Container(kind), totalFrames_(std::max(1, totalFrames)) {
+    updateActivity();
+}
 
 Clip::~Clip() = default;
 
 void Clip::setTotalFrames(int n) {
     totalFrames_ = std::max(1, n);
+    updateActivity();
     if (currentFrame_ > totalFrames_) enterFrame(totalFrames_);
 }
 
@@ -99,9 +102,22 @@ int Clip::resolveFrame(int frame, const std::string& scene) const {
     return 0;
 }
 
+void Clip::setPlaying(bool playing) {
+    playing_ = playing;
+    updateActivity();
+}
+
+void Clip::updateActivity() {
+    // A clip of one frame plays in place: the stage has nothing to move.
+    const bool moves = playing_ && totalFrames_ > 1;
+    if (moves == movesPlayhead_) return;
+    movesPlayhead_ = moves;
+    countActivity(Activity::Playing, moves ? 1 : -1);
+}
+
 bool Clip::gotoFrame(int frame, bool play) {
     if (frame < 1 || frame > totalFrames_) return false;
-    playing_ = play;
+    setPlaying(play);
     if (frame != currentFrame_) enterFrame(frame);
     return true;
 }
@@ -116,12 +132,12 @@ bool Clip::gotoAndPlay(const std::string& label, const std::string& scene) {
 }
 
 void Clip::nextFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ < totalFrames_) enterFrame(currentFrame_ + 1);
 }
 
 void Clip::prevFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ > 1) enterFrame(currentFrame_ - 1);
 }
 

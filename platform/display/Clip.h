@@ -84,8 +84,8 @@ public:
     bool gotoAndStop(const std::string& label, const std::string& scene = "");
     bool gotoAndPlay(int frame, const std::string& scene = "");
     bool gotoAndPlay(const std::string& label, const std::string& scene = "");
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     void nextFrame();  // stops, like a goto to the next frame (no wrap)
     void prevFrame();
 
@@ -112,6 +112,9 @@ protected:
 
 private:
     bool gotoFrame(int frame, bool play);
+    void setPlaying(bool playing);
+    // Keeps the Playing count in step: a clip whose playhead can move is one.
+    void updateActivity();
     void enterFrame(int frame);
     void updateTimelineChildren();
     int resolveFrame(int frame, const std::string& scene) const;
@@ -119,6 +122,7 @@ private:
     int totalFrames_;
     int currentFrame_ = 1;
     bool playing_ = true;
+    bool movesPlayhead_ = false;  // counted as Playing
     double soundVolume_ = 1;
     std::uint64_t enterSerial_ = 1;
     std::uint64_t scriptRunSerial_ = 0;  // enter serial whose script already ran (or was queued)

@@ -19,6 +19,20 @@ DisplayPtr Container::getChildAt(int index) const {
 }
 
 DisplayPtr Container::getChildByName(const std::string& name) const {
+    constexpr std::size_t kIndexedFrom = 16;
+    if (children_.size() >= kIndexedFrom) {
+        if (!namesIndexed_) {
+            childNames_.clear();
+            for (const auto& c : children_) {
+                auto [at, added] = childNames_.emplace(c->name(), c.get());
+                if (!added) at->second = nullptr;
+            }
+            namesIndexed_ = true;
+        }
+        auto found = childNames_.find(name);
+        if (found == childNames_.end()) return nullptr;
+        if (found->second) return found->second->shared_from_this();
+    }
     for (const auto& c : children_)
         if (c->name() == name) return c;
     return nullptr;
@@ -36,7 +50,15 @@ bool Container::contains(const DisplayObject* descendant) const {
     return false;
 }
 
+// A child's active counts join or leave those of this container and its ancestors with it.
+void Container::carryActivity(const DisplayObject& child, int sign) {
+    for (int k = 0; k < 3; ++k)
+        if (child.active_[k]) countActivity(static_cast<Activity>(k), sign * child.active_[k]);
+}
+
 void Container::detach(std::size_t index) {
+    namesIndexed_ = false;
+    carryActivity(*children_[index], -1);
     children_[index]->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -55,7 +77,9 @@ DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
+    namesIndexed_ = false;
     child->parent_ = this;
+    carryActivity(*child, 1);
     if (!wasOnStage && stage()) notifyAddedToStage(*child);
     return child;
 }
@@ -75,7 +99,11 @@ DisplayPtr Container::removeChildAt(int index) {
 void Container::removeChildren() {
     std::vector<DisplayPtr> old;
     old.swap(children_);
-    for (auto& c : old) c->parent_ = nullptr;
+    namesIndexed_ = false;
+    for (auto& c : old) {
+        carryActivity(*c, -1);
+        c->parent_ = nullptr;
+    }
 }
 
 bool Container::setChildIndex(DisplayObject* child, int index) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -52,8 +53,16 @@ private:
     // Sends AddedToStage to obj and then to its descendants.
     static void notifyAddedToStage(DisplayObject& obj);
     void detach(std::size_t index);
+    friend class DisplayObject;
+    void forgetChildNames() { namesIndexed_ = false; }
+    void carryActivity(const DisplayObject& child, int sign);
 
     std::vector<DisplayPtr> children_;
+    // For containers with many children (the main timeline holds every room): each name held by
+    // one child, to that child; a name several children share maps to null (those are scanned).
+    // Made on the first lookup after children come, go or are renamed; order changes keep it.
+    mutable std::unordered_map<std::string, DisplayObject*> childNames_;
+    mutable bool namesIndexed_ = false;
     bool mouseChildren_ = true;
     Graphics graphics_;
 };

@@ -43,13 +43,34 @@ const TextField* DisplayObject::asText() const {
     return kind_ == DisplayKind::Text ? static_cast<const TextField*>(this) : nullptr;
 }
 
+void DisplayObject::setName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    if (parent_) parent_->forgetChildNames();
+}
+
 Stage* DisplayObject::stage() const {
     const DisplayObject* top = this;
     while (top->parent_) top = top->parent_;
-    if (top->kind_ != DisplayKind::Stage) return nullptr;
-    // Checked: only the stage itself may claim the stage kind, but a clip could be made with it.
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
+    // Only a stage marks itself so; a clip made with the stage kind stays off this path.
+    return top->isStage_ ? const_cast<Stage*>(static_cast<const Stage*>(top)) : nullptr;
 }
+
+void DisplayObject::countActivity(Activity what, int delta) {
+    const int k = static_cast<int>(what);
+    for (DisplayObject* o = this; o; o = o->parent_) o->active_[k] += delta;
+}
+
+namespace {
+
+// The frame events whose listeners the stage tick visits.
+bool IsFrameEvent(EventType type) { return type == EventType::FrameStart || type == EventType::FrameEnd; }
+
+DisplayObject::Activity FrameActivity(EventType type) {
+    return type == EventType::FrameStart ? DisplayObject::Activity::FrameStart : DisplayObject::Activity::FrameEnd;
+}
+
+}  // namespace
 
 Clip* DisplayObject::root() const {
     Stage* s = stage();
@@ -141,18 +162,29 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 ListenerId DisplayObject::addEventListener(EventType type, Listener listener) {
     ListenerId id = nextListenerId_++;
-    listeners_[type].push_back({id, std::make_shared<Listener>(std::move(listener))});
+    auto& list = listeners_[type];
+    if (list.empty() && IsFrameEvent(type)) countActivity(FrameActivity(type), 1);
+    list.push_back({id, std::make_shared<Listener>(std::move(listener))});
     return id;
 }
 
 void DisplayObject::removeEventListener(EventType type, ListenerId id) {
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return;
+    const bool had = !it->second.empty();
     std::erase_if(it->second, [id](const ListenerEntry& e) { return e.id == id; });
-    if (it->second.empty()) listeners_.erase(it);
+    if (!it->second.empty()) return;
+    listeners_.erase(it);
+    if (had && IsFrameEvent(type)) countActivity(FrameActivity(type), -1);
 }
 
-void DisplayObject::removeEventListeners(EventType type) { listeners_.erase(type); }
+void DisplayObject::removeEventListeners(EventType type) {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return;
+    const bool had = !it->second.empty();
+    listeners_.erase(it);
+    if (had && IsFrameEvent(type)) countActivity(FrameActivity(type), -1);
+}
 
 bool DisplayObject::hasEventListener(EventType type) const {
     auto it = listeners_.find(type);

@@ -48,7 +48,7 @@ public:
     const TextField* asText() const;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     // The library symbol this object was made from ("" for objects made in code).
     const std::string& symbol() const { return symbol_; }
     void setSymbol(std::string symbol) { symbol_ = std::move(symbol); }
@@ -129,9 +129,20 @@ public:
     // The path of instance names from the stage down, joined with "." (for messages and dumps).
     std::string path() const;
 
+    // What a stage tick visits: clips that move their playhead, and objects listening for frame
+    // events. Each object counts those in its subtree, itself included, so the tick skips the
+    // branches (hidden rooms, props at rest) where nothing can act.
+    enum class Activity { Playing, FrameStart, FrameEnd };
+    int activeInSubtree(Activity what) const { return active_[static_cast<int>(what)]; }
+
 protected:
     friend class Container;
+    friend class Stage;
     virtual void onAddedToStage() {}
+    // This object started (+1) or stopped (-1) being one of `what`.
+    void countActivity(Activity what, int delta);
+    // The object is a stage: set once, by the stage itself, so stage() needs no type check.
+    void markAsStage() { isStage_ = true; }
 
 private:
     DisplayKind kind_;
@@ -141,6 +152,8 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool isStage_ = false;
+    int active_[3] = {0, 0, 0};  // by Activity
     std::shared_ptr<DisplayObject> mask_;
     std::vector<GlowFilter> filters_;
     PropertyBag props_;

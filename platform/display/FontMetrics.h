@@ -28,8 +28,15 @@ public:
     virtual std::string fontFile(const FontSpec& font) = 0;
 };
 
-// The process-wide metrics: DejaVu through SDL2_ttf. Replaceable for tests.
+// The process-wide metrics, made by makeSystemFontMetrics on first use. Replaceable for tests.
 FontMetrics& fontMetrics();
 void setFontMetrics(std::shared_ptr<FontMetrics> metrics);
+
+// The metrics of both builds: stb_truetype on the DejaVu files (StbFonts), so that the window, the
+// headless runs and the page break lines in the same places.
+std::shared_ptr<FontMetrics> makeSystemFontMetrics();
+
+// The DejaVu file of a font spec in the build's font folder.
+std::string dejaVuFile(const FontSpec& font);
 
 }  // namespace platform

@@ -40,6 +40,7 @@ PressHit findPressTarget(const DisplayObject& obj, Point p) {
 }  // namespace
 
 Stage::Stage() : Container(DisplayKind::Stage) {
+    markAsStage();
     auto root = std::make_shared<Clip>(1);
     setRoot(root);
 }
@@ -79,7 +80,9 @@ void Stage::stepTimers() {
 
 void Stage::stepInput() { dispatchInput(); }
 
+// Both walks keep tree order (pre-order, children by index) and pass over branches where nothing acts.
 void Stage::collectPlaying(DisplayObject& obj, std::vector<ClipPtr>& out) {
+    if (!obj.activeInSubtree(Activity::Playing)) return;
     if (Clip* clip = obj.asClip(); clip && clip->isPlaying())
         out.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
     if (Container* c = obj.asContainer())
@@ -97,6 +100,7 @@ void Stage::stepPlayheads() {
 }
 
 void Stage::collectListening(DisplayObject& obj, EventType type, std::vector<DisplayPtr>& out) {
+    if (!obj.activeInSubtree(type == EventType::FrameStart ? Activity::FrameStart : Activity::FrameEnd)) return;
     if (obj.hasEventListener(type)) {
         if (auto p = obj.weak_from_this().lock()) out.push_back(std::move(p));
     }

@@ -70,16 +70,19 @@ void TextField::setFormat(const TextFormat& format) {
 }
 
 void TextField::setAutoSize(AutoSize a) {
+    settle();
     autoSize_ = a;
     relayout();
 }
 
 void TextField::setWordWrap(bool v) {
+    settle();
     wordWrap_ = v;
     relayout();
 }
 
 void TextField::setBoxSize(double width, double height) {
+    settle();
     boxWidth_ = std::max(0.0, width);
     boxHeight_ = std::max(0.0, height);
     relayout();
@@ -88,12 +91,14 @@ void TextField::setBoxSize(double width, double height) {
 void TextField::setWidth(double w) {
     // A one-line auto-size field takes its width from its text.
     if (autoSize_ != AutoSize::None && !wordWrap_) return;
+    settle();
     double sx = std::abs(scaleX()) > 0 ? std::abs(scaleX()) : 1;
     boxWidth_ = std::max(0.0, w / sx);
     relayout();
 }
 
 void TextField::setHeight(double h) {
+    settle();
     double sy = std::abs(scaleY()) > 0 ? std::abs(scaleY()) : 1;
     boxHeight_ = std::max(0.0, h / sy);
     relayout();
@@ -143,6 +148,23 @@ void TextField::breakParagraph(const std::string& para, double maxWidth, std::ve
 }
 
 void TextField::relayout() {
+    stale_ = true;
+    // A scrolled field is clamped to its lines after every change, as its scroll position depends on
+    // the order of the changes.
+    if (scrollV_ != 1) layout();
+}
+
+void TextField::layout() const {
+    stale_ = false;
+    try {
+        layOutLines();
+    } catch (...) {
+        stale_ = true;  // a failed measure (a missing font) is tried again by the next one
+        throw;
+    }
+}
+
+void TextField::layOutLines() const {
     FontMetrics& fm = fontMetrics();
     lineHeight_ = fm.lineMetrics(format_.font).height;
     std::vector<std::string> texts;
@@ -180,37 +202,46 @@ void TextField::relayout() {
 }
 
 double TextField::textWidth() const {
+    settle();
     double w = 0;
     for (const auto& l : lines_) w = std::max(w, l.width);
     return w;
 }
 
-double TextField::textHeight() const { return static_cast<double>(lines_.size()) * lineHeight_; }
+double TextField::textHeight() const { return settle(), static_cast<double>(lines_.size()) * lineHeight_; }
 
-int TextField::numLines() const { return static_cast<int>(lines_.size()); }
+int TextField::numLines() const { return settle(), static_cast<int>(lines_.size()); }
 
-const std::vector<TextLine>& TextField::lines() const { return lines_; }
+const std::vector<TextLine>& TextField::lines() const { return settle(), lines_; }
 
 LineMetrics TextField::lineMetrics() const { return fontMetrics().lineMetrics(format_.font); }
 
 int TextField::visibleLines() const {
+    settle();
     if (lineHeight_ <= 0) return 1;
     int n = static_cast<int>(std::floor((boxHeight_ - 2 * Gutter) / lineHeight_ + 1e-9));
     return std::max(1, n);
 }
 
 int TextField::getLineIndexAtPoint(double x, double y) const {
+    settle();
     if (x < boxX_ || x > boxX_ + boxWidth_ || y < 0 || y > boxHeight_ || lineHeight_ <= 0) return -1;
     int row = std::max(0, static_cast<int>(std::floor((y - Gutter) / lineHeight_)));
     int index = scrollV_ - 1 + row;
     return index < numLines() ? index : -1;
 }
 
-void TextField::setScrollV(int line) { scrollV_ = std::clamp(line, 1, maxScrollV()); }
+void TextField::setScrollV(int line) {
+    settle();
+    scrollV_ = std::clamp(line, 1, maxScrollV());
+}
 
 int TextField::maxScrollV() const { return std::max(1, numLines() - visibleLines() + 1); }
 
-int TextField::bottomScrollV() const { return std::min(numLines(), scrollV_ + visibleLines() - 1); }
+int TextField::bottomScrollV() const {
+    settle();
+    return std::min(numLines(), scrollV_ + visibleLines() - 1);
+}
 
 void TextField::setSelection(int begin, int end) {
     int n = codePoints(text_);
@@ -244,7 +275,7 @@ void TextField::typeBackspace() {
     relayout();
 }
 
-Rect TextField::localBounds() const { return Rect{boxX_, 0, boxWidth_, boxHeight_, false}; }
+Rect TextField::localBounds() const { return settle(), Rect{boxX_, 0, boxWidth_, boxHeight_, false}; }
 
 bool TextField::hitTestLocalShape(Point local) const { return localBounds().contains(local); }
 

@@ -46,8 +46,8 @@ public:
     void setMultiline(bool v) { multiline_ = v; }
 
     // Box size in the field's own space (before scale).
-    double boxWidth() const { return boxWidth_; }
-    double boxHeight() const { return boxHeight_; }
+    double boxWidth() const { return settle(), boxWidth_; }
+    double boxHeight() const { return settle(), boxHeight_; }
     void setBoxSize(double width, double height);
 
     // Setting the width of an auto-size one-line field is refused (the field keeps its width).
@@ -63,7 +63,7 @@ public:
     int getLineIndexAtPoint(double x, double y) const;
 
     // Scrolling by lines, 1-based like frame numbers.
-    int scrollV() const { return scrollV_; }
+    int scrollV() const { return settle(), scrollV_; }
     void setScrollV(int line);  // clamped to [1, maxScrollV]
     int maxScrollV() const;
     int bottomScrollV() const;  // last fully visible line
@@ -94,7 +94,15 @@ public:
     static constexpr double Gutter = 2;
 
 private:
+    // Text and format changes mark the layout stale; it is made on the first measure or draw, as
+    // most fields change again before they are drawn. Changes of the box, the auto-size and the
+    // wrap first settle what is pending, so every field ends where laying out at once would put it.
     void relayout();
+    void settle() const {
+        if (stale_) layout();
+    }
+    void layout() const;
+    void layOutLines() const;
     void breakParagraph(const std::string& para, double maxWidth, std::vector<std::string>& out) const;
     int visibleLines() const;
 
@@ -105,14 +113,16 @@ private:
     bool multiline_ = false;
     bool input_ = false;
     int maxChars_ = 0;
-    double boxWidth_ = 100;
-    double boxHeight_ = 20;
-    double boxX_ = 0;  // auto-size moves the box's left edge for Center/Right anchoring
-    int scrollV_ = 1;
+    // Made by the layout, so they change in a measure too.
+    mutable double boxWidth_ = 100;
+    mutable double boxHeight_ = 20;
+    mutable double boxX_ = 0;  // auto-size moves the box's left edge for Center/Right anchoring
+    mutable int scrollV_ = 1;
     int selBegin_ = 0;  // selection in code points
     int selEnd_ = 0;
-    double lineHeight_ = 0;
-    std::vector<TextLine> lines_;
+    mutable double lineHeight_ = 0;
+    mutable std::vector<TextLine> lines_;
+    mutable bool stale_ = false;
 };
 
 }  // namespace platform

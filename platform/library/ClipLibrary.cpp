@@ -48,7 +48,8 @@ public:
     BatchCheck(const Table& loaded, const Table& batch) : loaded_(loaded), batch_(batch) {}
 
     void run() {
-        for (const auto& [name, def] : batch_) {
+        for (const auto& entry : batch_) {
+            const auto& def = entry.second;
             forEachChild(def->children, [&](const ChildDef& c) {
                 if (c.kind == ChildDef::Kind::Symbol && !lookup(c.symbol))
                     throw LibraryError(def->file, JoinPath(c.path, "symbol"), "unknown symbol '" + c.symbol + "'");
@@ -299,7 +300,9 @@ public:
         // A clip held on frame 1 holds from the start, even when its queued frame action is dropped
         // (a stage made after the clip clears the queue) or a tick advances it before actions run.
         if (holdsFirstFrame(def)) clip->stop();
-        for (const auto& [frame, actions] : def.actions) {
+        for (const auto& frameActions : def.actions) {
+            const auto& actions = frameActions.second;
+            int frame = frameActions.first;
             Clip* self = clip.get();  // the script lives in the clip, so the clip outlives every run
             clip->addFrameScript(frame, [self, actions, link = link_] {
                 for (const auto& a : actions) RunAction(a, *self, link->host);

@@ -114,7 +114,8 @@ void LibraryReader::fail(const std::string& path, const std::string& message) co
 
 void LibraryReader::checkKeys(const Json& obj, const std::string& path,
                               std::initializer_list<const char*> allowed) const {
-    for (const auto& [key, value] : obj.items()) {
+    for (const auto& item : obj.items()) {
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
         if (!known) fail(JoinPath(path, key), "unknown key '" + key + "'");
     }

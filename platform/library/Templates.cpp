@@ -526,7 +526,9 @@ private:
         r_.checkKeys(j_, path_, {"template", "size", "color", "headColor", "lateral", "walkFrames", "aliases",
                                  "keepFlip", "head", "expressions", "captions", "drawnFacing", "poses", "shapes", "children",
                                  "body", "legs", "cover", "headShapes", "headSize", "headChildren", "face"});
-        auto [w, h] = size(40, 100);
+        // Plain names, not a structured binding: the page's compiler cannot capture those.
+        const auto [sizeW, sizeH] = size(40, 100);
+        const double w = sizeW, h = sizeH;
         Rgb body = colour("color", 0x9933CC);
         Rgb headColour = colour("headColor", 0xFFCC99);
         bool pair = false;
@@ -782,8 +784,8 @@ private:
         const std::string textsPath = at("texts");
         if (!has("texts")) r_.fail(path_, "a caption needs \"texts\" (one per language)");
         const Json& texts = r_.object(j_["texts"], textsPath, "the texts by language");
-        for (const auto& [language, text] : texts.items())
-            if (std::none_of(std::begin(languages), std::end(languages), [&](const char* l) { return language == l; }))
+        for (const auto& item : texts.items())
+            if (const std::string& language = item.key(); std::none_of(std::begin(languages), std::end(languages), [&](const char* l) { return language == l; }))
                 r_.fail(JoinPath(textsPath, language), "unknown language '" + language + "'");
         Json format = j_;
         format.erase("template");

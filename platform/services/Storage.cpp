@@ -84,22 +84,46 @@ Result<fs::path> FolderStorage::resolve(const std::string& path) const {
     return root_ / path;
 }
 
+namespace {
+
+// The whole file in one read of the size it has now; anything past that (a file still growing)
+// follows in further reads.
+template <class Out>
+Result<Out> readWhole(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return Result<Out>::Fail("cannot read " + file.string() + ": it is a folder");
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return Result<Out>::Fail("cannot read " + file.string() + ": " + errnoText(errno));
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    Out out;
+    if (size > 0) {
+        out.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(out.data()), size);
+        out.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    char more[4096];
+    while (in) {
+        in.read(more, sizeof more);
+        if (in.gcount() <= 0) break;
+        out.insert(out.end(), more, more + in.gcount());
+    }
+    if (in.bad()) return Result<Out>::Fail("error while reading " + file.string());
+    return out;
+}
+
+}  // namespace
+
 Result<std::string> FolderStorage::readText(const std::string& path) {
-    auto bytes = readBytes(path);
-    if (!bytes) return bytes.status();
-    return std::string(bytes->begin(), bytes->end());
+    auto file = resolve(path);
+    if (!file) return file.status();
+    return readWhole<std::string>(*file);
 }
 
 Result<Bytes> FolderStorage::readBytes(const std::string& path) {
     auto file = resolve(path);
     if (!file) return file.status();
-    std::error_code ec;
-    if (fs::is_directory(*file, ec)) return Result<Bytes>::Fail("cannot read " + file->string() + ": it is a folder");
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return Result<Bytes>::Fail("cannot read " + file->string() + ": " + errnoText(errno));
-    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Result<Bytes>::Fail("error while reading " + file->string());
-    return out;
+    return readWhole<Bytes>(*file);
 }
 
 Status FolderStorage::writeText(const std::string& path, const std::string& text) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/model/Item.h"
+#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -15,6 +16,11 @@ const char* const kComputer = "COMPUTADORA_CONEJO";
 const char* const kSkate = "SKATE_CONEJO";
 const char* const kCable = "CABLE_CONEJO";
 const char* const kConnect = "DELAY_CUARTO_CONEJO_CONECTA_CABLE";
+const char* const kOutlet = "AUX_ENCHUFA_PARED";
+const char* const kRabbit = "CONEJO";
+const char* const kDog = "ROBOT_PERRITO_CUARTO_CONEJO";
+const char* const kDogClip = "mcRobotPerrito";
+const char* const kDogMask = "mcMaskEntraRobotConejo";
 
 // One piece of the snare laid on the floor: what the hero spends, where he crouches and what shows.
 struct Placement {
@@ -68,6 +74,181 @@ void DeclareConnection(Sequence seq) {
     seq.Face("ORIENTA_DERECHA", "RIGHT", "CONECTA_SKATE4");
 }
 
+// The computer lights up with its last frame `lit`, to the teleport's sound; then the hero steps up
+// and the rabbit comes out.
+void LightUp(Sequence& seq, const std::string& lit, const std::string& previous) {
+    seq.Sound("SONIDO_TELETRANSPORTA", "laser_teletransporta_teleport", previous)->EditOther().StopAllSounds = false;
+    seq.Pose("COMPUTADORA_" + lit, kComputer, lit, 0, previous);
+    seq.Delay("A_CAMINA_ATRAPADO", kDelay, "DELAY_CUARTO_CONEJO_CAMINA_ATRAPADO", "COMPUTADORA_" + lit);
+}
+
+// The battery goes into the computer; the chase's clock is disarmed at once.
+void DeclareBattery(Sequence seq) {
+    seq.Launcher("INICIO", "START");
+    seq.AddFlag("ADD_DESACTIVA_TIMER_ROBOT", "DESACTIVA_TIMER_ROBOT", "INICIO");
+    seq.Hide("OCULTA_AUX_PONE_BATERIA", "AUX_PONE_BATERIA", "INICIO");
+    seq.Drop("PIERDE_BATERIA_CONEJO_INV", "BATERIA_CONEJO_INV", "INICIO");
+    seq.WalkTo("CAMINAR_PONE_BATERIA", "mcGuiaEnchufaBateria", "RIGHT", "INICIO");
+    seq.AddFlag("ADD_PUSO_BATERIA_CONEJO", "PUSO_BATERIA_CONEJO", "CAMINAR_PONE_BATERIA");
+    seq.PlaySync("ENCHUFA_BATERIA_COMPU", "CURRENT_CHARACTER", "EnchufaBateriaCompu", "CAMINAR_PONE_BATERIA");
+    seq.Pose("COMPUTADORA_SIN_CABLE", kComputer, "SinCable", 0, "ENCHUFA_BATERIA_COMPU");
+    seq.Pose("ENCHUFA_BATERIA_COMPU2", "CURRENT_CHARACTER", "EnchufaBateriaCompu2", 10, "ENCHUFA_BATERIA_COMPU");
+    seq.Pose("COMPUTADORA_ENCHUFADO_BATERIA", kComputer, "EnchufadoBateria", 0, "ENCHUFA_BATERIA_COMPU2");
+    seq.PlaySync("ENCHUFA_BATERIA_COMPU3", "CURRENT_CHARACTER", "EnchufaBateriaCompu3", "ENCHUFA_BATERIA_COMPU2");
+    seq.Face("ORIENTA_DERECHA", "RIGHT", "ENCHUFA_BATERIA_COMPU3");
+    LightUp(seq, "Prendida2", "ENCHUFA_BATERIA_COMPU3");
+}
+
+// The computer's plug goes into the wall outlet; the chase's clock is disarmed at once.
+void DeclareWallPlug(Sequence seq) {
+    seq.Launcher("INICIO", "START");
+    seq.AddFlag("ADD_DESACTIVA_TIMER_ROBOT", "DESACTIVA_TIMER_ROBOT", "INICIO");
+    seq.AddFlag("ADD_ENCHUFO_COMPUTADORA_PARED", "ENCHUFO_COMPUTADORA_PARED", "INICIO");
+    seq.Hide("OCULTA_AUX_ENCHUFA_PARED", kOutlet, "INICIO");
+    seq.WalkTo("CAMINAR_ENCHUFA_COMPUTADORA", "mcGuiaEnchufaCompu", "RIGHT", "INICIO");
+    seq.PlaySync("ENCHUFA_COMPUTADORA", "CURRENT_CHARACTER", "EnchufaComputadora", "CAMINAR_ENCHUFA_COMPUTADORA");
+    seq.Pose("COMPUTADORA_SIN_CABLE", kComputer, "SinCable", 0, "ENCHUFA_COMPUTADORA");
+    seq.PlaySync("ENCHUFA_COMPUTADORA2", "CURRENT_CHARACTER", "EnchufaComputadora2", "ENCHUFA_COMPUTADORA");
+    seq.Pose("COMPUTADORA_ENCHUFADA", kComputer, "Enchufada", 0, "ENCHUFA_COMPUTADORA2");
+    seq.Face("ORIENTA_DERECHA", "RIGHT", "ENCHUFA_COMPUTADORA2");
+    LightUp(seq, "Prendida", "ORIENTA_DERECHA");
+}
+
+// The wall outlet: with the cable in it the hero only remarks so; else he plugs the computer in.
+void DeclareOutlet(RoomKit& room) {
+    engine::Item* outlet = room.Add("mcAuxEnchufaPared", kOutlet, "W", std::string(""));
+    if (!outlet) return;
+    Sequence tap = room.OnTap(*outlet);
+    tap.Decide("DECIDE_PUSO_CABLE_CONEJO",
+               {{"HAVE@PUSO_CABLE_CONEJO", "ENCHUFE_OCUPADO"}, {"ELSE", "A_ENCHUFA_COMPUTADORA"}}, "START");
+    tap.Say("ENCHUFE_OCUPADO", "ENCHUFE_OCUPADO", "");
+    tap.Delay("A_ENCHUFA_COMPUTADORA", kDelay, "DELAY_CUARTO_CONEJO_ENCHUFA_COMPUTADORA", "");
+}
+
+// The exit closes, the hero steps before the lit computer, scared, and the rabbit jumps out of it;
+// its speech and what follows run in the background.
+void DeclareRabbitOut(Sequence seq) {
+    seq.Launcher("INICIO", "START");
+    seq.Hide("OCULTA_FLECHA_IZQUIERDA", kExit, "INICIO");
+    seq.WalkTo("CAMINAR_ATRAPADO", "mcGuiaAtrapadoConejo", "RIGHT", "INICIO");
+    seq.Expression("ASUSTADO", "CURRENT_CHARACTER", "Asustado", "CAMINAR_ATRAPADO");
+    seq.Show("MUESTRA_CONEJO", kRabbit, "CAMINAR_ATRAPADO");
+    seq.PlaySync("CONEJO_SALE", kRabbit, "Sale", "CAMINAR_ATRAPADO");
+    seq.FreeFlowStart("A_PANEL_SALE", kDelay, "DELAY_CUARTO_CONEJO_PANEL_SALE", "CONEJO_SALE");
+}
+
+// The rabbit takes the hero: it holds him `frames` frames once caught under the tag `tag`.
+void HoldHero(Sequence& seq, const std::string& tag, const std::string& previous) {
+    seq.Hide("OCULTA_VUKO_" + tag, "CURRENT_CHARACTER", previous);
+    seq.Pose("ATRAPA_VUKO2_" + tag, kRabbit, "AtrapaVuko2", 10, previous);
+}
+
+// The robot dog rides the unpowered skateboard, is shot off it and pushed aside by the rabbit, who
+// closes its speech and takes the hero.
+void DeclarePushed(Sequence& seq) {
+    const std::string in = "LUNCHER_EMPUJA";
+    seq.Launcher(in, "EMPUJA");
+    seq.AddFlag("ADD_CONEJO_EMPUJO_ROBOT", "CONEJO_EMPUJO_ROBOT", in);
+    seq.Show("MUESTRA_ROBOT_PERRITO_EMPUJA", kDog, in);
+    seq.MoveTo("MUEVE_ROBOT_PERRITO_SKATE", kDog, "mcGuiaSubeSkate", in);
+    seq.Hide("OCULTA_SKATE", kSkate, in);
+    seq.MaskStart("MASCARA_ROBOT_PERRITO_EMPUJA", kDogClip, kDogMask, in);
+    seq.PlaySync("SUBE_SKATE", kDog, "SubeSkate", in);
+    seq.PlaySync("SALE_DISPARADO", kDog, "SaleDisparado", "SUBE_SKATE");
+    seq.Hide("OCULTA_ROBOT_PERRITO", kDog, "SALE_DISPARADO");
+    seq.PlaySync("CONEJO_EMPUJA_ROBOT", kRabbit, "SaleEmpujaRobot", "SALE_DISPARADO");
+    seq.Step("CIERRA_PANEL_CONEJO", "PANEL", "CANCEL_FREE", "", "CONEJO_EMPUJA_ROBOT");
+    seq.PlaySync("CONEJO_EMPUJA_ROBOT2", kRabbit, "SaleEmpujaRobot2", "CONEJO_EMPUJA_ROBOT");
+    seq.Show("MUESTRA_SKATE_CHOCA", kSkate, "CONEJO_EMPUJA_ROBOT2");
+    seq.Pose("SKATE_CHOCA", kSkate, "Choca", 0, "CONEJO_EMPUJA_ROBOT2");
+    HoldHero(seq, "EMPUJA", "CONEJO_EMPUJA_ROBOT2");
+}
+
+// The robot dog comes in at the cracked wall and watches the rabbit take the hero.
+void DeclareWatched(Sequence& seq) {
+    const std::string in = "LUNCHER_MIRA";
+    seq.Launcher(in);
+    seq.AddFlag("ADD_ROBOT_MIRO", "ROBOT_MIRO", in);
+    seq.Face("ORIENTA_ROBOT_PERRITO", "RIGHT", in, kDog);
+    seq.Show("MUESTRA_ROBOT_PERRITO_MIRA", kDog, in);
+    seq.MoveTo("MUEVE_ROBOT_PERRITO_MIRA", kDog, "mcGuiaEntraRobotConejo", in);
+    seq.MaskStart("MASCARA_ROBOT_PERRITO_MIRA", kDogClip, kDogMask, in);
+    seq.WalkTo("CAMINAR_ROBOT_PERRITO", "mcGuiaEntraRobotConejo2", "RIGHT", in, kDogClip);
+    seq.PlaySync("ATRAPA_VUKO_MIRA", kRabbit, "AtrapaVuko", in);
+    HoldHero(seq, "MIRA", "ATRAPA_VUKO_MIRA");
+}
+
+// No chase: the rabbit takes the hero on its own.
+void DeclareAlone(Sequence& seq) {
+    const std::string in = "LUNCHER_SOLO";
+    seq.Launcher(in);
+    seq.AddFlag("ADD_CONEJO_ATRAPO_VUKO", "CONEJO_ATRAPO_VUKO", in);
+    seq.PlaySync("ATRAPA_VUKO_SOLO", kRabbit, "AtrapaVuko", in);
+    HoldHero(seq, "SOLO", "ATRAPA_VUKO_SOLO");
+}
+
+// The release, in the background: no input at all, the rabbit's speech that no tap closes, and what
+// the chase and the snare make of it. A capture waits for the speech; the hero is taken once.
+void DeclareRelease(Sequence seq) {
+    seq.Launcher("INICIO", "START");
+    seq.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "INICIO");
+    engine::Task* speech = seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit);
+    speech->EditPanel().PanelExtraWidth = engine::Value(200);
+    speech->Skippable = false;
+    seq.Decide("DECIDE_SUBE_SKATE",
+               {{"HAVE@PUSO_SKATE_ROBOT;HAVE@ACTIVO_TIEMPO_1_ROBOT", "DECIDE_CABLE"}, {"ELSE", "SIN_SKATE"}}, "INICIO");
+    seq.Decide("DECIDE_CABLE", {{"HAVE@PUSO_CABLE_CONEJO", "GANA"}, {"ELSE", "EMPUJA"}}, "");
+    seq.Dummy("SIN_SKATE", "");
+    seq.Dummy("GANA", "");
+    seq.Delay("A_GANA", kDelay, "DELAY_CUARTO_CONEJO_GANA", "GANA");
+    seq.Dummy("EMPUJA", "");
+    DeclarePushed(seq);
+
+    // Markers, not launchers: a launcher would start what follows it whatever else that waits for.
+    engine::Task* join = seq.Dummy("UNE_CAPTURA", "");
+    for (const char* end : {"SIN_SKATE", "ATRAPA_VUKO2_EMPUJA"}) join->AddOrPrevious(end);
+    seq.Dummy("TERMINA_HABLA", "UNE_CAPTURA")->AddPrevious("HABLA_CONEJO");
+    seq.Decide("DECIDE_CAPTURA",
+               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT;HAVE@PUSO_SKATE_ROBOT", "NADA"},
+                {"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_MIRA"},
+                {"ELSE", "LUNCHER_SOLO"}},
+               "TERMINA_HABLA");
+    DeclareWatched(seq);
+    DeclareAlone(seq);
+
+    seq.JoinAny("LUNCHER_JALA_VUKO", {"ATRAPA_VUKO2_EMPUJA", "ATRAPA_VUKO2_MIRA", "ATRAPA_VUKO2_SOLO"});
+    seq.PlaySync("JALA_VUKO", kRabbit, "JalaVuko", "LUNCHER_JALA_VUKO");
+    seq.Hide("OCULTA_CONEJO", kRabbit, "JALA_VUKO");
+    seq.Delay("A_PIERDE", kDelay, "DELAY_CUARTO_CONEJO_PIERDE", "OCULTA_CONEJO");
+}
+
+// Out of time here: the hero steps where the robot dog will find him, or only turns to it, and the
+// dog comes in at the cracked wall; the robot room's lose sequence plays the rest.
+void DeclareDogEntry(Sequence seq) {
+    seq.Decide("DECIDE_TERRENO",
+               {{"HIT_CHAR@mcTerrenoArribaConejo", "CAMINAR_ATRAPADO_ARRIBA"},
+                {"HIT_CHAR@mcTerrenoCostadoConejo", "DECIDE_CONECTO_CABLE"},
+                {"ELSE", "DECIDE_TRAMPA"}},
+               "START");
+    seq.Decide("DECIDE_CONECTO_CABLE",
+               {{"HAVE@CONECTO_CABLE_CONEJO", "CAMINAR_ATRAPADO_COSTADO"}, {"ELSE", "CAMINAR_ATRAPADO_COSTADO3"}}, "");
+    seq.Decide("DECIDE_TRAMPA",
+               {{"HAVE@PUSO_SKATE_ROBOT;HAVE@PUSO_CABLE_CONEJO", "CAMINAR_ATRAPADO"}, {"ELSE", "ORIENTA_IZQUIERDA"}},
+               "");
+    seq.WalkTo("CAMINAR_ATRAPADO_ARRIBA", "mcGuiaAtrapadoConejoTimer2", "LEFT", "");
+    seq.WalkTo("CAMINAR_ATRAPADO_COSTADO", "mcGuiaAtrapadoConejoTimer", "LEFT", "");
+    seq.WalkTo("CAMINAR_ATRAPADO_COSTADO3", "mcGuiaAtrapadoConejoTimer3", "LEFT", "");
+    seq.WalkTo("CAMINAR_ATRAPADO", "mcGuiaAtrapadoConejoTimer", "LEFT", "");
+    seq.Face("ORIENTA_IZQUIERDA", "LEFT", "");
+    const std::string in = "LUNCHER_ENTRA_ROBOT";
+    seq.JoinAny(in, {"CAMINAR_ATRAPADO_ARRIBA", "CAMINAR_ATRAPADO_COSTADO", "CAMINAR_ATRAPADO_COSTADO3",
+                     "CAMINAR_ATRAPADO", "ORIENTA_IZQUIERDA"});
+    seq.Show("MUESTRA_ROBOT_PERRITO", kDog, in);
+    seq.MoveTo("MUEVE_ROBOT_PERRITO", kDog, "mcGuiaEntraRobotConejo", in);
+    seq.MaskStart("MASCARA_ROBOT_PERRITO", kDogClip, kDogMask, in);
+    seq.Delay("A_PIERDE_ROBOT", "DELAY_CUARTO_ROBOT", "DELAY_CUARTO_ROBOT_PIERDE", in);
+}
+
 // A drop spot whose one sequence, for its own inventory item, queues the room's sequence that does
 // the walking.
 void DeclareDropSpot(RoomKit& room, const char* clip, const char* id, const char* held, const std::string& suffix) {
@@ -97,7 +278,21 @@ void DeclareExit(RoomKit& room) {
 }  // namespace
 
 const TextTable& SF_CuartoConejoTasks::Texts() {
-    static const TextTable texts(kScene, {});
+    static const TextTable texts(kScene, {
+        {"ENCHUFE_OCUPADO", {"El enchufe ya está ocupado con el cable.", "The outlet is already taken by the cable.",
+                             "A tomada já está ocupada pelo cabo.", "La prise est déjà prise par le câble.",
+                             "Die Steckdose ist schon vom Kabel belegt.", "La presa è già occupata dal cavo.",
+                             "Розетка уже занята кабелем."}},
+        {"ENCIERRO",
+         {"¡Vuko! Gracias por encender el sistema. Tengo órdenes de encerrarte en mi mundo virtual para siempre.",
+          "Vuko! Thank you for switching the system on. I have orders to lock you up in my virtual world forever.",
+          "Vuko! Obrigado por ligar o sistema. Tenho ordens de te prender no meu mundo virtual para sempre.",
+          "Vuko ! Merci d'avoir allumé le système. J'ai l'ordre de t'enfermer pour toujours dans mon monde virtuel.",
+          "Vuko! Danke, dass du das System eingeschaltet hast. Ich habe Befehl, dich für immer in meiner "
+          "virtuellen Welt einzusperren.",
+          "Vuko! Grazie per aver acceso il sistema. Ho l'ordine di rinchiuderti per sempre nel mio mondo virtuale.",
+          "Вуко! Спасибо, что включил систему. Мне приказано навсегда запереть тебя в моём виртуальном мире."}},
+    });
     return texts;
 }
 
@@ -107,16 +302,19 @@ void SF_CuartoConejoTasks::StartFriend(engine::Builder& builder) {
     DeclarePlacement(room.DelaySequence("_PONE_SKATE"), kSkatePlacement);
     DeclarePlacement(room.DelaySequence("_PONE_CABLE"), kCablePlacement);
     DeclareConnection(room.DelaySequence("_CONECTA_CABLE"));
-    // Powering the computer, the rabbit's release, the catches and the ending come next.
-    for (const char* suffix : {"_PONE_BATERIA", "_ENCHUFA_COMPUTADORA", "_CAMINA_ATRAPADO", "_PANEL_SALE", "_ENTRA",
-                               "_PIERDE", "_GANA"})
-        room.DelaySequence(suffix);
+    DeclareBattery(room.DelaySequence("_PONE_BATERIA"));
+    DeclareWallPlug(room.DelaySequence("_ENCHUFA_COMPUTADORA"));
+    DeclareRabbitOut(room.DelaySequence("_CAMINA_ATRAPADO"));
+    DeclareRelease(room.DelaySequence("_PANEL_SALE"));
+    DeclareDogEntry(room.DelaySequence("_ENTRA"));
+    // Losing to the rabbit and the ending come next.
+    for (const char* suffix : {"_PIERDE", "_GANA"}) room.DelaySequence(suffix);
 
     // The robot dog of the chase; it starts in the lobby.
-    room.Character("mcRobotPerrito", "ROBOT_PERRITO_CUARTO_CONEJO", false);
-    room.NeedLabel("ROBOT_PERRITO_CUARTO_CONEJO", "SubeSkate");
-    room.NeedLabel("ROBOT_PERRITO_CUARTO_CONEJO", "SaleDisparado");
-    room.NeedLabel("ROBOT_PERRITO_CUARTO_CONEJO", "ElectrocutaSkate");
+    room.Character(kDogClip, kDog, false);
+    room.NeedLabel(kDog, "SubeSkate");
+    room.NeedLabel(kDog, "SaleDisparado");
+    room.NeedLabel(kDog, "ElectrocutaSkate");
 
     room.Decor("mcParedEntraRobot", "PARED_ENTRA_ROBOT");
     if (engine::Item* cable = room.Decor("mcCableConejo", kCable)) cable->AlwaysBackward = true;
@@ -125,10 +323,10 @@ void SF_CuartoConejoTasks::StartFriend(engine::Builder& builder) {
         computer->AddConditionalPart("mcGraph.mcDisfrazBateriaComputadora", "HAVE@PUSO_BATERIA_CONEJO");
     for (const char* label : {"Normal", "SinCable", "EnchufadoBateria", "Prendida2", "Enchufada", "Prendida"})
         room.NeedLabel(kComputer, label);
-    room.Decor("mcConejo", "CONEJO");
+    room.Decor("mcConejo", kRabbit);
     for (const char* label :
          {"Sale", "SaleEmpujaRobot", "SaleEmpujaRobot2", "AtrapaVuko", "AtrapaVuko2", "JalaVuko", "SaleElectrocuta", "Normal"})
-        room.NeedLabel("CONEJO", label);
+        room.NeedLabel(kRabbit, label);
     if (engine::Item* skate = room.Decor("mcSkateConejo", kSkate))
         skate->AddConditionalPart("mcGraph.mcDisfrazConectoresSkate", "HAVE@CONECTO_CABLE_CONEJO");
     for (const char* label : {"ConGancho1", "ConGancho2", "Choca", "Normal", "RobotDestruido"})
@@ -139,8 +337,7 @@ void SF_CuartoConejoTasks::StartFriend(engine::Builder& builder) {
     DeclareDropSpot(room, "mcAuxPoneSkate", "AUX_PONE_SKATE", "SKATE_INV", "_PONE_SKATE");
     DeclareDropSpot(room, "mcAuxPoneCable", "AUX_PONE_CABLE", "CABLE_CONEJO_INV", "_PONE_CABLE");
     DeclareDropSpot(room, "mcAuxPoneBateria", "AUX_PONE_BATERIA", "BATERIA_CONEJO_INV", "_PONE_BATERIA");
-    // The wall outlet takes taps; what a tap does comes with the computer's power.
-    room.Add("mcAuxEnchufaPared", "AUX_ENCHUFA_PARED", "W", std::string(""));
+    DeclareOutlet(room);
     DeclareExit(room);
 
     room.HideClips({"mcParedEntraRobot", "mcConejo", "mcSkateConejo", "mcTerrenoArribaConejo", "mcBlockWalk",
@@ -149,7 +346,7 @@ void SF_CuartoConejoTasks::StartFriend(engine::Builder& builder) {
                  "mcGuiaEnchufaBateria", "mcGuiaEnchufaCompu", "mcGuiaAtrapadoConejoTimer", "mcGuiaAtrapadoConejoTimer2",
                  "mcGuiaAtrapadoConejoTimer3", "mcGuiaEntraRobotConejo", "mcGuiaEntraRobotConejo2", "mcGuiaSubeSkate",
                  "mcGuiaSubeSkate2"});
-    room.Order("RULE_SKATE_CONEJO", {kSkate, kExit, "CONEJO", kComputer});
+    room.Order("RULE_SKATE_CONEJO", {kSkate, kExit, kRabbit, kComputer});
 }
 
 }  // namespace rooms

@@ -47,7 +47,7 @@ void DeclareWaking(RoomKit& room) {
     wake.Gain("GANA_CONTROL_MANO_MECANICA_INV", kControl, "ORIENTA_IZQUIERDA_OBJETO");
     wake.Label("INFO_CONTROL_MANO_MECANICA_INV", kControl, "CONTROL", "ORIENTA_IZQUIERDA_OBJETO");
     wake.Dummy("ESPERA_OBJETO", "ORIENTA_IZQUIERDA_OBJETO", 10)->AddPrevious("DA_OBJETO2_ROBOT");
-    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot)->PanelExtraWidth = engine::Value(150);
+    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot)->EditPanel().PanelExtraWidth = engine::Value(150);
     wake.Say("DESPIDE_ROBOT", "ADIOS", "CONSEJO_CONEJO", kRobot)->DeltaY = 20;
     wake.Hide("OCULTA_ROBOT_PAYASO", kRobot, "DESPIDE_ROBOT");
     wake.PlaySync("ROBOT_ENTRA", "JUEGO_NINOS", "RobotEntra", "DESPIDE_ROBOT");

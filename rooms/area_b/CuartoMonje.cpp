@@ -57,7 +57,7 @@ const Spot Left{"IZQUIERDA",
 // A game begun here carries two trampolines, the dough and the saw.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "INICIO")->InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "INICIO")->EditOther().InvMultipleCount = engine::Value(2);
     // The stack's label is otherwise only set where a trampoline is picked up.
     start.Label("INFO_TRAMPOLIN1_INV", Stack, "TRAMPOLIN", "INICIO");
     start.Gains({"MASA_PIZZA_INV", "SERRUCHO_INV"}, "INICIO");

@@ -14,7 +14,13 @@ const TextTable& SF_CuartoCorreHotelTasks::Texts() {
 void SF_CuartoCorreHotelTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_CORRE_HOTEL", Texts());
     if (!room.Open("mcVukoRobot")) return;
+    // The monster's rise as the hero comes in, and the loss; both still to be told.
+    room.DelaySequence("_SALE_BREA");
+    room.DelaySequence("_PIERDE");
     room.HandedOver("mcGanchoRetractilInv", "GANCHO_RETRACTIL_INV", "GANCHO_RETRACTIL");
+    room.Exit("mcFlechaIzquierda", "CUARTO_HALL_HOTEL", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
+    // Where the hall's way in puts the hero, in the monster's reach.
+    room.Guides({"mcGuiaAtrapadoBrea"});
 }
 
 }  // namespace rooms

@@ -177,7 +177,7 @@ std::string GorillaBurstsIn(Sequence& lose, const std::string& entry, const std:
     lose.Dummy(pause, walk, 10);
     lose.Expression("EXPRESION_ASUSTADO" + suffix, "CURRENT_CHARACTER", "Asustado", pause);
     engine::Task* surprise = lose.Sound("SONIDO_SORPRESA" + suffix, "cartoon_sorprende_sorpresa_surprise", pause);
-    surprise->StopAllSounds = false;
+    surprise->EditOther().StopAllSounds = false;
     surprise->SoundLoops = 1;
     lose.Show("MUESTRA_GORILA_TRAMPA" + suffix, TrapGorilla, pause);
     lose.PlaySync(play, TrapGorilla, enters, pause);

@@ -229,7 +229,7 @@ void DeclareComeOut(RoomKit& room, engine::Item& arrow) {
     out.Dummy("DUMMY", "START");
     out.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_CAZADORES", kComeOut, "DUMMY");
     // The one walk of an arrow that is walked, not jumped.
-    ComeOutOfBushes(out, "_2", "DUMMY")->JumpToTarget = engine::Value(false);
+    ComeOutOfBushes(out, "_2", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
     out.Show("MUESTRA_AUX_ARBUSTOS_CAZADORES", kHide, "ARBUSTOS_GRANDES_GPLAY_SALE_ARBUSTO_2");
     Footprint(out, "BLOCK_BASE_ARBUSTOS_GRANDES_2", "BLOCK_BASE", "CAMINAR_SALE_AREA_ARBUSTOS_2");
     out.FreeInput("MOUSE_ENABLED", "CAMINAR_SALE_AREA_ARBUSTOS_2");

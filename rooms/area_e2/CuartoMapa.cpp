@@ -124,7 +124,7 @@ void ShowSet(Sequence& seq, const Duck& duck, const std::string& previous) {
 // A new game in the map opens it on the first duck, with both portraits and nothing to go back to.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.Step("ADD_PREVIOUS_HINT_ACTIONS", "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_FROTAR_PELUCHE_CABRA", "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_FROTAR_PELUCHE_CABRA", "INICIO");
     start.Delay("DELAY_INTRO", kDelay, "DELAY_CUARTO_MAPA_INTRO", "INICIO");
 }
 
@@ -152,11 +152,11 @@ void DeclareTravel(Sequence& travel) {
     // In this order: the two after the first read the scene it stores.
     engine::Task* save = travel.Step("SAVE_STOCK_FAMILY_CURRENT_SCENE_MAPA_INV", "VAR", "SAVE_FAMILY_CURRENT_SCENE",
                                      "FAMILY_CURRENT_SCENE", "DUMMY_INTRO");
-    save->FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
+    save->EditOther().FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
     engine::Task* cancel = travel.Step("CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "SCENE",
                                        "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "", "DUMMY_INTRO");
     cancel->SceneName = engine::Value("<FAMILY_CURRENT_SCENE>");
-    cancel->FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
+    cancel->EditOther().FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
     travel.Delay("DELAY_INTRO", "DELAY_<FAMILY_CURRENT_SCENE>", "DELAY_<FAMILY_CURRENT_SCENE>_INTRO", "DUMMY_INTRO");
 
     travel.Launcher("LUNCHER");
@@ -171,7 +171,7 @@ void DeclareTravel(Sequence& travel) {
     travel.Decide("DECIDE_IN_SCENE_CUARTO_ARANA", leaving, "LUNCHER");
 
     engine::Task* family = ChangeWithoutFade(travel, "A_CUARTO_FAMILIA", "CHANGE_FAMILY", "", "LUNCHER");
-    family->GroupName = engine::Value("<FAMILIA_ESCENA>");
+    family->EditOther().GroupName = engine::Value("<FAMILIA_ESCENA>");
     family->Position = engine::Value("FRONT");
     // From here on every task acts in the destination.
     ResumeStoppedMusic(travel, "LUNCHER");
@@ -202,7 +202,7 @@ void DeclareIcon(RoomKit& room, const Icon& icon) {
     if (!item) return;
     Sequence tap = room.OnTap(*item);
     engine::Task* choose = tap.Step("SET_FAMILIA_ESCENA", "VAR", "SET", "FAMILIA_ESCENA", "START");
-    choose->VarValue = engine::Value(icon.Family);
+    choose->EditOther().VarValue = engine::Value(icon.Family);
     tap.Delay("DELAY_TRASLADA", kDelay, "DELAY_TRASLADA", "SET_FAMILIA_ESCENA");
 }
 

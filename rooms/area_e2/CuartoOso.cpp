@@ -24,7 +24,7 @@ const char* const kCat = "GATO_GANADOR_ESCENA";
 void DeclareShaking(Sequence& shake) {
     shake.Dummy("DUMMY", "START");
     shake.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_OSO", kArrow, "DUMMY");
-    shake.Sound("START_PSICOSIS_NORMAL", "psicosis_normal", "DUMMY")->StopAllSounds = engine::Value(false);
+    shake.Sound("START_PSICOSIS_NORMAL", "psicosis_normal", "DUMMY")->EditOther().StopAllSounds = false;
     shake.Pose("MESA_OSO_GSTOP_VOLTEA", kTable, "Voltea", 20, "DUMMY");
     shake.Pose("MESA_OSO_GSTOP_VOLTEA2", kTable, "Voltea2", 20, "MESA_OSO_GSTOP_VOLTEA");
     shake.Delay("DELAY_ATRAPA_ENTRA_OSO", kDelay, "DELAY_ATRAPA_ENTRA_OSO", "MESA_OSO_GSTOP_VOLTEA2");

@@ -26,7 +26,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bridge room; for now only its two ways out and the girl's place there.
+// The bridge room: Jeff cuts the bridge under the duck, the balloon and the switch to the girl.
 class SF_CuartoJeffTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -42,6 +42,20 @@ public:
 
 // The far bank after the bridge, where the golden trophy waits.
 class SF_CuartoPosteriorJeffTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The lake front, where the ducks thank their creator.
+class SF_CuartoLagoFrontalTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The lake seen from behind, the last scene of the game.
+class SF_CuartoLagoEspaldaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

@@ -1,22 +1,241 @@
+#include <string>
+
+#include "engine/model/Item.h"
+#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
 
+namespace {
+
+const char* const kScene = "CUARTO_JEFF";
+const char* const kDelay = "DELAY_CUARTO_JEFF";
+const char* const Bridge = "PUENTE_JEFF";
+const char* const DropTarget = "AUX_VUKO_PUENTE_GLOBO";
+const char* const Icon = "GANADORA_ICONO";
+const char* const IconTap = "AUX_ICONO_FLECHA_GANADORA";
+const char* const IconArrow = "FLECHA_IZQUIERDA2_D_CUARTO_JEFF";
+const char* const LeftArrow = "FLECHA_IZQUIERDA_CUARTO_JEFF";
+
+// Jeff's lines have no speaker item: they are placed beside him, and a tap does not cut them short.
+engine::Task* JeffSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous) {
+    engine::Task* panel = seq.Say(name, key, previous);
+    panel->MovieName = "mcGuiaPanelJeff";
+    panel->Skippable = false;
+    panel->DeltaX = -40;
+    return panel;
+}
+
+// The first step into the bridge head walks the duck onto the bridge; from there only the drop
+// target over him and the companion's icon take the player's input, and Jeff comes out.
+void DeclareOntoTheBridge(RoomKit& room) {
+    Sequence onto = room.DelaySequenceNamed("DELAY_ATRAPA_JEFFPUENTE");
+    onto.Dummy("DUMMY", "START");
+    onto.AddFlag("ADD_HINT_CAMINA_PUENTE_JEFF", "HINT_CAMINA_PUENTE_JEFF", "DUMMY");
+    onto.WalkTo("CAMINAR_ATRAPA_PUENTE", "mcGuiaAtrapaPuente", "RIGHT", "DUMMY");
+    onto.Hide("OCULTA_FLECHA_IZQUIERDA_CUARTO_JEFF", LeftArrow, "DUMMY");
+    onto.Show("MUESTRA_AUX_VUKO_PUENTE_GLOBO", DropTarget, "CAMINAR_ATRAPA_PUENTE");
+    InputRestriction onBridge;
+    onBridge.WalkBlocked = true;
+    onBridge.MenuSceneBlocked = true;
+    onBridge.EnabledMenuItems = std::string(DropTarget) + ";" + IconTap;
+    onBridge.SceneDragBlocked = true;
+    onBridge.EnabledSceneDragItems = std::string("GLOBO_INV;") + DropTarget;
+    onto.RestrictInput("MOUSE_DISABLED", onBridge, "CAMINAR_ATRAPA_PUENTE");
+    onto.FreeFlowStart("FREE_FLOW_START_CORTA_PUENTE_JEFF", kDelay, "DELAY_CORTA_PUENTE_JEFF", "CAMINAR_ATRAPA_PUENTE");
+}
+
+// Jeff comes out, warns, and cuts the bridge; the balloon given meanwhile decides how it ends.
+void DeclareTheCut(RoomKit& room) {
+    Sequence cut = room.DelaySequenceNamed("DELAY_CORTA_PUENTE_JEFF");
+    cut.Dummy("DUMMY", "START");
+    // The bridge's drawing shows the duck from now on.
+    cut.Hide("OCULTA_VUKO_FENNIC_CUARTO_JEFF", "VUKO_FENNIC_CUARTO_JEFF", "DUMMY");
+    cut.PlaySync("PUENTE_JEFF_GPLAY_SALE_JEFF", Bridge, "SaleJeff", "DUMMY");
+    JeffSays(cut, "PANEL", "AVISA", "PUENTE_JEFF_GPLAY_SALE_JEFF");
+    cut.PlaySync("PUENTE_JEFF_GPLAY_SALE_JEFF2", Bridge, "SaleJeff2", "PANEL");
+    cut.Hide("OCULTA_AUX_VUKO_PUENTE_GLOBO", DropTarget, "PUENTE_JEFF_GPLAY_SALE_JEFF2");
+    cut.Decide("DECIDE_HAVE_GLOBO_VUKO_PUENTE", {{"HAVE@GLOBO_VUKO_PUENTE", "DUMMY_2"}, {"ELSE", "DUMMY_3"}},
+               "PUENTE_JEFF_GPLAY_SALE_JEFF2");
+    cut.Dummy("DUMMY_2", "");
+    cut.PlaySync("PUENTE_JEFF_GPLAY_SALE_JEFF3", Bridge, "SaleJeff3", "DUMMY_2");
+    cut.PlaySync("PUENTE_JEFF_GPLAY_TREPA_GLOBO", Bridge, "TrepaGlobo", "PUENTE_JEFF_GPLAY_SALE_JEFF3");
+    cut.FreeFlowStart("FREE_FLOW_START_FLOTA_VUKO", kDelay, "DELAY_FLOTA_VUKO", "PUENTE_JEFF_GPLAY_TREPA_GLOBO");
+    cut.Dummy("DUMMY_3", "");
+    cut.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY_3");
+    cut.PlaySync("PUENTE_JEFF_GPLAY_SALE_JEFF3_2", Bridge, "SaleJeff3", "DUMMY_3");
+    cut.PlaySync("PUENTE_JEFF_GPLAY_CAE_VUKO", Bridge, "CaeVuko", "PUENTE_JEFF_GPLAY_SALE_JEFF3_2");
+    engine::Task* toldYou = cut.Say("PANEL_2", "TE_LO_DIJE", "PUENTE_JEFF_GPLAY_CAE_VUKO");
+    toldYou->MovieName = "mcGuiaPanelJeff";
+    toldYou->StepFrames = 20;
+    cut.AddFlag("ADD_PERDIO_NOGLOBO", "PERDIO_NOGLOBO", "PANEL_2");
+    cut.Delay("DELAY_JEFF_PIERDE", kDelay, "DELAY_JEFF_PIERDE", "PANEL_2");
+}
+
+// The duck floats while Jeff speaks; unless the companion is called in time, his knife ends it.
+void DeclareTheFloating(RoomKit& room) {
+    Sequence flota = room.DelaySequenceNamed("DELAY_FLOTA_VUKO");
+    flota.Dummy("DUMMY", "START");
+    flota.AddFlag("ADD_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
+    flota.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_2"}, {"ELSE", "XXX"}},
+                 "DUMMY");
+    flota.Dummy("DUMMY_2", "");
+    flota.Show("MUESTRA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "DUMMY_2");
+    flota.Show("MUESTRA_GANADORA_ICONO", Icon, "DUMMY_2");
+    flota.Show("MUESTRA_AUX_ICONO_FLECHA_GANADORA", IconTap, "DUMMY_2");
+    flota.Show("MUESTRA_AUX_VUKO_PUENTE_GLOBO", DropTarget, "DUMMY_2");
+    JeffSays(flota, "PANEL", "GLOBO", "DUMMY");
+    flota.DropFlag("DROP_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "PANEL");
+    flota.BlockAllInput("MOUSE_DISABLED_TOTAL", "PANEL");
+    flota.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", IconTap, "PANEL");
+    flota.Hide("OCULTA_GANADORA_ICONO", Icon, "PANEL");
+    flota.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "PANEL");
+    flota.PlaySync("PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO", Bridge, "LanzaCuchilloGlobo", "PANEL")->StepFrames = 20;
+    flota.AddFlag("ADD_PERDIO_CUCHILLO_GLOBO", "PERDIO_CUCHILLO_GLOBO", "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO");
+    flota.Delay("DELAY_JEFF_PIERDE", kDelay, "DELAY_JEFF_PIERDE", "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO");
+}
+
+// The balloon on the duck: taken only when it is filled and tied; step 5 decides what it does.
+void DeclareTheBalloon(RoomKit& room, engine::Item& target) {
+    Sequence give = room.On(target, "GLOBO_INV");
+    give.Decide("DECIDE_HAVE_GLOBO_CUERDA_LISTO", {{"HAVE@GLOBO_CUERDA_LISTO", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+    give.Dummy("DUMMY", "");
+    give.Drop("PIERDE_GLOBO_INV", "GLOBO_INV", "DUMMY");
+    give.AddFlag("ADD_GLOBO_VUKO_PUENTE", "GLOBO_VUKO_PUENTE", "DUMMY");
+    give.AddFlag("ADD_HINT_USA_GLOBO_JEFF", "HINT_USA_GLOBO_JEFF", "ADD_GLOBO_VUKO_PUENTE");
+}
+
+// The icon: the first tap, while the duck floats, hands the game to the companion in the room
+// before the bridge; the second, once Jeff is gone, brings her back for the ball.
+void DeclareTheSwitch(RoomKit& room, engine::Item& tapArea) {
+    Sequence tap = room.OnTap(tapArea);
+    tap.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING;HAVE@PELOTAZO_GLOBO_TIME", "DUMMY_2"}, {"ELSE", "DUMMY"}},
+               "START");
+    tap.Dummy("DUMMY", "");
+    tap.AddFlag("ADD_HINT_APRIETA_GANADORA_1_JEFF", "HINT_APRIETA_GANADORA_1_JEFF", "DUMMY");
+    tap.FreeFlowEnd("FREE_FLOW_END_FLOTA_VUKO_2", kDelay, "DELAY_FLOTA_VUKO", "DUMMY");
+    tap.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", IconTap, "DUMMY");
+    tap.Hide("OCULTA_GANADORA_ICONO", Icon, "DUMMY");
+    tap.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "DUMMY");
+    tap.DropFlag("DROP_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
+    tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_PREVIO_JEFT", "VUKO_FENNIC_CUARTO_PREVIO_JEFT", "DUMMY");
+    tap.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", "GANADORA_CUARTO_PREVIO_JEFT", "DUMMY");
+    engine::Task* away = tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "", "BACK", "DUMMY");
+    away->ShowCurrentCharacter = false;
+    away->StepFrames = 8;
+    tap.FreeInput("MOUSE_ENABLED", "DUMMY");
+    tap.Activate("ACTIVA_GANADORA", "mcGanadora", "A_CUARTO_PREVIO_JEFT");
+    tap.AddFlag("ADD_ACTIVA_TIMER_GANADORA_AYUDA", "ACTIVA_TIMER_GANADORA_AYUDA", "A_CUARTO_PREVIO_JEFT");
+    tap.Dummy("DUMMY_2", "");
+    tap.AddFlag("ADD_HINT_APRIETA_GANADORA_2_JEFF", "HINT_APRIETA_GANADORA_2_JEFF", "DUMMY_2");
+    tap.Hide("OCULTA_GANADORA_ICONO_2", Icon, "DUMMY_2");
+    tap.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF_2", IconArrow, "DUMMY_2");
+    tap.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA_2", IconTap, "DUMMY_2");
+    tap.ChangeScene("A_CUARTO_PREVIO_JEFT_2", "CUARTO_PREVIO_JEFT", "", "RIGHT", "DUMMY_2");
+    tap.Activate("ACTIVA_GANADORA_2", "mcGanadora", "DUMMY_2");
+    tap.Show("MUESTRA_AUX_VUKO_PUENTE_GLOBO", DropTarget, "DUMMY_2");
+}
+
+// Taps on the floor: once Jeff has fallen nobody crosses the gap, and the companion never walks
+// onto the bridge.
+void DeclareTheTerrain(RoomKit& room) {
+    Sequence walk = room.On(*room.Add("mcWalkRange", "Terreno" + room.Name(), "T"), "Mouse" + room.Name());
+    walk.Decide("DECIDE_MOUSE_OVER_MOVIE_ZONE_CRUZA",
+                {{"MOUSE_OVER_MOVIE@mcZonaNoCruza;HIT_CHAR@mcZonaCruza;HAVE@DERROTO_JEFF", "PANEL"},
+                 {"MOUSE_OVER_MOVIE@mcZonaPuente;HAVE@DERROTO_JEFF", "XXX"},
+                 {"MOUSE_OVER_MOVIE@mcZonaCruza;CURCHAR_IS@mcGanadora;HAVE@DERROTO_JEFF", "PANEL"},
+                 {"MOUSE_OVER_MOVIE@mcZonaPuente;CURCHAR_IS@mcGanadora", "PANEL"},
+                 {"MOUSE_OVER_MOVIE@mcZonaCruza;HIT_CHAR@mcZonaCruza", "CAMINAR"},
+                 {"MOUSE_OVER_MOVIE@mcZonaNoCruza;HIT_CHAR@mcZonaNoCruza", "CAMINAR"},
+                 {"MOUSE_OVER_MOVIE@mcZonaPuente", "CAMINAR"},
+                 {"ELSE", "CAMINAR"}},
+                "START");
+    walk.Step("CAMINAR", "WALK", "MOUSE", "", "");
+    walk.Say("PANEL", "NO_HAY_PUENTE", "");
+}
+
+void DeclareTheArrows(RoomKit& room) {
+    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string(""))) {
+        Sequence tap = room.OnTap(*left);
+        tap.Decide("DECIDE_HAVE_CRUZO_GANO_VUKO", {{"HAVE@CRUZO_GANO_VUKO", "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
+        tap.Say("PANEL", "NO_HAY_PUENTE", "");
+        tap.WalkToTarget("CAMINAR", "LEFT", "");
+        tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
+    }
+    if (engine::Item* right = room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_JEFF", "W", std::string(""))) {
+        Sequence tap = room.OnTap(*right);
+        tap.Decide("DECIDE_HAVE_DERROTO_JEFF", {{"HAVE@DERROTO_JEFF", "CAMINAR"}, {"ELSE", "CAMINAR"}}, "START");
+        tap.WalkToTarget("CAMINAR", "RIGHT", "")->EditMotion().JumpToTarget = engine::Value(false);
+        tap.ChangeScene("A_CUARTO_POSTERIOR_JEFF", "CUARTO_POSTERIOR_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT",
+                        "CAMINAR");
+    }
+    // Shown beside the companion's icon; a tap on it does nothing.
+    if (engine::Item* beside = room.Add("mcFlechaIzquierda2D", IconArrow, "W", std::string(""))) room.OnTap(*beside);
+}
+
+}  // namespace
+
 const TextTable& SF_CuartoJeffTasks::Texts() {
-    static const TextTable texts("CUARTO_JEFF", {});
+    static const TextTable texts(kScene, {
+        {"AVISA", {"Hola, patito. Yo que tú no daría un paso más: este puente está en muy mal estado y podría caerse en cualquier momento.",
+                   "Hello, little duck. I wouldn't take another step if I were you: this bridge is in very bad shape and could fall at any moment.",
+                   "Olá, patinho. No teu lugar não dava nem mais um passo: esta ponte está em muito mau estado e pode cair a qualquer momento.",
+                   "Bonjour, petit canard. À ta place, je ne ferais pas un pas de plus : ce pont est en très mauvais état et pourrait tomber à tout moment.",
+                   "Hallo, kleine Ente. An deiner Stelle ginge ich keinen Schritt weiter: Diese Brücke ist in sehr schlechtem Zustand und könnte jeden Moment einstürzen.",
+                   "Ciao, paperotto. Al tuo posto non farei un altro passo: questo ponte è in pessimo stato e potrebbe crollare da un momento all'altro.",
+                   "Привет, утёнок. На твоём месте я бы не делал ни шагу: этот мост в ужасном состоянии и может рухнуть в любую минуту."}},
+        {"TE_LO_DIJE", {"¡Te lo dije!", "I told you so!", "Eu avisei-te!", "Je te l'avais dit !", "Ich hab's dir ja gesagt!",
+                        "Te l'avevo detto!", "Я же тебе говорил!"}},
+        {"GLOBO", {"¡Ja! El viejo truco del globo de helio. Solo por eso te dejaré flotar unos segundos antes de pincharlo.",
+                   "Ha! The old helium balloon trick. For that alone I'll let you float a few seconds before I pop it.",
+                   "Ah! O velho truque do balão de hélio. Só por isso vou deixar-te flutuar uns segundos antes de o furar.",
+                   "Ha ! Le vieux coup du ballon d'hélium. Rien que pour ça, je te laisse flotter quelques secondes avant de le crever.",
+                   "Ha! Der alte Trick mit dem Heliumballon. Allein dafür lasse ich dich ein paar Sekunden schweben, bevor ich ihn zersteche.",
+                   "Ah! Il vecchio trucco del palloncino all'elio. Solo per questo ti lascerò fluttuare qualche secondo prima di bucarlo.",
+                   "Ха! Старый трюк с гелиевым шариком. Только за это я дам тебе повисеть пару секунд, прежде чем проткну его."}},
+        {"NO_HAY_PUENTE", {"Ya no hay ningún puente por el que cruzar.", "There's no bridge left to cross.",
+                           "Já não há nenhuma ponte para atravessar.", "Il n'y a plus de pont à traverser.",
+                           "Es gibt keine Brücke mehr, über die man gehen könnte.", "Non c'è più nessun ponte da attraversare.",
+                           "Тут больше нет моста, по которому можно перейти."}},
+    });
     return texts;
 }
 
 void SF_CuartoJeffTasks::StartFriend(engine::Builder& builder) {
-    RoomKit room(builder, "CUARTO_JEFF", Texts());
-    if (!room.Open("mcVukoFennic")) return;
+    RoomKit room(builder, kScene, Texts());
+    if (!room.Begin()) return;
+    Sequence start = room.StartGame();
+    start.AddFlag("ADD_ACTIVA_CHECKZONE_JEFFPUENTE", "ACTIVA_CHECKZONE_JEFFPUENTE", "INICIO");
+    room.DelayItem().Dummy("DUMMY", "START");
+    DeclareTheCut(room);
+    DeclareTheFloating(room);
+    DeclareOntoTheBridge(room);
+    room.DelaySequenceNamed("CHECKZONE_JEFFPUENTE")
+        .ZoneCheck("CHECK_TASK", "JEFFPUENTE", "mcDangerZone_JeffPuente", "DELAY_ATRAPA_JEFFPUENTE");
+    // Every loss ends here; what it shows and sets back is declared with the restart.
+    room.DelaySequenceNamed("DELAY_JEFF_PIERDE");
+    room.SceneItems(false);
+    DeclareTheTerrain(room);
+
+    room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_JEFF");
     room.Character("mcGanadora", "GANADORA_CUARTO_JEFF", false);
-    // The near bank's way back to the room before the bridge, shown once the duck has come from there.
-    room.Exit("mcFlechaIzquierda", "CUARTO_PREVIO_JEFT", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
-    // Once crossed, the bridge's far end leads back to the trophy's bank.
-    room.Exit("mcFlechaDerecha", "CUARTO_POSTERIOR_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
-    room.HideClips({"mcGanadora", "mcFlechaIzquierda"});
+    if (room.Decor("mcPuenteJeff", Bridge))
+        for (const char* still : {"Normal", "CaidoSolo", "LanzaPelota", "JalaImanJeff", "JalaImanJeff2",
+                                  "VukoResbalaGlobo", "VukoCaeGlobo"})
+            room.NeedLabel(Bridge, still);
+    room.Decor("mcEstacasPuenteFrente", "ESTACAS_PUENTE_FRENTE");
+    if (engine::Item* target = room.Decor("mcAuxVukoPuenteGlobo", DropTarget)) DeclareTheBalloon(room, *target);
+    room.Decor("mcGanadoraIcono", Icon);
+    if (engine::Item* tapArea = room.Add("mcAuxIconoFlechaGanadora", IconTap, "W", std::string("")))
+        DeclareTheSwitch(room, *tapArea);
+    DeclareTheArrows(room);
+
+    room.HideClips({"mcGanadora", "mcAuxVukoPuenteGlobo", "mcFlechaDerecha", "mcAuxIconoFlechaGanadora",
+                    "mcGanadoraIcono", "mcFlechaIzquierda2D", "mcZonaPuente", "mcZonaCruza", "mcZonaNoCruza"});
+    room.Guides({"mcGuiaVukoReinicioGover"});
+    room.Order("RULE_PUENTE_JEFF",
+               {"ESTACAS_PUENTE_FRENTE", "FLECHA_DERECHA_CUARTO_JEFF", LeftArrow, Bridge});
 }
 
 }  // namespace rooms

@@ -62,11 +62,11 @@ void Intro(Sequence intro) {
     intro.ShowClip("MUESTRA_VUKO_SCREEN", "mcVukoAmarradoScreen", "VODEVE_GSTOP_YOUTUBER_AMARRADO")->StepFrames = 40;
     intro.HideClip("OCULTA_VUKO_SCREEN", "mcVukoAmarradoScreen", "MUESTRA_VUKO_SCREEN")->StepFrames = 20;
     engine::Task* shout = intro.Say("PANEL_2", "PANEL_2", "OCULTA_VUKO_SCREEN", Fennic);
-    shout->PanelFontSize = 20;
+    shout->EditPanel().PanelFontSize = 20;
     shout->DeltaX = 50;
     shout->StepFrames = 10;
     intro.Pose("VODEVE_GSTOP_VODEVE", Screen, "Vodeve", 0, "PANEL_2");
-    intro.Say("PANEL_6", "PANEL_6", "VODEVE_GSTOP_VODEVE", Screen)->PanelExtraWidth = 50;
+    intro.Say("PANEL_6", "PANEL_6", "VODEVE_GSTOP_VODEVE", Screen)->EditPanel().PanelExtraWidth = 50;
 
     // The rules of the game.
     LockBoth(intro, "Amargo", "AMARGO_2", "PANEL_6");
@@ -88,7 +88,7 @@ void Intro(Sequence intro) {
     intro.Fade("APAGA_VUKO_CUARTO_VODEVE", Vuko, 100, 0, 10, "PANEL_5");
     intro.Fade("APAGA_VUKO_FENNIC_CUARTO_VODEVE", Fennic, 100, 0, 10, "PANEL_5");
     engine::Task* laser = intro.Sound("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "PANEL_5");
-    laser->StopAllSounds = false;
+    laser->EditOther().StopAllSounds = false;
     laser->SoundLoops = 1;
     // Only the brother's fade holds the rest.
     const std::string faded = "APAGA_VUKO_FENNIC_CUARTO_VODEVE";
@@ -102,7 +102,8 @@ void Intro(Sequence intro) {
 
 // The intro's four conversations, each line at its speaker.
 void BuildIntroDialogs(RoomKit& room) {
-    room.Dialogue({
+    // The list named: the page's compiler stops at trying it as a chain.
+    room.Dialogue(std::vector<DialogLine>{
         {.Name = "ATRAPADOS_1", .Speaker = Screen, .Key = "ATRAPADOS_1", .Next = "ATRAPADOS_2"},
         {.Name = "ATRAPADOS_2", .Speaker = Fennic, .Key = "ATRAPADOS_2", .EndsDialog = true},
         {.Name = "ATRAPADOS_3", .Speaker = Vuko, .Key = "ATRAPADOS_3", .Next = "ATRAPADOS_4", .DeltaX = 50},
@@ -152,7 +153,7 @@ void Finale(Sequence final) {
     final.Fade("ENCIENDE_VUKO_ROBOT_CUARTO_VODEVE", Robot, 0, 100, 10, "A_CUARTO_VODEVE");
     engine::Task* laser =
         final.Sound("START_LASER_TRANSFORMA_TRANSFORMS_2", "laser_transforma_transforms", "A_CUARTO_VODEVE");
-    laser->StopAllSounds = false;
+    laser->EditOther().StopAllSounds = false;
     laser->SoundLoops = 1;
 
     // The creator smiles; the robot unties him.
@@ -272,7 +273,8 @@ void Finale(Sequence final) {
 
 // The finale's three conversations.
 void BuildFinalDialogs(RoomKit& room) {
-    room.Dialogue({
+    // The list named: the page's compiler stops at trying it as a chain.
+    room.Dialogue(std::vector<DialogLine>{
         {.Name = "FINAL_HALVARD_2", .Speaker = Vuko, .Key = "FINAL_HALVARD_2", .Next = "FINAL_HALVARD_3", .DeltaX = 50},
         {.Name = "FINAL_HALVARD_3", .Speaker = Fennic, .Key = "FINAL_HALVARD_3", .Next = "FINAL_HALVARD_4"},
         {.Name = "FINAL_HALVARD_4", .Speaker = Creator, .Key = "FINAL_HALVARD_4", .EndsDialog = true,

@@ -121,6 +121,15 @@ engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destinat
     return arrow;
 }
 
+engine::Item* RoomKit::ExitShowingWalkBlock(const std::string& clip, const std::string& destination,
+                                            const std::string& arrival, const std::string& facing,
+                                            const std::string& arrivalFacing) {
+    engine::Item* arrow = Exit(clip, destination, arrival, facing, arrivalFacing);
+    if (arrow && !arrow->Friends.empty())
+        Sequence(*this, *arrow->Friends.front()).ShowWalkBlock("MUESTRA_BLOCK_WALK", "A_" + destination);
+    return arrow;
+}
+
 Sequence RoomKit::Crouch(engine::Item& item, const std::string& gained, const std::string& facing,
                          const std::string& pose, const std::string& textKey, const std::string& infoName,
                          const std::string& faceName) {
@@ -143,6 +152,16 @@ Sequence RoomKit::CrouchPickup(engine::Item& item, const std::string& facing, co
 Sequence RoomKit::CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
                                const std::string& pose, const std::string& textKey) {
     return Crouch(item, gained, facing, pose, textKey, "CAMBIA_INFO_" + gained, "ORIENTA_" + facing);
+}
+
+Sequence RoomKit::DoorZone(const std::string& clip, const std::string& id, const std::string& guide,
+                           const std::string& facing, const std::string& pose) {
+    Sequence open = OnTap(*Add(clip, id, "W", std::string("")));
+    open.Dummy("INICIO", "START");
+    open.Hide("OCULTA_" + id, id, "INICIO");
+    open.WalkTo("CAMINAR_" + id, guide, facing, "INICIO");
+    open.Pose("ESTIRA_MANO_" + id, "CURRENT_CHARACTER", pose, 10, "CAMINAR_" + id);
+    return open;
 }
 
 engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {

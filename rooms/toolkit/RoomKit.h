@@ -107,6 +107,11 @@ public:
     // `destination`, arriving at `arrival` (a clip path in that room) facing `arrivalFacing`.
     engine::Item* Exit(const std::string& clip, const std::string& destination, const std::string& arrival,
                        const std::string& facing, const std::string& arrivalFacing);
+    // The same exit, then the new room's "mcBlockWalk" shown ("MUESTRA_BLOCK_WALK", looked up after the
+    // change), so the hero cannot walk straight back through the way he came in.
+    engine::Item* ExitShowingWalkBlock(const std::string& clip, const std::string& destination,
+                                       const std::string& arrival, const std::string& facing,
+                                       const std::string& arrivalFacing);
     // An item lying in the room that a tap picks up: walk to it, then into the inventory.
     // Its label is the text of `textKey` in every language.
     engine::Item* Pickup(const std::string& clip, const std::string& id, const std::string& textKey);
@@ -123,6 +128,12 @@ public:
     // Tasks that also follow the pose name "AGACHA_" plus the item's id as predecessor.
     Sequence CrouchPickup(engine::Item& item, const std::string& gained, const std::string& facing,
                           const std::string& pose, const std::string& textKey);
+    // A closed door's tap zone `id` on `clip` (kind "W", the empty label): a tap hides the zone at once,
+    // so the door opens only once, walks to the guide `guide` ending facing `facing` and reaches for
+    // the door with the character's `pose` for 10 frames. Steps follow the zone: "OCULTA_", "CAMINAR_"
+    // and "ESTIRA_MANO_" + id; the room opens its door after the last.
+    Sequence DoorZone(const std::string& clip, const std::string& id, const std::string& guide,
+                      const std::string& facing, const std::string& pose);
     // Decor: an item with the empty label whose clip takes no taps.
     engine::Item* Decor(const std::string& clip, const std::string& id);
     // An unlabelled item (kind "W") whose clip must have each of `labels`.

@@ -105,9 +105,9 @@ engine::Task* Sequence::OptionMenu(const std::string& name, std::initializer_lis
 engine::Task* Sequence::TimerCheck(const std::string& name, const std::string& timer, double seconds,
                                   const std::string& handler, bool ownRoomOnly) {
     engine::Task* check = Step(name, "CHECK_EVENT", "TIMER", "", "");
-    check->EnableEventName = "ACTIVA_TIMER_" + timer;
-    check->DisableEventName = "DESACTIVA_TIMER_" + timer;
-    check->PauseEventName = "PAUSA_TIMER_" + timer;
+    check->EditCheck().EnableEventName = "ACTIVA_TIMER_" + timer;
+    check->EditCheck().DisableEventName = "DESACTIVA_TIMER_" + timer;
+    check->EditCheck().PauseEventName = "PAUSA_TIMER_" + timer;
     check->TimerSeconds = seconds;
     check->FriendToLunch = engine::Value(handler);
     check->OnlyInOwnScene = ownRoomOnly;
@@ -117,9 +117,9 @@ engine::Task* Sequence::TimerCheck(const std::string& name, const std::string& t
 engine::Task* Sequence::ZoneCheck(const std::string& name, const std::string& zone, const std::string& zoneClip,
                                   const std::string& handler) {
     engine::Task* check = Step(name, "CHECK_EVENT", "HIT_CHAR", "", "");
-    check->EnableEventName = "ACTIVA_CHECKZONE_" + zone;
-    check->DisableEventName = "DESACTIVA_CHECKZONE_" + zone;
-    check->HitClipName = zoneClip;
+    check->EditCheck().EnableEventName = "ACTIVA_CHECKZONE_" + zone;
+    check->EditCheck().DisableEventName = "DESACTIVA_CHECKZONE_" + zone;
+    check->EditCheck().HitClipName = zoneClip;
     check->FriendToLunch = engine::Value(handler);
     room_.NeedClip(zoneClip);
     return check;
@@ -192,10 +192,10 @@ engine::Task* Sequence::Hide(const std::string& name, const std::string& item, c
 engine::Task* Sequence::Fade(const std::string& name, const std::string& item, double from, double to, int steps,
                              const std::string& previous) {
     engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
-    fade->AlphaMode = "TWEEN";
+    fade->EditMotion().AlphaMode = "TWEEN";
     fade->AlphaFrom = from;
     fade->AlphaTo = to;
-    fade->TweenSteps = steps;
+    fade->EditMotion().TweenSteps = steps;
     return fade;
 }
 
@@ -282,7 +282,7 @@ engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& w
     walk->TargetMovieCharacter = engine::Value(target);
     walk->MovieName = spacing;
     walk->RestoreFacing = faceEachOther;
-    walk->JumpToTarget = engine::Value(false);
+    walk->EditMotion().JumpToTarget = engine::Value(false);
     room_.NeedClip(target + "." + spacing);
     return walk;
 }
@@ -303,8 +303,8 @@ engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item,
                                const std::string& previous, const std::string& guideRoom) {
     engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
     move->ItemName = engine::Value(item);
-    move->MoveMode = "DIRECT";
-    move->GuideClipName = engine::Value(guide);
+    move->EditMotion().MoveMode = "DIRECT";
+    move->EditMotion().GuideClipName = engine::Value(guide);
     NameClip(guide, guideRoom, name);
     return move;
 }
@@ -374,16 +374,27 @@ engine::Task* Sequence::RestrictInput(const std::string& name, const InputRestri
     engine::Task* task = Step(name, "MOUSE_STATE", "DISABLED", "", previous);
     task->WalkBlocked = restriction.WalkBlocked;
     task->MenuSceneBlocked = restriction.MenuSceneBlocked;
-    task->EnabledMenuItems = restriction.EnabledMenuItems;
     task->InventoryBlocked = restriction.InventoryBlocked;
     task->SceneDragBlocked = restriction.SceneDragBlocked;
-    task->EnabledSceneDragItems = restriction.EnabledSceneDragItems;
     task->InventoryDragBlocked = restriction.InventoryDragBlocked;
+    engine::TaskCheck& lists = task->EditCheck();
+    lists.EnabledMenuItems = restriction.EnabledMenuItems;
+    lists.DisabledMenuItems = restriction.DisabledMenuItems;
+    lists.EnabledInventoryItems = restriction.EnabledInventoryItems;
+    lists.DisabledInventoryItems = restriction.DisabledInventoryItems;
+    lists.EnabledSceneDragItems = restriction.EnabledSceneDragItems;
+    lists.DisabledSceneDragItems = restriction.DisabledSceneDragItems;
+    lists.EnabledInventoryDragItems = restriction.EnabledInventoryDragItems;
+    lists.DisabledInventoryDragItems = restriction.DisabledInventoryDragItems;
     return task;
 }
 
 engine::Task* Sequence::FreeInput(const std::string& name, const std::string& previous) {
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
+}
+
+engine::Task* Sequence::BlockAllInput(const std::string& name, const std::string& previous) {
+    return Step(name, "MOUSE_STATE", "DISABLED_TOTAL", "", previous);
 }
 
 // ---- Hints and adverts
@@ -394,6 +405,10 @@ engine::Task* Sequence::ShowHintButton(const std::string& name, const std::strin
 
 engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
     return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+}
+
+engine::Task* Sequence::MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous) {
+    return Step(name, "ADD_PREVIOUS_HINT_ACTIONS", "", hint, previous);
 }
 
 engine::Task* Sequence::OfferAdvert(const std::string& previous) {
@@ -431,13 +446,13 @@ engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& pr
 
 engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
-    music->SoundName = engine::Value(sound);
+    music->EditOther().SoundName = engine::Value(sound);
     return music;
 }
 
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
-    play->SoundName = engine::Value(sound);
+    play->EditOther().SoundName = engine::Value(sound);
     return play;
 }
 

@@ -48,6 +48,14 @@ struct InputRestriction {
     bool SceneDragBlocked = false;
     std::string EnabledSceneDragItems = "";
     bool InventoryDragBlocked = false;
+    // The exceptions while a switch above is off: items that ignore taps, inventory items that can be
+    // taken only (with `InventoryBlocked`) or not, and drop targets refused.
+    std::string DisabledMenuItems = "";
+    std::string EnabledInventoryItems = "";
+    std::string DisabledInventoryItems = "";
+    std::string DisabledSceneDragItems = "";
+    std::string EnabledInventoryDragItems = "";
+    std::string DisabledInventoryDragItems = "";
 
     // No walking and no drops on the room; only `arrows` take taps; the inventory stays usable.
     static InputRestriction ArrowsOnly(const std::string& arrows) { return {true, true, arrows, false, true, "", false}; }
@@ -201,11 +209,16 @@ public:
     engine::Task* RestrictInput(const std::string& name, const InputRestriction& restriction,
                                 const std::string& previous);
     engine::Task* FreeInput(const std::string& name, const std::string& previous);
+    // "MOUSE_STATE" "DISABLED_TOTAL": no input at all, a held item let go and the inventory menu closed.
+    engine::Task* BlockAllInput(const std::string& name, const std::string& previous);
 
     // ---- Hints and adverts
     // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".
     engine::Task* ShowHintButton(const std::string& name, const std::string& previous);
     engine::Task* HideHintButton(const std::string& name, const std::string& previous);
+    // "ADD_PREVIOUS_HINT_ACTIONS": every hint listed before `hint` counts as done, for a game started
+    // partway through the story.
+    engine::Task* MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous);
     // An advert between stretches of play: "REQUEST_AD", then "DECIDE_ADS_RETURNED" starts the advert
     // "MUESTRA_ANUNCIO" ("SHOW_AD") only when one came back, else nothing. Returns the request.
     engine::Task* OfferAdvert(const std::string& previous);

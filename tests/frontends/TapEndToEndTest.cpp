@@ -85,6 +85,24 @@ TEST(TapEndToEnd, AHaltedEngineNoLongerHearsTaps) {
     EXPECT_FALSE(e.HasFlag("LLAVE_TOCADA"));
 }
 
+// A script waits through a game won on its win screen; any other halt fails it with its reason.
+TEST(TapEndToEnd, AWonGameEndsAScriptWellAndOtherHaltsFailIt) {
+    auto d = BootTapRoom();
+    ASSERT_TRUE(d && d->game());
+    d->runFrames(20);
+    engine::Engine& e = d->game()->engine();
+    std::ostringstream out;
+    frontends::ScriptRunner runner(*d, out);
+    e.HaltEngine("the game has ended");
+    e.MarkWon();
+    EXPECT_TRUE(runner.runLine("wait idle"));
+    EXPECT_TRUE(runner.runLine("wait until flag LLAVE_TOCADA false"));
+    e.HaltEngine("a test stops the game");
+    auto ran = runner.runLine("wait idle");
+    ASSERT_FALSE(ran);
+    EXPECT_NE(ran.reason().find("a test stops the game"), std::string::npos) << ran.reason();
+}
+
 TEST(TapEndToEnd, AssertFlagWithoutTheGameSaysWhy) {
     frontends::BootOptions options;
     options.demo = true;

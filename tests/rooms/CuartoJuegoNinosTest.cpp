@@ -44,12 +44,12 @@ TEST(PlayRoom, GoingBehindTheRobotRestrictsInputToTheCloseUp) {
     EXPECT_EQ(restrict->SubType, "DISABLED");
     EXPECT_TRUE(restrict->WalkBlocked);
     EXPECT_TRUE(restrict->MenuSceneBlocked);
-    EXPECT_EQ(restrict->EnabledMenuItems, "BOTON_CIERRA");
-    EXPECT_EQ(restrict->DisabledMenuItems, "");
+    EXPECT_EQ(restrict->Check().EnabledMenuItems, "BOTON_CIERRA");
+    EXPECT_EQ(restrict->Check().DisabledMenuItems, "");
     EXPECT_FALSE(restrict->InventoryBlocked);
     EXPECT_TRUE(restrict->SceneDragBlocked);
-    EXPECT_EQ(restrict->EnabledSceneDragItems, "AUX_PONE_CHIP");
-    EXPECT_EQ(restrict->DisabledSceneDragItems, "");
+    EXPECT_EQ(restrict->Check().EnabledSceneDragItems, "AUX_PONE_CHIP");
+    EXPECT_EQ(restrict->Check().DisabledSceneDragItems, "");
     EXPECT_FALSE(restrict->InventoryDragBlocked);
 }
 

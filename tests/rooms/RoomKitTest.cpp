@@ -54,7 +54,8 @@ struct KitWorld {
         key->addChild(NewClip("mcTarget"));
         engine::ClipPtr arrow = NewClip("mcFlechaDerecha");
         arrow->addChild(NewClip("mcTarget"));
-        for (const engine::ClipPtr& child : {hero, door, key, arrow, NewClip("mcGuia"), NewClip("mcWalkRange")})
+        for (const engine::ClipPtr& child :
+             {hero, door, key, arrow, NewClip("mcGuia"), NewClip("mcWalkRange"), NewClip("mcAuxPuerta")})
             room->addChild(child);
         E.Root->addChild(room);
         E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_PRUEBA", room));
@@ -131,10 +132,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         {"Fade", [](rooms::Sequence& s) { return s.Fade("APAGA", "PUERTA", 100, 0, 10, "INICIO"); }, "ITEM", "ALPHA",
          "100", [](T t) {
              EXPECT_EQ(Text(t.ItemName), "PUERTA");
-             EXPECT_EQ(t.AlphaMode, "TWEEN");
+             EXPECT_EQ(t.Motion().AlphaMode, "TWEEN");
              EXPECT_EQ(t.AlphaFrom, 100);
              EXPECT_EQ(t.AlphaTo, 0);
-             EXPECT_EQ(Text(t.TweenSteps), "10");
+             EXPECT_EQ(Text(t.Motion().TweenSteps), "10");
          },
          {}},
         {"ShowClip", [](rooms::Sequence& s) { return s.ShowClip("MUESTRA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
@@ -178,7 +179,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
              EXPECT_EQ(t.MovieName, "mcGuia");
              EXPECT_TRUE(t.RestoreFacing);
-             EXPECT_EQ(Text(t.JumpToTarget), "false");
+             EXPECT_EQ(Text(t.Motion().JumpToTarget), "false");
          },
          {{"mcHeroe.mcGuia", ""}}},
         {"WalkBesideFacingOn",
@@ -188,8 +189,8 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
         {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
          [](T t) {
-             EXPECT_EQ(t.MoveMode, "DIRECT");
-             EXPECT_EQ(Text(t.GuideClipName), "mcGuia");
+             EXPECT_EQ(t.Motion().MoveMode, "DIRECT");
+             EXPECT_EQ(Text(t.Motion().GuideClipName), "mcGuia");
          },
          {{"mcGuia", ""}}},
         {"Face", [](rooms::Sequence& s) { return s.Face("ORIENTA", "RIGHT", "INICIO", "PUERTA"); }, "POSITION", "",
@@ -244,7 +245,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "MOUSE_STATE", "DISABLED", "", [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.SceneDragBlocked);
              EXPECT_FALSE(t.InventoryBlocked || t.InventoryDragBlocked);
-             EXPECT_EQ(t.EnabledMenuItems, "FLECHA_DERECHA");
+             EXPECT_EQ(t.Check().EnabledMenuItems, "FLECHA_DERECHA");
          },
          {}},
         {"RestrictInput all",
@@ -252,17 +253,43 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "MOUSE_STATE", "DISABLED", "", [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.InventoryBlocked && t.SceneDragBlocked &&
                          t.InventoryDragBlocked);
-             EXPECT_EQ(t.EnabledMenuItems, "");
+             EXPECT_EQ(t.Check().EnabledMenuItems, "");
+         },
+         {}},
+        {"RestrictInput exceptions",
+         [](rooms::Sequence& s) {
+             rooms::InputRestriction r;
+             r.DisabledMenuItems = "PUERTA";
+             r.EnabledInventoryItems = "LLAVE_INV";
+             r.DisabledInventoryItems = "MAPA_INV";
+             r.DisabledSceneDragItems = "HEROE_CUARTO_PRUEBA";
+             r.EnabledInventoryDragItems = "LLAVE_INV;MAPA_INV";
+             r.DisabledInventoryDragItems = "PALO_INV";
+             return s.RestrictInput("BLOQUEA", r, "INICIO");
+         },
+         "MOUSE_STATE", "DISABLED", "", [](T t) {
+             EXPECT_FALSE(t.WalkBlocked || t.MenuSceneBlocked || t.InventoryBlocked || t.SceneDragBlocked ||
+                          t.InventoryDragBlocked);
+             EXPECT_EQ(t.Check().DisabledMenuItems, "PUERTA");
+             EXPECT_EQ(t.Check().EnabledInventoryItems, "LLAVE_INV");
+             EXPECT_EQ(t.Check().DisabledInventoryItems, "MAPA_INV");
+             EXPECT_EQ(t.Check().DisabledSceneDragItems, "HEROE_CUARTO_PRUEBA");
+             EXPECT_EQ(t.Check().EnabledInventoryDragItems, "LLAVE_INV;MAPA_INV");
+             EXPECT_EQ(t.Check().DisabledInventoryDragItems, "PALO_INV");
          },
          {}},
         {"FreeInput", [](rooms::Sequence& s) { return s.FreeInput("LIBERA", "INICIO"); }, "MOUSE_STATE", "ENABLED", "",
          nullptr, {}},
+        {"BlockAllInput", [](rooms::Sequence& s) { return s.BlockAllInput("BLOQUEA_TODO", "INICIO"); }, "MOUSE_STATE",
+         "DISABLED_TOTAL", "", nullptr, {}},
         {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
          "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
         {"ShowHintButton", [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
          "HINT_BUTTON", "SHOW", "", nullptr, {}},
         {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
          "HINT_BUTTON", "HIDE", "", nullptr, {}},
+        {"MarkHintsBefore", [](rooms::Sequence& s) { return s.MarkHintsBefore("PISTAS_PREVIAS", "HINT_UNO", "INICIO"); },
+         "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_UNO", nullptr, {}},
         {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
          [](T t) {
              const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
@@ -293,10 +320,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          },
          {}},  // the arrival point is named in the other room (below)
         {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
-         "Pierde", [](T t) { EXPECT_EQ(Text(t.SoundName), "Pierde"); }, {}},
+         "Pierde", [](T t) { EXPECT_EQ(Text(t.Other().SoundName), "Pierde"); }, {}},
         {"Music", [](rooms::Sequence& s) { return s.Music("MUSICA", "fondo_celda_low", "INICIO"); }, "SCENE",
          "CHANGE_MUSIC", "", [](T t) {
-             EXPECT_EQ(Text(t.SoundName), "fondo_celda_low");
+             EXPECT_EQ(Text(t.Other().SoundName), "fondo_celda_low");
              EXPECT_TRUE(t.ChangeMusicFlag && t.MusicLoop);
          },
          {}},
@@ -444,7 +471,7 @@ TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
     rooms::NamedClips().clear();
     engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
     ASSERT_NE(move, nullptr);
-    EXPECT_EQ(Text(move->GuideClipName), "mcGuiaOtro");
+    EXPECT_EQ(Text(move->Motion().GuideClipName), "mcGuiaOtro");
     ASSERT_EQ(rooms::NamedClips().size(), 1u);
     EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
     EXPECT_EQ(rooms::NamedClips().back().Path, "mcGuiaOtro");
@@ -470,6 +497,46 @@ TEST(RoomKit, AnExitWalksToTheArrowsTargetThenChangesTheScene) {
     EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{walk.ID});
 }
 
+TEST(RoomKit, AnExitMayShowTheNewRoomsWalkBlockAfterTheChange) {
+    KitWorld world;
+    engine::Item* arrow =
+        world.Room->ExitShowingWalkBlock("mcFlechaDerecha", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->Friends.size(), 1u);
+    const engine::Friend& tap = *arrow->Friends.front();
+    ASSERT_EQ(tap.Tasks.size(), 3u);
+    const engine::Task& block = *tap.Tasks[2];
+    EXPECT_EQ(block.ID, "MUESTRA_BLOCK_WALK");
+    EXPECT_EQ(block.Type, "MOVIE");
+    EXPECT_EQ(block.MovieName, "mcBlockWalk");
+    EXPECT_EQ(block.AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
+}
+
+TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
+    KitWorld world;
+    rooms::Sequence open = world.Room->DoorZone("mcAuxPuerta", "AUX_PUERTA", "mcGuia", "BACK", "Agacha");
+    const engine::Friend& tap = open.Record();
+    ASSERT_NE(tap.OwnerItem, nullptr);
+    EXPECT_EQ(tap.OwnerItem->Name, "AUX_PUERTA");
+    ASSERT_EQ(tap.Tasks.size(), 4u);
+    const engine::Task& hide = *tap.Tasks[1];
+    EXPECT_EQ(hide.ID, "OCULTA_AUX_PUERTA");
+    EXPECT_EQ(hide.SubType, "VISIBLE");
+    EXPECT_EQ(Text(hide.ItemName), "AUX_PUERTA");
+    EXPECT_EQ(hide.AndPreviousIds, std::vector<std::string>{"INICIO"});
+    const engine::Task& walk = *tap.Tasks[2];
+    EXPECT_EQ(walk.ID, "CAMINAR_AUX_PUERTA");
+    EXPECT_EQ(walk.MovieName, "mcGuia");
+    EXPECT_EQ(Text(walk.Position), "BACK");
+    EXPECT_EQ(walk.AndPreviousIds, std::vector<std::string>{"INICIO"});
+    const engine::Task& reach = *tap.Tasks[3];
+    EXPECT_EQ(reach.ID, "ESTIRA_MANO_AUX_PUERTA");
+    EXPECT_EQ(Text(reach.FrameLabel), "Agacha");
+    EXPECT_EQ(Text(reach.ItemName), "CURRENT_CHARACTER");
+    EXPECT_EQ(reach.StepFrames, 10);
+    EXPECT_EQ(reach.AndPreviousIds, std::vector<std::string>{walk.ID});
+}
+
 TEST(RoomKit, AConversationChainsItsPanelsAndReturnsTheLast) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
@@ -490,14 +557,14 @@ TEST(RoomKit, ACheckIsDeclaredOutsideTheFlowAndRegisteredOnItsRoom) {
     engine::Task* zone = delay.ZoneCheck("CHECKZONE_RIO", "RIO", "mcGuia", "DELAY_CUARTO_PRUEBA_PIERDE");
     EXPECT_EQ(timer->Type, "CHECK_EVENT");
     EXPECT_EQ(timer->SubType, "TIMER");
-    EXPECT_EQ(timer->EnableEventName, "ACTIVA_TIMER_ROBOT");
-    EXPECT_EQ(timer->DisableEventName, "DESACTIVA_TIMER_ROBOT");
-    EXPECT_EQ(timer->PauseEventName, "PAUSA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().EnableEventName, "ACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().DisableEventName, "DESACTIVA_TIMER_ROBOT");
+    EXPECT_EQ(timer->Check().PauseEventName, "PAUSA_TIMER_ROBOT");
     EXPECT_EQ(timer->TimerSeconds, 4);
     EXPECT_FALSE(timer->OnlyInOwnScene);
     EXPECT_EQ(zone->SubType, "HIT_CHAR");
-    EXPECT_EQ(zone->EnableEventName, "ACTIVA_CHECKZONE_RIO");
-    EXPECT_EQ(zone->HitClipName, "mcGuia");
+    EXPECT_EQ(zone->Check().EnableEventName, "ACTIVA_CHECKZONE_RIO");
+    EXPECT_EQ(zone->Check().HitClipName, "mcGuia");
     EXPECT_EQ(Text(zone->FriendToLunch), "DELAY_CUARTO_PRUEBA_PIERDE");
     EXPECT_EQ(world.E.FindScene("CUARTO_PRUEBA")->nSceneTasks, 2);
 }

@@ -295,8 +295,8 @@ TEST(RoomLint, EachSoundABuilderNamesIsInTheSoundList) {
     const nlohmann::json list = nlohmann::json::parse(file, nullptr, true, true);
     ASSERT_TRUE(list.contains("sounds")) << path << " has no \"sounds\"";
     ForEachTask(world.E, [&](engine::Item&, engine::Task& task) {
-        if (!task.SoundName.IsSet()) return;
-        const std::string name = task.SoundName.ToText();
+        if (!task.Other().SoundName.IsSet()) return;
+        const std::string name = task.Other().SoundName.ToText();
         if (name.empty()) return;
         EXPECT_TRUE(list["sounds"].contains(name)) << task.Where() << " names sound \"" << name << "\", which "
                                                    << path << " lacks";

@@ -59,14 +59,16 @@ TEST(BeginGame, OnThePreloaderShowsThePreloaderOnce) {
     EXPECT_TRUE(w.Shell->PreloaderShown);
 }
 
-TEST(BeginGame, OnThePreloaderWithoutAdvertsPlaysTheTimelineOn) {
+TEST(BeginGame, OnThePreloaderWithoutAdvertsPlaysTheTimelineOnUndimmed) {
     ShellWorld w;
     w.Root->gotoAndStop(1);
+    w.Root->setAlpha(0.3);  // the preloader's dimming
     w.E.AdsEnabled = false;
     w.E.ShowingAd = true;
     w.Shell->BeginGame();
     EXPECT_FALSE(w.E.ShowingAd);
     EXPECT_TRUE(w.Root->isPlaying());
+    EXPECT_EQ(w.Root->alpha(), 1);
 }
 
 TEST(BrandDomain, KelvoryAndWrenlocksShareTheFirstDomain) {

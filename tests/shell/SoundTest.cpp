@@ -9,7 +9,7 @@ using shelltest::ShellRoomWorld;
 
 engine::Task* SoundTask(ShellRoomWorld& world, const std::string& id, const std::string& subtype) {
     engine::Task* task = world.Sequence->AddAction(id, "SOUND", subtype, "", "START");
-    task->SoundName = "sndPuerta";
+    task->EditOther().SoundName = "sndPuerta";
     return task;
 }
 

@@ -29,6 +29,22 @@ TEST(InitEngine, HidesTheAdvertBackgroundAndThePreloaderOfThePhoneApp) {
     EXPECT_FALSE(preloader->visible());
 }
 
+TEST(InitEngine, TheFirefoxParameterMarksTheShellOnlyInABrowserBuild) {
+    struct Case {
+        bool webBuild;
+        const char* firefox;  // null: no parameter
+        bool marked;
+    };
+    const Case cases[] = {{true, "1", true}, {true, "0", false}, {true, nullptr, false}, {false, "1", false}};
+    for (const Case& c : cases) {
+        ShellWorld w;
+        w.Shell->Config().IsWebBuild = c.webBuild;
+        if (c.firefox) w.Platform->parameters.set("Firefox", c.firefox);
+        w.Shell->InitEngine();
+        EXPECT_EQ(w.Shell->ShellMarkerFlag, c.marked) << c.webBuild << " " << (c.firefox ? c.firefox : "-");
+    }
+}
+
 TEST(Reachability, TheNetworkFlagFollowsEveryChange) {
     ShellWorld w;
     w.E.NetworkAvailable = true;

@@ -51,7 +51,7 @@ struct WalkWorld {
         c.WalkTask = Sequence->AddAction("walk_" + name, "WALK", "", engine::Value(""), "");
         c.WalkTask->State = 1;
         c.WalkTask->pRefreshTerrain = false;  // done at once, no grid re-stamp to wait for
-        if (!polarity.empty()) c.WalkTask->Polarity = engine::Value(polarity);
+        if (!polarity.empty()) c.WalkTask->EditMotion().Polarity = engine::Value(polarity);
         E.AddWalkingMovieCharacter(&c);
         return c;
     }

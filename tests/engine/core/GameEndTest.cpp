@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreWorld.h"
+#include "platform/display/TextField.h"
 
 using namespace coretest;
 
@@ -62,7 +63,39 @@ TEST_F(GameEnd, EndGameScoresHaltsAndShowsTheEndFrame) {
         EXPECT_EQ(w.Log.Has("StopAllSounds"), stopSounds);
         EXPECT_EQ(w.Root->currentFrame(), 9);
         EXPECT_EQ(w.Audio->currentFrame(), 2);  // not at full volume
+        // Won on its win screen: the halt made for it is no failure.
+        EXPECT_TRUE(w.Engine.Won());
+        EXPECT_EQ(w.Engine.HaltReasons().size(), 1u);
+        EXPECT_TRUE(w.Engine.FailedHalts().empty());
     }
+}
+
+TEST_F(GameEnd, TheWinScreenShowsTheScoreInFrontOfEverything) {
+    W.StartPlaying();
+    auto score = std::make_shared<platform::TextField>();
+    score->setName("Puntaje");
+    W.Root->addChildAt(score, 0);
+    engine::ClipPtr card = std::make_shared<platform::Clip>(1);
+    card->setName("mcFinal");
+    W.Root->addChildAt(card, 0);
+    E.EndFrame = "Ganaste";
+    E.NewVersion2 = 22500;
+    W.Core->EndGame();
+    EXPECT_EQ(score->text(), "133333");
+    const int last = W.Root->numChildren() - 1;
+    EXPECT_EQ(W.Root->getChildIndex(score.get()), last);
+    EXPECT_EQ(W.Root->getChildIndex(card.get()), last - 1);
+}
+
+TEST_F(GameEnd, HaltsBeforeOrAfterTheWinStillFail) {
+    W.StartPlaying();
+    E.HaltEngine("a broken declaration");
+    E.EndFrame = "Ganaste";
+    W.Core->EndGame();
+    E.HaltEngine("a later fault");
+    EXPECT_TRUE(E.Won());
+    EXPECT_EQ(E.HaltReasons().size(), 3u);
+    EXPECT_EQ(E.FailedHalts(), (std::vector<std::string>{"a broken declaration", "a later fault"}));
 }
 
 TEST_F(GameEnd, AMissingEndFrameIsTracedAfterTheHalt) {
@@ -71,6 +104,9 @@ TEST_F(GameEnd, AMissingEndFrameIsTracedAfterTheHalt) {
     W.Core->EndGame();
     EXPECT_TRUE(E.GameOver);
     EXPECT_TRUE(W.Traced("no end frame \"NoSuchLabel\""));
+    // The game never reached its win screen: its halt is a failure.
+    EXPECT_FALSE(E.Won());
+    EXPECT_EQ(E.FailedHalts().size(), 1u);
 }
 
 TEST_F(GameEnd, AfterAHaltTapsAreDeadButTheMenuOpens) {

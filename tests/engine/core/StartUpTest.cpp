@@ -380,3 +380,18 @@ TEST(EngineStart, HidesTheScreenWindowsStopsThemAndEmptiesTheCodePad) {
     for (const auto& clip : {pad, lost, screen}) EXPECT_FALSE(clip->isPlaying()) << clip->name();
     EXPECT_EQ(entry->text(), "");
 }
+
+// ---- The page's language in a browser build
+
+TEST(LanguageChoice, InABrowserThePagesLanguageStandsForTheDevices) {
+    for (bool webBuild : {true, false}) {
+        MainConfig config;
+        config.IsWebBuild = webBuild;
+        config.IsMobileApp = !webBuild;
+        StartWorld w(config);
+        w.Platform->parameters.set("Language", "Frances");
+        w.Game->RunFrameScript(1);
+        // The installed app keeps the device's language and ignores the page's.
+        EXPECT_EQ(w.Game->Config.SystemLanguage == "Frances", webBuild) << w.Game->Config.SystemLanguage;
+    }
+}

@@ -177,12 +177,12 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
     ModelWorld world;
     auto* f = world.Sequence;
     engine::Task* delay = f->AddAction("D", "DELAY", "", "2", "START");
-    EXPECT_EQ(delay->DelayTicks, engine::Value(30));
+    EXPECT_EQ(delay->Other().DelayTicks, engine::Value(30));
     EXPECT_TRUE(delay->FriendToLunch.IsUnset());
 
     engine::Task* panel = f->AddAction("P", "PANEL", "0", "Hola", "D");
-    EXPECT_EQ(panel->PanelText, engine::Value("Hola"));
-    EXPECT_EQ(panel->PanelDuration, engine::Value("0"));
+    EXPECT_EQ(panel->Panel().PanelText, engine::Value("Hola"));
+    EXPECT_EQ(panel->Panel().PanelDuration, engine::Value("0"));
     EXPECT_EQ(panel->nMessages, 1);
     EXPECT_EQ(panel->Messages[1], "Hola");
     EXPECT_TRUE(panel->UnblockMouseOnStart);
@@ -191,23 +191,23 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
     EXPECT_EQ(pos->Position, engine::Value("LEFT"));
 
     engine::Task* xfiles = f->AddAction("X", "XFILESTEXT", "", "Texto", "O");
-    EXPECT_EQ(xfiles->XFilesText, engine::Value("Texto"));
-    EXPECT_EQ(xfiles->XFilesHoldFrames, engine::Value(40));
+    EXPECT_EQ(xfiles->Panel().XFilesText, engine::Value("Texto"));
+    EXPECT_EQ(xfiles->Panel().XFilesHoldFrames, engine::Value(40));
     EXPECT_EQ(xfiles->DeltaAlpha, engine::Value(10));
 
     engine::Task* info = f->AddAction("I", "ITEM", "INFO", "Una llave", "X");
     EXPECT_EQ(info->Messages[1], "Una llave");
-    EXPECT_EQ(info->ItemSubType, engine::Value("INFO"));
-    EXPECT_EQ(info->ItemValue, engine::Value("Una llave"));
+    EXPECT_EQ(info->Other().ItemSubType, engine::Value("INFO"));
+    EXPECT_EQ(info->Other().ItemValue, engine::Value("Una llave"));
 
     engine::Task* polar = f->AddAction("Q", "ITEM", "ORIENTATION", "NEGATIVE", "I");
-    EXPECT_EQ(polar->Polarity, engine::Value("NEGATIVE"));
+    EXPECT_EQ(polar->Motion().Polarity, engine::Value("NEGATIVE"));
 
     engine::Task* walkAlias = f->AddAction("C", "CHARACTER", "ACTIVATE", "mcZarodod", "Q");
     EXPECT_EQ(walkAlias->CharacterMovieName, engine::Value("mcZarodod"));
 
     engine::Task* finish = f->AddAction("F", "CHANGE_SCENE", "", "Ganaste", "C");
-    EXPECT_EQ(finish->EndFrame, engine::Value("Ganaste"));
+    EXPECT_EQ(finish->Other().EndFrame, engine::Value("Ganaste"));
 
     for (engine::Task* t : {delay, panel, pos, xfiles, info, polar, walkAlias, finish}) {
         EXPECT_EQ(t->SceneName, t->val) << t->ID;
@@ -252,6 +252,39 @@ TEST(TaskAccessors, AssigningRecordsThatABuilderChose) {
     task->RefreshTerrain(false);
     EXPECT_FALSE(task->RefreshTerrain());
     EXPECT_EQ(task->RefreshTerrainState, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A task reads the defaults of its side records without making them; a type that writes none
+// makes none, and what a builder writes stays.
+TEST(TaskSideRecords, MadeOnlyByTheTypesThatWriteThem) {
+    struct Case {
+        const char* type;
+        const char* subtype;
+        int made;
+    };
+    const Case cases[] = {{"DUMMY", "", 0}, {"CHECK_EVENT", "AFTER_PERFORM", 0}, {"WALK", "", 0},
+                          {"PANEL", "3", 1}, {"DELAY", "", 1},                   {"MOUSE_STATE", "BLOCKED", 1}};
+    ModelWorld world;
+    std::string previous = "START";
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = "T" + std::to_string(++n);
+        engine::Task* task = world.Sequence->AddAction(id, c.type, c.subtype, "2", previous);
+        previous = id;
+        EXPECT_EQ(task->SideRecordsMade(), c.made) << c.type;
+        EXPECT_EQ(task->Panel().PanelSide, "none") << c.type;
+        EXPECT_EQ(task->Motion().MoveMode, "DIRECT") << c.type;
+        EXPECT_EQ(task->Other().EndScene, "Scene 2") << c.type;
+        EXPECT_EQ(task->SideRecordsMade(), c.made) << c.type;
+    }
+    engine::Task* mouse = world.Sequence->Tasks.back();
+    mouse->EditMotion().MoveMode = "TWEEN";
+    EXPECT_EQ(mouse->Motion().MoveMode, "TWEEN");
+    EXPECT_EQ(mouse->SideRecordsMade(), 2);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(SequencePreparation, EventCheckWithoutTargetIsAimedAtItsOwnItemAndArmsItsFl
     engine::Task* delay = world.Sequence->AddAction("C2", "CHECK_EVENT", "TIMER", "", "");
     delay->ItemName = "CURRENT_DELAY";
     delay->AutoStart = true;
-    delay->EnableEventName = "ACTIVA_RELOJ";
+    delay->EditCheck().EnableEventName = "ACTIVA_RELOJ";
     engine::Task* aimed = world.Sequence->AddAction("C3", "CHECK_EVENT", "TIMER", "", "");
     aimed->ItemName = "ROCA";
 
@@ -148,7 +148,7 @@ TEST(SequencePreparation, EventCheckWithoutTargetIsAimedAtItsOwnItemAndArmsItsFl
     EXPECT_EQ(delay->ItemName, engine::Value("PATO"));
     EXPECT_EQ(aimed->ItemName, engine::Value("ROCA"));
     EXPECT_TRUE(world.Engine.HasFlag("ACTIVA_RELOJ"));
-    EXPECT_FALSE(empty->CurDelayNames.has_value());
+    EXPECT_FALSE(empty->Check().CurDelayNames.has_value());
 }
 
 TEST(SequencePreparation, HitZoneIsHiddenOrHaltsWhenMissing) {
@@ -160,12 +160,12 @@ TEST(SequencePreparation, HitZoneIsHiddenOrHaltsWhenMissing) {
     world.Laguna->Clip = sceneClip;
 
     engine::Task* hit = world.Sequence->AddAction("H", "CHECK_EVENT", "HIT_CHAR", "", "");
-    hit->HitClipName = "mcDangerZone_Soldados";
+    hit->EditCheck().HitClipName = "mcDangerZone_Soldados";
     world.Sequence->PrepareActions();
     EXPECT_FALSE(zone->visible());
     EXPECT_FALSE(world.Engine.GameOver);
 
-    hit->HitClipName = "mcNoHay";
+    hit->EditCheck().HitClipName = "mcNoHay";
     world.Sequence->PrepareActions();
     EXPECT_TRUE(world.Engine.GameOver);
     ASSERT_EQ(world.Engine.HaltReasons().size(), 1u);

@@ -161,6 +161,31 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// Where the id and the clip name each belong to an earlier item, the refusal names the earlier one.
+TEST(AddItem, RefusalNamesTheFirstItemItCollidesWith) {
+    struct Case {
+        const char* firstId;
+        const char* firstClip;
+        const char* secondId;
+        const char* secondClip;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"PATO", "mcPato", "OCA", "mcOca", "the id is already declared in room CUARTO_LAGUNA"},
+        {"OCA", "mcOca", "PATO", "mcPato", "its clip mcOca already belongs to item OCA"},
+    };
+    for (const Case& c : cases) {
+        RoomWorld world;
+        AddChild(world.LagunaClip, "mcOca");
+        world.Builder.AddItem(c.firstClip, c.firstId, "W");
+        world.Builder.AddItem(c.secondClip, c.secondId, "W");
+        engine::Item* refused = world.Builder.AddItem("mcOca", "PATO", "W");
+        ASSERT_NE(refused, nullptr);
+        EXPECT_TRUE(refused->Inert);
+        EXPECT_TRUE(world.Traced(c.reason)) << c.reason;
+    }
+}
+
 TEST(AddItem, RefusalNamesTheRoomAndTheIdAndLeavesHarmlessStandIns) {
     RoomWorld world;
     world.Builder.AddItem("mcPato", "PATO", "W");
@@ -174,7 +199,7 @@ TEST(AddItem, RefusalNamesTheRoomAndTheIdAndLeavesHarmlessStandIns) {
     ASSERT_NE(sequence, nullptr);
     engine::Task* task = sequence->AddAction("HABLA", "PANEL", "", "Hola", "START");
     ASSERT_NE(task, nullptr);
-    task->SoundName = "sndPato";
+    task->EditOther().SoundName = "sndPato";
     EXPECT_EQ(world.Engine.nFriends, friends);
     EXPECT_EQ(world.Engine.nTasks, tasks);
     EXPECT_EQ(world.Engine.TaskIdList.find("HABLA"), std::string::npos);

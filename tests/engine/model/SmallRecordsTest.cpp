@@ -38,8 +38,8 @@ TEST(ItemFamily, AFamilyWithoutItemsCountsAsComplete) {
 
 TEST(ItemFamily, TheLoaderPassRegistersItemsWithAFamilyName) {
     ModelWorld world;
-    world.AddItem("PLUMA_1")->FamilyName = "PLUMAS";
-    world.AddItem("PLUMA_2")->FamilyName = "PLUMAS";
+    world.AddItem("PLUMA_1")->EditExtras().FamilyName = "PLUMAS";
+    world.AddItem("PLUMA_2")->EditExtras().FamilyName = "PLUMAS";
     world.Engine.LinkCombinationsPass();
     engine::ItemFamily* feathers = engine::FindItemFamily(world.Engine, "PLUMAS");
     ASSERT_NE(feathers, nullptr);

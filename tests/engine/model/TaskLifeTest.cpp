@@ -89,7 +89,7 @@ TEST(TaskStart, MouseSwitchesUnblockThenBlock) {
     EXPECT_FALSE(world.Engine.MouseBlocked);
     engine::Task* guarded = world.Add("G", "DUMMY", "P");
     guarded->BlockMouseOnStart = true;
-    guarded->MouseStartGuard = true;
+    guarded->EditCheck().MouseStartGuard = true;
     guarded->Start();
     EXPECT_FALSE(world.Engine.MouseBlocked);
 }
@@ -276,7 +276,7 @@ TEST(TaskTimer, StartShowsTheCountdownAndCancelStopsIt) {
     field->setName("txtTimer");
     display->addChild(field);
     engine::Task* timer = world.Add("T", "CHECK_EVENT", "", "TIMER");
-    timer->mcTimer = display;
+    timer->EditCheck().mcTimer = display;
     timer->TimerSeconds = 75;
     timer->StartTimer();
     EXPECT_EQ(timer->TimerState, "E");
@@ -293,7 +293,7 @@ TEST(TaskTimer, StartShowsTheCountdownAndCancelStopsIt) {
 TEST(TaskSound, WithoutAudioTheSoundCompletesAndWaitsItsExtraFrames) {
     TaskLifeWorld world;
     engine::Task* sound = world.Add("S", "SOUND", "START", "SINCRONO");
-    sound->SoundName = "sndPuerta";
+    sound->EditOther().SoundName = "sndPuerta";
     sound->ExtraEndFrames = 5;
     sound->Start();
     EXPECT_EQ(sound->WaitFramesAtEnd, 5);
@@ -304,7 +304,7 @@ TEST(TaskSound, SynchronousSoundEndsWithItsChannel) {
     TaskLifeWorld world;
     world.Engine.PCHasAudio = true;
     engine::Task* sound = world.Add("S", "SOUND", "START", "SINCRONO");
-    sound->SoundName = "sndPuerta";
+    sound->EditOther().SoundName = "sndPuerta";
     sound->Start();
     EXPECT_EQ(sound->State, 1);
     ASSERT_TRUE(sound->SoundChannel);
@@ -318,7 +318,7 @@ TEST(TaskSound, CheckSoundStallEndsAStuckOrMissingSound) {
     TaskLifeWorld world;
     world.Engine.PCHasAudio = true;
     engine::Task* stuck = world.Add("S", "SOUND", "START", "SINCRONO");
-    stuck->SoundName = "sndLago";
+    stuck->EditOther().SoundName = "sndLago";
     stuck->Start();
     for (int n = 0; n < 51; ++n) stuck->CheckSoundStall();  // the clock stands still
     EXPECT_EQ(stuck->State, 1);
@@ -327,7 +327,7 @@ TEST(TaskSound, CheckSoundStallEndsAStuckOrMissingSound) {
     EXPECT_FALSE(stuck->SoundChannel);
 
     engine::Task* moving = world.Add("M", "SOUND", "S", "SINCRONO");
-    moving->SoundName = "sndLago";
+    moving->EditOther().SoundName = "sndLago";
     moving->Start();
     for (int n = 0; n < 60; ++n) {
         world.Clock.advance(10);
@@ -346,8 +346,8 @@ TEST(TaskSound, StopMatchesEveryPlayingTaskOfThatName) {
     engine::Task* second = world.Add("B", "SOUND", "A", "SINCRONO");
     engine::Task* other = world.Add("C", "SOUND", "B", "SINCRONO");
     engine::Task* stop = world.Add("D", "SOUND", "C", "STOP");
-    first->SoundName = second->SoundName = stop->SoundName = "sndLago";
-    other->SoundName = "sndPuerta";
+    first->EditOther().SoundName = second->EditOther().SoundName = stop->EditOther().SoundName = "sndLago";
+    other->EditOther().SoundName = "sndPuerta";
     first->Start();
     second->Start();
     other->Start();
@@ -377,8 +377,8 @@ TEST(ProgressFlags, SetTwiceStoresOnceAndClearRemoves) {
 TEST(ProgressFlags, AFlagAnEventCheckTakesIsNotStored) {
     TaskLifeWorld world;
     engine::Task* check = world.Add("C", "CHECK_EVENT", "", "HIT_CHAR");
-    check->EnableEventName = "ARMAR_TRAMPA";
-    check->DisableEventName = "DESARMAR_TRAMPA";
+    check->EditCheck().EnableEventName = "ARMAR_TRAMPA";
+    check->EditCheck().DisableEventName = "DESARMAR_TRAMPA";
     world.Engine.TaskScenes.Put(++world.Engine.nTaskScenes, world.Laguna);
     world.Engine.SetFlag("ARMAR_TRAMPA");
     EXPECT_TRUE(check->HasEnableAction);

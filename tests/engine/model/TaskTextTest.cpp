@@ -21,7 +21,7 @@ TEST_P(TextByLanguage, PanelTextIsTheTranslationOfTheCurrentLanguage) {
     engine::Task* panel = world.Sequence->AddAction("P", "PANEL", "0", "Hola", "START");
     for (const char* t : kTranslations) panel->AddMessages(t);
 
-    EXPECT_EQ(panel->PanelText, engine::Value(GetParam().expected)) << "language " << GetParam().languageIndex;
+    EXPECT_EQ(panel->Panel().PanelText, engine::Value(GetParam().expected)) << "language " << GetParam().languageIndex;
     EXPECT_EQ(panel->nMessages, 7);
     EXPECT_EQ(panel->Messages[1], "Hola");
     EXPECT_EQ(panel->Messages[3], "Ola");
@@ -32,7 +32,7 @@ TEST_P(TextByLanguage, XFilesTextFollowsTheSameRule) {
     world.Engine.LanguageIndex = GetParam().languageIndex;
     engine::Task* text = world.Sequence->AddAction("X", "XFILESTEXT", "", "Hola", "START");
     for (const char* t : kTranslations) text->AddMessages(t);
-    EXPECT_EQ(text->XFilesText, engine::Value(GetParam().expected));
+    EXPECT_EQ(text->Panel().XFilesText, engine::Value(GetParam().expected));
 }
 
 TEST_P(TextByLanguage, OptionTextFollowsTheSameRule) {
@@ -59,7 +59,7 @@ TEST(TaskTexts, OtherTypesKeepTheirTextsButChangeNoCurrentText) {
     engine::Task* info = world.Sequence->AddAction("I", "ITEM", "INFO", "Llave", "START");
     info->AddMessages("Key");
     EXPECT_EQ(info->Messages[2], "Key");
-    EXPECT_TRUE(info->PanelText.IsUnset());
+    EXPECT_TRUE(info->Panel().PanelText.IsUnset());
 }
 
 TEST(TaskRows, ConditionRowsAreZeroBasedAndOptionsOneBased) {
@@ -91,21 +91,21 @@ TEST(TaskLists, DelayListIsSplitOnceAndTakenOnlyWhenEmpty) {
     ModelWorld world;
     engine::Task* check = world.Sequence->AddAction("C", "CHECK_EVENT", "TIMER", "", "");
     check->SetCurDelayList("PERSIGUE;ATRAPA");
-    ASSERT_TRUE(check->CurDelayNames.has_value());
-    EXPECT_EQ(*check->CurDelayNames, (std::vector<std::string>{"PERSIGUE", "ATRAPA"}));
+    ASSERT_TRUE(check->Check().CurDelayNames.has_value());
+    EXPECT_EQ(*check->Check().CurDelayNames, (std::vector<std::string>{"PERSIGUE", "ATRAPA"}));
 
     check->SetItemList("");
-    EXPECT_EQ(check->ItemList, "");
-    EXPECT_FALSE(check->ItemNames.has_value());
+    EXPECT_EQ(check->Check().ItemList, "");
+    EXPECT_FALSE(check->Check().ItemNames.has_value());
 
     // A second call keeps the first text and, finding the list split, unsets it.
     check->SetCurDelayList("OTRA");
-    EXPECT_EQ(check->CurDelayList, "PERSIGUE;ATRAPA");
-    EXPECT_FALSE(check->CurDelayNames.has_value());
+    EXPECT_EQ(check->Check().CurDelayList, "PERSIGUE;ATRAPA");
+    EXPECT_FALSE(check->Check().CurDelayNames.has_value());
 
     check->SetAllowedSequenceNames("A;B");
     check->SetAllowedSequenceNames("C");
-    EXPECT_EQ(check->AllowedSequenceNames, "C");
+    EXPECT_EQ(check->Check().AllowedSequenceNames, "C");
 }
 
 }  // namespace

@@ -50,6 +50,17 @@ TEST(FileLayerTest, WriteCreatesTheFileAndItsMarkerAndReplacesBoth) {
     EXPECT_EQ(w.Save->ReadTextFile(w.Engine.SlotDirectory, "Engine.txt"), "second");
 }
 
+// A marker in place is not written again: a second write of the file is one change to storage.
+TEST(FileLayerTest, MarkerInPlaceIsNotWrittenAgain) {
+    StorageWorld w;
+    w.Save->WriteTextFile(w.Engine.SlotDirectory, "Engine.txt", "first");
+    const int steps = w.Failing.Steps;
+    w.Save->WriteTextFile(w.Engine.SlotDirectory, "Engine.txt", "second");
+    EXPECT_EQ(w.Failing.Steps, steps + 1);
+    EXPECT_EQ(w.Read(w.Slot("Engine.txt")), "second");
+    EXPECT_EQ(w.Read(w.Slot("Engine_nocomp.txt")), "YES");
+}
+
 TEST(FileLayerTest, MarkerIsWrittenBeforeTheFileItMarks) {
     StorageWorld w;
     w.Failing.FailAt = w.Failing.Steps + 2;
@@ -269,7 +280,8 @@ TEST(SlotPackTest, SaveInterruptedAtEveryStepLeavesASlotThatReadsWhole) {
         w.Save->Pack.Clear();
         w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Engine.txt", "new");
         platform::Status written = w.Save->WritePack();
-        bool packWritten = k != 3 && k != 4;  // steps 3 and 4 are the pack's marker and file
+        // Step 3 is the pack's file: its marker is there from the first save, so it is not written again.
+        bool packWritten = k != 3;
         EXPECT_EQ(written.ok(), packWritten) << k;
 
         // The next run.

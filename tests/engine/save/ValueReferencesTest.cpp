@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../model/RoomWorld.h"
+#include "engine/model/ItemIndex.h"
 #include "engine/save/SaveService.h"
 #include "engine/save/ValueReferences.h"
 
@@ -106,6 +108,26 @@ TEST(ItemIndex, EntriesAreRightAlignedInFourCharacters) {
     EXPECT_EQ(engine::FindItemIndex(text, "MIL"), 1234);
     EXPECT_EQ(engine::FindItemIndex(text, "GRANDE"), 12345);
     EXPECT_EQ(engine::FindItemIndex(text, "OTRO"), -1);
+}
+
+// The map beside the index text answers as the scan of the text does, while the text grows entry by
+// entry, when it starts over shorter, and for texts not laid out as entries.
+TEST(ItemIndex, MapAnswersAsTheScanOfTheText) {
+    const std::vector<std::vector<std::string>> growingTexts = {
+        {"", "|", "|UNO|   1@|", "|UNO|   1@|MIL|1234@|", "|UNO|   1@|MIL|1234@|UNO|   7@|GRANDE|12345@|",
+         "|UNO|   1@|MIL|1234@|UNO|   7@|GRANDE|12345@|ENORME|99999999999@|MAL|  x2@|", "|OTRO|   3@|"},
+        {"|A|   1@|", "|A|   1@|B|C|   2@|", "|A|   1@|B|C|   2@|D|   4@|"},
+        {"X|   1@|Y|   2@|"},
+        {"|A|   1@", "|A|   1@|"},
+    };
+    const std::vector<std::string> ids = {"UNO", "MIL", "GRANDE", "ENORME", "MAL", "OTRO", "A",  "B",
+                                          "C",   "D",   "B|C",    "X",      "Y",   "",     "   1@", "1@|MIL"};
+    for (const auto& texts : growingTexts) {
+        engine::ItemIndexMap map;
+        for (const std::string& text : texts)
+            for (const std::string& id : ids)
+                EXPECT_EQ(map.Find(text, id), engine::FindItemIndex(text, id)) << "text " << text << ", id " << id;
+    }
 }
 
 TEST(ItemIndex, LeavesOutStartItemsAndLaterItems) {

@@ -73,7 +73,7 @@ TEST(SortRules, AddItemResolvesTheSortDelegate) {
     SceneWorld w;
     engine::Item* table = w.AddProp("MESA", 0, 0, 10, 10);
     engine::Item* cloth = w.AddProp("MANTEL", 0, 0, 10, 10);
-    cloth->SortDelegateName = "MESA";
+    cloth->EditExtras().SortDelegateName = "MESA";
     engine::SortRule* rule = w.Room->AddSortRule("RULE");
     rule->AddItem("MANTEL");
     EXPECT_EQ(cloth->SortDelegate, table);

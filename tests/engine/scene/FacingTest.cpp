@@ -99,9 +99,9 @@ struct VerbWorld {
         engine::Friend* sequence = Chest->AddSequence("mouse_cofre", "", "");
         sequence->TargetItem = Chest;
         MenuTask = sequence->AddAction("MENU", "MENUSCENE", "", engine::Value(""), "");
-        MenuTask->MouthTask = "HABLAR";
-        MenuTask->EyeTask = "MIRAR";
-        MenuTask->HandTask = "NO_SUCH_TASK";
+        MenuTask->EditPanel().MouthTask = "HABLAR";
+        MenuTask->EditPanel().EyeTask = "MIRAR";
+        MenuTask->EditPanel().HandTask = "NO_SUCH_TASK";
         Talk = sequence->AddAction("HABLAR", "DUMMY", "", engine::Value(""), "");
         Look = sequence->AddAction("MIRAR", "DUMMY", "", engine::Value(""), "");
         e.Handlers().Register("DUMMY", [](engine::Task& t) { t.Complete(); });

@@ -189,7 +189,7 @@ TEST(InFront, NoFrontPartsIsBehind) {
 TEST(InFront, DelegateAnswersAndAMissingOneHalts) {
     FrontWorld w;
     engine::Item* cloth = w.AddProp("MANTEL", 0, 0, 30, 5);
-    cloth->SortDelegateName = "MESA";
+    cloth->EditExtras().SortDelegateName = "MESA";
     cloth->SortDelegate = w.Mesa;
     engine::Item* hero = w.AddCharacter("HERO", 26, 48);
     hero->UpdateGraphRect();

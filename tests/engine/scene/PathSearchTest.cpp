@@ -184,7 +184,7 @@ TEST(BeginWalk, CharacterWalksCellCentresFromTheLastPoint) {
     w.Engine.curScene = w.Room;
     engine::MovieCharacter walker(w.Engine, "mcHero");
     engine::Task task(w.Engine, "T1", "WALK", "MOUSE", engine::Value(), nullptr, "");
-    task.PlaySpeed = "NORMAL";
+    task.EditOther().PlaySpeed = "NORMAL";
     walker.WalkTask = &task;
     w.Engine.StartRow = 0;
     w.Engine.StartCol = 0;

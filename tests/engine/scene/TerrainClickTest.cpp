@@ -70,7 +70,7 @@ TEST_P(ExitArrowRule, DecidesWhetherTheWalkJumps) {
     if (std::string(c.extraSubtype) != "") sequence.AddAction("I1", "INVENTORY", c.extraSubtype, engine::Value(), "W1");
     EXPECT_EQ(engine::ResolveJumpToTarget(*walk), c.jumps);
     // The decision is kept for the task's later runs.
-    EXPECT_EQ(walk->JumpToTarget.IsSet(), c.jumps);
+    EXPECT_EQ(walk->Motion().JumpToTarget.IsSet(), c.jumps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,15 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExitArrowRule, SetJumpToTargetWins) {
     ClickWorld w;
-    w.Walk->JumpToTarget = false;
+    w.Walk->EditMotion().JumpToTarget = false;
     EXPECT_FALSE(engine::ResolveJumpToTarget(*w.Walk));
-    w.Walk->JumpToTarget = true;
+    w.Walk->EditMotion().JumpToTarget = true;
     EXPECT_TRUE(engine::ResolveJumpToTarget(*w.Walk));
 }
 
 TEST(TerrainClick, JumpPlacesWalkerAndClearsWalkTask) {
     ClickWorld w;
-    w.Walk->JumpToTarget = true;
+    w.Walk->EditMotion().JumpToTarget = true;
     EXPECT_TRUE(engine::ProcessTerrainClick(w.Engine, 40, 30, w.Walker));
     EXPECT_DOUBLE_EQ(w.Walker.CurMovie->x(), 40);
     EXPECT_DOUBLE_EQ(w.Walker.CurMovie->y(), 30);

@@ -91,7 +91,7 @@ TEST_F(EndTasks, EmptyEndFieldsMeanTheDefaults) {
         E.GameOver = false;
         E.Root->gotoAndStop(1);
         engine::Task* finish = Add("FINISH_GAME", "", engine::Value(c.value));
-        finish->EndScene = c.scene;
+        finish->EditOther().EndScene = c.scene;
         Run(finish);
         EXPECT_EQ(E.EndFrame, "Ganaste") << c.value << "/" << c.scene;
         EXPECT_EQ(E.Root->currentFrame(), c.frame) << c.value << "/" << c.scene;
@@ -100,8 +100,8 @@ TEST_F(EndTasks, EmptyEndFieldsMeanTheDefaults) {
 
 TEST_F(EndTasks, FinishGameCanKeepTheSoundsAndSetTheFinalMusic) {
     engine::Task* finish = Add("FINISH_GAME", "", engine::Value("Ganaste"));
-    finish->StopAllSounds = false;
-    finish->ShowEndOnFinish = false;
+    finish->EditOther().StopAllSounds = false;
+    finish->EditOther().ShowEndOnFinish = false;
     Run(finish);
     EXPECT_EQ(Shell->SoundStops, 0);
     EXPECT_FALSE(E.PlayFinalMusic);
@@ -144,7 +144,7 @@ TEST_F(EndTasks, AlignCopiesTheAxesItNames) {
         E.CheckVisibilityEnterFrame = false;
         engine::Task* align = Add("ALIGN", c.subtype);
         align->MovieName = "mcGuardia";
-        align->GuideClipName = "mcSombra";
+        align->EditMotion().GuideClipName = "mcSombra";
         Run(align);
         EXPECT_EQ(align->State, 3) << c.subtype;
         EXPECT_EQ(moved->x(), c.x) << c.subtype;
@@ -159,17 +159,17 @@ TEST_F(EndTasks, AlignScalesOnlyWhatACharacterOwnsUnlessTold) {
     W.RoomClip->addChild(marker);
     engine::Task* align = Add("ALIGN", "XY");
     align->MovieName = "mcMarca";
-    align->GuideClipName = "mcGuardia";
+    align->EditMotion().GuideClipName = "mcGuardia";
     Run(align);
     EXPECT_EQ(W.Guard->mc->x(), 40);
-    ASSERT_TRUE(align->ProcessProximity.IsSet());  // decided once, from the owner
-    EXPECT_FALSE(align->ProcessProximity.ToBool());
+    ASSERT_TRUE(align->Motion().ProcessProximity.IsSet());  // decided once, from the owner
+    EXPECT_FALSE(align->Motion().ProcessProximity.ToBool());
     EXPECT_EQ(W.Scenery->Scaled, nullptr);
 
     engine::Task* scaled = Add("ALIGN", "XY");
     scaled->MovieName = "mcMarca";
-    scaled->GuideClipName = "mcGuardia";
-    scaled->ProcessProximity = true;
+    scaled->EditMotion().GuideClipName = "mcGuardia";
+    scaled->EditMotion().ProcessProximity = true;
     Run(scaled);
     EXPECT_EQ(W.Scenery->Scaled, W.Guard->mc);
 }
@@ -177,7 +177,7 @@ TEST_F(EndTasks, AlignScalesOnlyWhatACharacterOwnsUnlessTold) {
 TEST_F(EndTasks, AlignOnAMissingClipCompletesWithoutEffect) {
     engine::Task* align = Add("ALIGN", "XY");
     align->MovieName = "mcNada";
-    align->GuideClipName = "mcGuardia";
+    align->EditMotion().GuideClipName = "mcGuardia";
     Run(align);
     EXPECT_EQ(align->State, 3);
     EXPECT_FALSE(E.GameOver);
@@ -188,7 +188,7 @@ TEST_F(EndTasks, AlignOnAMissingClipCompletesWithoutEffect) {
 TEST_F(EndTasks, AlignOfItemsThatAreNoCharactersStopsTheEngine) {
     engine::Task* align = Add("ALIGN", "POSITION_ITEM");
     align->ItemName = "GUARDIA";
-    align->SecondItemName = "GUARDIA";
+    align->EditMotion().SecondItemName = "GUARDIA";
     Run(align);
     EXPECT_EQ(align->State, 3);
     EXPECT_TRUE(E.GameOver);

@@ -80,7 +80,7 @@ protected:
     engine::Task* Timer(int seconds) {
         engine::Task* check = W.AddCheck("TIMER", "ACTIVA_TIMER_GUARDIA", "ATRAPADO");
         check->TimerSeconds = seconds;
-        check->PauseEventName = "PAUSA_TIMER_GUARDIA";
+        check->EditCheck().PauseEventName = "PAUSA_TIMER_GUARDIA";
         return check;
     }
 
@@ -147,7 +147,7 @@ TEST_F(EventChecks, ATimerReArmedAfterItFiredStartsAgainFromItsLength) {
 
 TEST_F(EventChecks, TheDisableFlagDisarmsAndStopsTheTimer) {
     engine::Task* check = Timer(3);
-    check->DisableEventName = "DESACTIVA_TIMER_GUARDIA";
+    check->EditCheck().DisableEventName = "DESACTIVA_TIMER_GUARDIA";
     E.SetFlag("ACTIVA_TIMER_GUARDIA");
     W.Pass();
     E.SetFlag("DESACTIVA_TIMER_GUARDIA");
@@ -163,7 +163,7 @@ TEST_F(EventChecks, OnlyTheFirstOfTwoFiringChecksFiresInAPass) {
     engine::Friend* other = W.Handler("OTRO");
     engine::Task* first = W.AddCheck("HAVE_ACTION", "ACTIVA_UNO", "ATRAPADO");
     engine::Task* second = W.AddCheck("HAVE_ACTION", "ACTIVA_DOS", "OTRO");
-    second->EventFlagName = "DISPARO_DOS";
+    second->EditCheck().EventFlagName = "DISPARO_DOS";
     E.SetFlag("ACTIVA_UNO");
     E.SetFlag("ACTIVA_DOS");
     W.Pass();
@@ -180,7 +180,7 @@ TEST_F(EventChecks, OnlyTheFirstOfTwoFiringChecksFiresInAPass) {
 TEST_F(EventChecks, FiringStopsTheRunningSequencesAndStartsTheHandler) {
     engine::Friend* walk = W.Handler("CAMINA");
     engine::Task* check = W.AddCheck("HAVE_ACTION", "ACTIVA_ZONA", "ATRAPADO");
-    check->EventFlagList = "ZONA_A;ZONA_B";
+    check->EditCheck().EventFlagList = "ZONA_A;ZONA_B";
     E.Storage().BuildItemIndexText();
     engine::StartFriend(E, walk);
     ASSERT_EQ(E.curFlowFriend, walk);
@@ -220,7 +220,7 @@ TEST_F(EventChecks, TheLaterOfTheTwoSwitchFlagsInAFrameWins) {
         w.Handler("ATRAPADO");
         engine::Task* check = w.AddCheck("TIMER", "ACTIVA", "ATRAPADO");
         check->TimerSeconds = 5;
-        check->DisableEventName = "DESACTIVA";
+        check->EditCheck().DisableEventName = "DESACTIVA";
         if (c.disableLast) {
             w.E.SetFlag("ACTIVA");
             w.E.SetFlag("DESACTIVA");
@@ -298,7 +298,7 @@ TEST_F(EventChecks, AMissingHandlingSequenceStillDisarmsAndStops) {
 TEST_F(EventChecks, APlayerWithoutAFootprintClipHaltsAZoneCheck) {
     W.RoomClip->addChild(Box("mcDangerZone_Lago", 0, 0, 50, 50));
     engine::Task* check = W.AddCheck("HIT_CHAR", "ACTIVA", "ATRAPADO");
-    check->HitClipName = "mcDangerZone_Lago";
+    check->EditCheck().HitClipName = "mcDangerZone_Lago";
     W.Player->removeChild(engine::ChildNamed(W.Player, "mcBase").get());
     E.SetFlag("ACTIVA");
     W.Pass();
@@ -313,7 +313,7 @@ TEST_F(EventChecks, TheTimerDisplayCountsDownAndHidesOnFiring) {
     display->setVisible(false);
     E.Root->addChild(display);
     engine::Task* check = Timer(2);
-    check->mcTimer = display;
+    check->EditCheck().mcTimer = display;
     E.SetFlag("ACTIVA_TIMER_GUARDIA");
     W.Pass();
     EXPECT_TRUE(display->visible());
@@ -326,8 +326,8 @@ TEST_F(EventChecks, TheTimerDisplayCountsDownAndHidesOnFiring) {
 
 TEST_F(EventChecks, TheGateHoldsTheCheckUntilItsFlagsAllowIt) {
     engine::Task* check = W.AddCheck("HAVE_ACTION", "ACTIVA", "ATRAPADO");
-    check->RequiredEventName = "PUEDE";
-    check->ForbiddenEventName = "NO_PUEDE";
+    check->EditCheck().RequiredEventName = "PUEDE";
+    check->EditCheck().ForbiddenEventName = "NO_PUEDE";
     E.SetFlag("ACTIVA");
     E.SetFlag("NO_PUEDE");
     W.Pass();
@@ -361,7 +361,7 @@ TEST_F(EventChecks, ABlockingSequenceDelaysTheFiringButNotTheCountdown) {
 TEST_F(EventChecks, TheCharacterFootprintInTheZoneFires) {
     W.RoomClip->addChild(Box("mcDangerZone_Soldados", 100, 100, 50, 50));
     engine::Task* check = W.AddCheck("HIT_CHAR", "ACTIVA_CHECKZONE", "ATRAPADO");
-    check->HitClipName = "mcDangerZone_Soldados";
+    check->EditCheck().HitClipName = "mcDangerZone_Soldados";
     E.SetFlag("ACTIVA_CHECKZONE");
     W.Pass();
     EXPECT_TRUE(check->Waiting);
@@ -384,10 +384,10 @@ TEST_F(EventChecks, TheFacingGateReadsTheSignOfTheHorizontalScale) {
         w.Handler("ATRAPADO");
         w.RoomClip->addChild(Box("mcZona", 0, 0, 50, 50));
         engine::Task* check = w.AddCheck("HIT_MOVIE", "ACTIVA", "ATRAPADO");
-        check->ClipPathA = "mcCuartoLaguna.mcZarodod";
-        check->ClipPathB = "mcZona";
-        check->FacingMovieName = "mcZarodod";
-        check->FacingSign = c.sign;
+        check->EditCheck().ClipPathA = "mcCuartoLaguna.mcZarodod";
+        check->EditCheck().ClipPathB = "mcZona";
+        check->EditCheck().FacingMovieName = "mcZarodod";
+        check->EditCheck().FacingSign = c.sign;
         w.Player->setX(10);
         w.Player->setY(10);
         w.Player->setScaleX(c.scaleX);
@@ -413,12 +413,12 @@ TEST_F(EventChecks, AFrameOutsideTheRangeMeansEitherSide) {
             clip->gotoAndStop(c.frame);
             w.E.Root->addChild(clip);
             engine::Task* check = w.AddCheck(event, "ACTIVA", "ATRAPADO");
-            check->FrameClipPath = "mcPendulo";
+            check->EditCheck().FrameClipPath = "mcPendulo";
             check->FrameFrom = 3;
             check->FrameTo = 5;
             check->FrameRangeOutside = c.outside;
-            check->ClipPathA = "mcPendulo";
-            check->ClipPathB = "mcCuartoLaguna.mcZarodod";  // overlapping boxes
+            check->EditCheck().ClipPathA = "mcPendulo";
+            check->EditCheck().ClipPathB = "mcCuartoLaguna.mcZarodod";  // overlapping boxes
             w.E.SetFlag("ACTIVA");
             w.Pass();
             EXPECT_EQ(!check->Waiting, c.fires) << event << " frame " << c.frame << " outside " << c.outside;
@@ -440,8 +440,8 @@ TEST_F(EventChecks, MissingClipsAndFamiliesGiveNoHitAndATraceLine) {
         EventWorld w;
         w.Handler("ATRAPADO");
         engine::Task* check = w.AddCheck(c.event, "ACTIVA", "ATRAPADO");
-        check->ClipPathA = check->ClipPathB = check->FrameClipPath = check->ClipXPath = "mcNada";
-        check->Family = "NINGUNA";
+        check->EditCheck().ClipPathA = check->EditCheck().ClipPathB = check->EditCheck().FrameClipPath = check->EditCheck().ClipXPath = "mcNada";
+        check->EditCheck().Family = "NINGUNA";
         w.E.SetFlag("ACTIVA");
         w.Pass();
         w.Pass();
@@ -454,8 +454,8 @@ TEST_F(EventChecks, MissingClipsAndFamiliesGiveNoHitAndATraceLine) {
 
 TEST_F(EventChecks, AMissingRectangleClipLeavesTheCheckUncompleted) {
     engine::Task* check = W.AddCheck("HIT_MOVIE_RECT", "ACTIVA", "ATRAPADO");
-    check->ClipPathA = "mcNada";
-    check->ClipPathB = "mcZarodod";
+    check->EditCheck().ClipPathA = "mcNada";
+    check->EditCheck().ClipPathB = "mcZarodod";
     E.SetFlag("ACTIVA");
     W.Pass();
     EXPECT_TRUE(check->Waiting);
@@ -467,7 +467,7 @@ TEST_F(EventChecks, ACompleteFamilyAndANearXFire) {
     family->nItems = 2;
     family->nItemsTaken = 1;
     engine::Task* keys = W.AddCheck("FAMILY_COMPLETE", "ACTIVA_LLAVES", "ATRAPADO");
-    keys->Family = "LLAVES";
+    keys->EditCheck().Family = "LLAVES";
     E.SetFlag("ACTIVA_LLAVES");
     W.Pass();
     EXPECT_TRUE(keys->Waiting);
@@ -476,7 +476,7 @@ TEST_F(EventChecks, ACompleteFamilyAndANearXFire) {
     EXPECT_FALSE(keys->Waiting);
 
     engine::Task* near = W.AddCheck("X_VALUE", "ACTIVA_X", "ATRAPADO");
-    near->ClipXPath = "mcCuartoLaguna.mcGuardia";  // at x 300
+    near->EditCheck().ClipXPath = "mcCuartoLaguna.mcGuardia";  // at x 300
     near->ClipX = 250;
     E.SetFlag("ACTIVA_X");
     W.Pass();
@@ -496,8 +496,8 @@ TEST_F(EventChecks, TimerTextShowsMinutesAndSecondsWithTwoDigits) {
 
 TEST_F(EventChecks, ACheckEnableTaskClearsTheFlagsItNamesAndCompletes) {
     engine::Task* task = W.Checks->AddAction("REARMA", "CHECKTASK_ENABLE", "", engine::Value(""), "");
-    task->EventFlagName = "DISPARADO";
-    task->EventFlagList = "UNO;DOS";
+    task->EditCheck().EventFlagName = "DISPARADO";
+    task->EditCheck().EventFlagList = "UNO;DOS";
     for (const char* flag : {"DISPARADO", "UNO", "DOS"}) E.SetFlag(flag);
     task->Start();
     for (const char* flag : {"DISPARADO", "UNO", "DOS"}) EXPECT_FALSE(E.HasFlag(flag)) << flag;

@@ -99,7 +99,7 @@ struct EventWorld {
     engine::Task* AddCheck(const std::string& event, const std::string& enableFlag, const std::string& handler) {
         engine::Task* check =
             Checks->AddAction("CHECK" + std::to_string(++count_), "CHECK_EVENT", event, engine::Value(""), "");
-        check->EnableEventName = enableFlag;
+        check->EditCheck().EnableEventName = enableFlag;
         check->ItemName = "GUARDIA";
         check->FriendToLunch = handler;
         return check;

@@ -166,7 +166,7 @@ TEST(FunctionTask, CustomCallsTheFunctionRegisteredForTheSceneClipSymbol) {
     engine::RegisterClipFunction(w.E, "CuartoLaguna", "ValidaSolucionFranja",
                                  [&calls](engine::Engine&, const engine::ClipPtr& self) { calls.push_back(self->name()); });
     engine::Task* call = w.Add("FUNCTION", "CUSTOM");
-    call->FunctionName = "ValidaSolucionFranja";
+    call->EditOther().FunctionName = "ValidaSolucionFranja";
     call->Start();
     EXPECT_EQ(call->State, 3);
     EXPECT_EQ(calls, std::vector<std::string>{"mcCuartoLaguna"});
@@ -180,10 +180,10 @@ TEST(FunctionTask, CustomFindsAFunctionBelowAScopeAndAClipOwnFunction) {
     engine::RegisterClipFunction(w.E, "Tablero", "GetDiffFranja", [&registered](engine::Engine&, const engine::ClipPtr&) { ++registered; });
     w.E.Root->props().set("Reinicia", platform::PropFunction([&own] { ++own; }));
     engine::Task* below = w.Add("FUNCTION", "CUSTOM");
-    below->FunctionName = "mcTablero.GetDiffFranja";
+    below->EditOther().FunctionName = "mcTablero.GetDiffFranja";
     below->Start();
     engine::Task* onRoot = w.Add("FUNCTION", "CUSTOM");
-    onRoot->FunctionName = "Reinicia";
+    onRoot->EditOther().FunctionName = "Reinicia";
     onRoot->Start();
     EXPECT_EQ(registered, 1);
     EXPECT_EQ(own, 1);
@@ -193,7 +193,7 @@ TEST(FunctionTask, CustomWithAnUnknownFunctionCompletesAndSaysSo) {
     FlowWorld w;
     w.RoomClip->setSymbol("CuartoLaguna");
     engine::Task* call = w.Add("FUNCTION", "CUSTOM");
-    call->FunctionName = "NoSuchFunction";
+    call->EditOther().FunctionName = "NoSuchFunction";
     call->Start();
     EXPECT_EQ(call->State, 3);
     EXPECT_FALSE(w.E.GameOver);
@@ -206,15 +206,15 @@ TEST(FunctionTask, SwapDepthsHaltsAndOrderDepthsOnlyLiftsTheFrontClip) {
     engine::ClipPtr back = AddClip(w.RoomClip, "mcDetras");
     auto order = [&] { return w.RoomClip->getChildIndex(front.get()) > w.RoomClip->getChildIndex(back.get()); };
     engine::Task* lift = w.Add("FUNCTION", "ORDER_DEPTHS");
-    lift->FrontClipName = "mcDelante";
-    lift->BackClipName = "mcDetras";
+    lift->EditOther().FrontClipName = "mcDelante";
+    lift->EditOther().BackClipName = "mcDetras";
     lift->Start();
     EXPECT_TRUE(order());
     lift->Start();  // already in front: stays
     EXPECT_TRUE(order());
     engine::Task* swap = w.Add("FUNCTION", "SWAP_DEPTHS");
-    swap->FrontClipName = "mcDelante";
-    swap->BackClipName = "mcDetras";
+    swap->EditOther().FrontClipName = "mcDelante";
+    swap->EditOther().BackClipName = "mcDetras";
     swap->Start();
     EXPECT_FALSE(order());
     engine::Task* refused = w.Add("FUNCTION", "SWAPDEPTHS");

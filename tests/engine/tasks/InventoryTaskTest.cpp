@@ -58,7 +58,7 @@ TEST_P(StackCounts, FollowTheUnitsOfTheTask) {
     w.Rope->InvMultipleCount = c.count;
     if (c.held) InventoryWorld::Hold(*w.Rope, c.count);
     engine::Task* task = w.Inventory("ITEM", c.operation, "CUERDA");
-    task->InvMultipleCount = c.units;
+    task->EditOther().InvMultipleCount = c.units;
     task->ResetStackCount = c.wholeStack;
     task->Start();
     EXPECT_EQ(task->State, 3);
@@ -88,7 +88,7 @@ TEST(InventoryTask, AddOfAHeldStackTakesNoSecondEntry) {
     InventoryWorld w;
     InventoryWorld::Hold(*w.Rope, 1);
     engine::Task* task = w.Inventory("ITEM", "ADD", "CUERDA");
-    task->InvMultipleCount = 2;
+    task->EditOther().InvMultipleCount = 2;
     task->Start();
     EXPECT_EQ(Count(*w.Rope), 3);
     EXPECT_EQ(w.Ui->Count("AddItem:CUERDA"), 1);
@@ -110,7 +110,7 @@ TEST(InventoryTask, AddTakesThePlainItemInAndFreesItsRoomClip) {
 TEST(InventoryTask, AddGivesTheTasksOwner) {
     InventoryWorld w;
     engine::Task* task = w.Inventory("ITEM", "ADD", "LLAVE");
-    task->Owner = "mcVukoRobot";
+    task->EditOther().Owner = "mcVukoRobot";
     task->Start();
     EXPECT_EQ(w.Key->Owner.ToText(), "mcVukoRobot");
 }
@@ -120,7 +120,7 @@ TEST(InventoryTask, AddWithoutInventoryFrameLeavesTheStackCount) {
     w.Rock->InvMultiple = true;
     InventoryWorld::Hold(*w.Rock, 3);
     engine::Task* task = w.Inventory("ITEM", "ADD", "ROCA");
-    task->InvMultipleCount = 2;
+    task->EditOther().InvMultipleCount = 2;
     task->Start();
     EXPECT_EQ(task->State, 3);
     EXPECT_EQ(Count(*w.Rock), 3);
@@ -140,7 +140,7 @@ TEST(InventoryTask, AddWhileTheBarIsHiddenHidesItAgain) {
 TEST(InventoryTask, AddCountsTheItemAsTakenInItsFamily) {
     InventoryWorld w;
     w.Key->RegisterInFamily("LLAVES");
-    w.Key->FamilyName = "LLAVES";
+    w.Key->EditExtras().FamilyName = "LLAVES";
     w.Inventory("ITEM", "ADD", "LLAVE")->Start();
     engine::ItemFamily* family = engine::FindItemFamily(w.E, "LLAVES");
     ASSERT_NE(family, nullptr);

@@ -97,13 +97,13 @@ const SubtypeCase kSubtypeCases[] = {
      [](ItemWorld& w, engine::Task&) { EXPECT_FALSE(w.Drawing()->isPlaying()); }},
     {"ResizeFactorAboveOneIsAPercentage", "RESIZE_DIRECT", "", 2, {1, 2, 3},
      [](ItemWorld&, engine::Task& t) {
-         t.ResizeScaleX = 150;
-         t.ResizeScaleY = 0.5;
+         t.EditMotion().ResizeScaleX = 150;
+         t.EditMotion().ResizeScaleY = 0.5;
      },
      [](ItemWorld& w, engine::Task& t) {
-         EXPECT_NEAR(w.Door->mc->width(), 1.5 * w.Door->IniWidth.ToNumber(), 1e-9);
-         EXPECT_NEAR(w.Door->mc->height(), 0.5 * w.Door->IniHeight.ToNumber(), 1e-9);
-         EXPECT_DOUBLE_EQ(t.ResizeScaleX.ToNumber(), 1.5);
+         EXPECT_NEAR(w.Door->mc->width(), 1.5 * w.Door->Extras().IniWidth.ToNumber(), 1e-9);
+         EXPECT_NEAR(w.Door->mc->height(), 0.5 * w.Door->Extras().IniHeight.ToNumber(), 1e-9);
+         EXPECT_DOUBLE_EQ(t.Motion().ResizeScaleX.ToNumber(), 1.5);
      }},
     {"MouseDisabledNeedsNoRefresh", "MOUSE_DISABLED", "", 2, {3}, nullptr,
      [](ItemWorld& w, engine::Task&) { EXPECT_TRUE(w.Door->MouseBlocked); }},
@@ -192,10 +192,10 @@ TEST(ItemTargets, NoTargetItemCompletesAtOnce) {
 TEST(ItemFade, TweenReachesItsTargetInTweenStepsFrames) {
     ItemWorld world;
     engine::Task* task = world.Add("ALPHA");
-    task->AlphaMode = "TWEEN";
+    task->EditMotion().AlphaMode = "TWEEN";
     task->AlphaFrom = 100;
     task->AlphaTo = 0;
-    task->TweenSteps = 10;
+    task->EditMotion().TweenSteps = 10;
     world.Run(task);
     EXPECT_EQ(task->State, 10);
     EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 1);
@@ -210,10 +210,10 @@ TEST(ItemFade, WithoutTweenStepsAppliesAtOnce) {
     for (engine::Value steps : {engine::Value(), engine::Value(0), engine::Value(-3)}) {
         ItemWorld world;
         engine::Task* task = world.Add("ALPHA");
-        task->AlphaMode = "TWEEN";
+        task->EditMotion().AlphaMode = "TWEEN";
         task->AlphaFrom = 0;
         task->AlphaTo = 60;
-        task->TweenSteps = steps;
+        task->EditMotion().TweenSteps = steps;
         world.Run(task);
         EXPECT_EQ(task->State, 3) << steps.ToText();
         EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 0.6);
@@ -223,9 +223,9 @@ TEST(ItemFade, WithoutTweenStepsAppliesAtOnce) {
 TEST(ItemResize, TweenArrivesAndADimensionAtItsTargetIsSetAtOnce) {
     ItemWorld world;
     engine::Task* task = world.Add("RESIZE_TWEEN");
-    task->ResizeScaleX = 2;  // 2 % : read as a percentage
-    task->ResizeScaleY = 1;  // already there
-    task->TweenSteps = 4;
+    task->EditMotion().ResizeScaleX = 2;  // 2 % : read as a percentage
+    task->EditMotion().ResizeScaleY = 1;  // already there
+    task->EditMotion().TweenSteps = 4;
     world.Run(task);
     EXPECT_EQ(task->State, 10);
     EXPECT_DOUBLE_EQ(task->DeltaY, 0);
@@ -235,18 +235,18 @@ TEST(ItemResize, TweenArrivesAndADimensionAtItsTargetIsSetAtOnce) {
         ++passes;
     }
     EXPECT_EQ(passes, 4);
-    EXPECT_NEAR(world.Door->mc->width(), 0.02 * world.Door->IniWidth.ToNumber(), 1e-9);
-    EXPECT_NEAR(world.Door->mc->height(), world.Door->IniHeight.ToNumber(), 1e-9);
+    EXPECT_NEAR(world.Door->mc->width(), 0.02 * world.Door->Extras().IniWidth.ToNumber(), 1e-9);
+    EXPECT_NEAR(world.Door->mc->height(), world.Door->Extras().IniHeight.ToNumber(), 1e-9);
 }
 
 TEST(ItemResize, TweenWithoutTweenStepsAppliesAtOnce) {
     ItemWorld world;
     engine::Task* task = world.Add("RESIZE_TWEEN");
-    task->ResizeScaleX = 0.5;
-    task->ResizeScaleY = 0.5;
+    task->EditMotion().ResizeScaleX = 0.5;
+    task->EditMotion().ResizeScaleY = 0.5;
     world.Run(task);
     EXPECT_NE(task->State, 10);
-    EXPECT_NEAR(world.Door->mc->width(), 0.5 * world.Door->IniWidth.ToNumber(), 1e-9);
+    EXPECT_NEAR(world.Door->mc->width(), 0.5 * world.Door->Extras().IniWidth.ToNumber(), 1e-9);
 }
 
 TEST(ItemDepth, BringForwardAndSendBackwardMoveTheClipInItsRoom) {

@@ -41,7 +41,7 @@ TEST_F(JumpTasks, RollMessageReplacesTheTextOfTheCurrentLanguage) {
         for (int n = 1; n <= c.texts; ++n) caption->Messages.Put(n, engine::Value("old" + std::to_string(n)));
         w.E.LanguageIndex = c.language;
         engine::Task* task = own->AddAction("CAMBIA", "MODIFY_SELF_FRIEND", "ROLLMSG", engine::Value("llave"), "");
-        task->TextValue = "Usar la llave";
+        task->EditOther().TextValue = "Usar la llave";
         w.E.Storage().BuildItemIndexText();
         task->Start();
         EXPECT_EQ(task->State, 3);
@@ -54,7 +54,7 @@ TEST_F(JumpTasks, RollMessageReplacesTheTextOfTheCurrentLanguage) {
 
 TEST_F(JumpTasks, AnUnknownSequenceNameCompletesWithoutEffect) {
     engine::Task* task = Add("MODIFY_SELF_FRIEND", "ROLLMSG", engine::Value("NINGUNA"));
-    task->TextValue = "texto";
+    task->EditOther().TextValue = "texto";
     Run(task);
     EXPECT_EQ(task->State, 3);
     EXPECT_FALSE(E.GameOver);
@@ -214,9 +214,9 @@ TEST_F(JumpTasks, AJumpEndsTheOwnSequenceAndEntersTheTargetAtTheNamedTask) {
         engine::Friend* other = w.Handler("DESPUES");
         other->AddAction("SEGUNDA", "DUMMY", "", engine::Value(""), "");
         engine::Task* jump = own->AddAction("SALTA", "JUMP_FRIEND", "", engine::Value(""), "START");
-        jump->SecondItemName = "guardia";
-        jump->JumpFriendName = "despues";
-        jump->JumpTaskName = c.taskName;
+        jump->EditMotion().SecondItemName = "guardia";
+        jump->EditMotion().JumpFriendName = "despues";
+        jump->EditMotion().JumpTaskName = c.taskName;
         w.E.Storage().BuildItemIndexText();
         engine::StartFriend(w.E, own, "", target);
         EXPECT_EQ(jump->State, 3) << c.taskName;
@@ -224,15 +224,15 @@ TEST_F(JumpTasks, AJumpEndsTheOwnSequenceAndEntersTheTargetAtTheNamedTask) {
         EXPECT_EQ(w.E.curFlowFriend, other) << c.taskName;
         EXPECT_EQ(other->TargetItem, target) << c.taskName;
         EXPECT_EQ(other->FindAction(c.entered)->State, 3) << c.taskName;
-        EXPECT_EQ(jump->SecondItemName.ToText(), "GUARDIA");
-        EXPECT_EQ(jump->JumpFriendName, "DESPUES");
+        EXPECT_EQ(jump->Motion().SecondItemName.ToText(), "GUARDIA");
+        EXPECT_EQ(jump->Motion().JumpFriendName, "DESPUES");
     }
 }
 
 TEST_F(JumpTasks, AJumpToAMissingSequenceOnlyEndsTheOwnOne) {
     engine::Task* jump = Own->AddAction("SALTA", "JUMP_FRIEND", "", engine::Value(""), "START");
-    jump->SecondItemName = "GUARDIA";
-    jump->JumpFriendName = "NINGUNA";
+    jump->EditMotion().SecondItemName = "GUARDIA";
+    jump->EditMotion().JumpFriendName = "NINGUNA";
     E.Storage().BuildItemIndexText();
     engine::StartFriend(E, Own);
     EXPECT_EQ(Own->State, 0);

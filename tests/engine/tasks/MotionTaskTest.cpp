@@ -16,7 +16,7 @@ protected:
 
     engine::Task* Move(const std::string& subtype, const std::string& mode) {
         engine::Task* task = w.Add("MOVE", subtype);
-        task->MoveMode = mode;
+        task->EditMotion().MoveMode = mode;
         return task;
     }
 
@@ -26,7 +26,7 @@ protected:
 TEST_F(MoveTest, DirectMoveOfCurrentCharacterLandsOnTheGuideMarkInItsFrame) {
     engine::Task* task = Move("ITEM", "DIRECT");
     task->ItemName = "CURRENT_CHARACTER";
-    task->GuideClipName = "mcGuia";
+    task->EditMotion().GuideClipName = "mcGuia";
     EXPECT_EQ(w.StatePath(task), (std::vector<int>{3}));
     EXPECT_DOUBLE_EQ(w.Player->mc->x(), 305);
     EXPECT_DOUBLE_EQ(w.Player->mc->y(), 206);
@@ -82,7 +82,7 @@ TEST_F(MoveTest, TweenOfTenStepsCompletesOnItsNinthFrameAtTheTarget) {
     engine::Task* task = Move("ITEM", "TWEEN");
     task->ItemName = "CURRENT_CHARACTER";
     task->DeltaX = 100;
-    task->TweenSteps = 10;
+    task->EditMotion().TweenSteps = 10;
     task->Start();
     EXPECT_EQ(task->State, 10);
     EXPECT_DOUBLE_EQ(w.Player->mc->x(), 60);  // the first step at once
@@ -100,8 +100,8 @@ TEST_F(MoveTest, TweenOfTenStepsCompletesOnItsNinthFrameAtTheTarget) {
 TEST_F(MoveTest, TweenToAGuideStepsTowardItOnBothAxes) {
     engine::Task* task = Move("MOVIE", "TWEEN");
     task->MovieName = "mcCartel";
-    task->GuideClipName = "mcGuia";  // (305, 206) on the stage, from (600, 20)
-    task->TweenSteps = 4;
+    task->EditMotion().GuideClipName = "mcGuia";  // (305, 206) on the stage, from (600, 20)
+    task->EditMotion().TweenSteps = 4;
     std::vector<int> path = w.StatePath(task);
     EXPECT_EQ(path, (std::vector<int>{10, 10, 10, 3}));
     EXPECT_DOUBLE_EQ(w.Picture->x(), 305);
@@ -120,7 +120,7 @@ TEST_F(MoveTest, FastTestingMakesATweenDirect) {
     w.E.FastTesting = true;
     engine::Task* task = Move("CHARACTER", "TWEEN");
     task->DeltaY = 30;
-    task->TweenSteps = 3;
+    task->EditMotion().TweenSteps = 3;
     EXPECT_EQ(w.StatePath(task), (std::vector<int>{3}));
     EXPECT_DOUBLE_EQ(w.Player->mc->y(), 90);
 }
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Missing, MoveOfNothing, ::testing::ValuesIn(kMissingCas
 TEST_F(MoveTest, DirectMoveToAMissingGuideCompletesAndStampsTheFootprintBack) {
     engine::Task* task = Move("ITEM", "DIRECT");
     task->ItemName = "ROCA";
-    task->GuideClipName = "mcNoGuia";
+    task->EditMotion().GuideClipName = "mcNoGuia";
     EXPECT_EQ(w.StatePath(task), (std::vector<int>{1, 2, 3}));
     EXPECT_DOUBLE_EQ(w.Rock->mc->x(), 200);
     EXPECT_EQ(w.Scenery->Stamps.size(), 2u);
@@ -169,7 +169,7 @@ TEST_F(MoveTest, DirectMoveToAMissingGuideCompletesAndStampsTheFootprintBack) {
 TEST_F(MoveTest, TweenToAMissingGuideHaltsNamingTheTask) {
     engine::Task* task = Move("ITEM", "TWEEN");
     task->ItemName = "CURRENT_CHARACTER";
-    task->GuideClipName = "mcNoGuia";
+    task->EditMotion().GuideClipName = "mcNoGuia";
     task->Start();
     ASSERT_EQ(w.E.HaltReasons().size(), 1u);
     EXPECT_NE(w.E.HaltReasons()[0].find("mcNoGuia"), std::string::npos);

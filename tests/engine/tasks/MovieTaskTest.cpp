@@ -126,7 +126,7 @@ TEST_F(MovieTest, AlphaTweenFadesOneTenthPerFrameAndThenWaitsItsEndFrames) {
     engine::Task* task = Movie("ALPHA_TWEEN", "mcPajaro");
     task->AlphaFrom = 100;
     task->AlphaTo = 0;
-    task->TweenSteps = 10;
+    task->EditMotion().TweenSteps = 10;
     task->WaitFramesAtEnd = 2;
     task->Start();
     EXPECT_EQ(task->State, 10);
@@ -154,8 +154,8 @@ TEST_F(MovieTest, FadeWithoutTweenStepsEndsAtItsTargetAtOnce) {
 
 TEST_F(MovieTest, RotateTweenTurnsByItsAmountOverItsSteps) {
     engine::Task* task = Movie("ROTATE_TWEEN", "mcPajaro");
-    task->RotateBy = 90;
-    task->TweenSteps = 3;
+    task->EditMotion().RotateBy = 90;
+    task->EditMotion().TweenSteps = 3;
     task->Start();
     EXPECT_EQ(task->State, 10);
     std::vector<double> turns;
@@ -169,15 +169,15 @@ TEST_F(MovieTest, RotateTweenTurnsByItsAmountOverItsSteps) {
 
 TEST_F(MovieTest, RotateDirectTurnsAtOnce) {
     engine::Task* task = Movie("ROTATE_DIRECT", "mcPajaro");
-    task->RotateBy = -45;
-    task->TweenSteps = 5;
+    task->EditMotion().RotateBy = -45;
+    task->EditMotion().TweenSteps = 5;
     EXPECT_EQ(w.StatePath(task), (std::vector<int>{3}));
     EXPECT_DOUBLE_EQ(anim->rotation(), -45);
 }
 
 TEST_F(MovieTest, RotateWithoutAnAmountHalts) {
     engine::Task* task = Movie("ROTATE_TWEEN", "mcPajaro");
-    task->TweenSteps = 5;
+    task->EditMotion().TweenSteps = 5;
     task->Start();
     ASSERT_EQ(w.E.HaltReasons().size(), 1u);
     EXPECT_NE(w.E.HaltReasons()[0].find("RotateBy"), std::string::npos);

@@ -162,8 +162,8 @@ void Preset(engine::Engine& e) {
 void DisabledFields(engine::Task& t) {
     t.WalkBlocked = true;
     t.SceneDragBlocked = true;
-    t.EnabledMenuItems = "LLAVE";
-    t.EnabledInventoryItems = "CUERDA";
+    t.EditCheck().EnabledMenuItems = "LLAVE";
+    t.EditCheck().EnabledInventoryItems = "CUERDA";
 }
 
 struct MouseCase {
@@ -198,10 +198,10 @@ const MouseCase kMouseCases[] = {
     {"WalkOtherValueOnlyTurnsThePointerOn", "WALK", "MAYBE", "", nullptr, "1111100|OLD|OLD", 0},
     {"MenuSceneEnabled", "MENUSCENE", "ENABLED", "", nullptr, "1011100|OLD|", 0},
     {"MenuSceneDisabledTakesTheTaskList", "MENUSCENE", "DISABLED", "",
-     [](engine::Task& t) { t.EnabledMenuItems = "LLAVE"; }, "1111100|OLD|LLAVE", 0},
+     [](engine::Task& t) { t.EditCheck().EnabledMenuItems = "LLAVE"; }, "1111100|OLD|LLAVE", 0},
     {"InventoryEnabled", "INVENTORY", "ENABLED", "", nullptr, "1101100||OLD", 0},
     {"InventoryDisabledClosesTheInventory", "INVENTORY", "DISABLED", "",
-     [](engine::Task& t) { t.DraggableItems = "CUERDA"; }, "1111100|CUERDA|OLD", 1},
+     [](engine::Task& t) { t.EditCheck().DraggableItems = "CUERDA"; }, "1111100|CUERDA|OLD", 1},
     {"TotalEnabled", "TOTAL", "ENABLED", "", nullptr, "0001100||OLD", 0},
     {"TotalDisabled", "TOTAL", "DISABLED", "", nullptr, "1111110||OLD", 1},
     {"TotalOtherValueOnlyEmptiesTheDraggableList", "TOTAL", "MAYBE", "", nullptr, "1111110||OLD", 0},

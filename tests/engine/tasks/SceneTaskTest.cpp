@@ -71,7 +71,7 @@ TEST(SceneChange, ChangeFamilyGoesToTheGroupsCurrentRoomThroughAVariable) {
     engine::AddSceneToGroup(world.E, "AREA_B", "CASA_ABUELA", "mcZarodod");
     world.E.SetVariable("FAMILIA_ESCENA", engine::Value("AREA_B"));
     engine::Task* task = world.Add("SCENE", "CHANGE_FAMILY", engine::Value(""));
-    task->GroupName = "<FAMILIA_ESCENA>";
+    task->EditOther().GroupName = "<FAMILIA_ESCENA>";
     task->Start();
     EXPECT_EQ(world.E.curScene, world.House);
     EXPECT_EQ(task->SceneName.ToText(), "CASA_ABUELA");
@@ -130,9 +130,9 @@ TEST_P(BlackFade, CompletesOnThePassTheSpeedGives) {
     engine::Task* task = ChangeTo(world, "CASA_ABUELA");
     task->UseSceneFade = true;
     task->TransitionFade = true;
-    task->TransitionSpeed = GetParam().Speed;
+    task->EditMotion().TransitionSpeed = GetParam().Speed;
     task->Start();
-    EXPECT_EQ(task->FadeState, "ON");
+    EXPECT_EQ(task->Motion().FadeState, "ON");
     EXPECT_EQ(world.PassesUntilDone(task, 60), GetParam().Passes);
     EXPECT_FALSE(world.Black->visible());
     EXPECT_TRUE(world.House->Clip->visible());
@@ -147,7 +147,7 @@ TEST(SceneChange, ACrossFadeAtSuperFastCompletesOnTheFifthPass) {
     SceneWorld world;
     engine::Task* task = ChangeTo(world, "CASA_ABUELA");
     task->UseSceneFade = true;
-    task->TransitionSpeed = "SUPER_FAST";
+    task->EditMotion().TransitionSpeed = "SUPER_FAST";
     task->Start();
     EXPECT_DOUBLE_EQ(world.House->Clip->alpha(), 0);
     EXPECT_EQ(world.PassesUntilDone(task), 5);
@@ -158,7 +158,7 @@ TEST(SceneChange, ACrossFadeAtSuperFastCompletesOnTheFifthPass) {
 TEST(SceneMusic, ChangeMusicForAnotherRoomOnlySetsThatRoomsLoop) {
     SceneWorld world;
     engine::Task* task = world.Add("SCENE", "CHANGE_MUSIC", engine::Value("CASA_ABUELA"));
-    task->SoundName = "MusicaCasa";
+    task->EditOther().SoundName = "MusicaCasa";
     task->Start();
     EXPECT_EQ(task->State, 3);
     EXPECT_EQ(world.House->AmbientalSound, "MusicaCasa");
@@ -169,7 +169,7 @@ TEST(SceneGroups, CancelIntroClearsTheFlagAndWaitsForTheStepper) {
     SceneWorld world;
     engine::SceneGroup* group = engine::AddSceneToGroup(world.E, "SLENDERMAN", "CASA_ABUELA", "mcZarodod", true);
     engine::Task* task = world.Add("SCENE", "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", engine::Value("CASA_ABUELA"));
-    task->FamilyVarName = "SLENDERMAN";
+    task->EditOther().FamilyVarName = "SLENDERMAN";
     task->Start();
     EXPECT_FALSE(group->IsIntroDelayed());
     EXPECT_EQ(task->State, 1);

@@ -200,7 +200,7 @@ TEST(SortRule, StateSwitchesTheNamedRuleAndAsksForADepthSort) {
         rule->Enabled = c.before;
         engine::Task* task = w.Add("SORT_RULE", "STATE", engine::Value(c.state));
         task->SceneName = "CUARTO_LAGUNA";
-        task->SortRuleId = "FILA";
+        task->EditOther().SortRuleId = "FILA";
         task->Start();
         EXPECT_EQ(task->State, 3) << c.state;
         EXPECT_EQ(rule->Enabled, c.after) << c.state;
@@ -213,7 +213,7 @@ TEST(SortRule, AnUnknownSceneOrRuleCompletesWithoutEffect) {
         SettingWorld w;
         engine::Task* task = w.Add("SORT_RULE", "PROCESS", engine::Value(""));
         task->SceneName = scene;
-        task->SortRuleId = "NO_SUCH_RULE";
+        task->EditOther().SortRuleId = "NO_SUCH_RULE";
         task->Start();
         EXPECT_EQ(task->State, 3) << scene;
         EXPECT_FALSE(w.E.CheckVisibilityEnterFrame) << scene;
@@ -349,7 +349,7 @@ TEST(DynamicText, AppendsSetsOrEmptiesTheNamedField) {
     for (const Case& c : cases) {
         SettingWorld w;
         engine::Task* task = w.Add("DYNAMIC_TEXT", c.subtype, engine::Value(c.field));
-        task->TextValue = "def";
+        task->EditOther().TextValue = "def";
         task->Start();
         EXPECT_EQ(task->State, 3) << c.subtype << " " << c.field;
         auto field = std::dynamic_pointer_cast<platform::TextField>(w.RootChild("txtNota"));

@@ -46,7 +46,7 @@ struct VarWorld : SceneWorld {
     // Runs one VAR task on the variable `name`.
     engine::Task* Var(const std::string& op, const std::string& name, const engine::Value& operand = engine::Value("")) {
         engine::Task* task = Add("VAR", op, engine::Value(name));
-        task->VarValue = operand;
+        task->EditOther().VarValue = operand;
         task->Start();
         return task;
     }
@@ -176,7 +176,7 @@ TEST(VarTask, ReadsOfGameStateCopyIntoTheVariable) {
     engine::AddSceneToGroup(world.E, "LAGO", "CUARTO_LAGUNA", "mcZarodod");
     world.E.SetVariable("FAMILIA_ESCENA", engine::Value("LAGO"));
     engine::Task* family = world.Add("VAR", "SAVE_FAMILY_CURRENT_SCENE", engine::Value("SALA"));
-    family->FamilyVarName = "<FAMILIA_ESCENA>";
+    family->EditOther().FamilyVarName = "<FAMILIA_ESCENA>";
     family->Start();
     EXPECT_EQ(world.Get("SALA"), "CUARTO_LAGUNA");
 
@@ -195,7 +195,7 @@ TEST(VarTask, AMissingItemGroupOrDraggedItemLeavesTheVariableAndCompletes) {
     tasks.push_back(world.Add("VAR", "SAVE_STOCK", engine::Value("V")));
     tasks.back()->ItemName = "NO_EXISTE";
     tasks.push_back(world.Add("VAR", "SAVE_FAMILY_CURRENT_SCENE", engine::Value("V")));
-    tasks.back()->FamilyVarName = "NINGUNA";
+    tasks.back()->EditOther().FamilyVarName = "NINGUNA";
     tasks.push_back(world.Add("VAR", "SAVE_DRAGGED_ITEM", engine::Value("V")));
     for (engine::Task* task : tasks) {
         task->Start();

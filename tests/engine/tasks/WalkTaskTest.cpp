@@ -106,7 +106,7 @@ TEST(WalkTask, AMovieWalkToAMissingGuideLeavesTheWalkerStanding) {
         WalkWorld w;
         engine::Task* walk = w.Add("WALK", "MOVIE");
         walk->MovieName = "mcGuiaSinDibujar";
-        walk->JumpToTarget = placed;
+        walk->EditMotion().JumpToTarget = placed;
         walk->Start();
         EXPECT_FALSE(w.Hero->swWalking);
         EXPECT_EQ(w.Hero->WalkTask, nullptr);
@@ -125,7 +125,7 @@ TEST(WalkTask, CharacterWalkAtEqualDistanceTakesTheRightSide) {
     w.E.SetFlag("WALK_CHARACTER_LEFT");
     engine::Task* walk = w.Add("WALK", "CHARACTER");
     walk->TargetMovieCharacter = engine::Value("mcAbuela");
-    walk->JumpToTarget = true;
+    walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_RIGHT"));
     EXPECT_FALSE(w.E.HasFlag("WALK_CHARACTER_LEFT"));
@@ -147,7 +147,7 @@ TEST(WalkTask, CharacterWalkGoesLeftWhenOnlyTheNearLeftPointIsWalkable) {
     w.Player->mc->setX(170);
     engine::Task* walk = w.Add("WALK", "CHARACTER");
     walk->TargetMovieCharacter = engine::Value("mcAbuela");
-    walk->JumpToTarget = true;
+    walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_LEFT"));
     EXPECT_DOUBLE_EQ(w.Player->mc->x(), 150);
@@ -158,7 +158,7 @@ TEST(WalkTask, JumpWalkPassesThroughStateTwentyThenTwo) {
     w.Lake->Clip->addChild(Box("mcGuiaLago", 120, 90, 1, 1));
     engine::Task* walk = w.Add("WALK", "MOVIE");
     walk->MovieName = "mcGuiaLago";
-    walk->JumpToTarget = true;
+    walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_EQ(walk->State, 20);
     engine::StepSequences(w.E);

@@ -41,26 +41,26 @@ const SettingsCase kSettings[] = {
          g.Node->DeltaY = -20;
          g.Node->PanelFontSize = 20;
          g.Node->PanelExtraWidth = 50;
-         g.Dialog->PanelFontSize = 12;
-         g.Dialog->PanelExtraWidth = 80;
+         g.Dialog->EditPanel().PanelFontSize = 12;
+         g.Dialog->EditPanel().PanelExtraWidth = 80;
      },
      Expect(false, true, false, 20, 50, 30, -20)},
     {"TheTaskFillsWhatTheNodeLeavesUnset", "DIALOG", false, true,
      [](Givers& g) {
-         g.Dialog->PanelFontSize = 12;
-         g.Dialog->PanelExtraWidth = 80;
+         g.Dialog->EditPanel().PanelFontSize = 12;
+         g.Dialog->EditPanel().PanelExtraWidth = 80;
      },
      Expect(false, true, false, 12, 80)},
     {"NeitherGivesTheDefaultSize", "DIALOG", false, true, [](Givers&) {}, Expect(false, true, false, 15, 0)},
     {"TheNodesAdjustPositionComesFirst", "DIALOG", false, true,
      [](Givers& g) {
          g.Node->AdjustPanelPosition = true;
-         g.Dialog->AdjustPanelPosition = false;
+         g.Dialog->EditPanel().AdjustPanelPosition = false;
      },
      Expect(true, true, false, 15, 0)},
     {"TheTasksAdjustPositionComesSecond", "DIALOG", false, true,
      [](Givers& g) {
-         g.Dialog->AdjustPanelPosition = false;
+         g.Dialog->EditPanel().AdjustPanelPosition = false;
          g.Speaker->AdjustPanelPosition = true;
      },
      Expect(false, true, false, 15, 0)},
@@ -78,7 +78,7 @@ const SettingsCase kSettings[] = {
      [](Givers& g) {
          g.Owner->DeltaX = 5;
          g.Owner->DeltaY = 6;
-         g.Owner->PanelFontSize = 22;
+         g.Owner->EditPanel().PanelFontSize = 22;
          g.Node->DeltaX = 30;
          g.Node->PanelFontSize = 19;
      },
@@ -87,9 +87,9 @@ const SettingsCase kSettings[] = {
      [](Givers& g) {
          g.Owner->DeltaX = 5;
          g.Owner->DeltaY = 6;
-         g.Owner->PanelFontSize = 22;
-         g.Owner->PanelExtraWidth = 10;
-         g.Owner->ShadowPanel = true;
+         g.Owner->EditPanel().PanelFontSize = 22;
+         g.Owner->EditPanel().PanelExtraWidth = 10;
+         g.Owner->EditPanel().ShadowPanel = true;
          g.Owner->AdjustPanelWidth = false;
          g.Node->DeltaX = 30;
      },
@@ -98,7 +98,7 @@ const SettingsCase kSettings[] = {
      [](Givers& g) {
          g.Node->DeltaX = 30;
          g.Node->PanelFontSize = 19;
-         g.Dialog->ShadowPanel = false;
+         g.Dialog->EditPanel().ShadowPanel = false;
      },
      Expect(false, false, true, 15, 0)},
 };

@@ -72,7 +72,7 @@ TEST(DeclaredPanelTime, NumbersAreFramesAndOtherTextsHaveNoCountdown) {
     } cases[] = {{engine::Value(), 0}, {std::string("0"), 0}, {125, 125}, {std::string("125"), 125},
                  {std::string("ASINCRONO"), std::nullopt}};
     for (const Case& c : cases) {
-        task->PanelDuration = c.declared;
+        task->EditPanel().PanelDuration = c.declared;
         EXPECT_EQ(engine::DeclaredPanelTime(*task), c.frames) << c.declared.ToText();
     }
 }
@@ -428,7 +428,7 @@ TEST(ShowCaption, OwnDialogueLineMovesAgainstTheFacingByTwoFifthsOfItsWidth) {
         PanelWorld w;
         engine::ClipPtr guide = Box(w.SceneClip, "mcGuia", 380, 300, 40, 40);
         engine::Task* dialog = w.Panel("d1", "");
-        dialog->AdjustPanelPosition = true;
+        dialog->EditPanel().AdjustPanelPosition = true;
         w.Engine.DialogTask = dialog;
         engine::ShowCaption(w.Engine, Request("Hola", guide, "DIALOG", c.background));
         double centred = 400 - w.PopUp->width() / 2;

@@ -110,8 +110,8 @@ struct PanelWorld {
     engine::Task* Panel(const std::string& id, const std::string& text, const std::string& subtype = "0",
                         engine::Friend* sequence = nullptr) {
         engine::Task* task = (sequence ? sequence : Sequence)->AddAction(id, "DUMMY", "", "", "");
-        task->PanelText = text;
-        task->PanelDuration = subtype;
+        task->EditPanel().PanelText = text;
+        task->EditPanel().PanelDuration = subtype;
         task->Start();
         return task;
     }

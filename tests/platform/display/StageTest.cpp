@@ -176,6 +176,69 @@ TEST(StageTickTest, ClipOffTheStageDoesNotAdvanceAndParentsGoFirst) {
     EXPECT_EQ(loose->currentFrame(), 1);
 }
 
+// The counts a tick prunes by follow clips added, moved and removed, playing and stopping, and
+// listeners coming and going; a tick after such changes still reaches every clip that can act, in
+// tree order.
+TEST(StageTickTest, ActiveCountsFollowTheTreeAndTheTickStillReachesEveryActor) {
+    using A = DisplayObject::Activity;
+    Stage stage;
+    auto room = std::make_shared<Clip>(1);
+    auto other = std::make_shared<Clip>(1);
+    auto prop = std::make_shared<Clip>(4);
+    auto still = std::make_shared<Clip>(1);  // one frame: nothing to move
+    room->stop();
+    other->stop();
+    room->addChild(prop);
+    room->addChild(still);
+    stage.rootClip()->addChild(room);
+    stage.rootClip()->addChild(other);
+    EXPECT_EQ(room->activeInSubtree(A::Playing), 1);
+    EXPECT_EQ(stage.activeInSubtree(A::Playing), 1);
+
+    std::vector<std::string> heard;
+    const ListenerId id = still->addEventListener(EventType::FrameStart, [&](Event&) { heard.push_back("still"); });
+    other->addEventListener(EventType::FrameStart, [&](Event&) { heard.push_back("other"); });
+    EXPECT_EQ(stage.activeInSubtree(A::FrameStart), 2);
+    EXPECT_EQ(stage.activeInSubtree(A::FrameEnd), 0);
+
+    other->addChild(prop);  // moved with its playing count
+    EXPECT_EQ(room->activeInSubtree(A::Playing), 0);
+    EXPECT_EQ(other->activeInSubtree(A::Playing), 1);
+    stage.tick();
+    EXPECT_EQ(prop->currentFrame(), 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"still", "other"}));
+
+    prop->stop();
+    EXPECT_EQ(stage.activeInSubtree(A::Playing), 0);
+    prop->gotoAndPlay(1);
+    EXPECT_EQ(stage.activeInSubtree(A::Playing), 1);
+    still->removeEventListener(EventType::FrameStart, id);
+    EXPECT_EQ(room->activeInSubtree(A::FrameStart), 0);
+    still->setTotalFrames(3);
+    EXPECT_EQ(room->activeInSubtree(A::Playing), 1);
+
+    stage.rootClip()->removeChild(other.get());
+    EXPECT_EQ(stage.activeInSubtree(A::Playing), 1);
+    EXPECT_EQ(stage.activeInSubtree(A::FrameStart), 0);
+    other->removeChildren();
+    EXPECT_EQ(other->activeInSubtree(A::Playing), 0);
+    EXPECT_EQ(other->activeInSubtree(A::FrameStart), 1);
+    heard.clear();
+    stage.tick();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(still->currentFrame(), 2);
+}
+
+// Only the stage is a stage: a clip made with the stage's kind does not make its tree "on stage".
+TEST(StageTickTest, AClipOfTheStageKindIsNoStage) {
+    auto fake = std::make_shared<Clip>(1, DisplayKind::Stage);
+    auto child = std::make_shared<Clip>(1);
+    fake->addChild(child);
+    EXPECT_EQ(child->stage(), nullptr);
+    Stage stage;
+    EXPECT_EQ(stage.rootClip()->stage(), &stage);
+}
+
 TEST(StageTickTest, FrameRateDefaultsAndIsClamped) {
     Stage stage;
     EXPECT_DOUBLE_EQ(stage.frameRate(), 25);

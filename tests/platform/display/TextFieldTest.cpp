@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,6 +75,47 @@ TEST(TextGrowthTest, BoldAndSizeChangeTheWidth) {
     fmt.font.size = 24;
     f.setFormat(fmt);
     EXPECT_GT(f.textWidth(), plain * 1.5);
+}
+
+// A field measured only at the end of a run of changes ends where one measured after every change
+// does: the layout waits for a measure without changing where the field ends up.
+TEST(TextLayoutTest, LayoutOnFirstMeasureEndsWhereLayoutAtOnceDoes) {
+    using Change = std::function<void(TextField&)>;
+    TextFormat big;
+    big.font.size = 20;
+    big.align = TextAlign::Right;
+    const std::vector<std::vector<Change>> runs = {
+        {[](TextField& f) { f.setText("one"); }, [](TextField& f) { f.setAutoSize(AutoSize::Center); },
+         [](TextField& f) { f.setText("a much longer line"); }, [](TextField& f) { f.setBoxSize(60, 30); },
+         [](TextField& f) { f.setText("x"); }},
+        {[](TextField& f) { f.setAutoSize(AutoSize::Right); }, [](TextField& f) { f.setText("right anchored"); },
+         [big](TextField& f) { f.setFormat(big); }, [](TextField& f) { f.setAutoSize(AutoSize::None); },
+         [](TextField& f) { f.setText("after"); }},
+        {[](TextField& f) { f.setBoxSize(80, 40); }, [](TextField& f) { f.setText("some words to wrap in a box"); },
+         [](TextField& f) { f.setWordWrap(true); }, [](TextField& f) { f.setAutoSize(AutoSize::Left); },
+         [](TextField& f) { f.appendText(" and more"); }, [](TextField& f) { f.setWidth(50); }},
+        {[](TextField& f) { f.setBoxSize(80, 30); }, [](TextField& f) { f.setText("1\n2\n3\n4\n5\n6"); },
+         [](TextField& f) { f.setScrollV(4); }, [](TextField& f) { f.setText("1\n2"); },
+         [](TextField& f) { f.setText("1\n2\n3\n4\n5\n6"); }},
+    };
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        TextField atOnce, onMeasure;
+        for (const Change& change : runs[r]) {
+            change(atOnce);
+            (void)atOnce.numLines();
+            change(onMeasure);
+        }
+        const Rect a = atOnce.getBounds(nullptr), b = onMeasure.getBounds(nullptr);
+        EXPECT_EQ(b.x, a.x) << "run " << r;
+        EXPECT_EQ(b.width, a.width) << "run " << r;
+        EXPECT_EQ(b.height, a.height) << "run " << r;
+        EXPECT_EQ(onMeasure.scrollV(), atOnce.scrollV()) << "run " << r;
+        ASSERT_EQ(onMeasure.numLines(), atOnce.numLines()) << "run " << r;
+        for (int n = 0; n < atOnce.numLines(); ++n) {
+            EXPECT_EQ(onMeasure.lines()[n].text, atOnce.lines()[n].text) << "run " << r;
+            EXPECT_EQ(onMeasure.lines()[n].x, atOnce.lines()[n].x) << "run " << r;
+        }
+    }
 }
 
 TEST(TextLinesTest, BreaksAtEveryKindOfNewline) {
@@ -151,9 +194,13 @@ TEST(FontTest, FontFilesAreDejaVuAndFailuresSayWhich) {
     spec.bold = false;
     EXPECT_NE(fontMetrics().fontFile(spec).find("DejaVuSansMono.ttf"), std::string::npos);
     setFontMetrics(std::make_shared<FailingMetrics>());
-    EXPECT_THROW(TextField(), std::runtime_error);
+    // The layout waits for the first measure, and the failure comes with it, every time.
+    TextField field;
+    EXPECT_THROW(field.numLines(), std::runtime_error);
+    EXPECT_THROW(field.textWidth(), std::runtime_error);
     setFontMetrics(nullptr);
-    EXPECT_NO_THROW(TextField());
+    EXPECT_NO_THROW(TextField().numLines());
+    EXPECT_NO_THROW(field.numLines());
 }
 
 }  // namespace

@@ -81,6 +81,43 @@ TEST_F(ChildOrderTest, ByNameGivesFirstMatchAndMovingChangesParent) {
     EXPECT_EQ(parent.numChildren(), 4);
 }
 
+// A container with many children answers by name as a scan does, through renames, moves, removals
+// and names two children share.
+TEST(ChildNamesTest, ManyChildrenGiveTheFirstMatchThroughChanges) {
+    Container parent;
+    std::vector<std::shared_ptr<Container>> kids;
+    for (int i = 0; i < 40; ++i) {
+        kids.push_back(std::make_shared<Container>());
+        kids.back()->setName("c" + std::to_string(i));
+        parent.addChild(kids.back());
+    }
+    auto scan = [&parent](const std::string& name) -> DisplayObject* {
+        for (const auto& c : parent.children())
+            if (c->name() == name) return c.get();
+        return nullptr;
+    };
+    auto check = [&](const std::string& step) {
+        for (const std::string name : {"c0", "c5", "c7", "c39", "twin", "renamed", "c40"})
+            EXPECT_EQ(parent.getChildByName(name).get(), scan(name)) << step << ": " << name;
+    };
+    check("made");
+    kids[7]->setName("twin");
+    kids[30]->setName("twin");
+    check("two share a name");
+    parent.swapChildren(kids[7].get(), kids[30].get());
+    check("swapped");
+    kids[5]->setName("renamed");
+    check("renamed");
+    parent.removeChild(kids[30].get());
+    check("removed");
+    Container other;
+    other.addChild(kids[39]);
+    check("moved away");
+    parent.addChildAt(kids[39], 0);
+    kids[0]->setName("c39");
+    check("a second c39 after the first");
+}
+
 TEST(TransformTest, LocalToGlobalRoundTripsWithMirrorAndRotation) {
     Container outer;
     auto mid = std::make_shared<Container>();

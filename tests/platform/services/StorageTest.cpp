@@ -53,6 +53,12 @@ TEST_P(StorageTest, TextAndBytesRoundTrip) {
     EXPECT_EQ(storage->readBytes("b.bin").value(), bytes);
     ASSERT_TRUE(storage->writeText("a.txt", ""));
     EXPECT_EQ(storage->readText("a.txt").value(), "");
+    // Larger than any read buffer, NULs included.
+    std::string large(700 * 1024, '\0');
+    for (std::size_t n = 0; n < large.size(); ++n) large[n] = static_cast<char>(n * 31 % 251);
+    ASSERT_TRUE(storage->writeText("large.txt", large));
+    EXPECT_EQ(storage->readText("large.txt").value(), large);
+    EXPECT_EQ(storage->readBytes("large.txt").value(), Bytes(large.begin(), large.end()));
 }
 
 TEST_P(StorageTest, AtomicReplaceLeavesOnlyTheNewFile) {

@@ -1,0 +1,81 @@
+// One frame of play in the largest room of the shipped game with the whole world loaded, against
+// the same room with the other rooms' clips taken off the main timeline.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Scene.h"
+#include "frontends/headless/GameSession.h"
+#include "frontends/headless/HeadlessDriver.h"
+#include "platform/display/Stage.h"
+
+namespace {
+
+int CountObjects(const platform::DisplayObject& obj) {
+    int n = 1;
+    if (const platform::Container* c = obj.asContainer())
+        for (const auto& child : c->children()) n += CountObjects(*child);
+    return n;
+}
+
+std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene) {
+    frontends::BootOptions options;
+    options.startScene = scene;
+    options.skipTitle = true;
+    auto driver = frontends::HeadlessDriver::create(options);
+    if (!driver) return nullptr;
+    std::unique_ptr<frontends::HeadlessDriver> d = std::move(driver.value());
+    for (int n = 0; n < 600 && !(d->game()->playing() && d->game()->engine().GameState == engine::GameStatePlaying); ++n)
+        d->runFrames(1);
+    d->runFrames(30);
+    return d;
+}
+
+// The room whose clip holds the most display objects.
+std::string LargestRoom() {
+    auto d = Boot("");
+    if (!d) return "";
+    const engine::Engine& e = d->game()->engine();
+    std::string largest;
+    int most = 0;
+    for (int n = 1; n <= e.nScenes; ++n) {
+        const engine::Scene* s = e.Scenes[n];
+        if (!s || !s->Clip) continue;
+        const int objects = CountObjects(*s->Clip);
+        if (objects > most) most = objects, largest = s->Name;
+    }
+    return largest;
+}
+
+void PlayFrames(benchmark::State& state, bool alone) {
+    static const std::string room = LargestRoom();
+    auto d = Boot(room);
+    if (!d) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    // Alone: the other rooms' clips leave the main timeline (kept alive, as the engine holds them).
+    std::vector<std::pair<platform::Container*, platform::DisplayPtr>> removed;
+    const engine::Engine& e = d->game()->engine();
+    if (alone)
+        for (int n = 1; n <= e.nScenes; ++n) {
+            const engine::Scene* s = e.Scenes[n];
+            if (!s || !s->Clip || s->Name == room || !s->Clip->parent()) continue;
+            platform::Container* parent = s->Clip->parent();
+            removed.emplace_back(parent, parent->removeChild(s->Clip.get()));
+        }
+    for (auto _ : state) d->runFrames(1);
+    state.counters["display_objects"] = CountObjects(d->stage());
+    state.SetLabel(room);
+}
+
+void BM_PlayFrameLargestRoomWholeWorld(benchmark::State& state) { PlayFrames(state, false); }
+BENCHMARK(BM_PlayFrameLargestRoomWholeWorld)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameLargestRoomAlone(benchmark::State& state) { PlayFrames(state, true); }
+BENCHMARK(BM_PlayFrameLargestRoomAlone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

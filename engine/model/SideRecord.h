@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Fields few records use, kept apart and made on the first write; until then reads give the
+// defaults, so a record that never writes them pays one pointer.
+template <class Fields>
+class SideRecord {
+public:
+    const Fields& Read() const {
+        static const Fields defaults;
+        return made_ ? *made_ : defaults;
+    }
+    Fields& Edit() {
+        if (!made_) made_ = std::make_unique<Fields>();
+        return *made_;
+    }
+    bool Made() const { return made_ != nullptr; }
+
+private:
+    std::unique_ptr<Fields> made_;
+};
+
+}  // namespace engine

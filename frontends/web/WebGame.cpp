@@ -1,0 +1,120 @@
+#include "frontends/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/display/Events.h"
+#include "platform/web/WebServices.h"
+
+namespace frontends {
+
+using platform::Result;
+
+namespace {
+
+// Makes the canvas as many pixels as it shows (times the device's pixel ratio); gives the size.
+EM_JS(void, adv_canvas_fit, (int* width, int* height), {
+    var canvas = Module.canvas;
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(canvas.clientWidth * ratio)), h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+        Module.advClipped = false;
+    }
+    HEAP32[width >> 2] = w;
+    HEAP32[height >> 2] = h;
+});
+
+}  // namespace
+
+Result<std::unique_ptr<WebGame>> WebGame::create(const BootOptions& options) {
+    using R = Result<std::unique_ptr<WebGame>>;
+    std::unique_ptr<WebGame> g(new WebGame());
+    auto services = platform::makeWebServices(options.params);
+    if (!services) return R::Fail(services.reason());
+    g->services_ = std::move(services.value());
+    auto root = loadRoot(options);
+    if (!root) return R::Fail(root.reason());
+    g->library_ = root.value().library;
+    g->stage_ = std::make_unique<platform::Stage>(g->services_->timers.get());
+    g->stage_->setRoot(root.value().root);
+    auto game = GameSession::create(options, *g->services_, *g->library_, root.value().root);
+    if (!game) return R::Fail(game.reason());
+    g->game_ = std::move(game.value());
+    g->painter_ = std::make_unique<StagePainter>(g->surface_);
+    g->nextTickMs_ = static_cast<double>(g->services_->clock->nowMs());
+    return g;
+}
+
+double WebGame::framePeriodMs() const { return 1000.0 / stage_->frameRate(); }
+
+void WebGame::frame() {
+    if (services_->timers->nextDueMs() >= 0 && services_->timers->nextDueMs() <= services_->clock->nowMs()) {
+        stage_->runHandler([this] { services_->timers->fireDue(); });
+        changed_ = true;
+    }
+    double now = static_cast<double>(services_->clock->nowMs());
+    if (now >= nextTickMs_) {
+        double start = emscripten_get_now();
+        stage_->tick();
+        services_->pump();
+        game_->afterTick();
+        ++ticks_;
+        tickMs_ += emscripten_get_now() - start;
+        changed_ = true;
+        nextTickMs_ += framePeriodMs();
+        if (nextTickMs_ < now) nextTickMs_ = now + framePeriodMs();
+    }
+    int w = 0, h = 0;
+    adv_canvas_fit(&w, &h);
+    Viewport viewport = Viewport::letterbox(w, h);
+    if (viewport.scale != viewport_.scale || viewport.offsetX != viewport_.offsetX) changed_ = true;
+    viewport_ = viewport;
+    if (!changed_) return;
+    changed_ = false;
+    double start = emscripten_get_now();
+    painter_->render(shown_ ? *shown_ : *stage_, viewport_);
+    paintMs_ += emscripten_get_now() - start;
+    ++paints_;
+}
+
+void WebGame::showInstead(const platform::Stage* other) {
+    shown_ = other;
+    changed_ = true;
+}
+
+void WebGame::pointer(int kind, double x, double y) {
+    platform::Point p = viewport_.toStage(x, y);
+    if (kind == 0) {
+        stage_->postPointerMove(p.x, p.y);
+        stage_->postPointerDown(p.x, p.y);
+    } else if (kind == 2) {
+        stage_->postPointerUp(p.x, p.y);
+    } else {
+        stage_->postPointerMove(p.x, p.y);
+    }
+    stage_->dispatchInput();
+    changed_ = true;
+}
+
+void WebGame::key(int code, bool down) {
+    if (down) stage_->postKeyDown(code);
+    else stage_->postKeyUp(code);
+    stage_->dispatchInput();
+    // Escape is the page's back key, as on the desktop.
+    if (down && code == platform::Keys::Escape)
+        stage_->runHandler([this] { services_->app.raise(platform::AppEvent::BackKey); });
+    changed_ = true;
+}
+
+void WebGame::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    auto event = active ? platform::AppEvent::Activate : platform::AppEvent::Deactivate;
+    stage_->runHandler([this, event] { services_->app.raise(event); });
+    changed_ = true;
+}
+
+}  // namespace frontends

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "frontends/headless/Boot.h"
+#include "frontends/headless/GameSession.h"
+#include "frontends/render/StagePainter.h"
+#include "frontends/web/CanvasSurface.h"
+#include "platform/display/Stage.h"
+#include "platform/services/Services.h"
+
+namespace frontends {
+
+// The stage on the page's canvas, letterboxed, paced by the browser's animation frames at the
+// stage frame rate. Pointer and touch input map to the stage as in the window; Escape is the back
+// key; the page's focus and visibility are activate and deactivate.
+class WebGame {
+public:
+    static platform::Result<std::unique_ptr<WebGame>> create(const BootOptions& options);
+
+    // One pass of the page loop: due timers, a tick when a frame is due, then a drawing if
+    // something changed.
+    void frame();
+
+    // Input from the page, in canvas pixels.
+    void pointer(int kind, double x, double y);  // 0 down, 1 move, 2 up
+    void key(int code, bool down);
+    void setActive(bool active);
+
+    // Paints `other` in place of the game's own stage (nullptr: the game's again), so the page can
+    // show what a script's game ended on; the game itself keeps running.
+    void showInstead(const platform::Stage* other);
+
+    platform::Stage& stage() { return *stage_; }
+    platform::Services& services() { return *services_; }
+    GameSession* session() { return game_.get(); }
+    std::uint64_t ticks() const { return ticks_; }
+    // Milliseconds spent so far in ticks and in painting, and the paintings: the frame time.
+    double tickMs() const { return tickMs_; }
+    double paintMs() const { return paintMs_; }
+    std::uint64_t paints() const { return paints_; }
+
+private:
+    WebGame() = default;
+    double framePeriodMs() const;
+
+    std::unique_ptr<platform::Services> services_;
+    std::unique_ptr<platform::Stage> stage_;
+    std::shared_ptr<platform::ClipLibrary> library_;
+    std::unique_ptr<GameSession> game_;
+    CanvasSurface surface_;
+    std::unique_ptr<StagePainter> painter_;
+    const platform::Stage* shown_ = nullptr;
+    Viewport viewport_;
+    double nextTickMs_ = 0;
+    std::uint64_t ticks_ = 0;
+    bool changed_ = true;
+    bool active_ = true;
+    double tickMs_ = 0;
+    double paintMs_ = 0;
+    std::uint64_t paints_ = 0;
+};
+
+}  // namespace frontends

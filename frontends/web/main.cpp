@@ -1,0 +1,175 @@
+// The browser front-end: the stage on the page's canvas. The page (index.html, pre.js) loads the
+// saved files from IndexedDB before main and forwards its input to the functions below.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <memory>
+#include <sstream>
+
+#include "frontends/headless/HeadlessDriver.h"
+#include "frontends/headless/Script.h"
+#include "frontends/headless/StageQuery.h"
+#include "frontends/web/WebGame.h"
+#include "platform/display/TextField.h"
+#include "platform/web/WebServices.h"
+#include "engine/model/Engine.h"
+#include "shell/ShellService.h"
+
+namespace {
+
+std::unique_ptr<frontends::WebGame> game;
+// The last script's game, kept so that the page can show where it ended.
+std::unique_ptr<frontends::HeadlessDriver> scripted;
+
+const platform::TextField* firstText(const platform::DisplayObject& obj) {
+    if (const auto* text = obj.asText()) return text;
+    if (const auto* c = obj.asContainer())
+        for (const auto& child : c->children())
+            if (const auto* found = firstText(*child)) return found;
+    return nullptr;
+}
+
+// A copy of the text the page takes over (and frees).
+char* handOver(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+void frame() {
+    if (game) game->frame();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void adv_pointer(int kind, double x, double y) {
+    if (game) game->pointer(kind, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void adv_key(int code, int down) {
+    if (game) game->key(code, down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void adv_text(const char* utf8) {
+    if (!game) return;
+    game->stage().postTextInput(utf8);
+    game->stage().dispatchInput();
+}
+
+EMSCRIPTEN_KEEPALIVE void adv_active(int active) {
+    if (game) game->setActive(active != 0);
+}
+
+// The page's window on the stage for scripts and tests: a property of the object at a dotted path
+// ("mcCuartoLaguna.mcZarodod", "x"), or "!" and the reason. The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* adv_query(const char* path, const char* property) {
+    std::string out;
+    if (!game) {
+        out = "!the game is not running";
+    } else if (auto obj = frontends::findByPath(game->stage(), path); !obj) {
+        out = "!" + obj.reason();
+    } else if (std::string(property) == "text" && !obj.value()->asText()) {
+        // A caption clip's text sits in an unnamed field inside it.
+        out = "!no text field";
+        if (const platform::TextField* field = firstText(*obj.value())) out = field->text();
+    } else if (auto value = frontends::readProperty(*obj.value(), property); !value) {
+        out = "!" + value.reason();
+    } else {
+        out = value.value();
+    }
+    return handOver(out);
+}
+
+// What the page's game made of its start: the build and language switches, as JSON. The caller
+// frees the text.
+EMSCRIPTEN_KEEPALIVE char* adv_config() {
+    nlohmann::ordered_json out;
+    if (frontends::GameSession* session = game ? game->session() : nullptr) {
+        if (auto* shell = dynamic_cast<shell::ShellService*>(&session->engine().AppShell())) {
+            const engine::MainConfig& c = shell->Config();
+            out["IsWebBuild"] = c.IsWebBuild;
+            out["IsMobileApp"] = c.IsMobileApp;
+            out["HostedMode"] = c.HostedMode;
+            out["HasBrowserLanguage"] = c.HasBrowserLanguage;
+            out["Language"] = c.Language;
+            out["ShellMarkerFlag"] = shell->ShellMarkerFlag;
+        }
+    }
+    return handOver(out.dump());
+}
+
+// Opens a link through the page's link service, as the game's link buttons do: "" when it opened,
+// else the reason.
+EMSCRIPTEN_KEEPALIVE char* adv_open_link(const char* url) {
+    if (!game) return handOver("the game is not running");
+    platform::Status opened = game->services().links->open(url);
+    return handOver(opened ? "" : opened.reason());
+}
+
+// The page's display tree as the script verb dump writes it.
+EMSCRIPTEN_KEEPALIVE char* adv_dump() { return handOver(game ? frontends::dumpTree(game->stage()).dump() : "{}"); }
+
+// Totals for the frame-time benchmark: milliseconds in ticks, in painting, and the paintings.
+EMSCRIPTEN_KEEPALIVE double adv_tick_ms() { return game ? game->tickMs() : 0; }
+EMSCRIPTEN_KEEPALIVE double adv_paint_ms() { return game ? game->paintMs() : 0; }
+EMSCRIPTEN_KEEPALIVE double adv_paints() { return game ? static_cast<double>(game->paints()) : 0; }
+
+// The script bridge: runs a headless script (the walkthroughs' verbs) on a game of its own, on the
+// virtual clock, started in `scene` with `character` in `language` (each may be ""). Gives JSON: "ok", "reason"
+// (the failing line), "output" and "state" (GameStateSummary). The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* character, const char* language,
+                                           const char* script) {
+    nlohmann::ordered_json result;
+    frontends::BootOptions options;
+    options.startScene = scene;
+    options.character = character;
+    options.language = language;
+    if (game) game->showInstead(nullptr);
+    scripted.reset();
+    auto driver = frontends::HeadlessDriver::create(options);
+    if (!driver) {
+        result["ok"] = false;
+        result["reason"] = driver.reason();
+    } else {
+        std::ostringstream out;
+        frontends::ScriptRunner runner(*driver.value(), out);
+        platform::Status ran = runner.runText(script, "script");
+        result["ok"] = static_cast<bool>(ran);
+        result["reason"] = ran ? "" : ran.reason();
+        result["output"] = out.str();
+        if (frontends::GameSession* game = driver.value()->game())
+            result["state"] = frontends::GameStateSummary(game->engine());
+        scripted = std::move(driver.value());
+    }
+    return handOver(result.dump());
+}
+
+// Shows the last script's game on the canvas in place of the page's own (0 goes back to it).
+EMSCRIPTEN_KEEPALIVE void adv_show_script(int shown) {
+    if (game) game->showInstead(shown && scripted ? &scripted->stage() : nullptr);
+}
+
+EMSCRIPTEN_KEEPALIVE double adv_ticks() { return game ? static_cast<double>(game->ticks()) : -1; }
+
+}  // extern "C"
+
+int main() {
+    frontends::BootOptions options;
+    options.webPage = true;
+    options.params = platform::pageQueryArguments();
+    auto created = frontends::WebGame::create(options);
+    if (!created) {
+        std::fprintf(stderr, "adventure: %s\n", created.reason().c_str());
+        EM_ASM({ if (Module.onFailure) Module.onFailure(UTF8ToString($0)); }, created.reason().c_str());
+        return 2;
+    }
+    game = std::move(created.value());
+    EM_ASM({ if (Module.onStarted) Module.onStarted(); });
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}

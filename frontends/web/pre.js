@@ -1,0 +1,93 @@
+// Runs before the module starts: the saved files come back from IndexedDB first, and the page's
+// input goes to the game once it runs.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function() {
+  FS.mkdir("/storage");
+  FS.mount(IDBFS, {}, "/storage");
+  addRunDependency("storage");
+  FS.syncfs(true, function(err) {
+    if (err) console.error("reading the saved files from IndexedDB failed", err);
+    removeRunDependency("storage");
+  });
+});
+
+Module.advContext = function() {
+  return Module.advCtx || (Module.advCtx = Module.canvas.getContext("2d"));
+};
+
+Module.onStarted = function() {
+  var canvas = Module.canvas;
+  var at = function(x, y) {
+    var r = canvas.getBoundingClientRect();
+    return [(x - r.left) * canvas.width / r.width, (y - r.top) * canvas.height / r.height];
+  };
+  var down = false;
+  canvas.addEventListener("mousedown", function(e) {
+    if (e.button !== 0) return;
+    down = true;
+    var p = at(e.clientX, e.clientY);
+    _adv_pointer(0, p[0], p[1]);
+  });
+  window.addEventListener("mousemove", function(e) {
+    var p = at(e.clientX, e.clientY);
+    _adv_pointer(1, p[0], p[1]);
+  });
+  window.addEventListener("mouseup", function(e) {
+    if (e.button !== 0 || !down) return;
+    down = false;
+    var p = at(e.clientX, e.clientY);
+    _adv_pointer(2, p[0], p[1]);
+  });
+  // One finger is the pointer; the browser's mouse copies of touches are kept out.
+  var finger = null;
+  var touch = function(e, id) {
+    for (var i = 0; i < e.changedTouches.length; i++)
+      if (e.changedTouches[i].identifier === id) return e.changedTouches[i];
+    return null;
+  };
+  canvas.addEventListener("touchstart", function(e) {
+    e.preventDefault();
+    if (finger !== null) return;
+    var t = e.changedTouches[0];
+    finger = t.identifier;
+    var p = at(t.clientX, t.clientY);
+    _adv_pointer(0, p[0], p[1]);
+  }, {passive: false});
+  canvas.addEventListener("touchmove", function(e) {
+    e.preventDefault();
+    var t = finger === null ? null : touch(e, finger);
+    if (!t) return;
+    var p = at(t.clientX, t.clientY);
+    _adv_pointer(1, p[0], p[1]);
+  }, {passive: false});
+  var lift = function(e) {
+    e.preventDefault();
+    var t = finger === null ? null : touch(e, finger);
+    if (!t) return;
+    finger = null;
+    var p = at(t.clientX, t.clientY);
+    _adv_pointer(2, p[0], p[1]);
+  };
+  canvas.addEventListener("touchend", lift, {passive: false});
+  canvas.addEventListener("touchcancel", lift, {passive: false});
+  window.addEventListener("keydown", function(e) {
+    if (e.repeat) return;
+    if (e.keyCode) _adv_key(e.keyCode, 1);
+    if (e.key && e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
+      var size = lengthBytesUTF8(e.key) + 1, text = _malloc(size);
+      stringToUTF8(e.key, text, size);
+      _adv_text(text);
+      _free(text);
+    }
+    if (e.keyCode === 27 || e.keyCode === 8 || e.keyCode === 32) e.preventDefault();
+  });
+  window.addEventListener("keyup", function(e) {
+    if (e.keyCode) _adv_key(e.keyCode, 0);
+  });
+  var active = function() { _adv_active(document.visibilityState === "visible" && document.hasFocus() ? 1 : 0); };
+  window.addEventListener("focus", active);
+  window.addEventListener("blur", active);
+  document.addEventListener("visibilitychange", active);
+  Module.gameRunning = true;
+  if (Module.onGameRunning) Module.onGameRunning();
+};

@@ -1,0 +1,182 @@
+#include "platform/display/StbFonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+namespace platform {
+
+namespace {
+
+// Code points of UTF-8 text; a broken byte counts as itself.
+std::vector<int> codePoints(const std::string& text) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        if (i + n > text.size()) n = 1;
+        int cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+struct FontFile {
+    std::string bytes;
+    stbtt_fontinfo info{};
+};
+
+class Face : public StbFace {
+public:
+    Face(const FontFile& file, int size) : file_(file) {
+        scale_ = stbtt_ScaleForMappingEmToPixels(&file.info, static_cast<float>(size));
+        int ascent = 0, descent = 0, gap = 0;
+        stbtt_GetFontVMetrics(&file.info, &ascent, &descent, &gap);
+        ascent_ = static_cast<int>(std::ceil(ascent * scale_));
+        descent_ = static_cast<int>(std::floor(-descent * scale_));
+        lineSkip_ = static_cast<int>(std::ceil((ascent - descent + gap) * scale_));
+    }
+
+    LineMetrics metrics() const override {
+        return {static_cast<double>(ascent_), static_cast<double>(descent_), static_cast<double>(lineSkip_)};
+    }
+
+    double width(const std::string& utf8) const override { return extent(layout(utf8)); }
+
+    std::vector<unsigned char> coverage(const std::string& utf8, int& width, int& height) const override {
+        auto glyphs = layout(utf8);
+        int origin = 0;  // ink left of the pen's start moves the line right
+        width = extent(glyphs, &origin);
+        height = ascent_ + descent_;
+        std::vector<unsigned char> out(static_cast<std::size_t>(std::max(0, width) * std::max(0, height)), 0);
+        for (const auto& g : glyphs) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&file_.info, g.glyph, scale_, scale_, &x0, &y0, &x1, &y1);
+            int gw = x1 - x0, gh = y1 - y0;
+            if (gw <= 0 || gh <= 0) continue;
+            std::vector<unsigned char> bitmap(static_cast<std::size_t>(gw * gh));
+            stbtt_MakeGlyphBitmap(&file_.info, bitmap.data(), gw, gh, gw, scale_, scale_, g.glyph);
+            for (int y = 0; y < gh; ++y) {
+                int oy = ascent_ + y0 + y;
+                if (oy < 0 || oy >= height) continue;
+                for (int x = 0; x < gw; ++x) {
+                    int ox = origin + g.x + x0 + x;
+                    if (ox < 0 || ox >= width) continue;
+                    unsigned char& dst = out[static_cast<std::size_t>(oy * width + ox)];
+                    dst = static_cast<unsigned char>(std::min(255, dst + bitmap[static_cast<std::size_t>(y * gw + x)]));
+                }
+            }
+        }
+        return out;
+    }
+
+private:
+    struct Placed {
+        int glyph;
+        int x;
+        int advance;
+    };
+
+    // The advance rounded to whole pixels, as hinting leaves it.
+    int advance(int glyph) const {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&file_.info, glyph, &advance, &bearing);
+        return static_cast<int>(std::lround(advance * scale_));
+    }
+
+    // From the leftmost ink (or the pen's start) to the farther of the pen's end and the last ink,
+    // as SDL2_ttf sizes a line; `origin` gets where the pen starts in that span.
+    int extent(const std::vector<Placed>& glyphs, int* origin = nullptr) const {
+        int left = 0, right = 0;
+        for (const auto& g : glyphs) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&file_.info, g.glyph, scale_, scale_, &x0, &y0, &x1, &y1);
+            if (x1 > x0) left = std::min(left, g.x + x0);
+            right = std::max({right, g.x + g.advance, g.x + x1});
+        }
+        if (origin) *origin = -left;
+        return right - left;
+    }
+
+    std::vector<Placed> layout(const std::string& utf8) const {
+        std::vector<Placed> out;
+        int pen = 0;
+        for (int cp : codePoints(utf8)) {
+            int glyph = stbtt_FindGlyphIndex(&file_.info, cp);
+            int px = advance(glyph);
+            out.push_back({glyph, pen, px});
+            pen += px;
+        }
+        return out;
+    }
+
+    const FontFile& file_;
+    float scale_ = 1;
+    int ascent_ = 0;
+    int descent_ = 0;
+    int lineSkip_ = 0;
+};
+
+const FontFile* openFile(const std::string& path, std::string* error) {
+    static std::map<std::string, std::unique_ptr<FontFile>> files;
+    if (auto it = files.find(path); it != files.end()) {
+        if (!it->second && error) *error = "cannot use font file " + path;
+        return it->second.get();
+    }
+    std::ifstream in(path, std::ios::binary);
+    auto file = std::make_unique<FontFile>();
+    file->bytes.assign(std::istreambuf_iterator<char>(in), {});
+    const auto* data = reinterpret_cast<const unsigned char*>(file->bytes.data());
+    if (file->bytes.empty()) {
+        if (error) *error = "font file missing: " + path;
+        files.emplace(path, nullptr);
+        return nullptr;
+    }
+    if (!stbtt_InitFont(&file->info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+        if (error) *error = "not a TrueType font: " + path;
+        files.emplace(path, nullptr);
+        return nullptr;
+    }
+    return files.emplace(path, std::move(file)).first->second.get();
+}
+
+// The metrics of both builds: the DejaVu files through stb_truetype.
+class StbFontMetrics : public FontMetrics {
+public:
+    double textWidth(const FontSpec& font, const std::string& utf8) override {
+        return utf8.empty() ? 0 : face(font).width(utf8);
+    }
+    LineMetrics lineMetrics(const FontSpec& font) override { return face(font).metrics(); }
+    std::string fontFile(const FontSpec& font) override { return dejaVuFile(font); }
+
+private:
+    const StbFace& face(const FontSpec& spec) {
+        std::string error;
+        const StbFace* f = stbFace(fontFile(spec), std::max(1, static_cast<int>(std::lround(spec.size))), &error);
+        if (!f) throw std::runtime_error(error + " (family '" + spec.family + "')");
+        return *f;
+    }
+};
+
+}  // namespace
+
+const StbFace* stbFace(const std::string& file, int pixelSize, std::string* error) {
+    static std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces;
+    auto key = std::make_pair(file, pixelSize);
+    if (auto it = faces.find(key); it != faces.end()) return it->second.get();
+    const FontFile* f = openFile(file, error);
+    if (!f) return nullptr;
+    return faces.emplace(key, std::make_unique<Face>(*f, pixelSize)).first->second.get();
+}
+
+std::shared_ptr<FontMetrics> makeSystemFontMetrics() { return std::make_shared<StbFontMetrics>(); }
+
+}  // namespace platform

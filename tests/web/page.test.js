@@ -1,0 +1,518 @@
+// Plays the browser build in headless Chromium against the desktop's headless program: the title, a
+// new game at the lake and a walk, pictures and line breaks against the desktop's, saves across
+// reloads and between the two builds, the page's bridge, links and a page without audio. Run by
+// tools/test after tools/web --build-only; needs playwright-core (npm) and Chromium (apt).
+//   node tests/web/page.test.js PAGE_FOLDER HEADLESS_PROGRAM
+"use strict";
+const assert = require("assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const zlib = require("zlib");
+const { execFileSync } = require("child_process");
+const { readPng } = require("./png");
+const { serveFolder, launchChromium, query, waitFor, runScript } = require("./harness");
+
+const pageDir = path.resolve(process.argv[2] || "build/web/page");
+const headless = path.resolve(process.argv[3] || "build/debug/frontends/adventure-headless");
+
+async function open(context, url) {
+  await context.addInitScript(pageHelpers);
+  const page = await context.newPage();
+  page.on("pageerror", (e) => console.log("page error:", e.message));
+  const start = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  return { page, startMs: Date.now() - start };
+}
+
+// A start in English asks for the language first.
+async function passLanguageScreen(page) {
+  await page.waitForTimeout(1500);
+  if ((await query(page, "mcPresentation", "label")) === "Language") {
+    await page.mouse.click(505, 138);  // English
+    await waitFor(page, "mcPresentation", "label", "Intro");
+    await page.waitForTimeout(500);
+  }
+}
+
+// The title's first play: past the language screen and the how-to-play page.
+async function startNewGame(page) {
+  await passLanguageScreen(page);
+  await page.mouse.click(400, 193);  // PLAY
+  await page.waitForTimeout(800);
+  await page.mouse.click(400, 353);  // PLAY under the how-to-play text
+  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "300");
+  // The room's start takes no taps for a moment.
+  await page.waitForTimeout(1500);
+}
+
+// Each channel averaged over a square of (2 * radius + 1) pixels around each pixel.
+function blurred(im, radius) {
+  const out = new Float32Array(im.width * im.height * 3);
+  for (let y = 0; y < im.height; y++)
+    for (let x = 0; x < im.width; x++)
+      for (let c = 0; c < 3; c++) {
+        let sum = 0, n = 0;
+        for (let dy = -radius; dy <= radius; dy++)
+          for (let dx = -radius; dx <= radius; dx++) {
+            const yy = y + dy, xx = x + dx;
+            if (yy < 0 || yy >= im.height || xx < 0 || xx >= im.width) continue;
+            sum += im.data[4 * (yy * im.width + xx) + c];
+            n++;
+          }
+        out[3 * (y * im.width + x) + c] = sum / n;
+      }
+  return out;
+}
+
+// The share of pixels whose colour differs by more than 48 in a channel once both pictures are
+// softened over 5 x 5 pixels: edges one build anti-aliases and the other does not, and letters
+// hinted in one and not in the other, count next to nothing (about 0.03% of a talk scene); a
+// sentence in other words (0.4%), a shape elsewhere or in another colour count. `skip` is a box
+// ({x, y, w, h}) left out of both.
+function differingShare(a, b, skip) {
+  assert.strictEqual(a.width, b.width);
+  assert.strictEqual(a.height, b.height);
+  const pa = blurred(a, 2), pb = blurred(b, 2);
+  let off = 0;
+  for (let i = 0; i < a.width * a.height; i++) {
+    const x = i % a.width, y = Math.floor(i / a.width);
+    if (skip && x >= skip.x && x < skip.x + skip.w && y >= skip.y && y < skip.y + skip.h) continue;
+    let d = 0;
+    for (let c = 0; c < 3; c++) d = Math.max(d, Math.abs(pa[3 * i + c] - pb[3 * i + c]));
+    if (d > 48) off++;
+  }
+  return off / (a.width * a.height);
+}
+const SameShare = 0.002;
+
+const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+
+test("the title comes within a few seconds; play starts at the lake; a tap walks the hero", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page, startMs } = await open(context, url);
+  assert.ok(startMs < 10000, `the page took ${startMs} ms`);
+  await startNewGame(page);
+  const png = await page.screenshot();
+  if (process.env.ADV_PAGE_SHOTS) fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, "page-lake.png"), png);
+  const shot = readPng(png);
+  const out = path.join(os.tmpdir(), "adventure-desktop-lake.png");
+  const script = path.join(os.tmpdir(), "adventure-lake.txt");
+  fs.writeFileSync(script, "frames 40\n");
+  execFileSync(headless, ["--scene", "CUARTO_LAGUNA", "--skip-title", "--language", "English", "--script", script, "--screenshot", out]);
+  // The desktop's test adverts pay for hints; the page has no adverts, so no hint button.
+  assert.strictEqual(await query(page, "mcHintButton", "visible"), "false");
+  const share = differingShare(shot, readPng(fs.readFileSync(out)), { x: 684, y: 2, w: 60, h: 60 });
+  console.log(`  the lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
+  assert.ok(share < SameShare, `the page's lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
+  await page.mouse.click(160, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await context.close();
+});
+
+// The part of a picture at (left, top) of the other's size.
+function cropped(im, left, top, width, height) {
+  const data = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; y++)
+    data.set(im.data.subarray(4 * ((top + y) * im.width + left), 4 * ((top + y) * im.width + left + width)), 4 * y * width);
+  return { width, height, data };
+}
+
+// True when every pixel of the picture outside the box is black.
+function barsBlack(im, left, top, width, height) {
+  for (let y = 0; y < im.height; y++)
+    for (let x = 0; x < im.width; x++) {
+      if (x >= left && x < left + width && y >= top && y < top + height) continue;
+      const i = 4 * (y * im.width + x);
+      if (im.data[i] > 8 || im.data[i + 1] > 8 || im.data[i + 2] > 8) return false;
+    }
+  return true;
+}
+
+const talk = ["wait idle", "tap mcCuartoFachadaRuin.mcGanadora", "frames 70",
+              "tap mcPopUp", "frames 3", "tap mcPopUp", "frames 3", "tap mcPopUp", "frames 3"];
+const pictures = [
+  // Text in a stroked speech bubble, the girl and the hero, the room's shapes.
+  { what: "the girl's three-line panel at the facade", scene: "CUARTO_FACHADA_RUIN", character: "mcVukoFennic",
+    language: "Frances", script: talk, viewport: { width: 800, height: 500 } },
+  { what: "the same panel with bars left and right", scene: "CUARTO_FACHADA_RUIN", character: "mcVukoFennic",
+    language: "Frances", script: talk, viewport: { width: 1000, height: 500 } },
+  { what: "the same panel in Russian with bars above and below", scene: "CUARTO_FACHADA_RUIN", character: "mcVukoFennic",
+    language: "Ruso", script: talk, viewport: { width: 800, height: 600 } },
+  // The title's menu: its buttons' texts over the title picture.
+  { what: "the title in German", scene: "", character: "", language: "Aleman", script: ["frames 150"],
+    viewport: { width: 800, height: 500 } },
+];
+
+test("the page paints what the desktop paints: a speech panel, the title, letterboxed in wider and taller pages", async (browser, url) => {
+  for (const c of pictures) {
+    const file = path.join(os.tmpdir(), `adventure-picture-${process.pid}.txt`);
+    const out = path.join(os.tmpdir(), `adventure-picture-${process.pid}.png`);
+    const text = c.script.join("\n") + "\n";
+    fs.writeFileSync(file, text);
+    const args = ["--language", c.language, "--script", file, "--screenshot", out];
+    if (c.scene) args.push("--scene", c.scene, "--character", c.character);
+    execFileSync(headless, args);
+    const desktop = readPng(fs.readFileSync(out));
+    fs.rmSync(file);
+    fs.rmSync(out);
+
+    const context = await browser.newContext({ viewport: c.viewport });
+    const { page } = await open(context, url);
+    const result = await runScript(page, c.scene, c.character, c.language, text);
+    assert.ok(result.ok, `${c.what}: the script failed in the page: ${result.reason}`);
+    await page.evaluate(() => Module._adv_show_script(1));
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const png = await page.screenshot();
+    if (process.env.ADV_PAGE_SHOTS)
+      fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, `page-${c.viewport.width}x${c.viewport.height}-${c.language}.png`), png);
+    const shot = readPng(png);
+    const left = (c.viewport.width - 800) / 2, top = (c.viewport.height - 500) / 2;
+    assert.ok(barsBlack(shot, left, top, 800, 500), `${c.what}: the bars are not black`);
+    const share = differingShare(cropped(shot, left, top, 800, 500), desktop);
+    console.log(`  ${c.what}: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's`);
+    assert.ok(share < SameShare, `${c.what}: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's`);
+    await context.close();
+  }
+});
+
+// Page-side helpers, put in every page: the saved files as {path, data (base64)}, and putting such
+// a set into the page's storage and IndexedDB.
+const pageHelpers = `
+window.advReadStorage = function() {
+  var out = [];
+  var walk = function(dir) {
+    FS.readdir(dir).forEach(function(name) {
+      if (name === "." || name === "..") return;
+      var at = dir + "/" + name;
+      if (FS.isDir(FS.stat(at).mode)) return walk(at);
+      var bytes = FS.readFile(at), text = "";
+      for (var i = 0; i < bytes.length; i++) text += String.fromCharCode(bytes[i]);
+      out.push({path: at, data: btoa(text)});
+    });
+  };
+  walk("/storage");
+  return out;
+};
+window.advWriteStorage = function(files) {
+  return new Promise(function(resolve, reject) {
+    files.forEach(function(file) {
+      var parts = file.path.split("/").slice(1, -1);
+      for (var i = 1; i <= parts.length; i++) {
+        try { FS.mkdir("/" + parts.slice(0, i).join("/")); } catch (e) { /* there already */ }
+      }
+      FS.writeFile(file.path, Uint8Array.from(atob(file.data), function(c) { return c.charCodeAt(0); }));
+    });
+    FS.syncfs(false, function(err) { err ? reject(err) : resolve(); });
+  });
+};`;
+const readStorage = (page) => page.evaluate(() => advReadStorage());
+const writeStorage = (page, files) => page.evaluate((list) => advWriteStorage(list), files);
+
+// After a reload: CONTINUE, and the hero's place once it is one of those wanted.
+async function continueGame(page, wanted = ["160"]) {
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  await passLanguageScreen(page);
+  assert.strictEqual(await query(page, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
+  await page.mouse.click(400, 193);  // CONTINUE
+  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  const end = Date.now() + 15000;
+  let x;
+  while (Date.now() < end) {
+    x = await query(page, "mcCuartoLaguna.mcZarodod", "x");
+    if (wanted.includes(x)) return x;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the hero stands at ${x}, not at ${wanted.join(" or ")}`);
+}
+
+// Saves from the pause menu and waits for the files to reach IndexedDB.
+async function saveFromPause(page) {
+  await page.evaluate(() => {
+    window.advSyncs = 0;
+    Module.onStorageSynced = () => window.advSyncs++;
+  });
+  await page.mouse.click(768, 32);  // the pause button
+  await page.waitForTimeout(1500);
+  await page.mouse.click(510, 289);  // SAVE
+  await page.waitForFunction(() => window.advSyncs > 0, null, { timeout: 10000 });
+  await page.waitForTimeout(1500);
+}
+
+test("a game saved from the pause menu goes on after a reload where the hero was, and on the desktop", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await page.mouse.click(160, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await saveFromPause(page);
+  // The settings and the log are kept there too.
+  const saved = await readStorage(page);
+  const names = saved.map((f) => f.path);
+  assert.ok(names.some((n) => /settings/.test(n)), `no settings among ${names}`);
+  await page.reload();
+  assert.strictEqual(await continueGame(page), "160");
+  await context.close();
+
+  // The same files in a desktop storage folder: the desktop continues there too.
+  const storage = fs.mkdtempSync(path.join(os.tmpdir(), "adventure-page-slot-"));
+  for (const f of saved) {
+    const to = path.join(storage, f.path.replace(/^\/storage\//, ""));
+    fs.mkdirSync(path.dirname(to), { recursive: true });
+    fs.writeFileSync(to, Buffer.from(f.data, "base64"));
+  }
+  const script = storage + ".txt";
+  fs.writeFileSync(script, ["frames 60", "assert visible mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego true",
+                            "tap mcPresentation.btnMainJugar", "wait until visible mcCuartoLaguna true", "frames 60",
+                            "assert property mcCuartoLaguna.mcZarodod x 160", ""].join("\n"));
+  try {
+    execFileSync(headless, ["--storage", storage, "--script", script]);
+  } finally {
+    fs.rmSync(storage, { recursive: true });
+    fs.rmSync(script);
+  }
+});
+
+test("a page closed at any point of a save loads the save before or the new one", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  // Each set of files that reaches IndexedDB (in one transaction) is what a page closed then keeps.
+  await page.evaluate(() => {
+    window.advStored = [];
+    const sync = FS.syncfs;
+    FS.syncfs = function(populate, done) {
+      if (!populate && window.advRecording) window.advStored.push(advReadStorage());
+      return sync.apply(this, arguments);
+    };
+  });
+  await startNewGame(page);
+  await page.mouse.click(160, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await saveFromPause(page);
+  const before = await readStorage(page);  // the save closed the pause menu
+  await page.mouse.click(240, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "240");
+  await page.evaluate(() => { window.advRecording = true; });
+  await saveFromPause(page);
+  const stored = await page.evaluate(() => window.advStored);
+  await context.close();
+  assert.ok(stored.length > 0, "the second save reached IndexedDB");
+  console.log(`  the save reached IndexedDB in ${stored.length} sets of files`);
+
+  const seen = new Set();
+  for (const files of [before, ...stored]) {
+    const fresh = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    const { page: next } = await open(fresh, url);
+    await writeStorage(next, files);
+    await next.reload();
+    seen.add(await continueGame(next, ["160", "240"]));
+    await fresh.close();
+  }
+  assert.deepStrictEqual([...seen].sort(), ["160", "240"]);
+});
+
+// Every file under a folder, as paths relative to it.
+function filesUnder(root, folder = "") {
+  const out = [];
+  for (const entry of fs.readdirSync(path.join(root, folder), { withFileTypes: true })) {
+    const name = path.join(folder, entry.name);
+    if (entry.isDirectory()) out.push(...filesUnder(root, name));
+    else out.push(name);
+  }
+  return out;
+}
+
+test("a slot saved on the desktop, compressed, loads in the page", async (browser, url) => {
+  const storage = fs.mkdtempSync(path.join(os.tmpdir(), "adventure-desktop-slot-"));
+  const script = path.join(storage, "..", path.basename(storage) + ".txt");
+  fs.writeFileSync(script, ["frames 60", "tap 160 287", "frames 120", "assert property mcCuartoLaguna.mcZarodod x 160",
+                            "tap 768 32", "frames 30", "tap 510 289", "frames 60", ""].join("\n"));
+  execFileSync(headless, ["--storage", storage, "--scene", "CUARTO_LAGUNA", "--skip-title", "--language", "English", "--script", script]);
+  // The files the desktop marks as plain go in as one zlib stream each, without their marker.
+  const files = filesUnder(storage);
+  const marked = new Set(files.filter((f) => f.includes("_nocomp.")).map((f) => f.replace("_nocomp.", ".")));
+  const copied = files.filter((f) => !f.includes("_nocomp.")).map((f) => {
+    const bytes = fs.readFileSync(path.join(storage, f));
+    return { path: "/storage/" + f, data: (marked.has(f) ? zlib.deflateSync(bytes) : bytes).toString("base64") };
+  });
+  assert.ok(marked.size > 3, `the desktop wrote ${marked.size} slot files`);
+  fs.rmSync(storage, { recursive: true });
+  fs.rmSync(script);
+
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await writeStorage(page, copied);
+  await page.reload();
+  assert.strictEqual(await continueGame(page), "160");
+  await context.close();
+});
+
+test("the facade's walkthrough run in the page ends with the desktop's flags and inventory", async (browser, url) => {
+  const walkthrough = path.join(__dirname, "..", "rooms", "walkthroughs", "cuarto_fachada_ruin.txt");
+  const state = path.join(os.tmpdir(), `adventure-facade-${process.pid}.json`);
+  execFileSync(headless, ["--scene", "CUARTO_FACHADA_RUIN", "--character", "mcVukoFennic", "--script", walkthrough, "--state", state]);
+  const desktop = JSON.parse(fs.readFileSync(state, "utf8"));
+  fs.rmSync(state);
+  assert.ok(desktop.flags.length > 0 && desktop.inventory.length > 0);
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const result = await runScript(page, "CUARTO_FACHADA_RUIN", "mcVukoFennic", "", fs.readFileSync(walkthrough, "utf8"));
+  assert.ok(result.ok, `the walkthrough failed in the page: ${result.reason}`);
+  assert.deepStrictEqual(result.state, desktop);
+  await context.close();
+});
+
+// Every text field of the display trees a script dumped, with the lines it wraps to.
+function wrappedTexts(output) {
+  const out = [];
+  const visit = (node, at) => {
+    const here = at ? `${at}.${node.name}` : node.name;
+    if (node.kind === "text" && node.text) out.push({ at: here, lines: node.lines });
+    for (const child of node.children || []) visit(child, here);
+  };
+  // The dumps follow each other in the output, each a JSON object starting on a line of its own.
+  for (const part of output.split(/^(?=\{$)/m)) if (part.trim()) visit(JSON.parse(part), "");
+  return out;
+}
+
+test("the girl's talk wraps in the page where it wraps on the desktop, in every language", async (browser, url) => {
+  // The talk panel by panel, the whole display tree dumped at each.
+  const script = ["wait idle", "tap mcCuartoFachadaRuin.mcGanadora", "frames 70"];
+  for (let i = 0; i < 15; i++) script.push("dump", "tap mcPopUp", "frames 10");
+  const text = script.join("\n") + "\n";
+  const file = path.join(os.tmpdir(), `adventure-talk-${process.pid}.txt`);
+  fs.writeFileSync(file, text);
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  try {
+    for (const language of ["Spanish", "English", "Portugues", "Frances", "Aleman", "Italiano", "Ruso"]) {
+      const desktop = execFileSync(headless, ["--scene", "CUARTO_FACHADA_RUIN", "--character", "mcVukoFennic",
+                                              "--language", language, "--script", file], { maxBuffer: 1 << 28 }).toString();
+      const result = await runScript(page, "CUARTO_FACHADA_RUIN", "mcVukoFennic", language, text);
+      assert.ok(result.ok, `the talk failed in the page in ${language}: ${result.reason}`);
+      const want = wrappedTexts(desktop), got = wrappedTexts(result.output);
+      assert.ok(want.some((t) => t.at.endsWith("txtPopUp") && t.lines.length >= 2), `no panel wraps in ${language}`);
+      assert.deepStrictEqual(got, want, `the texts wrap otherwise in ${language}`);
+    }
+  } finally {
+    fs.rmSync(file);
+  }
+  await context.close();
+});
+
+test("the Language parameter of the address gives French texts", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url + "?Language=Frances");
+  await waitFor(page, "mcPresentation", "label", "Intro");
+  await waitFor(page, "mcPresentation.btnMainJugar.mcTextoBotonJugar", "text", "JOUER");
+  await context.close();
+});
+
+test("a page answering GetLanguage with Ruso gives Russian texts", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    window.GetLanguage = () => "Ruso";
+  });
+  const { page } = await open(context, url + "?Language=Frances");
+  await waitFor(page, "mcPresentation", "label", "Intro");
+  const play = await query(page, "mcPresentation.btnMainJugar.mcTextoBotonJugar", "text");
+  assert.match(play, /^[\u0400-\u04FF ]+$/, `the play button says ${play}`);
+  await context.close();
+});
+
+const config = async (page) => JSON.parse(await page.evaluate(() => Module.ccall("adv_config", "string", [], [])));
+
+test("the page's bridge: its language, else the Language parameter, else English; IsWebBuild; the Firefox marker", async (browser, url) => {
+  const cases = [
+    { query: "", answer: null, language: "English", marker: false },
+    { query: "?Language=Italiano", answer: null, language: "Italiano", marker: false },
+    { query: "?Language=Italiano&Firefox=1", answer: "Aleman", language: "Aleman", marker: true },
+    { query: "?Firefox=0", answer: "", language: "English", marker: false },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    if (c.answer !== null) await context.addInitScript((answer) => { window.GetLanguage = () => answer; }, c.answer);
+    const { page } = await open(context, url + c.query);
+    await page.waitForTimeout(500);
+    const got = await config(page);
+    assert.strictEqual(got.Language, c.language, `${c.query} answering ${c.answer}`);
+    assert.strictEqual(got.IsWebBuild, true);
+    assert.strictEqual(got.IsMobileApp, false);
+    assert.strictEqual(got.ShellMarkerFlag, c.marker, `${c.query}: the Firefox marker`);
+    await context.close();
+  }
+});
+
+test("GetTimeEn and SaveTimeEn are called with browser: a long while since the last visit shows the language screen", async (browser, url) => {
+  for (const [ms, screen] of [[30 * 60000, "Language"], [60000, "Intro"]]) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    await context.addInitScript((answer) => {
+      window.advCalls = [];
+      window.GetLanguage = () => "English";
+      window.GetTimeEn = (who) => { window.advCalls.push("GetTimeEn " + who); return answer; };
+      window.SaveTimeEn = (who) => { window.advCalls.push("SaveTimeEn " + who); };
+    }, String(ms));
+    const { page } = await open(context, url);
+    await waitFor(page, "mcPresentation", "label", screen);
+    if (screen === "Language") {
+      await page.mouse.click(505, 138);  // English
+      await waitFor(page, "mcPresentation", "label", "Intro");
+    }
+    await page.waitForTimeout(500);
+    const calls = await page.evaluate(() => window.advCalls);
+    assert.ok(calls.includes("GetTimeEn browser"), `calls: ${calls}`);
+    assert.ok(calls.includes("SaveTimeEn browser"), `calls: ${calls}`);
+    await context.close();
+  }
+});
+
+test("links open in a new tab of the browser; a link with a control character is refused", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const tab = context.waitForEvent("page");
+  const link = url + "adventure.js?page=more-games";
+  const answer = await page.evaluate((l) => Module.ccall("adv_open_link", "string", ["string"], [l]), link);
+  assert.strictEqual(answer, "");
+  const opened = await tab;
+  await opened.waitForURL(link, { timeout: 10000 });
+  assert.strictEqual(await opened.evaluate(() => window.opener), null);
+  const refused = await page.evaluate(() => Module.ccall("adv_open_link", "string", ["string"], ["http://example.org/\nx"]));
+  assert.ok(refused.length > 0, "the link with a line break opened");
+  assert.strictEqual(context.pages().length, 2);
+  await context.close();
+});
+
+test("without the page's audio a new game still starts, its sounds end and a walk goes", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await page.mouse.click(160, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  await context.close();
+});
+
+(async () => {
+  const { server, url } = await serveFolder(pageDir);
+  const browser = await launchChromium();
+  let failed = 0;
+  for (const t of tests) {
+    try {
+      await t.fn(browser, url);
+      console.log(`ok - ${t.name}`);
+    } catch (e) {
+      failed++;
+      console.log(`FAILED - ${t.name}\n  ${e.stack || e}`);
+    }
+  }
+  await browser.close();
+  server.close();
+  console.log(failed ? `${failed} of ${tests.length} page tests failed` : `all ${tests.length} page tests passed`);
+  process.exit(failed ? 1 : 0);
+})();
