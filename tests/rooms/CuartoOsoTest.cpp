@@ -45,6 +45,7 @@ const Loss kLosses[] = {
      "assert visible mcCuartoOso.mcFlechaIzquierda false\n"
      "assert frame mcCuartoOso.mcMesaOso.mcGraph SinOso\n"
      "wait until frame mcCuartoOso.mcVukoFennic GolpeaOso within 200\n"
+     "assert at OSO_CUARTO_OSO mcCuartoOso.mcGuiaCaminaOsoGolpea\n"
      "assert visible mcCuartoOso.mcOso false\n"
      "wait idle\n",
      "GolpeaOso", ""},
