@@ -36,7 +36,8 @@ void DeclareAttack(Sequence& attack) {
     attack.Hide("OCULTA_FLECHA_IZQUIERDA_CUARTO_OSO", kArrow, "DUMMY");
     attack.Show("MUESTRA_OSO_CUARTO_OSO", kBear, "DUMMY");
     attack.Pose("MESA_OSO_GSTOP_SIN_OSO", kTable, "SinOso", 0, "DUMMY");
-    attack.Expression("EXPRESION_OSO_CUARTO_OSO_FELIZ", kBear, "Furioso", "DUMMY");
+    // Named as a character, so that the face is the bear's and not the current character's.
+    attack.Step("EXPRESION_OSO_CUARTO_OSO_FELIZ", "EXPRESION", "", "Furioso", "DUMMY")->CharacterName = kBear;
     attack.WalkTo("CAMINAR_OSO_CAMINA_OSO_GOLPEA", "mcGuiaCaminaOsoGolpea", "LEFT", "DUMMY", "mcOso");
     const std::string walked = "CAMINAR_OSO_CAMINA_OSO_GOLPEA";
     attack.Hide("OCULTA_OSO_CUARTO_OSO", kBear, walked);
