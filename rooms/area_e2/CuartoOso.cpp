@@ -138,6 +138,7 @@ void DeclareArrow(RoomKit& room) {
     InputRestriction chase;
     chase.MenuSceneBlocked = true;
     chase.EnabledMenuItems = "FLECHA_IZQUIERDA_CUARTO_CLARO;AUX_LANZA_PANAL;AUX_ARBUSTOS_CAZADORES";
+    chase.EnabledInventoryItems = "PANAL_INV";  // kept with the others, though the inventory stays free
     chase.SceneDragBlocked = true;
     chase.EnabledSceneDragItems = "AUX_LANZA_PANAL";
     tap.RestrictInput("MOUSE_DISABLED", chase, escaped);
