@@ -22,8 +22,23 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The dining room; for now only its way back right to the hall.
+// The furniture room; for now only its way back down to the dining room.
+class SF_CuartoMueblesHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The dining room: the table with the spinach can, the centre door up to the furniture room and the
+// way back right to the hall.
 class SF_CuartoComedorHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The bar; for now only the can opener lying there.
+class SF_CuartoBarHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

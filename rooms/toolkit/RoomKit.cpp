@@ -164,6 +164,20 @@ Sequence RoomKit::DoorZone(const std::string& clip, const std::string& id, const
     return open;
 }
 
+Sequence RoomKit::DoorOpenedByReach(const ReachedDoor& door) {
+    Sequence open = OnTap(*Add(door.ZoneClip, door.Zone, "W", std::string("")));
+    const std::string walk = "CAMINAR_" + door.Stem;
+    const std::string reach = "ESTIRA_MANO_" + door.Stem;
+    open.WalkTo(walk, door.Guide, door.Facing, "START");
+    open.Pose(reach, "CURRENT_CHARACTER", door.Pose, 10, walk);
+    open.Face(door.Turn, door.Facing, reach);
+    open.Pose("ABRE_" + door.Stem, door.Door, "Abre", 0, reach);
+    open.Hide("OCULTA_" + door.Zone, door.Zone, reach);
+    open.Show("MUESTRA_" + door.Arrow, door.Arrow, reach);
+    if (!door.Flag.empty()) open.AddFlag("ADD_" + door.Flag, door.Flag, reach);
+    return open;
+}
+
 engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
     engine::Item* item = Add(clip, id, "W", std::string(""));
     if (item) item->RemoveMouseEvents(false);

@@ -537,6 +537,52 @@ TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
     EXPECT_EQ(reach.AndPreviousIds, std::vector<std::string>{walk.ID});
 }
 
+// The zone stays until the reach is over; then everything the opening does happens side by side.
+TEST(RoomKit, ADoorOpenedByReachKeepsItsZoneUntilTheReach) {
+    KitWorld world;
+    rooms::Sequence open = world.Room->DoorOpenedByReach({.ZoneClip = "mcAuxPuerta", .Zone = "AUX_PUERTA",
+                                                          .Guide = "mcGuia", .Facing = "BACK", .Pose = "Agacha",
+                                                          .Door = "PUERTA", .Arrow = "FLECHA_DERECHA_CUARTO_PRUEBA",
+                                                          .Stem = "PUERTA", .Turn = "ORIENTA_ESPALDA",
+                                                          .Flag = "ABRIO_PUERTA"});
+    const engine::Friend& tap = open.Record();
+    ASSERT_NE(tap.OwnerItem, nullptr);
+    EXPECT_EQ(tap.OwnerItem->Name, "AUX_PUERTA");
+    EXPECT_EQ(tap.OwnerItem->Message(), "");
+    struct Expected {
+        std::string Id, Type, SubType, Value, Item, Previous;
+    };
+    const std::vector<Expected> expected = {
+        {"CAMINAR_PUERTA", "WALK", "MOVIE", "", "<unset>", "START"},
+        {"ESTIRA_MANO_PUERTA", "ITEM", "GOTOANDSTOP", "", "CURRENT_CHARACTER", "CAMINAR_PUERTA"},
+        {"ORIENTA_ESPALDA", "POSITION", "", "BACK", "<unset>", "ESTIRA_MANO_PUERTA"},
+        {"ABRE_PUERTA", "ITEM", "GOTOANDSTOP", "", "PUERTA", "ESTIRA_MANO_PUERTA"},
+        {"OCULTA_AUX_PUERTA", "ITEM", "VISIBLE", "false", "AUX_PUERTA", "ESTIRA_MANO_PUERTA"},
+        {"MUESTRA_FLECHA_DERECHA_CUARTO_PRUEBA", "ITEM", "VISIBLE", "true", "FLECHA_DERECHA_CUARTO_PRUEBA",
+         "ESTIRA_MANO_PUERTA"},
+        {"ADD_ABRIO_PUERTA", "ACTION", "ADD", "ABRIO_PUERTA", "<unset>", "ESTIRA_MANO_PUERTA"},
+    };
+    ASSERT_EQ(tap.Tasks.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        const engine::Task& task = *tap.Tasks[n];
+        SCOPED_TRACE(expected[n].Id);
+        EXPECT_EQ(task.ID, expected[n].Id);
+        EXPECT_EQ(task.Type, expected[n].Type);
+        EXPECT_EQ(task.SubType, expected[n].SubType);
+        EXPECT_EQ(Text(task.val), expected[n].Value);
+        EXPECT_EQ(Text(task.ItemName), expected[n].Item);
+        const std::vector<std::string> previous =
+            expected[n].Previous == "START" ? std::vector<std::string>{} : std::vector<std::string>{expected[n].Previous};
+        EXPECT_EQ(task.AndPreviousIds, previous);
+    }
+    EXPECT_EQ(tap.Tasks[0]->MovieName, "mcGuia");
+    EXPECT_EQ(Text(tap.Tasks[0]->Position), "BACK");
+    EXPECT_EQ(tap.Tasks[0], tap.StartAction);
+    EXPECT_EQ(Text(tap.Tasks[1]->FrameLabel), "Agacha");
+    EXPECT_EQ(tap.Tasks[1]->StepFrames, 10);
+    EXPECT_EQ(Text(tap.Tasks[3]->FrameLabel), "Abre");
+}
+
 TEST(RoomKit, AConversationChainsItsPanelsAndReturnsTheLast) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
