@@ -55,17 +55,6 @@ void DeclareCan(RoomKit& room) {
     open.AddFlag("ADD_HINT_ABRE_LATA_ARANA", "HINT_ABRE_LATA_ARANA", "INICIO");
 }
 
-// Back to the hall, except while the tar monster's timed run is on.
-void DeclareRightExit(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaDerecha", kRightArrow, "W", std::string("")));
-    tap.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_1_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "PANEL"}, {"ELSE", "CAMINAR"}},
-               "START");
-    tap.Say("PANEL", "ARRIESGADO", "");
-    tap.WalkToTarget("CAMINAR", "RIGHT", "");
-    tap.ChangeScene("A_CUARTO_HALL_HOTEL", "CUARTO_HALL_HOTEL", "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
-    tap.ShowWalkBlock("MUESTRA_BLOCK_WALK", "A_CUARTO_HALL_HOTEL");
-}
-
 }  // namespace
 
 const TextTable& SF_CuartoComedorHotelTasks::Texts() {
@@ -109,7 +98,9 @@ void SF_CuartoComedorHotelTasks::StartFriend(engine::Builder& builder) {
                             .Door = "PUERTA_CENTRO_COMEDOR", .Arrow = kUpArrow, .Stem = "PUERTA_CENTRO",
                             .Turn = "ORIENTA_ESPALDA", .Flag = "ABRIO_PUERTA_ARRIBA_COMEDOR"});
     room.Exit("mcFlechaArriba", "CUARTO_MUEBLES_HOTEL", "mcFlechaAbajo.mcTarget", "BACK", "BACK");
-    DeclareRightExit(room);
+    // Back to the hall, except while the tar monster's timed run is on.
+    room.ExitRefusedWhile("ACTIVO_TIEMPO_1_BREA", "ARRIESGADO", "mcFlechaDerecha", "CUARTO_HALL_HOTEL",
+                          "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 
     // The way up exists once its door is open; the chase's zones and mask wait for it.
     room.HideClips({"mcFlechaArriba", "mcTerrenoArribaComedor", "mcTerrenoDerechaComedor",

@@ -130,6 +130,19 @@ engine::Item* RoomKit::ExitShowingWalkBlock(const std::string& clip, const std::
     return arrow;
 }
 
+engine::Item* RoomKit::ExitRefusedWhile(const std::string& flag, const std::string& lineKey, const std::string& clip,
+                                        const std::string& destination, const std::string& arrival,
+                                        const std::string& facing, const std::string& arrivalFacing) {
+    engine::Item* arrow = Add(clip, IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_, "W", std::string(""));
+    Sequence tap = OnTap(*arrow);
+    tap.Decide("DECIDE_HAVE_" + flag, {{"HAVE@" + flag, "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
+    tap.Say("PANEL", lineKey, "");
+    tap.WalkToTarget("CAMINAR", facing, "");
+    tap.ChangeScene("A_" + destination, destination, arrival, arrivalFacing, "CAMINAR");
+    tap.ShowWalkBlock("MUESTRA_BLOCK_WALK", "A_" + destination);
+    return arrow;
+}
+
 Sequence RoomKit::Crouch(engine::Item& item, const std::string& gained, const std::string& facing,
                          const std::string& pose, const std::string& textKey, const std::string& infoName,
                          const std::string& faceName) {

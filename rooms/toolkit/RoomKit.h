@@ -126,6 +126,11 @@ public:
     engine::Item* ExitShowingWalkBlock(const std::string& clip, const std::string& destination,
                                        const std::string& arrival, const std::string& facing,
                                        const std::string& arrivalFacing);
+    // The same exit, except that while `flag` is set the hero only says the text of `lineKey` and stays.
+    // Steps: "DECIDE_HAVE_" + flag, "PANEL", "CAMINAR", "A_" + destination, "MUESTRA_BLOCK_WALK".
+    engine::Item* ExitRefusedWhile(const std::string& flag, const std::string& lineKey, const std::string& clip,
+                                   const std::string& destination, const std::string& arrival,
+                                   const std::string& facing, const std::string& arrivalFacing);
     // An item lying in the room that a tap picks up: walk to it, then into the inventory.
     // Its label is the text of `textKey` in every language.
     engine::Item* Pickup(const std::string& clip, const std::string& id, const std::string& textKey);

@@ -512,6 +512,42 @@ TEST(RoomKit, AnExitMayShowTheNewRoomsWalkBlockAfterTheChange) {
     EXPECT_EQ(block.AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
 }
 
+// While the flag is set the tap only says the line; the walk and the change start by name otherwise.
+TEST(RoomKit, AnExitRefusedWhileAFlagIsSetSaysItsLineInstead) {
+    KitWorld world;
+    engine::Item* arrow = world.Room->ExitRefusedWhile("CORRE", "HOLA", "mcFlechaDerecha", "CUARTO_OTRO",
+                                                       "mcFlechaIzquierda.mcTarget", "RIGHT", "LEFT");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->Name, "FLECHA_DERECHA_CUARTO_PRUEBA");
+    ASSERT_EQ(arrow->Friends.size(), 1u);
+    const engine::Friend& tap = *arrow->Friends.front();
+    ASSERT_EQ(tap.Tasks.size(), 5u);
+    const engine::Task& decide = *tap.Tasks[0];
+    EXPECT_EQ(decide.ID, "DECIDE_HAVE_CORRE");
+    EXPECT_EQ(tap.StartAction, &decide);
+    ASSERT_EQ(decide.Conditions.size(), 2u);
+    EXPECT_EQ(decide.Conditions[0]->Condition, "HAVE@CORRE");
+    EXPECT_EQ(decide.Conditions[0]->TargetTaskId, "PANEL");
+    EXPECT_EQ(decide.Conditions[1]->Condition, "ELSE");
+    EXPECT_EQ(decide.Conditions[1]->TargetTaskId, "CAMINAR");
+    const engine::Task& line = *tap.Tasks[1];
+    EXPECT_EQ(line.ID, "PANEL");
+    EXPECT_EQ(Text(line.val), "Hola");
+    EXPECT_TRUE(line.AndPreviousIds.empty());
+    const engine::Task& walk = *tap.Tasks[2];
+    EXPECT_EQ(walk.ID, "CAMINAR");
+    EXPECT_EQ(walk.SubType, "TARGET");
+    EXPECT_EQ(Text(walk.Position), "RIGHT");
+    EXPECT_TRUE(walk.AndPreviousIds.empty());
+    const engine::Task& change = *tap.Tasks[3];
+    EXPECT_EQ(change.ID, "A_CUARTO_OTRO");
+    EXPECT_EQ(change.MovieName, "mcFlechaIzquierda.mcTarget");
+    EXPECT_EQ(Text(change.Position), "LEFT");
+    EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{"CAMINAR"});
+    EXPECT_EQ(tap.Tasks[4]->MovieName, "mcBlockWalk");
+    EXPECT_EQ(tap.Tasks[4]->AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
+}
+
 TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
     KitWorld world;
     rooms::Sequence open = world.Room->DoorZone("mcAuxPuerta", "AUX_PUERTA", "mcGuia", "BACK", "Agacha");
