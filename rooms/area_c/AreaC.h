@@ -22,7 +22,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The furniture room; for now only its way back down to the dining room.
+// The furniture room: a wardrobe and a flower pot, four bolts on the floor, the doors to the bar at
+// the back and to the passage on the right, and the way back down to the dining room.
 class SF_CuartoMueblesHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -37,8 +38,30 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bar; for now only the can opener lying there.
+// The passage between the furniture room and the billiards room: four nuts and the door on the right.
+class SF_CuartoPasadizoHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The bar; for now only the can opener lying there and the way back down.
 class SF_CuartoBarHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The billiards room: the table under its lamps, the door at the back to the lure room and the way
+// back left to the passage.
+class SF_CuartoBillarHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The lure room; for now only its way back down to the billiards room.
+class SF_CuartoTrampaHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

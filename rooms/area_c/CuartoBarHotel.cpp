@@ -21,6 +21,7 @@ void SF_CuartoBarHotelTasks::StartFriend(engine::Builder& builder) {
     engine::Item* opener = room.Add("mcAbrelatasInv", "ABRELATAS_INV", "W", std::string(""));
     room.NeedLabel("ABRELATAS_INV", "Inventory");
     room.CrouchPickup(*opener, "ABRELATAS_INV", "RIGHT", "AgachaPerfil_I", "ABRELATAS");
+    room.Exit("mcFlechaAbajo", "CUARTO_MUEBLES_HOTEL", "mcFlechaArriba.mcTarget", "FRONT", "FRONT");
 }
 
 }  // namespace rooms
