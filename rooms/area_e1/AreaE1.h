@@ -32,7 +32,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The spider's room: for now the gum it hands over.
+// The spider's room: for now the gum it hands over and the eating of the hotel's spinach.
 class SF_CuartoAranaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -220,6 +220,12 @@ TEST(SharedScreens, ScreensMenusAndDialogueHaveTheirParts) {
     auto menu = Child(root, "mcMenuInv");
     for (const char* option : {"mcOpcion1", "mcOpcion2", "mcOpcion3", "mcOpcion4", "mcTarget"})
         EXPECT_NE(Child(menu, option), nullptr) << option;
+    // Each option writes its label in its own field over a highlight; the card behind them is sized to them.
+    EXPECT_NE(Child(menu, "mcFondo"), nullptr);
+    for (const char* option : {"mcOpcion1", "mcOpcion2", "mcOpcion3", "mcOpcion4"}) {
+        EXPECT_NE(Child(Child(menu, option), "txtOpcion"), nullptr) << option;
+        EXPECT_NE(Child(Child(menu, option), "mcFondo"), nullptr) << option;
+    }
     auto dialog = Child(root, "mcDialogWindow");
     for (int n = 1; n <= 3; ++n) {
         const std::string line = "mcOption" + std::to_string(n);
