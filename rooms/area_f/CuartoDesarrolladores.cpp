@@ -28,27 +28,32 @@ void DeclareStart(RoomKit& room) {
     start.Show("MUESTRA_AUX_HABLA_DESARROLLADORES", Hotspot, "DUMMY");
 }
 
+// One step of the balloon in the inventory: `used` is gone, the balloon looks `frame` and reads as the
+// text of `textKey`, and `flag` is raised, then its hint step `hint`.
+void Transform(Sequence& step, const std::string& used, const std::string& frameStep, const std::string& frame,
+               const std::string& textKey, const std::string& flag, const std::string& hint) {
+    step.Drop("PIERDE_" + used, used, "DUMMY");
+    step.GraphFrame(frameStep, Balloon, frame, "DUMMY");
+    step.Label("CAMBIA_INFO_GLOBO_INV", Balloon, textKey, "DUMMY");
+    step.AddFlag("ADD_" + flag, flag, "DUMMY");
+    step.AddFlag("ADD_" + hint, hint, "ADD_" + flag);
+}
+
 // The balloon: picked up from the floor, filled with helium, then tied with the short rope.
 void DeclareBalloon(RoomKit& room, engine::Item& balloon) {
     room.CrouchPickup(balloon, Balloon, "BACK", "AgachaEspalda", "GLOBO");
 
     Sequence helium = room.On(balloon, "HELIO_INV");
     helium.Dummy("DUMMY", "START_INV");
-    helium.Drop("PIERDE_HELIO_INV", "HELIO_INV", "DUMMY");
-    helium.GraphFrame("GLOBO_INV_INFLADO", Balloon, "Inflado", "DUMMY");
-    helium.Label("CAMBIA_INFO_GLOBO_INV", Balloon, "GLOBO_INFLADO", "DUMMY");
-    helium.AddFlag("ADD_INFLO_HELIO_GLOBO", "INFLO_HELIO_GLOBO", "DUMMY");
-    helium.AddFlag("ADD_HINT_COMBINA_HELIO_GLOBO_JEFF", "HINT_COMBINA_HELIO_GLOBO_JEFF", "ADD_INFLO_HELIO_GLOBO");
+    Transform(helium, "HELIO_INV", "GLOBO_INV_INFLADO", "Inflado", "GLOBO_INFLADO", "INFLO_HELIO_GLOBO",
+              "HINT_COMBINA_HELIO_GLOBO_JEFF");
 
     // Before the helium the rope has nothing to tie: "XXX" names no task, so nothing happens.
     Sequence rope = room.On(balloon, "CUERDA_CORTA_INV");
     rope.Decide("DECIDE_HAVE_INFLO_HELIO_GLOBO", {{"HAVE@INFLO_HELIO_GLOBO", "DUMMY"}, {"ELSE", "XXX"}}, "START_INV");
     rope.Dummy("DUMMY", "");
-    rope.Drop("PIERDE_CUERDA_CORTA_INV", "CUERDA_CORTA_INV", "DUMMY");
-    rope.GraphFrame("GLOBO_INV_CON_CUERDA", Balloon, "ConCuerda", "DUMMY");
-    rope.Label("CAMBIA_INFO_GLOBO_INV", Balloon, "GLOBO_CUERDA", "DUMMY");
-    rope.AddFlag("ADD_GLOBO_CUERDA_LISTO", "GLOBO_CUERDA_LISTO", "DUMMY");
-    rope.AddFlag("ADD_HINT_COMBINA_GLOBO_PITA_JEFF", "HINT_COMBINA_GLOBO_PITA_JEFF", "ADD_GLOBO_CUERDA_LISTO");
+    Transform(rope, "CUERDA_CORTA_INV", "GLOBO_INV_CON_CUERDA", "ConCuerda", "GLOBO_CUERDA", "GLOBO_CUERDA_LISTO",
+              "HINT_COMBINA_GLOBO_PITA_JEFF");
 }
 
 // The three conversations of the arrival; nobody is offered a choice.
