@@ -25,7 +25,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The gorilla's trap clearing: for now the way back to the facade and the places the hero is put.
+// The gorilla's trap clearing: the fruit and the hole laid, the chase's last stretch and the victory.
 class SF_CuartoTrampaGorilaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <algorithm>
 #include <vector>
 
-#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
-#include "engine/model/Services.h"
-#include "platform/display/Clip.h"
 #include "ShippedGame.h"
 
 namespace {
@@ -35,24 +32,7 @@ TEST(InventoryPictures, EveryHeldItemsPictureLiesInsideItsBox) {
             e.Ui().AddInventoryItem(held[n], engine::Value::Unset(), engine::Value::Unset());
         d->runFrames(2);
         ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
-        for (std::size_t n = first; n < end; ++n) {
-            engine::Item* item = held[n];
-            SCOPED_TRACE(item->Name);
-            ASSERT_TRUE(item->InInventory);
-            ASSERT_NE(item->InventoryClip, nullptr);
-            const platform::Container* show = item->InventoryClip->parent();
-            ASSERT_TRUE(show && show->parent());
-            platform::DisplayPtr area = show->parent()->getChildByName("mcFondo");
-            ASSERT_NE(area, nullptr);
-            const platform::Rect box = area->getBounds(nullptr);
-            platform::ClipPtr graph = engine::ChildClip(item->InventoryClip, "mcGraph");
-            if (!graph) continue;
-            const platform::Rect drawn = graph->getBounds(nullptr);
-            EXPECT_GE(drawn.left(), box.left() - 1);
-            EXPECT_GE(drawn.top(), box.top() - 1);
-            EXPECT_LE(drawn.right(), box.right() + 1);
-            EXPECT_LE(drawn.bottom(), box.bottom() + 1);
-        }
+        for (std::size_t n = first; n < end; ++n) roomtests::ExpectPictureInsideItsBox(*held[n]);
     }
 }
 

@@ -83,23 +83,7 @@ TEST(RuinStart, EachStartItemsPictureLiesInItsInventoryBox) {
         e.Ui().AddInventoryItem(e.FindItem(want.Id), engine::Value::Unset(), engine::Value::Unset());
     d->runFrames(2);
     ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
-    for (const StartItem& want : RuinStartItems()) {
-        SCOPED_TRACE(want.Id);
-        engine::Item* item = e.FindItem(want.Id);
-        ASSERT_TRUE(item->InInventory);
-        ASSERT_NE(item->InventoryClip, nullptr);
-        // The picture hangs in the box's show clip; the box's own area is its background.
-        const platform::Container* show = item->InventoryClip->parent();
-        ASSERT_TRUE(show && show->parent());
-        platform::DisplayPtr area = show->parent()->getChildByName("mcFondo");
-        ASSERT_NE(area, nullptr);
-        const platform::Rect room = area->getBounds(nullptr);
-        const platform::Rect drawn = engine::ChildClip(item->InventoryClip, "mcGraph")->getBounds(nullptr);
-        EXPECT_GE(drawn.left(), room.left() - 1);
-        EXPECT_GE(drawn.top(), room.top() - 1);
-        EXPECT_LE(drawn.right(), room.right() + 1);
-        EXPECT_LE(drawn.bottom(), room.bottom() + 1);
-    }
+    for (const StartItem& want : RuinStartItems()) roomtests::ExpectPictureInsideItsBox(*e.FindItem(want.Id));
 }
 
 // The loader runs the builders in the room table's order; the lint runs them in the shipped list's.

@@ -8,10 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
+#include "platform/display/Clip.h"
 
 namespace roomtests {
 
@@ -29,6 +31,26 @@ inline std::unique_ptr<frontends::HeadlessDriver> StartIn(const std::string& sce
 }
 
 inline engine::Engine& EngineOf(frontends::HeadlessDriver& d) { return d.game()->engine(); }
+
+// A held item's picture lies inside its inventory box (its show clip hangs in the box, whose own
+// area is its background), so no picture hangs over the band's edge or a neighbouring box.
+inline void ExpectPictureInsideItsBox(const engine::Item& item) {
+    SCOPED_TRACE(item.Name);
+    ASSERT_TRUE(item.InInventory);
+    ASSERT_NE(item.InventoryClip, nullptr);
+    const platform::Container* show = item.InventoryClip->parent();
+    ASSERT_TRUE(show && show->parent());
+    platform::DisplayPtr area = show->parent()->getChildByName("mcFondo");
+    ASSERT_NE(area, nullptr);
+    platform::ClipPtr graph = engine::ChildClip(item.InventoryClip, "mcGraph");
+    ASSERT_NE(graph, nullptr);
+    const platform::Rect box = area->getBounds(nullptr);
+    const platform::Rect drawn = graph->getBounds(nullptr);
+    EXPECT_GE(drawn.left(), box.left() - 1);
+    EXPECT_GE(drawn.top(), box.top() - 1);
+    EXPECT_LE(drawn.right(), box.right() + 1);
+    EXPECT_LE(drawn.bottom(), box.bottom() + 1);
+}
 
 // A game begun in a room, played on by script text as a walkthrough is; for test fixtures.
 class ScriptedGame {
