@@ -2,14 +2,20 @@
 // every other room's nodes, each line spoken by its speaker and leading to the next, none halting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
+#include "engine/model/Item.h"
 #include "engine/ui/DialogManager.h"
 #include "engine/ui/DialogNode.h"
+#include "frontends/headless/Script.h"
+#include "platform/display/Clip.h"
 #include "ShippedGame.h"
 
 namespace {
@@ -72,5 +78,102 @@ TEST(DevelopersOffice, ANewGameRegistersTheThreeConversationsBesideEveryRoomsNod
     for (int n = 1; n <= e.DialogAdmin->nBlocks; ++n) EXPECT_TRUE(names.insert(e.DialogAdmin->Blocks[n]->Name).second);
     EXPECT_NE(e.DialogAdmin->FindBlock("LAGO_FRONTAL_1"), nullptr);
 }
+
+// Nobody and nothing at the table reacts to a tap: the five people's tap sequences are empty, the
+// table and the chairs are passive; only the spot at the table and the balloon take taps.
+TEST(DevelopersOffice, ThePeopleTheTableAndTheChairsTakeNoTaps) {
+    auto d = roomtests::StartIn("CUARTO_DESARROLLADORES", "mcVukoRobot");
+    ASSERT_TRUE(d && d->game());
+    engine::Engine& e = roomtests::EngineOf(*d);
+    const struct {
+        const char* Id;
+        bool TakesTaps;
+    } cases[] = {
+        {"VUKO_ROBOT_CUARTO_DESARROLLADORES", false}, {"DRUMLIN_CUARTO_DESARROLLADORES", false},
+        {"SURIMEL_CUARTO_DESARROLLADORES", false},    {"TOBREC_CUARTO_DESARROLLADORES", false},
+        {"PARVEX_CUARTO_DESARROLLADORES", false},     {"SILLA1_DESARROLLADORES", false},
+        {"SILLA2_DESARROLLADORES", false},            {"SILLA3_DESARROLLADORES", false},
+        {"MESA_DESARROLLADORES", false},              {"SILLA_PARVEX", false},
+        {"SILLA_SURIMEL", false},                     {"SILLA_TOBREC", false},
+        {"AUX_HABLA_DESARROLLADORES", true},          {"GLOBO_INV", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Id);
+        const engine::Item* item = e.FindItem(c.Id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->HasMouseEvents, c.TakesTaps);
+    }
+}
+
+// The balloon's two combinations, wherever the inventory is used: the short rope before the helium
+// does nothing and stays; the helium fills the balloon, then the rope ties it; each item used is gone.
+struct BalloonRoom {
+    const char* Scene;
+    const char* Character;
+};
+
+struct BalloonUse {
+    const char* Used;
+    const char* Frame;                 // the balloon's slot picture afterwards
+    const char* Label;                 // its shown name afterwards
+    std::vector<const char*> Raised;   // every flag of the two steps that holds afterwards
+    bool UsedUp;
+};
+
+const char* const kBalloonFlags[] = {"INFLO_HELIO_GLOBO", "HINT_COMBINA_HELIO_GLOBO_JEFF", "GLOBO_CUERDA_LISTO",
+                                     "HINT_COMBINA_GLOBO_PITA_JEFF"};
+
+const std::vector<BalloonUse>& BalloonUses() {
+    static const std::vector<BalloonUse> uses = {
+        {"CUERDA_CORTA_INV", "Normal", "A balloon", {}, false},
+        {"HELIO_INV", "Inflado", "A balloon filled with helium",
+         {"INFLO_HELIO_GLOBO", "HINT_COMBINA_HELIO_GLOBO_JEFF"}, true},
+        {"CUERDA_CORTA_INV", "ConCuerda", "A helium balloon tied with a rope",
+         {"INFLO_HELIO_GLOBO", "HINT_COMBINA_HELIO_GLOBO_JEFF", "GLOBO_CUERDA_LISTO", "HINT_COMBINA_GLOBO_PITA_JEFF"},
+         true},
+    };
+    return uses;
+}
+
+class BalloonCombinations : public ::testing::TestWithParam<BalloonRoom> {};
+
+TEST_P(BalloonCombinations, RopeOnlyAfterHeliumAndEachItemUsedUp) {
+    auto d = roomtests::StartIn(GetParam().Scene, GetParam().Character);
+    ASSERT_TRUE(d && d->game());
+    engine::Engine& e = roomtests::EngineOf(*d);
+    std::ostringstream out;
+    frontends::ScriptRunner runner(*d, out);
+    auto play = [&](const std::string& script) {
+        auto ran = runner.runText(script, "balloon.txt");
+        ASSERT_TRUE(ran) << ran.reason();
+        ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    };
+    play("wait idle\ngive GLOBO_INV\ngive HELIO_INV\ngive CUERDA_CORTA_INV\n");
+    engine::Item* balloon = e.FindItem("GLOBO_INV");
+    ASSERT_NE(balloon, nullptr);
+
+    for (const BalloonUse& use : BalloonUses()) {
+        SCOPED_TRACE(use.Used);
+        play(std::string("use ") + use.Used + " on GLOBO_INV\nwait idle\n");
+        if (!use.UsedUp) play(std::string("tap ") + use.Used + "\nwait idle\n");  // put back what did nothing
+        play(std::string("assert inventory ") + (use.UsedUp ? "lacks " : "has ") + use.Used + "\n" +
+             "assert inventory has GLOBO_INV\n" + "assert label GLOBO_INV \"" + use.Label + "\"\n");
+        for (const char* flag : kBalloonFlags) {
+            const bool raised = std::find_if(use.Raised.begin(), use.Raised.end(), [&](const char* f) {
+                                    return std::string(f) == flag;
+                                }) != use.Raised.end();
+            EXPECT_EQ(e.HasFlag(flag), raised) << flag;
+        }
+        platform::ClipPtr picture = engine::ChildClip(balloon->InventoryClip, "mcGraph");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->currentLabel(), use.Frame);
+        EXPECT_EQ(engine::ChildClip(balloon->mc, "mcGraph")->currentLabel(), use.Frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, BalloonCombinations,
+                         ::testing::Values(BalloonRoom{"CUARTO_DESARROLLADORES", "mcVukoRobot"},
+                                           BalloonRoom{"CUARTO_JEFF", "mcVukoFennic"}),
+                         [](const auto& info) { return std::string(info.param.Scene); });
 
 }  // namespace
