@@ -80,7 +80,7 @@ TEST(DevelopersOffice, ANewGameRegistersTheThreeConversationsBesideEveryRoomsNod
 }
 
 // Nobody and nothing at the table reacts to a tap: the five people's tap sequences are empty, the
-// table and the chairs are passive; only the spot at the table and the balloon take taps.
+// table and the chairs are passive; only the spot at the table, the balloon and the way out take taps.
 TEST(DevelopersOffice, ThePeopleTheTableAndTheChairsTakeNoTaps) {
     auto d = roomtests::StartIn("CUARTO_DESARROLLADORES", "mcVukoRobot");
     ASSERT_TRUE(d && d->game());
@@ -96,6 +96,7 @@ TEST(DevelopersOffice, ThePeopleTheTableAndTheChairsTakeNoTaps) {
         {"MESA_DESARROLLADORES", false},              {"SILLA_PARVEX", false},
         {"SILLA_SURIMEL", false},                     {"SILLA_TOBREC", false},
         {"AUX_HABLA_DESARROLLADORES", true},          {"GLOBO_INV", true},
+        {"FLECHA_ABAJO_CUARTO_DESARROLLADORES", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Id);
