@@ -1,5 +1,5 @@
-// The developers' office: a new game loads with the office's three conversations registered beside
-// every other room's nodes, each line spoken by its speaker and leading to the next, none halting.
+// The developers' office: its conversations registered in a new game, what takes taps, the joins of
+// the gun scene, and the balloon's combinations wherever the inventory is used.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,9 @@
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
 #include "engine/model/Item.h"
+#include "engine/model/Task.h"
 #include "engine/ui/DialogManager.h"
 #include "engine/ui/DialogNode.h"
 #include "frontends/headless/Script.h"
@@ -51,6 +53,8 @@ const std::vector<Node>& OfficeNodes() {
     return nodes;
 }
 
+// A new game loads with the three conversations beside every other room's nodes, each line spoken by
+// its speaker and leading to the next, none halting.
 TEST(DevelopersOffice, ANewGameRegistersTheThreeConversationsBesideEveryRoomsNodes) {
     auto d = roomtests::StartIn("CUARTO_DESARROLLADORES", "mcVukoRobot");
     ASSERT_TRUE(d && d->game());
@@ -103,6 +107,37 @@ TEST(DevelopersOffice, ThePeopleTheTableAndTheChairsTakeNoTaps) {
         const engine::Item* item = e.FindItem(c.Id);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->HasMouseEvents, c.TakesTaps);
+    }
+}
+
+// The gun scene's joins: the first idea waits for both the table's waves and the duck's turn after
+// his shot, whichever ends later; the duck leaves for the door 20 frames after Surimel's walk.
+TEST(DevelopersOffice, TheGunScenesJoinsWaitForEveryBranch) {
+    auto d = roomtests::StartIn("CUARTO_DESARROLLADORES", "mcVukoRobot");
+    ASSERT_TRUE(d && d->game());
+    engine::Engine& e = roomtests::EngineOf(*d);
+    const engine::Item* hotspot = e.FindItem("AUX_HABLA_DESARROLLADORES");
+    ASSERT_NE(hotspot, nullptr);
+    const engine::Friend* gun = hotspot->FindSequence("PISTOLA_IDEAS_INV");
+    ASSERT_NE(gun, nullptr);
+    const struct {
+        const char* Task;
+        std::vector<std::string> After;
+        int Frames;
+    } cases[] = {
+        {"MESA_DESARROLLADORES_GPLAY_IDEA1", {"MESA_DESARROLLADORES_GPLAY_RECIBEN_ONDAS3", "ORIENTA_RIGHT"}, 0},
+        {"MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS2", {"CHAR_GPLAY_DISPARA_PISTOLA"}, 30},
+        {"ACTIVA_VISIBILIDAD", {"ORIENTA_RIGHT"}, 0},
+        {"DUMMY_2", {"CAMINAR_SURIMEL_SALE_SURIMEL"}, 20},
+        {"DELAY_CIERRA_OFICINA", {"CAMINAR_SALE_DRUMLIN"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Task);
+        const engine::Task* task = gun->FindAction(c.Task);
+        ASSERT_NE(task, nullptr);
+        EXPECT_EQ(task->AndPreviousIds, c.After);
+        EXPECT_TRUE(task->OrPreviousIds.empty());
+        EXPECT_EQ(task->StepFrames, c.Frames);
     }
 }
 
