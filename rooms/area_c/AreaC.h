@@ -22,8 +22,22 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The furniture room; for now only the bolts it hands over.
+class SF_CuartoMueblesHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The dining room; for now only its way back right to the hall.
 class SF_CuartoComedorHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The hidden passage; for now only the nuts it hands over.
+class SF_CuartoPasadizoHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

@@ -194,10 +194,15 @@ TEST(SharedScreens, EveryWayOfLosingHasAFrameWithPictureMessageAndClose) {
         const char* picture;
     };
     for (const Case& c : {Case{"Ruin1", "mcGameOverRuin1"}, Case{"Ruin5", "mcGameOverRuin5"},
+                          Case{"Conejo1", "mcGameOverConejo1"}, Case{"Conejo2", "mcGameOverConejo2"},
                           Case{"Conejo3", "mcGameOverConejo3"}, Case{"Monje5", "mcGameOverMonje5"},
                           Case{"Brea2", "mcGameOverBrea2"}, Case{"Arlequin2", "mcGameOverArlequin"},
                           Case{"Pulpo4", "mcGameOverPulpo4"}, Case{"Zarodod1", "mcGameOverZarodod1"},
-                          Case{"ReyCerdo3", "mcGameOverReyCerdo3"}, Case{"Gorila10", "mcGameOverGorila10"}}) {
+                          Case{"ReyCerdo3", "mcGameOverReyCerdo3"}, Case{"Gorila10", "mcGameOverGorila10"},
+                          Case{"CayoPuenteJeff", "mcGameOverCayoPuenteJeff"},
+                          Case{"CuchilloGlobo", "mcGameOverCuchilloGlobo"},
+                          Case{"CuchilloGloboTimer", "mcGameOverCuchilloGloboTimer"},
+                          Case{"CaidoGlobo", "mcGameOverCaidoGlobo"}}) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(lost->gotoAndStop(c.label));
         EXPECT_NE(Child(lost, c.picture), nullptr);
