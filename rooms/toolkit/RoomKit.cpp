@@ -86,6 +86,12 @@ Sequence RoomKit::DelayItem(const std::string& sequence) {
 
 Sequence RoomKit::DelaySequence(const std::string& suffix) { return DelaySequenceNamed("DELAY_" + sceneId_ + suffix); }
 
+Sequence RoomKit::Cutscene(Sequence scene, const std::string& facing) {
+    scene.Launcher("LUNCHER", "START");
+    scene.ChangeScene("A_" + sceneId_, sceneId_, "", facing, "LUNCHER");
+    return scene;
+}
+
 Sequence RoomKit::DelaySequenceNamed(const std::string& name) {
     if (!delay_)
         if (engine::Scene* scene = builder_.CurrentScene()) delay_ = scene->FindItem("DELAY_" + sceneId_);

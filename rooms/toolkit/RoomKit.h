@@ -111,6 +111,10 @@ public:
     // A sequence of the delay item under a name of its own ("TIMER_ROBOT"), for sequences that other
     // rooms and event checks name without the room's prefix.
     Sequence DelaySequenceNamed(const std::string& name);
+    // A cutscene on the delay item's sequence `scene`, which another room queues: a "LUNCHER" after
+    // "START", from which the view changes to this room at once ("A_" + the scene id), the hero facing
+    // `facing`, wherever the player was; the scene's own steps follow the "LUNCHER".
+    Sequence Cutscene(Sequence scene, const std::string& facing);
     // The inventory and mouse items of the scene, and (with `terrain`) the terrain on "mcWalkRange"
     // whose one sequence walks to a tapped point.
     void SceneItems(bool terrain = true);

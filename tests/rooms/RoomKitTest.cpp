@@ -685,6 +685,30 @@ TEST(RoomKit, ARoomMayKeepTheEngineSettingsAndNameItsDelaySequence) {
     EXPECT_TRUE(world.E.DeclarationErrors().empty());
 }
 
+// A cutscene another room queues: from its "LUNCHER" the view comes to this room at once.
+TEST(RoomKit, ACutsceneOpensWithTheChangeToItsOwnRoom) {
+    KitWorld world;
+    world.Room->DelayItem();
+    rooms::Sequence scene = world.Room->Cutscene(world.Room->DelaySequence("_ENTRA"), "BACK");
+    scene.Dummy("DESPUES", "LUNCHER");
+    const engine::Friend& record = scene.Record();
+    EXPECT_EQ(record.Name, "DELAY_CUARTO_PRUEBA_ENTRA");
+    ASSERT_EQ(record.Tasks.size(), 3u);
+    const engine::Task& launcher = *record.Tasks[0];
+    EXPECT_EQ(launcher.ID, "LUNCHER");
+    EXPECT_EQ(launcher.Type, "LUNCHER");
+    EXPECT_EQ(record.StartAction, &launcher);
+    const engine::Task& change = *record.Tasks[1];
+    EXPECT_EQ(change.ID, "A_CUARTO_PRUEBA");
+    EXPECT_EQ(change.Type, "SCENE");
+    EXPECT_EQ(change.SubType, "CHANGE");
+    EXPECT_EQ(Text(change.SceneName), "CUARTO_PRUEBA");
+    EXPECT_EQ(Text(change.Position), "BACK");
+    EXPECT_FALSE(change.UseSceneFade);
+    EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{"LUNCHER"});
+    EXPECT_EQ(record.Tasks[2]->AndPreviousIds, std::vector<std::string>{"LUNCHER"});
+}
+
 TEST(RoomKit, ADelaySequenceBeforeTheDelayItemIsADeclarationError) {
     KitWorld world;
     rooms::Sequence lost = world.Room->DelaySequence("_PIERDE");
