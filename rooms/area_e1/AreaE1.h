@@ -39,7 +39,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The tall faceless man's room: the short rope.
+// The tall faceless man's forest: the five objects lying about, the climb up the big tree and the
+// man's danger zone.
 class SF_CuartoSlendermanTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -1,31 +1,290 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/model/Item.h"
+#include "engine/model/Scene.h"
+#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
 
+namespace {
+
+const char* const Scene = "CUARTO_SLENDERMAN";
+const char* const Delay = "DELAY_CUARTO_SLENDERMAN";
+const char* const Tree = "ARBOL_SLENDER";
+const char* const LeftArrow = "FLECHA_IZQUIERDA_CUARTO_SLENDERMAN";
+const char* const RightArrow = "FLECHA_DERECHA_CUARTO_SLENDERMAN";
+const char* const UpArrow = "FLECHA_SUBIR_CUARTO_SLENDERMAN";
+const char* const DownArrow = "FLECHA_BAJAR_CUARTO_SLENDERMAN";
+const char* const Lose = "DELAY_CUARTO_SLENDERMAN_PIERDE";
+
+std::string Seq(const std::string& suffix) { return std::string(Delay) + suffix; }
+
+// The first arrival: the robot duck walks in facing right, the inventory shows and the man starts
+// watching his part of the wood.
+void DeclareIntro(RoomKit& room) {
+    Sequence intro = room.DelayItem();
+    intro.Launcher("LUNCHER", "START");
+    intro.ChangeScene("CAMBIA_ESCENA", Scene, "", "RIGHT", "LUNCHER");
+    intro.ShowInventory("MUESTRA_INVENTARIO", "LUNCHER");
+    intro.MoveCharacter("CAMBIA_ESCENA_VUKO_ROBOT", "mcVukoRobot", Scene, "LUNCHER");
+    intro.Activate("ACTIVA_VUKO_ROBOT", "mcVukoRobot", "LUNCHER");
+    intro.AddFlag("ADD_ACTIVA_CHECKZONE_BOSQUE", "ACTIVA_CHECKZONE_BOSQUE", "LUNCHER");
+}
+
+// Up the big tree: the arrows go before the walk, so a climb cut short by the zone still counts the
+// hero as up there and the lose sequence sets him back on the ground.
+void DeclareClimb(RoomKit& room) {
+    Sequence up = room.DelaySequence("_SUBE_ARBOL");
+    up.Launcher("LUNCHER", "START");
+    up.AddFlag("ADD_SUBIO_ARBOL_SLENDER", "SUBIO_ARBOL_SLENDER", "LUNCHER");
+    up.AddFlag("ADD_HINT_SUBE_ARBOL_SLENDERMAN", "HINT_SUBE_ARBOL_SLENDERMAN", "ADD_SUBIO_ARBOL_SLENDER");
+    up.Hide("OCULTA_FLECHA_SUBIR", UpArrow, "LUNCHER");
+    up.Hide("OCULTA_FLECHA_IZQUIERDA", LeftArrow, "LUNCHER");
+    engine::Task* walk = up.WalkTo("CAMINAR", "mcGuiaSubeArbolSlender", "RIGHT", "LUNCHER");
+    walk->EditMotion().JumpToTarget = engine::Value(false);
+    up.Hide("OCULTA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "CAMINAR");
+    const std::string climbed = "ARBOL_SLENDER_GPLAY_SubeArbol";
+    up.PlaySync(climbed, Tree, "SubeArbol", "CAMINAR");
+    up.Decide("DECIDE_HAVE_CEPILLO_ARBOL_SLENDER",
+              {{"HAVE@CEPILLO_ARBOL_SLENDER", "ARBOL_SLENDER_GSTOP_SubeArbol3"},
+               {"ELSE", "ARBOL_SLENDER_GSTOP_SubeArbol2"}},
+              climbed);
+    up.Pose("ARBOL_SLENDER_GSTOP_SubeArbol3", Tree, "SubeArbol3", 0, "");
+    up.Pose("ARBOL_SLENDER_GSTOP_SubeArbol2", Tree, "SubeArbol2", 0, "");
+    InputRestriction inTree;
+    inTree.WalkBlocked = true;
+    inTree.MenuSceneBlocked = true;
+    inTree.EnabledMenuItems = std::string(DownArrow) + ";AUX_AGARRA_MANO_MECANICA_SLENDER";
+    inTree.SceneDragBlocked = true;
+    inTree.EnabledSceneDragItems = "AUX_CEPILLA_ARBOL;AUX_PONE_MANO_SLENDER;AUX_PONE_YUNQUE_ARBOL";
+    up.RestrictInput("DESHABILITA_MOUSE", inTree, climbed);
+    up.Show("MUESTRA_FLECHA_BAJAR", DownArrow, "DESHABILITA_MOUSE");
+}
+
+// Down again; a tool that fell from the unplaned branch is picked up next.
+void DeclareClimbDown(RoomKit& room) {
+    Sequence down = room.DelaySequence("_BAJA_ARBOL");
+    down.Launcher("LUNCHER", "START");
+    down.DropFlag("DROP_SUBIO_ARBOL_SLENDER", "SUBIO_ARBOL_SLENDER", "LUNCHER");
+    down.Hide("OCULTA_FLECHA_BAJAR", DownArrow, "LUNCHER");
+    const std::string came = "ARBOL_SLENDER_GPLAY_BajaArbol";
+    down.PlaySync(came, Tree, "BajaArbol", "LUNCHER");
+    down.Pose("ARBOL_SLENDER_GSTOP_Normal", Tree, "Normal", 0, came);
+    down.Face("ORIENTA_LEFT", "LEFT", came);
+    down.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", came);
+    down.FreeInput("HABILITA_MOUSE", "ORIENTA_LEFT");
+    down.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "ORIENTA_LEFT");
+    // After the victory the tree is only worth climbing for the hand still fitted there.
+    down.Decide("DECIDE_FLECHA_SUBIR",
+                {{"HAVE@DERROTO_SLENDERMAN;DONTHAVE@PUSO_MANO_MECANICA_SLENDER", "NADA"},
+                 {"ELSE", "MUESTRA_FLECHA_SUBIR"}},
+                "ORIENTA_LEFT");
+    down.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "");
+    down.Decide("DECIDE_RECOGE",
+                {{"HAVE@RECOGE_YUNQUE_SLENDER", "DELAY_RECOGE_YUNQUE"},
+                 {"HAVE@RECOGE_MANO_SLENDER", "DELAY_RECOGE_MANO"},
+                 {"ELSE", "NADA"}},
+                "HABILITA_MOUSE");
+    down.Delay("DELAY_RECOGE_YUNQUE", Delay, Seq("_RECOGE_YUNQUE"), "");
+    down.Delay("DELAY_RECOGE_MANO", Delay, Seq("_RECOGE_MANO"), "");
+}
+
+// A tool that fell from the unplaned branch: a remark, then it is picked up where it lies.
+void DeclarePickingUpFallen(RoomKit& room, const std::string& suffix, const std::string& guide,
+                            const std::string& facing, const std::string& pose, const std::string& fallen,
+                            const std::string& tool, const std::string& textKey, const std::string& flag,
+                            const std::string& dropZone) {
+    Sequence pick = room.DelaySequence(suffix);
+    pick.Dummy("DUMMY", "START");
+    pick.Say("PANEL", "SIN_ESTABILIDAD", "DUMMY");
+    pick.WalkTo("CAMINAR", guide, facing, "PANEL");
+    const std::string crouched = "CURRENT_CHARACTER_GSTOP_" + pose;
+    pick.Pose(crouched, "CURRENT_CHARACTER", pose, 10, "CAMINAR");
+    pick.Hide("OCULTA_" + fallen, fallen, crouched);
+    pick.Gain("GANA_" + tool, tool, crouched);
+    pick.Label("INFO_" + tool, tool, textKey, crouched);
+    pick.Face("ORIENTA_" + facing, facing, crouched);
+    pick.DropFlag("DROP_" + flag, flag, crouched);
+    const std::string faced = "ORIENTA_" + facing;
+    pick.Show("MUESTRA_" + dropZone, dropZone, faced);
+    pick.Show("MUESTRA_FLECHA_SUBIR", UpArrow, faced);
+    pick.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, faced);
+}
+
+// Caught in the man's part of the wood.
+void DeclareCaughtInZone(RoomKit& room) {
+    Sequence caught = room.DelaySequenceNamed("DELAY_ATRAPA_BOSQUE");
+    caught.Dummy("DUMMY", "START");
+    caught.AddFlag("ADD_PIERDE_SLENDERMAN_1", "PIERDE_SLENDERMAN_1", "DUMMY");
+    caught.Face("ORIENTA_RIGHT", "RIGHT", "DUMMY");
+    const std::string taken = "CURRENT_CHARACTER_GPLAY_AtrapadoSlenderDZ";
+    caught.PlaySync(taken, "CURRENT_CHARACTER", "AtrapadoSlenderDZ", "DUMMY");
+    caught.Delay("DELAY_PIERDE", Delay, Lose, taken);
+}
+
+// The lost screen, then the encounter starts again on the side the hero was caught on; the tree
+// and what was picked up stay as they were.
+void DeclareLose(RoomKit& room) {
+    Sequence lose = room.DelaySequenceNamed(Lose);
+    std::vector<Branch> anyLoss;
+    for (int n = 1; n <= 3; ++n) anyLoss.push_back({"HAVE@PIERDE_SLENDERMAN_" + std::to_string(n), "DUMMY"});
+    anyLoss.push_back({"ELSE", "NADA"});
+    lose.Decide("DECIDE_PIERDE", anyLoss, "START");
+    lose.Dummy("DUMMY", "");
+    lose.Dummy("REINICIA_JUEGO", "DUMMY", 20);
+    const std::string reset = "REINICIA_JUEGO";
+    lose.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_SLENDERMAN_", "Slenderman", 3, "PERDISTE_", "REANUDA_MUSICA",
+                           reset);
+    std::vector<Branch> rearm = anyLoss;
+    for (Branch& row : rearm)
+        if (row.Target == "DUMMY") row.Target = "DUMMY_2";
+    lose.Decide("DECIDE_REARMA", rearm, reset);
+    lose.Dummy("DUMMY_2", "");
+    lose.AddFlag("ADD_ACTIVA_CHECKZONE_BOSQUE", "ACTIVA_CHECKZONE_BOSQUE", "DUMMY_2");
+    lose.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "DUMMY_2");
+    lose.ShowClip("MUESTRA_LINEA_DZ", "mcLineaDZSlender", reset);
+    lose.FreeInput("HABILITA_MOUSE", reset);
+    lose.Face("ORIENTA_LEFT", "LEFT", reset);
+    lose.Expression("EXPRESION_NORMAL", "CURRENT_CHARACTER", "Normal", reset);
+    lose.Decide("DECIDE_LADO",
+                {{"HAVE@EN_LADO_DERECHO_SLENDERMAN", "DUMMY_3"}, {"ELSE", "DUMMY_4"}}, reset);
+    lose.Dummy("DUMMY_3", "");
+    lose.MoveTo("MUEVE_INICIO_DERECHA", "CURRENT_CHARACTER", "mcGuiaInicioSlenderD", "DUMMY_3");
+    lose.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "DUMMY_3");
+    lose.Hide("OCULTA_FLECHA_DERECHA", RightArrow, "DUMMY_3");
+    lose.Dummy("DUMMY_4", "");
+    lose.ZoomReset("ZOOM_RESET", "DUMMY_4");
+    lose.MoveTo("MUEVE_INICIO", "CURRENT_CHARACTER", "mcGuiaInicioSlender", "DUMMY_4");
+    lose.Hide("OCULTA_FLECHA_IZQUIERDA", LeftArrow, "DUMMY_4");
+    lose.Show("MUESTRA_FLECHA_DERECHA", RightArrow, "DUMMY_4");
+    lose.DropFlag("DROP_PIERDE",
+                  "TOCO_SILBATO_SLENDER;ACTIVO_TIEMPO_1_SLENDER;PIERDE_SLENDERMAN_1;PIERDE_SLENDERMAN_2;"
+                  "PIERDE_SLENDERMAN_3",
+                  reset);
+}
+
+// The two halves of the wood: the right arrow zooms onto the big tree, the left one back out.
+void DeclareArrows(RoomKit& room) {
+    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""))) {
+        Sequence tap = room.OnTap(*right);
+        tap.WalkToTarget("CAMINAR", "RIGHT", "START");
+        tap.ChangeScene("CAMBIA_ESCENA", Scene, "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
+        tap.Zoom("ZOOM_DIRECT", "mcZoomSlender", "CAMINAR");
+        tap.AddFlag("ADD_EN_LADO_DERECHO_SLENDERMAN", "EN_LADO_DERECHO_SLENDERMAN", "CAMINAR");
+        tap.Hide("OCULTA_FLECHA_DERECHA", RightArrow, "CAMINAR");
+        tap.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "CAMINAR");
+        tap.Decide("DECIDE_HAVE_DERROTO_SLENDERMAN",
+                   {{"HAVE@DERROTO_SLENDERMAN", "NADA"}, {"ELSE", "MUESTRA_FLECHA_SUBIR"}}, "CAMINAR");
+        tap.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "");
+    }
+    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string(""))) {
+        Sequence tap = room.OnTap(*left);
+        tap.WalkToTarget("CAMINAR", "LEFT", "START");
+        tap.ChangeScene("CAMBIA_ESCENA", Scene, "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
+        tap.ZoomReset("ZOOM_RESET", "CAMINAR");
+        tap.Hide("OCULTA_FLECHA_IZQUIERDA", LeftArrow, "CAMINAR");
+        tap.Show("MUESTRA_FLECHA_DERECHA", RightArrow, "CAMINAR");
+        tap.DropFlag("DROP_EN_LADO_DERECHO_SLENDERMAN", "EN_LADO_DERECHO_SLENDERMAN", "CAMINAR");
+    }
+    for (const auto& [clip, id, launches] : {std::tuple{"mcFlechaSubir", UpArrow, "_SUBE_ARBOL"},
+                                             std::tuple{"mcFlechaBajar", DownArrow, "_BAJA_ARBOL"}}) {
+        engine::Item* arrow = room.Add(clip, id, "W", std::string(""));
+        if (!arrow) continue;
+        // They stand at the foot of the tree, where the hero walks.
+        arrow->AlwaysWalkable = true;
+        room.OnTap(*arrow).Delay("DELAY" + std::string(launches), Delay, Seq(launches), "START");
+    }
+}
+
+}  // namespace
+
 const TextTable& SF_CuartoSlendermanTasks::Texts() {
-    static const TextTable texts("CUARTO_SLENDERMAN", {
+    static const TextTable texts(Scene, {
+        {"SIN_ESTABILIDAD", {"Esa rama no tiene ninguna estabilidad. Tendré que recogerlo.",
+                             "That branch has no stability at all. I'll have to pick it up.",
+                             "Aquele ramo não tem estabilidade nenhuma. Vou ter de o apanhar.",
+                             "Cette branche n'a aucune stabilité. Je vais devoir le ramasser.",
+                             "Dieser Ast hat überhaupt keinen Halt. Ich muss es wieder aufheben.",
+                             "Quel ramo non ha nessuna stabilità. Dovrò raccoglierlo.",
+                             "Эта ветка совсем неустойчивая. Придётся это подобрать."}},
+        {"YUNQUE", {"Un yunque", "An anvil", "Uma bigorna", "Une enclume", "Ein Amboss", "Un'incudine", "Наковальня"}},
+        {"MANO_MECANICA", {"Una mano mecánica", "A mechanical hand", "Uma mão mecânica", "Une main mécanique",
+                           "Eine mechanische Hand", "Una mano meccanica", "Механическая рука"}},
+        {"PALA", {"Una pala", "A shovel", "Uma pá", "Une pelle", "Eine Schaufel", "Una pala", "Лопата"}},
+        {"FRUTA_GRANDE", {"Una fruta grande", "A big fruit", "Uma fruta grande", "Un gros fruit", "Eine große Frucht",
+                          "Un frutto grande", "Большой фрукт"}},
+        {"PANTALON_ARANA", {"Un pantalón elástico", "A pair of elastic pants", "Umas calças elásticas",
+                            "Un pantalon élastique", "Eine elastische Hose", "Un paio di pantaloni elastici",
+                            "Эластичные штаны"}},
         {"PISTOLA_IDEAS", {"Una pistola estimuladora de ondas cerebrales", "A brain-wave stimulating gun",
                            "Uma pistola estimuladora de ondas cerebrais", "Un pistolet stimulateur d'ondes cérébrales",
                            "Eine Pistole, die Hirnwellen anregt", "Una pistola stimolatrice di onde cerebrali",
                            "Пистолет, стимулирующий мозговые волны"}},
         {"CUERDA_CORTA", {"Una soga corta", "A short rope", "Uma corda curta", "Une corde courte", "Ein kurzes Seil",
                           "Una corda corta", "Короткая верёвка"}},
-        {"PALA", {"Una pala", "A shovel", "Uma pá", "Une pelle", "Eine Schaufel", "Una pala", "Лопата"}},
-        {"FRUTA_GRANDE", {"Una fruta grande", "A big fruit", "Uma fruta grande", "Un gros fruit", "Eine große Frucht",
-                          "Un frutto grande", "Большой фрукт"}},
     });
     return texts;
 }
 
 void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
-    RoomKit room(builder, "CUARTO_SLENDERMAN", Texts());
-    if (!room.Open("mcVukoRobot")) return;
-    room.Pickup("mcPistolaIdeasInv", "PISTOLA_IDEAS_INV", "PISTOLA_IDEAS");
-    room.Pickup("mcCuerdaCortaInv", "CUERDA_CORTA_INV", "CUERDA_CORTA");
-    // Labelled from the start: the gorilla's facade hands them over.
-    room.HandedOver("mcPalaInv", "PALA_INV", "PALA");
-    room.HandedOver("mcFrutaGrandeInv", "FRUTA_GRANDE_INV", "FRUTA_GRANDE");
+    RoomKit room(builder, Scene, Texts());
+    engine::Scene* scene = room.Begin();
+    if (!scene) return;
+    scene->ProximityAmount = 40;
+    Sequence start = room.StartGame();
+    start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "INICIO");
+    start.Gains({"MANO_MECANICA_INV", "CONTROL_MANO_MECANICA_INV", "CEPILLADOR_MADERA_INV", "YUNQUE_INV", "PITO_INV"},
+                "INICIO");
+    DeclareIntro(room);
+    DeclareClimb(room);
+    DeclareClimbDown(room);
+    DeclarePickingUpFallen(room, "_RECOGE_YUNQUE", "mcGuiaRecogeYunque", "BACK", "AgachaEspalda",
+                           "YUNQUE_PISO_SLENDER", "YUNQUE_INV", "YUNQUE", "RECOGE_YUNQUE_SLENDER",
+                           "AUX_PONE_YUNQUE_ARBOL");
+    DeclarePickingUpFallen(room, "_RECOGE_MANO", "mcGuiaRecogeManoSlender", "RIGHT", "AgachaPerfil_I",
+                           "MANO_MECANICA_PISO_SLENDER", "MANO_MECANICA_INV", "MANO_MECANICA",
+                           "RECOGE_MANO_SLENDER", "AUX_PONE_MANO_SLENDER");
+    DeclareCaughtInZone(room);
+    room.DelaySequenceNamed("CHECKZONE_BOSQUE")
+        .ZoneCheck("CHECK_TASK", "BOSQUE", "mcDangerZone_Bosque", "DELAY_ATRAPA_BOSQUE");
+    DeclareLose(room);
+    room.SceneItems();
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_SLENDERMAN");
+
+    if (engine::Item* tree = room.Decor("mcArbolSlender", Tree)) {
+        tree->AddConditionalPart("mcGraph.mcDisfrazManoArbol", "HAVE@PUSO_MANO_MECANICA_SLENDER");
+        tree->AddConditionalPart("mcGraph.mcDisfrazYunqueArbol", "HAVE@PUSO_YUNQUE_SLENDER");
+        tree->AddConditionalPart("mcGraph.mcDisfrazNoCepillado", "DONTHAVE@CEPILLO_ARBOL_SLENDER");
+    }
+    room.Decor("mcManoMecanicaPisoSlender", "MANO_MECANICA_PISO_SLENDER");
+    room.Decor("mcYunquePisoSlender", "YUNQUE_PISO_SLENDER");
+    room.Decor("mcAuxCepillaArbol", "AUX_CEPILLA_ARBOL");
+    room.Decor("mcAuxPoneYunqueArbol", "AUX_PONE_YUNQUE_ARBOL");
+    room.Decor("mcAuxPoneManoSlender", "AUX_PONE_MANO_SLENDER");
+    room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", std::string(""));
+    room.Decor("mcAuxAprietaControlManoSlender", "AUX_APRIETA_CONTROL_MANO_SLENDER");
+    for (const auto& [clip, id, text] :
+         {std::tuple{"mcPalaInv", "PALA_INV", "PALA"}, std::tuple{"mcFrutaGrandeInv", "FRUTA_GRANDE_INV", "FRUTA_GRANDE"},
+          std::tuple{"mcPantalonAranaInv", "PANTALON_ARANA_INV", "PANTALON_ARANA"},
+          std::tuple{"mcPistolaIdeasInv", "PISTOLA_IDEAS_INV", "PISTOLA_IDEAS"},
+          std::tuple{"mcCuerdaCortaInv", "CUERDA_CORTA_INV", "CUERDA_CORTA"}})
+        if (engine::Item* object = room.Labelled(clip, id, "W", text))
+            room.CrouchPickup(*object, id, "LEFT", "AgachaPerfil_I", text);
+    DeclareArrows(room);
+
+    room.Guides({"mcGuiaSubeArbolSlender", "mcGuiaRecogeYunque", "mcGuiaRecogeManoSlender",
+                 "mcGuiaTocaSilbatoArbolSlender", "mcGuiaInicioSlender", "mcGuiaInicioSlenderD", "mcLineaDZSlender"});
+    room.HideClips({"mcManoMecanicaPisoSlender", "mcYunquePisoSlender", "mcAuxAgarraManoMecanicaSlender",
+                    "mcAuxAprietaControlManoSlender", "mcFlechaIzquierda", "mcFlechaBajar", "mcDangerZone_Bosque",
+                    "mcZoomSlender", "mcTerrenoMedioSlender", "mcTerrenoIzquierdaSlender", "mcTerrenoMedio2Slender"});
+    room.Order("RULE_YUNQUE_PISO_SLENDER",
+               {"PALA_INV", "YUNQUE_PISO_SLENDER", "MANO_MECANICA_PISO_SLENDER", Tree, DownArrow, UpArrow,
+                "FRUTA_GRANDE_INV", LeftArrow, RightArrow, "PISTOLA_IDEAS_INV", "PANTALON_ARANA_INV",
+                "CUERDA_CORTA_INV"});
 }
 
 }  // namespace rooms
