@@ -93,6 +93,112 @@ void DeclareClimbDown(RoomKit& room) {
     down.Delay("DELAY_RECOGE_MANO", Delay, Seq("_RECOGE_MANO"), "");
 }
 
+// A tree zone's first step: on the ground it is too high, up in the tree it goes on at `next`.
+void OnlyUpInTheTree(Sequence& seq, const std::string& next) {
+    seq.Decide("DECIDE_HAVE_SUBIO_ARBOL_SLENDER", {{"HAVE@SUBIO_ARBOL_SLENDER", next}, {"ELSE", "PANEL"}}, "START");
+    seq.Say("PANEL", "DEMASIADO_ALTO", "");
+}
+
+// The branch is planed, for good: its knots go at once.
+void DeclarePlaning(RoomKit& room, engine::Item& zone) {
+    Sequence plane = room.On(zone, "CEPILLADOR_MADERA_INV");
+    OnlyUpInTheTree(plane, "DUMMY");
+    plane.Dummy("DUMMY", "");
+    plane.Hide("OCULTA_AUX_CEPILLA_ARBOL", "AUX_CEPILLA_ARBOL", "DUMMY");
+    plane.Drop("PIERDE_CEPILLADOR_MADERA_INV", "CEPILLADOR_MADERA_INV", "DUMMY");
+    plane.PlaySync("ARBOL_SLENDER_GPLAY_AvanzaArbol", Tree, "AvanzaArbol", "DUMMY");
+    plane.PlaySync("ARBOL_SLENDER_GPLAY_Cepilla", Tree, "Cepilla", "ARBOL_SLENDER_GPLAY_AvanzaArbol");
+    plane.Pose("ARBOL_SLENDER_GSTOP_EnArbolAdentro2", Tree, "EnArbolAdentro2", 0, "ARBOL_SLENDER_GPLAY_Cepilla");
+    plane.AddFlag("ADD_CEPILLO_ARBOL_SLENDER", "CEPILLO_ARBOL_SLENDER", "ARBOL_SLENDER_GPLAY_Cepilla");
+    plane.AddFlag("ADD_HINT_CEPILLA_ARBOL_SLENDERMAN", "HINT_CEPILLA_ARBOL_SLENDERMAN", "ADD_CEPILLO_ARBOL_SLENDER");
+}
+
+// The anvil on the branch: it stays on a planed one, else it falls and the duck climbs down for it.
+void DeclareAnvil(RoomKit& room, engine::Item& zone) {
+    Sequence anvil = room.On(zone, "YUNQUE_INV");
+    OnlyUpInTheTree(anvil, "DUMMY");
+    anvil.Dummy("DUMMY", "");
+    anvil.Hide("OCULTA_AUX_PONE_YUNQUE_ARBOL", "AUX_PONE_YUNQUE_ARBOL", "DUMMY");
+    anvil.Drop("PIERDE_YUNQUE_INV", "YUNQUE_INV", "DUMMY");
+    const std::string forward = "ARBOL_SLENDER_GPLAY_AvanzaArbol";
+    anvil.PlaySync(forward, Tree, "AvanzaArbol", "DUMMY");
+    anvil.Decide("DECIDE_HAVE_CEPILLO_ARBOL_SLENDER",
+                 {{"HAVE@CEPILLO_ARBOL_SLENDER", "DUMMY_3"}, {"ELSE", "DUMMY_2"}}, forward);
+    anvil.Dummy("DUMMY_2", "");
+    anvil.AddFlag("ADD_RECOGE_YUNQUE_SLENDER", "RECOGE_YUNQUE_SLENDER", "DUMMY_2");
+    const std::string falls = "ARBOL_SLENDER_GPLAY_PoneYunqueSinCepillar";
+    anvil.PlaySync(falls, Tree, "PoneYunqueSinCepillar", "DUMMY_2");
+    anvil.Show("MUESTRA_YUNQUE_PISO_SLENDER", "YUNQUE_PISO_SLENDER", falls);
+    const std::string back = "ARBOL_SLENDER_GPLAY_RetrocedeArbol";
+    anvil.PlaySync(back, Tree, "RetrocedeArbol", falls);
+    anvil.Delay("DELAY_BAJA_ARBOL", Delay, Seq("_BAJA_ARBOL"), back);
+    anvil.Dummy("DUMMY_3", "");
+    anvil.AddFlag("ADD_PUSO_YUNQUE_SLENDER", "PUSO_YUNQUE_SLENDER", "DUMMY_3");
+    const std::string set = "ARBOL_SLENDER_GPLAY_PoneYunqueCepillado";
+    anvil.PlaySync(set, Tree, "PoneYunqueCepillado", "DUMMY_3");
+    const std::string setBack = "ARBOL_SLENDER_GPLAY_RetrocedeYunqueCepillado";
+    anvil.PlaySync(setBack, Tree, "RetrocedeYunqueCepillado", set);
+    anvil.AddFlag("ADD_HINT_PONE_YUNQUE_SLENDERMAN", "HINT_PONE_YUNQUE_SLENDERMAN", setBack);
+}
+
+// The hand behind the anvil: on an unplaned branch it falls and the duck comes down with it; without
+// the anvil there is nothing for it to push.
+void DeclareHand(RoomKit& room, engine::Item& zone) {
+    Sequence hand = room.On(zone, "MANO_MECANICA_INV");
+    OnlyUpInTheTree(hand, "DECIDE_HAVE_CEPILLO_ARBOL_SLENDER");
+    hand.Decide("DECIDE_HAVE_CEPILLO_ARBOL_SLENDER",
+                {{"HAVE@CEPILLO_ARBOL_SLENDER", "DECIDE_HAVE_PUSO_YUNQUE_SLENDER"}, {"ELSE", "DUMMY_2"}}, "");
+    hand.Dummy("DUMMY_2", "");
+    hand.AddFlag("ADD_RECOGE_MANO_SLENDER", "RECOGE_MANO_SLENDER", "DUMMY_2");
+    hand.Drop("PIERDE_MANO_MECANICA_INV", "MANO_MECANICA_INV", "DUMMY_2");
+    const std::string falls = "ARBOL_SLENDER_GPLAY_PoneManoSinCepillar";
+    hand.PlaySync(falls, Tree, "PoneManoSinCepillar", "DUMMY_2");
+    hand.DropFlag("DROP_SUBIO_ARBOL_SLENDER", "SUBIO_ARBOL_SLENDER", "DUMMY_2");
+    hand.Hide("OCULTA_FLECHA_BAJAR", DownArrow, "DUMMY_2");
+    hand.Show("MUESTRA_MANO_MECANICA_PISO_SLENDER", "MANO_MECANICA_PISO_SLENDER", falls);
+    const std::string down = "ARBOL_SLENDER_GPLAY_BajaArbol";
+    hand.PlaySync(down, Tree, "BajaArbol", falls);
+    hand.Pose("ARBOL_SLENDER_GSTOP_Normal", Tree, "Normal", 0, down);
+    hand.Face("ORIENTA_LEFT", "LEFT", down);
+    hand.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", down);
+    hand.FreeInput("HABILITA_MOUSE", "ORIENTA_LEFT");
+    hand.Delay("DELAY_RECOGE_MANO", Delay, Seq("_RECOGE_MANO"), "HABILITA_MOUSE");
+
+    hand.Decide("DECIDE_HAVE_PUSO_YUNQUE_SLENDER", {{"HAVE@PUSO_YUNQUE_SLENDER", "DUMMY"}, {"ELSE", "PANEL_2"}}, "");
+    hand.Say("PANEL_2", "ANTES_OTRA_COSA", "", Tree);
+    hand.Dummy("DUMMY", "");
+    hand.AddFlag("ADD_PUSO_MANO_MECANICA_SLENDER", "PUSO_MANO_MECANICA_SLENDER", "DUMMY");
+    hand.Drop("PIERDE_MANO_MECANICA_INV_2", "MANO_MECANICA_INV", "DUMMY");
+    hand.Hide("OCULTA_AUX_PONE_MANO_SLENDER", "AUX_PONE_MANO_SLENDER", "DUMMY");
+    const std::string fitted = "ARBOL_SLENDER_GPLAY_PoneManoCepillado";
+    hand.PlaySync(fitted, Tree, "PoneManoCepillado", "DUMMY");
+    const std::string stands = "ARBOL_SLENDER_GSTOP_EnArbolAdentro2";
+    hand.Pose(stands, Tree, "EnArbolAdentro2", 0, fitted);
+    hand.Show("MUESTRA_AUX_AGARRA_MANO_MECANICA_SLENDER", "AUX_AGARRA_MANO_MECANICA_SLENDER", stands);
+    hand.Show("MUESTRA_FLECHA_BAJAR", DownArrow, stands);
+    const std::string control = "MUESTRA_AUX_APRIETA_CONTROL_MANO_SLENDER";
+    hand.Show(control, "AUX_APRIETA_CONTROL_MANO_SLENDER", stands);
+    hand.AddFlag("ADD_HINT_PONE_MANO_SLENDERMAN", "HINT_PONE_MANO_SLENDERMAN", control);
+}
+
+// The fitted hand taken back; after the victory its zone does not come back.
+void DeclareTakingTheHandBack(RoomKit& room, engine::Item& spot) {
+    Sequence take = room.OnTap(spot);
+    OnlyUpInTheTree(take, "DUMMY");
+    take.Dummy("DUMMY", "");
+    take.Hide("OCULTA_AUX_AGARRA_MANO_MECANICA_SLENDER", "AUX_AGARRA_MANO_MECANICA_SLENDER", "DUMMY");
+    take.Hide("OCULTA_AUX_APRIETA_CONTROL_MANO_SLENDER", "AUX_APRIETA_CONTROL_MANO_SLENDER", "DUMMY");
+    const std::string taken = "ARBOL_SLENDER_GPLAY_AgarraManoCepillado";
+    take.PlaySync(taken, Tree, "AgarraManoCepillado", "DUMMY");
+    take.DropFlag("DROP_PUSO_MANO_MECANICA_SLENDER", "PUSO_MANO_MECANICA_SLENDER", taken);
+    take.Gain("GANA_MANO_MECANICA_INV", "MANO_MECANICA_INV", taken);
+    take.Label("INFO_MANO_MECANICA_INV", "MANO_MECANICA_INV", "MANO_MECANICA", taken);
+    take.Pose("ARBOL_SLENDER_GSTOP_EnArbolAdentro2", Tree, "EnArbolAdentro2", 0, taken);
+    take.Decide("DECIDE_HAVE_DERROTO_SLENDERMAN",
+                {{"HAVE@DERROTO_SLENDERMAN", "NADA"}, {"ELSE", "MUESTRA_AUX_PONE_MANO_SLENDER"}}, taken);
+    take.Show("MUESTRA_AUX_PONE_MANO_SLENDER", "AUX_PONE_MANO_SLENDER", "");
+}
+
 // A tool that fell from the unplaned branch: a remark, then it is picked up where it lies.
 void DeclarePickingUpFallen(RoomKit& room, const std::string& suffix, const std::string& guide,
                             const std::string& facing, const std::string& pose, const std::string& fallen,
@@ -204,6 +310,17 @@ void DeclareArrows(RoomKit& room) {
 
 const TextTable& SF_CuartoSlendermanTasks::Texts() {
     static const TextTable texts(Scene, {
+        {"DEMASIADO_ALTO", {"Está demasiado alto. No llego desde aquí.", "It's too high. I can't reach it from here.",
+                            "Está alto demais. Não chego lá daqui.", "C'est trop haut. Je n'y arrive pas d'ici.",
+                            "Das ist zu hoch. Von hier komme ich nicht dran.", "È troppo in alto. Da qui non ci arrivo.",
+                            "Слишком высоко. Отсюда не достать."}},
+        {"ANTES_OTRA_COSA", {"Antes hay que poner algo que la mano pueda empujar.",
+                             "Something the hand can push has to go there first.",
+                             "Primeiro é preciso pôr ali algo que a mão possa empurrar.",
+                             "Il faut d'abord y mettre quelque chose que la main puisse pousser.",
+                             "Zuerst muss dort etwas hin, das die Hand schieben kann.",
+                             "Prima bisogna metterci qualcosa che la mano possa spingere.",
+                             "Сначала туда нужно положить то, что рука сможет толкнуть."}},
         {"SIN_ESTABILIDAD", {"Esa rama no tiene ninguna estabilidad. Tendré que recogerlo.",
                              "That branch has no stability at all. I'll have to pick it up.",
                              "Aquele ramo não tem estabilidade nenhuma. Vou ter de o apanhar.",
@@ -262,10 +379,12 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     }
     room.Decor("mcManoMecanicaPisoSlender", "MANO_MECANICA_PISO_SLENDER");
     room.Decor("mcYunquePisoSlender", "YUNQUE_PISO_SLENDER");
-    room.Decor("mcAuxCepillaArbol", "AUX_CEPILLA_ARBOL");
-    room.Decor("mcAuxPoneYunqueArbol", "AUX_PONE_YUNQUE_ARBOL");
-    room.Decor("mcAuxPoneManoSlender", "AUX_PONE_MANO_SLENDER");
-    room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", std::string(""));
+    if (engine::Item* zone = room.Decor("mcAuxCepillaArbol", "AUX_CEPILLA_ARBOL")) DeclarePlaning(room, *zone);
+    if (engine::Item* zone = room.Decor("mcAuxPoneYunqueArbol", "AUX_PONE_YUNQUE_ARBOL")) DeclareAnvil(room, *zone);
+    if (engine::Item* zone = room.Decor("mcAuxPoneManoSlender", "AUX_PONE_MANO_SLENDER")) DeclareHand(room, *zone);
+    if (engine::Item* spot =
+            room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", std::string("")))
+        DeclareTakingTheHandBack(room, *spot);
     room.Decor("mcAuxAprietaControlManoSlender", "AUX_APRIETA_CONTROL_MANO_SLENDER");
     for (const auto& [clip, id, text] :
          {std::tuple{"mcPalaInv", "PALA_INV", "PALA"}, std::tuple{"mcFrutaGrandeInv", "FRUTA_GRANDE_INV", "FRUTA_GRANDE"},
