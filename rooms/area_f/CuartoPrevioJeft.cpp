@@ -19,6 +19,11 @@ const char* const WallZone = "AUX_PONE_GANADORA";
 const char* const CableZone = "AUX_PONE_CABLE_IMAN";
 const char* const RodZone = "AUX_PONE_PARARRAYOS";
 const char* const Rope = "SOGA_BANO_INV";
+const char* const Cloud = "NUBE";
+// The bridge room's items that the lightning and the timers act on.
+const char* const Bridge = "PUENTE_JEFF";
+const char* const GirlAtBridge = "GANADORA_CUARTO_JEFF";
+const char* const BridgeDelay = "DELAY_CUARTO_JEFF";
 
 // What a game started here carries, in the order it is handed over.
 const std::initializer_list<const char*> StartItems = {
@@ -125,6 +130,106 @@ void DeclareArrow(RoomKit& room) {
     tap.LockExpression("LOCK_EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", "GANADORA_CUARTO_JEFF", "Asustado", "");
 }
 
+// The sceptre on the cloud: with the trap complete and a timer counting, the girl dances the thunder
+// down onto the magnet, which pulls Jeff off the bridge; the ball's time then starts.
+void DeclareLightning(RoomKit& room, engine::Item& cloud) {
+    Sequence strike = room.On(cloud, "CETRO_RAYO_INV");
+    strike.Decide("DECIDE_HAVE_TRAMPA_COMPLETA_PREVIOJEFF",
+                  {{"HAVE@TRAMPA_COMPLETA_PREVIOJEFF;TIMER_RUNNING", "DUMMY"}, {"ELSE", "PANEL"}}, "START");
+    strike.Say("PANEL", "NO_ES_MOMENTO", "");
+    strike.Dummy("DUMMY", "");
+    strike.AddFlag("ADD_HINT_PONE_CETRO_RAYO_JEFF", "HINT_PONE_CETRO_RAYO_JEFF", "DUMMY");
+    strike.AddFlag("ADD_DESACTIVA_TIMER_GANADORA_AYUDA", "DESACTIVA_TIMER_GANADORA_AYUDA", "DUMMY");
+    strike.UnlockExpression("UNLOCK_EXPRESION_GANADORA_CUARTO_PREVIO_JEFT", Girl, "DUMMY");
+    const std::string walk = "CAMINAR_GANADORA_GANADORA_START";
+    strike.WalkTo(walk, "mcGuiaGanadoraStart", "RIGHT", "DUMMY", "mcGanadora");
+    strike.Drop("PIERDE_CETRO_RAYO_INV", "CETRO_RAYO_INV", walk);
+    const std::string dance = "GANADORA_CUARTO_PREVIO_JEFT_GSTOP_BAILA_TRUENO";
+    strike.Pose(dance, Girl, "BailaTrueno", 40, walk);
+    strike.Face("ORIENTA_GANADORA_CUARTO_PREVIO_JEFT", "RIGHT", dance, Girl);
+    strike.Sound("START_DANZA_INDIA_LARGO_INDIAN_DANCE_LONG", "danza_india_largo_indian_dance_long", walk);
+    strike.Hide("OCULTA_NUBE", Cloud, dance);
+    strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN", Magnet, "RayoIman", dance);
+    strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2", Magnet, "RayoIman2", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN");
+    strike.Sound("START_IMAN_MAGNETISMO", "Iman_Magnetismo", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN");
+    strike.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2");
+    strike.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2")
+        ->ShowCurrentCharacter = false;
+    strike.PlaySync("PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF", Bridge, "JalaImanJeff", "A_CUARTO_JEFF");
+    strike.Sound("START_IMAN_MAGNETISMO_2", "Iman_Magnetismo", "A_CUARTO_JEFF");
+    engine::Task* cry = strike.Say("PANEL_3", "QUE_PASA", "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF");
+    cry->MovieName = "mcGuiaPanelJeff";
+    cry->DeltaY = 70;
+    strike.ChangeScene("A_CUARTO_PREVIO_JEFT_2", kScene, "", "RIGHT", "PANEL_3");
+    strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2_2", Magnet, "RayoIman2", "A_CUARTO_PREVIO_JEFT_2");
+    const std::string still = "IMAN_ELEC_ESC_GSTOP_IMAN_NO_JALA";
+    strike.Pose(still, Magnet, "ImanNoJala", 20, "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2_2");
+    strike.ChangeScene("A_CUARTO_JEFF_2", "CUARTO_JEFF", "", "BACK", still)->ShowCurrentCharacter = false;
+    const std::string pulled = "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF2";
+    strike.PlaySync(pulled, Bridge, "JalaImanJeff2", still)->StepFrames = 5;
+    strike.AddFlag("ADD_DERROTO_JEFF", "DERROTO_JEFF", pulled);
+    strike.Show("MUESTRA_AUX_VUKO_PUENTE_GLOBO", "AUX_VUKO_PUENTE_GLOBO", pulled);
+    strike.AddFlag("ADD_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", pulled);
+    strike.Show("MUESTRA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "FLECHA_IZQUIERDA2_D_CUARTO_JEFF", pulled);
+    strike.Show("MUESTRA_GANADORA_ICONO", "GANADORA_ICONO", pulled);
+    strike.Show("MUESTRA_AUX_ICONO_FLECHA_GANADORA", "AUX_ICONO_FLECHA_GANADORA", pulled);
+    strike.Hide("OCULTA_AUX_VUKO_PUENTE_GLOBO", "AUX_VUKO_PUENTE_GLOBO", pulled);
+    strike.AddFlag("ADD_ACTIVA_TIMER_COLGADO_PELOTA", "ACTIVA_TIMER_COLGADO_PELOTA", pulled);
+}
+
+// The help timer ran out: the view goes to the bridge, where Jeff's knife ends the chase.
+void DeclareKnifeLoss(RoomKit& room) {
+    Sequence lost = room.DelaySequenceNamed("DELAY_ATRAPA_GANADORA_AYUDA");
+    lost.Dummy("DUMMY", "START");
+    lost.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY");
+    // Seen from here the girl is at the wall, not at the bridge.
+    lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
+                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
+    lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
+    engine::Task* away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY");
+    away->ShowCurrentCharacter = false;
+    away->StepFrames = 8;
+    lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", GirlAtBridge, "Asustado", "A_CUARTO_JEFF");
+    const std::string knife = "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO";
+    lost.PlaySync(knife, Bridge, "LanzaCuchilloGlobo", "A_CUARTO_JEFF")->StepFrames = 20;
+    lost.AddFlag("ADD_PERDIO_CUCHILLO_GLOBO_TIMER", "PERDIO_CUCHILLO_GLOBO_TIMER", knife);
+    lost.Delay("DELAY_JEFF_PIERDE", BridgeDelay, "DELAY_JEFF_PIERDE", knife);
+}
+
+// The ball's time ran out: the duck loses his hold on the balloon and falls.
+void DeclareFallLoss(RoomKit& room) {
+    Sequence lost = room.DelaySequenceNamed("DELAY_ATRAPA_COLGADO_PELOTA");
+    lost.Dummy("DUMMY", "START");
+    lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
+                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
+    lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
+    lost.DropFlag("DROP_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", "DUMMY");
+    engine::Task* away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY");
+    away->ShowCurrentCharacter = false;
+    away->StepFrames = 10;
+    lost.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", "AUX_ICONO_FLECHA_GANADORA", "DUMMY");
+    lost.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "DUMMY");
+    lost.Hide("OCULTA_GANADORA_ICONO", "GANADORA_ICONO", "DUMMY");
+    lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", GirlAtBridge, "Asustado", "A_CUARTO_JEFF");
+    lost.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY");
+    const std::string slips = "PUENTE_JEFF_GPLAY_VUKO_RESBALA_GLOBO";
+    lost.PlaySync(slips, Bridge, "VukoResbalaGlobo", "A_CUARTO_JEFF")->StepFrames = 10;
+    const std::string falls = "PUENTE_JEFF_GPLAY_VUKO_CAE_GLOBO";
+    lost.PlaySync(falls, Bridge, "VukoCaeGlobo", slips)->StepFrames = 20;
+    lost.AddFlag("ADD_PERDIO_CAIDO_GLOBO", "PERDIO_CAIDO_GLOBO", falls);
+    lost.Delay("DELAY_JEFF_PIERDE", BridgeDelay, "DELAY_JEFF_PIERDE", falls);
+}
+
+// The chase's two timers count in every room and while sequences run.
+void DeclareTimers(RoomKit& room) {
+    DeclareKnifeLoss(room);
+    room.DelaySequenceNamed("TIMER_GANADORA_AYUDA")
+        .TimerCheck("TIMER_TASK", "GANADORA_AYUDA", 4, "DELAY_ATRAPA_GANADORA_AYUDA", false);
+    DeclareFallLoss(room);
+    room.DelaySequenceNamed("TIMER_COLGADO_PELOTA")
+        .TimerCheck("TIMER_TASK", "COLGADO_PELOTA", 5, "DELAY_ATRAPA_COLGADO_PELOTA", false);
+}
+
 }  // namespace
 
 const TextTable& SF_CuartoPrevioJeftTasks::Texts() {
@@ -151,6 +256,11 @@ const TextTable& SF_CuartoPrevioJeftTasks::Texts() {
                      "Capisco. Non preoccuparti, saprò cosa fare.", "Понимаю. Не волнуйся, я буду знать, что делать."}},
         {"GRACIAS", {"¡Gracias, Quintara!", "Thank you, Quintara!", "Obrigado, Quintara!", "Merci, Quintara !",
                      "Danke, Quintara!", "Grazie, Quintara!", "Спасибо, Квинтара!"}},
+        {"NO_ES_MOMENTO", {"Todavía no es el momento.", "It's not the time yet.", "Ainda não é o momento.",
+                           "Ce n'est pas encore le moment.", "Noch ist es nicht so weit.", "Non è ancora il momento.",
+                           "Ещё не время."}},
+        {"QUE_PASA", {"¿¡QUÉ ESTÁ PASANDO!?", "WHAT'S HAPPENING?!", "O QUE ESTÁ A ACONTECER?!", "QU'EST-CE QUI SE PASSE ?!",
+                      "WAS IST HIER LOS?!", "CHE COSA STA SUCCEDENDO?!", "ЧТО ПРОИСХОДИТ?!"}},
         {"SOGA_MEDIANA", {"Una soga mediana", "A medium-size rope", "Uma corda média", "Une corde moyenne",
                           "Ein mittellanges Seil", "Una corda media", "Верёвка средней длины"}},
     });
@@ -165,6 +275,7 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     start.Gains(StartItems, "INICIO");
     // Nothing starts the intro: the family's map trip brings no pending one.
     room.DelayItem().Dummy("DUMMY", "START");
+    DeclareTimers(room);
     room.SceneItems();
 
     room.Character("mcGanadora", Girl, false);
@@ -172,8 +283,11 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcGato", Cat, false);
     // The parts of the trap and the zones by the wall take no taps; the zones still take dropped items.
     room.Decor("mcPararrayosEsc", Rod);
-    // The cloud takes the lightning sceptre later; a tap on it does nothing.
-    if (engine::Item* cloud = room.Add("mcNube", "NUBE", "W", std::string(""))) room.OnTap(*cloud);
+    // The cloud takes the lightning sceptre; a tap on it does nothing.
+    if (engine::Item* cloud = room.Add("mcNube", Cloud, "W", std::string(""))) {
+        room.OnTap(*cloud);
+        DeclareLightning(room, *cloud);
+    }
     if (room.Decor("mcImanElecEsc", Magnet)) {
         room.NeedLabel(Magnet, "AbreIman");
         room.NeedLabel(Magnet, "ConParaRayosCable");
