@@ -7,6 +7,13 @@ namespace rooms {
 
 // The islands' rooms; for now only the inventory items the ruin's start hands over.
 
+// The islands' edge: the whistle, which is blown in the pig soldiers' facade and in the wood.
+class SF_CuartoBordeIslasTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The left island: the shell axe.
 class SF_CuartoIslaIzquierdaTasks : public engine::RoomBuilder {
 public:

@@ -221,6 +221,53 @@ void DeclarePickingUpFallen(RoomKit& room, const std::string& suffix, const std:
     pick.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, faced);
 }
 
+// The whistle calls the man: under the tree he stands where the anvil can fall on him and the
+// control has to be pressed in time; anywhere else he comes for the hero.
+void DeclareWhistle(RoomKit& room) {
+    Sequence blow = room.DelaySequence("_TOCA_SILBATO");
+    blow.Decide("DECIDE_HAVE_TOCO_SILBATO_SLENDER",
+                {{"HAVE@TOCO_SILBATO_SLENDER", "NADA"},
+                 {"HAVE@SUBIO_ARBOL_SLENDER", "PANEL_2"},
+                 {"ELSE", "DECIDE_HAVE_EN_LADO_DERECHO_SLENDERMAN"}},
+                "START");
+    blow.Say("PANEL_2", "NO_ES_MOMENTO", "", Tree);
+    blow.Decide("DECIDE_HAVE_EN_LADO_DERECHO_SLENDERMAN",
+                {{"HAVE@EN_LADO_DERECHO_SLENDERMAN", "DUMMY_5"}, {"ELSE", "CAMINAR_INICIO_SLENDER"}}, "");
+
+    blow.Dummy("DUMMY_5", "");
+    blow.AddFlag("ADD_TOCO_SILBATO_SLENDER", "TOCO_SILBATO_SLENDER", "DUMMY_5");
+    blow.AddFlag("ADD_HINT_TOCA_SILBATO_SLENDERMAN", "HINT_TOCA_SILBATO_SLENDERMAN", "DUMMY_5");
+    blow.Hide("OCULTA_FLECHA_IZQUIERDA", LeftArrow, "DUMMY_5");
+    blow.Hide("OCULTA_FLECHA_SUBIR", UpArrow, "DUMMY_5");
+    blow.WalkTo("CAMINAR", "mcGuiaTocaSilbatoArbolSlender", "LEFT", "DUMMY_5");
+    blow.Face("ORIENTA_RIGHT", "RIGHT", "CAMINAR");
+    const std::string blown = "CURRENT_CHARACTER_GPLAY_TocaSilbatoSlender";
+    blow.PlaySync(blown, "CURRENT_CHARACTER", "TocaSilbatoSlender", "CAMINAR");
+    const std::string comes = "CURRENT_CHARACTER_GPLAY_ApareceSlenderPitoArbol";
+    blow.PlaySync(comes, "CURRENT_CHARACTER", "ApareceSlenderPitoArbol", blown);
+    InputRestriction encounter;
+    encounter.WalkBlocked = true;
+    encounter.MenuSceneBlocked = true;
+    encounter.SceneDragBlocked = true;
+    encounter.EnabledSceneDragItems = "AUX_APRIETA_CONTROL_MANO_SLENDER";
+    blow.RestrictInput("DESHABILITA_MOUSE", encounter, comes);
+    blow.AddFlag("ADD_ACTIVA_TIMER_APRIETA_CONTROL_SLENDER", "ACTIVA_TIMER_APRIETA_CONTROL_SLENDER",
+                 "DESHABILITA_MOUSE");
+    blow.AddFlag("ADD_ACTIVO_TIEMPO_1_SLENDER", "ACTIVO_TIEMPO_1_SLENDER", "DESHABILITA_MOUSE");
+
+    blow.WalkTo("CAMINAR_INICIO_SLENDER", "mcGuiaInicioSlender", "LEFT", "");
+    blow.Face("ORIENTA_RIGHT_2", "RIGHT", "CAMINAR_INICIO_SLENDER");
+    const std::string away = "CURRENT_CHARACTER_GPLAY_TocaSilbatoMedioSlender";
+    blow.PlaySync(away, "CURRENT_CHARACTER", "TocaSilbatoMedioSlender", "CAMINAR_INICIO_SLENDER");
+    blow.JoinAny("LUNCHER", {away});
+    blow.AddFlag("ADD_PIERDE_SLENDERMAN_2", "PIERDE_SLENDERMAN_2", "LUNCHER");
+    const std::string there = "CURRENT_CHARACTER_GPLAY_ApareceSlenderPitoMedio";
+    blow.PlaySync(there, "CURRENT_CHARACTER", "ApareceSlenderPitoMedio", "LUNCHER");
+    const std::string caught = "CURRENT_CHARACTER_GPLAY_AtrapadoSlenderPito";
+    blow.PlaySync(caught, "CURRENT_CHARACTER", "AtrapadoSlenderPito", there);
+    blow.Delay("DELAY_PIERDE", Delay, Lose, caught);
+}
+
 // Caught in the man's part of the wood.
 void DeclareCaughtInZone(RoomKit& room) {
     Sequence caught = room.DelaySequenceNamed("DELAY_ATRAPA_BOSQUE");
@@ -229,6 +276,16 @@ void DeclareCaughtInZone(RoomKit& room) {
     caught.Face("ORIENTA_RIGHT", "RIGHT", "DUMMY");
     const std::string taken = "CURRENT_CHARACTER_GPLAY_AtrapadoSlenderDZ";
     caught.PlaySync(taken, "CURRENT_CHARACTER", "AtrapadoSlenderDZ", "DUMMY");
+    caught.Delay("DELAY_PIERDE", Delay, Lose, taken);
+}
+
+// The man reached the hero before the control was pressed.
+void DeclareCaughtLate(RoomKit& room) {
+    Sequence caught = room.DelaySequenceNamed("DELAY_ATRAPA_APRIETA_CONTROL_SLENDER");
+    caught.Dummy("DUMMY", "START");
+    caught.AddFlag("ADD_PIERDE_SLENDERMAN_3", "PIERDE_SLENDERMAN_3", "DUMMY");
+    const std::string taken = "CURRENT_CHARACTER_GPLAY_AtrapadoSlenderPito";
+    caught.PlaySync(taken, "CURRENT_CHARACTER", "AtrapadoSlenderPito", "DUMMY");
     caught.Delay("DELAY_PIERDE", Delay, Lose, taken);
 }
 
@@ -271,6 +328,43 @@ void DeclareLose(RoomKit& room) {
                   "TOCO_SILBATO_SLENDER;ACTIVO_TIEMPO_1_SLENDER;PIERDE_SLENDERMAN_1;PIERDE_SLENDERMAN_2;"
                   "PIERDE_SLENDERMAN_3",
                   reset);
+}
+
+// The control pressed while the man stands under the tree: the hand pushes the anvil down on him.
+void DeclareVictory(RoomKit& room, engine::Item& zone) {
+    Sequence press = room.On(zone, "CONTROL_MANO_MECANICA_INV");
+    press.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_1_SLENDER",
+                 {{"HAVE@ACTIVO_TIEMPO_1_SLENDER", "LUNCHER"}, {"ELSE", "PANEL"}}, "START");
+    press.Say("PANEL", "TODAVIA_NO", "");
+    press.Launcher("LUNCHER");
+    press.AddFlag("ADD_DESACTIVA_TIMER_APRIETA_CONTROL_SLENDER", "DESACTIVA_TIMER_APRIETA_CONTROL_SLENDER",
+                  "LUNCHER");
+    press.AddFlag("ADD_DERROTO_SLENDERMAN", "DERROTO_SLENDERMAN", "LUNCHER");
+    press.Drop("PIERDE_PITO_INV", "PITO_INV", "LUNCHER");
+    press.Hide("OCULTA_AUX_APRIETA_CONTROL_MANO_SLENDER", "AUX_APRIETA_CONTROL_MANO_SLENDER", "LUNCHER");
+    press.Hide("OCULTA_AUX_AGARRA_MANO_MECANICA_SLENDER", "AUX_AGARRA_MANO_MECANICA_SLENDER", "LUNCHER");
+    press.Hide("OCULTA_FLECHA_SUBIR", UpArrow, "LUNCHER");
+    const std::string pressed = "CURRENT_CHARACTER_GPLAY_AprietaControlManoSlender";
+    press.PlaySync(pressed, "CURRENT_CHARACTER", "AprietaControlManoSlender", "LUNCHER");
+    const std::string pushed = "ARBOL_SLENDER_GPLAY_EmpujaYunque";
+    press.PlaySync(pushed, Tree, "EmpujaYunque", pressed);
+    press.Pose("ARBOL_SLENDER_GSTOP_EmpujaYunque2", Tree, "EmpujaYunque2", 0, pushed);
+    const std::string released = "CURRENT_CHARACTER_GPLAY_AprietaControlManoSlender2";
+    press.PlaySync(released, "CURRENT_CHARACTER", "AprietaControlManoSlender2", pushed);
+    const std::string gone = "CURRENT_CHARACTER_GPLAY_DespareceSlenderGana";
+    press.PlaySync(gone, "CURRENT_CHARACTER", "DespareceSlenderGana", released);
+    press.Face("ORIENTA_LEFT", "LEFT", gone);
+    press.Say("PANEL_2", "GANE", "ORIENTA_LEFT");
+    press.AddFlag("ADD_DESACTIVA_CHECKZONE_BOSQUE", "DESACTIVA_CHECKZONE_BOSQUE", "PANEL_2");
+    press.HideClip("OCULTA_LINEA_DZ", "mcLineaDZSlender", "PANEL_2");
+    press.FreeInput("HABILITA_MOUSE", "PANEL_2");
+    press.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "PANEL_2");
+    press.Show("MUESTRA_AUX_AGARRA_MANO_MECANICA_SLENDER", "AUX_AGARRA_MANO_MECANICA_SLENDER", "PANEL_2");
+    press.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "PANEL_2");
+    press.DropFlag("DROP_PUSO_YUNQUE_SLENDER", "PUSO_YUNQUE_SLENDER", "PANEL_2");
+    press.AddFlag("ADD_HINT_APRIETA_CONTROL_SLENDERMAN", "HINT_APRIETA_CONTROL_SLENDERMAN", "PANEL_2");
+    press.Dummy("DUMMY", "ADD_HINT_APRIETA_CONTROL_SLENDERMAN");
+    press.OfferAdvert("DUMMY");
 }
 
 // The two halves of the wood: the right arrow zooms onto the big tree, the left one back out.
@@ -321,6 +415,17 @@ const TextTable& SF_CuartoSlendermanTasks::Texts() {
                              "Zuerst muss dort etwas hin, das die Hand schieben kann.",
                              "Prima bisogna metterci qualcosa che la mano possa spingere.",
                              "Сначала туда нужно положить то, что рука сможет толкнуть."}},
+        {"NO_ES_MOMENTO", {"No es el momento de tocar el silbato.", "This isn't the moment to blow the whistle.",
+                           "Não é o momento de tocar o apito.", "Ce n'est pas le moment de siffler.",
+                           "Das ist nicht der Moment, die Pfeife zu blasen.", "Non è il momento di fischiare.",
+                           "Сейчас не время свистеть."}},
+        {"TODAVIA_NO", {"Todavía no es el momento.", "It's not time yet.", "Ainda não é a hora.",
+                        "Ce n'est pas encore le moment.", "Es ist noch nicht so weit.", "Non è ancora il momento.",
+                        "Ещё не время."}},
+        {"GANE", {"¡Lo logré! El hombre sin cara ya no está.", "I did it! The faceless man is gone.",
+                  "Consegui! O homem sem rosto já se foi.", "J'ai réussi ! L'homme sans visage a disparu.",
+                  "Geschafft! Der Mann ohne Gesicht ist weg.", "Ce l'ho fatta! L'uomo senza volto è sparito.",
+                  "Получилось! Безликого больше нет."}},
         {"SIN_ESTABILIDAD", {"Esa rama no tiene ninguna estabilidad. Tendré que recogerlo.",
                              "That branch has no stability at all. I'll have to pick it up.",
                              "Aquele ramo não tem estabilidade nenhuma. Vou ter de o apanhar.",
@@ -365,9 +470,14 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     DeclarePickingUpFallen(room, "_RECOGE_MANO", "mcGuiaRecogeManoSlender", "RIGHT", "AgachaPerfil_I",
                            "MANO_MECANICA_PISO_SLENDER", "MANO_MECANICA_INV", "MANO_MECANICA",
                            "RECOGE_MANO_SLENDER", "AUX_PONE_MANO_SLENDER");
+    DeclareWhistle(room);
     DeclareCaughtInZone(room);
     room.DelaySequenceNamed("CHECKZONE_BOSQUE")
         .ZoneCheck("CHECK_TASK", "BOSQUE", "mcDangerZone_Bosque", "DELAY_ATRAPA_BOSQUE");
+    DeclareCaughtLate(room);
+    room.DelaySequenceNamed("TIMER_APRIETA_CONTROL_SLENDER")
+        .TimerCheck("TIMER_TASK", "APRIETA_CONTROL_SLENDER", 2, "DELAY_ATRAPA_APRIETA_CONTROL_SLENDER")
+        ->OnlyWhenIdle = false;
     DeclareLose(room);
     room.SceneItems();
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_SLENDERMAN");
@@ -385,7 +495,8 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     if (engine::Item* spot =
             room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", std::string("")))
         DeclareTakingTheHandBack(room, *spot);
-    room.Decor("mcAuxAprietaControlManoSlender", "AUX_APRIETA_CONTROL_MANO_SLENDER");
+    if (engine::Item* zone = room.Decor("mcAuxAprietaControlManoSlender", "AUX_APRIETA_CONTROL_MANO_SLENDER"))
+        DeclareVictory(room, *zone);
     for (const auto& [clip, id, text] :
          {std::tuple{"mcPalaInv", "PALA_INV", "PALA"}, std::tuple{"mcFrutaGrandeInv", "FRUTA_GRANDE_INV", "FRUTA_GRANDE"},
           std::tuple{"mcPantalonAranaInv", "PANTALON_ARANA_INV", "PANTALON_ARANA"},
