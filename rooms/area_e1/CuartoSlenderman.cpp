@@ -99,15 +99,23 @@ void OnlyUpInTheTree(Sequence& seq, const std::string& next) {
     seq.Say("PANEL", "DEMASIADO_ALTO", "");
 }
 
+// Up in the tree, the tool leaves its zone and the inventory and the hero moves out along the
+// branch; returns the step the rest follows.
+std::string MovesAlongTheBranch(Sequence& seq, const std::string& zone, const std::string& tool) {
+    OnlyUpInTheTree(seq, "DUMMY");
+    seq.Dummy("DUMMY", "");
+    seq.Hide("OCULTA_" + zone, zone, "DUMMY");
+    seq.Drop("PIERDE_" + tool, tool, "DUMMY");
+    const std::string forward = "ARBOL_SLENDER_GPLAY_AvanzaArbol";
+    seq.PlaySync(forward, Tree, "AvanzaArbol", "DUMMY");
+    return forward;
+}
+
 // The branch is planed, for good: its knots go at once.
 void DeclarePlaning(RoomKit& room, engine::Item& zone) {
     Sequence plane = room.On(zone, "CEPILLADOR_MADERA_INV");
-    OnlyUpInTheTree(plane, "DUMMY");
-    plane.Dummy("DUMMY", "");
-    plane.Hide("OCULTA_AUX_CEPILLA_ARBOL", "AUX_CEPILLA_ARBOL", "DUMMY");
-    plane.Drop("PIERDE_CEPILLADOR_MADERA_INV", "CEPILLADOR_MADERA_INV", "DUMMY");
-    plane.PlaySync("ARBOL_SLENDER_GPLAY_AvanzaArbol", Tree, "AvanzaArbol", "DUMMY");
-    plane.PlaySync("ARBOL_SLENDER_GPLAY_Cepilla", Tree, "Cepilla", "ARBOL_SLENDER_GPLAY_AvanzaArbol");
+    const std::string forward = MovesAlongTheBranch(plane, "AUX_CEPILLA_ARBOL", "CEPILLADOR_MADERA_INV");
+    plane.PlaySync("ARBOL_SLENDER_GPLAY_Cepilla", Tree, "Cepilla", forward);
     plane.Pose("ARBOL_SLENDER_GSTOP_EnArbolAdentro2", Tree, "EnArbolAdentro2", 0, "ARBOL_SLENDER_GPLAY_Cepilla");
     plane.AddFlag("ADD_CEPILLO_ARBOL_SLENDER", "CEPILLO_ARBOL_SLENDER", "ARBOL_SLENDER_GPLAY_Cepilla");
     plane.AddFlag("ADD_HINT_CEPILLA_ARBOL_SLENDERMAN", "HINT_CEPILLA_ARBOL_SLENDERMAN", "ADD_CEPILLO_ARBOL_SLENDER");
@@ -116,12 +124,7 @@ void DeclarePlaning(RoomKit& room, engine::Item& zone) {
 // The anvil on the branch: it stays on a planed one, else it falls and the duck climbs down for it.
 void DeclareAnvil(RoomKit& room, engine::Item& zone) {
     Sequence anvil = room.On(zone, "YUNQUE_INV");
-    OnlyUpInTheTree(anvil, "DUMMY");
-    anvil.Dummy("DUMMY", "");
-    anvil.Hide("OCULTA_AUX_PONE_YUNQUE_ARBOL", "AUX_PONE_YUNQUE_ARBOL", "DUMMY");
-    anvil.Drop("PIERDE_YUNQUE_INV", "YUNQUE_INV", "DUMMY");
-    const std::string forward = "ARBOL_SLENDER_GPLAY_AvanzaArbol";
-    anvil.PlaySync(forward, Tree, "AvanzaArbol", "DUMMY");
+    const std::string forward = MovesAlongTheBranch(anvil, "AUX_PONE_YUNQUE_ARBOL", "YUNQUE_INV");
     anvil.Decide("DECIDE_HAVE_CEPILLO_ARBOL_SLENDER",
                  {{"HAVE@CEPILLO_ARBOL_SLENDER", "DUMMY_3"}, {"ELSE", "DUMMY_2"}}, forward);
     anvil.Dummy("DUMMY_2", "");
