@@ -22,7 +22,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The dining room; for now only its way back right to the hall.
+// The dining room; for now its way back right to the hall and the can of spinach on the table.
 class SF_CuartoComedorHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
