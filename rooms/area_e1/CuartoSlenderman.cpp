@@ -514,9 +514,10 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     room.HideClips({"mcManoMecanicaPisoSlender", "mcYunquePisoSlender", "mcAuxAgarraManoMecanicaSlender",
                     "mcAuxAprietaControlManoSlender", "mcFlechaIzquierda", "mcFlechaBajar", "mcDangerZone_Bosque",
                     "mcZoomSlender", "mcTerrenoMedioSlender", "mcTerrenoIzquierdaSlender", "mcTerrenoMedio2Slender"});
+    // The arrows lead the rule, so the big tree never covers the way up it.
     room.Order("RULE_YUNQUE_PISO_SLENDER",
-               {"PALA_INV", "YUNQUE_PISO_SLENDER", "MANO_MECANICA_PISO_SLENDER", Tree, DownArrow, UpArrow,
-                "FRUTA_GRANDE_INV", LeftArrow, RightArrow, "PISTOLA_IDEAS_INV", "PANTALON_ARANA_INV",
+               {DownArrow, UpArrow, LeftArrow, RightArrow, "PALA_INV", "YUNQUE_PISO_SLENDER",
+                "MANO_MECANICA_PISO_SLENDER", Tree, "FRUTA_GRANDE_INV", "PISTOLA_IDEAS_INV", "PANTALON_ARANA_INV",
                 "CUERDA_CORTA_INV"});
 }
 
