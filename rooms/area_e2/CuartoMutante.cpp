@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 
 #include "engine/model/Item.h"
@@ -621,6 +622,24 @@ void DeclareTheJumpDown(RoomKit& room, engine::Item& arrow) {
     jump.Step("ACTIVA_VISIBILIDAD", "VISIBILITY", "ENABLED", "", landed);
 }
 
+
+// A spot or arrow of the hill on its clip, with what a tap or a drop on it does.
+struct Part {
+    const char* Clip;
+    const char* Id;
+    void (*Declare)(RoomKit&, engine::Item&);
+    bool Arrow = false;  // walkable where it lies, like the tree's arrows
+};
+
+void DeclareParts(RoomKit& room, std::initializer_list<Part> parts) {
+    for (const Part& part : parts) {
+        engine::Item* item = room.Add(part.Clip, part.Id, "W", std::string(""));
+        if (!item) continue;
+        if (part.Arrow) item->AlwaysWalkable = true;
+        part.Declare(room, *item);
+    }
+}
+
 }  // namespace
 
 const TextTable& SF_CuartoMutanteTasks::Texts() {
@@ -697,26 +716,17 @@ void SF_CuartoMutanteTasks::StartFriend(engine::Builder& builder) {
     DeclareTheClimb(room);
     DeclareTheHand(room);
     // The hill's spots and the swing's parts.
-    if (engine::Item* spot = room.Add("mcAuxLanzaSemillaMutante", kSeedSpot, "W", std::string("")))
-        DeclareTheSeedSpot(room, *spot);
-    if (engine::Item* spot = room.Add("mcAuxSubeArbolLOma", kGrownClimb, "W", std::string("")))
-        DeclareTheGrownClimb(room, *spot);
-    if (engine::Item* branch = room.Add("mcAuxRamaArbolLoma", kBranch, "W", std::string("")))
-        DeclareTheBranch(room, *branch);
-    if (engine::Item* spot = room.Add("mcAuxPoneBancaTronco", kBenchSpot, "W", std::string("")))
-        DeclareTheBenchSpot(room, *spot);
     if (room.Decor("mcBancaTroncoEsc", kBench))
         for (const char* frame : {"ConTronco", "TroncoSolo", "TroncoSolo2"}) room.NeedLabel(kBench, frame);
-    if (engine::Item* rope = room.Add("mcAuxSogaColgadaDer", kRopeRight, "W", std::string("")))
-        DeclareTheRightRope(room, *rope);
-    if (engine::Item* rope = room.Add("mcAuxSogaColgadaIzq", kRopeLeft, "W", std::string("")))
-        DeclareTheLeftRope(room, *rope);
-    if (engine::Item* log = room.Add("mcAuxTroncoAmarradoListo", kLogReady, "W", std::string("")))
-        DeclareThePush(room, *log);
-    if (engine::Item* spot = room.Add("mcAuxQuitaBanca", kTakeBench, "W", std::string("")))
-        DeclareTheBenchTakenAway(room, *spot);
-    if (engine::Item* spot = room.Add("mcAuxLomaPoneBanca", kFootSpot, "W", std::string("")))
-        DeclareTheFootOfTheHill(room, *spot);
+    DeclareParts(room, {{"mcAuxLanzaSemillaMutante", kSeedSpot, DeclareTheSeedSpot},
+                        {"mcAuxSubeArbolLOma", kGrownClimb, DeclareTheGrownClimb},
+                        {"mcAuxRamaArbolLoma", kBranch, DeclareTheBranch},
+                        {"mcAuxPoneBancaTronco", kBenchSpot, DeclareTheBenchSpot},
+                        {"mcAuxSogaColgadaDer", kRopeRight, DeclareTheRightRope},
+                        {"mcAuxSogaColgadaIzq", kRopeLeft, DeclareTheLeftRope},
+                        {"mcAuxTroncoAmarradoListo", kLogReady, DeclareThePush},
+                        {"mcAuxQuitaBanca", kTakeBench, DeclareTheBenchTakenAway},
+                        {"mcAuxLomaPoneBanca", kFootSpot, DeclareTheFootOfTheHill}});
     // The hand and the rope are handed over by other rooms too, so they are labelled from the start.
     if (engine::Item* hand = room.Labelled("mcManoMecanicaInv", "MANO_MECANICA_INV", "W", "MANO_MECANICA"))
         room.CrouchPickup(*hand, "LEFT", "MANO_MECANICA");
@@ -727,18 +737,10 @@ void SF_CuartoMutanteTasks::StartFriend(engine::Builder& builder) {
     }
     DeclareTheWayDown(room);
     DeclareTheCrossing(room);
-    if (engine::Item* right = room.Add("mcFlechaDerecha", kHillRight, "W", std::string("")))
-        DeclareTheZoomIn(room, *right);
-    if (engine::Item* left = room.Add("mcFlechaIzquierda", kHillLeft, "W", std::string("")))
-        DeclareTheZoomOut(room, *left);
-    if (engine::Item* down2 = room.Add("mcFlechaBajar2", kGrownDown, "W", std::string(""))) {
-        down2->AlwaysWalkable = true;
-        DeclareTheGrownWayDown(room, *down2);
-    }
-    if (engine::Item* down3 = room.Add("mcFlechaBajar3", kJumpDown, "W", std::string(""))) {
-        down3->AlwaysWalkable = true;
-        DeclareTheJumpDown(room, *down3);
-    }
+    DeclareParts(room, {{"mcFlechaDerecha", kHillRight, DeclareTheZoomIn},
+                        {"mcFlechaIzquierda", kHillLeft, DeclareTheZoomOut},
+                        {"mcFlechaBajar2", kGrownDown, DeclareTheGrownWayDown, true},
+                        {"mcFlechaBajar3", kJumpDown, DeclareTheJumpDown, true}});
     DeclareTheWayBack(room);
 
     room.HideClips({"mcSemillaArbol", "mcZoomArbolArriba", "mcZoomTotal", "mcZoneArriba", "mcZoneAbajo",
@@ -748,8 +750,8 @@ void SF_CuartoMutanteTasks::StartFriend(engine::Builder& builder) {
                     "mcAuxTroncoAmarradoListo", "mcFlechaBajar3", "mcAuxQuitaBanca", "mcFlechaIzquierda2D",
                     "mcSemillaLanzadaEsc"});
     room.Order("RULE_MUTANTE", {"AUX_AGARRA_ITEM_MUTANTE", kMutant, kTree, kDown, "FLECHA_BAJAR2_CUARTO_MUTANTE",
-                                kRopeOut, kHillRight, "FLECHA_IZQUIERDA_CUARTO_MUTANTE", kRock, "SEMILLA_ARBOL",
-                                "BANCA_TRONCO_ESC", "TUBO_INV"});
+                                kRopeOut, kHillRight, "FLECHA_IZQUIERDA_CUARTO_MUTANTE", kRock,
+                                "TUBO_INV"});
     room.Guides({"mcGuiaReinicioGo", "mcGuiaSubeArbolMutante", "mcGuiaBajaSoga", "mcGuiaEmpujaPiedra",
                  "mcGuiaAgarraItemMutante", "mcZoneArriba", "mcZoneAbajo", "mcGuiaEnZoomArbol",
                  "mcGuiaRegresaZoomArbol", "mcGuiaLanzaSemilla", "mcGuiaSubeArbolArriba", "mcGuiaBajaArbolSale",
