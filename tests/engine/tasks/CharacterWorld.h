@@ -161,9 +161,7 @@ struct CharacterWorld {
         auto shell = std::make_unique<RecordingShell>();
         Shell = shell.get();
         E.UseShell(std::move(shell));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.CreateDummyRecords();
 
         House = AddRoom("CASA_ABUELA", "mcCasaAbuela");
         HouseFox = AddCharacter("mcVukoFennic", "FENNIC_CASA");

@@ -66,9 +66,7 @@ struct EventWorld {
         auto scenery = std::make_unique<StoppingScenery>();
         Scenery = scenery.get();
         E.UseScenery(std::move(scenery));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.CreateDummyRecords();
         RoomClip = std::make_shared<platform::Clip>(1);
         RoomClip->setName("mcCuartoLaguna");
         E.Root->addChild(RoomClip);

@@ -66,9 +66,7 @@ struct ItemWorld {
         auto scenery = std::make_unique<RecordingScenery>();
         Scenery = scenery.get();
         E.UseScenery(std::move(scenery));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.CreateDummyRecords();
         Room = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", roomClip));
         E.curScene = Room;
         auto door = MakeDoor(baseFrames);

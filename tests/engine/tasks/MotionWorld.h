@@ -63,9 +63,7 @@ struct MotionWorld {
         auto scenery = std::make_unique<RecordingScenery>();
         Scenery = scenery.get();
         E.UseScenery(std::move(scenery));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.CreateDummyRecords();
 
         LakeClip = std::make_shared<platform::Clip>(1);
         LakeClip->setName("mcCuartoLaguna");

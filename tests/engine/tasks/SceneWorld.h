@@ -110,9 +110,7 @@ struct SceneWorld {
         Scenery = scenery.get();
         E.UseScenery(std::move(scenery));
         E.UseStorage(std::make_unique<VariableResolver>());
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.CreateDummyRecords();
 
         auto lakeClip = std::make_shared<platform::Clip>(1);
         lakeClip->setName("mcCuartoLaguna");
