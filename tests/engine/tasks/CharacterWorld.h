@@ -18,6 +18,7 @@
 #include "engine/tasks/InventoryTasks.h"
 #include "engine/tasks/PositionTasks.h"
 #include "platform/display/Clip.h"
+#include "DrawnClips.h"
 
 namespace chartest {
 
@@ -101,15 +102,6 @@ public:
     std::vector<std::string> Sounds;
 };
 
-inline engine::ClipPtr Box(const std::string& name, double w, double h) {
-    auto clip = std::make_shared<platform::Clip>(1);
-    clip->setName(name);
-    clip->graphics().beginFill(0x446688);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    return clip;
-}
-
 // A character clip drawn facing left with single lateral art, a costume "Gato", a sitting pose
 // and a head with two expressions.
 inline engine::ClipPtr CharacterClip(const std::string& name) {
@@ -123,13 +115,9 @@ inline engine::ClipPtr CharacterClip(const std::string& name) {
     clip->addLabel("Stand_Lateral@Gato", 6);
     clip->addLabel("Sentado@Gato", 7);
     clip->addLabel("Walk_Lateral_D@Gato", 8);
-    clip->addChild(Box("mcBlock", 10, 4));
-    clip->addChild(Box("mcGraph", 20, 40));
-    auto head = std::make_shared<platform::Clip>(2);
-    head->setName("mcCabeza");
-    head->addLabel("Normal", 1);
-    head->addLabel("Asustado", 2);
-    clip->addChild(head);
+    clip->addChild(tasktest::Box("mcBlock", 0, 0, 10, 4));
+    clip->addChild(tasktest::Box("mcGraph", 0, 0, 20, 40));
+    clip->addChild(tasktest::Head());
     return clip;
 }
 
@@ -169,7 +157,7 @@ struct CharacterWorld {
         Lake = AddRoom("CUARTO_LAGUNA", "mcCuartoLaguna");
         LakeFox = AddCharacter("mcVukoFennic", "FENNIC");
         LakeRobot = AddCharacter("mcVukoRobot", "ROBOT");
-        Lake->Clip->addChild(Box("mcPiedra", 30, 20));
+        Lake->Clip->addChild(tasktest::Box("mcPiedra", 0, 0, 30, 20));
         Stone = E.AddItem("mcPiedra", "PIEDRA", "W");
         E.Storage().BuildItemIndexText();
 

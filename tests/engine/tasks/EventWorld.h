@@ -15,6 +15,7 @@
 #include "engine/tasks/EventTasks.h"
 #include "engine/tasks/JumpTasks.h"
 #include "platform/display/Clip.h"
+#include "DrawnClips.h"
 
 namespace eventtest {
 
@@ -38,14 +39,9 @@ public:
     engine::ClipPtr Scaled;
 };
 
+// The drawn box, stopped on its first frame.
 inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
-    auto clip = std::make_shared<platform::Clip>(frames);
-    clip->setName(name);
-    clip->setX(x);
-    clip->setY(y);
-    clip->graphics().beginFill(0x336699);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
+    engine::ClipPtr clip = tasktest::Box(name, x, y, w, h, frames);
     clip->stop();
     return clip;
 }

@@ -14,6 +14,7 @@
 #include "engine/model/Task.h"
 #include "engine/tasks/ItemTasks.h"
 #include "platform/display/Clip.h"
+#include "DrawnClips.h"
 
 namespace itemtest {
 
@@ -26,26 +27,19 @@ public:
     std::vector<std::pair<std::string, bool>> Stamps;
 };
 
-inline engine::ClipPtr Box(const std::string& name, int frames, double w, double h) {
-    auto clip = std::make_shared<platform::Clip>(frames);
-    clip->setName(name);
-    clip->graphics().beginFill(0x884422);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    return clip;
-}
+using tasktest::Box;
 
 // A door prop: a drawing with the stretches "Normal" (1), "Abre" (2 to 12) and "Abierta" (13),
 // and a footprint of `baseFrames` frames (0: none).
 inline engine::ClipPtr MakeDoor(int baseFrames) {
     auto mc = std::make_shared<platform::Clip>(1);
     mc->setName("mcPuerta");
-    auto graph = Box("mcGraph", 13, 60, 100);
+    auto graph = Box("mcGraph", 0, 0, 60, 100, 13);
     graph->addLabel("Normal", 1);
     graph->addLabel("Abre", 2);
     graph->addLabel("Abierta", 13);
     mc->addChild(graph);
-    if (baseFrames > 0) mc->addChild(Box("mcBase", baseFrames, 60, 10));
+    if (baseFrames > 0) mc->addChild(Box("mcBase", 0, 0, 60, 10, baseFrames));
     return mc;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "platform/display/Clip.h"
+#include "DrawnClips.h"
 
 namespace scenetest {
 
@@ -60,16 +61,7 @@ public:
     int Stops = 0;
 };
 
-inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
-    auto clip = std::make_shared<platform::Clip>(frames);
-    clip->setName(name);
-    clip->setX(x);
-    clip->setY(y);
-    clip->graphics().beginFill(0x336699);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    return clip;
-}
+using tasktest::Box;
 
 // A character clip: a block (so its item is a character), a drawing and a head with expressions.
 inline engine::ClipPtr CharacterClip(const std::string& name, double x, double y) {
@@ -82,11 +74,7 @@ inline engine::ClipPtr CharacterClip(const std::string& name, double x, double y
     clip->addLabel("Stand_Lateral", 3);
     clip->addChild(Box("mcBlock", 0, 0, 10, 4));
     clip->addChild(Box("mcGraph", -10, -40, 20, 40));
-    auto head = std::make_shared<platform::Clip>(2);
-    head->setName("mcCabeza");
-    head->addLabel("Normal", 1);
-    head->addLabel("Asustado", 2);
-    clip->addChild(head);
+    clip->addChild(tasktest::Head());
     return clip;
 }
 
