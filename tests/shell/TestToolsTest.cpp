@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/services/Http.h"
 #include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ struct ToolsWorld {
     OneReplyHttp* Http = nullptr;
 
     ToolsWorld() {
-        auto service = std::make_unique<RateShell>();
-        Shell = service.get();
-        E.UseShell(std::move(service));
+        Shell = testsupport::Install<RateShell>(E, &engine::Engine::UseShell);
         auto http = std::make_unique<OneReplyHttp>();
         Http = http.get();
         W.Platform->http = std::move(http);

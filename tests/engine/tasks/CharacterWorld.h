@@ -19,6 +19,7 @@
 #include "engine/tasks/PositionTasks.h"
 #include "platform/display/Clip.h"
 #include "DrawnClips.h"
+#include "tests/InstallService.h"
 
 namespace chartest {
 
@@ -140,15 +141,9 @@ struct CharacterWorld {
 
     CharacterWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<RecordingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
-        auto ui = std::make_unique<RecordingUi>();
-        Ui = ui.get();
-        E.UseUi(std::move(ui));
-        auto shell = std::make_unique<RecordingShell>();
-        Shell = shell.get();
-        E.UseShell(std::move(shell));
+        Scenery = testsupport::Install<RecordingScenery>(E, &engine::Engine::UseScenery);
+        Ui = testsupport::Install<RecordingUi>(E, &engine::Engine::UseUi);
+        Shell = testsupport::Install<RecordingShell>(E, &engine::Engine::UseShell);
         E.CreateDummyRecords();
 
         House = AddRoom("CASA_ABUELA", "mcCasaAbuela");

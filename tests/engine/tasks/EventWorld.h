@@ -16,6 +16,7 @@
 #include "engine/tasks/JumpTasks.h"
 #include "platform/display/Clip.h"
 #include "DrawnClips.h"
+#include "tests/InstallService.h"
 
 namespace eventtest {
 
@@ -59,9 +60,7 @@ struct EventWorld {
 
     EventWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<StoppingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
+        Scenery = testsupport::Install<StoppingScenery>(E, &engine::Engine::UseScenery);
         E.CreateDummyRecords();
         RoomClip = std::make_shared<platform::Clip>(1);
         RoomClip->setName("mcCuartoLaguna");

@@ -15,6 +15,7 @@
 #include "engine/tasks/ItemTasks.h"
 #include "platform/display/Clip.h"
 #include "DrawnClips.h"
+#include "tests/InstallService.h"
 
 namespace itemtest {
 
@@ -57,9 +58,7 @@ struct ItemWorld {
         auto roomClip = std::make_shared<platform::Clip>(1);
         roomClip->setName("mcCuartoLaguna");
         E.Root->addChild(roomClip);
-        auto scenery = std::make_unique<RecordingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
+        Scenery = testsupport::Install<RecordingScenery>(E, &engine::Engine::UseScenery);
         E.CreateDummyRecords();
         Room = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", roomClip));
         E.curScene = Room;

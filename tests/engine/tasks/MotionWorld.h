@@ -16,6 +16,7 @@
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
 #include "SceneWorld.h"
+#include "tests/InstallService.h"
 
 namespace motiontest {
 
@@ -60,9 +61,7 @@ struct MotionWorld {
 
     MotionWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<RecordingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
+        Scenery = testsupport::Install<RecordingScenery>(E, &engine::Engine::UseScenery);
         E.CreateDummyRecords();
 
         LakeClip = std::make_shared<platform::Clip>(1);

@@ -18,6 +18,7 @@
 #include "engine/tasks/SceneTasks.h"
 #include "platform/display/Clip.h"
 #include "DrawnClips.h"
+#include "tests/InstallService.h"
 
 namespace scenetest {
 
@@ -94,9 +95,7 @@ struct SceneWorld {
 
     SceneWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<CountingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
+        Scenery = testsupport::Install<CountingScenery>(E, &engine::Engine::UseScenery);
         E.UseStorage(std::make_unique<VariableResolver>());
         E.CreateDummyRecords();
 
