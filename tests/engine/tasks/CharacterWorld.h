@@ -18,19 +18,15 @@
 #include "engine/tasks/InventoryTasks.h"
 #include "engine/tasks/PositionTasks.h"
 #include "platform/display/Clip.h"
-#include "DrawnClips.h"
+#include "WorldParts.h"
 #include "tests/InstallService.h"
 
 namespace chartest {
 
 // Notes every footprint change instead of touching a walk grid.
-class RecordingScenery : public engine::ScenePresentation {
+class RecordingScenery : public tasktest::StampRecorder {
 public:
-    void StampItemOnWalkGrid(engine::Scene*, engine::Item* item, bool block, bool, bool) override {
-        Stamps.push_back({item ? item->Name : "", block});
-    }
     void ProcessProximity(const engine::ClipPtr&, bool) override {}
-    std::vector<std::pair<std::string, bool>> Stamps;
 };
 
 // Notes the calls the tasks make on the interaction service; the inventory operations then do

@@ -15,7 +15,7 @@
 #include "engine/tasks/EventTasks.h"
 #include "engine/tasks/JumpTasks.h"
 #include "platform/display/Clip.h"
-#include "DrawnClips.h"
+#include "WorldParts.h"
 #include "tests/InstallService.h"
 
 namespace eventtest {

@@ -14,19 +14,12 @@
 #include "engine/model/Task.h"
 #include "engine/tasks/ItemTasks.h"
 #include "platform/display/Clip.h"
-#include "DrawnClips.h"
+#include "WorldParts.h"
 #include "tests/InstallService.h"
 
 namespace itemtest {
 
-// Notes every footprint change instead of touching a walk grid.
-class RecordingScenery : public engine::ScenePresentation {
-public:
-    void StampItemOnWalkGrid(engine::Scene*, engine::Item* item, bool block, bool, bool) override {
-        Stamps.push_back({item ? item->Name : "", block});
-    }
-    std::vector<std::pair<std::string, bool>> Stamps;
-};
+using RecordingScenery = tasktest::StampRecorder;
 
 using tasktest::Box;
 

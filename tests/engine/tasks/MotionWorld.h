@@ -16,16 +16,14 @@
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
 #include "SceneWorld.h"
+#include "WorldParts.h"
 #include "tests/InstallService.h"
 
 namespace motiontest {
 
 // Notes footprint changes, perspective steps and depth sorts instead of doing them.
-class RecordingScenery : public engine::ScenePresentation {
+class RecordingScenery : public tasktest::StampRecorder {
 public:
-    void StampItemOnWalkGrid(engine::Scene*, engine::Item* item, bool block, bool, bool) override {
-        Stamps.push_back({item ? item->Name : "", block});
-    }
     void ProcessProximity(const engine::ClipPtr& clip, bool) override { Proximity.push_back(clip ? clip->name() : ""); }
     void ProcessDepthSort() override { ++Sorts; }
     // Enough of the facing rule for the tests: the side of the target's centre.
@@ -37,7 +35,6 @@ public:
         return character->localToGlobal({0, 0}).x < centre ? "RIGHT" : "LEFT";
     }
     std::vector<std::string> Watched;
-    std::vector<std::pair<std::string, bool>> Stamps;
     std::vector<std::string> Proximity;
     int Sorts = 0;
 };

@@ -17,7 +17,7 @@
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "platform/display/Clip.h"
-#include "DrawnClips.h"
+#include "WorldParts.h"
 #include "tests/InstallService.h"
 
 namespace scenetest {

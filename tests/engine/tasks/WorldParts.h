@@ -2,11 +2,25 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/model/Engine.h"
+#include "engine/model/Item.h"
+#include "engine/model/Services.h"
 #include "platform/display/Clip.h"
 
+// What the task test worlds share: drawn clips and a scenery that notes footprint stamps.
 namespace tasktest {
+
+// Notes every footprint change instead of touching a walk grid.
+class StampRecorder : public engine::ScenePresentation {
+public:
+    void StampItemOnWalkGrid(engine::Scene*, engine::Item* item, bool block, bool, bool) override {
+        Stamps.push_back({item ? item->Name : "", block});
+    }
+    std::vector<std::pair<std::string, bool>> Stamps;
+};
 
 // A clip at (x, y) drawn as a filled w by h rectangle, so that it has bounds to hit and measure.
 inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
