@@ -143,14 +143,7 @@ struct SceneWorld {
     // A waiting action that only a CONDITIONAL row starts.
     engine::Task* Target(const std::string& id) { return Sequence->AddAction(id, "DUMMY", "", engine::Value(""), ""); }
 
-    // Stepper passes until the task is done (at most `limit`); the number of passes it took.
-    int PassesUntilDone(engine::Task* task, int limit = 40) {
-        for (int pass = 1; pass <= limit; ++pass) {
-            engine::StepSequences(E);
-            if (task->State == 3) return pass;
-        }
-        return -1;
-    }
+    int PassesUntilDone(engine::Task* task, int limit = 40) { return tasktest::PassesUntilDone(E, task, limit); }
 
 private:
     int count_ = 0;

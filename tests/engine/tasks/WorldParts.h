@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SequenceStepper.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Services.h"
+#include "engine/model/Task.h"
 #include "platform/display/Clip.h"
 
 // What the task test worlds share: drawn clips and a scenery that notes footprint stamps.
@@ -21,6 +23,15 @@ public:
     }
     std::vector<std::pair<std::string, bool>> Stamps;
 };
+
+// Stepper passes until the task is done (at most `limit`); the number of the pass that did it, or -1.
+inline int PassesUntilDone(engine::Engine& e, engine::Task* task, int limit) {
+    for (int pass = 1; pass <= limit; ++pass) {
+        engine::StepSequences(e);
+        if (task->State == 3) return pass;
+    }
+    return -1;
+}
 
 // A clip at (x, y) drawn as a filled w by h rectangle, so that it has bounds to hit and measure.
 inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
