@@ -76,7 +76,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The harlequin room; for now only the doll that the lure room hangs here, hidden until then.
+// The harlequin room: the harlequin behind its danger line, the barrel the hero hides in to beat the
+// tar monster, the lure doll, four things on the floor and the way back left to the bar.
 class SF_CuartoArlequinTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
