@@ -49,6 +49,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoBillarHotelTasks>("CUARTO_BILLAR_HOTEL"),
         Entry<SF_CuartoTrampaHotelTasks>("CUARTO_TRAMPA_HOTEL"),
         Entry<SF_CuartoCorreHotelTasks>("CUARTO_CORRE_HOTEL"),
+        Entry<SF_CuartoArlequinTasks>("CUARTO_ARLEQUIN"),
         Entry<SF_CuartoBordeIslasTasks>("CUARTO_BORDE_ISLAS"),
         Entry<SF_CuartoIslaIzquierdaTasks>("CUARTO_ISLA_IZQUIERDA"),
         Entry<SF_CuartoPajarosTasks>("CUARTO_PAJAROS"),

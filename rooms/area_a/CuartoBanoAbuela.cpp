@@ -5,7 +5,8 @@ namespace rooms {
 
 const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
     static const TextTable texts("CUARTO_BANO_ABUELA", {
-        {"BANCA", {"Banco", "Bench", "Banco", "Banc", "Bank", "Panca", "Скамейка"}},
+        {"BANCA", {"Un banco de madera", "A wooden stool", "Um banquinho de madeira", "Un tabouret en bois", "Ein Holzhocker",
+                   "Uno sgabello di legno", "Деревянная табуретка"}},
         {"SOGA_LARGA", {"Una soga larga", "A long rope", "Uma corda longa", "Une longue corde", "Ein langes Seil",
                         "Una corda lunga", "Длинная верёвка"}},
         {"CHICLE_MASTICADO", {"Un chicle mascado", "A chewed piece of gum", "Um chiclete mascado", "Un chewing-gum mâché",

@@ -60,7 +60,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The lure room; for now only its way back down to the billiards room.
+// The lure room: a bench set down under a spot high on the wall, climbed to fix a hook up there and
+// hang the hero doll from it as the tar monster's lure; the way back down to the billiards room.
 class SF_CuartoTrampaHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -70,6 +71,14 @@ public:
 // The running room: the retractable hook, the spot where the hero is caught by the rising tar and
 // the way back left to the hall.
 class SF_CuartoCorreHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The harlequin room: the harlequin behind its danger line, the barrel the hero hides in to beat the
+// tar monster, the lure doll, four things on the floor and the way back left to the bar.
+class SF_CuartoArlequinTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

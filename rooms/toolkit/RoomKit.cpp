@@ -197,6 +197,20 @@ Sequence RoomKit::DoorOpenedByReach(const ReachedDoor& door) {
     return open;
 }
 
+void RoomKit::SetDown(Sequence& into, const HeldSetDown& thing) {
+    into.Dummy("INICIO", "START");
+    into.AddFlag("ADD_" + thing.Flag, thing.Flag, "INICIO");
+    into.Drop("PIERDE_" + thing.Held, thing.Held, "INICIO");
+    into.Hide("OCULTA_" + thing.Spot, thing.Spot, "INICIO");
+    const std::string walk = "CAMINAR_" + thing.Placed;
+    into.WalkTo(walk, thing.Guide, thing.Facing, "INICIO");
+    into.Pose("ESTIRA_MANO", "CURRENT_CHARACTER", thing.Pose, 10, walk);
+    into.Show("MUESTRA_" + thing.Placed, thing.Placed, "ESTIRA_MANO");
+    into.Face("ORIENTA", thing.Facing, "ESTIRA_MANO");
+    for (const std::string& offered : thing.Offered) into.Show("MUESTRA_" + offered, offered, "ORIENTA");
+    into.AddFlag("ADD_" + thing.Hint, thing.Hint, "ORIENTA");
+}
+
 engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
     engine::Item* item = Add(clip, id, "W", std::string(""));
     if (item) item->RemoveMouseEvents(false);

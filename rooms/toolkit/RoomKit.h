@@ -86,6 +86,20 @@ struct ReachedDoor {
     std::string Flag = "";  // the deed the opening records ("ADD_" + Flag), "" for none
 };
 
+// A thing the hero sets down from the inventory on a floor spot: he walks beside the spot, reaches
+// out, the thing stands and what it offers shows.
+struct HeldSetDown {
+    std::string Flag;    // raised while it stands
+    std::string Held;    // the inventory item it was, spent
+    std::string Spot;    // the floor spot that took it, hidden
+    std::string Guide;   // where the hero stands to set it down
+    std::string Placed;  // the room's item that then stands
+    std::vector<std::string> Offered;  // the items that then show (a way onto it, its take-back zone)
+    std::string Hint;
+    std::string Facing = "LEFT";  // his facing there, and his reach, held 10 frames
+    std::string Pose = "EstiraManoPerfil_I";
+};
+
 // Assembles the builder calls every room repeats, so that a builder reads like a list of its
 // room's items and their sequences. It only declares; what the tasks do is the engine's.
 class RoomKit {
@@ -161,6 +175,10 @@ public:
     // by side the hero turns to the door again, the door stands open, the zone goes, the arrow shows and
     // the flag is raised. A room adds what else the opening does after "ESTIRA_MANO_" + Stem.
     Sequence DoorOpenedByReach(const ReachedDoor& door);
+    // Fills the delay sequence `into` with the setting down of `thing`. Steps: "INICIO", "ADD_" + Flag,
+    // "PIERDE_" + Held, "OCULTA_" + Spot, "CAMINAR_" + Placed, "ESTIRA_MANO", "MUESTRA_" + Placed,
+    // "ORIENTA", "MUESTRA_" + each offered item, "ADD_" + Hint.
+    void SetDown(Sequence& into, const HeldSetDown& thing);
     // Decor: an item with the empty label whose clip takes no taps.
     engine::Item* Decor(const std::string& clip, const std::string& id);
     // An unlabelled item (kind "W") whose clip must have each of `labels`.

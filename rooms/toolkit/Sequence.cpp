@@ -199,6 +199,29 @@ engine::Task* Sequence::Fade(const std::string& name, const std::string& item, d
     return fade;
 }
 
+engine::Task* Sequence::FadeClip(const std::string& name, const std::string& clip, double from, double to, int steps,
+                                 const std::string& previous) {
+    engine::Task* fade = Step(name, "MOVIE", "ALPHA_TWEEN", "", previous);
+    fade->MovieName = clip;
+    fade->AlphaFrom = from;
+    fade->AlphaTo = to;
+    fade->EditMotion().TweenSteps = steps;
+    room_.NeedClip(clip);
+    return fade;
+}
+
+engine::Task* Sequence::BringForward(const std::string& name, const std::string& item, const std::string& previous) {
+    return ItemTask(name, "BRING_FORWARD", "", item, previous);
+}
+
+engine::Task* Sequence::HoldStacking(const std::string& name, const std::string& previous) {
+    return Step(name, "VISIBILITY", "DISABLED", "", previous);
+}
+
+engine::Task* Sequence::ResumeStacking(const std::string& name, const std::string& previous) {
+    return Step(name, "VISIBILITY", "ENABLED", "", previous);
+}
+
 engine::Task* Sequence::ShowClip(const std::string& name, const std::string& clip, const std::string& previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = clip;

@@ -141,6 +141,14 @@ public:
     // "ITEM" "ALPHA" "TWEEN": `item` fades from `from` to `to` (percent) in `steps` frames.
     engine::Task* Fade(const std::string& name, const std::string& item, double from, double to, int steps,
                        const std::string& previous);
+    // "MOVIE" "ALPHA_TWEEN": the room's clip `clip` fades from `from` to `to` (percent) in `steps` frames.
+    engine::Task* FadeClip(const std::string& name, const std::string& clip, double from, double to, int steps,
+                           const std::string& previous);
+    // "ITEM" "BRING_FORWARD": `item`'s clip goes in front of everything in its room.
+    engine::Task* BringForward(const std::string& name, const std::string& item, const std::string& previous);
+    // "VISIBILITY" "DISABLED" holds every clip where it is stacked; "ENABLED" sorts them again.
+    engine::Task* HoldStacking(const std::string& name, const std::string& previous);
+    engine::Task* ResumeStacking(const std::string& name, const std::string& previous);
     // "MOVIE" "VISIBLE" true and false of the room's clip `clip`, an item's or none.
     engine::Task* ShowClip(const std::string& name, const std::string& clip, const std::string& previous);
     engine::Task* HideClip(const std::string& name, const std::string& clip, const std::string& previous);

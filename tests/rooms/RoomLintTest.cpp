@@ -485,7 +485,7 @@ TEST(RoomLint, ASyncPlayOnTheCurrentCharacterIsCheckedOnTheRoomsPlayer) {
     std::vector<std::string> unresolved;
     std::vector<platform::SyncPlay> plays;
     for (const platform::SyncPlay& p : SyncPlays(world.E, unresolved))
-        if (p.label == "EntraBarril" || p.label == "AgachaPerfil") plays.push_back(p);
+        if (p.room == "CUARTO_MONJE" && (p.label == "EntraBarril" || p.label == "AgachaPerfil")) plays.push_back(p);
     EXPECT_TRUE(unresolved.empty()) << unresolved.front();
     ASSERT_EQ(plays.size(), 2u);
     EXPECT_EQ(plays[0].symbol, "mcVukoRobot");

@@ -1,0 +1,188 @@
+#include <string>
+
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Task.h"
+#include "rooms/area_c/AreaC.h"
+#include "rooms/toolkit/RoomKit.h"
+
+namespace rooms {
+
+namespace {
+
+const char* const kScene = "CUARTO_ARLEQUIN";
+const char* const kDelay = "DELAY_CUARTO_ARLEQUIN";
+const char* const kClimbOut = "DELAY_CUARTO_ARLEQUIN_SALE_BARRIL";
+const char* const kBarrel = "BARRIL_ARLEQUIN";
+const char* const kHarlequin = "ARLEQUIN";
+const char* const kMonster = "BREA_CUARTO_ARLEQUIN";
+const char* const kSpot = "AUX_PONE_BARRIL";
+const char* const kExit = "FLECHA_IZQUIERDA_CUARTO_ARLEQUIN";
+const char* const kDownArrow = "FLECHA_BAJAR_CUARTO_ARLEQUIN";
+const char* const kUpArrow = "FLECHA_SUBIR_CUARTO_ARLEQUIN";
+const char* const kInBarrel = "ENTRO_BARRIL_ARLEQUIN";
+const char* const kLine = "mcLineaDZArlequin";
+const char* const kHero = "CURRENT_CHARACTER";
+
+// A thing on the floor, its label only once it is picked up: where the hero faces and how he crouches.
+struct FloorThing {
+    const char* Clip;
+    const char* Id;
+    const char* Facing;
+    const char* Pose;
+    const char* TextKey;
+};
+
+// The magnet and the slingshot are picked up crouching to the right, though he ends facing left.
+const FloorThing kFloorThings[] = {
+    {"mcPitaCortaInv", "PITA_CORTA_INV", "BACK", "AgachaEspalda", "PITA_CORTA"},
+    {"mcConchaHachaInv", "CONCHA_HACHA_INV", "BACK", "AgachaEspalda", "CONCHA_HACHA"},
+    {"mcImanInv", "IMAN_INV", "LEFT", "AgachaPerfil_D", "IMAN"},
+    {"mcHondaInv", "HONDA_INV", "LEFT", "AgachaPerfil_D", "HONDA"},
+};
+
+void DeclareFloorThing(RoomKit& room, const FloorThing& thing) {
+    engine::Item* item = room.Add(thing.Clip, thing.Id, "W", std::string(""));
+    room.NeedLabel(thing.Id, "Inventory");
+    Sequence pick = room.CrouchPickup(*item, thing.Id, thing.Facing, thing.Pose, thing.TextKey);
+    if (std::string(thing.Pose) == "AgachaPerfil_D")
+        pick.Record().FindAction("AGACHA_" + std::string(thing.Id))->SyncMode = "ASYNC";
+}
+
+// In the barrel only the way up takes a tap; the inventory stays his.
+void DeclareClimbIn(Sequence in) {
+    in.Dummy("INICIO", "START");
+    in.AddFlag("ADD_" + std::string(kInBarrel), kInBarrel, "INICIO");
+    in.RestrictInput("BLOQUEA_MOUSE", InputRestriction::ArrowsOnly(kUpArrow), "INICIO");
+    in.Hide("OCULTA_" + std::string(kDownArrow), kDownArrow, "INICIO");
+    in.Hide("OCULTA_" + std::string(kExit), kExit, "INICIO");
+    in.WalkTo("CAMINAR_ENTRA_BARRIL", "mcGuiaEntraBarril", "LEFT", "INICIO")->EditMotion().JumpToTarget =
+        engine::Value(false);
+    // His climb draws the barrel round him.
+    in.Hide("OCULTA_" + std::string(kBarrel), kBarrel, "CAMINAR_ENTRA_BARRIL");
+    in.Face("ORIENTA", "RIGHT", "CAMINAR_ENTRA_BARRIL");
+    in.PlaySync("ENTRA_BARRIL", kHero, "EntraBarril", "CAMINAR_ENTRA_BARRIL");
+    in.Hide("OCULTA_PERSONAJE", kHero, "ENTRA_BARRIL");
+    in.Show("MUESTRA_" + std::string(kBarrel), kBarrel, "ENTRA_BARRIL");
+    in.Show("MUESTRA_" + std::string(kUpArrow), kUpArrow, "ENTRA_BARRIL");
+}
+
+// Out of the barrel: to hide again, or, once the monster is beaten, the end of the chase.
+void DeclareClimbOut(Sequence out) {
+    out.Dummy("INICIO", "START");
+    out.DropFlag("DROP_" + std::string(kInBarrel), kInBarrel, "INICIO");
+    out.Hide("OCULTA_" + std::string(kUpArrow), kUpArrow, "INICIO");
+    out.PlaySync("SALE_BARRIL", kBarrel, "SaleBarril", "INICIO");
+    out.PlaySync("SALE_BARRIL2", kBarrel, "SaleBarril2", "SALE_BARRIL")->StepFrames = 10;
+    out.Show("MUESTRA_PERSONAJE", kHero, "SALE_BARRIL2");
+    out.MoveTo("MUEVE_PERSONAJE", kHero, "mcGuiaSaleBarril", "SALE_BARRIL2");
+    out.Face("ORIENTA", "RIGHT", "SALE_BARRIL2");
+    out.Pose("BARRIL_NORMAL", kBarrel, "Normal", 0, "SALE_BARRIL2");
+    out.Show("MUESTRA_" + std::string(kExit), kExit, "ORIENTA");
+    out.FreeInput("DESBLOQUEA_MOUSE", "ORIENTA");
+    out.Decide("DECIDE_DERROTO_BREA", {{"HAVE@DERROTO_BREA", "LUNCHER_GANA"}, {"ELSE", "MUESTRA_" + std::string(kDownArrow)}},
+               "ORIENTA");
+    out.Show("MUESTRA_" + std::string(kDownArrow), kDownArrow, "");
+
+    out.Launcher("LUNCHER_GANA");
+    out.Sound("SONIDO_LASER", "laser_transforma_transforms", "LUNCHER_GANA");
+    out.FadeClip("DESVANECE_LINEA", kLine, 100, 0, 10, "LUNCHER_GANA");
+    out.HideClip("OCULTA_LINEA", kLine, "DESVANECE_LINEA");
+    out.Say("DICE_PLAN", "PLAN", "OCULTA_LINEA");
+    // The way out of the hotel, closed since the escape from the running room.
+    out.Show("MUESTRA_FLECHA_ABAJO_CUARTO_HALL_HOTEL", "FLECHA_ABAJO_CUARTO_HALL_HOTEL", "DICE_PLAN");
+    out.OfferAdvert("MUESTRA_FLECHA_ABAJO_CUARTO_HALL_HOTEL");
+}
+
+// The monster comes in after the hidden hero; the harlequin takes it, for good, and the hero climbs out.
+void DeclareWin(Sequence win) {
+    win.Dummy("INICIO", "START");
+    win.DropFlag("DROP_FLAGS_BREA", "ACTIVO_TIEMPO_1_BREA;ACTIVO_FLUJO_LIBRE_BREA_1;SALIO_EN_FLUJO_LIBRE_BREA", "INICIO");
+    win.AddFlag("ADD_DESACTIVA_CHECKZONE_ARLEQUIN", "DESACTIVA_CHECKZONE_ARLEQUIN", "INICIO");
+    win.Hide("OCULTA_BREA_CORRE", "BREA_CORRE", "INICIO");
+    win.WalkTo("CAMINAR_BREA", "mcGuiaEntraBrea", "RIGHT", "INICIO", "mcBrea");
+    win.MaskEnd("QUITA_MASCARA_BREA", "mcBrea", "CAMINAR_BREA");
+    win.Hide("OCULTA_" + std::string(kMonster), kMonster, "CAMINAR_BREA");
+    // Until the harlequin is gone it stays in front of everything.
+    win.HoldStacking("DETIENE_ORDEN", "CAMINAR_BREA");
+    win.BringForward("ADELANTA_ARLEQUIN", kHarlequin, "CAMINAR_BREA");
+    win.PlaySync("ATRAPA_BREA", kHarlequin, "AtrapaBrea", "CAMINAR_BREA");
+    win.Hide("OCULTA_ARLEQUIN", kHarlequin, "ATRAPA_BREA");
+    win.ResumeStacking("REANUDA_ORDEN", "OCULTA_ARLEQUIN");
+    win.AddFlag("ADD_HINT_ESCONDE_BARRIL_BREA", "HINT_ESCONDE_BARRIL_BREA", "OCULTA_ARLEQUIN");
+    win.Delay("A_SALE_BARRIL", kDelay, kClimbOut, "OCULTA_ARLEQUIN");
+}
+
+}  // namespace
+
+const TextTable& SF_CuartoArlequinTasks::Texts() {
+    static const TextTable texts(kScene, {
+        {"PITA_CORTA", {"Una soga corta", "A short rope", "Uma corda curta", "Une corde courte", "Ein kurzes Seil",
+                        "Una corda corta", "Короткая верёвка"}},
+        {"CONCHA_HACHA", {"Una concha", "A shell", "Uma concha", "Un coquillage", "Eine Muschel", "Una conchiglia",
+                          "Ракушка"}},
+        {"IMAN", {"Un imán", "A magnet", "Um ímã", "Un aimant", "Ein Magnet", "Una calamita", "Магнит"}},
+        {"HONDA", {"Una honda", "A slingshot", "Um estilingue", "Un lance-pierre", "Eine Steinschleuder", "Una fionda",
+                   "Рогатка"}},
+        {"PLAN", {"¡Nuestro plan funcionó!", "Our plan worked!", "Nosso plano funcionou!", "Notre plan a marché !",
+                  "Unser Plan hat funktioniert!", "Il nostro piano ha funzionato!", "Наш план сработал!"}},
+    });
+    return texts;
+}
+
+void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
+    RoomKit room(builder, kScene, Texts());
+    if (!room.Begin()) return;
+    room.StartGame().Gain("GANA_BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN_INV", "INICIO");
+    room.DelayItem();
+    // The axe, the harlequin's catch, its zone check and the loss are told elsewhere.
+    room.DelaySequence("_ARMA_HACHA");
+    Sequence setDown = room.DelaySequence("_PONE_BARRIL");
+    Sequence climbIn = room.DelaySequence("_ENTRA_BARRIL");
+    Sequence climbOut = room.DelaySequence("_SALE_BARRIL");
+    Sequence win = room.DelaySequence("_GANA");
+    room.DelaySequenceNamed("DELAY_ATRAPA_ARLEQUIN");
+    room.DelaySequenceNamed("CHECKZONE_ARLEQUIN");
+    room.DelaySequence("_PIERDE");
+    room.SceneItems();
+
+    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_ARLEQUIN");
+    // The tar monster's own room; it waits unseen until the chase.
+    room.Character("mcBrea", "BREA_CUARTO_ARLEQUIN", false);
+    room.Decor("mcBarrilArlequin", kBarrel);
+    for (const char* label : {"SaleBarril", "SaleBarril2", "Normal"}) room.NeedLabel(kBarrel, label);
+    room.Decor("mcPuertaArlequin", "PUERTA_ARLEQUIN");
+    // The lure: only the lure room's doll sequence shows it.
+    room.Decor("mcMunecoArlequin", "MUNECO_ARLEQUIN");
+    room.Decor("mcArlequin", kHarlequin);
+    room.NeedLabel(kHarlequin, "AtrapaBrea");
+    engine::Item* spot = room.Add("mcAuxPoneBarril", kSpot, "W", std::string(""));
+    spot->RemoveMouseEvents(true);
+    room.On(*spot, "BARRIL_ARLEQUIN_INV").Delay("A_PONE_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_PONE_BARRIL", "START");
+    for (const FloorThing& thing : kFloorThings) DeclareFloorThing(room, thing);
+
+    room.Exit("mcFlechaIzquierda", "CUARTO_BAR_HOTEL", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
+    engine::Item* down = room.Add("mcFlechaBajar", kDownArrow, "W", std::string(""));
+    down->AlwaysWalkable = true;
+    room.OnTap(*down).Delay("A_ENTRA_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL", "START");
+    engine::Item* up = room.Add("mcFlechaSubir", kUpArrow, "W", std::string(""));
+    up->AlwaysWalkable = true;
+    room.OnTap(*up).Delay("A_SALE_BARRIL", kDelay, kClimbOut, "START");
+
+    room.SetDown(setDown, {.Flag = "PUSO_BARRIL_ARLEQUIN", .Held = "BARRIL_ARLEQUIN_INV", .Spot = kSpot,
+                           .Guide = "mcGuiaEntraBarril", .Placed = kBarrel, .Offered = {kDownArrow},
+                           .Hint = "HINT_PONE_BARRIL_BREA"});
+    DeclareClimbIn(climbIn);
+    DeclareClimbOut(climbOut);
+    DeclareWin(win);
+
+    room.HideClips({"mcBarrilArlequin", "mcMaskArlequin", "mcMunecoArlequin", "mcDangerZone_Arlequin",
+                    "mcTerrenoIzquierdaArlequin", "mcBrea", "mcFlechaBajar", "mcFlechaSubir"});
+    // The danger zone's catch, the monster's ways in and where a caught hero is put back.
+    room.Guides({"mcGuiaAtrapadoDZArlequin", "mcGuiaEntraBreaArlequin", "mcGuiaEntraBreaArlequin2",
+                 "mcGuiaTerrenoArlequin"});
+    room.Order("RULE_FLECHA_IZQUIERDA_CUARTO_ARLEQUIN", {"HONDA_INV", "IMAN_INV", kExit, "MUNECO_ARLEQUIN", "PITA_CORTA_INV",
+                                                        kBarrel, "PUERTA_ARLEQUIN", kHarlequin, "CONCHA_HACHA_INV"});
+}
+
+}  // namespace rooms
