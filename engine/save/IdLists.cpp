@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
@@ -64,6 +65,7 @@ IdMap BuildIdMap(const std::vector<std::optional<std::string>>& savedKeys, int c
     IdMap map(savedKeys.size() + 1);
     int offset = 1;
     int scans = 0;
+    std::unordered_map<std::string, int> firstAt;
     for (int k = 0; k < static_cast<int>(savedKeys.size()); ++k) {
         const std::optional<std::string>& key = savedKeys[k];
         if (!key) continue;
@@ -73,11 +75,13 @@ IdMap BuildIdMap(const std::vector<std::optional<std::string>>& savedKeys, int c
             continue;
         }
         ++scans;
-        for (int position = 1; position <= count; ++position) {
-            if (currentKey(position) != *key) continue;
-            map[k + 1] = position;
-            offset = position - k;
-            break;
+        // The first position of each current key, made on the first miss: a list that moved as a
+        // whole would otherwise scan every position for every entry.
+        if (firstAt.empty())
+            for (int position = 1; position <= count; ++position) firstAt.emplace(currentKey(position), position);
+        if (auto found = firstAt.find(*key); found != firstAt.end()) {
+            map[k + 1] = found->second;
+            offset = found->second - k;
         }
     }
     if (searches) *searches = scans;
@@ -180,14 +184,18 @@ IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
         saved.Name = entry;
         return saved;
     }
-    std::vector<std::string> fields = SplitList(entry, '#');
-    for (int n = 0; n < owners; ++n)
-        saved.Owners.push_back(n < static_cast<int>(fields.size()) - 1 ? WholeId(fields[n]) : std::nullopt);
-    // The name is what follows the owners, "#" included.
+    // Each owner is a field ended by "#"; the name is what follows the owners, "#" included. Cut in
+    // place, as this runs for every task of a load.
     std::size_t start = 0;
-    for (int n = 0; n < owners && start != std::string::npos; ++n) {
-        start = entry.find('#', start);
-        if (start != std::string::npos) ++start;
+    for (int n = 0; n < owners; ++n) {
+        const std::size_t hash = start == std::string::npos ? start : entry.find('#', start);
+        if (hash == std::string::npos) {
+            saved.Owners.push_back(std::nullopt);
+            start = std::string::npos;
+            continue;
+        }
+        saved.Owners.push_back(WholeId(entry.substr(start, hash - start)));
+        start = hash + 1;
     }
     saved.Name = start == std::string::npos ? "" : entry.substr(start);
     return saved;

@@ -45,9 +45,12 @@ void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, 
     const auto& fields = table.Fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::optional<int> position = i < map.size() ? map[i] : std::nullopt;
-        if (!position || *position >= static_cast<int>(lines.size())) continue;
+        if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) continue;
         const FieldRef ref = fields[i].Bind(record);
-        AssignField(ref, DecodeField(codec, position, lines, SaveCodec::TopSeparator, FieldValue(ref)));
+        // Only an array reads what the field holds (it refills it); other values skip the copy.
+        const std::string& line = lines[*position];
+        const bool array = !line.empty() && line.front() == 'A';
+        AssignField(ref, DecodeField(codec, position, lines, SaveCodec::TopSeparator, array ? FieldValue(ref) : SaveValue()));
     }
 }
 
