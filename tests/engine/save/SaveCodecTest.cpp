@@ -97,6 +97,9 @@ TEST(SaveCodecTest, NumbersAreWrittenInTheirShortestExactText) {
         {1e20, "N_%100000000000000000000"},   {1e21, "N_%1e+21"},  {1.5e22, "N_%1.5e+22"},
         {1e-6, "N_%0.000001"}, {1e-7, "N_%1e-7"}, {-2.5e-9, "N_%-2.5e-9"}, {123.456, "N_%123.456"},
         {nan, "N_%NaN"},     {inf, "N_%Infinity"}, {-inf, "N_%-Infinity"},
+        {9007199254740991.0, "N_%9007199254740991"}, {-9007199254740991.0, "N_%-9007199254740991"},
+        {9007199254740992.0, "N_%9007199254740992"}, {123456789012345680000.0, "N_%123456789012345680000"},
+        {1e15 + 0.5, "N_%1000000000000000.5"},
     };
     CodecWorld w;
     for (const NumberCase& c : cases) {
@@ -196,6 +199,12 @@ TEST(SaveCodecTest, ArrayHoldingAnUnsavableValueIsAnError) {
     EXPECT_EQ(w.Codec.EncodeValue(SaveValue::Array({SaveValue(engine::SaveFunction{}), SaveValue(1)})),
               "A_%FUNCTION_#N_&1");
     EXPECT_EQ(w.Codec.EncodeValue(SaveValue(engine::SaveFunction{})), "FUNCTION");
+    // Inside an inner array too; a record's line holds only the error, after what came before it.
+    const SaveValue inner = SaveValue::Array({SaveValue(1), SaveValue::Array({SaveValue(engine::UnsavableObject{})})});
+    EXPECT_EQ(w.Codec.EncodeValue(inner), "ERROR");
+    std::string line = "before\r\n";
+    w.Codec.AppendValue(line, inner, "Field");
+    EXPECT_EQ(line, "before\r\nERROR");
 }
 
 TEST(SaveCodecTest, VoiceCarriesItsNameAfterTheId) {
