@@ -198,6 +198,10 @@ bool IsRoleClipName(const std::string& name) {
 }
 
 bool SaveCodec::NeedsEscape(const std::string& text, TextPlace place) {
+    // Every separator holds one of these characters, so a text without them holds none; most texts
+    // are answered by this one pass.
+    if (text.find_first_of("%&#\r|$") == std::string::npos)
+        return place == TextPlace::ClipVariable && text.find('@') != std::string::npos;
     for (const char* separator : kFileSeparators)
         if (text.find(separator) != std::string::npos) return true;
     return place == TextPlace::ClipVariable && text.find_first_of("@|") != std::string::npos;
