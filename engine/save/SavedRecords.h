@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,11 +32,15 @@ SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const
 // Record lines: each field's encoded value under its own name, each line ended by CR LF.
 template <class R>
 std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& codec) {
+    // Records of one class come out about the same size: room for the largest so far is made once.
+    static std::size_t largest = 0;
     std::string out;
+    out.reserve(largest);
     for (const Field<R>& field : table.Fields()) {
         codec.AppendValue(out, FieldValue(field.Bind(record)), field.Name);
         out += "\r\n";
     }
+    largest = std::max(largest, out.size());
     return out;
 }
 
