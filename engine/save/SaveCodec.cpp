@@ -158,6 +158,15 @@ namespace {
 constexpr const char* kRoleClipNames[] = {"mcBlock", "mcDrag",       "mcFront",  "mcBase",  "mcTarget",
                                           "mcGraphTouch", "mcSombra", "mcPanel", "mcSincro"};
 
+// text.find(separator, from), searching on the separator's second character: the separators begin
+// with "_", which ids are full of, and go on with a character texts seldom hold.
+std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
+    if (separator.size() < 2) return text.find(separator, from);
+    for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
+        if (text.compare(at - 1, separator.size(), separator) == 0) return at - 1;
+    return std::string_view::npos;
+}
+
 // The separators of the slot's files; a text holding one does not read back unescaped.
 constexpr const char* kFileSeparators[] = {"_%",  "_&",  "_#",  "\r\n", "#@&", "%&%",
                                            "|_|", "|||", "_$#|_", "_$|#_"};
@@ -330,13 +339,19 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
 SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,
                                  const SaveValue& current) const {
     // The tag before the first separator, the body up to the next one; cut in place, as this runs
-    // for every saved field of a load.
-    const std::size_t cut = separator.empty() ? std::string_view::npos : text.find(separator);
+    // for every saved field of a load. Only a tag of one character means anything: a separator
+    // anywhere but right after the first character (or none, in a longer text) gives nothing.
+    std::size_t cut = std::string_view::npos;
+    if (!separator.empty()) {
+        if (text.starts_with(separator)) return {};
+        if (text.size() > 1 && text.compare(1, separator.size(), separator) == 0) cut = 1;
+        else if (text.size() != 1) return {};
+    }
     const std::string_view tag = text.substr(0, cut);
     std::string body;
     if (cut != std::string_view::npos) {
         const std::size_t from = cut + separator.size();
-        const std::size_t end = text.find(separator, from);
+        const std::size_t end = FindSeparator(text, separator, from);
         body = text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
     }
     if (tag.size() != 1) return {};

@@ -129,6 +129,10 @@ TEST(SaveCodecTest, LinesReadBackByTheirTag) {
         {"I_%0", "nothing"},       {"I_%2.5", "nothing"},   {"V_%7_%Nadie", "nothing"},
         {"M_%mcCuarto.mcPato", "M_%mcCuarto.mcPato"},       {"M_%mcCuarto.mcNada", "nothing"},
         {"M_%mcCuarto", "M_%mcCuarto"},
+        // A one-letter line is a tag with an empty body; the body ends at the next separator.
+        {"S", "S_%"},              {"N", "N_%0"},           {"U", "nothing"},       {"_", "nothing"},
+        {"_%S_%x", "nothing"},     {"SS_%x", "nothing"},    {"S%_%x", "nothing"},   {"S_%a_%b", "S_%a"},
+        {"S_%a_b%c", "S_%a_b%c"},  {"S_%_%", "S_%"},        {"S_%%_%x", "S_%%"},    {"S_%a_", "S_%a_"},
     };
     CodecWorld w;
     for (const DecodeCase& c : cases) {
