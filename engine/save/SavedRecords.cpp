@@ -190,9 +190,10 @@ void AssignField(const FieldRef& ref, const SaveValue& value) { std::visit(FromS
 
 std::vector<std::string> RecordLines(const std::string& text) { return SplitText(text, "\r\n"); }
 
-std::vector<std::string_view> RecordLineViews(std::string_view text) {
+std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected) {
     constexpr std::string_view terminator = "\r\n";
     std::vector<std::string_view> out;
+    out.reserve(expected);
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(terminator, start);

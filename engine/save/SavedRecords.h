@@ -47,12 +47,13 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
 // Assigns every field the order map places in the saved record; the others keep their values.
 std::vector<std::string> RecordLines(const std::string& text);
 // The same lines as views into `text`, for a load that only reads them.
-std::vector<std::string_view> RecordLineViews(std::string_view text);
+// `expected` lines are made room for at once (a record has about one a field).
+std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected = 0);
 template <class R>
 void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, const OrderMap& map,
                 const SaveCodec& codec) {
-    const std::vector<std::string_view> lines = RecordLineViews(text);
     const auto& fields = table.Fields();
+    const std::vector<std::string_view> lines = RecordLineViews(text, fields.size() + 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::optional<int> position = i < map.size() ? map[i] : std::nullopt;
         if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) continue;
