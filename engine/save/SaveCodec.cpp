@@ -38,6 +38,15 @@ std::optional<int> SavedId(const std::string& text) {
     return static_cast<int>(saved);
 }
 
+// Searched on the separator's second character: the separators begin with "_", which ids are full
+// of, and go on with a character texts seldom hold.
+std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
+    if (separator.size() < 2) return text.find(separator, from);
+    for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
+        if (text.compare(at - 1, separator.size(), separator) == 0) return at - 1;
+    return std::string_view::npos;
+}
+
 std::string ShortestNumberText(double number) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
@@ -157,15 +166,6 @@ namespace {
 
 constexpr const char* kRoleClipNames[] = {"mcBlock", "mcDrag",       "mcFront",  "mcBase",  "mcTarget",
                                           "mcGraphTouch", "mcSombra", "mcPanel", "mcSincro"};
-
-// text.find(separator, from), searching on the separator's second character: the separators begin
-// with "_", which ids are full of, and go on with a character texts seldom hold.
-std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
-    if (separator.size() < 2) return text.find(separator, from);
-    for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
-        if (text.compare(at - 1, separator.size(), separator) == 0) return at - 1;
-    return std::string_view::npos;
-}
 
 // The separators of the slot's files; a text holding one does not read back unescaped.
 constexpr const char* kFileSeparators[] = {"_%",  "_&",  "_#",  "\r\n", "#@&", "%&%",

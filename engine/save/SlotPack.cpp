@@ -13,15 +13,6 @@ namespace engine {
 
 namespace {
 
-// The first `separator` at or after `from`. Both separators have "$" second, a character texts
-// seldom hold, so the search runs on it rather than on the common "_".
-std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
-    static_assert(std::string_view(SlotPack::EntrySeparator)[1] == '$' && std::string_view(SlotPack::NameSeparator)[1] == '$');
-    for (std::size_t at = text.find('$', from + 1); at != std::string_view::npos; at = text.find('$', at + 1))
-        if (text.compare(at - 1, separator.size(), separator) == 0) return at - 1;
-    return std::string_view::npos;
-}
-
 bool HoldsSeparator(std::string_view text) {
     return FindSeparator(text, SlotPack::EntrySeparator, 0) != std::string_view::npos ||
            FindSeparator(text, SlotPack::NameSeparator, 0) != std::string_view::npos;

@@ -119,6 +119,17 @@ struct DecodeCase {
     const char* readsAs;
 };
 
+// The separator search answers as the ordinary one, for the separators of every file.
+TEST(SaveCodecTest, TheSeparatorSearchFindsWhatFindFinds) {
+    const std::vector<std::string> texts = {"",      "_",        "_%",       "a_%b_%c", "%_%",   "__%%",  "_%_%",
+                                            "$_$#|_", "x_$|#_y",  "_$#|_$|#_", "aa",      "a",     "_&_#_&"};
+    for (const std::string separator : {"_%", "_&", "_#", "_$#|_", "_$|#_", "aa", "\r\n"})
+        for (const std::string& text : texts)
+            for (std::size_t from = 0; from <= text.size() + 1; ++from)
+                EXPECT_EQ(engine::FindSeparator(text, separator, from), text.find(separator, from))
+                    << "\"" << separator << "\" in \"" << text << "\" from " << from;
+}
+
 TEST(SaveCodecTest, LinesReadBackByTheirTag) {
     const DecodeCase cases[] = {
         {"N_%", "N_%0"},           {"N_%abc", "N_%NaN"},    {"N_% 7 ", "N_%7"},
