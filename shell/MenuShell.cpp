@@ -20,7 +20,8 @@ MainMenu ShellService::Menu() {
     hooks.BrandPresentation = [this] { ApplyBrandPresentation(); };
     hooks.OpenInWindow = [this](const std::string& url, const std::string& window) {
         engine_->TraceLog("MENU: opening " + url + " in \"" + window + "\"");
-        OpenLink(url);
+        if (window == "_parent") OpenLinkInPlace(url);
+        else OpenLink(url);
     };
     return MainMenu(*engine_, config, Title, std::move(hooks));
 }

@@ -348,10 +348,13 @@ void Scene::StopSceneMusic() {
 void Scene::SaveViewState() {
     if (!Clip) return;
     SetPointerInput(*Clip, false);
-    CurrentY = Clip->y();
-    CurrentX = Clip->x();
-    CurrentXScale = Clip->scaleX();
-    CurrentYScale = Clip->scaleY();
+    // A parked scene keeps the view it is shown with: saving the parking place would show it there.
+    if (Clip->y() != engine_->ParkedSceneY) {
+        CurrentY = Clip->y();
+        CurrentX = Clip->x();
+        CurrentXScale = Clip->scaleX();
+        CurrentYScale = Clip->scaleY();
+    }
     NewVersionSube = engine_->NewVersion;
 }
 

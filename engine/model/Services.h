@@ -353,6 +353,8 @@ public:
     // Opens a web address in the system browser through the platform's link opener (http and https
     // only, no shell); the default uses the engine's platform when it has one.
     virtual void OpenLink(const std::string& url);
+    // The page hosting the game goes to the address (elsewhere it opens like OpenLink).
+    virtual void OpenLinkInPlace(const std::string& url);
     // Tells the player that the save did not complete (the menu stays up).
     virtual void ShowSaveFailedNotice() { Unserved("ShowSaveFailedNotice"); }
     // The failed-save notice's way out: leave without saving.

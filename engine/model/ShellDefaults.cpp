@@ -9,16 +9,28 @@
 
 namespace engine {
 
-void Shell::OpenLink(const std::string& url) {
-    if (!engine_) return;
-    platform::LinkOpener* links = engine_->Platform ? engine_->Platform->links.get() : nullptr;
+namespace {
+
+// False when the engine has no link opener to ask.
+bool OpenThroughPlatform(Engine& engine, const std::string& url, bool inPlace) {
+    platform::LinkOpener* links = engine.Platform ? engine.Platform->links.get() : nullptr;
     if (!links) {
-        Unserved("OpenLink");
-        engine_->TraceLog("LINK not opened (no link opener): " + url);
-        return;
+        engine.TraceLog("LINK not opened (no link opener): " + url);
+        return false;
     }
-    if (platform::Status status = links->open(url); !status)
-        engine_->TraceLog("LINK refused: " + url + ": " + status.reason());
+    platform::Status status = inPlace ? links->openInPlace(url) : links->open(url);
+    if (!status) engine.TraceLog("LINK refused: " + url + ": " + status.reason());
+    return true;
+}
+
+}  // namespace
+
+void Shell::OpenLink(const std::string& url) {
+    if (engine_ && !OpenThroughPlatform(*engine_, url, false)) Unserved("OpenLink");
+}
+
+void Shell::OpenLinkInPlace(const std::string& url) {
+    if (engine_ && !OpenThroughPlatform(*engine_, url, true)) Unserved("OpenLinkInPlace");
 }
 
 void Shell::ResumeAfterAd() {

@@ -43,4 +43,10 @@ Status RecordingLinkOpener::open(const std::string& url) {
     return s;
 }
 
+Status RecordingLinkOpener::openInPlace(const std::string& url) {
+    Status s = checkLink(url);
+    (s ? openedInPlace_ : refused_).push_back(url);
+    return s;
+}
+
 }  // namespace platform

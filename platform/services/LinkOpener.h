@@ -19,6 +19,9 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
     virtual Status open(const std::string& url) = 0;
+    // The hosting page goes to the address (a language's own page); where nothing hosts the game it
+    // opens like any link.
+    virtual Status openInPlace(const std::string& url) { return open(url); }
 };
 
 // Starts xdg-open with the link as its one argument (posix_spawnp, no shell); does not wait for it.
@@ -31,11 +34,14 @@ public:
 class RecordingLinkOpener : public LinkOpener {
 public:
     Status open(const std::string& url) override;
+    Status openInPlace(const std::string& url) override;
     const std::vector<std::string>& opened() const { return opened_; }
+    const std::vector<std::string>& openedInPlace() const { return openedInPlace_; }
     const std::vector<std::string>& refused() const { return refused_; }
 
 private:
     std::vector<std::string> opened_;
+    std::vector<std::string> openedInPlace_;
     std::vector<std::string> refused_;
 };
 

@@ -44,6 +44,12 @@ EM_JS(int, adv_open_tab, (const char* url), {
     return 1;
 });
 
+// The window that hosts the game (the page itself when nothing frames it) goes to the address.
+EM_JS(void, adv_open_in_parent, (const char* url), {
+    if (Module.onLinkOpened) Module.onLinkOpened(UTF8ToString(url));
+    window.open(UTF8ToString(url), "_parent");
+});
+
 EM_JS(char*, adv_page_query, (), {
     var text = window.location.search || "";
     var size = lengthBytesUTF8(text) + 1;
@@ -132,6 +138,12 @@ void PagePointer::hide() {
 Status PageLinkOpener::open(const std::string& url) {
     if (Status s = checkLink(url); !s) return s;
     if (!adv_open_tab(url.c_str())) return Status::Fail("the browser did not open a tab for \"" + url + "\"");
+    return Status::Ok();
+}
+
+Status PageLinkOpener::openInPlace(const std::string& url) {
+    if (Status s = checkLink(url); !s) return s;
+    adv_open_in_parent(url.c_str());
     return Status::Ok();
 }
 

@@ -19,10 +19,12 @@ public:
     std::optional<std::string> call(const std::string& function, const std::string& argument) override;
 };
 
-// Opens links in a new tab of the browser; refuses the same links as the desktop.
+// Opens links in a new tab of the browser, a page in place in the window hosting the game; refuses
+// the same links as the desktop.
 class PageLinkOpener : public LinkOpener {
 public:
     Status open(const std::string& url) override;
+    Status openInPlace(const std::string& url) override;
 };
 
 // A tone per sound through the page's audio (silence for a sound without a tone); positions and

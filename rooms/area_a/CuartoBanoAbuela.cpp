@@ -6,6 +6,8 @@ namespace rooms {
 const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
     static const TextTable texts("CUARTO_BANO_ABUELA", {
         {"BANCA", {"Banco", "Bench", "Banco", "Banc", "Bank", "Panca", "Скамейка"}},
+        {"SOGA_LARGA", {"Una soga larga", "A long rope", "Uma corda longa", "Une longue corde", "Ein langes Seil",
+                        "Una corda lunga", "Длинная верёвка"}},
         {"CHICLE_MASTICADO", {"Un chicle mascado", "A chewed piece of gum", "Um chiclete mascado", "Un chewing-gum mâché",
                               "Ein gekauter Kaugummi", "Una gomma masticata", "Жёваная жвачка"}},
         {"CHIP_ROBOT", {"Chip de robot", "Robot chip", "Chip de robô", "Puce de robot", "Roboterchip", "Chip del robot", "Чип робота"}},
@@ -20,6 +22,7 @@ void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     // The robot duck, who plays here when the map brings him.
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_BANO_ABUELA", false);
     room.Pickup("mcBancaInv", "BANCA_INV", "BANCA");
+    room.Pickup("mcSogaLargaInv", "SOGA_LARGA_INV", "SOGA_LARGA");
     room.Pickup("mcChipRobotInv", "CHIP_ROBOT_INV", "CHIP_ROBOT");
     room.Pickup("mcSerruchoInv", "SERRUCHO_INV", "SERRUCHO");
     // Chewed in the spider's room; only the inventory shows it.

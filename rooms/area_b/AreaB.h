@@ -51,7 +51,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The rabbit room; for now only its computer and its way back left to the lobby.
+// The rabbit room: the computer the rabbit comes out of once powered, the snare of skateboard and
+// cable for the robot dog, the three ways of being caught and the ruin's ending.
 class SF_CuartoConejoTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

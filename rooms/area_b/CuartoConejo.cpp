@@ -3,6 +3,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
+#include "rooms/toolkit/RabbitSnare.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -249,6 +250,150 @@ void DeclareDogEntry(Sequence seq) {
     seq.Delay("A_PIERDE_ROBOT", "DELAY_CUARTO_ROBOT", "DELAY_CUARTO_ROBOT_PIERDE", in);
 }
 
+// The robot room as the chase found it: the robot dog back in its heap, the hero at the hand's control,
+// the hook lying again and the hand ready for its control.
+void ResetRobotRoom(Sequence& lose, const std::string& previous) {
+    const std::string dog = "ROBOT_PERRITO_CUARTO_ROBOT";
+    const std::string hero = "VUKO_FENNIC_CUARTO_ROBOT";
+    const std::string room = "CUARTO_ROBOT";
+    lose.Decide("DECIDE_CUARTO_ROBOT", {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_CUARTO_ROBOT"}, {"ELSE", "NADA"}},
+                previous);
+    const std::string in = "LUNCHER_CUARTO_ROBOT";
+    lose.Launcher(in);
+    lose.MoveTo("MUEVE_ROBOT_PERRITO_INICIO", dog, "mcGuiaInicioRobotPerrito", in, room);
+    lose.Face("ORIENTA_ROBOT_PERRITO_INICIO", "RIGHT", in, dog);
+    lose.Hide("OCULTA_ROBOT_PERRITO_INICIO", dog, in);
+    lose.Show("MUESTRA_VUKO_CUARTO_ROBOT", hero, in);
+    lose.MoveTo("MUEVE_VUKO_CUARTO_ROBOT", hero, "mcGuiaApretaControlManoRobot", in, room);
+    lose.Face("ORIENTA_VUKO_DERECHA", "RIGHT", in);
+    for (const char* item : {"FLECHA_IZQUIERDA_CUARTO_ROBOT", "GANCHO_ARLEQUIN_INV", "AUX_APRETA_CONTROL_MANO",
+                             "AUX_AGARRA_MANO_ROBOT"})
+        lose.Show(std::string("MUESTRA_") + item, item, in);
+    lose.DropFlag("DROP_AGARRO_OBJETO_ROBOT", "AGARRO_OBJETO_ROBOT", in);
+    lose.DropFlag("DROP_APRETO_CONTROL_MANO_ROBOT", "APRETO_CONTROL_MANO_ROBOT", in);
+    lose.Pose("PIEZAS_NORMAL", "PIEZAS_ROBOT", "Normal", 0, in);
+    lose.Pose("MANO_NORMAL", "MANO_MECANICA_ROBOT", "Normal", 0, in);
+}
+
+// Caught by the rabbit: after a pause the popup of the way it happened, and behind it the room back
+// on its feet, the power source returned, the snare as laid, the chase undone and the exits open.
+// Every decision reads the flags before the drops declared last clear them.
+void DeclareLosing(Sequence lose) {
+    lose.Decide("DECIDE_ATRAPADO",
+                {{"HAVE@CONEJO_EMPUJO_ROBOT", "LUNCHER_PIERDE"},
+                 {"HAVE@ROBOT_MIRO", "LUNCHER_PIERDE"},
+                 {"HAVE@CONEJO_ATRAPO_VUKO", "LUNCHER_PIERDE"},
+                 {"ELSE", "NADA"}},
+                "START");
+    lose.Launcher("LUNCHER_PIERDE");
+    const std::string reset = "ESPERA_PERDISTE";
+    lose.Dummy(reset, "LUNCHER_PIERDE", 20);
+
+    lose.Decide("DECIDE_PERDISTE",
+                {{"HAVE@CONEJO_EMPUJO_ROBOT", "PERDISTE_1"},
+                 {"HAVE@ROBOT_MIRO", "PERDISTE_2"},
+                 {"HAVE@CONEJO_ATRAPO_VUKO", "PERDISTE_3"},
+                 {"ELSE", "NADA"}},
+                reset);
+    lose.LoseScreens("PERDISTE_", {"Conejo1", "Conejo2", "Conejo3"}, "REANUDA_MUSICA");
+
+    ResetRobotRoom(lose, reset);
+
+    lose.Decide("DECIDE_CUARTO_CONEJO", {{std::string("IN_SCENE@") + kScene, "LUNCHER_CUARTO_CONEJO"}, {"ELSE", "NADA"}},
+                reset);
+    const std::string here = "LUNCHER_CUARTO_CONEJO";
+    lose.Launcher(here);
+    lose.Show("MUESTRA_VUKO", "CURRENT_CHARACTER", here);
+    lose.MoveTo("MUEVE_VUKO", "CURRENT_CHARACTER", "mcGuiaAtrapadoConejoTimer", here, kScene);
+    lose.MoveTo("MUEVE_ROBOT_PERRITO", kDog, "mcGuiaEntraRobotConejo", here);
+    lose.Face("ORIENTA_ROBOT_PERRITO", "RIGHT", here, kDog);
+    lose.Hide("OCULTA_ROBOT_PERRITO", kDog, here);
+    lose.ShowWalkBlock("MUESTRA_BLOCK_WALK", here);
+
+    // The power comes back out of the computer, which goes dark with the rabbit inside.
+    lose.Decide("DECIDE_COMPUTADORA",
+                {{"HAVE@ENCHUFO_COMPUTADORA_PARED", "LUNCHER_DESENCHUFA"},
+                 {"HAVE@PUSO_BATERIA_CONEJO", "LUNCHER_DEVUELVE_BATERIA"},
+                 {"ELSE", "NADA"}},
+                reset);
+    lose.Launcher("LUNCHER_DESENCHUFA");
+    lose.DropFlag("DROP_ENCHUFO_COMPUTADORA_PARED", "ENCHUFO_COMPUTADORA_PARED", "LUNCHER_DESENCHUFA");
+    lose.Show("MUESTRA_ENCHUFE_LIBRE", kOutlet, "LUNCHER_DESENCHUFA");
+    lose.Launcher("LUNCHER_DEVUELVE_BATERIA");
+    lose.DropFlag("DROP_PUSO_BATERIA_CONEJO", "PUSO_BATERIA_CONEJO", "LUNCHER_DEVUELVE_BATERIA");
+    lose.Show("MUESTRA_AUX_PONE_BATERIA", "AUX_PONE_BATERIA", "LUNCHER_DEVUELVE_BATERIA");
+    lose.Gain("GANA_BATERIA_CONEJO_INV", "BATERIA_CONEJO_INV", "LUNCHER_DEVUELVE_BATERIA");
+    lose.JoinAny("LUNCHER_APAGA", {"MUESTRA_ENCHUFE_LIBRE", "GANA_BATERIA_CONEJO_INV"});
+    lose.Pose("CONEJO_NORMAL", kRabbit, "Normal", 0, "LUNCHER_APAGA");
+    lose.Hide("OCULTA_CONEJO", kRabbit, "LUNCHER_APAGA");
+    lose.Pose("COMPUTADORA_NORMAL", kComputer, "Normal", 0, "LUNCHER_APAGA");
+
+    LeaveRabbitSnareAsBuilt(lose, reset);
+
+    lose.Pose("MANO_NORMAL_REINICIO", "MANO_MECANICA_ROBOT", "Normal", 0, reset);
+    lose.Show("MUESTRA_GANCHO_REINICIO", "GANCHO_ARLEQUIN_INV", reset);
+    for (const char* exit : {"FLECHA_DERECHA_CUARTO_JUEGO_NINOS", "FLECHA_ABAJO_CUARTO_JUEGO_NINOS",
+                             "FLECHA_IZQUIERDA_CUARTO_LOBBY_RUIN", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN",
+                             "FLECHA_DERECHA_CUARTO_LOBBY_RUIN", kExit})
+        lose.Show(std::string("MUESTRA_") + exit, exit, reset);
+    lose.FreeInput("DESBLOQUEA_MOUSE", reset);
+    lose.Expression("NORMAL", "CURRENT_CHARACTER", "Normal", reset);
+
+    for (const char* flag : {"ACTIVO_FLUJO_LIBRE_1", "ACTIVO_TIEMPO_1_ROBOT", "SALIO_EN_FLUJO_LIBRE_ROBOT",
+                             "CONEJO_ATRAPO_VUKO", "ROBOT_MIRO", "CONEJO_EMPUJO_ROBOT"})
+        lose.DropFlag(std::string("DROP_") + flag, flag, reset);
+}
+
+// The chase won: the robot dog rides the live skateboard and burns out, the rabbit with it; the robot
+// room keeps the hook in the hand's claw, the ruin's ways open again and the snare fades away.
+void DeclareVictory(Sequence win) {
+    const std::string in = "LUNCHER_GANA";
+    win.Launcher(in, "START");
+    win.AddFlag("ADD_DERROTO_RUIN", "DERROTO_RUIN", in);
+    win.Hide("OCULTA_AUX_ENCHUFA_PARED", kOutlet, in);
+    win.Show("MUESTRA_ROBOT_PERRITO", kDog, in);
+    win.MoveTo("MUEVE_ROBOT_PERRITO_SKATE", kDog, "mcGuiaSubeSkate", in);
+    win.Hide("OCULTA_SKATE", kSkate, in);
+    win.MaskStart("MASCARA_ROBOT_PERRITO", kDogClip, kDogMask, in);
+    win.PlaySync("SUBE_SKATE", kDog, "SubeSkate", in);
+    win.Hide("OCULTA_CABLE", kCable, "SUBE_SKATE");
+    win.PlaySync("ELECTROCUTA_SKATE", kDog, "ElectrocutaSkate", "SUBE_SKATE");
+    win.Hide("OCULTA_ROBOT_PERRITO", kDog, "ELECTROCUTA_SKATE");
+    win.Step("CIERRA_PANEL_CONEJO", "PANEL", "CANCEL_FREE", "", "ELECTROCUTA_SKATE");
+    win.PlaySync("SALE_ELECTROCUTA", kRabbit, "SaleElectrocuta", "ELECTROCUTA_SKATE");
+
+    const std::string end = "SALE_ELECTROCUTA";
+    win.Hide("OCULTA_CONEJO", kRabbit, end);
+    win.Pose("CONEJO_NORMAL", kRabbit, "Normal", 0, end);
+    win.Expression("NORMAL", "CURRENT_CHARACTER", "Normal", end);
+    win.Show("MUESTRA_SKATE", kSkate, end);
+    win.Pose("SKATE_ROBOT_DESTRUIDO", kSkate, "RobotDestruido", 0, end);
+    win.Show("MUESTRA_CABLE", kCable, end);
+    win.Pose("CABLE_FINAL", kCable, "Final", 0, end);
+    win.MaskEnd("QUITA_MASCARA", kDogClip, end);
+    for (const char* flag : {"ACTIVO_TIEMPO_1_ROBOT", "SALIO_EN_FLUJO_LIBRE_ROBOT", "ACTIVO_FLUJO_LIBRE_1"})
+        win.DropFlag(std::string("DROP_") + flag, flag, end);
+    for (const char* exit : {kExit, "FLECHA_IZQUIERDA_CUARTO_LOBBY_RUIN", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN",
+                             "FLECHA_DERECHA_CUARTO_JUEGO_NINOS"})
+        win.Show(std::string("MUESTRA_") + exit, exit, end);
+    win.FreeInput("DESBLOQUEA_MOUSE", end);
+    win.Face("ORIENTA_ROBOT_PERRITO", "RIGHT", end, kDog);
+    win.Pose("PIEZAS_FINAL", "PIEZAS_ROBOT", "BotePiezasFinal1", 0, end);
+    win.Show("MUESTRA_AUX_AGARRA_OBJETO_MANO", "AUX_AGARRA_OBJETO_MANO", end);
+    win.Pose("MANO_AGARRA_OBJETO", "MANO_MECANICA_ROBOT", "AgarraObjeto2", 0, end);
+    win.Hide("OCULTA_GANCHO", "GANCHO_ARLEQUIN_INV", end);
+    win.Fade("DESVANECE_CABLE", kCable, 100, 0, 10, end);
+    win.Fade("DESVANECE_SKATE", kSkate, 100, 0, 10, end);
+    win.Sound("SONIDO_TRANSFORMA", "laser_transforma_transforms", end)->EditOther().StopAllSounds = false;
+    win.Hide("OCULTA_CABLE_FINAL", kCable, "DESVANECE_CABLE");
+    win.Hide("OCULTA_SKATE_FINAL", kSkate, "DESVANECE_SKATE");
+
+    win.JoinAny("LUNCHER_VENCE", {"OCULTA_CABLE_FINAL", "OCULTA_SKATE_FINAL"});
+    win.Say("VENCE_ROBOTS", "VENCE_ROBOTS", "LUNCHER_VENCE");
+    win.AddFlag("ADD_HINT_PONE_BATERIA_RUIN", "HINT_PONE_BATERIA_RUIN", "VENCE_ROBOTS");
+    win.FreeFlowEnd("TERMINA_PANEL_SALE", kDelay, "DELAY_CUARTO_CONEJO_PANEL_SALE", "VENCE_ROBOTS");
+}
+
 // A drop spot whose one sequence, for its own inventory item, queues the room's sequence that does
 // the walking.
 void DeclareDropSpot(RoomKit& room, const char* clip, const char* id, const char* held, const std::string& suffix) {
@@ -283,6 +428,10 @@ const TextTable& SF_CuartoConejoTasks::Texts() {
                              "A tomada já está ocupada pelo cabo.", "La prise est déjà prise par le câble.",
                              "Die Steckdose ist schon vom Kabel belegt.", "La presa è già occupata dal cavo.",
                              "Розетка уже занята кабелем."}},
+        {"VENCE_ROBOTS",
+         {"¡Sí! ¡Vencí a los robots malvados!", "Yes! I beat the evil robots!", "Sim! Venci os robôs malvados!",
+          "Oui ! J'ai vaincu les robots maléfiques !", "Ja! Ich habe die bösen Roboter besiegt!",
+          "Sì! Ho sconfitto i robot malvagi!", "Да! Я победил злых роботов!"}},
         {"ENCIERRO",
          {"¡Vuko! Gracias por encender el sistema. Tengo órdenes de encerrarte en mi mundo virtual para siempre.",
           "Vuko! Thank you for switching the system on. I have orders to lock you up in my virtual world forever.",
@@ -307,8 +456,8 @@ void SF_CuartoConejoTasks::StartFriend(engine::Builder& builder) {
     DeclareRabbitOut(room.DelaySequence("_CAMINA_ATRAPADO"));
     DeclareRelease(room.DelaySequence("_PANEL_SALE"));
     DeclareDogEntry(room.DelaySequence("_ENTRA"));
-    // Losing to the rabbit and the ending come next.
-    for (const char* suffix : {"_PIERDE", "_GANA"}) room.DelaySequence(suffix);
+    DeclareLosing(room.DelaySequence("_PIERDE"));
+    DeclareVictory(room.DelaySequence("_GANA"));
 
     // The robot dog of the chase; it starts in the lobby.
     room.Character(kDogClip, kDog, false);

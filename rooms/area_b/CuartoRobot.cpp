@@ -5,6 +5,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
+#include "rooms/toolkit/RabbitSnare.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -243,19 +244,7 @@ void DeclareRestart(Sequence& lose, const std::string& reset) {
     RestartIn(lose, kLobby, "mcGuiaInicioLobbyRuin", "mcGuiaEntraRobotLobby", false);
     RestartIn(lose, kRabbitRoom, "mcGuiaAtrapadoConejoTimer", "mcGuiaEntraRobotConejo", true);
 
-    // The rabbit room's snare stays as it was laid out.
-    lose.Decide("DECIDE_SKATE", {{"HAVE@CONECTO_CABLE_CONEJO", "LUNCHER_SKATE_CONECTADO"},
-                                 {"HAVE@PUSO_SKATE_ROBOT", "SKATE_NORMAL"},
-                                 {"ELSE", "NADA"}},
-                reset);
-    lose.Launcher("LUNCHER_SKATE_CONECTADO");
-    lose.Pose("SKATE_CON_GANCHO2", kSkate, "ConGancho2", 0, "LUNCHER_SKATE_CONECTADO");
-    lose.Show("MUESTRA_CABLE_CONEJO", kCable, "LUNCHER_SKATE_CONECTADO");
-    lose.Pose("CABLE_NORMAL", kCable, "Normal", 0, "LUNCHER_SKATE_CONECTADO");
-    lose.Pose("SKATE_NORMAL", kSkate, "Normal", 0, "");
-    lose.Decide("DECIDE_ENCHUFE", {{"DONTHAVE@PUSO_CABLE_CONEJO", "MUESTRA_AUX_ENCHUFA_PARED"}, {"ELSE", "NADA"}},
-                reset);
-    lose.Show("MUESTRA_AUX_ENCHUFA_PARED", "AUX_ENCHUFA_PARED", "");
+    LeaveRabbitSnareAsBuilt(lose, reset);
 
     for (const char* exit : {"FLECHA_DERECHA_CUARTO_JUEGO_NINOS", "FLECHA_ABAJO_CUARTO_JUEGO_NINOS",
                              "FLECHA_IZQUIERDA_CUARTO_LOBBY_RUIN", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN",

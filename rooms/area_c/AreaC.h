@@ -22,8 +22,46 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The dining room; for now only its way back right to the hall.
+// The furniture room: a wardrobe and a flower pot, four bolts on the floor, the doors to the bar at
+// the back and to the passage on the right, and the way back down to the dining room.
+class SF_CuartoMueblesHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The dining room: the table with the spinach can, the centre door up to the furniture room and the
+// way back right to the hall.
 class SF_CuartoComedorHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The passage between the furniture room and the billiards room: four nuts and the door on the right.
+class SF_CuartoPasadizoHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The bar; for now only the can opener lying there and the way back down.
+class SF_CuartoBarHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The billiards room: the table under its lamps, the door at the back to the lure room and the way
+// back left to the passage.
+class SF_CuartoBillarHotelTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The lure room; for now only its way back down to the billiards room.
+class SF_CuartoTrampaHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;

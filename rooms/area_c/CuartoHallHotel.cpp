@@ -28,18 +28,6 @@ void DeclareRightDoor(RoomKit& room) {
     open.Show("MUESTRA_" + std::string(kRightArrow), kRightArrow, "ESTIRA_MANO_" + zone);
 }
 
-void DeclareLeftDoor(RoomKit& room) {
-    const std::string zone = "AUX_PUERTA_IZQUIERDA_HALL";
-    Sequence open = room.OnTap(*room.Add("mcAuxPuertaIzquierdaHall", zone, "W", std::string("")));
-    open.WalkTo("CAMINAR_PUERTA_IZQUIERDA", "mcGuiaPuertaIzquierdaHall2", "LEFT", "START");
-    open.Pose("ESTIRA_MANO_PUERTA_IZQUIERDA", "CURRENT_CHARACTER", "EstiraManoPerfil_I", 10, "CAMINAR_PUERTA_IZQUIERDA");
-    open.Face("ORIENTA_IZQUIERDA", "LEFT", "ESTIRA_MANO_PUERTA_IZQUIERDA");
-    open.Pose("ABRE_PUERTA_IZQUIERDA", "PUERTA_IZQUIERDA_HALL", "Abre", 0, "ESTIRA_MANO_PUERTA_IZQUIERDA");
-    open.AddFlag("ADD_ABRIO_PUERTA_IZQUIERDA_HALL", "ABRIO_PUERTA_IZQUIERDA_HALL", "ESTIRA_MANO_PUERTA_IZQUIERDA");
-    open.Hide("OCULTA_" + zone, zone, "ESTIRA_MANO_PUERTA_IZQUIERDA");
-    open.Show("MUESTRA_" + std::string(kLeftArrow), kLeftArrow, "ESTIRA_MANO_PUERTA_IZQUIERDA");
-}
-
 void DeclareHook(RoomKit& room) {
     engine::Item* hook = room.Add("mcGanchoBanoInv", kHook, "W", std::string(""));
     room.NeedLabel(kHook, "Inventory");
@@ -119,7 +107,10 @@ void SF_CuartoHallHotelTasks::StartFriend(engine::Builder& builder) {
     room.NeedLabel("PUERTA_DERECHA_HALL", "Abre");
     room.NeedLabel("PUERTA_IZQUIERDA_HALL", "Abre");
     DeclareRightDoor(room);
-    DeclareLeftDoor(room);
+    room.DoorOpenedByReach({.ZoneClip = "mcAuxPuertaIzquierdaHall", .Zone = "AUX_PUERTA_IZQUIERDA_HALL",
+                            .Guide = "mcGuiaPuertaIzquierdaHall2", .Facing = "LEFT", .Pose = "EstiraManoPerfil_I",
+                            .Door = "PUERTA_IZQUIERDA_HALL", .Arrow = kLeftArrow, .Stem = "PUERTA_IZQUIERDA",
+                            .Turn = "ORIENTA_IZQUIERDA", .Flag = "ABRIO_PUERTA_IZQUIERDA_HALL"});
     DeclareHook(room);
     room.Exit("mcFlechaAbajo", "CUARTO_FACHADA_HOTEL", "mcFlechaArriba.mcTarget", "FRONT", "FRONT");
     room.ExitShowingWalkBlock("mcFlechaIzquierda", "CUARTO_COMEDOR_HOTEL", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");

@@ -5,16 +5,23 @@
 
 namespace rooms {
 
-// The islands' rooms; for now only the inventory items the ruin's start hands over.
+// The islands' rooms; for now only the inventory items that other rooms need from them.
 
-// The left island: the shell axe.
+// The islands' edge: the whistle, which is blown in the pig soldiers' facade and in the wood.
+class SF_CuartoBordeIslasTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
+// The left island: the shell axe and the giant slingshot's fork.
 class SF_CuartoIslaIzquierdaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The birds' room: the Scepter of Lightning.
+// The birds' room: the Scepter of Lightning, the anvil and the stone block with a hole.
 class SF_CuartoPajarosTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -16,6 +16,9 @@ const TextTable& SF_CuartoFachadaReyCerdoTasks::Texts() {
 void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_FACHADA_REY_CERDO", Texts());
     if (!room.Open("mcVukoFennic")) return;
+    // What the whistle launches here once the soldiers hear it.
+    room.DelaySequence("_PIERDE");
+    room.DelaySequence("_GANA");
     room.Pickup("mcPelotaPlayaInv", "PELOTA_PLAYA_INV", "PELOTA_PLAYA");
     room.Pickup("mcCableInv", "CABLE_INV", "CABLE");
 }

@@ -7,6 +7,8 @@ const TextTable& SF_CuartoIslaIzquierdaTasks::Texts() {
     static const TextTable texts("CUARTO_ISLA_IZQUIERDA", {
         {"HACHA_CONCHA", {"Un hacha de concha", "A shell axe", "Um machado de concha", "Une hache en coquillage",
                           "Eine Muschelaxt", "Un'ascia di conchiglia", "Топор из ракушки"}},
+        {"HONDA_ARANA", {"Una honda gigante", "A giant slingshot", "Um estilingue gigante", "Un lance-pierre géant",
+                         "Eine Riesenschleuder", "Una fionda gigante", "Гигантская рогатка"}},
     });
     return texts;
 }
@@ -16,6 +18,7 @@ void SF_CuartoIslaIzquierdaTasks::StartFriend(engine::Builder& builder) {
     if (!room.Open("mcVukoFennic")) return;
     // Labelled from the start: the gorilla's facade hands it over without it being made here.
     room.HandedOver("mcHachaConchaInv", "HACHA_CONCHA_INV", "HACHA_CONCHA");
+    room.HandedOver("mcHondaAranaInv", "HONDA_ARANA_INV", "HONDA_ARANA");
 }
 
 }  // namespace rooms

@@ -32,14 +32,16 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The spider's room: for now the gum it hands over.
+// The spider's cave: the giant slingshot built against the sleeping spider, the shot that needs the
+// spinach's strength, and the gum she holds.
 class SF_CuartoAranaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The tall faceless man's room: the short rope.
+// The tall faceless man's forest: the five objects lying about, the device built in the big tree,
+// the man's danger zone and his encounter under the tree.
 class SF_CuartoSlendermanTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -14,7 +14,8 @@ public:
 
 // Rooms of the mutant and the forest; for now only the inventory items other areas hand over or use.
 
-// The mutant's room: the mechanical hand and the short rope.
+// The mutant's room: the ground and the hill, the sleeping mutant and its hand, the ground tree, the
+// rock and the rope across, and the loose tube and rope.
 class SF_CuartoMutanteTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -28,7 +29,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bear's den: the cable with connectors and the cat.
+// The bear's den: the bear behind its table, the five things on its floor, and the chase's lost
+// screen and restart.
 class SF_CuartoOsoTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -43,18 +43,9 @@ void DeclareRope(RoomKit& room, engine::Item& rope) {
     take.Hide("OCULTA_SOGA_MUTANTE2", Rope, "AGACHA_SOGA_MUTANTE2");
 }
 
-// A cutscene the office queues: it brings the view back to the street first, the duck facing
-// `facing`, wherever it was; its steps follow the "LUNCHER".
-Sequence Cutscene(RoomKit& room, const std::string& suffix, const std::string& facing) {
-    Sequence scene = room.DelaySequence(suffix);
-    scene.Launcher("LUNCHER", "START");
-    scene.ChangeScene("A_CUARTO_FACHADA_DESARROLLADORES", Scene, "", facing, "LUNCHER");
-    return scene;
-}
-
 // The office lets the duck in: back to the street, the door opens and he walks through it.
 void DeclareEntry(RoomKit& room) {
-    Sequence entry = Cutscene(room, "_ENTRA", "LEFT");
+    Sequence entry = room.Cutscene(room.DelaySequence("_ENTRA"), "LEFT");
     entry.Pose("INTERCOMUNICADOR_GSTOP_NORMAL", Intercom, "Normal", 0, "LUNCHER");
     const std::string opened = std::string(Door) + "_GPLAY_ABRE";
     entry.PlaySync(opened, Door, "Abre", "LUNCHER")->StepFrames = 10;
@@ -64,7 +55,7 @@ void DeclareEntry(RoomKit& room) {
 
 // The streamer finds the door open and walks in; the duck is inside by then.
 void DeclareStreamerEntry(RoomKit& room) {
-    Sequence entry = Cutscene(room, "_ENTRA_DRUMLIN", "RIGHT");
+    Sequence entry = room.Cutscene(room.DelaySequence("_ENTRA_DRUMLIN"), "RIGHT");
     entry.Hide("OCULTA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "LUNCHER");
     entry.Show("MUESTRA_DRUMLIN_CUARTO_FACHADA_DESARROLLADORES", Drumlin, "LUNCHER");
     entry.WalkTo("CAMINAR_DRUMLIN_ENTRA_DRUMLIN2", "mcGuiaEntraDrumlin2", "RIGHT", "LUNCHER", "mcDrumlin");
@@ -74,7 +65,7 @@ void DeclareStreamerEntry(RoomKit& room) {
 
 // The office's story is over: the duck shuts its door for good, and an advert may follow.
 void DeclareClosing(RoomKit& room) {
-    Sequence close = Cutscene(room, "_CIERRA_OFICINA", "RIGHT");
+    Sequence close = room.Cutscene(room.DelaySequence("_CIERRA_OFICINA"), "RIGHT");
     close.Hide("OCULTA_FLECHA_ARRIBA_CUARTO_FACHADA_DESARROLLADORES", Arrow, "LUNCHER");
     close.MoveTo("MUEVE_CURRENT_CHARACTER_CIERRA_PUERTA_DESARROLLADORES", "CURRENT_CHARACTER",
                  "mcGuiaCierraPuertaDesarrolladores", "LUNCHER");

@@ -86,6 +86,12 @@ Sequence RoomKit::DelayItem(const std::string& sequence) {
 
 Sequence RoomKit::DelaySequence(const std::string& suffix) { return DelaySequenceNamed("DELAY_" + sceneId_ + suffix); }
 
+Sequence RoomKit::Cutscene(Sequence scene, const std::string& facing) {
+    scene.Launcher("LUNCHER", "START");
+    scene.ChangeScene("A_" + sceneId_, sceneId_, "", facing, "LUNCHER");
+    return scene;
+}
+
 Sequence RoomKit::DelaySequenceNamed(const std::string& name) {
     if (!delay_)
         if (engine::Scene* scene = builder_.CurrentScene()) delay_ = scene->FindItem("DELAY_" + sceneId_);
@@ -130,6 +136,19 @@ engine::Item* RoomKit::ExitShowingWalkBlock(const std::string& clip, const std::
     return arrow;
 }
 
+engine::Item* RoomKit::ExitRefusedWhile(const std::string& flag, const std::string& lineKey, const std::string& clip,
+                                        const std::string& destination, const std::string& arrival,
+                                        const std::string& facing, const std::string& arrivalFacing) {
+    engine::Item* arrow = Add(clip, IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_, "W", std::string(""));
+    Sequence tap = OnTap(*arrow);
+    tap.Decide("DECIDE_HAVE_" + flag, {{"HAVE@" + flag, "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
+    tap.Say("PANEL", lineKey, "");
+    tap.WalkToTarget("CAMINAR", facing, "");
+    tap.ChangeScene("A_" + destination, destination, arrival, arrivalFacing, "CAMINAR");
+    tap.ShowWalkBlock("MUESTRA_BLOCK_WALK", "A_" + destination);
+    return arrow;
+}
+
 Sequence RoomKit::Crouch(engine::Item& item, const std::string& gained, const std::string& facing,
                          const std::string& pose, const std::string& textKey, const std::string& infoName,
                          const std::string& faceName) {
@@ -161,6 +180,20 @@ Sequence RoomKit::DoorZone(const std::string& clip, const std::string& id, const
     open.Hide("OCULTA_" + id, id, "INICIO");
     open.WalkTo("CAMINAR_" + id, guide, facing, "INICIO");
     open.Pose("ESTIRA_MANO_" + id, "CURRENT_CHARACTER", pose, 10, "CAMINAR_" + id);
+    return open;
+}
+
+Sequence RoomKit::DoorOpenedByReach(const ReachedDoor& door) {
+    Sequence open = OnTap(*Add(door.ZoneClip, door.Zone, "W", std::string("")));
+    const std::string walk = "CAMINAR_" + door.Stem;
+    const std::string reach = "ESTIRA_MANO_" + door.Stem;
+    open.WalkTo(walk, door.Guide, door.Facing, "START");
+    open.Pose(reach, "CURRENT_CHARACTER", door.Pose, 10, walk);
+    open.Face(door.Turn, door.Facing, reach);
+    open.Pose("ABRE_" + door.Stem, door.Door, "Abre", 0, reach);
+    open.Hide("OCULTA_" + door.Zone, door.Zone, reach);
+    open.Show("MUESTRA_" + door.Arrow, door.Arrow, reach);
+    if (!door.Flag.empty()) open.AddFlag("ADD_" + door.Flag, door.Flag, reach);
     return open;
 }
 

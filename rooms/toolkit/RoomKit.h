@@ -72,6 +72,20 @@ struct DialogChain {
     std::string LastFlag = "";
 };
 
+// A closed door that opens once the hero has reached for it; its tap zone stays until then.
+struct ReachedDoor {
+    std::string ZoneClip;  // the tap zone over the closed door, and its item
+    std::string Zone;
+    std::string Guide;     // where the hero stands to reach it, and the way he faces there
+    std::string Facing;
+    std::string Pose;      // his reach, held 10 frames
+    std::string Door;      // the door's item, left standing at "Abre"
+    std::string Arrow;     // the exit that then shows
+    std::string Stem;      // names the walk, the reach and the opening: "CAMINAR_", "ESTIRA_MANO_", "ABRE_" + Stem
+    std::string Turn;      // the name of the turn after the reach
+    std::string Flag = "";  // the deed the opening records ("ADD_" + Flag), "" for none
+};
+
 // Assembles the builder calls every room repeats, so that a builder reads like a list of its
 // room's items and their sequences. It only declares; what the tasks do is the engine's.
 class RoomKit {
@@ -97,6 +111,10 @@ public:
     // A sequence of the delay item under a name of its own ("TIMER_ROBOT"), for sequences that other
     // rooms and event checks name without the room's prefix.
     Sequence DelaySequenceNamed(const std::string& name);
+    // A cutscene on the delay item's sequence `scene`, which another room queues: a "LUNCHER" after
+    // "START", from which the view changes to this room at once ("A_" + the scene id), the hero facing
+    // `facing`, wherever the player was; the scene's own steps follow the "LUNCHER".
+    Sequence Cutscene(Sequence scene, const std::string& facing);
     // The inventory and mouse items of the scene, and (with `terrain`) the terrain on "mcWalkRange"
     // whose one sequence walks to a tapped point.
     void SceneItems(bool terrain = true);
@@ -112,6 +130,11 @@ public:
     engine::Item* ExitShowingWalkBlock(const std::string& clip, const std::string& destination,
                                        const std::string& arrival, const std::string& facing,
                                        const std::string& arrivalFacing);
+    // The same exit, except that while `flag` is set the hero only says the text of `lineKey` and stays.
+    // Steps: "DECIDE_HAVE_" + flag, "PANEL", "CAMINAR", "A_" + destination, "MUESTRA_BLOCK_WALK".
+    engine::Item* ExitRefusedWhile(const std::string& flag, const std::string& lineKey, const std::string& clip,
+                                   const std::string& destination, const std::string& arrival,
+                                   const std::string& facing, const std::string& arrivalFacing);
     // An item lying in the room that a tap picks up: walk to it, then into the inventory.
     // Its label is the text of `textKey` in every language.
     engine::Item* Pickup(const std::string& clip, const std::string& id, const std::string& textKey);
@@ -134,6 +157,10 @@ public:
     // and "ESTIRA_MANO_" + id; the room opens its door after the last.
     Sequence DoorZone(const std::string& clip, const std::string& id, const std::string& guide,
                       const std::string& facing, const std::string& pose);
+    // The tap zone of `door` (kind "W", the empty label): a tap walks to the guide and reaches; then side
+    // by side the hero turns to the door again, the door stands open, the zone goes, the arrow shows and
+    // the flag is raised. A room adds what else the opening does after "ESTIRA_MANO_" + Stem.
+    Sequence DoorOpenedByReach(const ReachedDoor& door);
     // Decor: an item with the empty label whose clip takes no taps.
     engine::Item* Decor(const std::string& clip, const std::string& id);
     // An unlabelled item (kind "W") whose clip must have each of `labels`.

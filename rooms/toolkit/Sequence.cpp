@@ -475,13 +475,16 @@ engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& l
 
 void Sequence::LoseScreens(const std::string& prefix, const std::vector<std::string>& losses,
                            const std::string& musicName) {
-    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    std::vector<LossScreen> screens;
     int n = 0;
-    for (const std::string& loss : losses) {
-        const std::string name = prefix + std::to_string(++n);
-        LosePopup(name, loss, "");
-        music->AddOrPrevious(name);
-    }
+    for (const std::string& loss : losses) screens.push_back({prefix + std::to_string(++n), loss});
+    LoseScreens(screens, musicName);
+}
+
+void Sequence::LoseScreens(const std::vector<LossScreen>& screens, const std::string& musicName) {
+    for (const LossScreen& screen : screens) LosePopup(screen.Name, screen.Frame, "");
+    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    for (const LossScreen& screen : screens) music->AddOrPrevious(screen.Name);
 }
 
 void Sequence::LoseScreensByFlag(const std::string& decide, const std::string& lossFlag, const std::string& frame,

@@ -27,6 +27,12 @@ struct Line {
     bool Skippable = true;
 };
 
+// One lose screen of a lose sequence: its task's name and the frame of the popup it shows.
+struct LossScreen {
+    std::string Name;
+    std::string Frame;
+};
+
 // One option of an option menu: the text it shows and the sibling task it starts.
 struct Option {
     std::string Key;
@@ -240,6 +246,8 @@ public:
     // name (a row of a "CONDITIONAL"); whichever is closed, the room's music plays again (one
     // "SCENE" "RESUME_MUSIC" `musicName` after any of them).
     void LoseScreens(const std::string& prefix, const std::vector<std::string>& losses, const std::string& musicName);
+    // The same with screens a room names itself, in this order.
+    void LoseScreens(const std::vector<LossScreen>& screens, const std::string& musicName);
 
     // The tail of a lose sequence: after `previous` a "CONDITIONAL" `decide` shows the lose screen
     // `prefix` n at the frame `frame` n for the first of the flags `lossFlag` 1 .. `losses` that is

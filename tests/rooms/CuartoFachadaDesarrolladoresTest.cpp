@@ -68,8 +68,10 @@ TEST_F(StreetGame, TheDuckIsLetIn) {
         "assert at mcCuartoFachadaDesarrolladores.mcVukoRobot "
         "mcCuartoFachadaDesarrolladores.mcGuiaEntraIntercomunicador\n"
         "assert facing mcCuartoFachadaDesarrolladores.mcVukoRobot BACK\n"
-        "wait idle\n"
-        "assert visible mcCuartoFachadaDesarrolladores true\n");
+        // Once the street's scene is over, the office's welcome takes the view.
+        "wait until visible mcCuartoDesarrolladores true within 30\n"
+        "assert visible mcCuartoFachadaDesarrolladores false\n"
+        "assert queued none\n");
 }
 
 // The streamer: the duck is gone from the street before he appears; he speaks once his walk is over.
@@ -91,9 +93,7 @@ TEST_F(StreetGame, TheStreamerFindsTheDoorOpenAndGoesIn) {
 // The office is shut for good: the arrow goes, the duck is put by the door at once, speaks, reaches
 // behind him, the door closes, and then he turns right and the hint button is back.
 TEST_F(StreetGame, TheDuckClosesTheOfficeDoor) {
-    Run("tap mcCuartoFachadaDesarrolladores.mcAuxAprietaIntercomunicador\n"
-        "wait idle\n"
-        "assert visible mcHintButton false\n");
+    engine::SetShown(engine::ChildNamed(E().Root, "mcHintButton"), false);  // as the idea gun hides it
     engine::ClipPtr arrow = ClipOf("FLECHA_ARRIBA_CUARTO_FACHADA_DESARROLLADORES");
     ASSERT_NE(arrow, nullptr);
     arrow->setVisible(true);  // as the office shows it

@@ -512,6 +512,42 @@ TEST(RoomKit, AnExitMayShowTheNewRoomsWalkBlockAfterTheChange) {
     EXPECT_EQ(block.AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
 }
 
+// While the flag is set the tap only says the line; the walk and the change start by name otherwise.
+TEST(RoomKit, AnExitRefusedWhileAFlagIsSetSaysItsLineInstead) {
+    KitWorld world;
+    engine::Item* arrow = world.Room->ExitRefusedWhile("CORRE", "HOLA", "mcFlechaDerecha", "CUARTO_OTRO",
+                                                       "mcFlechaIzquierda.mcTarget", "RIGHT", "LEFT");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->Name, "FLECHA_DERECHA_CUARTO_PRUEBA");
+    ASSERT_EQ(arrow->Friends.size(), 1u);
+    const engine::Friend& tap = *arrow->Friends.front();
+    ASSERT_EQ(tap.Tasks.size(), 5u);
+    const engine::Task& decide = *tap.Tasks[0];
+    EXPECT_EQ(decide.ID, "DECIDE_HAVE_CORRE");
+    EXPECT_EQ(tap.StartAction, &decide);
+    ASSERT_EQ(decide.Conditions.size(), 2u);
+    EXPECT_EQ(decide.Conditions[0]->Condition, "HAVE@CORRE");
+    EXPECT_EQ(decide.Conditions[0]->TargetTaskId, "PANEL");
+    EXPECT_EQ(decide.Conditions[1]->Condition, "ELSE");
+    EXPECT_EQ(decide.Conditions[1]->TargetTaskId, "CAMINAR");
+    const engine::Task& line = *tap.Tasks[1];
+    EXPECT_EQ(line.ID, "PANEL");
+    EXPECT_EQ(Text(line.val), "Hola");
+    EXPECT_TRUE(line.AndPreviousIds.empty());
+    const engine::Task& walk = *tap.Tasks[2];
+    EXPECT_EQ(walk.ID, "CAMINAR");
+    EXPECT_EQ(walk.SubType, "TARGET");
+    EXPECT_EQ(Text(walk.Position), "RIGHT");
+    EXPECT_TRUE(walk.AndPreviousIds.empty());
+    const engine::Task& change = *tap.Tasks[3];
+    EXPECT_EQ(change.ID, "A_CUARTO_OTRO");
+    EXPECT_EQ(change.MovieName, "mcFlechaIzquierda.mcTarget");
+    EXPECT_EQ(Text(change.Position), "LEFT");
+    EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{"CAMINAR"});
+    EXPECT_EQ(tap.Tasks[4]->MovieName, "mcBlockWalk");
+    EXPECT_EQ(tap.Tasks[4]->AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
+}
+
 TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
     KitWorld world;
     rooms::Sequence open = world.Room->DoorZone("mcAuxPuerta", "AUX_PUERTA", "mcGuia", "BACK", "Agacha");
@@ -535,6 +571,52 @@ TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
     EXPECT_EQ(Text(reach.ItemName), "CURRENT_CHARACTER");
     EXPECT_EQ(reach.StepFrames, 10);
     EXPECT_EQ(reach.AndPreviousIds, std::vector<std::string>{walk.ID});
+}
+
+// The zone stays until the reach is over; then everything the opening does happens side by side.
+TEST(RoomKit, ADoorOpenedByReachKeepsItsZoneUntilTheReach) {
+    KitWorld world;
+    rooms::Sequence open = world.Room->DoorOpenedByReach({.ZoneClip = "mcAuxPuerta", .Zone = "AUX_PUERTA",
+                                                          .Guide = "mcGuia", .Facing = "BACK", .Pose = "Agacha",
+                                                          .Door = "PUERTA", .Arrow = "FLECHA_DERECHA_CUARTO_PRUEBA",
+                                                          .Stem = "PUERTA", .Turn = "ORIENTA_ESPALDA",
+                                                          .Flag = "ABRIO_PUERTA"});
+    const engine::Friend& tap = open.Record();
+    ASSERT_NE(tap.OwnerItem, nullptr);
+    EXPECT_EQ(tap.OwnerItem->Name, "AUX_PUERTA");
+    EXPECT_EQ(tap.OwnerItem->Message(), "");
+    struct Expected {
+        std::string Id, Type, SubType, Value, Item, Previous;
+    };
+    const std::vector<Expected> expected = {
+        {"CAMINAR_PUERTA", "WALK", "MOVIE", "", "<unset>", "START"},
+        {"ESTIRA_MANO_PUERTA", "ITEM", "GOTOANDSTOP", "", "CURRENT_CHARACTER", "CAMINAR_PUERTA"},
+        {"ORIENTA_ESPALDA", "POSITION", "", "BACK", "<unset>", "ESTIRA_MANO_PUERTA"},
+        {"ABRE_PUERTA", "ITEM", "GOTOANDSTOP", "", "PUERTA", "ESTIRA_MANO_PUERTA"},
+        {"OCULTA_AUX_PUERTA", "ITEM", "VISIBLE", "false", "AUX_PUERTA", "ESTIRA_MANO_PUERTA"},
+        {"MUESTRA_FLECHA_DERECHA_CUARTO_PRUEBA", "ITEM", "VISIBLE", "true", "FLECHA_DERECHA_CUARTO_PRUEBA",
+         "ESTIRA_MANO_PUERTA"},
+        {"ADD_ABRIO_PUERTA", "ACTION", "ADD", "ABRIO_PUERTA", "<unset>", "ESTIRA_MANO_PUERTA"},
+    };
+    ASSERT_EQ(tap.Tasks.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        const engine::Task& task = *tap.Tasks[n];
+        SCOPED_TRACE(expected[n].Id);
+        EXPECT_EQ(task.ID, expected[n].Id);
+        EXPECT_EQ(task.Type, expected[n].Type);
+        EXPECT_EQ(task.SubType, expected[n].SubType);
+        EXPECT_EQ(Text(task.val), expected[n].Value);
+        EXPECT_EQ(Text(task.ItemName), expected[n].Item);
+        const std::vector<std::string> previous =
+            expected[n].Previous == "START" ? std::vector<std::string>{} : std::vector<std::string>{expected[n].Previous};
+        EXPECT_EQ(task.AndPreviousIds, previous);
+    }
+    EXPECT_EQ(tap.Tasks[0]->MovieName, "mcGuia");
+    EXPECT_EQ(Text(tap.Tasks[0]->Position), "BACK");
+    EXPECT_EQ(tap.Tasks[0], tap.StartAction);
+    EXPECT_EQ(Text(tap.Tasks[1]->FrameLabel), "Agacha");
+    EXPECT_EQ(tap.Tasks[1]->StepFrames, 10);
+    EXPECT_EQ(Text(tap.Tasks[3]->FrameLabel), "Abre");
 }
 
 TEST(RoomKit, AConversationChainsItsPanelsAndReturnsTheLast) {
@@ -601,6 +683,30 @@ TEST(RoomKit, ARoomMayKeepTheEngineSettingsAndNameItsDelaySequence) {
     EXPECT_EQ(dummy.Record().Name, "DELAY_CUARTO_DUMMY2_INTRO");
     EXPECT_EQ(dummy.Record().OwnerItem, scene->FindItem("DELAY_CUARTO_PRUEBA"));
     EXPECT_TRUE(world.E.DeclarationErrors().empty());
+}
+
+// A cutscene another room queues: from its "LUNCHER" the view comes to this room at once.
+TEST(RoomKit, ACutsceneOpensWithTheChangeToItsOwnRoom) {
+    KitWorld world;
+    world.Room->DelayItem();
+    rooms::Sequence scene = world.Room->Cutscene(world.Room->DelaySequence("_ENTRA"), "BACK");
+    scene.Dummy("DESPUES", "LUNCHER");
+    const engine::Friend& record = scene.Record();
+    EXPECT_EQ(record.Name, "DELAY_CUARTO_PRUEBA_ENTRA");
+    ASSERT_EQ(record.Tasks.size(), 3u);
+    const engine::Task& launcher = *record.Tasks[0];
+    EXPECT_EQ(launcher.ID, "LUNCHER");
+    EXPECT_EQ(launcher.Type, "LUNCHER");
+    EXPECT_EQ(record.StartAction, &launcher);
+    const engine::Task& change = *record.Tasks[1];
+    EXPECT_EQ(change.ID, "A_CUARTO_PRUEBA");
+    EXPECT_EQ(change.Type, "SCENE");
+    EXPECT_EQ(change.SubType, "CHANGE");
+    EXPECT_EQ(Text(change.SceneName), "CUARTO_PRUEBA");
+    EXPECT_EQ(Text(change.Position), "BACK");
+    EXPECT_FALSE(change.UseSceneFade);
+    EXPECT_EQ(change.AndPreviousIds, std::vector<std::string>{"LUNCHER"});
+    EXPECT_EQ(record.Tasks[2]->AndPreviousIds, std::vector<std::string>{"LUNCHER"});
 }
 
 TEST(RoomKit, ADelaySequenceBeforeTheDelayItemIsADeclarationError) {

@@ -229,6 +229,17 @@ std::vector<engine::Item*> NamedCharacters(engine::Engine& e, engine::Item& owne
     return out;
 }
 
+// An id ending in the id of a room of the table whose clip is not drawn yet ("..._CUARTO_LAGO_FRONTAL").
+bool OfARoomStillToCome(engine::Engine& e, const std::string& id) {
+    for (const engine::RoomRow& row : engine::RoomTable()) {
+        const std::string room = std::string("_") + row.Id;
+        const engine::Scene* scene = e.FindScene(row.Id);
+        if ((!scene || !scene->Clip) && id.size() > room.size() && id.compare(id.size() - room.size(), room.size(), room) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Each animation a room plays and waits for (ITEM goto-and-play in SYNC mode): the symbol of the
 // clip that holds the label, its own clip or its drawing.
 std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::string>& unresolved) {
@@ -245,8 +256,13 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
             // Its own room's item, else another room's: the lint's world has no id index, so by name.
             engine::Item* target = owner.Scene ? owner.Scene->FindItem(id) : nullptr;
             if (!target) target = e.Storage().FindItemByName(id);
-            // An item no room declares yet belongs to a room still to come, which draws its animation.
-            if (!target) return;
+            if (!target) {
+                // An item of a room still to come, which draws its animation; any other is misspelt.
+                if (!OfARoomStillToCome(e, id))
+                    unresolved.push_back(task.Where() + " plays \"" + label + "\" on item " + id +
+                                         ", which no room declares");
+                return;
+            }
             targets.push_back(target);
         }
         for (engine::Item* target : targets) {
@@ -293,6 +309,35 @@ engine::Friend* Probe(ShippedWorld& world, const std::string& sceneId, const std
     engine::Scene* scene = api.UseScene(sceneId);
     engine::Item* item = scene ? scene->FindItem(itemId) : nullptr;
     return item ? item->AddSequence(name, "", "") : nullptr;
+}
+
+// A SYNC play on an item no room declares is reported, unless the item belongs to a room whose
+// clip is not drawn yet.
+TEST(RoomLint, ASyncPlayOnAnUndeclaredItemIsReportedUnlessItsRoomIsStillToCome) {
+    ShippedWorld world;
+    std::string toCome;
+    for (const engine::RoomRow& row : engine::RoomTable()) {
+        const engine::Scene* scene = world.E.FindScene(row.Id);
+        if (!scene || !scene->Clip) toCome = row.Id;
+    }
+    engine::Friend* probe = Probe(world, "CUARTO_OSO", "MESA_OSO", "PRUEBA_SYNC");
+    ASSERT_NE(probe, nullptr);
+    std::vector<std::pair<std::string, bool>> cases = {{"MESA_OSOS", true}, {"MESA_OSO", false}};
+    if (!toCome.empty()) cases.push_back({"PUERTA_" + toCome, false});
+    for (const auto& [id, reported] : cases) {
+        engine::Task* play = probe->AddAction("JUEGA_" + id, "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
+        play->SyncMode = "SYNC";
+        play->ItemName = engine::Value(id);
+        play->FrameLabel = engine::Value("Mueve");
+    }
+    std::vector<std::string> unresolved;
+    SyncPlays(world.E, unresolved);
+    for (const auto& [id, reported] : cases) {
+        const bool found = std::any_of(unresolved.begin(), unresolved.end(), [&](const std::string& problem) {
+            return problem.find("on item " + id + ",") != std::string::npos;
+        });
+        EXPECT_EQ(found, reported) << id;
+    }
 }
 
 // The lint sees a SYNC play a builder declares, so an empty list above means there were none.

@@ -4,6 +4,7 @@
 
 #include "../engine/core/CoreWorld.h"
 #include "platform/display/Clip.h"
+#include "platform/services/Services.h"
 #include "shell/ShellService.h"
 
 namespace {
@@ -235,6 +236,12 @@ TEST(MainMenu, AWebPageLanguageChangeReloadsThePageAndStoresNothing) {
     EXPECT_EQ(w.Shell->Config().Language, "Spanish");
     EXPECT_EQ(w.W.Log.Count("WriteSettings"), writes);
     EXPECT_TRUE(w.W.Traced("\"_parent\""));
+    // The hosting page itself goes to the English page; no tab is opened beside it.
+    platform::RecordingLinkOpener* links = w.W.Platform->recordingLinks();
+    ASSERT_NE(links, nullptr);
+    ASSERT_EQ(links->openedInPlace().size(), 1u);
+    EXPECT_NE(links->openedInPlace().front().find("game"), std::string::npos) << links->openedInPlace().front();
+    EXPECT_TRUE(links->opened().empty());
 }
 
 TEST(MainMenu, TheWebLanguageCheckOnAFirstEnglishVisit) {

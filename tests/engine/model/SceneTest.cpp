@@ -235,6 +235,18 @@ TEST(ViewState, SaveAndRestoreThePlacement) {
     EXPECT_EQ(world.Laguna->NewVersionSube, 41);
 }
 
+// A parked scene's saved view stays the one it is shown with, so that it comes back in place.
+TEST(ViewState, SavingTheViewOfAParkedSceneKeepsWhereItIsShown) {
+    RoomWorld world;
+    world.LagunaClip->setY(-133);
+    world.Laguna->SaveViewState();
+    world.LagunaClip->setY(world.Engine.ParkedSceneY);
+    world.Laguna->SaveViewState();
+    EXPECT_EQ(world.Laguna->CurrentY, -133);
+    world.Laguna->RestoreViewState();
+    EXPECT_EQ(world.LagunaClip->y(), -133);
+}
+
 // ---- Music
 
 struct RecordingShell : engine::Shell {

@@ -194,10 +194,15 @@ TEST(SharedScreens, EveryWayOfLosingHasAFrameWithPictureMessageAndClose) {
         const char* picture;
     };
     for (const Case& c : {Case{"Ruin1", "mcGameOverRuin1"}, Case{"Ruin5", "mcGameOverRuin5"},
+                          Case{"Conejo1", "mcGameOverConejo1"}, Case{"Conejo2", "mcGameOverConejo2"},
                           Case{"Conejo3", "mcGameOverConejo3"}, Case{"Monje5", "mcGameOverMonje5"},
                           Case{"Brea2", "mcGameOverBrea2"}, Case{"Arlequin2", "mcGameOverArlequin"},
                           Case{"Pulpo4", "mcGameOverPulpo4"}, Case{"Zarodod1", "mcGameOverZarodod1"},
-                          Case{"ReyCerdo3", "mcGameOverReyCerdo3"}, Case{"Gorila10", "mcGameOverGorila10"}}) {
+                          Case{"ReyCerdo3", "mcGameOverReyCerdo3"}, Case{"Gorila10", "mcGameOverGorila10"},
+                          Case{"CayoPuenteJeff", "mcGameOverCayoPuenteJeff"},
+                          Case{"CuchilloGlobo", "mcGameOverCuchilloGlobo"},
+                          Case{"CuchilloGloboTimer", "mcGameOverCuchilloGloboTimer"},
+                          Case{"CaidoGlobo", "mcGameOverCaidoGlobo"}}) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(lost->gotoAndStop(c.label));
         EXPECT_NE(Child(lost, c.picture), nullptr);
@@ -215,6 +220,12 @@ TEST(SharedScreens, ScreensMenusAndDialogueHaveTheirParts) {
     auto menu = Child(root, "mcMenuInv");
     for (const char* option : {"mcOpcion1", "mcOpcion2", "mcOpcion3", "mcOpcion4", "mcTarget"})
         EXPECT_NE(Child(menu, option), nullptr) << option;
+    // Each option writes its label in its own field over a highlight; the card behind them is sized to them.
+    EXPECT_NE(Child(menu, "mcFondo"), nullptr);
+    for (const char* option : {"mcOpcion1", "mcOpcion2", "mcOpcion3", "mcOpcion4"}) {
+        EXPECT_NE(Child(Child(menu, option), "txtOpcion"), nullptr) << option;
+        EXPECT_NE(Child(Child(menu, option), "mcFondo"), nullptr) << option;
+    }
     auto dialog = Child(root, "mcDialogWindow");
     for (int n = 1; n <= 3; ++n) {
         const std::string line = "mcOption" + std::to_string(n);

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+#include "ShippedGame.h"
+
+namespace {
+
+class RabbitRoomEnding : public roomtests::ScriptedGame, public ::testing::Test {
+protected:
+    engine::Task& Laser() {
+        engine::Item* delay = E().FindItem("DELAY_CUARTO_CONEJO");
+        engine::Friend* ending = delay ? delay->FindSequence("DELAY_CUARTO_CONEJO_GANA") : nullptr;
+        engine::Task* laser = ending ? ending->FindAction("SONIDO_TRANSFORMA") : nullptr;
+        if (!laser) throw std::runtime_error("the ending has no laser sound");
+        return *laser;
+    }
+    double Alpha(const char* item) { return E().FindItem(item)->mc->alpha(); }
+};
+
+// The chase on, the snare built, the battery in: the moment the rabbit burns out the snare's remains
+// show their end frames and fade, to the transforming laser over the room's music; each is hidden
+// once faded.
+TEST_F(RabbitRoomEnding, TheSnareFadesToTheTransformingLaser) {
+    Start("CUARTO_CONEJO");
+    Play(R"(wait idle
+set flag ACTIVO_TIEMPO_1_ROBOT
+give SKATE_INV
+give CABLE_CONEJO_INV
+give BATERIA_CONEJO_INV
+use SKATE_INV on AUX_PONE_SKATE
+wait idle
+use CABLE_CONEJO_INV on AUX_PONE_CABLE
+wait idle
+use BATERIA_CONEJO_INV on AUX_PONE_BATERIA
+wait until frame mcCuartoConejo.mcConejo.mcGraph SaleElectrocuta
+)");
+    EXPECT_FALSE(Laser().PlayingSound);
+    Play("wait until visible mcCuartoConejo.mcConejo false within 300\n");
+    EXPECT_TRUE(Laser().PlayingSound);
+    EXPECT_EQ(Laser().PlayingSoundID, "laser_transforma_transforms");
+    EXPECT_EQ(Laser().SoundLoops, 1);
+    EXPECT_TRUE(E().PlayingSceneMusic);
+    for (const char* item : {"SKATE_CONEJO", "CABLE_CONEJO"}) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(E().FindItem(item)->mc->visible());
+        EXPECT_GT(Alpha(item), 0.8);
+    }
+    Play("frames 5\n");
+    for (const char* item : {"SKATE_CONEJO", "CABLE_CONEJO"}) {
+        SCOPED_TRACE(item);
+        EXPECT_GT(Alpha(item), 0.2);
+        EXPECT_LT(Alpha(item), 0.8);
+    }
+    Play("wait until visible mcCuartoConejo.mcSkateConejo false within 10\n");
+    EXPECT_FALSE(E().FindItem("CABLE_CONEJO")->mc->visible());
+}
+
+}  // namespace
