@@ -21,6 +21,14 @@ int CountObjects(const platform::DisplayObject& obj) {
     return n;
 }
 
+// Clips that move their playhead and objects that hear the frame end: what a tick acts on.
+void CountActing(const platform::DisplayObject& obj, int& moving, int& listening) {
+    if (const platform::Clip* clip = obj.asClip(); clip && clip->isPlaying() && clip->totalFrames() > 1) ++moving;
+    if (obj.hasEventListener(platform::EventType::FrameEnd)) ++listening;
+    if (const platform::Container* c = obj.asContainer())
+        for (const auto& child : c->children()) CountActing(*child, moving, listening);
+}
+
 std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene) {
     frontends::BootOptions options;
     options.startScene = scene;
@@ -69,6 +77,10 @@ void PlayFrames(benchmark::State& state, bool alone) {
         }
     for (auto _ : state) d->runFrames(1);
     state.counters["display_objects"] = CountObjects(d->stage());
+    int moving = 0, listening = 0;
+    CountActing(d->stage(), moving, listening);
+    state.counters["playing"] = moving;
+    state.counters["frame_listeners"] = listening;
     state.SetLabel(room);
 }
 

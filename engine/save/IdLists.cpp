@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
@@ -50,34 +51,56 @@ std::string IdListFileText(const std::string& list, bool leadingSeparator) {
     return text;
 }
 
-std::string IdKey(std::initializer_list<std::string> parts) {
+std::string IdKey(std::initializer_list<std::string_view> parts) {
+    // Views and one reservation: a load makes two keys for every task.
+    std::size_t size = parts.size();
+    for (std::string_view part : parts) size += part.size();
     std::string key;
-    for (const std::string& part : parts) {
+    key.reserve(size);
+    for (std::string_view part : parts) {
         if (!key.empty()) key += '\0';
         key += part;
     }
     return key;
 }
 
+bool IsIdKey(std::string_view key, std::initializer_list<std::string_view> parts) {
+    bool begun = false;  // a separator comes only once the key has begun, as IdKey puts it
+    for (std::string_view part : parts) {
+        if (begun) {
+            if (key.empty() || key.front() != '\0') return false;
+            key.remove_prefix(1);
+        }
+        if (!key.starts_with(part)) return false;
+        key.remove_prefix(part.size());
+        begun = begun || !part.empty();
+    }
+    return key.empty();
+}
+
 IdMap BuildIdMap(const std::vector<std::optional<std::string>>& savedKeys, int count,
-                 const std::function<std::string(int)>& currentKey, int* searches) {
+                 const std::function<std::string(int)>& currentKey, int* searches,
+                 const std::function<bool(int, const std::string&)>& keyIs) {
     IdMap map(savedKeys.size() + 1);
     int offset = 1;
     int scans = 0;
+    std::unordered_map<std::string, int> firstAt;
     for (int k = 0; k < static_cast<int>(savedKeys.size()); ++k) {
         const std::optional<std::string>& key = savedKeys[k];
         if (!key) continue;
         int expected = k + offset;
-        if (expected >= 1 && expected <= count && currentKey(expected) == *key) {
+        if (expected >= 1 && expected <= count && (keyIs ? keyIs(expected, *key) : currentKey(expected) == *key)) {
             map[k + 1] = expected;
             continue;
         }
         ++scans;
-        for (int position = 1; position <= count; ++position) {
-            if (currentKey(position) != *key) continue;
-            map[k + 1] = position;
-            offset = position - k;
-            break;
+        // The first position of each current key, made on the first miss: a list that moved as a
+        // whole would otherwise scan every position for every entry.
+        if (firstAt.empty())
+            for (int position = 1; position <= count; ++position) firstAt.emplace(currentKey(position), position);
+        if (auto found = firstAt.find(*key); found != firstAt.end()) {
+            map[k + 1] = found->second;
+            offset = found->second - k;
         }
     }
     if (searches) *searches = scans;
@@ -180,14 +203,18 @@ IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
         saved.Name = entry;
         return saved;
     }
-    std::vector<std::string> fields = SplitList(entry, '#');
-    for (int n = 0; n < owners; ++n)
-        saved.Owners.push_back(n < static_cast<int>(fields.size()) - 1 ? WholeId(fields[n]) : std::nullopt);
-    // The name is what follows the owners, "#" included.
+    // Each owner is a field ended by "#"; the name is what follows the owners, "#" included. Cut in
+    // place, as this runs for every task of a load.
     std::size_t start = 0;
-    for (int n = 0; n < owners && start != std::string::npos; ++n) {
-        start = entry.find('#', start);
-        if (start != std::string::npos) ++start;
+    for (int n = 0; n < owners; ++n) {
+        const std::size_t hash = start == std::string::npos ? start : entry.find('#', start);
+        if (hash == std::string::npos) {
+            saved.Owners.push_back(std::nullopt);
+            start = std::string::npos;
+            continue;
+        }
+        saved.Owners.push_back(WholeId(entry.substr(start, hash - start)));
+        start = hash + 1;
     }
     saved.Name = start == std::string::npos ? "" : entry.substr(start);
     return saved;
@@ -206,9 +233,10 @@ void IdLists::ReadOwned(IdKind kind, int owners) {
 }
 
 void IdLists::Remap(IdKind kind, const std::vector<std::optional<std::string>>& keys, int count,
-                    const std::function<std::string(int)>& currentKey) {
+                    const std::function<std::string(int)>& currentKey,
+                    const std::function<bool(int, const std::string&)>& keyIs) {
     int index = static_cast<int>(kind);
-    maps_[index] = BuildIdMap(keys, count, currentKey, &searches_[index]);
+    maps_[index] = BuildIdMap(keys, count, currentKey, &searches_[index], keyIs);
 }
 
 std::vector<std::optional<std::string>> IdLists::NameKeys(IdKind kind) const {
@@ -329,11 +357,20 @@ void IdLists::RemapTasks() {
         keys.push_back(item && sequence ? std::optional<std::string>(IdKey({entry.Name, sequence->Name, item->Name}))
                                         : std::nullopt);
     }
-    Remap(IdKind::Task, keys, e_.nTasks, [this](int p) {
+    // Every task's key is checked at its expected place: compared there in pieces, not made.
+    auto parts = [this](int p, auto answer) {
         const Task* t = e_.Tasks.Get(p);
         const Friend* f = t->OwnerFriend;
-        return IdKey({t->ID, f ? f->Name : "", f && f->OwnerItem ? f->OwnerItem->Name : ""});
-    });
+        const std::string_view none;
+        return answer({t->ID, f ? std::string_view(f->Name) : none,
+                       f && f->OwnerItem ? std::string_view(f->OwnerItem->Name) : none});
+    };
+    Remap(
+        IdKind::Task, keys, e_.nTasks,
+        [parts](int p) { return parts(p, [](std::initializer_list<std::string_view> l) { return IdKey(l); }); },
+        [parts](int p, const std::string& key) {
+            return parts(p, [&key](std::initializer_list<std::string_view> l) { return IsIdKey(key, l); });
+        });
 }
 
 void IdLists::RemapMovieCharacters() {

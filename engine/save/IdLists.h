@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/save/SaveCodec.h"
@@ -27,11 +28,15 @@ std::string IdListFileText(const std::string& list, bool leadingSeparator = fals
 // Builds the map of one kind. savedKeys[k] is the key of the entry saved with Id k + 1, or nothing
 // when one of its owners did not map (the entry is skipped, the offset kept). currentKey(p) is the
 // key of the current object at position p (1..count). `searches` counts the scans from position 1.
+// `keyIs(p, key)`, when given, answers currentKey(p) == key without making the key.
 IdMap BuildIdMap(const std::vector<std::optional<std::string>>& savedKeys, int count,
-                 const std::function<std::string(int)>& currentKey, int* searches = nullptr);
+                 const std::function<std::string(int)>& currentKey, int* searches = nullptr,
+                 const std::function<bool(int, const std::string&)>& keyIs = nullptr);
 
 // Joins the fields of a compound key (names never hold the NUL character).
-std::string IdKey(std::initializer_list<std::string> parts);
+std::string IdKey(std::initializer_list<std::string_view> parts);
+// Whether `key` is IdKey(parts), without making it.
+bool IsIdKey(std::string_view key, std::initializer_list<std::string_view> parts);
 
 // The slot's id lists: written once a run, read by a load into maps from saved Ids to the running
 // build's objects, matched by name with a sliding offset.
@@ -100,7 +105,8 @@ private:
     void ReadNamed(IdKind kind);
     void ReadOwned(IdKind kind, int owners);
     void Remap(IdKind kind, const std::vector<std::optional<std::string>>& keys, int count,
-               const std::function<std::string(int)>& currentKey);
+               const std::function<std::string(int)>& currentKey,
+               const std::function<bool(int, const std::string&)>& keyIs = nullptr);
     std::vector<std::optional<std::string>> NameKeys(IdKind kind) const;
     std::string CurrentList(IdKind kind) const;
 

@@ -42,7 +42,8 @@ bool ItemRecordFile::SaveItemRecords() {
         if (Item* item = engine_.Items.Get(n)) {
             // The packed cache travels in the item's own record.
             if (item->PerformBaseCache && item->BaseCached) item->ZipBaseCacheBuffer = item->ZipBaseCache();
-            buffer_ += std::to_string(item->Id) + ItemRecordSeparator + records_.ItemRecord(*item) + RecordTerminator;
+            buffer_.append(std::to_string(item->Id)).append(ItemRecordSeparator);
+            buffer_.append(records_.ItemRecord(*item)).append(RecordTerminator);
         }
         if (n < engine_.nItems && engine_.FrameBudgetSpent()) {
             resume_ = n + 1;
@@ -107,7 +108,7 @@ std::vector<Task*> TasksToSave(const Engine& engine) {
 std::string SaveTaskRecords(Engine& engine, RecordLayer& records) {
     std::string text;
     for (Task* task : TasksToSave(engine))
-        text += std::to_string(task->Id) + TaskRecordSeparator + records.TaskRecord(*task) + RecordTerminator;
+        text.append(std::to_string(task->Id)).append(TaskRecordSeparator).append(records.TaskRecord(*task)).append(RecordTerminator);
     return text;
 }
 

@@ -38,11 +38,25 @@ std::optional<int> SavedId(const std::string& text) {
     return static_cast<int>(saved);
 }
 
+// Searched on the separator's second character: the separators begin with "_", which ids are full
+// of, and go on with a character texts seldom hold.
+std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
+    if (separator.size() < 2) return text.find(separator, from);
+    for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
+        if (text.compare(at - 1, separator.size(), separator) == 0) return at - 1;
+    return std::string_view::npos;
+}
+
 std::string ShortestNumberText(double number) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
     if (number == 0) return "0";
     char buf[64];
+    // A whole number below 2^53 is its own shortest form: every such integer is a double of its own.
+    if (std::fabs(number) < 9007199254740992.0 && number == std::trunc(number)) {
+        auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
+        return std::string(buf, whole.ptr);
+    }
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(number), std::chars_format::scientific);
     const std::string sci(buf, res.ptr);
     const auto e = sci.find('e');
@@ -193,6 +207,10 @@ bool IsRoleClipName(const std::string& name) {
 }
 
 bool SaveCodec::NeedsEscape(const std::string& text, TextPlace place) {
+    // Every separator holds one of these characters, so a text without them holds none; most texts
+    // are answered by this one pass.
+    if (text.find_first_of("%&#\r|$") == std::string::npos)
+        return place == TextPlace::ClipVariable && text.find('@') != std::string::npos;
     for (const char* separator : kFileSeparators)
         if (text.find(separator) != std::string::npos) return true;
     return place == TextPlace::ClipVariable && text.find_first_of("@|") != std::string::npos;
@@ -270,49 +288,71 @@ std::string SaveCodec::EncodeDisplay(const DisplayPtr& object, const std::string
 
 std::string SaveCodec::EncodeValue(const SaveValue& value, const std::string& label, const std::string& separator,
                                    TextPlace place) const {
+    std::string out;
+    AppendValue(out, value, label, separator, place);
+    return out;
+}
+
+void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std::string& label,
+                            const std::string& separator, TextPlace place) const {
     struct Visit {
         const SaveCodec& codec;
+        std::string& out;
         const std::string& label;
         const std::string& separator;
         TextPlace place;
 
-        std::string operator()(std::monostate) const { return "U" + separator; }
-        std::string operator()(double n) const { return "N" + separator + ShortestNumberText(n); }
-        std::string operator()(const std::string& text) const {
-            if (NeedsEscape(text, place)) return std::string(1, EscapedTextTag) + separator + EscapeText(text);
-            return "S" + separator + text;
+        void operator()(std::monostate) const { out.append("U").append(separator); }
+        void operator()(double n) const { out.append("N").append(separator).append(ShortestNumberText(n)); }
+        void operator()(const std::string& text) const {
+            if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
+            else out.append("S").append(separator).append(text);
         }
-        std::string operator()(bool flag) const { return "B" + separator + (flag ? "t" : "f"); }
-        std::string operator()(const RecordRef& record) const { return codec.EncodeRecord(record, separator); }
-        std::string operator()(const DisplayPtr& clip) const { return codec.EncodeDisplay(clip, label, separator); }
-        std::string operator()(const SaveArray& array) const {
-            if (!array) return "U" + separator;
-            std::string joined;
-            for (std::size_t i = 0; i < array->size(); ++i) {
-                std::string element = codec.EncodeValue((*array)[i], "", ElementSeparator, place);
-                if (element == "ERROR") return "ERROR";
-                if (i > 0) joined += ArraySeparator;
-                joined += element;
+        void operator()(bool flag) const { out.append("B").append(separator).append(flag ? "t" : "f"); }
+        void operator()(const RecordRef& record) const { out.append(codec.EncodeRecord(record, separator)); }
+        void operator()(const DisplayPtr& clip) const { out.append(codec.EncodeDisplay(clip, label, separator)); }
+        void operator()(const SaveArray& array) const {
+            if (!array) {
+                out.append("U").append(separator);
+                return;
             }
-            return "A" + separator + joined;
+            // One element that cannot be written makes the whole array "ERROR".
+            const std::size_t start = out.size();
+            out.append("A").append(separator);
+            for (std::size_t i = 0; i < array->size(); ++i) {
+                if (i > 0) out.append(ArraySeparator);
+                const std::size_t element = out.size();
+                codec.AppendValue(out, (*array)[i], "", ElementSeparator, place);
+                if (std::string_view(out).substr(element) == "ERROR") {
+                    out.resize(start);
+                    out.append("ERROR");
+                    return;
+                }
+            }
         }
-        std::string operator()(SaveFunction) const { return "FUNCTION"; }
-        std::string operator()(UnsavableObject) const { return "ERROR"; }
+        void operator()(SaveFunction) const { out.append("FUNCTION"); }
+        void operator()(UnsavableObject) const { out.append("ERROR"); }
     };
-    return std::visit(Visit{*this, label, separator, place}, value.V);
+    std::visit(Visit{*this, out, label, separator, place}, value.V);
 }
 
-SaveValue SaveCodec::DecodeValue(const std::string& text, const std::string& separator,
+SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,
                                  const SaveValue& current) const {
     // The tag before the first separator, the body up to the next one; cut in place, as this runs
-    // for every saved field of a load.
-    const std::size_t cut = separator.empty() ? std::string::npos : text.find(separator);
-    const std::string_view tag = std::string_view(text).substr(0, cut);
+    // for every saved field of a load. Only a tag of one character means anything: a separator
+    // anywhere but right after the first character (or none, in a longer text) gives nothing.
+    std::size_t cut = std::string_view::npos;
+    if (!separator.empty()) {
+        if (text.starts_with(separator)) return {};
+        if (text.size() > 1 && text.compare(1, separator.size(), separator) == 0) cut = 1;
+        else if (text.size() != 1) return {};
+    }
+    const std::string_view tag = text.substr(0, cut);
     std::string body;
-    if (cut != std::string::npos) {
+    if (cut != std::string_view::npos) {
         const std::size_t from = cut + separator.size();
-        const std::size_t end = text.find(separator, from);
-        body = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const std::size_t end = FindSeparator(text, separator, from);
+        body = text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
     }
     if (tag.size() != 1) return {};
     switch (tag[0]) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -138,8 +139,11 @@ public:
     // mode). "DESIGN", "FUNCTION" and "ERROR" stand for values that are not written.
     std::string EncodeValue(const SaveValue& value, const std::string& label = "",
                             const std::string& separator = TopSeparator, TextPlace place = TextPlace::Record) const;
+    // The same text appended to `out` (a record's lines are written so, without a copy per field).
+    void AppendValue(std::string& out, const SaveValue& value, const std::string& label = "",
+                     const std::string& separator = TopSeparator, TextPlace place = TextPlace::Record) const;
     // The value of `text`; `current` is what the target holds now (an array is refilled in place).
-    SaveValue DecodeValue(const std::string& text, const std::string& separator = TopSeparator,
+    SaveValue DecodeValue(std::string_view text, const std::string& separator = TopSeparator,
                           const SaveValue& current = SaveValue()) const;
 
     // Whether `text` holds a separator of the save files (for a clip variable also "@" and "|").

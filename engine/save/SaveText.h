@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/Value.h"  // SplitText
@@ -22,5 +24,9 @@ std::optional<int> SavedId(const std::string& text);
 // 1e21 and in exponent form ("1e+21", "1.5e-7") outside; NaN, Infinity and -Infinity as words; -0
 // is written "0".
 std::string ShortestNumberText(double number);
+
+// text.find(separator, from), fast for the save files' separators (their second character is rare
+// in texts, their first is not).
+std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from = 0);
 
 }  // namespace engine

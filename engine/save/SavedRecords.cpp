@@ -190,7 +190,20 @@ void AssignField(const FieldRef& ref, const SaveValue& value) { std::visit(FromS
 
 std::vector<std::string> RecordLines(const std::string& text) { return SplitText(text, "\r\n"); }
 
-SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string>& lines,
+std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected) {
+    constexpr std::string_view terminator = "\r\n";
+    std::vector<std::string_view> out;
+    out.reserve(expected);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(terminator, start);
+        out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return out;
+        start = at + terminator.size();
+    }
+}
+
+SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string_view>& lines,
                       const std::string& separator, const SaveValue& current) {
     if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) return current;
     return codec.DecodeValue(lines[*position], separator, current);

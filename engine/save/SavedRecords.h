@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/FieldTable.h"
@@ -24,30 +26,42 @@ void AssignField(const FieldRef& ref, const SaveValue& value);
 
 // The line at `position` decoded with `current`, or `current` when there is no position or no such
 // line (a record cut short keeps what the field holds).
-SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string>& lines,
+SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string_view>& lines,
                       const std::string& separator, const SaveValue& current);
 
 // Record lines: each field's encoded value under its own name, each line ended by CR LF.
 template <class R>
 std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& codec) {
+    // Records of one class come out about the same size: room for the largest so far is made once.
+    static std::size_t largest = 0;
     std::string out;
-    for (const Field<R>& field : table.Fields())
-        out += codec.EncodeValue(FieldValue(field.Bind(record)), field.Name) + "\r\n";
+    out.reserve(largest);
+    for (const Field<R>& field : table.Fields()) {
+        codec.AppendValue(out, FieldValue(field.Bind(record)), field.Name);
+        out += "\r\n";
+    }
+    largest = std::max(largest, out.size());
     return out;
 }
 
 // Assigns every field the order map places in the saved record; the others keep their values.
 std::vector<std::string> RecordLines(const std::string& text);
+// The same lines as views into `text`, for a load that only reads them.
+// `expected` lines are made room for at once (a record has about one a field).
+std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected = 0);
 template <class R>
 void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, const OrderMap& map,
                 const SaveCodec& codec) {
-    const std::vector<std::string> lines = RecordLines(text);
     const auto& fields = table.Fields();
+    const std::vector<std::string_view> lines = RecordLineViews(text, fields.size() + 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::optional<int> position = i < map.size() ? map[i] : std::nullopt;
-        if (!position || *position >= static_cast<int>(lines.size())) continue;
+        if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) continue;
         const FieldRef ref = fields[i].Bind(record);
-        AssignField(ref, DecodeField(codec, position, lines, SaveCodec::TopSeparator, FieldValue(ref)));
+        // Only an array reads what the field holds (it refills it); other values skip the copy.
+        const std::string_view line = lines[*position];
+        const bool array = !line.empty() && line.front() == 'A';
+        AssignField(ref, DecodeField(codec, position, lines, SaveCodec::TopSeparator, array ? FieldValue(ref) : SaveValue()));
     }
 }
 

@@ -13,9 +13,9 @@ namespace engine {
 
 namespace {
 
-bool HoldsSeparator(const std::string& text) {
-    return text.find(SlotPack::EntrySeparator) != std::string::npos ||
-           text.find(SlotPack::NameSeparator) != std::string::npos;
+bool HoldsSeparator(std::string_view text) {
+    return FindSeparator(text, SlotPack::EntrySeparator, 0) != std::string_view::npos ||
+           FindSeparator(text, SlotPack::NameSeparator, 0) != std::string_view::npos;
 }
 
 // Appends the entry when it reads back as written: between its two entry separators (the next
@@ -27,8 +27,8 @@ bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::
     const std::size_t start = buffer.size();
     buffer.append(entrySeparator).append(name).append(SlotPack::NameSeparator).append(text);
     const std::size_t piece = start + entrySeparator.size();
-    bool readsBack = buffer.find(SlotPack::NameSeparator, piece) == piece + name.size() &&
-                     buffer.find(entrySeparator, piece) == std::string::npos;
+    bool readsBack = FindSeparator(buffer, SlotPack::NameSeparator, piece) == piece + name.size() &&
+                     FindSeparator(buffer, entrySeparator, piece) == std::string::npos;
     if (readsBack) {
         // Nor one the entry's end makes with the separator after it.
         const std::size_t tail = std::min(entrySeparator.size() - 1, buffer.size() - piece);
@@ -39,23 +39,34 @@ bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::
     return readsBack;
 }
 
-std::string Crc32Text(const std::string& bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
+uLong Crc32More(uLong crc, std::string_view bytes) {
     // In pieces: a uInt length cannot hold every size.
     for (std::size_t at = 0; at < bytes.size(); at += 1u << 30) {
         const std::size_t length = std::min<std::size_t>(bytes.size() - at, 1u << 30);
         crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(length));
     }
+    return crc;
+}
+
+std::string Crc32Hex(uLong crc) {
     char text[9];
     std::snprintf(text, sizeof text, "%08lx", static_cast<unsigned long>(crc & 0xffffffffUL));
     return text;
 }
 
+std::string Crc32Text(std::string_view bytes) { return Crc32Hex(Crc32More(crc32(0L, Z_NULL, 0), bytes)); }
+
 }  // namespace
 
 std::string SlotPack::FinishedText() const {
-    const std::string covered = buffer_ + EntrySeparator;
-    return covered + ChecksumName + NameSeparator + Crc32Text(covered) + EntrySeparator;
+    // The checksum covers the entries and the separator that closes the last; one copy is made.
+    const std::string_view entrySeparator = EntrySeparator;
+    const std::string crc = Crc32Hex(Crc32More(Crc32More(crc32(0L, Z_NULL, 0), buffer_), entrySeparator));
+    std::string out;
+    out.reserve(buffer_.size() + 2 * entrySeparator.size() + std::string_view(ChecksumName).size() +
+                std::string_view(NameSeparator).size() + crc.size());
+    out.append(buffer_).append(entrySeparator).append(ChecksumName).append(NameSeparator).append(crc).append(entrySeparator);
+    return out;
 }
 
 std::optional<bool> SlotPack::ChecksumHolds(const std::string& text) {
@@ -64,7 +75,7 @@ std::optional<bool> SlotPack::ChecksumHolds(const std::string& text) {
     if (at == std::string::npos) return std::nullopt;
     // The checksum entry is the last: its digits, then the closing separator, then nothing.
     const std::string rest = text.substr(at + head.size());
-    return rest == Crc32Text(text.substr(0, at)) + EntrySeparator;
+    return rest == Crc32Text(std::string_view(text).substr(0, at)) + EntrySeparator;
 }
 
 platform::Status SlotPack::Append(const std::string& name, const std::string& text) {

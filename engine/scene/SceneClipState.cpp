@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
@@ -34,6 +35,30 @@ double NumberAt(const std::vector<std::string>& pieces, std::size_t index) { ret
 
 int WholeAt(const std::vector<std::string>& pieces, std::size_t index) {
     // Kept within the int range: a damaged file may hold any number here.
+    double n = NumberAt(pieces, index);
+    return std::isfinite(n) ? static_cast<int>(std::clamp(n, -1e9, 1e9)) : 0;
+}
+
+// The same pieces as SplitText, as views into `text`, in a list kept between lines.
+void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::string_view separator) {
+    out.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(separator, start);
+        out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return;
+        start = at + separator.size();
+    }
+}
+
+std::string_view At(const std::vector<std::string_view>& pieces, std::size_t index) {
+    return index < pieces.size() ? pieces[index] : std::string_view();
+}
+
+double NumberAt(const std::vector<std::string_view>& pieces, std::size_t index) {
+    return TextToNumber(std::string(At(pieces, index)));
+}
+
+int WholeAt(const std::vector<std::string_view>& pieces, std::size_t index) {
     double n = NumberAt(pieces, index);
     return std::isfinite(n) ? static_cast<int>(std::clamp(n, -1e9, 1e9)) : 0;
 }
@@ -290,12 +315,14 @@ void SceneClipState::RestoreSceneClips(const std::string& chunk) {
     int missing = 0;
     PendingTransform pending;
 
+    // Cut in place: a load restores every clip of every room.
+    std::vector<std::string_view> f, v;
     for (const std::string& line : Lines(At(halves, 1))) {
-        const std::vector<std::string> f = SplitText(line, Engine::ClipStateSeparator);
+        SplitViews(f, line, Engine::ClipStateSeparator);
         const int depth = WholeAt(f, 0);
         if (depth < 0) {
             pending.Apply();
-            const std::vector<std::string> v = SplitText(At(f, 1), Engine::DollarSeparator);
+            SplitViews(v, At(f, 1), Engine::DollarSeparator);
             sceneClip->setVisible(At(v, 0) == "1");
             sceneClip->setAlpha(NumberAt(v, 1));
             sceneClip->setScaleX(NumberAt(v, 3));
@@ -306,13 +333,14 @@ void SceneClipState::RestoreSceneClips(const std::string& chunk) {
         }
         if (skipping && depth > skipDepth) continue;
 
-        const std::string& name = At(f, 1);
-        const std::string& kind = At(f, 3);
-        const std::string& itemOrSize = At(f, 4);
+        const std::string_view name = At(f, 1);
+        const std::string_view kind = At(f, 3);
+        const std::string_view itemOrSize = At(f, 4);
         DisplayPtr child;
         // A line deeper than the lines before it can reach is damaged: skipped like a missing child.
         if (depth < static_cast<int>(parents.size()))
-            child = kind == "Z" ? FindChildBySize(sceneClip, itemOrSize) : ChildNamed(parents[depth], name);
+            child = kind == "Z" ? FindChildBySize(sceneClip, std::string(itemOrSize))
+                                : ChildNamed(parents[depth], std::string(name));
 
         if (depth == 0) {
             if (child && scene->RestoreChildOrder) {
@@ -341,7 +369,7 @@ void SceneClipState::RestoreSceneClips(const std::string& chunk) {
         parents.push_back(child->isContainer() ? child : nullptr);
         if (kind == "Z") continue;
 
-        const std::vector<std::string> v = SplitText(At(f, 5), Engine::DollarSeparator);
+        SplitViews(v, At(f, 5), Engine::DollarSeparator);
         if (depth == 0) pending.Apply();
         platform::Clip* clip = child->asClip();
         if (clip && child->kind() == platform::DisplayKind::Clip && !HasProperty(*child, "MovieLanguage"))

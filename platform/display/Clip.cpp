@@ -103,6 +103,8 @@ int Clip::resolveFrame(int frame, const std::string& scene) const {
 }
 
 void Clip::setPlaying(bool playing) {
+    // A clip that plays in place is still gathered when something below it moves.
+    if (playing != playing_) touchActivity();
     playing_ = playing;
     updateActivity();
 }

@@ -111,6 +111,7 @@ bool Container::setChildIndex(DisplayObject* child, int index) {
     if (at < 0) return false;
     index = std::clamp(index, 0, numChildren() - 1);
     DisplayPtr keep = children_[static_cast<std::size_t>(at)];
+    if (keep->actsInSubtree() && at != index) touchActivity();
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + index, std::move(keep));
     return true;
@@ -119,6 +120,7 @@ bool Container::setChildIndex(DisplayObject* child, int index) {
 bool Container::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return false;
+    if (ia != ib && (a->actsInSubtree() || b->actsInSubtree())) touchActivity();
     std::swap(children_[static_cast<std::size_t>(ia)], children_[static_cast<std::size_t>(ib)]);
     return true;
 }

@@ -57,6 +57,7 @@ Stage* DisplayObject::stage() const {
 }
 
 void DisplayObject::countActivity(Activity what, int delta) {
+    touchActivity();
     const int k = static_cast<int>(what);
     for (DisplayObject* o = this; o; o = o->parent_) o->active_[k] += delta;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -134,6 +135,10 @@ public:
     // branches (hidden rooms, props at rest) where nothing can act.
     enum class Activity { Playing, FrameStart, FrameEnd };
     int activeInSubtree(Activity what) const { return active_[static_cast<int>(what)]; }
+    // Moves on whenever what a tick would gather may have changed: an activity count, the playing
+    // flag of a clip, the order of children that act. While it stands still a stage reuses the
+    // lists it gathered, so a frame costs what acts, not the size of the tree.
+    static std::uint64_t activityEpoch() { return activityEpoch_; }
 
 protected:
     friend class Container;
@@ -141,6 +146,8 @@ protected:
     virtual void onAddedToStage() {}
     // This object started (+1) or stopped (-1) being one of `what`.
     void countActivity(Activity what, int delta);
+    static void touchActivity() { ++activityEpoch_; }
+    bool actsInSubtree() const { return active_[0] || active_[1] || active_[2]; }
     // The object is a stage: set once, by the stage itself, so stage() needs no type check.
     void markAsStage() { isStage_ = true; }
 
@@ -165,6 +172,7 @@ private:
     };
     std::map<EventType, std::vector<ListenerEntry>> listeners_;
     ListenerId nextListenerId_ = 1;
+    inline static std::uint64_t activityEpoch_ = 0;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;

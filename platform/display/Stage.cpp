@@ -90,13 +90,33 @@ void Stage::collectPlaying(DisplayObject& obj, std::vector<ClipPtr>& out) {
             if (child->isContainer()) collectPlaying(*child, out);
 }
 
+// The walks run only when the tree's activity moved since the last one; otherwise the gathered
+// objects are taken again, in the same order.
+template <class Ptr, class Collect>
+void Stage::gather(Activity what, std::vector<Ptr>& out, Collect collect) {
+    Gathered& g = gathered_[static_cast<int>(what)];
+    const std::uint64_t epoch = activityEpoch();
+    if (g.valid && g.epoch == epoch) {
+        for (const auto& weak : g.objects)
+            if (auto p = weak.lock()) out.push_back(std::static_pointer_cast<typename Ptr::element_type>(std::move(p)));
+        return;
+    }
+    collect(out);
+    g.objects.assign(out.begin(), out.end());
+    g.epoch = epoch;
+    g.valid = true;
+}
+
 void Stage::stepPlayheads() {
     // Gathered first, parents before children: a child a parent's frame takes off the stage stays put,
     // and one the parent's frame places waits for the next tick.
-    std::vector<ClipPtr> playing;
-    collectPlaying(*this, playing);
+    std::vector<ClipPtr> playing = std::move(playingScratch_);
+    playing.clear();
+    gather(Activity::Playing, playing, [this](std::vector<ClipPtr>& out) { collectPlaying(*this, out); });
     for (const auto& clip : playing)
         if (clip->stage() == this) clip->advance();
+    playing.clear();
+    playingScratch_ = std::move(playing);
 }
 
 void Stage::collectListening(DisplayObject& obj, EventType type, std::vector<DisplayPtr>& out) {
@@ -109,14 +129,18 @@ void Stage::collectListening(DisplayObject& obj, EventType type, std::vector<Dis
 }
 
 void Stage::stepFrameEvents(EventType type) {
-    std::vector<DisplayPtr> listening;
+    const bool start = type == EventType::FrameStart;
+    std::vector<DisplayPtr>& scratch = listeningScratch_[start ? 0 : 1];
+    std::vector<DisplayPtr> listening = std::move(scratch);
+    listening.clear();
     if (hasEventListener(type)) {
         Event e;
         e.type = type;
         e.target = this;
         dispatchToSelf(e);
     }
-    collectListening(*this, type, listening);
+    gather(start ? Activity::FrameStart : Activity::FrameEnd, listening,
+           [&](std::vector<DisplayPtr>& out) { collectListening(*this, type, out); });
     for (const auto& obj : listening) {
         if (obj.get() == this || obj->stage() != this) continue;
         Event e;
@@ -126,6 +150,8 @@ void Stage::stepFrameEvents(EventType type) {
         e.stageY = mouseY_;
         obj->dispatchToSelf(e);
     }
+    listening.clear();
+    scratch = std::move(listening);
 }
 
 // The pointer position is live: it moves when input arrives, and again as each queued event is handled.

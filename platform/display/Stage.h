@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -93,6 +94,19 @@ private:
     void stepInput();
     void stepPlayheads();
     void stepFrameEvents(EventType type);
+
+    // What the last walk of one kind gathered (by Activity), kept until the activity epoch moves.
+    // Weak, so a cached list keeps nothing alive; the scratch lists hold a tick's strong references.
+    struct Gathered {
+        std::uint64_t epoch = 0;
+        bool valid = false;
+        std::vector<std::weak_ptr<DisplayObject>> objects;
+    };
+    template <class Ptr, class Collect>
+    void gather(Activity what, std::vector<Ptr>& out, Collect collect);
+    Gathered gathered_[3];
+    std::vector<ClipPtr> playingScratch_;
+    std::vector<DisplayPtr> listeningScratch_[2];
 
     std::function<void()> timerPump_;
     ClipPtr root_;

@@ -25,6 +25,22 @@ std::vector<int> Positions(const IdMap& map) {
     return out;
 }
 
+// A key compared in pieces answers as the made key would, empty pieces included.
+TEST(IdMapTest, AKeyComparedInPiecesAnswersAsTheMadeKey) {
+    using Parts = std::vector<std::string>;
+    const std::vector<Parts> parts = {{"A", "B", "C"}, {"", "B", "C"}, {"A", "", "C"}, {"A", "B", ""},
+                                      {"", "", ""},    {"AB", "", "C"}, {"A", "BC", ""}, {"", "", "ABC"}};
+    for (const Parts& made : parts)
+        for (const Parts& asked : parts) {
+            const std::string key = engine::IdKey({made[0], made[1], made[2]});
+            EXPECT_EQ(engine::IsIdKey(key, {asked[0], asked[1], asked[2]}),
+                      key == engine::IdKey({asked[0], asked[1], asked[2]}))
+                << made[0] << "/" << made[1] << "/" << made[2] << " against " << asked[0] << "/" << asked[1] << "/" << asked[2];
+        }
+    EXPECT_FALSE(engine::IsIdKey(std::string("A\0B\0C\0"), {"A", "B", "C"}));
+    EXPECT_FALSE(engine::IsIdKey(std::string("A\0B"), {"A", "B", "C"}));
+}
+
 TEST(IdMapTest, SlidingOffsetFollowsInsertedAndDroppedEntries) {
     struct Case {
         const char* what;

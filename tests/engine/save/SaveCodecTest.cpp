@@ -97,6 +97,9 @@ TEST(SaveCodecTest, NumbersAreWrittenInTheirShortestExactText) {
         {1e20, "N_%100000000000000000000"},   {1e21, "N_%1e+21"},  {1.5e22, "N_%1.5e+22"},
         {1e-6, "N_%0.000001"}, {1e-7, "N_%1e-7"}, {-2.5e-9, "N_%-2.5e-9"}, {123.456, "N_%123.456"},
         {nan, "N_%NaN"},     {inf, "N_%Infinity"}, {-inf, "N_%-Infinity"},
+        {9007199254740991.0, "N_%9007199254740991"}, {-9007199254740991.0, "N_%-9007199254740991"},
+        {9007199254740992.0, "N_%9007199254740992"}, {123456789012345680000.0, "N_%123456789012345680000"},
+        {1e15 + 0.5, "N_%1000000000000000.5"},
     };
     CodecWorld w;
     for (const NumberCase& c : cases) {
@@ -116,6 +119,17 @@ struct DecodeCase {
     const char* readsAs;
 };
 
+// The separator search answers as the ordinary one, for the separators of every file.
+TEST(SaveCodecTest, TheSeparatorSearchFindsWhatFindFinds) {
+    const std::vector<std::string> texts = {"",      "_",        "_%",       "a_%b_%c", "%_%",   "__%%",  "_%_%",
+                                            "$_$#|_", "x_$|#_y",  "_$#|_$|#_", "aa",      "a",     "_&_#_&"};
+    for (const std::string separator : {"_%", "_&", "_#", "_$#|_", "_$|#_", "aa", "\r\n"})
+        for (const std::string& text : texts)
+            for (std::size_t from = 0; from <= text.size() + 1; ++from)
+                EXPECT_EQ(engine::FindSeparator(text, separator, from), text.find(separator, from))
+                    << "\"" << separator << "\" in \"" << text << "\" from " << from;
+}
+
 TEST(SaveCodecTest, LinesReadBackByTheirTag) {
     const DecodeCase cases[] = {
         {"N_%", "N_%0"},           {"N_%abc", "N_%NaN"},    {"N_% 7 ", "N_%7"},
@@ -126,6 +140,10 @@ TEST(SaveCodecTest, LinesReadBackByTheirTag) {
         {"I_%0", "nothing"},       {"I_%2.5", "nothing"},   {"V_%7_%Nadie", "nothing"},
         {"M_%mcCuarto.mcPato", "M_%mcCuarto.mcPato"},       {"M_%mcCuarto.mcNada", "nothing"},
         {"M_%mcCuarto", "M_%mcCuarto"},
+        // A one-letter line is a tag with an empty body; the body ends at the next separator.
+        {"S", "S_%"},              {"N", "N_%0"},           {"U", "nothing"},       {"_", "nothing"},
+        {"_%S_%x", "nothing"},     {"SS_%x", "nothing"},    {"S%_%x", "nothing"},   {"S_%a_%b", "S_%a"},
+        {"S_%a_b%c", "S_%a_b%c"},  {"S_%_%", "S_%"},        {"S_%%_%x", "S_%%"},    {"S_%a_", "S_%a_"},
     };
     CodecWorld w;
     for (const DecodeCase& c : cases) {
@@ -196,6 +214,12 @@ TEST(SaveCodecTest, ArrayHoldingAnUnsavableValueIsAnError) {
     EXPECT_EQ(w.Codec.EncodeValue(SaveValue::Array({SaveValue(engine::SaveFunction{}), SaveValue(1)})),
               "A_%FUNCTION_#N_&1");
     EXPECT_EQ(w.Codec.EncodeValue(SaveValue(engine::SaveFunction{})), "FUNCTION");
+    // Inside an inner array too; a record's line holds only the error, after what came before it.
+    const SaveValue inner = SaveValue::Array({SaveValue(1), SaveValue::Array({SaveValue(engine::UnsavableObject{})})});
+    EXPECT_EQ(w.Codec.EncodeValue(inner), "ERROR");
+    std::string line = "before\r\n";
+    w.Codec.AppendValue(line, inner, "Field");
+    EXPECT_EQ(line, "before\r\nERROR");
 }
 
 TEST(SaveCodecTest, VoiceCarriesItsNameAfterTheId) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,60 @@ TEST(StageTickTest, ActiveCountsFollowTheTreeAndTheTickStillReachesEveryActor) {
     stage.tick();
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(still->currentFrame(), 2);
+}
+
+// A tick reuses what it gathered while nothing that acts changes; each change below, made after two
+// quiet ticks, shows in the very next tick, in tree order.
+TEST(StageTickTest, TheNextTickAfterAChangeHearsTheTreeAsItIsNow) {
+    struct World {
+        Stage stage;
+        ClipPtr a = std::make_shared<Clip>(1), b = std::make_shared<Clip>(1), rest = std::make_shared<Clip>(1);
+        ClipPtr quiet1 = std::make_shared<Clip>(1), quiet2 = std::make_shared<Clip>(1);
+        ClipPtr mover = std::make_shared<Clip>(5), inner = std::make_shared<Clip>(5);
+        std::vector<std::string> heard;
+        ListenerId aListens = 0;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(World&)> make;
+        std::vector<std::string> heard;
+        int moverFrame, innerFrame;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](World&) {}, {"a", "b"}, 4, 4},
+        {"listeners swapped", [](World& w) { w.stage.rootClip()->swapChildren(w.a.get(), w.b.get()); }, {"b", "a"}, 4, 4},
+        {"listener moved to the top", [](World& w) { w.stage.rootClip()->bringToTop(w.a.get()); }, {"b", "a"}, 4, 4},
+        {"listener moved under the other", [](World& w) { w.b->addChild(w.a); }, {"b", "a"}, 4, 4},
+        {"listener removed", [](World& w) { w.stage.rootClip()->removeChild(w.a.get()); }, {"b"}, 4, 4},
+        {"listener stops listening", [](World& w) { w.a->removeEventListener(EventType::FrameEnd, w.aListens); }, {"b"}, 4, 4},
+        {"a new listener between", [](World& w) {
+             auto n = std::make_shared<Clip>(1);
+             n->addEventListener(EventType::FrameEnd, [&w](Event&) { w.heard.push_back("new"); });
+             w.stage.rootClip()->addChildAt(n, 1);
+         }, {"a", "new", "b"}, 4, 4},
+        {"quiet children swapped", [](World& w) { w.stage.rootClip()->swapChildren(w.quiet1.get(), w.quiet2.get()); }, {"a", "b"}, 4, 4},
+        {"inner clip stops", [](World& w) { w.inner->stop(); }, {"a", "b"}, 4, 3},
+        {"moving clip stops", [](World& w) { w.mover->stop(); }, {"a", "b"}, 3, 4},
+        {"inner clip taken off", [](World& w) { w.mover->removeChild(w.inner.get()); }, {"a", "b"}, 4, 3},
+        {"moving clip taken off", [](World& w) { w.rest->removeChild(w.mover.get()); }, {"a", "b"}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        w.aListens = w.a->addEventListener(EventType::FrameEnd, [&w](Event&) { w.heard.push_back("a"); });
+        w.b->addEventListener(EventType::FrameEnd, [&w](Event&) { w.heard.push_back("b"); });
+        for (const ClipPtr& clip : {w.a, w.quiet1, w.b, w.quiet2, w.rest}) w.stage.rootClip()->addChild(clip);
+        w.mover->addChild(w.inner);
+        w.rest->addChild(w.mover);
+        w.stage.tick();
+        w.stage.tick();
+        w.heard.clear();
+        c.make(w);
+        w.stage.tick();
+        EXPECT_EQ(w.heard, c.heard);
+        EXPECT_EQ(w.mover->currentFrame(), c.moverFrame);
+        EXPECT_EQ(w.inner->currentFrame(), c.innerFrame);
+    }
 }
 
 // Only the stage is a stage: a clip made with the stage's kind does not make its tree "on stage".
