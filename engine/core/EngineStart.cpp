@@ -40,17 +40,6 @@ double TextWidth(const DisplayPtr& popup) {
     return text ? text->width() : 0;
 }
 
-// The three records every engine has before any room: item, sequence and task number 1 when
-// engine start runs first.
-void CreateDummyRecords(Engine& e) {
-    Scene* scene = e.curScene;
-    e.curScene = nullptr;  // the dummy item belongs to no room
-    e.DummyItem = e.AddItem(ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-    e.curScene = scene;
-    e.DummySequence = e.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-    e.DummyTask = e.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", Value(""), "");
-}
-
 }  // namespace
 
 void StartEngine(Main& main) {
@@ -155,7 +144,7 @@ void StartEngine(Main& main) {
 
     // 14 to 16.
     e.DialogWindow = root ? ChildClip(root, "mcDialogWindow") : nullptr;
-    CreateDummyRecords(e);
+    e.CreateDummyRecords();
     Hide(root, "mcCuartoTemplate");
 
     // 17 and 18.

@@ -502,6 +502,8 @@ public:
     // The same, with the clip given by its instance name in the current scene's clip ("" for none).
     Item* AddItem(const std::string& clipName, const std::string& id, const std::string& kind,
                   const std::optional<std::string>& text = std::nullopt, bool show = false);
+    // The dummy item, sequence and task every engine has before any room (numbers 1 when made first).
+    void CreateDummyRecords();
     Item* FindItem(const std::string& id, bool flag = false, Task* task = nullptr);
     void SyncRoleClips(const ClipPtr& clip);
     static void SyncClipFrame(const ClipPtr& child, const ClipPtr& source);

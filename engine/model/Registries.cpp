@@ -94,6 +94,15 @@ Scene* Engine::FindSceneByClip(const std::string& name) const {
 
 // ---- Items
 
+void Engine::CreateDummyRecords() {
+    Scene* scene = curScene;
+    curScene = nullptr;  // the dummy item belongs to no room
+    DummyItem = AddItem(ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
+    curScene = scene;
+    DummySequence = DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
+    DummyTask = DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", Value(""), "");
+}
+
 Item* Engine::AddItem(const std::string& clipName, const std::string& id, const std::string& kind,
                       const std::optional<std::string>& text, bool show) {
     ClipPtr clip;

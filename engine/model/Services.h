@@ -65,6 +65,13 @@ public:
     // operation's one switch; the answer matters only for the play checks.
     using Operation = std::function<bool(Task&, bool flag)>;
     void RegisterOperation(const std::string& name, Operation operation) { operations_[name] = std::move(operation); }
+    // An operation that only runs `step` (a per-frame tick or a re-arming) and answers true.
+    void RegisterStep(const std::string& name, Handler step) {
+        RegisterOperation(name, [step = std::move(step)](Task& task, bool) {
+            step(task);
+            return true;
+        });
+    }
     bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
     // Runs the named operation; nothing when none is registered (the caller then uses its stand-in).
     std::optional<bool> RunOperation(const std::string& name, Task& task, bool flag) const;

@@ -346,10 +346,7 @@ void RegisterEventTasks(Engine& engine) {
         CheckEvent(check, tickOnly);
         return true;
     });
-    table.RegisterOperation("EnableCheck", [](Task& check, bool) {
-        EnableCheck(check);
-        return true;
-    });
+    table.RegisterStep("EnableCheck", EnableCheck);
 }
 
 }  // namespace engine

@@ -537,14 +537,8 @@ void StepItemResize(Task& t) {
 void RegisterItemTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
     table.Register("ITEM", StartItemTask);
-    table.RegisterOperation("TickAlpha", [](Task& t, bool) {
-        StepItemFade(t);
-        return true;
-    });
-    table.RegisterOperation("TickResize", [](Task& t, bool) {
-        StepItemResize(t);
-        return true;
-    });
+    table.RegisterStep("TickAlpha", StepItemFade);
+    table.RegisterStep("TickResize", StepItemResize);
     // Asked by a completion of an asynchronous play that has no animated clip: the first
     // completion goes on, a repeated one has nothing to stop.
     table.RegisterOperation("CheckItemPlayStop", [](Task& t, bool) { return t.State != 3; });

@@ -198,16 +198,10 @@ void StepMovieRotate(Task& t) {
 void RegisterMovieTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
     table.Register("MOVIE", StartMovieTask);
-    table.RegisterOperation("TickRotate", [](Task& t, bool) {
-        StepMovieRotate(t);
-        return true;
-    });
+    table.RegisterStep("TickRotate", StepMovieRotate);
     // The fade step is one for items and clips; the ITEM tasks register the same one.
     if (!table.HasOperation("TickAlpha"))
-        table.RegisterOperation("TickAlpha", [](Task& t, bool) {
-            StepItemFade(t);
-            return true;
-        });
+        table.RegisterStep("TickAlpha", StepItemFade);
     table.RegisterOperation("CheckMoviePlayStop", [](Task& t, bool) { return FindTaskMovie(t, false); });
 }
 

@@ -215,10 +215,7 @@ void RegisterServiceTasks(Engine& engine) {
     table.Register("DATA", StartData);
     table.Register("WRITE_LOG", StartWriteLog);
     table.RegisterAdsReturned(OnAdsReturned);
-    table.RegisterOperation("ShowPendingAdvert", [](Task& t, bool) {
-        ShowPendingAdvert(t);
-        return true;
-    });
+    table.RegisterStep("ShowPendingAdvert", ShowPendingAdvert);
 }
 
 }  // namespace engine

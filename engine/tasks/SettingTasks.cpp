@@ -217,14 +217,8 @@ void RegisterSettingTasks(Engine& engine) {
     table.Register("ASHPINE_SHOW_MASK", StartAshpineShowMask);
     table.Register("ADD_PREVIOUS_HINT_ACTIONS", StartAddPreviousHintActions);
     table.Register("DYNAMIC_TEXT", StartDynamicText);
-    table.RegisterOperation("TickWaitForAction", [](Task& t, bool) {
-        StepWaitForAction(t);
-        return true;
-    });
-    table.RegisterOperation("TickPauseGame", [](Task& t, bool) {
-        StepPauseGame(t);
-        return true;
-    });
+    table.RegisterStep("TickWaitForAction", StepWaitForAction);
+    table.RegisterStep("TickPauseGame", StepPauseGame);
 }
 
 }  // namespace engine

@@ -232,10 +232,7 @@ void StepZoom(Task& t) {
 void RegisterZoomTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
     table.Register("ZOOM", StartZoomTask);
-    table.RegisterOperation("TickZoom", [](Task& t, bool) {
-        StepZoom(t);
-        return true;
-    });
+    table.RegisterStep("TickZoom", StepZoom);
 }
 
 }  // namespace engine

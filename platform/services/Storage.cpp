@@ -15,6 +15,14 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+int PendingPermissions::answerAll(bool granted) {
+    std::deque<std::function<void(bool)>> now;
+    now.swap(answers_);
+    for (auto& fn : now)
+        if (fn) fn(granted);
+    return static_cast<int>(now.size());
+}
+
 Status checkStoragePath(const std::string& path) {
     if (path.empty()) return Status::Fail("storage path is empty");
     if (path.find('\0') != std::string::npos) return Status::Fail("storage path \"" + path + "\" holds a NUL");
@@ -252,17 +260,9 @@ Result<std::vector<std::string>> FolderStorage::list(const std::string& path) {
     return names;
 }
 
-void FolderStorage::requestPermission(std::function<void(bool)> onAnswer) {
-    pendingAnswers_.push_back(std::move(onAnswer));
-}
+void FolderStorage::requestPermission(std::function<void(bool)> onAnswer) { pendingAnswers_.add(std::move(onAnswer)); }
 
-int FolderStorage::pump() {
-    std::deque<std::function<void(bool)>> now;
-    now.swap(pendingAnswers_);
-    for (auto& fn : now)
-        if (fn) fn(true);
-    return static_cast<int>(now.size());
-}
+int FolderStorage::pump() { return pendingAnswers_.answerAll(true); }
 
 // ---- MemoryStorage ----
 
@@ -428,16 +428,8 @@ Result<std::vector<std::string>> MemoryStorage::list(const std::string& path) {
     return std::vector<std::string>(names.begin(), names.end());
 }
 
-void MemoryStorage::requestPermission(std::function<void(bool)> onAnswer) {
-    pendingAnswers_.push_back(std::move(onAnswer));
-}
+void MemoryStorage::requestPermission(std::function<void(bool)> onAnswer) { pendingAnswers_.add(std::move(onAnswer)); }
 
-int MemoryStorage::pump() {
-    std::deque<std::function<void(bool)>> now;
-    now.swap(pendingAnswers_);
-    for (auto& fn : now)
-        if (fn) fn(permission_);
-    return static_cast<int>(now.size());
-}
+int MemoryStorage::pump() { return pendingAnswers_.answerAll(permission_); }
 
 }  // namespace platform

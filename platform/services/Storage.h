@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/Result.h"
@@ -17,6 +18,18 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Checks a storage path: relative, not empty, no ".." part, no NUL. The reason names the path.
 Status checkStoragePath(const std::string& path);
+
+// Permission requests wait here until they are answered together; one asked while answering waits
+// for the next round.
+class PendingPermissions {
+public:
+    void add(std::function<void(bool granted)> onAnswer) { answers_.push_back(std::move(onAnswer)); }
+    // Returns how many were answered.
+    int answerAll(bool granted);
+
+private:
+    std::deque<std::function<void(bool)>> answers_;
+};
 
 // Files under one root folder; every path is relative to it and checked by checkStoragePath.
 class Storage {
@@ -88,7 +101,7 @@ private:
     Result<std::filesystem::path> resolve(const std::string& path) const;
 
     std::filesystem::path root_;
-    std::deque<std::function<void(bool)>> pendingAnswers_;
+    PendingPermissions pendingAnswers_;
 };
 
 // In memory, with the rules of FolderStorage: a write needs its folder, made by makeFolders.
@@ -127,7 +140,7 @@ private:
     bool permission_ = true;
     int folderSyncs_ = 0;
     std::string writeFailure_;
-    std::deque<std::function<void(bool)>> pendingAnswers_;
+    PendingPermissions pendingAnswers_;
 };
 
 }  // namespace platform

@@ -56,9 +56,7 @@ struct ClipWorld {
         auto roomClip = std::make_shared<platform::Clip>(1);
         roomClip->setName("mcCuartoLaguna");
         E.Root->addChild(roomClip);
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.CreateDummyRecords();
         E.curScene = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", roomClip));
         auto door = std::make_shared<platform::Clip>(1);
         door->setName("mcPuerta");

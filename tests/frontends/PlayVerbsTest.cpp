@@ -16,6 +16,7 @@
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
 #include "platform/services/LinkOpener.h"
+#include "FixtureRoom.h"
 
 namespace {
 
@@ -39,14 +40,8 @@ public:
 };
 
 std::unique_ptr<frontends::HeadlessDriver> BootPlayRoom() {
-    frontends::BootOptions options;
-    options.dataFolder = ADV_TEST_FIXTURES "/frontends/play_room";
-    options.skipTitle = true;
-    auto driver = frontends::HeadlessDriver::create(options);
-    EXPECT_TRUE(driver) << driver.reason();
-    if (!driver) return nullptr;
-    std::unique_ptr<frontends::HeadlessDriver> d = std::move(driver.value());
-    d->game()->main().Builders.add(engine::BuilderClassName("CUARTO_LAGUNA"), [] { return std::make_unique<PlayRoom>(); });
+    auto d = frontendtest::BootFixtureRoom<PlayRoom>("play_room");
+    if (!d) return nullptr;
     engine::Engine& e = d->game()->engine();
     // ADD raises its flags; NEVER stays running, a sequence that never ends.
     e.Handlers().Register("ACTION", [&e](engine::Task& task) {

@@ -117,6 +117,19 @@ protected:
         return d;
     }
 
+    // The next run continues in the lake, the hero shown where the save left him.
+    void ExpectTheHeroContinuesAt(double savedX) {
+        auto d = Continue();
+        ASSERT_TRUE(d);
+        engine::Engine& e = d->game()->engine();
+        ASSERT_TRUE(e.curScene);
+        EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+        platform::DisplayObject* hero = Hero(*d);
+        ASSERT_TRUE(hero);
+        EXPECT_NEAR(hero->x(), savedX, 1);
+        EXPECT_TRUE(hero->visible());
+    }
+
     std::unique_ptr<testsupport::TempFolder> Folder;
     fs::path Storage;
 };
@@ -157,15 +170,7 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
         EXPECT_NEAR(savedX, 160, 1);
         SaveFromThePauseMenu(*d);
     }
-    auto d = Continue();
-    ASSERT_TRUE(d);
-    engine::Engine& e = d->game()->engine();
-    ASSERT_TRUE(e.curScene);
-    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
-    platform::DisplayObject* hero = Hero(*d);
-    ASSERT_TRUE(hero);
-    EXPECT_NEAR(hero->x(), savedX, 1);
-    EXPECT_TRUE(hero->visible());
+    ExpectTheHeroContinuesAt(savedX);
 }
 
 // Nobody saves by hand: twelve minutes of play on the virtual clock write the slot, play goes on
@@ -206,14 +211,7 @@ TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
         d->runFrames(25);
         EXPECT_GT(e.NewVersion, savedVersion);  // the frame clock runs again
     }
-    auto d = Continue();
-    ASSERT_TRUE(d);
-    engine::Engine& e = d->game()->engine();
-    ASSERT_TRUE(e.curScene);
-    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
-    platform::DisplayObject* hero = Hero(*d);
-    ASSERT_TRUE(hero);
-    EXPECT_NEAR(hero->x(), savedX, 1);
+    ExpectTheHeroContinuesAt(savedX);
 }
 
 TEST_F(SaveContinue, TheRoomAndTheStoryComeBack) {

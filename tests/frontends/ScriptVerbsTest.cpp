@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FixtureRoom.h"
 #include "PngDecode.h"
 #include "engine/core/MainClass.h"
 #include "engine/core/StagedLoader.h"
@@ -273,13 +274,9 @@ public:
 };
 
 TEST(ScriptGive, GiveHandsAnItemOverAsARoomDoesAndSaysWhyWhenItCannot) {
-    frontends::BootOptions options;
-    options.dataFolder = ADV_TEST_FIXTURES "/frontends/use_room";
-    options.skipTitle = true;
-    auto created = frontends::HeadlessDriver::create(options);
-    ASSERT_TRUE(created) << created.reason();
-    frontends::HeadlessDriver& d = *created.value();
-    d.game()->main().Builders.add(engine::BuilderClassName("CUARTO_LAGUNA"), [] { return std::make_unique<GiveRoom>(); });
+    auto created = frontendtest::BootFixtureRoom<GiveRoom>("use_room");
+    ASSERT_TRUE(created);
+    frontends::HeadlessDriver& d = *created;
     d.runFrames(20);
     engine::Engine& e = d.game()->engine();
     ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();

@@ -12,6 +12,7 @@
 #include "engine/model/Task.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
+#include "FixtureRoom.h"
 
 namespace {
 
@@ -30,22 +31,8 @@ public:
 };
 
 std::unique_ptr<frontends::HeadlessDriver> BootTapRoom() {
-    frontends::BootOptions options;
-    options.dataFolder = ADV_TEST_FIXTURES "/frontends/tap_room";
-    options.skipTitle = true;  // these runs are about play, not the title's menu
-    auto driver = frontends::HeadlessDriver::create(options);
-    EXPECT_TRUE(driver) << driver.reason();
-    if (!driver) return nullptr;
-    std::unique_ptr<frontends::HeadlessDriver> d = std::move(driver.value());
-    engine::Main& main = d->game()->main();
-    main.Builders.add(engine::BuilderClassName("CUARTO_LAGUNA"), [] { return std::make_unique<TapRoom>(); });
-    engine::Engine& e = d->game()->engine();
-    // The flag tasks' own handler where it is installed; else the least that raises the flags.
-    if (!e.Handlers().Has("ACTION"))
-        e.Handlers().Register("ACTION", [&e](engine::Task& task) {
-            if (task.SubType == "ADD") engine::SetFlagList(e, task.val.ToText());
-            task.Complete();
-        });
+    auto d = frontendtest::BootFixtureRoom<TapRoom>("tap_room");
+    if (d) frontendtest::EnsureFlagTasks(d->game()->engine());
     return d;
 }
 

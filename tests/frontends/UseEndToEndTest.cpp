@@ -16,6 +16,7 @@
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
 #include "platform/display/Clip.h"
+#include "FixtureRoom.h"
 
 namespace {
 
@@ -62,21 +63,11 @@ void AddPanel(const engine::ClipPtr& root) {
 }
 
 std::unique_ptr<frontends::HeadlessDriver> BootUseRoom() {
-    frontends::BootOptions options;
-    options.dataFolder = ADV_TEST_FIXTURES "/frontends/use_room";
-    options.skipTitle = true;  // these runs are about play, not the title's menu
-    auto driver = frontends::HeadlessDriver::create(options);
-    EXPECT_TRUE(driver) << driver.reason();
-    if (!driver) return nullptr;
-    std::unique_ptr<frontends::HeadlessDriver> d = std::move(driver.value());
-    d->game()->main().Builders.add(engine::BuilderClassName("CUARTO_LAGUNA"), [] { return std::make_unique<UseRoom>(); });
+    auto d = frontendtest::BootFixtureRoom<UseRoom>("use_room");
+    if (!d) return nullptr;
     engine::Engine& e = d->game()->engine();
     AddPanel(e.Root);
-    if (!e.Handlers().Has("ACTION"))
-        e.Handlers().Register("ACTION", [&e](engine::Task& task) {
-            if (task.SubType == "ADD") engine::SetFlagList(e, task.val.ToText());
-            task.Complete();
-        });
+    frontendtest::EnsureFlagTasks(e);
     return d;
 }
 

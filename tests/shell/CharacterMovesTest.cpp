@@ -7,6 +7,7 @@
 
 #include "../engine/tasks/CharacterWorld.h"
 #include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using Stamp = std::pair<std::string, bool>;
 struct MoveWorld : chartest::CharacterWorld {
     shell::ShellService* Real = nullptr;
     MoveWorld() {
-        auto service = std::make_unique<shell::ShellService>();
-        Real = service.get();
-        E.UseShell(std::move(service));
+        Real = testsupport::Install<shell::ShellService>(E, &engine::Engine::UseShell);
     }
     engine::ClipPtr ClipIn(engine::Scene* scene, const std::string& name) { return scene->FindClip(name); }
 };

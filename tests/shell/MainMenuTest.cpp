@@ -6,6 +6,7 @@
 #include "platform/display/Clip.h"
 #include "platform/services/Services.h"
 #include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ struct MenuWorld {
     engine::ClipPtr Menu, Play, Continue, NewGame, PlayCaption, ContinueCaption, Languages, OptionsSaving;
 
     MenuWorld() {
-        auto service = std::make_unique<shell::ShellService>();
-        Shell = service.get();
-        E.UseShell(std::move(service));
+        Shell = testsupport::Install<shell::ShellService>(E, &engine::Engine::UseShell);
         W.Root->addLabel("BeginGame2", 5);
         W.Root->addLabel("BeginGame", 7);
         W.Root->gotoAndStop(5);

@@ -6,6 +6,7 @@
 
 #include "../engine/core/CoreWorld.h"
 #include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ struct OptionsWorld {
     std::map<std::string, engine::ClipPtr> Controls;
 
     OptionsWorld() {
-        auto service = std::make_unique<PageShell>();
-        Shell = service.get();
-        E.UseShell(std::move(service));
+        Shell = testsupport::Install<PageShell>(E, &engine::Engine::UseShell);
         for (const char* name :
              {"mcContinue", "mcSave", "mcExit", "mcBugButton", "mcPrivacyButton", "mcPrivacyOptionsButton", "mcTikTok",
               "mcFacebook", "mcInstagram", "mcSaveFailed", "mcAmbMusicLabel", "mcSoundEffectsLabel",

@@ -10,6 +10,7 @@
 #include "engine/model/Scene.h"
 #include "platform/services/Services.h"
 #include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 namespace shelltest {
 
@@ -23,9 +24,7 @@ struct ShellRoomWorld {
 
     ShellRoomWorld() {
         Engine.Platform = Platform.get();
-        auto service = std::make_unique<shell::ShellService>();
-        Shell = service.get();
-        Engine.UseShell(std::move(service));
+        Shell = testsupport::Install<shell::ShellService>(Engine, &engine::Engine::UseShell);
         Engine.RegisterScene(std::make_unique<engine::Scene>(Engine, "CUARTO_LAGUNA", nullptr));
         Builder.UseScene("CUARTO_LAGUNA");
         auto item = std::make_unique<engine::Item>(Engine, nullptr, "PATO", "W");

@@ -15,6 +15,7 @@
 #include "platform/display/Clip.h"
 #include "platform/services/Services.h"
 #include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 namespace shelltest {
 
@@ -90,9 +91,7 @@ struct ShellWorld {
         AddClip(Root, "mcSetupGame");
         engine::ClipPtr exit = AddClip(Root, "mcExit", false, 2);
         AddClip(exit, "mcPrivacyOptionsButton", false);
-        auto shellService = std::make_unique<shell::ShellService>();
-        Shell = shellService.get();
-        E.UseShell(std::move(shellService));
+        Shell = testsupport::Install<shell::ShellService>(E, &engine::Engine::UseShell);
         E.UseUi(std::make_unique<RecordingUi>(Log));
         E.UsePlay(std::make_unique<RecordingPlay>(Log));
         engine::ClipPtr roomClip = AddClip(Root, "mcCuartoLaguna");

@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/services/Http.h"
 #include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ struct ToolsWorld {
     OneReplyHttp* Http = nullptr;
 
     ToolsWorld() {
-        auto service = std::make_unique<RateShell>();
-        Shell = service.get();
-        E.UseShell(std::move(service));
+        Shell = testsupport::Install<RateShell>(E, &engine::Engine::UseShell);
         auto http = std::make_unique<OneReplyHttp>();
         Http = http.get();
         W.Platform->http = std::move(http);
@@ -82,6 +81,16 @@ struct ToolsWorld {
         scene->WalkGrid = {{0, 0, 0}, {1, 1, 1}};
         scene->TerrainGrid = {{0, 0, 0}, {1, 1, 1}};
         return scene;
+    }
+    // The lake and the hotel uploaded through eight frames, each a tick and a delivery of the replies.
+    void UploadTwoRooms() {
+        AddRoom("CUARTO_LAGUNA");
+        AddRoom("CUARTO_HOTEL");
+        StartUploads();
+        for (int n = 0; n < 8; ++n) {
+            W.Tick();
+            W.Platform->http->pump();
+        }
     }
 };
 
@@ -173,13 +182,7 @@ TEST(TestTools, ARoomWithoutAWalkRangeGetsNoOverlay) {
 
 TEST(TestTools, EveryRoomIsUploadedAndLoadingGoesOnAfterTheLast) {
     ToolsWorld w;
-    w.AddRoom("CUARTO_LAGUNA");
-    w.AddRoom("CUARTO_HOTEL");
-    w.StartUploads();
-    for (int n = 0; n < 8; ++n) {
-        w.W.Tick();
-        w.W.Platform->http->pump();
-    }
+    w.UploadTwoRooms();
     ASSERT_EQ(w.Http->Urls.size(), 4u);
     EXPECT_NE(w.Http->Urls[0].find("/save_terrain_data.php?game=vuko_brell_fennic&file=CUARTO_LAGUNA_terrain.txt&data="
                                   "AddTerrainMap%28%27CUARTO_LAGUNA%27%2C%5B4%2C-1%5D%2C%5B4%2C-1%5D%29%3B&time="),
@@ -199,13 +202,7 @@ TEST(TestTools, AnUnreachableEndpointOrAnotherReplyEndsEachPhaseAfterOneRequest)
         ToolsWorld w;
         w.Http->Fail = fail;
         w.Http->Reply = "ERROR 500";
-        w.AddRoom("CUARTO_LAGUNA");
-        w.AddRoom("CUARTO_HOTEL");
-        w.StartUploads();
-        for (int n = 0; n < 8; ++n) {
-            w.W.Tick();
-            w.W.Platform->http->pump();
-        }
+        w.UploadTwoRooms();
         EXPECT_EQ(w.Http->Urls.size(), 2u) << fail;
         EXPECT_EQ(w.E.BaseUploadMode, 2) << fail;
         EXPECT_TRUE(w.W.Log.Has("EnterPlay")) << fail;

@@ -3,6 +3,7 @@
 #include "RoomWorld.h"
 #include "engine/model/ClipPath.h"
 #include "platform/services/SoundSystem.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -270,9 +271,7 @@ struct RecordingShell : engine::Shell {
 struct MusicWorld : RoomWorld {
     RecordingShell* Shell = nullptr;
     MusicWorld() {
-        auto shell = std::make_unique<RecordingShell>();
-        Shell = shell.get();
-        Engine.UseShell(std::move(shell));
+        Shell = testsupport::Install<RecordingShell>(Engine, &engine::Engine::UseShell);
         Laguna->AmbientVolume = 0.5;
     }
 };

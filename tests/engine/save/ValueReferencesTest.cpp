@@ -8,6 +8,7 @@
 #include "engine/model/ItemIndex.h"
 #include "engine/save/SaveService.h"
 #include "engine/save/ValueReferences.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ namespace {
 struct ReferenceWorld : enginetest::RoomWorld {
     engine::SaveService* Save = nullptr;
     ReferenceWorld() {
-        auto service = std::make_unique<engine::SaveService>();
-        Save = service.get();
-        Engine.UseStorage(std::move(service));
+        Save = testsupport::Install<engine::SaveService>(Engine, &engine::Engine::UseStorage);
         Engine.SetVariable("B", engine::Value("1"));
         Engine.SetVariable("A1", engine::Value("x"));
         Engine.SetVariable("N", engine::Value("3"));

@@ -8,6 +8,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/scene/ScenePresenter.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ struct MovesWorld {
     engine::Scene* Lake = nullptr;
     engine::Scene* House = nullptr;
     MovesWorld() {
-        auto presenter = std::make_unique<NotingPresenter>();
-        Presenter = presenter.get();
-        E.UseScenery(std::move(presenter));
+        Presenter = testsupport::Install<NotingPresenter>(E, &engine::Engine::UseScenery);
         House = E.RegisterScene(std::make_unique<engine::Scene>(E, "CASA_ABUELA", nullptr));
         Lake = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", nullptr));
     }

@@ -6,6 +6,7 @@
 
 #include "SceneWorld.h"
 #include "engine/scene/StartOfPlay.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ struct StartWorld : scenetest::SceneWorld {
     RecordingPlay* Play = nullptr;
     engine::ClipPtr Loader;
     StartWorld() {
-        auto play = std::make_unique<RecordingPlay>();
-        Play = play.get();
-        Engine.UsePlay(std::move(play));
+        Play = testsupport::Install<RecordingPlay>(Engine, &engine::Engine::UsePlay);
         Loader = scenetest::AddClip(Root, "mcGameLoader");
         Engine.curScene = Room;
         Engine.InAdIntroTimer = true;

@@ -9,6 +9,7 @@
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
 #include "engine/scene/TerrainClick.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ struct ClickWorld : scenetest::SceneWorld {
     engine::Task* Walk = nullptr;
 
     ClickWorld() {
-        auto scenery = std::make_unique<StopRecorder>();
-        Scenery = scenery.get();
-        Engine.UseScenery(std::move(scenery));
+        Scenery = testsupport::Install<StopRecorder>(Engine, &engine::Engine::UseScenery);
         Room->WalkRange = platform::Rect::fromEdges(0, 0, 69, 49);
         Room->WalkGrid = engine::CellGrid(10, engine::CellRow(10, 1));
         Engine.curScene = Room;

@@ -18,17 +18,15 @@
 #include "engine/tasks/InventoryTasks.h"
 #include "engine/tasks/PositionTasks.h"
 #include "platform/display/Clip.h"
+#include "WorldParts.h"
+#include "tests/InstallService.h"
 
 namespace chartest {
 
 // Notes every footprint change instead of touching a walk grid.
-class RecordingScenery : public engine::ScenePresentation {
+class RecordingScenery : public tasktest::StampRecorder {
 public:
-    void StampItemOnWalkGrid(engine::Scene*, engine::Item* item, bool block, bool, bool) override {
-        Stamps.push_back({item ? item->Name : "", block});
-    }
     void ProcessProximity(const engine::ClipPtr&, bool) override {}
-    std::vector<std::pair<std::string, bool>> Stamps;
 };
 
 // Notes the calls the tasks make on the interaction service; the inventory operations then do
@@ -101,15 +99,6 @@ public:
     std::vector<std::string> Sounds;
 };
 
-inline engine::ClipPtr Box(const std::string& name, double w, double h) {
-    auto clip = std::make_shared<platform::Clip>(1);
-    clip->setName(name);
-    clip->graphics().beginFill(0x446688);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    return clip;
-}
-
 // A character clip drawn facing left with single lateral art, a costume "Gato", a sitting pose
 // and a head with two expressions.
 inline engine::ClipPtr CharacterClip(const std::string& name) {
@@ -123,13 +112,9 @@ inline engine::ClipPtr CharacterClip(const std::string& name) {
     clip->addLabel("Stand_Lateral@Gato", 6);
     clip->addLabel("Sentado@Gato", 7);
     clip->addLabel("Walk_Lateral_D@Gato", 8);
-    clip->addChild(Box("mcBlock", 10, 4));
-    clip->addChild(Box("mcGraph", 20, 40));
-    auto head = std::make_shared<platform::Clip>(2);
-    head->setName("mcCabeza");
-    head->addLabel("Normal", 1);
-    head->addLabel("Asustado", 2);
-    clip->addChild(head);
+    clip->addChild(tasktest::Box("mcBlock", 0, 0, 10, 4));
+    clip->addChild(tasktest::Box("mcGraph", 0, 0, 20, 40));
+    clip->addChild(tasktest::Head());
     return clip;
 }
 
@@ -152,18 +137,10 @@ struct CharacterWorld {
 
     CharacterWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<RecordingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
-        auto ui = std::make_unique<RecordingUi>();
-        Ui = ui.get();
-        E.UseUi(std::move(ui));
-        auto shell = std::make_unique<RecordingShell>();
-        Shell = shell.get();
-        E.UseShell(std::move(shell));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        Scenery = testsupport::Install<RecordingScenery>(E, &engine::Engine::UseScenery);
+        Ui = testsupport::Install<RecordingUi>(E, &engine::Engine::UseUi);
+        Shell = testsupport::Install<RecordingShell>(E, &engine::Engine::UseShell);
+        E.CreateDummyRecords();
 
         House = AddRoom("CASA_ABUELA", "mcCasaAbuela");
         HouseFox = AddCharacter("mcVukoFennic", "FENNIC_CASA");
@@ -171,7 +148,7 @@ struct CharacterWorld {
         Lake = AddRoom("CUARTO_LAGUNA", "mcCuartoLaguna");
         LakeFox = AddCharacter("mcVukoFennic", "FENNIC");
         LakeRobot = AddCharacter("mcVukoRobot", "ROBOT");
-        Lake->Clip->addChild(Box("mcPiedra", 30, 20));
+        Lake->Clip->addChild(tasktest::Box("mcPiedra", 0, 0, 30, 20));
         Stone = E.AddItem("mcPiedra", "PIEDRA", "W");
         E.Storage().BuildItemIndexText();
 

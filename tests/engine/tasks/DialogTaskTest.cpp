@@ -9,6 +9,7 @@
 #include "engine/tasks/DialogTasks.h"
 #include "engine/ui/UiService.h"
 #include "platform/services/Services.h"
+#include "tests/InstallService.h"
 
 using scenetest::SceneWorld;
 
@@ -45,12 +46,8 @@ struct FlowWorld : SceneWorld {
     engine::ClipPtr PopUp, PopUp2, DialogWindow, Help;
 
     FlowWorld() {
-        auto ui = std::make_unique<DialogUi>();
-        Ui = ui.get();
-        E.UseUi(std::move(ui));
-        auto shell = std::make_unique<ExitShell>();
-        AppShell = shell.get();
-        E.UseShell(std::move(shell));
+        Ui = testsupport::Install<DialogUi>(E, &engine::Engine::UseUi);
+        AppShell = testsupport::Install<ExitShell>(E, &engine::Engine::UseShell);
         engine::RegisterDialogTasks(E);
         E.Handlers().Register("DUMMY", [](engine::Task&) {});  // waits until completed
         PopUp = Child(E.Root, "mcPopUp");

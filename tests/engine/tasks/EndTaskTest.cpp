@@ -4,6 +4,7 @@
 #include "engine/core/EngineCore.h"
 #include "engine/tasks/EndTasks.h"
 #include "platform/services/Services.h"
+#include "tests/InstallService.h"
 
 using namespace eventtest;
 
@@ -42,12 +43,8 @@ protected:
         E.Root->setScenes({{"Scene 1", 1, 6}, {"Scene 2", 7, 4}});
         E.Root->addLabel("Ganaste", 9);
         E.Root->gotoAndStop(1);
-        auto shell = std::make_unique<CountingShell>();
-        Shell = shell.get();
-        E.UseShell(std::move(shell));
-        auto ui = std::make_unique<SelectingUi>();
-        Ui = ui.get();
-        E.UseUi(std::move(ui));
+        Shell = testsupport::Install<CountingShell>(E, &engine::Engine::UseShell);
+        Ui = testsupport::Install<SelectingUi>(E, &engine::Engine::UseUi);
         engine::EngineCore::Install(E, *Platform);
         engine::RegisterEndTasks(E);
     }

@@ -93,6 +93,22 @@ protected:
         }
         return -1;
     }
+
+    // With `busy` running, the armed timer counts down to nothing but waits; once `busy` ends the
+    // next pass fires it.
+    void ExpectTheTimerWaitsFor(engine::Friend* busy, engine::Task* check) {
+        E.Storage().BuildItemIndexText();
+        engine::StartFriend(E, busy);
+        busy->StartAction->State = 1;  // keeps the sequence running
+        E.SetFlag("ACTIVA_TIMER_GUARDIA");
+        for (int pass = 0; pass < 40; ++pass) W.Pass();
+        EXPECT_EQ(check->TimerCounter, 0);
+        EXPECT_TRUE(check->Waiting);
+        busy->StartAction->State = 3;
+        engine::FinishSequence(E, busy);
+        W.Pass();
+        EXPECT_FALSE(check->Waiting);
+    }
 };
 
 TEST_F(EventChecks, AThreeSecondTimerFiresSeventySevenPassesAfterItsArmingPass) {
@@ -197,17 +213,7 @@ TEST_F(EventChecks, AnIdleOnlyTimerCountsWhileASequenceRunsAndFiresAfterIt) {
     engine::Friend* busy = W.Handler("OCUPADO");
     engine::Task* check = Timer(1);
     check->OnlyWhenIdle = true;
-    E.Storage().BuildItemIndexText();
-    engine::StartFriend(E, busy);
-    busy->StartAction->State = 1;
-    E.SetFlag("ACTIVA_TIMER_GUARDIA");
-    for (int pass = 0; pass < 40; ++pass) W.Pass();
-    EXPECT_EQ(check->TimerCounter, 0);
-    EXPECT_TRUE(check->Waiting);
-    busy->StartAction->State = 3;
-    engine::FinishSequence(E, busy);
-    W.Pass();
-    EXPECT_FALSE(check->Waiting);
+    ExpectTheTimerWaitsFor(busy, check);
 }
 
 TEST_F(EventChecks, TheLaterOfTheTwoSwitchFlagsInAFrameWins) {
@@ -345,17 +351,7 @@ TEST_F(EventChecks, ABlockingSequenceDelaysTheFiringButNotTheCountdown) {
     engine::Friend* busy = W.Handler("DELAY_OCUPADO");
     engine::Task* check = Timer(1);
     check->SetCurDelayList("DELAY_OCUPADO");
-    E.Storage().BuildItemIndexText();
-    engine::StartFriend(E, busy);
-    busy->StartAction->State = 1;  // keeps the sequence running
-    E.SetFlag("ACTIVA_TIMER_GUARDIA");
-    for (int pass = 0; pass < 40; ++pass) W.Pass();
-    EXPECT_EQ(check->TimerCounter, 0);
-    EXPECT_TRUE(check->Waiting);
-    busy->StartAction->State = 3;
-    engine::FinishSequence(E, busy);
-    W.Pass();
-    EXPECT_FALSE(check->Waiting);
+    ExpectTheTimerWaitsFor(busy, check);
 }
 
 TEST_F(EventChecks, TheCharacterFootprintInTheZoneFires) {

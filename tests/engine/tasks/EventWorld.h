@@ -15,6 +15,8 @@
 #include "engine/tasks/EventTasks.h"
 #include "engine/tasks/JumpTasks.h"
 #include "platform/display/Clip.h"
+#include "WorldParts.h"
+#include "tests/InstallService.h"
 
 namespace eventtest {
 
@@ -38,14 +40,9 @@ public:
     engine::ClipPtr Scaled;
 };
 
+// The drawn box, stopped on its first frame.
 inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
-    auto clip = std::make_shared<platform::Clip>(frames);
-    clip->setName(name);
-    clip->setX(x);
-    clip->setY(y);
-    clip->graphics().beginFill(0x336699);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
+    engine::ClipPtr clip = tasktest::Box(name, x, y, w, h, frames);
     clip->stop();
     return clip;
 }
@@ -63,12 +60,8 @@ struct EventWorld {
 
     EventWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<StoppingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        Scenery = testsupport::Install<StoppingScenery>(E, &engine::Engine::UseScenery);
+        E.CreateDummyRecords();
         RoomClip = std::make_shared<platform::Clip>(1);
         RoomClip->setName("mcCuartoLaguna");
         E.Root->addChild(RoomClip);

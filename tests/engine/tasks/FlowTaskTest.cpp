@@ -18,6 +18,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Services.h"
+#include "WorldParts.h"
 
 namespace {
 
@@ -55,14 +56,7 @@ struct FlowWorld {
         return Sequence->AddAction("T" + std::to_string(++count_), type, subtype, engine::Value(value), previous);
     }
 
-    // The stepper passes until the task is done, at most `limit`; the number of the pass that did it.
-    int PassesUntilDone(engine::Task* task, int limit = 100) {
-        for (int pass = 1; pass <= limit; ++pass) {
-            engine::StepSequences(E);
-            if (task->State == 3) return pass;
-        }
-        return -1;
-    }
+    int PassesUntilDone(engine::Task* task, int limit = 100) { return tasktest::PassesUntilDone(E, task, limit); }
 
 private:
     int count_ = 0;

@@ -251,7 +251,7 @@ TEST(ItemResize, TweenWithoutTweenStepsAppliesAtOnce) {
 
 TEST(ItemDepth, BringForwardAndSendBackwardMoveTheClipInItsRoom) {
     ItemWorld world;
-    auto other = itemtest::Box("mcArbol", 1, 10, 10);
+    auto other = itemtest::Box("mcArbol", 0, 0, 10, 10);
     world.Room->Clip->addChild(other);
     world.Run(world.Add("BRING_FORWARD"));
     EXPECT_EQ(world.Room->Clip->getChildIndex(world.Door->mc.get()), world.Room->Clip->numChildren() - 1);

@@ -14,38 +14,26 @@
 #include "engine/model/Task.h"
 #include "engine/tasks/ItemTasks.h"
 #include "platform/display/Clip.h"
+#include "WorldParts.h"
+#include "tests/InstallService.h"
 
 namespace itemtest {
 
-// Notes every footprint change instead of touching a walk grid.
-class RecordingScenery : public engine::ScenePresentation {
-public:
-    void StampItemOnWalkGrid(engine::Scene*, engine::Item* item, bool block, bool, bool) override {
-        Stamps.push_back({item ? item->Name : "", block});
-    }
-    std::vector<std::pair<std::string, bool>> Stamps;
-};
+using RecordingScenery = tasktest::StampRecorder;
 
-inline engine::ClipPtr Box(const std::string& name, int frames, double w, double h) {
-    auto clip = std::make_shared<platform::Clip>(frames);
-    clip->setName(name);
-    clip->graphics().beginFill(0x884422);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    return clip;
-}
+using tasktest::Box;
 
 // A door prop: a drawing with the stretches "Normal" (1), "Abre" (2 to 12) and "Abierta" (13),
 // and a footprint of `baseFrames` frames (0: none).
 inline engine::ClipPtr MakeDoor(int baseFrames) {
     auto mc = std::make_shared<platform::Clip>(1);
     mc->setName("mcPuerta");
-    auto graph = Box("mcGraph", 13, 60, 100);
+    auto graph = Box("mcGraph", 0, 0, 60, 100, 13);
     graph->addLabel("Normal", 1);
     graph->addLabel("Abre", 2);
     graph->addLabel("Abierta", 13);
     mc->addChild(graph);
-    if (baseFrames > 0) mc->addChild(Box("mcBase", baseFrames, 60, 10));
+    if (baseFrames > 0) mc->addChild(Box("mcBase", 0, 0, 60, 10, baseFrames));
     return mc;
 }
 
@@ -63,12 +51,8 @@ struct ItemWorld {
         auto roomClip = std::make_shared<platform::Clip>(1);
         roomClip->setName("mcCuartoLaguna");
         E.Root->addChild(roomClip);
-        auto scenery = std::make_unique<RecordingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        Scenery = testsupport::Install<RecordingScenery>(E, &engine::Engine::UseScenery);
+        E.CreateDummyRecords();
         Room = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", roomClip));
         E.curScene = Room;
         auto door = MakeDoor(baseFrames);

@@ -16,15 +16,14 @@
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
 #include "SceneWorld.h"
+#include "WorldParts.h"
+#include "tests/InstallService.h"
 
 namespace motiontest {
 
 // Notes footprint changes, perspective steps and depth sorts instead of doing them.
-class RecordingScenery : public engine::ScenePresentation {
+class RecordingScenery : public tasktest::StampRecorder {
 public:
-    void StampItemOnWalkGrid(engine::Scene*, engine::Item* item, bool block, bool, bool) override {
-        Stamps.push_back({item ? item->Name : "", block});
-    }
     void ProcessProximity(const engine::ClipPtr& clip, bool) override { Proximity.push_back(clip ? clip->name() : ""); }
     void ProcessDepthSort() override { ++Sorts; }
     // Enough of the facing rule for the tests: the side of the target's centre.
@@ -36,7 +35,6 @@ public:
         return character->localToGlobal({0, 0}).x < centre ? "RIGHT" : "LEFT";
     }
     std::vector<std::string> Watched;
-    std::vector<std::pair<std::string, bool>> Stamps;
     std::vector<std::string> Proximity;
     int Sorts = 0;
 };
@@ -60,12 +58,8 @@ struct MotionWorld {
 
     MotionWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<RecordingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        Scenery = testsupport::Install<RecordingScenery>(E, &engine::Engine::UseScenery);
+        E.CreateDummyRecords();
 
         LakeClip = std::make_shared<platform::Clip>(1);
         LakeClip->setName("mcCuartoLaguna");

@@ -17,6 +17,8 @@
 #include "engine/tasks/ConditionalTasks.h"
 #include "engine/tasks/SceneTasks.h"
 #include "platform/display/Clip.h"
+#include "WorldParts.h"
+#include "tests/InstallService.h"
 
 namespace scenetest {
 
@@ -60,16 +62,7 @@ public:
     int Stops = 0;
 };
 
-inline engine::ClipPtr Box(const std::string& name, double x, double y, double w, double h, int frames = 1) {
-    auto clip = std::make_shared<platform::Clip>(frames);
-    clip->setName(name);
-    clip->setX(x);
-    clip->setY(y);
-    clip->graphics().beginFill(0x336699);
-    clip->graphics().drawRect(0, 0, w, h);
-    clip->graphics().endFill();
-    return clip;
-}
+using tasktest::Box;
 
 // A character clip: a block (so its item is a character), a drawing and a head with expressions.
 inline engine::ClipPtr CharacterClip(const std::string& name, double x, double y) {
@@ -82,11 +75,7 @@ inline engine::ClipPtr CharacterClip(const std::string& name, double x, double y
     clip->addLabel("Stand_Lateral", 3);
     clip->addChild(Box("mcBlock", 0, 0, 10, 4));
     clip->addChild(Box("mcGraph", -10, -40, 20, 40));
-    auto head = std::make_shared<platform::Clip>(2);
-    head->setName("mcCabeza");
-    head->addLabel("Normal", 1);
-    head->addLabel("Asustado", 2);
-    clip->addChild(head);
+    clip->addChild(tasktest::Head());
     return clip;
 }
 
@@ -106,13 +95,9 @@ struct SceneWorld {
 
     SceneWorld() {
         E.Root = std::make_shared<platform::Clip>(1);
-        auto scenery = std::make_unique<CountingScenery>();
-        Scenery = scenery.get();
-        E.UseScenery(std::move(scenery));
+        Scenery = testsupport::Install<CountingScenery>(E, &engine::Engine::UseScenery);
         E.UseStorage(std::make_unique<VariableResolver>());
-        E.DummyItem = E.AddItem(engine::ClipPtr(), "DUMMY_VIRTUAL_ITEM", "", std::string(""));
-        E.DummySequence = E.DummyItem->AddSequence("DUMMY_VIRTUAL_FRIEND", "", "");
-        E.DummyTask = E.DummySequence->AddAction("DUMMY_TASK", "DUMMY_TASK", "", engine::Value(""), "");
+        E.CreateDummyRecords();
 
         auto lakeClip = std::make_shared<platform::Clip>(1);
         lakeClip->setName("mcCuartoLaguna");
@@ -158,14 +143,7 @@ struct SceneWorld {
     // A waiting action that only a CONDITIONAL row starts.
     engine::Task* Target(const std::string& id) { return Sequence->AddAction(id, "DUMMY", "", engine::Value(""), ""); }
 
-    // Stepper passes until the task is done (at most `limit`); the number of passes it took.
-    int PassesUntilDone(engine::Task* task, int limit = 40) {
-        for (int pass = 1; pass <= limit; ++pass) {
-            engine::StepSequences(E);
-            if (task->State == 3) return pass;
-        }
-        return -1;
-    }
+    int PassesUntilDone(engine::Task* task, int limit = 40) { return tasktest::PassesUntilDone(E, task, limit); }
 
 private:
     int count_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Services.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ struct ServiceWorld {
         E.Root->getChildByName("mcAdIntro")->setVisible(false);
         auto roomClip = Named("mcCuartoLaguna");
         E.Root->addChild(roomClip);
-        auto shell = std::make_unique<AdvertShell>();
-        Shell = shell.get();
-        E.UseShell(std::move(shell));
+        Shell = testsupport::Install<AdvertShell>(E, &engine::Engine::UseShell);
         E.UseUi(std::make_unique<LockingUi>());
         E.curScene = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", roomClip));
         auto door = Named("mcPuerta");

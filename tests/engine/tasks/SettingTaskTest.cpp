@@ -17,6 +17,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Services.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -67,12 +68,8 @@ struct SettingWorld {
         E.Root->addChild(field);
         auto roomClip = Named("mcCuartoLaguna");
         E.Root->addChild(roomClip);
-        auto shell = std::make_unique<RateShell>();
-        Shell = shell.get();
-        E.UseShell(std::move(shell));
-        auto play = std::make_unique<PausingPlay>();
-        Play = play.get();
-        E.UsePlay(std::move(play));
+        Shell = testsupport::Install<RateShell>(E, &engine::Engine::UseShell);
+        Play = testsupport::Install<PausingPlay>(E, &engine::Engine::UsePlay);
         Room = E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_LAGUNA", roomClip));
         E.curScene = Room;
         auto door = Named("mcPuerta");

@@ -7,6 +7,7 @@
 #include "SceneWorld.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/tasks/VariableTasks.h"
+#include "tests/InstallService.h"
 
 using scenetest::SceneWorld;
 
@@ -37,9 +38,7 @@ struct VarWorld : SceneWorld {
 
     VarWorld() {
         E.UseStorage(std::make_unique<PlainAwareResolver>());
-        auto ui = std::make_unique<FakeInventory>();
-        Inventory = ui.get();
-        E.UseUi(std::move(ui));
+        Inventory = testsupport::Install<FakeInventory>(E, &engine::Engine::UseUi);
         engine::RegisterVariableTasks(E);
     }
 

@@ -7,6 +7,7 @@
 #include "PanelWorld.h"
 #include "engine/model/Services.h"
 #include "engine/ui/DialogManager.h"
+#include "tests/InstallService.h"
 
 namespace dialogtest {
 
@@ -44,9 +45,7 @@ struct DialogWorld : paneltest::PanelWorld {
         }
         Window->setVisible(false);
         Engine.DialogWindow = Window;
-        auto scenery = std::make_unique<StopRecorder>();
-        Scenery = scenery.get();
-        Engine.UseScenery(std::move(scenery));
+        Scenery = testsupport::Install<StopRecorder>(Engine, &engine::Engine::UseScenery);
 
         Abuela = paneltest::Box(SceneClip, "mcAbuela", 500, 200, 60, 150);
         paneltest::Box(Abuela, "mcPanel", -20, -60, 100, 50);

@@ -8,6 +8,7 @@
 #include "engine/model/MovieCharacter.h"
 #include "engine/ui/InputRestrictions.h"
 #include "engine/ui/UiService.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -83,9 +84,7 @@ struct LockWorld {
     engine::Engine E;
     engine::UiService* Ui = nullptr;
     LockWorld() {
-        auto ui = std::make_unique<engine::UiService>();
-        Ui = ui.get();
-        E.UseUi(std::move(ui));
+        Ui = testsupport::Install<engine::UiService>(E, &engine::Engine::UseUi);
     }
 };
 

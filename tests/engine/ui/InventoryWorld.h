@@ -15,6 +15,7 @@
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "tests/InstallService.h"
 
 namespace invtest {
 
@@ -90,9 +91,7 @@ struct InventoryWorld {
             popup->setVisible(false);
         }
         PopUp = engine::ChildClip(Root, "mcPopUp");
-        auto ui = std::make_unique<engine::UiService>();
-        Ui = ui.get();
-        E.UseUi(std::move(ui));
+        Ui = testsupport::Install<engine::UiService>(E, &engine::Engine::UseUi);
         Inv().MakeClip = [this](const std::string& symbol) {
             Made.push_back(symbol);
             return Picture(symbol);

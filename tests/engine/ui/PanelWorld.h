@@ -16,6 +16,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "InventoryWorld.h"
+#include "tests/InstallService.h"
 
 namespace paneltest {
 
@@ -79,9 +80,7 @@ struct PanelWorld {
         Box(MenuScene, "mcTarget", 20, 20, 1, 1);
         MenuScene->setVisible(false);
 
-        auto ui = std::make_unique<RecordingUi>();
-        Ui = ui.get();
-        Engine.UseUi(std::move(ui));
+        Ui = testsupport::Install<RecordingUi>(Engine, &engine::Engine::UseUi);
         Engine.Handlers().Register("DUMMY", [](engine::Task&) {});
         Laguna = Engine.RegisterScene(std::make_unique<engine::Scene>(Engine, "CUARTO_LAGUNA", SceneClip));
         Builder.UseScene("CUARTO_LAGUNA");

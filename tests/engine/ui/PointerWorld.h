@@ -14,6 +14,7 @@
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "PanelWorld.h"
+#include "tests/InstallService.h"
 
 namespace pointertest {
 
@@ -139,9 +140,7 @@ struct PointerWorld {
         Box1 = Box(Root, "mcBox1", 0, 450, 50, 50);
         Box(Box1, "mcFondo", 0, 0, 50, 50);
 
-        auto ui = std::make_unique<PointerUi>();
-        Ui = ui.get();
-        Engine.UseUi(std::move(ui));
+        Ui = testsupport::Install<PointerUi>(Engine, &engine::Engine::UseUi);
         Engine.Handlers().Register("DUMMY", [](engine::Task&) {});
         Room = Engine.RegisterScene(std::make_unique<engine::Scene>(Engine, "CUARTO_LAGUNA", SceneClip));
         Builder.UseScene("CUARTO_LAGUNA");

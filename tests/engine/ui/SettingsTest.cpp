@@ -11,6 +11,7 @@
 #include "engine/ui/Settings.h"
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
+#include "tests/InstallService.h"
 
 namespace {
 
@@ -97,9 +98,7 @@ struct EventWorld {
 
     EventWorld() {
         E.Root = std::make_shared<platform::Clip>(2);
-        auto shell = std::make_unique<RateShell>();
-        Shell = shell.get();
-        E.UseShell(std::move(shell));
+        Shell = testsupport::Install<RateShell>(E, &engine::Engine::UseShell);
         engine::AppEventHooks hooks;
         hooks.SetStageOrientation = [this](const std::string& o) { Orientations.push_back(o); };
         hooks.ResumeAfterAd = [this] { ++Resumes; };

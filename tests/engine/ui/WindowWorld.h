@@ -13,6 +13,7 @@
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "tests/InstallService.h"
 
 namespace windowtest {
 
@@ -71,15 +72,9 @@ struct WindowWorld {
     WindowWorld() {
         Root->setName("root");
         E.Root = Root;
-        auto ui = std::make_unique<RecordingUi>();
-        Ui = ui.get();
-        E.UseUi(std::move(ui));
-        auto shell = std::make_unique<RecordingShell>();
-        Shell = shell.get();
-        E.UseShell(std::move(shell));
-        auto play = std::make_unique<RecordingPlay>();
-        Play = play.get();
-        E.UsePlay(std::move(play));
+        Ui = testsupport::Install<RecordingUi>(E, &engine::Engine::UseUi);
+        Shell = testsupport::Install<RecordingShell>(E, &engine::Engine::UseShell);
+        Play = testsupport::Install<RecordingPlay>(E, &engine::Engine::UsePlay);
         RoomClip = AddClip(Root, "mcCuartoLaguna");
         RoomClip->setX(30);
         Fondo = AddClip(Root, "mcFondo");
