@@ -134,13 +134,8 @@ TEST_P(ActivateOnArrival, TheCharacterNobodyTurnedTakesTheChangesArrival) {
     engine::RegisterSceneTasks(w.E);
     engine::Scene* wood = w.AddRoom("BOSQUE", "mcBosque");
     wood->Clip->setVisible(false);
-    auto arrow = chartest::Box("mcFlechaIzquierda", 30, 30);
-    arrow->setX(100);
-    arrow->setY(200);
-    auto target = chartest::Box("mcTarget", 10, 6);
-    target->setX(4);
-    target->setY(2);
-    arrow->addChild(target);
+    auto arrow = tasktest::Box("mcFlechaIzquierda", 100, 200, 30, 30);
+    arrow->addChild(tasktest::Box("mcTarget", 4, 2, 10, 6));
     wood->Clip->addChild(arrow);
     engine::Item* robot = w.AddCharacter("mcVukoRobot", "ROBOT_BOSQUE");
     engine::Item* fox = c.WoodHoldsTheFox ? w.AddCharacter("mcVukoFennic", "FENNIC_BOSQUE") : nullptr;
