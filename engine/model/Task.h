@@ -326,6 +326,7 @@ public:
     bool WalkSideCheck = false;
     bool RememberMusic = false;
     bool CarryCharacterAlpha = true;
+    bool ArrivalAwaitsCharacter = false;  // a running SCENE change found nobody to place and turn
     bool PlayAmbient = true;
     bool ChangeSceneFlag = true;
     bool AllCharacterItems = true;

@@ -11,6 +11,7 @@
 #include "engine/model/Scene.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/tasks/SceneTasks.h"
 #include "engine/ui/ValueCompare.h"
 #include "platform/display/Clip.h"
 
@@ -156,6 +157,7 @@ private:
                 if (scene && scene != activated && scene->Personaje && scene->Personaje->name() == previous)
                     scene->ReleaseCharacter();
             }
+        ArriveActivatedCharacter(e_, clipName_);
         e_.Ui().FillBoxes(0, 0);
         return true;
     }

@@ -41,9 +41,13 @@ public:
         e_.Ui().ClaimPopup("ROLLOUT_ITEM", false);  // a panel that holds the popup keeps it
         e_.NewScene = target_;
         if (e_.curScene != target_ || !e_.PrevScene) e_.PrevScene = e_.curScene;
+        t_.ArrivalAwaitsCharacter = false;
         if (!same && !EnterOtherScene()) return;
         PlaceAtArrival();
         ArrangeCharacter();
+        // Nobody came along and the room plays nobody yet: the character activated there before
+        // the change completes arrives in its place.
+        t_.ArrivalAwaitsCharacter = !same && !e_.curScene->Personaje;
         Scene* current = e_.curScene;
         if (!same && t_.ChangeMusicFlag) current->StartScene(t_.PlayAmbient);
         if (t_.ProcessDepthSort) e_.CheckVisibilityEnterFrame = true;
@@ -52,6 +56,13 @@ public:
         if (family_.empty())
             if (SceneGroup* group = FindGroupOfScene(e_, sceneName_)) group->SetCurrentScene(sceneName_);
         if (e_.Ui().InventoryShowsOwner()) e_.Ui().FillBoxes(0, 0);
+    }
+
+    // Steps 8 and 9 for the character `scene` has just made current.
+    void ArriveLate(Scene& scene) {
+        target_ = &scene;
+        PlaceAtArrival();
+        ArrangeCharacter();
     }
 
 private:
@@ -311,6 +322,14 @@ void StartSceneTask(Task& task) {
         CancelFamilyIntro(task);  // left running: the stepper completes it on its next pass
     }
     // Any other subtype stays running until the stepper's next pass completes it.
+}
+
+void ArriveActivatedCharacter(Engine& engine, const std::string& clipName) {
+    Task* change = engine.SceneChangeTask;
+    Scene* scene = engine.curScene;
+    if (!change || change->State != 1 || !change->ArrivalAwaitsCharacter || scene != engine.NewScene) return;
+    if (!scene || !scene->Personaje || scene->Personaje->name() != clipName) return;
+    SceneChange(*change).ArriveLate(*scene);
 }
 
 void RegisterSceneTasks(Engine& engine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/model/Records.h"
 
 namespace engine {
@@ -15,5 +17,10 @@ void RegisterSceneTasks(Engine& engine);
 // room stays running until the stepper's next pass (or the fade's end); the music subtypes
 // complete at once.
 void StartSceneTask(Task& task);
+
+// A change into another room that found no character to carry along or to turn leaves its arrival
+// open until it completes: the character `clipName`, when a CHARACTER ACTIVATE has just made it
+// the current room's playable one, is then placed, turned and given its face as the change says.
+void ArriveActivatedCharacter(Engine& engine, const std::string& clipName);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CharacterWorld.h"
+#include "engine/tasks/SceneTasks.h"
 
 using chartest::CharacterWorld;
 
@@ -111,6 +112,62 @@ TEST(CharacterTask, OnlyTheCurrentItemOfACharacterInNoRoomStopsTheEngine) {
     task->Start();
     EXPECT_TRUE(w.E.GameOver);
 }
+
+// ---- ACTIVATE on arrival
+
+// A change from the lake into a wood where nobody plays yet, facing right at the wood's arrow, and
+// the robot brought in and activated there before or after the change completes.
+struct ArrivalCase {
+    const char* Name;
+    bool WoodHoldsTheFox;    // the fox is carried along and turned by the change itself
+    bool ChangeCompleted;    // the stepper completed the change before the activation
+    const char* RobotLabel;  // the robot's frame after the activation
+    bool RobotMirrored;
+    bool RobotAtTheArrow;
+};
+
+class ActivateOnArrival : public ::testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(ActivateOnArrival, TheCharacterNobodyTurnedTakesTheChangesArrival) {
+    const ArrivalCase& c = GetParam();
+    CharacterWorld w;
+    engine::RegisterSceneTasks(w.E);
+    engine::Scene* wood = w.AddRoom("BOSQUE", "mcBosque");
+    wood->Clip->setVisible(false);
+    auto arrow = tasktest::Box("mcFlechaIzquierda", 100, 200, 30, 30);
+    arrow->addChild(tasktest::Box("mcTarget", 4, 2, 10, 6));
+    wood->Clip->addChild(arrow);
+    engine::Item* robot = w.AddCharacter("mcVukoRobot", "ROBOT_BOSQUE");
+    engine::Item* fox = c.WoodHoldsTheFox ? w.AddCharacter("mcVukoFennic", "FENNIC_BOSQUE") : nullptr;
+    w.E.curScene = w.Lake;
+
+    engine::Task* change = w.Add("SCENE", "CHANGE", "BOSQUE");
+    change->Position = "RIGHT";
+    change->MovieName = "mcFlechaIzquierda.mcTarget";
+    change->Start();
+    ASSERT_EQ(w.E.curScene, wood);
+    if (fox) {
+        EXPECT_EQ(fox->mc->currentFrameLabel(), "Stand_Lateral");
+        EXPECT_LT(fox->mc->scaleX(), 0);
+    }
+    for (int pass = 0; c.ChangeCompleted && pass < 3 && change->State != 3; ++pass) engine::StepSequences(w.E);
+    EXPECT_EQ(change->State, c.ChangeCompleted ? 3 : 1);
+
+    w.E.MoveCharacterToScene("mcVukoRobot", wood, false);
+    w.Add("CHARACTER", "ACTIVATE", "mcVukoRobot")->Start();
+    EXPECT_EQ(Playable(wood), "mcVukoRobot");
+    EXPECT_EQ(robot->mc->currentFrameLabel(), c.RobotLabel);
+    EXPECT_EQ(robot->mc->scaleX() < 0, c.RobotMirrored);
+    // The target's centre in the wood: 100 + 4 + 5, 200 + 2 + 3.
+    EXPECT_EQ(robot->mc->x() == 109 && robot->mc->y() == 205, c.RobotAtTheArrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterTask, ActivateOnArrival,
+    ::testing::Values(ArrivalCase{"NobodyCameAlong", false, false, "Stand_Lateral", true, true},
+                      ArrivalCase{"TheFoxCameAlong", true, false, "Stand_Front", false, false},
+                      ArrivalCase{"TheChangeHadCompleted", false, true, "Stand_Front", false, false}),
+    [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.Name); });
 
 // ---- The other subtypes
 
