@@ -103,8 +103,9 @@ TEST(RoomLint, EveryRoomsFloorLiesAboveTheTwoRowInventoryBand) {
         engine::ClipPtr room = library.instantiateClip(symbol);
         room->setY(library.stageY(symbol));
         root->addChild(room);
-        if (engine::DisplayPtr floor = engine::ChildNamed(room, "mcWalkRange"))
+        if (engine::DisplayPtr floor = engine::ChildNamed(room, "mcWalkRange")) {
             EXPECT_LT(floor->getBounds(root.get()).bottom(), bandTop) << symbol;
+        }
     }
 }
 
