@@ -5,7 +5,7 @@
 
 namespace rooms {
 
-// The islands' rooms; for now only the inventory items that other rooms need from them.
+// The islands' rooms; those still to be built hold only the inventory items that other rooms need.
 
 // The islands' edge: the whistle, which is blown in the pig soldiers' facade and in the wood.
 class SF_CuartoBordeIslasTasks : public engine::RoomBuilder {
@@ -14,7 +14,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The left island: the shell axe and the giant slingshot's fork.
+// The left island: the parachute in the tree, the bamboo, the hang glider put together from them, and
+// the giant slingshot lying on the sand.
 class SF_CuartoIslaIzquierdaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -65,6 +65,8 @@ void DeclareWhistle(RoomKit& room, engine::Item& whistle) {
 const TextTable& SF_CuartoBordeIslasTasks::Texts() {
     static const TextTable texts("CUARTO_BORDE_ISLAS", {
         {"PITO", {"Un silbato", "A whistle", "Um apito", "Un sifflet", "Eine Pfeife", "Un fischietto", "Свисток"}},
+        {"ALA_DELTA", {"Un ala delta", "A hang glider", "Uma asa-delta", "Un deltaplane", "Ein Hängegleiter",
+                       "Un deltaplano", "Дельтаплан"}},
         {"SOPLAR", {"Soplar", "Blow", "Soprar", "Souffler", "Pusten", "Soffiare", "Подуть"}},
         {"AGARRAR", {"Agarrar", "Take", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
         {"PITO_INUTIL", {"Aquí no sirve de nada tocar el silbato.", "Blowing the whistle is no use here.",
@@ -82,6 +84,8 @@ void SF_CuartoBordeIslasTasks::StartFriend(engine::Builder& builder) {
         room.CrouchPickup(*whistle, "LEFT", "PITO");
         DeclareWhistle(room, *whistle);
     }
+    // Built on the left island, which only labels it; drawn here for the inventory.
+    room.HandedOver("mcAlaDeltaInv", "ALA_DELTA_INV", "ALA_DELTA");
 }
 
 }  // namespace rooms

@@ -22,6 +22,8 @@ void SF_CuartoPajarosTasks::StartFriend(engine::Builder& builder) {
     room.HandedOver("mcCetroRayoInv", "CETRO_RAYO_INV", "CETRO_RAYO");
     room.HandedOver("mcYunqueInv", "YUNQUE_INV", "YUNQUE");
     room.HandedOver("mcPiedraHondaInv", "PIEDRA_HONDA_INV", "PIEDRA_HONDA");
+    // The only way to the left island.
+    room.Exit("mcFlechaDerecha", "CUARTO_ISLA_IZQUIERDA", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 }
 
 }  // namespace rooms
