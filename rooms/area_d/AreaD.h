@@ -7,7 +7,8 @@ namespace rooms {
 
 // The islands' rooms; those still to be built hold only the inventory items that other rooms need.
 
-// The islands' edge: the whistle, which is blown in the pig soldiers' facade and in the wood.
+// The islands' edge: the whistle, which is blown in the pig soldiers' facade and in the wood, the way on
+// to the birds and the hang glider's picture.
 class SF_CuartoBordeIslasTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -22,7 +23,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The birds' room: the Scepter of Lightning, the anvil and the stone block with a hole.
+// The birds' island: their story told on the first entry from the islands' edge, the eggs given back
+// for the anvil and the Scepter of Lightning, and the stone block with a hole.
 class SF_CuartoPajarosTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -36,7 +38,7 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The king pig's room: the helium.
+// The king pig's room: the helium and the birds' eggs.
 class SF_CuartoReyCerdoTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

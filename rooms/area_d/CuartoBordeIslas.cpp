@@ -1,4 +1,5 @@
 #include "rooms/area_d/AreaD.h"
+#include "engine/model/Item.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -84,6 +85,12 @@ void SF_CuartoBordeIslasTasks::StartFriend(engine::Builder& builder) {
         room.CrouchPickup(*whistle, "LEFT", "PITO");
         DeclareWhistle(room, *whistle);
     }
+    // The way to the birds: every entry from this side brings their talk, which runs only once.
+    if (engine::Item* arrow = room.Exit("mcFlechaDerecha", "CUARTO_PAJAROS", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT"))
+        Sequence(room, *arrow->Friends.front())
+            .Delay("DELAY_HABLAN", "DELAY_CUARTO_PAJAROS", "DELAY_CUARTO_PAJAROS_HABLAN", "A_CUARTO_PAJAROS");
+    // The birds' left arrow arrives here.
+    room.NeedClip("mcFlechaDerecha.mcTarget");
     // Built on the left island, which only labels it; drawn here for the inventory.
     room.HandedOver("mcAlaDeltaInv", "ALA_DELTA_INV", "ALA_DELTA");
 }
