@@ -1,4 +1,5 @@
 #include "rooms/area_d/AreaD.h"
+#include "engine/model/Item.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -65,6 +66,8 @@ void DeclareWhistle(RoomKit& room, engine::Item& whistle) {
 const TextTable& SF_CuartoBordeIslasTasks::Texts() {
     static const TextTable texts("CUARTO_BORDE_ISLAS", {
         {"PITO", {"Un silbato", "A whistle", "Um apito", "Un sifflet", "Eine Pfeife", "Un fischietto", "Свисток"}},
+        {"ALA_DELTA", {"Un ala delta", "A hang glider", "Uma asa-delta", "Un deltaplane", "Ein Hängegleiter",
+                       "Un deltaplano", "Дельтаплан"}},
         {"SOPLAR", {"Soplar", "Blow", "Soprar", "Souffler", "Pusten", "Soffiare", "Подуть"}},
         {"AGARRAR", {"Agarrar", "Take", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
         {"PITO_INUTIL", {"Aquí no sirve de nada tocar el silbato.", "Blowing the whistle is no use here.",
@@ -82,6 +85,14 @@ void SF_CuartoBordeIslasTasks::StartFriend(engine::Builder& builder) {
         room.CrouchPickup(*whistle, "LEFT", "PITO");
         DeclareWhistle(room, *whistle);
     }
+    // The way to the birds: every entry from this side brings their talk, which runs only once.
+    if (engine::Item* arrow = room.Exit("mcFlechaDerecha", "CUARTO_PAJAROS", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT"))
+        Sequence(room, *arrow->Friends.front())
+            .Delay("DELAY_HABLAN", "DELAY_CUARTO_PAJAROS", "DELAY_CUARTO_PAJAROS_HABLAN", "A_CUARTO_PAJAROS");
+    // The birds' left arrow arrives here.
+    room.NeedClip("mcFlechaDerecha.mcTarget");
+    // Built on the left island, which only labels it; drawn here for the inventory.
+    room.HandedOver("mcAlaDeltaInv", "ALA_DELTA_INV", "ALA_DELTA");
 }
 
 }  // namespace rooms
