@@ -316,10 +316,7 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
 
         void operator()(std::monostate) const { out.append("U").append(separator); }
         void operator()(double n) const { out.append("N").append(separator).append(ShortestNumberText(n)); }
-        void operator()(const std::string& text) const {
-            if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
-            else out.append("S").append(separator).append(text);
-        }
+        void operator()(const std::string& text) const { AppendText(out, text, separator, place); }
         void operator()(bool flag) const { out.append("B").append(separator).append(flag ? "t" : "f"); }
         void operator()(const RecordRef& record) const { out.append(codec.EncodeRecord(record, separator)); }
         void operator()(const DisplayPtr& clip) const { out.append(codec.EncodeDisplay(clip, label, separator)); }
@@ -347,6 +344,11 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
         void operator()(UnsavableObject) const { out.append("ERROR"); }
     };
     std::visit(Visit{*this, out, label, separator, place}, value.V);
+}
+
+void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {
+    if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
+    else out.append("S").append(separator).append(text);
 }
 
 SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,

@@ -33,7 +33,14 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
     std::string out;
     out.reserve(largest);
     for (const Field<R>& field : table.Fields()) {
-        codec.AppendValue(out, FieldValue(field.Bind(record)), field.Name, separator);
+        const FieldRef ref = field.Bind(record);
+        // A text is written from its field: no copy of it is made for the encoder.
+        if (std::string* const* text = std::get_if<std::string*>(&ref))
+            codec.AppendText(out, **text, separator);
+        else if (Value* const* value = std::get_if<Value*>(&ref); value && (*value)->IsText())
+            codec.AppendText(out, (*value)->Text(), separator);
+        else
+            codec.AppendValue(out, FieldValue(ref), field.Name, separator);
         out += "\r\n";
     }
     largest = std::max(largest, out.size());
