@@ -26,9 +26,12 @@ double Value::ToNumber() const {
     if (IsNumber()) return Number();
     if (IsBool()) return Bool() ? 1 : 0;
     if (!IsText()) return std::numeric_limits<double>::quiet_NaN();
-    const std::string& t = Text();
+    return TextNumber(Text());
+}
+
+double TextNumber(std::string_view t) {
     auto first = t.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return 0;
+    if (first == std::string_view::npos) return 0;
     auto last = t.find_last_not_of(" \t\r\n");
     const char* b = t.data() + first;
     const char* e = t.data() + last + 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -55,6 +56,8 @@ private:
 
 // Shortest decimal text that reads back as the same double ("15" for 15.0).
 std::string NumberToText(double number);
+// What a text value gives as a number (Value::ToNumber of a text).
+double TextNumber(std::string_view text);
 
 // Ids are compared in upper case (ASCII letters only; ids are ASCII).
 std::string UpperCase(std::string text);

@@ -1,6 +1,7 @@
 #include "engine/save/IdLists.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -26,6 +27,20 @@ std::optional<int> WholeId(const std::string& text) {
     char* end = nullptr;
     long value = std::strtol(text.c_str(), &end, 10);
     if (end != text.c_str() + text.size() || value < 1 || value > 100000000) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// WholeId of a view, for ids of digits only; nothing else is answered (`known` turns false).
+std::optional<int> DigitsId(std::string_view text, bool& known) {
+    if (text.empty()) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') {
+            known = false;
+            return std::nullopt;
+        }
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 100000000) return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -181,11 +196,19 @@ std::string IdLists::CheckSavedLists(const std::function<std::string(const std::
     for (bool& take : takeCurrent_) take = false;
     for (const Need& need : needs) {
         int highest = 0;
-        for (const auto& [key, record] : KeyedPieces(packed(need.File), need.Separator))
-            if (std::optional<int> id = WholeId(key)) highest = std::max(highest, *id);
+        // Only the keys are read: the pieces are looked at in place, not copied.
+        const std::string file = packed(need.File);
+        const std::string_view records = file;
+        const std::string_view separator = need.Separator;
+        for (std::size_t start = 0, end; (end = records.find(RecordTerminator, start)) != std::string_view::npos;
+             start = end + std::string_view(RecordTerminator).size()) {
+            const std::string_view piece = records.substr(start, end - start);
+            if (std::optional<int> id = WholeId(std::string(piece.substr(0, piece.find(separator)))))
+                highest = std::max(highest, *id);
+        }
         if (highest == 0) continue;
         const std::string text = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(need.Kind));
-        const int entries = text.empty() ? 0 : static_cast<int>(SplitList(text, '|').size());
+        const int entries = text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '|')) + 1;
         if (entries >= highest) continue;
         const std::string problem = std::string(IdListFileName(need.Kind)) +
                                     (text.empty() ? " is missing" : " is cut short") + " (" + std::to_string(entries) +
@@ -280,9 +303,42 @@ void IdLists::BeginTaskIdList(int& stepIndex) {
     stepIndex = 0;
 }
 
+// A slot of this build names every task at its own place. That is checked in one pass over the
+// entries, piece by piece without making keys; the map is then what the match entry by entry
+// gives: each entry whose item and sequence map stands for itself, the others for nothing.
+bool IdLists::TasksAtTheirPlaces() {
+    IdMap map(StepLines.size() + 1);
+    for (std::size_t k = 0; k < StepLines.size(); ++k) {
+        const std::string_view entry = StepLines[k];
+        const std::size_t first = entry.find('#');
+        const std::size_t second = first == std::string_view::npos ? first : entry.find('#', first + 1);
+        if (second == std::string_view::npos) continue;  // no owners: a key of nothing
+        bool known = true;
+        const std::optional<int> itemId = DigitsId(entry.substr(0, first), known);
+        const std::optional<int> sequenceId = DigitsId(entry.substr(first + 1, second - first - 1), known);
+        if (!known) return false;
+        Item* item = itemId ? At(e_.Items, e_.nItems, Lookup(IdKind::Item, *itemId)) : nullptr;
+        Friend* sequence = sequenceId ? At(e_.Friends, e_.nFriends, Lookup(IdKind::Friend, *sequenceId)) : nullptr;
+        if (!item || !sequence) continue;
+        const int place = static_cast<int>(k) + 1;
+        if (place > e_.nTasks) return false;
+        const Task* task = e_.Tasks.Get(place);
+        const Friend* owner = task->OwnerFriend;
+        if (!owner || task->ID != entry.substr(second + 1) || owner->Name != sequence->Name || !owner->OwnerItem ||
+            owner->OwnerItem->Name != item->Name)
+            return false;
+        map[place] = place;
+    }
+    maps_[static_cast<int>(IdKind::Task)] = std::move(map);
+    searches_[static_cast<int>(IdKind::Task)] = 0;
+    return true;
+}
+
 bool IdLists::ParseTaskIdList(int& stepIndex) {
     std::vector<SavedEntry>& saved = saved_[static_cast<int>(IdKind::Task)];
     int count = static_cast<int>(StepLines.size());
+    if (stepIndex <= 0) tasksInPlace_ = TaskPlacesChecked && TasksAtTheirPlaces();
+    if (tasksInPlace_) return true;
     for (int n = std::max(stepIndex, 0); n < count; ++n) {
         saved.push_back(ParseEntry(StepLines[n], 2));
         if (n == count - 1) break;

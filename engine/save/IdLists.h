@@ -89,6 +89,10 @@ public:
     const IdMap& Map(IdKind kind) const { return maps_[static_cast<int>(kind)]; }
     // Scans from position 1 made by the last map of a kind.
     int Searches(IdKind kind) const { return searches_[static_cast<int>(kind)]; }
+    // Off, every task list is matched entry by entry as a slot of another build would be.
+    bool TaskPlacesChecked = true;
+    // Whether the last task list named every task at its own place, so its map was taken whole.
+    bool TasksTakenInPlace() const { return tasksInPlace_; }
 
     std::vector<std::string> StepLines;
 
@@ -108,6 +112,7 @@ private:
                const std::function<std::string(int)>& currentKey,
                const std::function<bool(int, const std::string&)>& keyIs = nullptr);
     std::vector<std::optional<std::string>> NameKeys(IdKind kind) const;
+    bool TasksAtTheirPlaces();
     std::string CurrentList(IdKind kind) const;
 
     Engine& e_;
@@ -116,6 +121,7 @@ private:
     IdMap maps_[IdKindCount];
     int searches_[IdKindCount] = {};
     bool writeFailed_ = false;
+    bool tasksInPlace_ = false;
     bool takeCurrent_[IdKindCount] = {};
 };
 

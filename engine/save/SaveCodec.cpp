@@ -30,7 +30,7 @@ std::string ReplaceText(std::string text, const std::string& find, const std::st
     return text;
 }
 
-double TextToNumber(const std::string& text) { return Value(text).ToNumber(); }
+double TextToNumber(const std::string& text) { return TextNumber(text); }
 
 std::optional<int> SavedId(const std::string& text) {
     const double saved = TextToNumber(text);
@@ -40,10 +40,22 @@ std::optional<int> SavedId(const std::string& text) {
 
 // Searched on the separator's second character: the separators begin with "_", which ids are full
 // of, and go on with a character texts seldom hold.
+namespace {
+
+// Whether `text` holds `part` at `at`; compared in place, as separators are two or three characters.
+bool HoldsAt(std::string_view text, std::size_t at, std::string_view part) {
+    if (at > text.size() || text.size() - at < part.size()) return false;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        if (text[at + i] != part[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
     if (separator.size() < 2) return text.find(separator, from);
     for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
-        if (text.compare(at - 1, separator.size(), separator) == 0) return at - 1;
+        if (HoldsAt(text, at - 1, separator)) return at - 1;
     return std::string_view::npos;
 }
 
@@ -192,8 +204,8 @@ char RecordTag(const RecordRef& record) {
 }
 
 // A saved position: a whole number, or nothing.
-std::optional<int> SavedPosition(const std::string& text) {
-    double n = TextToNumber(text);
+std::optional<int> SavedPosition(std::string_view text) {
+    double n = TextNumber(text);
     if (std::isnan(n) || n != std::floor(n) || n < -2147483648.0 || n > 2147483647.0) return std::nullopt;
     return static_cast<int>(n);
 }
@@ -304,10 +316,7 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
 
         void operator()(std::monostate) const { out.append("U").append(separator); }
         void operator()(double n) const { out.append("N").append(separator).append(ShortestNumberText(n)); }
-        void operator()(const std::string& text) const {
-            if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
-            else out.append("S").append(separator).append(text);
-        }
+        void operator()(const std::string& text) const { AppendText(out, text, separator, place); }
         void operator()(bool flag) const { out.append("B").append(separator).append(flag ? "t" : "f"); }
         void operator()(const RecordRef& record) const { out.append(codec.EncodeRecord(record, separator)); }
         void operator()(const DisplayPtr& clip) const { out.append(codec.EncodeDisplay(clip, label, separator)); }
@@ -317,12 +326,13 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
                 return;
             }
             // One element that cannot be written makes the whole array "ERROR".
+            static const std::string noLabel, elementSeparator = ElementSeparator;
             const std::size_t start = out.size();
             out.append("A").append(separator);
             for (std::size_t i = 0; i < array->size(); ++i) {
                 if (i > 0) out.append(ArraySeparator);
                 const std::size_t element = out.size();
-                codec.AppendValue(out, (*array)[i], "", ElementSeparator, place);
+                codec.AppendValue(out, (*array)[i], noLabel, elementSeparator, place);
                 if (std::string_view(out).substr(element) == "ERROR") {
                     out.resize(start);
                     out.append("ERROR");
@@ -336,19 +346,26 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
     std::visit(Visit{*this, out, label, separator, place}, value.V);
 }
 
+void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {
+    if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
+    else out.append("S").append(separator).append(text);
+}
+
 SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,
                                  const SaveValue& current) const {
+    static const std::string elementSeparator = ElementSeparator;
     // The tag before the first separator, the body up to the next one; cut in place, as this runs
     // for every saved field of a load. Only a tag of one character means anything: a separator
     // anywhere but right after the first character (or none, in a longer text) gives nothing.
     std::size_t cut = std::string_view::npos;
     if (!separator.empty()) {
-        if (text.starts_with(separator)) return {};
-        if (text.size() > 1 && text.compare(1, separator.size(), separator) == 0) cut = 1;
+        if (HoldsAt(text, 0, separator)) return {};
+        if (text.size() > 1 && HoldsAt(text, 1, separator)) cut = 1;
         else if (text.size() != 1) return {};
     }
     const std::string_view tag = text.substr(0, cut);
-    std::string body;
+    // A view of the body: only the kinds that keep text make a string of it.
+    std::string_view body;
     if (cut != std::string_view::npos) {
         const std::size_t from = cut + separator.size();
         const std::size_t end = FindSeparator(text, separator, from);
@@ -357,9 +374,9 @@ SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separ
     if (tag.size() != 1) return {};
     switch (tag[0]) {
         case 'U': return {};
-        case 'N': return TextToNumber(body);
-        case 'S': return body;
-        case EscapedTextTag: return UnescapeText(body);
+        case 'N': return TextNumber(body);
+        case 'S': return std::string(body);
+        case EscapedTextTag: return UnescapeText(std::string(body));
         case 'B': return body != "f";
         case 'I': case 'E': case 'T': case 'F': case 'L': case 'O': case 'Z': case 'K': {
             std::optional<int> saved = SavedPosition(body);
@@ -376,7 +393,7 @@ SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separ
             return record ? SaveValue(*record) : SaveValue();
         }
         case 'M': {
-            DisplayPtr clip = ResolveClipPath(nullptr, body, true, refs_.RootClip());
+            DisplayPtr clip = ResolveClipPath(nullptr, std::string(body), true, refs_.RootClip());
             return clip ? SaveValue(clip) : SaveValue();
         }
         case 'A': {
@@ -384,8 +401,8 @@ SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separ
                                                                                   : std::make_shared<std::vector<SaveValue>>();
             array->clear();
             if (!body.empty())
-                for (const std::string& element : SplitText(body, ArraySeparator))
-                    array->push_back(DecodeValue(element, ElementSeparator));
+                for (const std::string& element : SplitText(std::string(body), ArraySeparator))
+                    array->push_back(DecodeValue(element, elementSeparator));
             return array;
         }
         default: return {};

@@ -142,6 +142,9 @@ public:
     // The same text appended to `out` (a record's lines are written so, without a copy per field).
     void AppendValue(std::string& out, const SaveValue& value, const std::string& label = "",
                      const std::string& separator = TopSeparator, TextPlace place = TextPlace::Record) const;
+    // The same for a text value, appended from where the text stands.
+    static void AppendText(std::string& out, const std::string& text, const std::string& separator = TopSeparator,
+                           TextPlace place = TextPlace::Record);
     // The value of `text`; `current` is what the target holds now (an array is refilled in place).
     SaveValue DecodeValue(std::string_view text, const std::string& separator = TopSeparator,
                           const SaveValue& current = SaveValue()) const;

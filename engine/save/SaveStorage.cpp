@@ -80,7 +80,10 @@ platform::Status SaveService::WritePack() {
 
 void SaveService::ReadPack() {
     if (!engine_ || !engine_->SingleFileMode) return;
-    Pack.SetBuffer(ReadTextFile(engine_->SlotDirectory, PackFileName));
+    std::string text = ReadTextFile(engine_->SlotDirectory, PackFileName);
+    // The check before the load has cut this same pack already: it is not cut again.
+    if (Pack.IsSplit() && text == Pack.Buffer()) return;
+    Pack.SetBuffer(std::move(text));
     Pack.Split();
 }
 

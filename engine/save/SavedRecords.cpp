@@ -203,12 +203,6 @@ std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t
     }
 }
 
-SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string_view>& lines,
-                      const std::string& separator, const SaveValue& current) {
-    if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) return current;
-    return codec.DecodeValue(lines[*position], separator, current);
-}
-
 // ---- Engine and inventory
 
 std::string SavedRecords::SaveEngineRecord() { return WriteRecord(Engine::SavedFields(), engine_, codec_); }

@@ -24,20 +24,23 @@ SaveValue FieldValue(const FieldRef& ref);
 // field's kind cannot hold gives the kind's empty value (0, false, "", none).
 void AssignField(const FieldRef& ref, const SaveValue& value);
 
-// The line at `position` decoded with `current`, or `current` when there is no position or no such
-// line (a record cut short keeps what the field holds).
-SaveValue DecodeField(const SaveCodec& codec, std::optional<int> position, const std::vector<std::string_view>& lines,
-                      const std::string& separator, const SaveValue& current);
-
 // Record lines: each field's encoded value under its own name, each line ended by CR LF.
 template <class R>
 std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& codec) {
     // Records of one class come out about the same size: room for the largest so far is made once.
     static std::size_t largest = 0;
+    static const std::string separator = SaveCodec::TopSeparator;  // made once, not once a field
     std::string out;
     out.reserve(largest);
     for (const Field<R>& field : table.Fields()) {
-        codec.AppendValue(out, FieldValue(field.Bind(record)), field.Name);
+        const FieldRef ref = field.Bind(record);
+        // A text is written from its field: no copy of it is made for the encoder.
+        if (std::string* const* text = std::get_if<std::string*>(&ref))
+            codec.AppendText(out, **text, separator);
+        else if (Value* const* value = std::get_if<Value*>(&ref); value && (*value)->IsText())
+            codec.AppendText(out, (*value)->Text(), separator);
+        else
+            codec.AppendValue(out, FieldValue(ref), field.Name, separator);
         out += "\r\n";
     }
     largest = std::max(largest, out.size());
@@ -52,6 +55,7 @@ std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t
 template <class R>
 void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, const OrderMap& map,
                 const SaveCodec& codec) {
+    static const std::string separator = SaveCodec::TopSeparator;  // made once, not once a field
     const auto& fields = table.Fields();
     const std::vector<std::string_view> lines = RecordLineViews(text, fields.size() + 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -61,7 +65,7 @@ void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, 
         // Only an array reads what the field holds (it refills it); other values skip the copy.
         const std::string_view line = lines[*position];
         const bool array = !line.empty() && line.front() == 'A';
-        AssignField(ref, DecodeField(codec, position, lines, SaveCodec::TopSeparator, array ? FieldValue(ref) : SaveValue()));
+        AssignField(ref, codec.DecodeValue(line, separator, array ? FieldValue(ref) : SaveValue()));
     }
 }
 

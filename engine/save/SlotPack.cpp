@@ -83,6 +83,7 @@ platform::Status SlotPack::Append(const std::string& name, const std::string& te
         return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
     // A name separator inside a text would read back here, but a reader that cuts at every one
     // would lose the rest: such a text is escaped too.
+    split_ = false;
     if (!HoldsSeparator(text) && AppendIfReadsBack(buffer_, name, text)) return {};
     // Also a text that would make a separator with the ones around it.
     const std::string escapedName = EscapedPrefix + name;
@@ -96,18 +97,19 @@ void SlotPack::Split() {
     names_.clear();
     texts_.clear();
     count_ = 0;
+    split_ = true;
     if (buffer_.empty()) return;
     // Cut in place: the pack holds every file of the slot.
     const std::string_view all = buffer_;
     const std::string_view entrySeparator = EntrySeparator, nameSeparator = NameSeparator;
     std::size_t start = 0;
     while (true) {
-        const std::size_t at = all.find(entrySeparator, start);
+        const std::size_t at = FindSeparator(all, entrySeparator, start);
         ++count_;
         if (at == std::string_view::npos) break;  // the piece after the last separator is no entry
         const std::string_view piece = all.substr(start, at - start);
         start = at + entrySeparator.size();
-        const std::size_t cut = piece.find(nameSeparator);
+        const std::size_t cut = FindSeparator(piece, nameSeparator);
         std::string name(piece.substr(0, cut));
         std::string text(cut == std::string_view::npos ? std::string_view() : piece.substr(cut + nameSeparator.size()));
         if (name.rfind(EscapedPrefix, 0) == 0) {

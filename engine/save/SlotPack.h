@@ -21,12 +21,18 @@ public:
     static constexpr const char* ChecksumName = "slot_checksum.txt";
 
     // ClearPack: the buffer becomes "".
-    void Clear() { buffer_.clear(); }
+    void Clear() {
+        buffer_.clear();
+        split_ = false;
+    }
     // WriteSlotFile in single-file mode. A name holding a separator (or the escape prefix) is refused.
     platform::Status Append(const std::string& name, const std::string& text);
     // PackBuffer: the entries so far, without the closing separator.
     const std::string& Buffer() const { return buffer_; }
-    void SetBuffer(std::string text) { buffer_ = std::move(text); }
+    void SetBuffer(std::string text) {
+        buffer_ = std::move(text);
+        split_ = false;
+    }
     // The text of "slot1.txt": the buffer, the checksum entry and the closing separator.
     std::string FinishedText() const;
     // Whether the checksum entry of a pack's text matches the bytes before it; nothing for a pack
@@ -41,12 +47,15 @@ public:
     const std::vector<std::string>& Names() const { return names_; }
     const std::vector<std::string>& Texts() const { return texts_; }
     int Count() const { return count_; }
+    // Whether the names and texts are those of the buffer as it stands.
+    bool IsSplit() const { return split_; }
 
 private:
     std::string buffer_;
     std::vector<std::string> names_;
     std::vector<std::string> texts_;
     int count_ = 0;
+    bool split_ = false;
 };
 
 }  // namespace engine

@@ -54,9 +54,7 @@ std::string_view At(const std::vector<std::string_view>& pieces, std::size_t ind
     return index < pieces.size() ? pieces[index] : std::string_view();
 }
 
-double NumberAt(const std::vector<std::string_view>& pieces, std::size_t index) {
-    return TextToNumber(std::string(At(pieces, index)));
-}
+double NumberAt(const std::vector<std::string_view>& pieces, std::size_t index) { return TextNumber(At(pieces, index)); }
 
 int WholeAt(const std::vector<std::string_view>& pieces, std::size_t index) {
     double n = NumberAt(pieces, index);
@@ -317,7 +315,11 @@ void SceneClipState::RestoreSceneClips(const std::string& chunk) {
 
     // Cut in place: a load restores every clip of every room.
     std::vector<std::string_view> f, v;
-    for (const std::string& line : Lines(At(halves, 1))) {
+    const std::string& lines = At(halves, 1);
+    for (std::size_t start = 0, end; start < lines.size(); start = end + 2) {
+        end = std::min(lines.find("\r\n", start), lines.size());
+        const std::string_view line = std::string_view(lines).substr(start, end - start);
+        if (line.empty()) continue;
         SplitViews(f, line, Engine::ClipStateSeparator);
         const int depth = WholeAt(f, 0);
         if (depth < 0) {

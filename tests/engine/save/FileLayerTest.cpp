@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -209,6 +211,35 @@ TEST(SlotPackTest, PackOfTwoEntriesReadsBack) {
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Voices.txt"), "");
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Blocks.txt"), "");
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, ""), "");
+}
+
+// A pack read again unchanged keeps the entries it was cut into; a changed one is cut anew.
+TEST(SlotPackTest, PackReadAgainIsCutAgainOnlyWhenItChanged) {
+    StorageWorld w;
+    w.Save->Pack.Clear();
+    ASSERT_TRUE(w.Save->WriteSlotFile(w.Engine.SlotDirectory, "Engine.txt", "N_%1").ok());
+    ASSERT_TRUE(w.Save->WritePack().ok());
+    w.Save->ReadPack();
+    ASSERT_TRUE(w.Save->Pack.IsSplit());
+    w.Save->ReadPack();
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%1");
+    w.Put(w.Slot("slot1.txt"), "_$#|_Engine.txt_$|#_N_%2_$#|_Voices.txt_$|#_S_%v_$#|_");
+    w.Save->ReadPack();
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%2");
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Voices.txt"), "S_%v");
+    // Whatever changes the buffer leaves it uncut.
+    const std::function<void(engine::SlotPack&)> changes[] = {
+        [](engine::SlotPack& p) { p.SetBuffer(p.Buffer()); },
+        [](engine::SlotPack& p) { ASSERT_TRUE(p.Append("Blocks.txt", "x").ok()); },
+        [](engine::SlotPack& p) { p.Clear(); },
+    };
+    for (const auto& change : changes) {
+        engine::SlotPack pack;
+        pack.SetBuffer("_$#|_Engine.txt_$|#_N_%1_$#|_");
+        pack.Split();
+        change(pack);
+        EXPECT_FALSE(pack.IsSplit());
+    }
 }
 
 TEST(SlotPackTest, EmptyPackHasNoEntries) {

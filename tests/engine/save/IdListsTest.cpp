@@ -140,6 +140,40 @@ TEST(IdListsTest, SameBuildMapsEveryKindToItself) {
     EXPECT_EQ(now.Ids().Map(IdKind::Item).size(), static_cast<std::size_t>(now.Engine.nItems) + 1);
 }
 
+// The task map taken whole when every task stands at its own place is the map the entry-by-entry
+// match gives; any other list goes the long way.
+TEST(IdListsTest, TasksTakenInPlaceMapAsTheEntryByEntryMatch) {
+    struct Case {
+        const char* What;
+        std::vector<std::string> Saved, Running;
+        bool ExtraTask;  // the running build declares one more task after the others
+        bool InPlace;
+    };
+    const Case cases[] = {
+        {"same build", {"PATO", "CESTA"}, {"PATO", "CESTA"}, false, true},
+        {"a task added at the end", {"PATO", "CESTA"}, {"PATO", "CESTA"}, true, true},
+        {"an item inserted", {"PATO", "CESTA"}, {"PATO", "NUEVO", "CESTA"}, false, false},
+        {"an item dropped", {"PATO", "CESTA", "LLAVE"}, {"PATO", "LLAVE"}, false, false},
+        {"items swapped", {"PATO", "CESTA"}, {"CESTA", "PATO"}, false, false},
+    };
+    for (const Case& c : cases) {
+        platform::MemoryStorage disk;
+        BuildWorld old(disk, c.Saved);
+        old.WriteAll();
+        BuildWorld quick(disk, c.Running), matched(disk, c.Running);
+        matched.Ids().TaskPlacesChecked = false;
+        for (BuildWorld* now : {&quick, &matched}) {
+            if (c.ExtraTask)
+                now->Engine.Tasks.Get(now->Engine.nTasks)->OwnerFriend->AddAction("T3", "FLAG", "SET", engine::Value("C"), "T2");
+            now->ReadAll();
+        }
+        EXPECT_EQ(quick.Ids().TasksTakenInPlace(), c.InPlace) << c.What;
+        EXPECT_FALSE(matched.Ids().TasksTakenInPlace()) << c.What;
+        EXPECT_EQ(Positions(quick.Ids().Map(IdKind::Task)), Positions(matched.Ids().Map(IdKind::Task))) << c.What;
+        EXPECT_EQ(quick.Ids().Searches(IdKind::Task), matched.Ids().Searches(IdKind::Task)) << c.What;
+    }
+}
+
 TEST(IdListsTest, FilesHoldTheListsWithoutTheirLastSeparator) {
     platform::MemoryStorage disk;
     BuildWorld old(disk, {"PATO"});
