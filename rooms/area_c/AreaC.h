@@ -45,7 +45,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bar; for now only the can opener lying there and the way back down.
+// The bar: its right door on to the harlequin room, a can opener, and the tar monster chase's clock
+// and catch, which serve every room of the hotel.
 class SF_CuartoBarHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
