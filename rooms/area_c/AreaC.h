@@ -69,8 +69,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The running room: the retractable hook, the spot where the hero is caught by the rising tar and
-// the way back left to the hall.
+// The running room: the retractable hook, the spot where the hero is caught by the rising tar, the
+// way back left to the hall, and the end of every catch by the tar monster with the hotel's reset.
 class SF_CuartoCorreHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
