@@ -45,7 +45,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The bar; for now only the can opener lying there and the way back down.
+// The bar: its right door on to the harlequin room, a can opener, and the tar monster chase's clock
+// and catch, which serve every room of the hotel.
 class SF_CuartoBarHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -68,8 +69,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The running room: the retractable hook, the spot where the hero is caught by the rising tar and
-// the way back left to the hall.
+// The running room: the retractable hook, the spot where the hero is caught by the rising tar, the
+// way back left to the hall, and the end of every catch by the tar monster with the hotel's reset.
 class SF_CuartoCorreHotelTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
@@ -17,6 +19,10 @@ const char* const kLose = "DELAY_CUARTO_CORRE_HOTEL_PIERDE";
 const char* const kExit = "FLECHA_IZQUIERDA_CUARTO_CORRE_HOTEL";
 const char* const kMonster = "BREA_CORRE";
 const char* const kParchment = "PERGAMINO_INV";
+const char* const kArlequin = "CUARTO_ARLEQUIN";
+const char* const kBarrel = "BARRIL_ARLEQUIN";
+const char* const kDownArrow = "FLECHA_BAJAR_CUARTO_ARLEQUIN";
+const char* const kHero = "CURRENT_CHARACTER";
 
 // The monster's head comes up out of the tar; meanwhile only the arrow takes a tap, and whoever is
 // still here when it is up is caught.
@@ -35,6 +41,188 @@ void DeclareRelease(RoomKit& room) {
     release.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "LUNCHER_PIERDE");
     release.Sound("SONIDO_PSICOSIS", "psicosis_normal", "LUNCHER_PIERDE");
     release.Delay("A_PIERDE", kDelay, kLose, "LUNCHER_PIERDE");
+}
+
+// Where the monster turns for its catch: by the floor zone the hero stands in, or at once.
+struct CatchTurn {
+    const char* Zone;  // "" for at once
+    const char* Facing;
+};
+
+// How a catch ends in one room and how the reset puts the room back.
+struct LossRoom {
+    const char* Scene;
+    const char* Short;  // names the room's tasks
+    std::vector<CatchTurn> Turns;
+    bool MaskEnds;
+    const char* Door;
+    std::vector<const char*> Exits;
+    std::vector<std::pair<const char*, const char*>> DoorExits;  // exit, and the door's flag
+};
+
+const std::vector<LossRoom>& LossRooms() {
+    static const std::vector<LossRoom> rooms = {
+        {"CUARTO_BAR_HOTEL", "BAR", {{"mcTerrenoAbajoBar", "RIGHT"}, {"mcTerrenoDerechaBar", "LEFT"}}, false,
+         "mcGuiaEntraPuertaDerechaBar", {"FLECHA_ABAJO_CUARTO_BAR_HOTEL"},
+         {{"FLECHA_DERECHA_CUARTO_BAR_HOTEL", "ABRIO_PUERTA_DERECHA_BAR_HOTEL"}}},
+        {"CUARTO_COMEDOR_HOTEL", "COMEDOR", {{"", "RIGHT"}}, true, "mcGuiaEntraPuertaDerechaComedor",
+         {"FLECHA_DERECHA_CUARTO_COMEDOR_HOTEL"}, {{"FLECHA_ARRIBA_CUARTO_COMEDOR_HOTEL", "ABRIO_PUERTA_ARRIBA_COMEDOR"}}},
+        {kHall, "HALL", {{"", "RIGHT"}}, true, "mcGuiaEntraPuertaDerechaHall",
+         {"FLECHA_DERECHA_CUARTO_HALL_HOTEL", "FLECHA_ABAJO_CUARTO_HALL_HOTEL"},
+         {{"FLECHA_IZQUIERDA_CUARTO_HALL_HOTEL", "ABRIO_PUERTA_IZQUIERDA_HALL"}}},
+        {"CUARTO_PASADIZO_HOTEL", "PASADIZO", {{"", "LEFT"}}, true, "mcGuiaEntraPuertaIzquierdaPasadizo",
+         {"FLECHA_IZQUIERDA_CUARTO_PASADIZO_HOTEL"}, {{"FLECHA_DERECHA_CUARTO_PASADIZO_HOTEL", "ABRIO_PUERTA_DERECHA_PASADIZO"}}},
+        {"CUARTO_BILLAR_HOTEL", "BILLAR", {{"", "LEFT"}}, true, "mcGuiaEntraPuertaIzquierdaBillar",
+         {"FLECHA_IZQUIERDA_CUARTO_BILLAR_HOTEL"}, {{"FLECHA_ARRIBA_CUARTO_BILLAR_HOTEL", "ABRIO_PUERTA_ARRIBA_BILLAR"}}},
+        {"CUARTO_TRAMPA_HOTEL", "TRAMPA",
+         {{"mcTerrenoIzquierdaTrampa", "RIGHT"}, {"mcTerrenoArribaTrampa", "RIGHT"}, {"mcTerrenoAbajoTrampa", "LEFT"}}, false,
+         "mcGuiaEntraTrampa", {"FLECHA_ABAJO_CUARTO_TRAMPA_HOTEL"}, {}},
+        {"CUARTO_MUEBLES_HOTEL", "MUEBLES",
+         {{"mcTerrenoDerechaMuebles", "RIGHT"}, {"mcTerrenoArribaMuebles", "LEFT"}, {"mcTerrenoAbajoMuebles", "LEFT"}}, false,
+         "mcGuiaEntraMuebles", {"FLECHA_ABAJO_CUARTO_MUEBLES_HOTEL"},
+         {{"FLECHA_DERECHA_CUARTO_MUEBLES_HOTEL", "ABRIO_PUERTA_DERECHA_MUEBLES"}}},
+        {kArlequin, "ARLEQUIN", {{"", "LEFT"}}, true, "mcGuiaEntraBreaArlequin", {"FLECHA_IZQUIERDA_CUARTO_ARLEQUIN"}, {}},
+    };
+    return rooms;
+}
+
+std::vector<Branch> ByRoom(const std::string& prefix) {
+    std::vector<Branch> rows;
+    for (const LossRoom& room : LossRooms())
+        rows.push_back({"IN_SCENE@" + std::string(room.Scene), prefix + room.Short});
+    rows.push_back({"ELSE", "NADA"});
+    return rows;
+}
+
+// The monster of `room`, already beside the hero, turns and engulfs him; returns the last step.
+std::string DeclareRoomCatch(Sequence& lose, const LossRoom& room) {
+    const std::string s = room.Short;
+    const std::string monster = "BREA_" + std::string(room.Scene);
+    const std::string branch = "LUNCHER_ATRAPA_" + s;
+    lose.Launcher(branch);
+    if (!*room.Turns.front().Zone) {
+        lose.Face("ORIENTA_BREA_" + s, room.Turns.front().Facing, branch, monster);
+    } else {
+        std::vector<Branch> rows;
+        for (const CatchTurn& turn : room.Turns) rows.push_back({"HIT_CHAR@" + std::string(turn.Zone), "ORIENTA_BREA_" + s + "_" + turn.Facing});
+        rows.push_back({"ELSE", "NADA"});
+        lose.Decide("DECIDE_TERRENO_" + s, rows, branch);
+        for (const char* facing : {"RIGHT", "LEFT"}) lose.Face("ORIENTA_BREA_" + s + "_" + facing, facing, "", monster);
+    }
+    lose.PlaySync("ATRAPA_" + s, monster, "Atrapa", branch);
+    lose.Hide("OCULTA_PERSONAJE_" + s, kHero, "ATRAPA_" + s);
+    lose.Pose("ATRAPA2_" + s, monster, "Atrapa2", 0, "ATRAPA_" + s);
+    if (!room.MaskEnds) return "ATRAPA2_" + s;
+    lose.MaskEnd("QUITA_MASCARA_" + s, "mcBrea", "ATRAPA2_" + s);
+    return "QUITA_MASCARA_" + s;
+}
+
+// After a catch in `room`: the monster hidden back at its door, the room's ways out as its doors allow.
+void DeclareRoomReset(Sequence& lose, const LossRoom& room) {
+    const std::string s = room.Short;
+    const std::string monster = "BREA_" + std::string(room.Scene);
+    const std::string branch = "LUNCHER_REINICIO_" + s;
+    lose.Launcher(branch);
+    lose.Face("ORIENTA_REINICIO_BREA_" + s, "RIGHT", branch, monster);
+    lose.Hide("OCULTA_BREA_" + s, monster, branch);
+    lose.MoveTo("MUEVE_BREA_" + s, monster, room.Door, branch, room.Scene);
+    for (const char* exit : room.Exits) lose.Show("MUESTRA_" + std::string(exit), exit, branch);
+    for (const auto& [exit, flag] : room.DoorExits) {
+        lose.Decide("DECIDE_" + std::string(flag), {{"HAVE@" + std::string(flag), "MUESTRA_" + std::string(exit)}, {"ELSE", "NADA"}},
+                    branch);
+        lose.Show("MUESTRA_" + std::string(exit), exit, "");
+    }
+}
+
+// Every catch by the tar monster ends here: the catch played where the hero is, the lose screen by the
+// way he lost, and the hotel put back as before the chase.
+void DeclareLoss(RoomKit& room) {
+    Sequence lose = room.DelaySequence("_PIERDE");
+    lose.Decide("DECIDE_PIERDE",
+                {{"HAVE@PIERDE_BREA_1", "LUNCHER_CORRE"}, {"HAVE@PIERDE_BREA_2", "ATRAPA_CUARTO"},
+                 {"HAVE@PIERDE_BREA_3", "BUSCA_BARRIL"}, {"ELSE", "NADA"}},
+                "START");
+    std::vector<std::string> ends;
+
+    // Still in the running room: the tar rises, runs at him and swallows him.
+    lose.Launcher("LUNCHER_CORRE");
+    lose.Hide("OCULTA_" + std::string(kExit), kExit, "LUNCHER_CORRE");
+    lose.PlaySync("SALE", kMonster, "Sale", "LUNCHER_CORRE");
+    lose.PlaySync("CORRE", kMonster, "Corre", "SALE");
+    lose.PlaySync("CORRE2", kMonster, "Corre2", "CORRE");
+    lose.Hide("OCULTA_PERSONAJE", kHero, "CORRE2");
+    lose.Pose("CORRE3", kMonster, "Corre3", 0, "CORRE2");
+    ends.push_back("CORRE3");
+
+    // In a chase room: the scared hero, the monster walking up to him, then that room's catch.
+    lose.Dummy("ATRAPA_CUARTO", "");
+    lose.Expression("ASUSTADO", kHero, "Asustado", "ATRAPA_CUARTO");
+    lose.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "ATRAPA_CUARTO");
+    engine::Task* walk = lose.WalkBeside("CAMINAR_BREA", "mcBrea", "mcVukoRobot", "mcGuiaAtrapadoBrea", "ATRAPA_CUARTO");
+    walk->ApproachBeside = false;  // to the point itself, behind him
+    lose.Sound("SONIDO_PSICOSIS", "psicosis_normal", "CAMINAR_BREA");
+    lose.Decide("DECIDE_CUARTO", ByRoom("LUNCHER_ATRAPA_"), "CAMINAR_BREA");
+    for (const LossRoom& r : LossRooms()) ends.push_back(DeclareRoomCatch(lose, r));
+
+    // Found in the barrel: the monster searches twice, dives into the barrel and comes out of it.
+    const std::string monster = "BREA_" + std::string(kArlequin);
+    lose.Dummy("BUSCA_BARRIL", "");
+    lose.WalkTo("CAMINAR_BREA_BARRIL", "mcGuiaEntraBrea", "RIGHT", "BUSCA_BARRIL", "mcBrea", kArlequin);
+    lose.PlaySync("BUSCA_VUKO", monster, "BuscaVuko", "CAMINAR_BREA_BARRIL")->StepFrames = 20;
+    lose.WalkTo("CAMINAR_MIRA_BARRIL", "mcGuiaMiraBarril", "RIGHT", "BUSCA_VUKO", "mcBrea", kArlequin);
+    lose.PlaySync("BUSCA_VUKO2", monster, "BuscaVuko", "CAMINAR_MIRA_BARRIL")->StepFrames = 10;
+    lose.PlaySync("ENTRA_BARRIL", monster, "EntraBarril", "BUSCA_VUKO2");
+    lose.Hide("OCULTA_BREA_BARRIL", monster, "ENTRA_BARRIL");
+    lose.PlaySync("SALE_BREA", kBarrel, "SaleBrea", "ENTRA_BARRIL");
+    lose.MaskEnd("QUITA_MASCARA_BARRIL", "mcBrea", "SALE_BREA");
+    ends.push_back("QUITA_MASCARA_BARRIL");
+
+    engine::Task* pause = lose.Dummy("ESPERA", "", 20);
+    for (const std::string& end : ends) pause->AddOrPrevious(end);
+
+    // The reset, all in one step; the case resets run before the common steps read the flags.
+    lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_BREA_", "Brea", 3, "PANTALLA_BREA", "RESUME_MUSIC", "ESPERA");
+    lose.Decide("DECIDE_REINICIO",
+                {{"HAVE@PIERDE_BREA_1", "LUNCHER_REINICIO_CORRE"}, {"HAVE@PIERDE_BREA_2", "DECIDE_REINICIO_CUARTO"},
+                 {"HAVE@PIERDE_BREA_3", "LUNCHER_REINICIO_BARRIL"}, {"ELSE", "NADA"}},
+                "ESPERA");
+    lose.Launcher("LUNCHER_REINICIO_CORRE");
+    lose.Show("MUESTRA_" + std::string(kExit), kExit, "LUNCHER_REINICIO_CORRE");
+    lose.Pose("BREA_CORRE_NORMAL", kMonster, "Normal", 0, "LUNCHER_REINICIO_CORRE");
+    lose.ChangeScene("A_CUARTO_HALL_HOTEL", kHall, "", "RIGHT", "LUNCHER_REINICIO_CORRE");
+    lose.MoveTo("MUEVE_PUERTA_CENTRO_HALL", kHero, "mcGuiaPuertaCentroHall", "LUNCHER_REINICIO_CORRE", kHall);
+    lose.Decide("DECIDE_REINICIO_CUARTO", ByRoom("LUNCHER_REINICIO_"), "");
+    for (const LossRoom& r : LossRooms()) DeclareRoomReset(lose, r);
+    lose.Launcher("LUNCHER_REINICIO_BARRIL");
+    lose.Show("MUESTRA_PERSONAJE_BARRIL", kHero, "LUNCHER_REINICIO_BARRIL");
+    lose.MoveTo("MUEVE_TERRENO_ARLEQUIN", kHero, "mcGuiaTerrenoArlequin", "LUNCHER_REINICIO_BARRIL", kArlequin);
+    lose.Pose("BARRIL_NORMAL", kBarrel, "Normal", 0, "LUNCHER_REINICIO_BARRIL");
+    lose.DropFlag("DROP_ENTRO_BARRIL_ARLEQUIN", "ENTRO_BARRIL_ARLEQUIN", "LUNCHER_REINICIO_BARRIL");
+    lose.Show("MUESTRA_FLECHA_BAJAR_BARRIL", kDownArrow, "LUNCHER_REINICIO_BARRIL");
+    lose.Show("MUESTRA_FLECHA_IZQUIERDA_BARRIL", "FLECHA_IZQUIERDA_CUARTO_ARLEQUIN", "LUNCHER_REINICIO_BARRIL");
+
+    // The running room ready for the next release, the barrel's ways as it stands.
+    lose.Decide("DECIDE_ACTIVO_TIEMPO_1_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_CORRE_LISTA"}, {"ELSE", "NADA"}},
+                "ESPERA");
+    lose.Launcher("LUNCHER_CORRE_LISTA");
+    lose.Show("MUESTRA_FLECHA_IZQUIERDA_LISTA", kExit, "LUNCHER_CORRE_LISTA");
+    lose.Pose("BREA_CORRE_NORMAL_LISTA", kMonster, "Normal", 0, "LUNCHER_CORRE_LISTA");
+    lose.Decide("DECIDE_PUSO_BARRIL_ARLEQUIN", {{"HAVE@PUSO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_BAJAR"}, {"ELSE", "NADA"}},
+                "ESPERA");
+    lose.Show("MUESTRA_FLECHA_BAJAR", kDownArrow, "");
+    lose.Decide("DECIDE_ENTRO_BARRIL_ARLEQUIN", {{"HAVE@ENTRO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_SUBIR"}, {"ELSE", "NADA"}},
+                "ESPERA");
+    lose.Show("MUESTRA_FLECHA_SUBIR", "FLECHA_SUBIR_CUARTO_ARLEQUIN", "");
+    lose.Show("MUESTRA_FLECHA_ABAJO_CUARTO_HALL_HOTEL", "FLECHA_ABAJO_CUARTO_HALL_HOTEL", "ESPERA");
+    lose.Face("ORIENTA_DERECHA", "RIGHT", "ESPERA");
+    lose.FreeInput("DESBLOQUEA_MOUSE", "ESPERA");
+    lose.Expression("NORMAL", kHero, "Normal", "ESPERA");
+    lose.Show("MUESTRA_PERSONAJE", kHero, "ESPERA");
+    lose.Decide("DECIDE_BAR", {{"IN_SCENE@CUARTO_BAR_HOTEL", "MUEVE_REINICIO_BAR"}, {"ELSE", "NADA"}}, "ESPERA");
+    lose.MoveTo("MUEVE_REINICIO_BAR", kHero, "mcGuiaReinicioBar", "", "CUARTO_BAR_HOTEL");
+    for (const char* flag : {"ACTIVO_FLUJO_LIBRE_BREA_1", "SALIO_EN_FLUJO_LIBRE_BREA", "ACTIVO_TIEMPO_1_BREA",
+                             "PIERDE_BREA_1", "PIERDE_BREA_2", "PIERDE_BREA_3"})
+        lose.DropFlag("DROP_" + std::string(flag), flag, "ESPERA");
 }
 
 // A thing on the carpet picked up crouching; it lands in the inventory with its label. The item
@@ -95,8 +283,7 @@ void SF_CuartoCorreHotelTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Open("mcVukoRobot")) return;
     DeclareRelease(room);
-    // The catch in the monster's grip is still to be told; the loss's queue ends play here.
-    room.DelaySequence("_PIERDE");
+    DeclareLoss(room);
 
     // The monster's walking self waits unseen; no sequence of this room moves it.
     room.Character("mcBrea", "BREA_CUARTO_CORRE_HOTEL", false);

@@ -55,8 +55,8 @@ inline void ExpectPictureInsideItsBox(const engine::Item& item) {
 // A game begun in a room, played on by script text as a walkthrough is; for test fixtures.
 class ScriptedGame {
 protected:
-    void Start(const std::string& scene) {
-        driver = StartIn(scene);
+    void Start(const std::string& scene, const std::string& character = "mcVukoFennic") {
+        driver = StartIn(scene, character);
         ASSERT_TRUE(driver);
         ASSERT_TRUE(E().HaltReasons().empty()) << E().HaltReasons().front();
         runner = std::make_unique<frontends::ScriptRunner>(*driver, out);
