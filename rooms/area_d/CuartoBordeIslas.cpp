@@ -251,7 +251,7 @@ void DeclareOctopusLoss(RoomKit& room) {
     };
     for (const Restart& r : {Restart{"DUMMY_4", "mcGuiaInicioVukoIsla", ""}, Restart{"DUMMY_5", "mcGuiaInicioVukoIsla", ""},
                              Restart{"DUMMY_6", "mcGuiaAlaDeltaIzquierda", "mcZoomMar3"}}) {
-        const std::string tag = std::string(r.Name).substr(5);
+        const std::string tag = std::string(r.Name).substr(6);
         lose.Dummy(r.Name, "");
         if (tag == "5") {
             lose.Show("MUESTRA_FLECHA_SUBIR", Climb, r.Name);
