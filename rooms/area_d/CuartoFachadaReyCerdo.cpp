@@ -1,4 +1,3 @@
-#include "engine/model/Item.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -26,7 +25,8 @@ void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.Pickup("mcCableInv", "CABLE_INV", "CABLE");
     room.Pickup("mcSogaReyInv", "SOGA_REY_INV", "SOGA_REY");
     // The sleeping soldiers, whom the islands' edge keeps asleep on the way in.
-    room.Prop("mcSoldadosFachadaReyCerdo", "SOLDADOS_FACHADA_REY_CERDO", {"Duermen"})->RemoveMouseEvents(false);
+    room.Decor("mcSoldadosFachadaReyCerdo", "SOLDADOS_FACHADA_REY_CERDO");
+    room.NeedLabel("SOLDADOS_FACHADA_REY_CERDO", "Duermen");
     // Back to the islands' edge, on the left island.
     room.Exit("mcFlechaDerecha", "CUARTO_BORDE_ISLAS", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 }
