@@ -277,6 +277,19 @@ void DeclareOctopusLoss(RoomKit& room) {
                      "REACTIVA_SONIDO");
 }
 
+// `held` dropped on the zone `spot`: refused with the remark of `refusalKey` until `prepared` is
+// held; then the zone goes and the item is spent, and the room goes on from "DUMMY".
+Sequence PreparedDrop(RoomKit& room, engine::Item& spot, const std::string& held, const std::string& prepared,
+                      const std::string& refusal, const std::string& refusalKey) {
+    Sequence drop = room.On(spot, held);
+    drop.Decide("DECIDE_HAVE_" + prepared, {{"HAVE@" + prepared, "DUMMY"}, {"ELSE", refusal}}, "START");
+    drop.Say(refusal, refusalKey, "");
+    drop.Dummy("DUMMY", "");
+    drop.Hide("OCULTA_" + spot.Name, spot.Name, "DUMMY");
+    drop.Drop("PIERDE_" + held, held, "DUMMY");
+    return drop;
+}
+
 // Landed on the left island: the pig wakes, and the slingshot has three seconds before it whistles.
 void DeclarePig(RoomKit& room, engine::Item& shotSpot, engine::Item& whistleSpot) {
     Sequence wake = room.DelaySequence("_LLEGA_IZQUIERDA");
@@ -305,14 +318,9 @@ void DeclarePig(RoomKit& room, engine::Item& shotSpot, engine::Item& whistleSpot
 
     room.DelaySequenceNamed("TIMER_ZARODOD_PITO").TimerCheck("TIMER_TASK", "ZARODOD_PITO", 3, "DELAY_ATRAPA_ZARODOD_PITO");
 
-    Sequence shot = room.On(shotSpot, "HONDA_INV");
-    shot.Decide("DECIDE_HAVE_COMBINO_HONDA_LIMON", {{"HAVE@COMBINO_HONDA_LIMON", "DUMMY"}, {"ELSE", "PANEL"}}, "START");
-    shot.Say("PANEL", "HONDA_SOLA", "");
-    shot.Dummy("DUMMY", "");
+    Sequence shot = PreparedDrop(room, shotSpot, "HONDA_INV", "COMBINO_HONDA_LIMON", "PANEL", "HONDA_SOLA");
     shot.AddFlag("ADD_DESACTIVA_TIMER_ZARODOD_PITO", "DESACTIVA_TIMER_ZARODOD_PITO", "DUMMY");
     shot.AddFlag("ADD_TIRO_HONDA_LIMON_ZARODOD", "TIRO_HONDA_LIMON_ZARODOD", "DUMMY");
-    shot.Hide("OCULTA_AUX_TIRA_HONDA", "AUX_TIRA_HONDA", "DUMMY");
-    shot.Drop("PIERDE_HONDA_INV", "HONDA_INV", "DUMMY");
     shot.Hide("OCULTA_ZARODOD_PITO", Pig, "DUMMY");
     shot.Face("ORIENTA_RIGHT", "RIGHT", "DUMMY");
     const std::string fired = Played(Hero, "TiraHondaZarodod");
@@ -348,14 +356,8 @@ void DeclarePig(RoomKit& room, engine::Item& shotSpot, engine::Item& whistleSpot
 
 // The fish with the pill in it, thrown to the octopus, which eats it and sinks for good.
 void DeclareFish(RoomKit& room, engine::Item& spot) {
-    Sequence th = room.On(spot, "PESCADO_INV");
-    th.Decide("DECIDE_HAVE_COMBINO_PESCADO_SOMNIFERO",
-              {{"HAVE@COMBINO_PESCADO_SOMNIFERO", "DUMMY"}, {"ELSE", "PANEL_2"}}, "START");
-    th.Say("PANEL_2", "PESCADO_SOLO", "");
-    th.Dummy("DUMMY", "");
+    Sequence th = PreparedDrop(room, spot, "PESCADO_INV", "COMBINO_PESCADO_SOMNIFERO", "PANEL_2", "PESCADO_SOLO");
     th.AddFlag("ADD_DERROTO_PULPO", "DERROTO_PULPO", "DUMMY");
-    th.Hide("OCULTA_AUX_TIRA_PESCADO", "AUX_TIRA_PESCADO", "DUMMY");
-    th.Drop("PIERDE_PESCADO_INV", "PESCADO_INV", "DUMMY");
     th.AddFlag("ADD_TIRO_PESCADO_PULPO", "TIRO_PESCADO_PULPO", "DUMMY");
     th.WalkTo("CAMINAR", "mcGuiaTiraPescado", "RIGHT", "DUMMY");
     const std::string swing = Played(Hero, "TiraPescado");
