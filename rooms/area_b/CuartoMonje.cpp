@@ -384,7 +384,7 @@ void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
     if (engine::Item* zone = room.Decor("mcAuxPoneMasaArbol", "AUX_PONE_MASA_ARBOL")) DeclareDough(room, *zone);
     if (engine::Item* zone = room.Decor("mcAuxCortaArbol", "AUX_CORTA_ARBOL")) DeclareSaw(room, *zone);
     // Every trampoline of the game counts up this one stack; its own clip lies in the clearing.
-    if (engine::Item* trampoline = room.Add("mcTrampolin1Inv", Stack, "W", std::string(""))) {
+    if (engine::Item* trampoline = room.Labelled("mcTrampolin1Inv", Stack, "W", "TRAMPOLIN")) {
         room.NeedLabel(Stack, "Inventory");
         trampoline->InvMultiple = true;
         room.CrouchPickup(*trampoline, Stack, "LEFT", "AgachaPerfil_D", "TRAMPOLIN");

@@ -42,7 +42,8 @@ const FloorThing kFloorThings[] = {
 };
 
 void DeclareFloorThing(RoomKit& room, const FloorThing& thing) {
-    engine::Item* item = room.Add(thing.Clip, thing.Id, "W", std::string(""));
+    // Labelled from the start: the islands' edge hands them over too.
+    engine::Item* item = room.Labelled(thing.Clip, thing.Id, "W", thing.TextKey);
     room.NeedLabel(thing.Id, "Inventory");
     Sequence pick = room.CrouchPickup(*item, thing.Id, thing.Facing, thing.Pose, thing.TextKey);
     if (std::string(thing.Pose) == "AgachaPerfil_D")

@@ -7,8 +7,8 @@ namespace rooms {
 
 // The islands' rooms; those still to be built hold only the inventory items that other rooms need.
 
-// The islands' edge: the whistle, which is blown in the pig soldiers' facade and in the wood, the way on
-// to the birds and the hang glider's picture.
+// The islands' edge: the trampoline, the glider over the octopus, the whistle pig, the fish and the way on
+// to the birds and to the facade.
 class SF_CuartoBordeIslasTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
@@ -31,14 +31,15 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The king pig's facade: the beach ball and the electric cable.
+// The king pig's facade: the beach ball, the electric cable, the long rope, the sleeping soldiers and the way
+// back to the islands' edge.
 class SF_CuartoFachadaReyCerdoTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The king pig's room: the helium and the birds' eggs.
+// The king pig's room: the helium, the birds' eggs, and the fish dosed with the sleeping pills.
 class SF_CuartoReyCerdoTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

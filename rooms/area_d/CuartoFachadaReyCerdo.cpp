@@ -7,6 +7,8 @@ const TextTable& SF_CuartoFachadaReyCerdoTasks::Texts() {
     static const TextTable texts("CUARTO_FACHADA_REY_CERDO", {
         {"PELOTA_PLAYA", {"Una pelota de playa", "A beach ball", "Uma bola de praia", "Un ballon de plage",
                           "Ein Wasserball", "Un pallone da spiaggia", "Пляжный мяч"}},
+        {"SOGA_REY", {"Una soga larga", "A long rope", "Uma corda longa", "Une longue corde", "Ein langes Seil",
+                      "Una corda lunga", "Длинная верёвка"}},
         {"CABLE", {"Un cable eléctrico", "An electric cable", "Um cabo elétrico", "Un câble électrique",
                    "Ein Stromkabel", "Un cavo elettrico", "Электрический кабель"}},
     });
@@ -21,6 +23,12 @@ void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.DelaySequence("_GANA");
     room.Pickup("mcPelotaPlayaInv", "PELOTA_PLAYA_INV", "PELOTA_PLAYA");
     room.Pickup("mcCableInv", "CABLE_INV", "CABLE");
+    room.Pickup("mcSogaReyInv", "SOGA_REY_INV", "SOGA_REY");
+    // The sleeping soldiers, whom the islands' edge keeps asleep on the way in.
+    room.Decor("mcSoldadosFachadaReyCerdo", "SOLDADOS_FACHADA_REY_CERDO");
+    room.NeedLabel("SOLDADOS_FACHADA_REY_CERDO", "Duermen");
+    // Back to the islands' edge, on the left island.
+    room.Exit("mcFlechaDerecha", "CUARTO_BORDE_ISLAS", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 }
 
 }  // namespace rooms

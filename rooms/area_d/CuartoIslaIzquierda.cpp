@@ -142,10 +142,12 @@ void DeclareGlider(RoomKit& room, engine::Item& ropes, engine::Item& trunks) {
     bound.Label("CAMBIA_INFO_BAMBU_INV", Trunks, "BAMBU_PITAS", "DUMMY");
 }
 
-// An inventory item this room makes, drawn here for the inventory only.
+// An inventory item this room makes, drawn here for the inventory only; labelled from the start when
+// the islands' edge hands it over too (`textKey`).
 engine::Item* Part(RoomKit& room, const std::string& clip, const std::string& id,
-                   std::initializer_list<const char*> looks = {}) {
-    engine::Item* item = room.Decor(clip, id);
+                   std::initializer_list<const char*> looks = {}, const std::string& textKey = "") {
+    engine::Item* item = textKey.empty() ? room.Decor(clip, id) : room.Labelled(clip, id, "W", textKey);
+    if (item && !textKey.empty()) item->RemoveMouseEvents(false);
     room.NeedLabel(id, "Inventory");
     for (const char* look : looks) room.NeedLabel(id, look);
     return item;
@@ -217,10 +219,10 @@ void SF_CuartoIslaIzquierdaTasks::StartFriend(engine::Builder& builder) {
     engine::Item* axe = room.Labelled("mcHachaConchaInv", Axe, "W", "HACHA_CONCHA");
     if (axe) axe->RemoveMouseEvents(false);
     room.NeedLabel(Axe, "Inventory");
-    engine::Item* ropes = Part(room, "mcPitasAlaDeltaInv", Ropes, {"ConTela"});
+    engine::Item* ropes = Part(room, "mcPitasAlaDeltaInv", Ropes, {"ConTela"}, "PITAS");
     engine::Item* parachute = Part(room, "mcParacaidasInv", Parachute);
-    engine::Item* trunks = Part(room, "mcBambuInv", Trunks, {"ConTela", "ConPitas"});
-    Part(room, "mcTelaParacaidasInv", Fabric);
+    engine::Item* trunks = Part(room, "mcBambuInv", Trunks, {"ConTela", "ConPitas"}, "BAMBU");
+    Part(room, "mcTelaParacaidasInv", Fabric, {}, "TELA");
     if (engine::Item* spot = room.Add("mcAuxAgarraParacaidas", TreeSpot, "W", std::string("")))
         DeclareParachute(room, *spot);
     if (engine::Item* spot = room.Decor("mcAuxCortaBambu", BambooSpot)) DeclareBamboo(room, *spot);

@@ -276,7 +276,7 @@ void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     DeclarePickup(room, "mcBateriaConejoInv", "BATERIA_CONEJO_INV", "BATERIA_CONEJO", true);
     DeclarePickup(room, "mcSemillaInv", "SEMILLA_INV", "SEMILLA");
     DeclarePickup(room, "mcPiedritaTirarHondaInv", "PIEDRITA_TIRAR_HONDA_INV", "PIEDRITA");
-    DeclarePickup(room, "mcHologramaInv", "HOLOGRAMA_INV", "HOLOGRAMA");
+    DeclarePickup(room, "mcHologramaInv", "HOLOGRAMA_INV", "HOLOGRAMA", true);
     room.Exit("mcFlechaDerecha", "CUARTO_CLARO", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
     engine::Item* comeOut = room.Add("mcFlechaIzquierda2D", kComeOut, "W", std::string(""));
     if (comeOut) {

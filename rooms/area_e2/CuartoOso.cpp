@@ -183,8 +183,8 @@ void SF_CuartoOsoTasks::StartFriend(engine::Builder& builder) {
     if (room.Decor("mcMesaOso", kTable))
         for (const char* frame : {"Normal", "Mueve", "Voltea", "Voltea2", "SinOso"}) room.NeedLabel(kTable, frame);
     DeclareSidePickup(room, "mcRegaderaInv", "REGADERA_INV", "REGADERA");
-    DeclareSidePickup(room, "mcPlatanoInv", "PLATANO_INV", "PLATANO");
-    DeclareSidePickup(room, "mcLimonInv", "LIMON_INV", "LIMON");
+    DeclareSidePickup(room, "mcPlatanoInv", "PLATANO_INV", "PLATANO", true);
+    DeclareSidePickup(room, "mcLimonInv", "LIMON_INV", "LIMON", true);
     DeclareSidePickup(room, "mcCableConejoInv", "CABLE_CONEJO_INV", "CABLE_CONEJO", true);
     // The cat goes into the inventory as the one the other rooms know; the one sitting here goes.
     if (std::optional<Sequence> cat =
