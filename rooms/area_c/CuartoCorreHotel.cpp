@@ -317,11 +317,9 @@ void DeclareRopeOnStick(RoomKit& room, engine::Item& stick) {
                {{"HAVE@COMBINO_PITA_CONCHA_ISLA", "A_ARMA_HACHA"}, {"ELSE", "DUMMY"}}, "START_INV");
     tie.Delay("A_ARMA_HACHA", "DELAY_CUARTO_ARLEQUIN", "DELAY_CUARTO_ARLEQUIN_ARMA_HACHA", "");
     tie.Dummy("DUMMY", "");
-    tie.AddFlag("ADD_COMBINO_PALO_PITA_ISLA", "COMBINO_PALO_PITA_ISLA", "DUMMY");
-    tie.Drop("PIERDE_PITA_CORTA_INV", "PITA_CORTA_INV", "DUMMY");
-    tie.GraphFrame("MUESTRA_PALO_CON_SOGA", "PALO_MADERA_HACHA_INV", "ConSoga", "DUMMY");
-    tie.Label("INFO_PALO_CON_SOGA", "PALO_MADERA_HACHA_INV", "PALO_CON_SOGA", "DUMMY");
-    tie.AddFlag("ADD_HINT_COMBINA_PALO_SOGA_CERDO", "HINT_COMBINA_PALO_SOGA_CERDO", "INFO_PALO_CON_SOGA");
+    tie.Combine({"COMBINO_PALO_PITA_ISLA", "PITA_CORTA_INV", "PALO_MADERA_HACHA_INV", "ConSoga", "MUESTRA_PALO_CON_SOGA",
+                 "PALO_CON_SOGA", "INFO_PALO_CON_SOGA", "HINT_COMBINA_PALO_SOGA_CERDO"},
+                "DUMMY");
 }
 
 }  // namespace
