@@ -228,9 +228,10 @@ void DeclareLoss(RoomKit& room) {
 // A thing on the carpet picked up crouching; it lands in the inventory with its label. The item
 // carries that label from the start too, since other rooms hand it over without picking it up.
 Sequence DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id, const std::string& facing,
-                       const std::string& pose, const std::string& textKey) {
+                       const std::string& pose, const std::string& textKey, engine::Item** placed = nullptr) {
     engine::Item* item = room.Labelled(clip, id, "W", textKey);
     room.NeedLabel(id, "Inventory");
+    if (placed) *placed = item;
     return room.CrouchPickup(*item, id, facing, pose, textKey);
 }
 
@@ -261,6 +262,66 @@ void DeclareLeftExit(RoomKit& room) {
     tap.ShowWalkBlock("MUESTRA_BLOCK_WALK", "A_CUARTO_HALL_HOTEL");
 }
 
+// Pressed in the inventory: read it, or take it up. Whatever keeps the game busy refuses, except a
+// background sequence, which passes over the press; the jumps room opens the menu all the same.
+void DeclareParchmentMenu(RoomKit& room, engine::Item& parchment) {
+    Sequence press = room.On(parchment, "INVENTORY");
+    press.Decide("DECIDE_PERGAMINO", {{"IN_SCENE@CUARTO_SALTOS", "MENU1"},
+                                      {"TIMER_RUNNING", "PANEL"},
+                                      {"FREE_FLOW_RUNNING", "XXX"},
+                                      {"MOUSE_IS_BLOCKED", "PANEL"},
+                                      {"IS_FROZEN@CURRENT_CHARACTER", "PANEL"},
+                                      {"MENUSCENE_STATE@DISABLED", "PANEL"},
+                                      {"ELSE", "MENU1"}},
+                 "START_INV");
+    press.Say("PANEL", "AHORA_NO", "");
+    press.OptionMenu("MENU1", {{"VER", "VER_PERGAMINO"}, {"AGARRAR", "DRAG_ACTION"}}, "");
+    press.Dummy("VER_PERGAMINO", "");
+    press.HideInventory("OCULTA_INVENTARIO", "VER_PERGAMINO");
+    engine::Task* screen = press.Step("MUESTRA_PERGAMINO", "SCREEN", "", "", "VER_PERGAMINO");
+    screen->MovieName = "mcScreen";
+    screen->FrameLabel = engine::Value(std::string("Pergamino"));
+}
+
+// Worn only at the king pig's facade, where the disguised hero may only work its two hologram
+// items; taken off anywhere, which gives everything back.
+void DeclareCostumeMenu(RoomKit& room, engine::Item& costume) {
+    Sequence press = room.On(costume, "INVENTORY");
+    press.Decide("DECIDE_DISFRAZ", {{"DONTHAVE@PUSO_DISFRAZ_ARBOL", "MENU1"}, {"HAVE@PUSO_DISFRAZ_ARBOL", "MENU2"}},
+                 "START_INV");
+    press.OptionMenu("MENU1", {{"USAR", "DECIDE_IN_SCENE_CUARTO_FACHADA_REY_CERDO"}, {"AGARRAR", "DRAG_ACTION"}}, "");
+    press.Decide("DECIDE_IN_SCENE_CUARTO_FACHADA_REY_CERDO",
+                 {{"IN_SCENE@CUARTO_FACHADA_REY_CERDO", "PONE_DISFRAZ"}, {"ELSE", "PANEL"}}, "");
+    press.Say("PANEL", "NO_SIRVE_DISFRAZ", "");
+    press.Dummy("PONE_DISFRAZ", "");
+    press.AddFlag("ADD_PUSO_DISFRAZ_ARBOL", "PUSO_DISFRAZ_ARBOL", "PONE_DISFRAZ");
+    press.WalkTo("CAMINAR_GUIA_HOLOGRAMA", "mcGuiaTiraHolograma", "LEFT", "PONE_DISFRAZ", "",
+                 "CUARTO_FACHADA_REY_CERDO");
+    press.Face("ORIENTA_RIGHT", "RIGHT", "CAMINAR_GUIA_HOLOGRAMA");
+    press.Pose("VISTE_DISFRAZ", kHero, "PoneDisfrazArbol", 0, "CAMINAR_GUIA_HOLOGRAMA");
+    press.RestrictInput("BLOQUEA_MOUSE",
+                        {true, true, "", false, true, "AUX_APRETA_CONTROL_HOLOGRAMA;AUX_TIRA_HOLOGRAMA", false},
+                        "VISTE_DISFRAZ");
+    press.AddFlag("ADD_HINT_USA_DISFRAZ_ARBOL_CERDO", "HINT_USA_DISFRAZ_ARBOL_CERDO", "BLOQUEA_MOUSE");
+    press.OptionMenu("MENU2", {{"QUITAR", "QUITA_DISFRAZ"}}, "");
+    press.Dummy("QUITA_DISFRAZ", "");
+    press.DropFlag("DROP_PUSO_DISFRAZ_ARBOL", "PUSO_DISFRAZ_ARBOL", "QUITA_DISFRAZ");
+    press.Face("ORIENTA_LEFT", "LEFT", "QUITA_DISFRAZ");
+    press.FreeInput("LIBERA_MOUSE", "QUITA_DISFRAZ");
+}
+
+// The rope tied to the stick in the inventory; a shell already carrying the rope makes the axe.
+void DeclareRopeOnStick(RoomKit& room, engine::Item& stick) {
+    Sequence tie = room.On(stick, "PITA_CORTA_INV");
+    tie.Decide("DECIDE_HAVE_COMBINO_PITA_CONCHA_ISLA",
+               {{"HAVE@COMBINO_PITA_CONCHA_ISLA", "A_ARMA_HACHA"}, {"ELSE", "DUMMY"}}, "START_INV");
+    tie.Delay("A_ARMA_HACHA", "DELAY_CUARTO_ARLEQUIN", "DELAY_CUARTO_ARLEQUIN_ARMA_HACHA", "");
+    tie.Dummy("DUMMY", "");
+    tie.Combine({"COMBINO_PALO_PITA_ISLA", "PITA_CORTA_INV", "PALO_MADERA_HACHA_INV", "ConSoga", "MUESTRA_PALO_CON_SOGA",
+                 "PALO_CON_SOGA", "INFO_PALO_CON_SOGA", "HINT_COMBINA_PALO_SOGA_CERDO"},
+                "DUMMY");
+}
+
 }  // namespace
 
 const TextTable& SF_CuartoCorreHotelTasks::Texts() {
@@ -275,6 +336,22 @@ const TextTable& SF_CuartoCorreHotelTasks::Texts() {
                        "Una pergamena", "Пергамент"}},
         {"ARBOL_DISFRAZ", {"Un disfraz de árbol", "A tree costume", "Uma fantasia de árvore", "Un déguisement d'arbre",
                            "Ein Baumkostüm", "Un costume da albero", "Костюм дерева"}},
+        {"PALO_CON_SOGA", {"Un palo con una soga corta", "A stick with a short rope", "Um pau com uma corda curta",
+                           "Un bâton avec une corde courte", "Ein Stock mit einem kurzen Seil",
+                           "Un bastone con una corda corta", "Палка с короткой верёвкой"}},
+        {"VER", {"Ver", "Look", "Ver", "Regarder", "Ansehen", "Guardare", "Смотреть"}},
+        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
+        {"USAR", {"Usar", "Use", "Usar", "Utiliser", "Benutzen", "Usare", "Использовать"}},
+        {"QUITAR", {"Quitar", "Remove", "Tirar", "Enlever", "Ausziehen", "Togliere", "Снять"}},
+        {"AHORA_NO", {"No puedo hacer eso en este momento.", "I can't do that right now.",
+                      "Não posso fazer isso agora.", "Je ne peux pas faire ça maintenant.",
+                      "Das kann ich gerade nicht tun.", "Non posso farlo in questo momento.",
+                      "Сейчас я не могу этого сделать."}},
+        {"NO_SIRVE_DISFRAZ", {"El disfraz de árbol no me sirve en este lugar.",
+                              "The tree costume is of no use here.", "A fantasia de árvore não serve aqui.",
+                              "Le déguisement d'arbre ne sert à rien ici.",
+                              "Das Baumkostüm nützt mir hier nichts.",
+                              "Il costume da albero qui non serve.", "Костюм дерева здесь бесполезен."}},
     });
     return texts;
 }
@@ -293,11 +370,18 @@ void SF_CuartoCorreHotelTasks::StartFriend(engine::Builder& builder) {
 
     DeclarePickup(room, "mcCepilladorMaderaInv", "CEPILLADOR_MADERA_INV", "LEFT", "AgachaPerfil_I", "CEPILLADOR_MADERA");
     DeclarePickup(room, "mcGanchoRetractilInv", "GANCHO_RETRACTIL_INV", "BACK", "AgachaEspalda", "GANCHO_RETRACTIL");
-    DeclarePickup(room, "mcPaloMaderaHachaInv", "PALO_MADERA_HACHA_INV", "LEFT", "AgachaPerfil_I", "PALO_MADERA_HACHA");
-    DeclarePickup(room, "mcPergaminoInv", kParchment, "BACK", "AgachaEspalda", "PERGAMINO");
+    engine::Item* stick = nullptr;
+    DeclarePickup(room, "mcPaloMaderaHachaInv", "PALO_MADERA_HACHA_INV", "LEFT", "AgachaPerfil_I", "PALO_MADERA_HACHA",
+                  &stick);
+    DeclareRopeOnStick(room, *stick);
+    engine::Item* parchment = nullptr;
+    DeclarePickup(room, "mcPergaminoInv", kParchment, "BACK", "AgachaEspalda", "PERGAMINO", &parchment);
+    DeclareParchmentMenu(room, *parchment);
     // The parchment is rolled up inside the costume and comes along with it.
+    engine::Item* suit = nullptr;
     Sequence costume = DeclarePickup(room, "mcArbolDisfrazInv", "ARBOL_DISFRAZ_INV", "BACK", "AgachaEspalda",
-                                     "ARBOL_DISFRAZ");
+                                     "ARBOL_DISFRAZ", &suit);
+    DeclareCostumeMenu(room, *suit);
     costume.Gain("GANA_PERGAMINO_INV", kParchment, "AGACHA_ARBOL_DISFRAZ_INV");
     costume.Label("CAMBIA_INFO_PERGAMINO_INV", kParchment, "PERGAMINO", "AGACHA_ARBOL_DISFRAZ_INV");
 

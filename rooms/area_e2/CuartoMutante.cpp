@@ -264,11 +264,9 @@ void DeclareTheTube(RoomKit& room) {
 
     Sequence bolts = room.On(*tube, "PERNOS_INV");
     bolts.Dummy("DUMMY", "START_INV");
-    bolts.AddFlag("ADD_COMBINO_TUBO_PERNOS_TOILET", "COMBINO_TUBO_PERNOS_TOILET", "DUMMY");
-    bolts.Drop("PIERDE_PERNOS_INV", "PERNOS_INV", "DUMMY");
-    bolts.GraphFrame("TUBO_INV_CON_PERNOS", "TUBO_INV", "ConPernos", "DUMMY");
-    bolts.Label("CAMBIA_INFO_TUBO_INV", "TUBO_INV", "TUBO_PERNOS", "DUMMY");
-    bolts.AddFlag("ADD_HINT_COMBINA_TUBO_PERNOS_TOILET", "HINT_COMBINA_TUBO_PERNOS_TOILET", "CAMBIA_INFO_TUBO_INV");
+    bolts.Combine({"COMBINO_TUBO_PERNOS_TOILET", "PERNOS_INV", "TUBO_INV", "ConPernos", "TUBO_INV_CON_PERNOS",
+                   "TUBO_PERNOS", "CAMBIA_INFO_TUBO_INV", "HINT_COMBINA_TUBO_PERNOS_TOILET"},
+                  "DUMMY");
 
     Sequence nuts = room.On(*tube, "TUERCAS_INV");
     nuts.Decide("DECIDE_HAVE_COMBINO_TUBO_PERNOS_TOILET",

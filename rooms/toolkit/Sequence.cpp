@@ -278,6 +278,14 @@ engine::Task* Sequence::Drop(const std::string& name, const std::string& item, c
     return task;
 }
 
+void Sequence::Combine(const Combination& c, const std::string& previous) {
+    AddFlag("ADD_" + c.Flag, c.Flag, previous);
+    Drop("PIERDE_" + c.Spent, c.Spent, previous);
+    GraphFrame(c.FrameTask, c.Item, c.Frame, previous);
+    Label(c.LabelTask, c.Item, c.TextKey, previous);
+    AddFlag("ADD_" + c.Hint, c.Hint, c.LabelTask);
+}
+
 // ---- Characters
 
 engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous) {

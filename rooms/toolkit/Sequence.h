@@ -168,6 +168,13 @@ public:
     // "INVENTORY" "ITEM" "ADD" and "DROP".
     engine::Task* Gain(const std::string& name, const std::string& item, const std::string& previous);
     engine::Task* Drop(const std::string& name, const std::string& item, const std::string& previous);
+    // One held item used on another: `flag` ("ADD_" + it) added, `spent` ("PIERDE_" + it) dropped, `item`
+    // redrawn at `frame` (task `frameTask`) and relabelled with `textKey` (task `labelTask`); after the
+    // label, the hint flag `hint` ("ADD_" + it).
+    struct Combination {
+        std::string Flag, Spent, Item, Frame, FrameTask, TextKey, LabelTask, Hint;
+    };
+    void Combine(const Combination& combination, const std::string& previous);
 
     // ---- Characters
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.
