@@ -13,6 +13,7 @@ namespace {
 const char* const kScene = "CUARTO_ARLEQUIN";
 const char* const kDelay = "DELAY_CUARTO_ARLEQUIN";
 const char* const kClimbOut = "DELAY_CUARTO_ARLEQUIN_SALE_BARRIL";
+const char* const kLose = "DELAY_CUARTO_ARLEQUIN_PIERDE";
 const char* const kBarrel = "BARRIL_ARLEQUIN";
 const char* const kHarlequin = "ARLEQUIN";
 const char* const kMonster = "BREA_CUARTO_ARLEQUIN";
@@ -114,6 +115,72 @@ void DeclareWin(Sequence win) {
     win.Delay("A_SALE_BARRIL", kDelay, kClimbOut, "OCULTA_ARLEQUIN");
 }
 
+// The harlequin takes whoever steps on its strip; during the chase the monster comes in after him too.
+void DeclareCatch(Sequence caught) {
+    caught.Decide("DECIDE_ACTIVO_TIEMPO_1_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_BREA"}, {"ELSE", "LUNCHER_SOLO"}},
+                  "START");
+
+    caught.Launcher("LUNCHER_SOLO");
+    caught.AddFlag("ADD_PIERDE_ARLEQUIN_1", "PIERDE_ARLEQUIN_1", "LUNCHER_SOLO");
+    caught.Hide("OCULTA_" + std::string(kExit), kExit, "LUNCHER_SOLO");
+    caught.WalkTo("CAMINAR_ATRAPADO", "mcGuiaAtrapadoDZArlequin", "RIGHT", "LUNCHER_SOLO");
+    caught.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "CAMINAR_ATRAPADO");
+    caught.Expression("EXPRESION_ASUSTADO", kHero, "Asustado", "CAMINAR_ATRAPADO")->StepFrames = 10;
+    caught.PlaySync("ARLEQUIN_SALE", kHarlequin, "Sale", "EXPRESION_ASUSTADO");
+    caught.Hide("OCULTA_PERSONAJE", kHero, "ARLEQUIN_SALE");
+    caught.PlaySync("ARLEQUIN_SALE2", kHarlequin, "Sale2", "ARLEQUIN_SALE");
+    caught.Delay("A_PIERDE", kDelay, kLose, "ARLEQUIN_SALE2");
+
+    // The chase's clock stops at once: no tar catch may follow this one.
+    caught.Launcher("LUNCHER_BREA");
+    caught.AddFlag("ADD_DESACTIVA_TIMER_BREA", "DESACTIVA_TIMER_BREA", "LUNCHER_BREA");
+    caught.AddFlag("ADD_PIERDE_ARLEQUIN_2", "PIERDE_ARLEQUIN_2", "LUNCHER_BREA");
+    caught.Hide("OCULTA_" + std::string(kExit) + "_2", kExit, "LUNCHER_BREA");
+    caught.WalkTo("CAMINAR_ATRAPADO_2", "mcGuiaAtrapadoDZArlequin", "RIGHT", "LUNCHER_BREA");
+    const std::string walked = "CAMINAR_ATRAPADO_2";
+    caught.Expression("EXPRESION_ASUSTADO_2", kHero, "Asustado", walked);
+    caught.Sound("SONIDO_SORPRESA_2", "cartoon_sorprende_sorpresa_surprise", walked);
+    caught.PlaySync("ARLEQUIN_SALE_2", kHarlequin, "Sale", walked);
+    caught.MaskStart("MASCARA_BREA", "mcBrea", "mcMaskArlequin", walked);
+    caught.Show("MUESTRA_" + std::string(kMonster), kMonster, walked);
+    caught.MoveTo("MUEVE_" + std::string(kMonster), kMonster, "mcGuiaEntraBreaArlequin", walked);
+    caught.Face("ORIENTA_" + std::string(kMonster), "RIGHT", walked, kMonster);
+    caught.WalkTo("CAMINAR_BREA", "mcGuiaEntraBreaArlequin2", "RIGHT", "ARLEQUIN_SALE_2", "mcBrea");
+    caught.Hide("OCULTA_PERSONAJE_2", kHero, "ARLEQUIN_SALE_2");
+    caught.PlaySync("ARLEQUIN_SALE2_2", kHarlequin, "Sale2", "ARLEQUIN_SALE_2");
+    engine::Task* lost = caught.Delay("A_PIERDE_2", kDelay, kLose, "ARLEQUIN_SALE2_2");
+    lost->AndPreviousIds.push_back("CAMINAR_BREA");
+    ++lost->nAndPrevious;
+}
+
+// Behind the lose screen the room is put back and the strip armed again; a chase ends here.
+void DeclareLoss(Sequence lose) {
+    lose.Dummy("INICIO", "START");
+    lose.Dummy("ESPERA", "INICIO", 20);
+    lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_ARLEQUIN_", "Arlequin", 2, "PANTALLA_ARLEQUIN", "RESUME_MUSIC",
+                           "ESPERA");
+    lose.Decide("DECIDE_REINICIO", {{"HAVE@PIERDE_ARLEQUIN_1", "LUNCHER_REINICIO"},
+                                    {"HAVE@PIERDE_ARLEQUIN_2", "LUNCHER_REINICIO"}, {"ELSE", "NADA"}},
+                "ESPERA");
+    lose.Launcher("LUNCHER_REINICIO");
+    lose.Show("MUESTRA_PERSONAJE", kHero, "LUNCHER_REINICIO");
+    lose.MoveTo("MUEVE_PERSONAJE", kHero, "mcGuiaTerrenoArlequin", "LUNCHER_REINICIO");
+    lose.Face("ORIENTA", "RIGHT", "LUNCHER_REINICIO");
+    lose.Pose("ARLEQUIN_NORMAL", kHarlequin, "Normal", 0, "LUNCHER_REINICIO");
+    lose.AddFlag("ADD_ACTIVA_CHECKZONE_ARLEQUIN", "ACTIVA_CHECKZONE_ARLEQUIN", "LUNCHER_REINICIO");
+    lose.Show("MUESTRA_" + std::string(kExit), kExit, "LUNCHER_REINICIO");
+    lose.Decide("DECIDE_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_REINICIO_BREA"}, {"ELSE", "NADA"}}, "ESPERA");
+    lose.Launcher("LUNCHER_REINICIO_BREA");
+    lose.Face("ORIENTA_" + std::string(kMonster), "RIGHT", "LUNCHER_REINICIO_BREA", kMonster);
+    lose.Hide("OCULTA_" + std::string(kMonster), kMonster, "LUNCHER_REINICIO_BREA");
+    lose.MoveTo("MUEVE_" + std::string(kMonster), kMonster, "mcGuiaEntraBreaArlequin", "LUNCHER_REINICIO_BREA");
+    lose.MaskEnd("QUITA_MASCARA_BREA", "mcBrea", "LUNCHER_REINICIO_BREA");
+    lose.Show("MUESTRA_FLECHA_ABAJO_CUARTO_HALL_HOTEL", "FLECHA_ABAJO_CUARTO_HALL_HOTEL", "ESPERA");
+    lose.Expression("EXPRESION_NORMAL", kHero, "Normal", "ESPERA");
+    lose.DropFlag("DROP_FLAGS", "ACTIVO_TIEMPO_1_BREA;SALIO_EN_FLUJO_LIBRE_BREA;ACTIVO_FLUJO_LIBRE_BREA_1;"
+                                "PIERDE_ARLEQUIN_1;PIERDE_ARLEQUIN_2", "ESPERA");
+}
+
 }  // namespace
 
 const TextTable& SF_CuartoArlequinTasks::Texts() {
@@ -136,15 +203,16 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     if (!room.Begin()) return;
     room.StartGame().Gain("GANA_BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN_INV", "INICIO");
     room.DelayItem();
-    // The axe, the harlequin's catch, its zone check and the loss are told elsewhere.
+    // The axe is told elsewhere.
     room.DelaySequence("_ARMA_HACHA");
     Sequence setDown = room.DelaySequence("_PONE_BARRIL");
     Sequence climbIn = room.DelaySequence("_ENTRA_BARRIL");
     Sequence climbOut = room.DelaySequence("_SALE_BARRIL");
     Sequence win = room.DelaySequence("_GANA");
-    room.DelaySequenceNamed("DELAY_ATRAPA_ARLEQUIN");
-    room.DelaySequenceNamed("CHECKZONE_ARLEQUIN");
-    room.DelaySequence("_PIERDE");
+    Sequence caught = room.DelaySequenceNamed("DELAY_ATRAPA_ARLEQUIN");
+    room.DelaySequenceNamed("CHECKZONE_ARLEQUIN")
+        .ZoneCheck("CHECK_TASK", "ARLEQUIN", "mcDangerZone_Arlequin", "DELAY_ATRAPA_ARLEQUIN");
+    Sequence lose = room.DelaySequence("_PIERDE");
     room.SceneItems();
 
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_ARLEQUIN");
@@ -156,7 +224,7 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     // The lure: only the lure room's doll sequence shows it.
     room.Decor("mcMunecoArlequin", "MUNECO_ARLEQUIN");
     room.Decor("mcArlequin", kHarlequin);
-    room.NeedLabel(kHarlequin, "AtrapaBrea");
+    for (const char* label : {"AtrapaBrea", "Sale", "Sale2", "Normal"}) room.NeedLabel(kHarlequin, label);
     engine::Item* spot = room.Add("mcAuxPoneBarril", kSpot, "W", std::string(""));
     spot->RemoveMouseEvents(true);
     room.On(*spot, "BARRIL_ARLEQUIN_INV").Delay("A_PONE_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_PONE_BARRIL", "START");
@@ -176,6 +244,8 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     DeclareClimbIn(climbIn);
     DeclareClimbOut(climbOut);
     DeclareWin(win);
+    DeclareCatch(caught);
+    DeclareLoss(lose);
 
     room.HideClips({"mcBarrilArlequin", "mcMaskArlequin", "mcMunecoArlequin", "mcDangerZone_Arlequin",
                     "mcTerrenoIzquierdaArlequin", "mcBrea", "mcFlechaBajar", "mcFlechaSubir"});
