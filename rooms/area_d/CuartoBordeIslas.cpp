@@ -477,7 +477,7 @@ const TextTable& SF_CuartoBordeIslasTasks::Texts() {
                           "Ein mittellanges Seil", "Una corda media", "Верёвка средней длины"}},
         {"SOPLAR", {"Soplar", "Blow", "Soprar", "Souffler", "Pusten", "Soffiare", "Подуть"}},
         {"USAR", {"Usar", "Use", "Usar", "Utiliser", "Benutzen", "Usare", "Использовать"}},
-        {"AGARRAR", {"Agarrar", "Take", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
+        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
         {"PITO_INUTIL", {"Aquí no sirve de nada tocar el silbato.", "Blowing the whistle is no use here.",
                          "Aqui não adianta nada tocar o apito.", "Siffler ici ne sert à rien.",
                          "Hier bringt es nichts, die Pfeife zu blasen.", "Qui non serve a niente fischiare.",

@@ -378,7 +378,7 @@ const TextTable& SF_CuartoAranaTasks::Texts() {
                      "Wir haben die Riesenspinne besiegt!", "Abbiamo sconfitto il ragno gigante!",
                      "Мы победили гигантского паука!"}},
         {"MASTICAR", {"Masticar", "Chew", "Mastigar", "Mâcher", "Kauen", "Masticare", "Жевать"}},
-        {"AGARRAR", {"Agarrar", "Take", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
+        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
     });
     return texts;
 }
