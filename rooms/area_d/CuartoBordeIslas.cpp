@@ -476,8 +476,6 @@ const TextTable& SF_CuartoBordeIslasTasks::Texts() {
         {"SOGA_MEDIANA", {"Una soga mediana", "A medium rope", "Uma corda média", "Une corde moyenne",
                           "Ein mittellanges Seil", "Una corda media", "Верёвка средней длины"}},
         {"SOPLAR", {"Soplar", "Blow", "Soprar", "Souffler", "Pusten", "Soffiare", "Подуть"}},
-        {"USAR", {"Usar", "Use", "Usar", "Utiliser", "Benutzen", "Usare", "Использовать"}},
-        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
         {"PITO_INUTIL", {"Aquí no sirve de nada tocar el silbato.", "Blowing the whistle is no use here.",
                          "Aqui não adianta nada tocar o apito.", "Siffler ici ne sert à rien.",
                          "Hier bringt es nichts, die Pfeife zu blasen.", "Qui non serve a niente fischiare.",

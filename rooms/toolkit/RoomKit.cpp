@@ -222,6 +222,12 @@ engine::Item* RoomKit::Prop(const std::string& clip, const std::string& id, cons
     return Add(clip, id, "W");
 }
 
+const Text& RoomKit::OptionText(const std::string& key) const {
+    if (const Text* own = texts_.Find(key)) return *own;
+    if (const Text* shared = MenuWords().Find(key)) return *shared;
+    return texts_.At(key);  // throws, naming the room and the key
+}
+
 engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, const std::string& kind,
                                 const std::string& textKey) {
     const Text& text = texts_.At(textKey);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -733,6 +734,17 @@ TEST(RoomKit, AnOptionMenuCarriesEachOptionInEveryLanguage) {
     EXPECT_EQ(menu->Options[2]->Text, "Llave");
     EXPECT_EQ(menu->Options[2]->TargetTaskId, "USA");
     EXPECT_EQ(menu->Options[2]->nMessages, 7);
+}
+
+TEST(RoomKit, AnOptionTheRoomDoesNotWordTakesTheSharedMenuWord) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    engine::Task* menu = s.OptionMenu("MENU", {{"LLAVE", "USA"}, {"AGARRAR", "DRAG_ACTION"}}, "START");
+    ASSERT_EQ(menu->nOptions, 2);
+    EXPECT_EQ(menu->Options[1]->Text, "Llave");  // the room's own wording
+    EXPECT_EQ(menu->Options[2]->Text, "Agarrar");
+    EXPECT_EQ(menu->Options[2]->nMessages, 7);
+    EXPECT_THROW(s.OptionMenu("MENU2", {{"NADA", "USA"}}, "START"), std::out_of_range);
 }
 
 }  // namespace
