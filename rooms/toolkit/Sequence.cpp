@@ -286,6 +286,19 @@ void Sequence::Combine(const Combination& c, const std::string& previous) {
     AddFlag("ADD_" + c.Hint, c.Hint, c.LabelTask);
 }
 
+void Sequence::CombineOrComplete(const Combination& c, const Completion& done, const std::string& previous) {
+    const std::string assemble = "LUNCHER_" + done.Task;
+    std::vector<Branch> rows;
+    for (const std::string& flag : done.Made) rows.push_back({"HAVE@" + flag, assemble});
+    rows.push_back({"ELSE", "DUMMY"});
+    Decide("DECIDE_HAVE_" + done.Made.front(), rows, previous);
+    Launcher(assemble);
+    if (!done.Hint.empty()) AddFlag("ADD_" + done.Hint, done.Hint, assemble);
+    Delay(done.Task, done.DelayItem, done.Sequence, assemble);
+    Dummy("DUMMY", "");
+    Combine(c, "DUMMY");
+}
+
 // ---- Characters
 
 engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous) {
