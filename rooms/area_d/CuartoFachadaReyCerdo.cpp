@@ -173,12 +173,7 @@ void DeclareReset(Sequence& lose) {
 
 // The disc thrown onto its spot, never in the disguise.
 void DeclareDisc(RoomKit& room, engine::Item& spot) {
-    Sequence th = room.On(spot, "HOLOGRAMA_INV");
-    th.Decide("DECIDE_HAVE_PUSO_DISFRAZ_ARBOL", {{"HAVE@PUSO_DISFRAZ_ARBOL", "PANEL"}, {"ELSE", "DUMMY"}}, "START");
-    th.Say("PANEL", "QUITAR_DISFRAZ", "");
-    th.Dummy("DUMMY", "");
-    th.Hide("OCULTA_AUX_TIRA_HOLOGRAMA", DiscSpot, "DUMMY");
-    th.Drop("PIERDE_HOLOGRAMA_INV", "HOLOGRAMA_INV", "DUMMY");
+    Sequence th = room.SpendingDrop(spot, "HOLOGRAMA_INV", "PUSO_DISFRAZ_ARBOL", true, "PANEL", "QUITAR_DISFRAZ");
     th.WalkTo("CAMINAR", HologramSpot, "LEFT", "DUMMY");
     th.Face("ORIENTA_RIGHT", "RIGHT", "CAMINAR");
     const std::string thrown = Played(Hero, "TiraHolograma");
