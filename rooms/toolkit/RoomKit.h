@@ -175,6 +175,12 @@ public:
     // by side the hero turns to the door again, the door stands open, the zone goes, the arrow shows and
     // the flag is raised. A room adds what else the opening does after "ESTIRA_MANO_" + Stem.
     Sequence DoorOpenedByReach(const ReachedDoor& door);
+    // `held` dropped on the zone `spot`, refused with the remark of `refusalKey` (the task `refusal`)
+    // until `flag` is held, or with `refusedWhile` while it is; taken, the zone goes and the item is
+    // spent ("OCULTA_" + spot, "PIERDE_" + held), and the room goes on from "DUMMY". Its decision is
+    // "DECIDE_HAVE_" + flag.
+    Sequence SpendingDrop(engine::Item& spot, const std::string& held, const std::string& flag, bool refusedWhile,
+                          const std::string& refusal, const std::string& refusalKey);
     // Fills the delay sequence `into` with the setting down of `thing`. Steps: "INICIO", "ADD_" + Flag,
     // "PIERDE_" + Held, "OCULTA_" + Spot, "CAMINAR_" + Placed, "ESTIRA_MANO", "MUESTRA_" + Placed,
     // "ORIENTA", "MUESTRA_" + each offered item, "ADD_" + Hint.
