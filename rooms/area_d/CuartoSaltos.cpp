@@ -51,7 +51,7 @@ void DeclareIntro(Sequence intro) {
     const std::string arrived = "A_CUARTO_SALTOS_FRANJA_1";
     intro.ChangeScene(arrived, kScene, "", "RIGHT", "DUMMY");
     intro.MoveTo("MUEVE_GUIA_FRANJA_1", kHero, "mcGuiaFranja1", arrived);
-    intro.Expression("EXPRESION_NORMAL", kHero, "Normal", arrived);
+    intro.Expression("EXPRESION_NORMAL", "", "Normal", arrived);
     intro.RestrictInput("BLOQUEA_MOUSE", {true, true, StripeZones(), false, true, "", false}, arrived);
     intro.Pose("FRANJAS_PISO_GSTOP_Presionado1", kFloor, "Presionado1", 0, arrived);
     intro.PlaySync("PUERTA_IZQUIERDA_SALTOS_GPLAY_Cierra", kLeftDoor, "Cierra", arrived);
@@ -82,7 +82,7 @@ void DeclareWin(Sequence& jump) {
 void DeclareLoss(Sequence& jump) {
     jump.Dummy("DUMMY_2", "");
     jump.Sound("SONIDO_ERROR", "error_1", "DUMMY_2");
-    jump.Expression("EXPRESION_ASUSTADO", kHero, "Asustado", "DUMMY_2")->StepFrames = 20;
+    jump.Expression("EXPRESION_ASUSTADO", "", "Asustado", "DUMMY_2")->StepFrames = 20;
     jump.Sound("SONIDO_LASER_2", "laser_transforma_transforms", "EXPRESION_ASUSTADO");
     jump.Fade("CURRENT_CHARACTER_ALPHA_OUT", kHero, 100, 0, 10, "EXPRESION_ASUSTADO");
     jump.Hide("OCULTA_CURRENT_CHARACTER", kHero, "CURRENT_CHARACTER_ALPHA_OUT");
@@ -93,7 +93,7 @@ void DeclareLoss(Sequence& jump) {
     const std::string back = "A_CUARTO_FACHADA_REY_CERDO";
     jump.ChangeScene(back, kFacade, "", "RIGHT", "OCULTA_CURRENT_CHARACTER");
     jump.Show("MUESTRA_CURRENT_CHARACTER", kHero, back);
-    jump.Expression("EXPRESION_NORMAL", kHero, "Normal", back);
+    jump.Expression("EXPRESION_NORMAL", "", "Normal", back);
     jump.MoveTo("MUEVE_GUIA_ABRE_PUERTA", kHero, "mcGuiaAbrePuertaFachadaReyCerdo", back, kFacade);
     jump.Fade("CURRENT_CHARACTER_ALPHA_IN", kHero, 0, 100, 10, back);
     jump.FreeInput("LIBERA_MOUSE_2", "CURRENT_CHARACTER_ALPHA_IN");

@@ -8,6 +8,7 @@
 #include "engine/model/Engine.h"
 #include "engine/tasks/FlowTasks.h"
 #include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
 #include "platform/library/ClipLibrary.h"
 
 namespace {
@@ -84,6 +85,27 @@ TEST(RoomFunctions, FunctionCustomFindsThemOnTheJumpsRoomsClipOnly) {
     e.SetVariable("SOLUCION_FRANJA", engine::Value(clips::JumpsSafeOrder));
     engine::FindClipFunction(e, jumps, "ValidaSolucionFranja")();
     EXPECT_TRUE(e.HasFlag("GANO_FRANJAS"));
+}
+
+}  // namespace
+
+namespace {
+
+// The parchment read in the jumps room shows the safe order, step by step, as the stripes' numbers.
+TEST(RoomFunctions, TheParchmentsScreenShowsTheSafeOrder) {
+    platform::ClipLibrary library;
+    library.loadFolder(platform::ClipLibrary::dataDir() / "main");
+    engine::ClipPtr screen = library.instantiateClip("PlayScreen");
+    ASSERT_TRUE(screen->gotoAndStop("Pergamino"));
+    auto steps = std::dynamic_pointer_cast<platform::Container>(screen->getChildByName("mcPasos"));
+    ASSERT_TRUE(steps);
+    std::string shown;
+    for (int step = 1;; ++step) {
+        platform::DisplayPtr field = steps->getChildByName("txtPaso" + std::to_string(step));
+        if (!field || !field->asText()) break;
+        shown += field->asText()->text();
+    }
+    EXPECT_EQ(shown, clips::JumpsSafeOrder);
 }
 
 }  // namespace
