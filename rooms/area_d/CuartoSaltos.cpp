@@ -155,6 +155,7 @@ void SF_CuartoSaltosTasks::StartFriend(engine::Builder& builder) {
     if (!room.Begin()) return;
     // A game begun here starts the puzzle as an entry from the facade does.
     Sequence start = room.StartGame(false);
+    // The floor's clip has no inventory look, so the floor stays where it is.
     start.Gain("GANA_FRANJAS_PISO", kFloor, "INICIO");
     start.ShowHintButton("MUESTRA_BOTON_PISTA", "INICIO");
     start.Delay("DELAY_INTRO", kDelay, kIntro, "INICIO");
