@@ -39,6 +39,14 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The jumps room: a hall between two doors whose floor of nine stripes must be jumped across in the
+// one safe order, at most three stripes at a time; a wrong stripe zaps the hero back to the facade.
+class SF_CuartoSaltosTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The king pig's room: the helium, the birds' eggs, and the fish dosed with the sleeping pills.
 class SF_CuartoReyCerdoTasks : public engine::RoomBuilder {
 public:
