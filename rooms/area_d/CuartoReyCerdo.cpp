@@ -58,6 +58,16 @@ void FightZones(Sequence& seq, bool shown, const std::string& tag, const std::st
     }
 }
 
+// A loss begins: its flag, the fight's zones gone, the hero scared to `sound`. Steps end in "_" + n.
+void LossBegins(Sequence& w, int n, const std::string& sound) {
+    const std::string tag = "_" + std::to_string(n);
+    w.Dummy("PIERDE" + tag, "");
+    w.AddFlag("ADD_" + Loss(n), Loss(n), "PIERDE" + tag);
+    FightZones(w, false, tag, "PIERDE" + tag);
+    w.Expression("EXPRESION_ASUSTADO" + tag, Hero, "Asustado", "PIERDE" + tag);
+    w.SoundOver("SONIDO" + tag, sound, "PIERDE" + tag);
+}
+
 // "STARTGAME": the banana, the rope and the magnet, and the fight.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
@@ -112,13 +122,8 @@ void Captured(Sequence& seq, const std::string& grab, const std::string& tag, co
 // what was started by then decides.
 void DeclareFirstWindow(Sequence w) {
     w.Launcher("LUNCHER", "START");
-    InputRestriction window;
-    window.WalkBlocked = true;
-    window.MenuSceneBlocked = true;
-    window.EnabledMenuItems = TieZone;
-    window.SceneDragBlocked = true;
-    window.EnabledSceneDragItems = std::string(MagnetZone) + ";" + BananaZone;
-    w.RestrictInput("MOUSE_DISABLED", window, "LUNCHER");
+    w.RestrictInput("MOUSE_DISABLED",
+                    InputRestriction::InventoryOnly(std::string(MagnetZone) + ";" + BananaZone, TieZone), "LUNCHER");
     w.Say("PANEL_AMENAZA", "AMENAZA", "LUNCHER", King)->Skippable = false;
 
     w.RestrictInput("MOUSE_DISABLED_2", InputRestriction::AllLocked(), "PANEL_AMENAZA");
@@ -129,11 +134,7 @@ void DeclareFirstWindow(Sequence w) {
              "PANEL_AMENAZA");
 
     // Nothing done in time.
-    w.Dummy("PIERDE_1", "");
-    w.AddFlag("ADD_" + Loss(1), Loss(1), "PIERDE_1");
-    FightZones(w, false, "_1", "PIERDE_1");
-    w.Expression("EXPRESION_ASUSTADO_1", Hero, "Asustado", "PIERDE_1");
-    w.SoundOver("SONIDO_PSICOSIS_1", "psicosis_normal", "PIERDE_1");
+    LossBegins(w, 1, "psicosis_normal");
     Captured(w, "AgarraVuko", "_1", "PIERDE_1");
 
     // The magnet is going on: once it is on, the second window.
@@ -157,12 +158,7 @@ void DeclareFirstWindow(Sequence w) {
 void DeclareSecondWindow(Sequence w) {
     w.Launcher("LUNCHER", "START");
     w.FreeInput("MOUSE_ENABLED", "LUNCHER");
-    InputRestriction banana;
-    banana.WalkBlocked = true;
-    banana.MenuSceneBlocked = true;
-    banana.SceneDragBlocked = true;
-    banana.EnabledSceneDragItems = BananaZone;
-    w.RestrictInput("MOUSE_DISABLED", banana, "MOUSE_ENABLED");
+    w.RestrictInput("MOUSE_DISABLED", InputRestriction::InventoryOnly(BananaZone), "MOUSE_ENABLED");
     const std::string control = Plays(w, King, "AprietaControl", "MOUSE_DISABLED");
     const std::string control2 = Plays(w, King, "AprietaControl2", control);
     const std::string held = Plays(w, Hands, "PoneIman2", control);
@@ -172,11 +168,7 @@ void DeclareSecondWindow(Sequence w) {
              "MOUSE_DISABLED_2");
 
     // No banana: the king's second plan, the platform taken from under the hero.
-    w.Dummy("PIERDE_3", "");
-    w.AddFlag("ADD_" + Loss(3), Loss(3), "PIERDE_3");
-    FightZones(w, false, "_3", "PIERDE_3");
-    w.Expression("EXPRESION_ASUSTADO", Hero, "Asustado", "PIERDE_3");
-    w.SoundOver("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "PIERDE_3");
+    LossBegins(w, 3, "cartoon_sorprende_sorpresa_surprise");
     const std::string thrown = Plays(w, King, "TiraControl", "PIERDE_3");
     const std::string thrown2 = Plays(w, King, "TiraControl2", thrown);
     w.Record().FindAction(thrown2)->StepFrames = 10;
@@ -216,7 +208,20 @@ void DeclareSecondWindow(Sequence w) {
     w.Show("MUESTRA_FLECHA_IZQUIERDA", Exit, "MOUSE_ENABLED_2");
 }
 
-// The hands tapped: the hero ties them (the hands' clip shows him at it).
+// The hero at work on the hands: hidden while their clip plays `stretch` with him in it, then back,
+// the hands left at `rest`; `done` and the hint `hint` follow.
+void WorksOnTheHands(Sequence& seq, const std::string& stretch, const std::string& rest, const std::string& done,
+                     const std::string& hint, const std::string& previous) {
+    seq.Hide("OCULTA_CURRENT_CHARACTER", Hero, previous);
+    const std::string plays = Plays(seq, Hands, stretch, previous);
+    seq.Show("MUESTRA_CURRENT_CHARACTER", Hero, plays);
+    const std::string rests = "MANOS_REY_GSTOP_" + rest;
+    seq.Pose(rests, Hands, rest, 0, plays);
+    seq.AddFlag("ADD_" + done, done, rests);
+    seq.AddFlag("ADD_" + hint, hint, "ADD_" + done);
+}
+
+// The hands tapped: the hero ties them.
 void DeclareTie(RoomKit& room, engine::Item& zone) {
     Sequence tie = room.OnTap(zone);
     tie.Launcher("LUNCHER", "START");
@@ -224,12 +229,7 @@ void DeclareTie(RoomKit& room, engine::Item& zone) {
     tie.Hide("OCULTA_AUX_AMARRA_MANOS", TieZone, "LUNCHER");
     tie.AddFlag("ADD_AMARRO_MANOS_REY", "AMARRO_MANOS_REY", "LUNCHER");
     tie.Expression("EXPRESION_NORMAL", Hero, "Normal", "LUNCHER");
-    tie.Hide("OCULTA_CURRENT_CHARACTER", Hero, "LUNCHER");
-    const std::string ties = Plays(tie, Hands, "AmarraManos", "LUNCHER");
-    tie.Show("MUESTRA_CURRENT_CHARACTER", Hero, ties);
-    tie.Pose("MANOS_REY_GSTOP_AmarraManos2", Hands, "AmarraManos2", 0, ties);
-    tie.AddFlag("ADD_TERMINO_AMARRO_MANOS_REY", "TERMINO_AMARRO_MANOS_REY", "MANOS_REY_GSTOP_AmarraManos2");
-    tie.AddFlag("ADD_HINT_AMARRA_MANOS_CERDO", "HINT_AMARRA_MANOS_CERDO", "ADD_TERMINO_AMARRO_MANOS_REY");
+    WorksOnTheHands(tie, "AmarraManos", "AmarraManos2", "TERMINO_AMARRO_MANOS_REY", "HINT_AMARRA_MANOS_CERDO", "LUNCHER");
 }
 
 // The magnet on the tied hands.
@@ -241,13 +241,8 @@ void DeclareMagnet(RoomKit& room, engine::Item& zone) {
     put.AddFlag("ADD_EMPEZO_PUSO_IMAN_REY", "EMPEZO_PUSO_IMAN_REY", "LUNCHER");
     put.AddFlag("ADD_PUSO_IMAN_REY", "PUSO_IMAN_REY", "LUNCHER");
     put.Hide("OCULTA_AUX_PONE_IMAN_REY", MagnetZone, "LUNCHER");
-    put.Hide("OCULTA_CURRENT_CHARACTER", Hero, "LUNCHER");
     put.Drop("PIERDE_IMAN_INV", "IMAN_INV", "LUNCHER");
-    const std::string puts = Plays(put, Hands, "PoneIman", "LUNCHER");
-    put.Show("MUESTRA_CURRENT_CHARACTER", Hero, puts);
-    put.Pose("MANOS_REY_GSTOP_PoneIman3", Hands, "PoneIman3", 0, puts);
-    put.AddFlag("ADD_TERMINO_PUSO_IMAN_REY", "TERMINO_PUSO_IMAN_REY", "MANOS_REY_GSTOP_PoneIman3");
-    put.AddFlag("ADD_HINT_PONE_IMAN_CERDO", "HINT_PONE_IMAN_CERDO", "ADD_TERMINO_PUSO_IMAN_REY");
+    WorksOnTheHands(put, "PoneIman", "PoneIman3", "TERMINO_PUSO_IMAN_REY", "HINT_PONE_IMAN_CERDO", "LUNCHER");
 }
 
 // The banana, accepted once the magnet is on; the throw itself is the second window's win.

@@ -59,6 +59,11 @@ struct InputRestriction {
 
     // No walking and no drops on the room; only `arrows` take taps; the inventory stays usable.
     static InputRestriction ArrowsOnly(const std::string& arrows) { return {true, true, arrows, false, true, "", false}; }
+    // No walking; the room takes taps only on `taps`; the inventory stays usable, its items dropped
+    // only on `drops`.
+    static InputRestriction InventoryOnly(const std::string& drops, const std::string& taps = "") {
+        return {true, true, taps, false, true, drops, false};
+    }
     // No input at all.
     static InputRestriction AllLocked() { return {true, true, "", true, true, "", true}; }
 };
