@@ -24,6 +24,12 @@ const char* const kUpArrow = "FLECHA_SUBIR_CUARTO_ARLEQUIN";
 const char* const kInBarrel = "ENTRO_BARRIL_ARLEQUIN";
 const char* const kLine = "mcLineaDZArlequin";
 const char* const kHero = "CURRENT_CHARACTER";
+const char* const kShell = "CONCHA_HACHA_INV";
+const char* const kStick = "PALO_MADERA_HACHA_INV";
+const char* const kRope = "PITA_CORTA_INV";
+const char* const kSlingshot = "HONDA_INV";
+const char* const kAxe = "HACHA_CONCHA_INV";
+const char* const kAssembly = "DELAY_CUARTO_ARLEQUIN_ARMA_HACHA";
 
 // A thing on the floor, its label only once it is picked up: where the hero faces and how he crouches.
 struct FloorThing {
@@ -42,13 +48,59 @@ const FloorThing kFloorThings[] = {
     {"mcHondaInv", "HONDA_INV", "LEFT", "AgachaPerfil_D", "HONDA"},
 };
 
-void DeclareFloorThing(RoomKit& room, const FloorThing& thing) {
+engine::Item* DeclareFloorThing(RoomKit& room, const FloorThing& thing) {
     // Labelled from the start: the islands' edge hands them over too.
     engine::Item* item = room.Labelled(thing.Clip, thing.Id, "W", thing.TextKey);
     room.NeedLabel(thing.Id, "Inventory");
     Sequence pick = room.CrouchPickup(*item, thing.Id, thing.Facing, thing.Pose, thing.TextKey);
     if (std::string(thing.Pose) == "AgachaPerfil_D")
         pick.Record().FindAction("AGACHA_" + std::string(thing.Id))->SyncMode = "ASYNC";
+    return item;
+}
+
+// A part of the axe used on the shell, from either item: the first step joins the two, the shell then
+// drawn at `Frame` and labelled `TextKey`; on what already carries the other two it queues the axe.
+struct ShellPart {
+    const char* Part;
+    const char* Joined;  // the first step's flag
+    const char* Frame;
+    const char* TextKey;
+    const char* JoinHint;
+    const char* OtherSteps[2];
+    const char* CompleteHint;
+};
+
+const ShellPart kShellParts[] = {
+    {kStick, "COMBINO_PALO_CONCHA_ISLA", "ConPalo", "CONCHA_CON_PALO", "HINT_COMBINA_PALO_CONCHA_CERDO",
+     {"COMBINO_PALO_PITA_ISLA", "COMBINO_PITA_CONCHA_ISLA"}, "HINT_COMBINA_SOGA_CONCHA_PALO_CERDO"},
+    {kRope, "COMBINO_PITA_CONCHA_ISLA", "ConSoga", "CONCHA_CON_SOGA", "HINT_COMBINA_SOGA_CONCHA_CERDO",
+     {"COMBINO_PALO_PITA_ISLA", "COMBINO_PALO_CONCHA_ISLA"}, "HINT_COMBINA_PALO_CONCHA_SOGA_CERDO"},
+};
+
+void DeclareShellPart(RoomKit& room, engine::Item& shell, const ShellPart& p) {
+    const std::string key = p.TextKey;
+    room.On(shell, p.Part).CombineOrComplete(
+        {p.Joined, p.Part, kShell, p.Frame, "MUESTRA_" + key, key, "INFO_" + key, p.JoinHint},
+        {{p.OtherSteps[0], p.OtherSteps[1]}, p.CompleteHint, "A_ARMA_HACHA", kDelay, kAssembly}, "START_INV");
+}
+
+// Whichever parts are still held go; the left island's axe comes.
+void DeclareAxe(Sequence axe) {
+    axe.Dummy("INICIO", "START");
+    axe.AddFlag("ADD_ARMO_HACHA_ISLA", "ARMO_HACHA_ISLA", "INICIO");
+    for (const char* part : {kStick, kShell, kRope}) axe.Drop("PIERDE_" + std::string(part), part, "INICIO");
+    axe.Gain("GANA_" + std::string(kAxe), kAxe, "INICIO");
+    axe.Label("INFO_" + std::string(kAxe), kAxe, "HACHA", "INICIO");
+    axe.AddFlag("ADD_HINT_COMBINA_PALO_SOGA_CONCHA_CERDO", "HINT_COMBINA_PALO_SOGA_CONCHA_CERDO", "INICIO");
+}
+
+// The lemon spent on the slingshot, which keeps it loaded for the islands' edge.
+void DeclareLemon(RoomKit& room, engine::Item& slingshot) {
+    Sequence load = room.On(slingshot, "LIMON_INV");
+    load.Dummy("DUMMY", "START_INV");
+    load.Combine({"COMBINO_HONDA_LIMON", "LIMON_INV", kSlingshot, "ConLimon", "MUESTRA_HONDA_CON_LIMON", "HONDA_CON_LIMON",
+                  "INFO_HONDA_CON_LIMON", "HINT_COMBINA_LIMON_HONDA_CERDO"},
+                 "DUMMY");
 }
 
 // In the barrel only the way up takes a tap; the inventory stays his.
@@ -192,6 +244,17 @@ const TextTable& SF_CuartoArlequinTasks::Texts() {
         {"IMAN", {"Un imán", "A magnet", "Um ímã", "Un aimant", "Ein Magnet", "Una calamita", "Магнит"}},
         {"HONDA", {"Una honda", "A slingshot", "Um estilingue", "Un lance-pierre", "Eine Steinschleuder", "Una fionda",
                    "Рогатка"}},
+        {"CONCHA_CON_PALO", {"Una concha con un palo", "A shell with a stick", "Uma concha com um pau",
+                             "Un coquillage avec un bâton", "Eine Muschel mit einem Stock",
+                             "Una conchiglia con un bastone", "Ракушка с палкой"}},
+        {"CONCHA_CON_SOGA", {"Una concha con una soga corta", "A shell with a short rope",
+                             "Uma concha com uma corda curta", "Un coquillage avec une corde courte",
+                             "Eine Muschel mit einem kurzen Seil", "Una conchiglia con una corda corta",
+                             "Ракушка с короткой верёвкой"}},
+        {"HACHA", {"Un hacha", "An axe", "Um machado", "Une hache", "Eine Axt", "Un'ascia", "Топор"}},
+        {"HONDA_CON_LIMON", {"Una honda con un limón", "A slingshot with a lemon", "Um estilingue com um limão",
+                             "Un lance-pierre avec un citron", "Eine Steinschleuder mit einer Zitrone",
+                             "Una fionda con un limone", "Рогатка с лимоном"}},
         {"PLAN", {"¡Nuestro plan funcionó!", "Our plan worked!", "Nosso plano funcionou!", "Notre plan a marché !",
                   "Unser Plan hat funktioniert!", "Il nostro piano ha funzionato!", "Наш план сработал!"}},
     });
@@ -203,8 +266,7 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     if (!room.Begin()) return;
     room.StartGame().Gain("GANA_BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN_INV", "INICIO");
     room.DelayItem();
-    // The axe is told elsewhere.
-    room.DelaySequence("_ARMA_HACHA");
+    Sequence axe = room.DelaySequence("_ARMA_HACHA");
     Sequence setDown = room.DelaySequence("_PONE_BARRIL");
     Sequence climbIn = room.DelaySequence("_ENTRA_BARRIL");
     Sequence climbOut = room.DelaySequence("_SALE_BARRIL");
@@ -228,7 +290,14 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     engine::Item* spot = room.Add("mcAuxPoneBarril", kSpot, "W", std::string(""));
     spot->RemoveMouseEvents(true);
     room.On(*spot, "BARRIL_ARLEQUIN_INV").Delay("A_PONE_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_PONE_BARRIL", "START");
-    for (const FloorThing& thing : kFloorThings) DeclareFloorThing(room, thing);
+    for (const FloorThing& thing : kFloorThings) {
+        engine::Item* item = DeclareFloorThing(room, thing);
+        if (!item) continue;
+        if (std::string(thing.Id) == kShell)
+            for (const ShellPart& part : kShellParts) DeclareShellPart(room, *item, part);
+        if (std::string(thing.Id) == kSlingshot) DeclareLemon(room, *item);
+    }
+    DeclareAxe(axe);
 
     room.Exit("mcFlechaIzquierda", "CUARTO_BAR_HOTEL", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
     engine::Item* down = room.Add("mcFlechaBajar", kDownArrow, "W", std::string(""));

@@ -65,7 +65,6 @@ const TextTable& SF_CuartoComedorHotelTasks::Texts() {
                           "Une boîte d'épinards ouverte", "Eine offene Dose Spinat", "Una lattina di spinaci aperta",
                           "Открытая банка шпината"}},
         {"COMER", {"Comer", "Eat", "Comer", "Manger", "Essen", "Mangiare", "Съесть"}},
-        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
         {"NO_LE_GUSTA", {"No me gusta la espinaca, aunque a mi hermano le encanta.",
                          "I don't like spinach, though my brother loves it.",
                          "Não gosto de espinafre, embora meu irmão adore.",

@@ -313,13 +313,11 @@ void DeclareCostumeMenu(RoomKit& room, engine::Item& costume) {
 // The rope tied to the stick in the inventory; a shell already carrying the rope makes the axe.
 void DeclareRopeOnStick(RoomKit& room, engine::Item& stick) {
     Sequence tie = room.On(stick, "PITA_CORTA_INV");
-    tie.Decide("DECIDE_HAVE_COMBINO_PITA_CONCHA_ISLA",
-               {{"HAVE@COMBINO_PITA_CONCHA_ISLA", "A_ARMA_HACHA"}, {"ELSE", "DUMMY"}}, "START_INV");
-    tie.Delay("A_ARMA_HACHA", "DELAY_CUARTO_ARLEQUIN", "DELAY_CUARTO_ARLEQUIN_ARMA_HACHA", "");
-    tie.Dummy("DUMMY", "");
-    tie.Combine({"COMBINO_PALO_PITA_ISLA", "PITA_CORTA_INV", "PALO_MADERA_HACHA_INV", "ConSoga", "MUESTRA_PALO_CON_SOGA",
-                 "PALO_CON_SOGA", "INFO_PALO_CON_SOGA", "HINT_COMBINA_PALO_SOGA_CERDO"},
-                "DUMMY");
+    tie.CombineOrComplete({"COMBINO_PALO_PITA_ISLA", "PITA_CORTA_INV", "PALO_MADERA_HACHA_INV", "ConSoga",
+                           "MUESTRA_PALO_CON_SOGA", "PALO_CON_SOGA", "INFO_PALO_CON_SOGA", "HINT_COMBINA_PALO_SOGA_CERDO"},
+                          {{"COMBINO_PITA_CONCHA_ISLA"}, "", "A_ARMA_HACHA", "DELAY_CUARTO_ARLEQUIN",
+                           "DELAY_CUARTO_ARLEQUIN_ARMA_HACHA"},
+                          "START_INV");
 }
 
 }  // namespace
@@ -339,10 +337,6 @@ const TextTable& SF_CuartoCorreHotelTasks::Texts() {
         {"PALO_CON_SOGA", {"Un palo con una soga corta", "A stick with a short rope", "Um pau com uma corda curta",
                            "Un bâton avec une corde courte", "Ein Stock mit einem kurzen Seil",
                            "Un bastone con una corda corta", "Палка с короткой верёвкой"}},
-        {"VER", {"Ver", "Look", "Ver", "Regarder", "Ansehen", "Guardare", "Смотреть"}},
-        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
-        {"USAR", {"Usar", "Use", "Usar", "Utiliser", "Benutzen", "Usare", "Использовать"}},
-        {"QUITAR", {"Quitar", "Remove", "Tirar", "Enlever", "Ausziehen", "Togliere", "Снять"}},
         {"AHORA_NO", {"No puedo hacer eso en este momento.", "I can't do that right now.",
                       "Não posso fazer isso agora.", "Je ne peux pas faire ça maintenant.",
                       "Das kann ich gerade nicht tun.", "Non posso farlo in questo momento.",

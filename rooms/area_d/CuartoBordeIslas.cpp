@@ -267,19 +267,6 @@ void DeclareOctopusLoss(RoomKit& room) {
                      "REACTIVA_SONIDO");
 }
 
-// `held` dropped on the zone `spot`: refused with the remark of `refusalKey` until `prepared` is
-// held; then the zone goes and the item is spent, and the room goes on from "DUMMY".
-Sequence PreparedDrop(RoomKit& room, engine::Item& spot, const std::string& held, const std::string& prepared,
-                      const std::string& refusal, const std::string& refusalKey) {
-    Sequence drop = room.On(spot, held);
-    drop.Decide("DECIDE_HAVE_" + prepared, {{"HAVE@" + prepared, "DUMMY"}, {"ELSE", refusal}}, "START");
-    drop.Say(refusal, refusalKey, "");
-    drop.Dummy("DUMMY", "");
-    drop.Hide("OCULTA_" + spot.Name, spot.Name, "DUMMY");
-    drop.Drop("PIERDE_" + held, held, "DUMMY");
-    return drop;
-}
-
 // Landed on the left island: the pig wakes, and the slingshot has three seconds before it whistles.
 void DeclarePig(RoomKit& room, engine::Item& shotSpot, engine::Item& whistleSpot) {
     Sequence wake = room.DelaySequence("_LLEGA_IZQUIERDA");
@@ -308,7 +295,7 @@ void DeclarePig(RoomKit& room, engine::Item& shotSpot, engine::Item& whistleSpot
 
     room.DelaySequenceNamed("TIMER_ZARODOD_PITO").TimerCheck("TIMER_TASK", "ZARODOD_PITO", 3, "DELAY_ATRAPA_ZARODOD_PITO");
 
-    Sequence shot = PreparedDrop(room, shotSpot, "HONDA_INV", "COMBINO_HONDA_LIMON", "PANEL", "HONDA_SOLA");
+    Sequence shot = room.SpendingDrop(shotSpot, "HONDA_INV", "COMBINO_HONDA_LIMON", false, "PANEL", "HONDA_SOLA");
     shot.AddFlag("ADD_DESACTIVA_TIMER_ZARODOD_PITO", "DESACTIVA_TIMER_ZARODOD_PITO", "DUMMY");
     shot.AddFlag("ADD_TIRO_HONDA_LIMON_ZARODOD", "TIRO_HONDA_LIMON_ZARODOD", "DUMMY");
     shot.Hide("OCULTA_ZARODOD_PITO", Pig, "DUMMY");
@@ -346,7 +333,7 @@ void DeclarePig(RoomKit& room, engine::Item& shotSpot, engine::Item& whistleSpot
 
 // The fish with the pill in it, thrown to the octopus, which eats it and sinks for good.
 void DeclareFish(RoomKit& room, engine::Item& spot) {
-    Sequence th = PreparedDrop(room, spot, "PESCADO_INV", "COMBINO_PESCADO_SOMNIFERO", "PANEL_2", "PESCADO_SOLO");
+    Sequence th = room.SpendingDrop(spot, "PESCADO_INV", "COMBINO_PESCADO_SOMNIFERO", false, "PANEL_2", "PESCADO_SOLO");
     th.AddFlag("ADD_DERROTO_PULPO", "DERROTO_PULPO", "DUMMY");
     th.AddFlag("ADD_TIRO_PESCADO_PULPO", "TIRO_PESCADO_PULPO", "DUMMY");
     th.WalkTo("CAMINAR", "mcGuiaTiraPescado", "RIGHT", "DUMMY");
@@ -466,8 +453,6 @@ const TextTable& SF_CuartoBordeIslasTasks::Texts() {
         {"SOGA_MEDIANA", {"Una soga mediana", "A medium rope", "Uma corda média", "Une corde moyenne",
                           "Ein mittellanges Seil", "Una corda media", "Верёвка средней длины"}},
         {"SOPLAR", {"Soplar", "Blow", "Soprar", "Souffler", "Pusten", "Soffiare", "Подуть"}},
-        {"USAR", {"Usar", "Use", "Usar", "Utiliser", "Benutzen", "Usare", "Использовать"}},
-        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
         {"PITO_INUTIL", {"Aquí no sirve de nada tocar el silbato.", "Blowing the whistle is no use here.",
                          "Aqui não adianta nada tocar o apito.", "Siffler ici ne sert à rien.",
                          "Hier bringt es nichts, die Pfeife zu blasen.", "Qui non serve a niente fischiare.",

@@ -378,7 +378,6 @@ const TextTable& SF_CuartoAranaTasks::Texts() {
                      "Wir haben die Riesenspinne besiegt!", "Abbiamo sconfitto il ragno gigante!",
                      "Мы победили гигантского паука!"}},
         {"MASTICAR", {"Masticar", "Chew", "Mastigar", "Mâcher", "Kauen", "Masticare", "Жевать"}},
-        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
     });
     return texts;
 }

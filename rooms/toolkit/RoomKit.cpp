@@ -211,6 +211,19 @@ void RoomKit::SetDown(Sequence& into, const HeldSetDown& thing) {
     into.AddFlag("ADD_" + thing.Hint, thing.Hint, "ORIENTA");
 }
 
+Sequence RoomKit::SpendingDrop(engine::Item& spot, const std::string& held, const std::string& flag,
+                               bool refusedWhile, const std::string& refusal, const std::string& refusalKey) {
+    Sequence drop = On(spot, held);
+    const std::string taken = refusedWhile ? refusal : "DUMMY";
+    const std::string other = refusedWhile ? "DUMMY" : refusal;
+    drop.Decide("DECIDE_HAVE_" + flag, {{"HAVE@" + flag, taken}, {"ELSE", other}}, "START");
+    drop.Say(refusal, refusalKey, "");
+    drop.Dummy("DUMMY", "");
+    drop.Hide("OCULTA_" + spot.Name, spot.Name, "DUMMY");
+    drop.Drop("PIERDE_" + held, held, "DUMMY");
+    return drop;
+}
+
 engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
     engine::Item* item = Add(clip, id, "W", std::string(""));
     if (item) item->RemoveMouseEvents(false);
@@ -220,6 +233,12 @@ engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
 engine::Item* RoomKit::Prop(const std::string& clip, const std::string& id, const std::vector<std::string>& labels) {
     for (const std::string& label : labels) NamedClips().push_back({sceneId_, clip, id, label});
     return Add(clip, id, "W");
+}
+
+const Text& RoomKit::OptionText(const std::string& key) const {
+    if (const Text* own = texts_.Find(key)) return *own;
+    if (const Text* shared = MenuWords().Find(key)) return *shared;
+    return texts_.At(key);  // throws, naming the room and the key
 }
 
 engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, const std::string& kind,

@@ -175,6 +175,12 @@ public:
     // by side the hero turns to the door again, the door stands open, the zone goes, the arrow shows and
     // the flag is raised. A room adds what else the opening does after "ESTIRA_MANO_" + Stem.
     Sequence DoorOpenedByReach(const ReachedDoor& door);
+    // `held` dropped on the zone `spot`, refused with the remark of `refusalKey` (the task `refusal`)
+    // until `flag` is held, or with `refusedWhile` while it is; taken, the zone goes and the item is
+    // spent ("OCULTA_" + spot, "PIERDE_" + held), and the room goes on from "DUMMY". Its decision is
+    // "DECIDE_HAVE_" + flag.
+    Sequence SpendingDrop(engine::Item& spot, const std::string& held, const std::string& flag, bool refusedWhile,
+                          const std::string& refusal, const std::string& refusalKey);
     // Fills the delay sequence `into` with the setting down of `thing`. Steps: "INICIO", "ADD_" + Flag,
     // "PIERDE_" + Held, "OCULTA_" + Spot, "CAMINAR_" + Placed, "ESTIRA_MANO", "MUESTRA_" + Placed,
     // "ORIENTA", "MUESTRA_" + each offered item, "ADD_" + Hint.
@@ -210,6 +216,8 @@ public:
 
     // The text of `key` in every language.
     const Text& TextOf(const std::string& key) const { return texts_.At(key); }
+    // The text of a menu option: the room's own wording of `key` if it has one, else the shared menu word.
+    const Text& OptionText(const std::string& key) const;
     // Records for the lint that `item`'s clip (or its drawing, or with `part` that child) has `label`;
     // not for "CURRENT_CHARACTER", whose poses the lint's pose rule checks.
     void NeedLabel(const std::string& item, const std::string& label, const std::string& part = "");

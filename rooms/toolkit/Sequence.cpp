@@ -103,7 +103,7 @@ engine::Task* Sequence::OptionMenu(const std::string& name, std::initializer_lis
                                    const std::string& previous) {
     engine::Task* menu = Step(name, "MENU_INVENTORY", "", "", previous);
     for (const Option& option : options) {
-        const Text& text = room_.TextOf(option.Key);
+        const Text& text = room_.OptionText(option.Key);
         AddTranslations(*menu->AddOption(text[0], option.Target), text);
     }
     return menu;
@@ -291,6 +291,19 @@ void Sequence::Combine(const Combination& c, const std::string& previous) {
     GraphFrame(c.FrameTask, c.Item, c.Frame, previous);
     Label(c.LabelTask, c.Item, c.TextKey, previous);
     AddFlag("ADD_" + c.Hint, c.Hint, c.LabelTask);
+}
+
+void Sequence::CombineOrComplete(const Combination& c, const Completion& done, const std::string& previous) {
+    const std::string assemble = "LUNCHER_" + done.Task;
+    std::vector<Branch> rows;
+    for (const std::string& flag : done.Made) rows.push_back({"HAVE@" + flag, assemble});
+    rows.push_back({"ELSE", "DUMMY"});
+    Decide("DECIDE_HAVE_" + done.Made.front(), rows, previous);
+    Launcher(assemble);
+    if (!done.Hint.empty()) AddFlag("ADD_" + done.Hint, done.Hint, assemble);
+    Delay(done.Task, done.DelayItem, done.Sequence, assemble);
+    Dummy("DUMMY", "");
+    Combine(c, "DUMMY");
 }
 
 // ---- Characters

@@ -182,6 +182,15 @@ public:
         std::string Flag, Spent, Item, Frame, FrameTask, TextKey, LabelTask, Hint;
     };
     void Combine(const Combination& combination, const std::string& previous);
+    // A part of a three-part tool used on another: once one of the first steps `made` is done
+    // (conditional "DECIDE_HAVE_" + the first of them), this is the third part, and after
+    // "LUNCHER_" + `task` the hint `hint` ("" none) is added and `task` queues `sequence` of
+    // `delayItem`, which builds the tool; otherwise the two parts join as `combination` (after "DUMMY").
+    struct Completion {
+        std::vector<std::string> Made;
+        std::string Hint, Task, DelayItem, Sequence;
+    };
+    void CombineOrComplete(const Combination& combination, const Completion& completion, const std::string& previous);
 
     // ---- Characters
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.

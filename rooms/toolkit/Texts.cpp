@@ -10,6 +10,21 @@ const Text& TextTable::At(const std::string& key) const {
     return found->second;
 }
 
+const Text* TextTable::Find(const std::string& key) const {
+    auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+const TextTable& MenuWords() {
+    static const TextTable words("MENU_WORDS", {
+        {"VER", {"Ver", "Look", "Ver", "Regarder", "Ansehen", "Guardare", "Смотреть"}},
+        {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
+        {"USAR", {"Usar", "Use", "Usar", "Utiliser", "Benutzen", "Usare", "Использовать"}},
+        {"QUITAR", {"Quitar", "Remove", "Tirar", "Enlever", "Ausziehen", "Togliere", "Снять"}},
+    });
+    return words;
+}
+
 std::vector<std::string> TextTable::MissingLanguages() const {
     std::vector<std::string> missing;
     for (const auto& [key, text] : entries_)

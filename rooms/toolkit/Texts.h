@@ -28,6 +28,8 @@ public:
     const std::map<std::string, Text>& Entries() const { return entries_; }
     // The text of that key; a key the table lacks throws, naming the room and the key.
     const Text& At(const std::string& key) const;
+    // The text of that key, or null when the table lacks it.
+    const Text* Find(const std::string& key) const;
     // "room: key: Language" for each empty entry.
     std::vector<std::string> MissingLanguages() const;
 
@@ -35,5 +37,8 @@ private:
     std::string room_;
     std::map<std::string, Text> entries_;
 };
+
+// The words of the inventory menus that many rooms offer ("Look", "Grab", "Use", "Remove"), written once.
+const TextTable& MenuWords();
 
 }  // namespace rooms

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -548,6 +549,44 @@ TEST(RoomKit, AnExitRefusedWhileAFlagIsSetSaysItsLineInstead) {
     EXPECT_EQ(tap.Tasks[4]->AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
 }
 
+// A drop that is spent, refused until a flag is held or while it is: the rows lead the held flag one
+// way or the other; the remark, the zone's hiding and the spending are the same either way.
+TEST(RoomKit, ASpendingDropIsRefusedUntilOrWhileItsFlagIsHeld) {
+    struct Case {
+        bool RefusedWhile;
+        const char* Held;
+        const char* Else;
+    };
+    for (const Case& c : {Case{false, "DUMMY", "PANEL"}, Case{true, "PANEL", "DUMMY"}}) {
+        KitWorld world;
+        engine::Item* zone = world.Room->Add("mcAuxPuerta", "AUX_PUERTA", "W", std::string(""));
+        ASSERT_NE(zone, nullptr);
+        rooms::Sequence drop = world.Room->SpendingDrop(*zone, "LLAVE_INV", "CORRE", c.RefusedWhile, "PANEL", "HOLA");
+        const engine::Friend& seq = drop.Record();
+        EXPECT_EQ(seq.Name, "LLAVE_INV");
+        ASSERT_EQ(seq.Tasks.size(), 5u);
+        const engine::Task& decide = *seq.Tasks[0];
+        EXPECT_EQ(decide.ID, "DECIDE_HAVE_CORRE");
+        EXPECT_EQ(seq.StartAction, &decide);
+        ASSERT_EQ(decide.Conditions.size(), 2u);
+        EXPECT_EQ(decide.Conditions[0]->Condition, "HAVE@CORRE");
+        EXPECT_EQ(decide.Conditions[0]->TargetTaskId, c.Held) << c.RefusedWhile;
+        EXPECT_EQ(decide.Conditions[1]->Condition, "ELSE");
+        EXPECT_EQ(decide.Conditions[1]->TargetTaskId, c.Else) << c.RefusedWhile;
+        EXPECT_EQ(seq.Tasks[1]->ID, "PANEL");
+        EXPECT_EQ(Text(seq.Tasks[1]->val), "Hola");
+        EXPECT_EQ(seq.Tasks[2]->ID, "DUMMY");
+        const engine::Task& hide = *seq.Tasks[3];
+        EXPECT_EQ(hide.ID, "OCULTA_AUX_PUERTA");
+        EXPECT_EQ(Text(hide.ItemName), "AUX_PUERTA");
+        EXPECT_EQ(hide.AndPreviousIds, std::vector<std::string>{"DUMMY"});
+        const engine::Task& spent = *seq.Tasks[4];
+        EXPECT_EQ(spent.ID, "PIERDE_LLAVE_INV");
+        EXPECT_EQ(Text(spent.val), "DROP");
+        EXPECT_EQ(spent.AndPreviousIds, std::vector<std::string>{"DUMMY"});
+    }
+}
+
 TEST(RoomKit, ADoorZoneHidesItselfBeforeTheWalkAndTheReach) {
     KitWorld world;
     rooms::Sequence open = world.Room->DoorZone("mcAuxPuerta", "AUX_PUERTA", "mcGuia", "BACK", "Agacha");
@@ -733,6 +772,17 @@ TEST(RoomKit, AnOptionMenuCarriesEachOptionInEveryLanguage) {
     EXPECT_EQ(menu->Options[2]->Text, "Llave");
     EXPECT_EQ(menu->Options[2]->TargetTaskId, "USA");
     EXPECT_EQ(menu->Options[2]->nMessages, 7);
+}
+
+TEST(RoomKit, AnOptionTheRoomDoesNotWordTakesTheSharedMenuWord) {
+    KitWorld world;
+    rooms::Sequence s = world.Room->OnTap(*world.Key);
+    engine::Task* menu = s.OptionMenu("MENU", {{"LLAVE", "USA"}, {"AGARRAR", "DRAG_ACTION"}}, "START");
+    ASSERT_EQ(menu->nOptions, 2);
+    EXPECT_EQ(menu->Options[1]->Text, "Llave");  // the room's own wording
+    EXPECT_EQ(menu->Options[2]->Text, "Agarrar");
+    EXPECT_EQ(menu->Options[2]->nMessages, 7);
+    EXPECT_THROW(s.OptionMenu("MENU2", {{"NADA", "USA"}}, "START"), std::out_of_range);
 }
 
 }  // namespace
