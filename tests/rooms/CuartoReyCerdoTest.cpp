@@ -96,6 +96,49 @@ TEST_F(KingPigFight, TheTieAndTheMagnetStartWithinTheFastestThreat) {
          "assert popup \"" + Threat(1) + "\"\n");
 }
 
+// ---- The fight's and the crossing's walks end on the floor of the platform they belong to, and
+// each platform's floor zone covers its whole floor, so a floor tap there is judged by its side.
+
+struct OnPlatform {
+    const char* Point;  // a guide or a target point, by its path in the room
+    const char* Zone;
+};
+
+TEST(KingPigLayout, EveryWalkEndsOnItsPlatformsFloorAndEachZoneCoversItsFloor) {
+    auto d = roomtests::StartIn("CUARTO_REY_CERDO");
+    ASSERT_TRUE(d);
+    engine::Engine& e = roomtests::EngineOf(*d);
+    engine::Scene* hall = e.FindScene("CUARTO_REY_CERDO");
+    ASSERT_TRUE(hall && hall->Clip);
+    engine::ClipPtr floor = hall->FindClip("mcWalkRange");
+    ASSERT_NE(floor, nullptr);
+    const OnPlatform points[] = {
+        {"mcGuiaEntraReyCerdo", "mcTerrenoIzquierdaRey"},       {"mcGuiaPoneSogaFinal", "mcTerrenoIzquierdaRey"},
+        {"mcGuiaSubeSoga", "mcTerrenoIzquierdaRey"},            {"mcFlechaIzquierda.mcTarget", "mcTerrenoIzquierdaRey"},
+        {"mcGuiaBajaSoga", "mcTerrenoDerechaRey"},              {"mcGuiaAgarraHuevosRey", "mcTerrenoDerechaRey"},
+        {"mcSomniferoInv.mcTarget", "mcTerrenoDerechaRey"},     {"mcPescadoInv.mcTarget", "mcTerrenoDerechaRey"},
+        {"mcHelioInv.mcTarget", "mcTerrenoDerechaRey"},
+    };
+    for (const OnPlatform& at : points) {
+        SCOPED_TRACE(at.Point);
+        engine::ClipPtr point = hall->FindClip(at.Point);
+        engine::ClipPtr zone = hall->FindClip(at.Zone);
+        ASSERT_TRUE(point && zone);
+        const platform::Point p = point->localToGlobal({0, 0});
+        EXPECT_TRUE(floor->hitTestPoint(p.x, p.y, true)) << "off the floor at " << p.x << ", " << p.y;
+        EXPECT_TRUE(zone->hitTestPoint(p.x, p.y, true)) << "outside " << at.Zone;
+    }
+    // Each part of the floor lies within one platform's zone.
+    const platform::Rect all = floor->getBounds(nullptr);
+    for (double x = all.left(); x <= all.right(); x += 8)
+        for (double y = all.top(); y <= all.bottom(); y += 8) {
+            if (!floor->hitTestPoint(x, y, true)) continue;
+            const bool left = hall->FindClip("mcTerrenoIzquierdaRey")->hitTestPoint(x, y, true);
+            const bool right = hall->FindClip("mcTerrenoDerechaRey")->hitTestPoint(x, y, true);
+            EXPECT_NE(left, right) << "the floor at " << x << ", " << y;
+        }
+}
+
 // ---- The outcomes: each loss with its capture and its panel, then the lose screen and the hero in
 // the jumps room with the fight set back.
 
