@@ -54,6 +54,7 @@ const std::vector<RoomEntry>& ShippedRooms() {
         Entry<SF_CuartoIslaIzquierdaTasks>("CUARTO_ISLA_IZQUIERDA"),
         Entry<SF_CuartoPajarosTasks>("CUARTO_PAJAROS"),
         Entry<SF_CuartoFachadaReyCerdoTasks>("CUARTO_FACHADA_REY_CERDO"),
+        Entry<SF_CuartoSaltosTasks>("CUARTO_SALTOS"),
         Entry<SF_CuartoReyCerdoTasks>("CUARTO_REY_CERDO"),
         Entry<SF_CuartoFachadaGorilaTasks>("CUARTO_FACHADA_GORILA"),
         Entry<SF_CuartoGorilaTasks>("CUARTO_GORILA"),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "clips/ClipScriptHost.h"
+#include "clips/RoomFunctions.h"
 #include "engine/model/Engine.h"
 #include "engine/save/SaveService.h"
 #include "engine/scene/ScenePresenter.h"
@@ -71,6 +72,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     engine::RegisterEventTasks(engine);
     engine::RegisterJumpTasks(engine);
     engine::RegisterEndTasks(engine);
+    clips::RegisterRoomFunctions(engine);
     return {};
 }
 

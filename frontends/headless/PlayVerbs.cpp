@@ -495,6 +495,11 @@ Status verbAssertVariable(ScriptContext& ctx, const ScriptArgs& args) {
     auto e = engineOf(ctx, "assert variable");
     if (!e) return e.status();
     auto is = e.value()->GetVariable(args[0]);
+    // "none": the variable is not set, or has been deleted.
+    if (args[1] == "none") {
+        if (is) return Status::Fail("the variable '" + args[0] + "' is " + inQuotes(*is) + ", expected none");
+        return Status::Ok();
+    }
     if (!is) return Status::Fail("no variable '" + args[0] + "' is set, expected " + inQuotes(args[1]));
     if (!sameValue(*is, args[1]))
         return Status::Fail("the variable '" + args[0] + "' is " + inQuotes(*is) + ", expected " + inQuotes(args[1]));
@@ -533,7 +538,7 @@ void addPlayVerbs(VerbTable& t) {
     t.add("assert trace", {"assert trace contains \"text\"", 2, 2, verbAssertTrace});
     t.add("assert clipboard", {"assert clipboard \"text\"", 1, 1, verbAssertClipboard});
     t.add("assert link-opened", {"assert link-opened URL", 1, 1, verbAssertLinkOpened});
-    t.add("assert variable", {"assert variable NAME VALUE", 2, 2, verbAssertVariable});
+    t.add("assert variable", {"assert variable NAME VALUE|none", 2, 2, verbAssertVariable});
     t.add("assert music", {"assert music SOUND|none", 1, 1, verbAssertMusic});
 }
 

@@ -39,6 +39,14 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
+// The jumps room: a hall between two doors whose floor of nine stripes must be jumped across in the
+// one safe order, at most three stripes at a time; a wrong stripe zaps the hero back to the facade.
+class SF_CuartoSaltosTasks : public engine::RoomBuilder {
+public:
+    static const TextTable& Texts();
+    void StartFriend(engine::Builder& builder) override;
+};
+
 // The king pig's hall: the fight across the gap (the hands tied, the magnet, the banana), then the rope to
 // the far platform with the birds' eggs, the pills, the fish and the helium.
 class SF_CuartoReyCerdoTasks : public engine::RoomBuilder {

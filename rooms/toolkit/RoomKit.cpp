@@ -40,6 +40,11 @@ std::map<std::string, std::string>& PlayableCharacters() {
     return playable;
 }
 
+std::map<std::string, std::vector<std::string>>& VariableValues() {
+    static std::map<std::string, std::vector<std::string>> values;
+    return values;
+}
+
 RoomKit::RoomKit(engine::Builder& builder, std::string sceneId, const TextTable& texts)
     : builder_(builder), sceneId_(std::move(sceneId)), name_(RoomName(sceneId_)), texts_(texts) {}
 
@@ -263,6 +268,11 @@ engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id
     NamedClips().push_back({sceneId_, clip, id, "Inventory"});
     builder_.AddSequence(*item, "MOUSE");
     return item;
+}
+
+void RoomKit::VariableTakes(const std::string& variable, std::initializer_list<const char*> values) {
+    std::vector<std::string>& known = VariableValues()[variable];
+    known.assign(values.begin(), values.end());
 }
 
 void RoomKit::HideClips(std::initializer_list<const char*> clips) {

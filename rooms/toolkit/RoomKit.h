@@ -100,6 +100,10 @@ struct HeldSetDown {
     std::string Pose = "EstiraManoPerfil_I";
 };
 
+// The values a room variable takes, by name, where a clip path or a label names it ("<CLICKED_FRANJA>"):
+// the room lint checks each of them in its place.
+std::map<std::string, std::vector<std::string>>& VariableValues();
+
 // Assembles the builder calls every room repeats, so that a builder reads like a list of its
 // room's items and their sequences. It only declares; what the tasks do is the engine's.
 class RoomKit {
@@ -201,6 +205,8 @@ public:
     Sequence On(engine::Item& item, const std::string& name);
     Sequence OnTap(engine::Item& item) { return On(item, "MOUSE"); }
 
+    // Records for the lint the values `variable` takes in the paths and labels that name it.
+    void VariableTakes(const std::string& variable, std::initializer_list<const char*> values);
     // Clips of the room that stay hidden until a task shows them.
     void HideClips(std::initializer_list<const char*> clips);
     // Clips of the room that tasks name by path (guides, zones), for the lint.

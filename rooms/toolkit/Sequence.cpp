@@ -206,6 +206,11 @@ engine::Task* Sequence::Fade(const std::string& name, const std::string& item, d
     return fade;
 }
 
+engine::Task* Sequence::Opacity(const std::string& name, const std::string& item, double percent,
+                                const std::string& previous) {
+    return ItemTask(name, "ALPHA", engine::Value(percent).ToText(), item, previous);
+}
+
 engine::Task* Sequence::FadeClip(const std::string& name, const std::string& clip, double from, double to, int steps,
                                  const std::string& previous) {
     engine::Task* fade = Step(name, "MOVIE", "ALPHA_TWEEN", "", previous);
@@ -304,6 +309,34 @@ void Sequence::CombineOrComplete(const Combination& c, const Completion& done, c
     Delay(done.Task, done.DelayItem, done.Sequence, assemble);
     Dummy("DUMMY", "");
     Combine(c, "DUMMY");
+}
+
+// ---- Variables and the room clip's functions
+
+engine::Task* Sequence::SetVariable(const std::string& name, const std::string& variable, const std::string& value,
+                                    const std::string& previous) {
+    engine::Task* set = Step(name, "VAR", "SET", variable, previous);
+    set->EditOther().VarValue = engine::Value(value);
+    return set;
+}
+
+engine::Task* Sequence::AppendToVariable(const std::string& name, const std::string& variable,
+                                         const std::string& value, const std::string& previous) {
+    engine::Task* append = Step(name, "VAR", "CONCAT", variable, previous);
+    append->EditOther().VarValue = engine::Value(value);
+    return append;
+}
+
+engine::Task* Sequence::DeleteVariable(const std::string& name, const std::string& variable,
+                                       const std::string& previous) {
+    return Step(name, "VAR", "DELETE", variable, previous);
+}
+
+engine::Task* Sequence::CallFunction(const std::string& name, const std::string& function,
+                                     const std::string& previous) {
+    engine::Task* call = Step(name, "FUNCTION", "CUSTOM", "", previous);
+    call->EditOther().FunctionName = engine::Value(function);
+    return call;
 }
 
 // ---- Characters

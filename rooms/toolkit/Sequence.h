@@ -122,6 +122,18 @@ public:
     engine::Task* ZoneCheck(const std::string& name, const std::string& zone, const std::string& zoneClip,
                             const std::string& handler);
 
+    // ---- Variables and the room clip's functions
+    // "VAR" "SET": `variable` takes `value` (another variable's "<NAME>" copies its value).
+    engine::Task* SetVariable(const std::string& name, const std::string& variable, const std::string& value,
+                              const std::string& previous);
+    // "VAR" "CONCAT": `value` appended to `variable`, which must be set first.
+    engine::Task* AppendToVariable(const std::string& name, const std::string& variable, const std::string& value,
+                                   const std::string& previous);
+    // "VAR" "DELETE": `variable` is gone.
+    engine::Task* DeleteVariable(const std::string& name, const std::string& variable, const std::string& previous);
+    // "FUNCTION" "CUSTOM": calls the function `function` that the room's clip offers.
+    engine::Task* CallFunction(const std::string& name, const std::string& function, const std::string& previous);
+
     // ---- Speech and labels
     // "PANEL" "0": the text of `key` in every language, said by `speaker` ("" the current character).
     engine::Task* Say(const std::string& name, const std::string& key, const std::string& previous,
@@ -148,6 +160,9 @@ public:
     // "ITEM" "ALPHA" "TWEEN": `item` fades from `from` to `to` (percent) in `steps` frames.
     engine::Task* Fade(const std::string& name, const std::string& item, double from, double to, int steps,
                        const std::string& previous);
+    // "ITEM" "ALPHA" "DIRECT": `item` is drawn at `percent` at once.
+    engine::Task* Opacity(const std::string& name, const std::string& item, double percent,
+                          const std::string& previous);
     // "MOVIE" "ALPHA_TWEEN": the room's clip `clip` fades from `from` to `to` (percent) in `steps` frames.
     engine::Task* FadeClip(const std::string& name, const std::string& clip, double from, double to, int steps,
                            const std::string& previous);

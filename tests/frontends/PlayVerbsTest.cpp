@@ -129,6 +129,16 @@ const VerbCase kCases[] = {
     {"ClipboardMismatch", "assert clipboard \"copied\"\n", "the clipboard holds \"\", expected \"copied\""},
     {"LinkNotOpened", "assert link-opened https://example.org/\n", "no link https://example.org/ was opened (opened: none)"},
     {"VariableUnset", "assert variable PUNTOS 3\n", "no variable 'PUNTOS' is set"},
+    {"VariableUnsetIsNone", "assert variable PUNTOS none\n", ""},
+    {"VariableSetIsNotNone", "assert variable PUNTOS none\n", "the variable 'PUNTOS' is \"3\", expected none",
+     [](engine::Engine& e) { e.SetVariable("PUNTOS", engine::Value(3.0)); }},
+    {"VariableOtherValue", "assert variable PUNTOS 4\n", "the variable 'PUNTOS' is \"3\", expected \"4\"",
+     [](engine::Engine& e) { e.SetVariable("PUNTOS", engine::Value(3.0)); }},
+    {"VariableDeletedIsNone", "assert variable PUNTOS none\n", "",
+     [](engine::Engine& e) {
+         e.SetVariable("PUNTOS", engine::Value(3.0));
+         e.RemoveVariable("PUNTOS");
+     }},
     {"MusicOfTheRoom", "assert music fondo_celda_low\n", ""},
     {"MusicMismatch", "assert music vodeve_music_new\n",
      "the music is \"fondo_celda_low\", expected \"vodeve_music_new\""},

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,21 @@
 #include "rooms/toolkit/RoomKit.h"
 
 namespace {
+
+// A path or label that names a variable ("mcGuiaFranja<CLICKED_FRANJA>") stands for one text per value
+// the room declared for it; a variable without declared values leaves the text as it is, which no
+// clip has.
+std::vector<std::string> Expanded(const std::string& text) {
+    const std::size_t open = text.find('<');
+    const std::size_t close = open == std::string::npos ? open : text.find('>', open);
+    if (close == std::string::npos) return {text};
+    auto values = rooms::VariableValues().find(text.substr(open + 1, close - open - 1));
+    if (values == rooms::VariableValues().end() || values->second.empty()) return {text};
+    std::vector<std::string> out;
+    for (const std::string& value : values->second)
+        for (std::string& rest : Expanded(text.substr(close + 1))) out.push_back(text.substr(0, open) + value + rest);
+    return out;
+}
 
 std::vector<std::filesystem::path> ShippedFolders() {
     const auto data = platform::ClipLibrary::dataDir();
@@ -78,6 +94,21 @@ struct ShippedWorld {
     }
 };
 
+TEST(RoomLint, ANamedVariableStandsForEachValueItsRoomDeclared) {
+    rooms::VariableValues()["LINT_FRANJA"] = {"1", "2"};
+    rooms::VariableValues()["LINT_LADO"] = {"I", "D"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"mcGuiaFranja3", {"mcGuiaFranja3"}},
+        {"mcGuiaFranja<LINT_FRANJA>", {"mcGuiaFranja1", "mcGuiaFranja2"}},
+        {"Salta<LINT_FRANJA>_<LINT_LADO>", {"Salta1_I", "Salta1_D", "Salta2_I", "Salta2_D"}},
+        {"Presionado<SIN_VALORES>", {"Presionado<SIN_VALORES>"}},
+        {"Abierta<", {"Abierta<"}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Expanded(text), expected) << text;
+    rooms::VariableValues().erase("LINT_FRANJA");
+    rooms::VariableValues().erase("LINT_LADO");
+}
+
 TEST(RoomLint, EveryShippedRoomHasItsDrawnRoomClip) {
     ShippedWorld world;
     for (const rooms::RoomEntry& room : rooms::ShippedRooms())
@@ -113,14 +144,16 @@ TEST(RoomLint, EveryClipABuilderNamesIsInItsRoomWithTheLabelsAskedFor) {
     ShippedWorld world;
     ASSERT_FALSE(rooms::NamedClips().empty());
     for (const rooms::NamedClip& named : rooms::NamedClips()) {
-        engine::ClipPtr clip = world.Find(named.Scene, named.Path);
-        if (!clip) {
-            ADD_FAILURE() << named.By << " names " << named.Path << ", which room " << named.Scene << " lacks";
-            continue;
-        }
-        if (!named.Label.empty()) {
-            EXPECT_GT(clip->frameOfLabel(named.Label), 0)
-                << named.By << ": " << named.Scene << "." << named.Path << " has no label " << named.Label;
+        for (const std::string& path : Expanded(named.Path)) {
+            engine::ClipPtr clip = world.Find(named.Scene, path);
+            if (!clip) {
+                ADD_FAILURE() << named.By << " names " << path << ", which room " << named.Scene << " lacks";
+                continue;
+            }
+            if (named.Label.empty()) continue;
+            for (const std::string& label : Expanded(named.Label))
+                EXPECT_GT(clip->frameOfLabel(label), 0)
+                    << named.By << ": " << named.Scene << "." << path << " has no label " << label;
         }
     }
 }
@@ -271,10 +304,13 @@ std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::st
                 unresolved.push_back(task.Where() + " plays \"" + label + "\" on item " + id + ", which has no clip");
                 continue;
             }
-            engine::ClipPtr holder = target->mc;
-            if (holder->frameOfLabel(label) == 0)
-                if (auto drawing = std::dynamic_pointer_cast<platform::Clip>(holder->getChildByName("mcGraph"))) holder = drawing;
-            plays.push_back({target->Scene ? target->Scene->Name : "?", holder->symbol(), label});
+            for (const std::string& played : Expanded(label)) {
+                engine::ClipPtr holder = target->mc;
+                if (holder->frameOfLabel(played) == 0)
+                    if (auto drawing = std::dynamic_pointer_cast<platform::Clip>(holder->getChildByName("mcGraph")))
+                        holder = drawing;
+                plays.push_back({target->Scene ? target->Scene->Name : "?", holder->symbol(), played});
+            }
         }
     });
     return plays;
@@ -435,9 +471,10 @@ std::vector<std::string> CharacterLabelProblems(engine::Engine& e) {
             const std::string id = text(task.ItemName).empty() ? owner.Name : text(task.ItemName);
             if (label.empty()) return;
             for (engine::Item* character : NamedCharacters(e, owner, id))
-                if (!HasLabel(character->mc, label))
-                    problems.push_back(task.Where() + " puts " + character->mc->name() + " (" + character->Name +
-                                       ") on \"" + label + "\", a label its clip lacks");
+                for (const std::string& pose : Expanded(label))
+                    if (!HasLabel(character->mc, pose))
+                        problems.push_back(task.Where() + " puts " + character->mc->name() + " (" + character->Name +
+                                           ") on \"" + pose + "\", a label its clip lacks");
         } else if (task.Type == "EXPRESION" && task.SubType != "UNLOCK") {
             const std::string expression = text(task.val);
             if (expression.empty()) return;
