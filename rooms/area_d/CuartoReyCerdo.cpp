@@ -286,16 +286,9 @@ void DeclareReset(Sequence r) {
     for (const char* item : {Hands, King, Button, Door})
         r.Pose(std::string(item) + "_GSTOP_Normal", item, "Normal", 0, "RESTAURA");
     r.Show("MUESTRA_CURRENT_CHARACTER", Hero, "RESTAURA");
-    // The jumps room's clips are named by hand: that room is still to be drawn, and the lint checks
-    // only rooms that are.
-    engine::Task* back = r.Step("A_CUARTO_SALTOS", "SCENE", "CHANGE", Jumps, "RESTAURA");
-    back->SceneName = engine::Value(Jumps);
-    back->Position = engine::Value("RIGHT");
-    back->UseSceneFade = false;
-    engine::Task* start = r.Step("MUEVE_INICIO_SALTOS", "MOVE", "ITEM", "", "RESTAURA");
-    start->ItemName = engine::Value(Hero);
-    start->EditMotion().MoveMode = "DIRECT";
-    start->EditMotion().GuideClipName = engine::Value("mcGuiaInicioSaltos");
+    // The change comes first, so the move puts the jumps room's hero on that room's guide.
+    r.ChangeScene("A_CUARTO_SALTOS", Jumps, "", "RIGHT", "RESTAURA");
+    r.MoveTo("MUEVE_INICIO_SALTOS", Hero, "mcGuiaInicioSaltos", "RESTAURA", Jumps);
     r.DropFlag("DROP_EN_LADO_IZQUIERDA_REY", OnLeft, "RESTAURA");
     r.Decide("DECIDE_HAVE_" + Loss(3), {{"HAVE@" + Loss(3), "RESTAURA_3"}, {"ELSE", "NADA"}}, "RESTAURA");
     r.Launcher("RESTAURA_3");
@@ -423,12 +416,7 @@ void DeclareExit(RoomKit& room, engine::Item& arrow) {
               "START");
     go.Say("PANEL", "NO_SALTO", "");
     go.WalkToTarget("CAMINAR", "LEFT", "");
-    // Named by hand, as the reset's are: the jumps room is still to be drawn.
-    engine::Task* change = go.Step("A_CUARTO_SALTOS", "SCENE", "CHANGE", Jumps, "CAMINAR");
-    change->SceneName = engine::Value(Jumps);
-    change->MovieName = "mcFlechaDerecha.mcTarget";
-    change->Position = engine::Value("LEFT");
-    change->UseSceneFade = false;
+    go.ChangeScene("A_CUARTO_SALTOS", Jumps, "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
 }
 
 }  // namespace

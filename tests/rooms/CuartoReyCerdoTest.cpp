@@ -51,11 +51,6 @@ protected:
              "wait until visible FLECHA_IZQUIERDA_CUARTO_REY_CERDO true\n"
              "wait idle\n");
     }
-    // The reset lands in the jumps room; without its clip the change stops the reset.
-    bool JumpsRoomDrawn() {
-        engine::Scene* jumps = E().FindScene("CUARTO_SALTOS");
-        return jumps && jumps->Clip;
-    }
 };
 
 // ---- The first window is the threat's reading time: at the fastest reading, in every language,
@@ -178,8 +173,6 @@ TEST_P(KingPigOutcome, LosesThenLandsInTheJumpsRoomWithTheFightSetBack) {
          "wait until popup \"" + o.LastPanel + "\"\n");
     for (int other = 1; other <= 3; ++other)
         if (other != o.Loss) Play("assert flag PIERDE_REY_ZARODOD_" + std::to_string(other) + " false\n");
-    if (!JumpsRoomDrawn()) GTEST_SKIP() << "the jumps room, where the reset lands, is not drawn yet";
-
     Play("wait until visible mcPerdiste true\n"
          "assert frame mcPerdiste ReyCerdo" + std::to_string(o.Loss) + "\n" +
          "wait idle\n"
