@@ -53,13 +53,14 @@ protected:
     }
 };
 
+class KingPigFight : public KingPigGame, public ::testing::Test {};
+
 // ---- The first window is the threat's reading time: at the fastest reading, in every language,
 // it holds the tie and the time to tap the hands and drag the magnet.
 
-TEST(KingPigThreat, OutlastsTheTieAndThePlayersTwoMovesAtTheFastestReadingInEveryLanguage) {
-    auto d = roomtests::StartIn("CUARTO_REY_CERDO");
-    ASSERT_TRUE(d);
-    engine::Engine& e = roomtests::EngineOf(*d);
+TEST_F(KingPigFight, TheThreatOutlastsTheTieAndThePlayersTwoMovesAtTheFastestReadingInEveryLanguage) {
+    Start("CUARTO_REY_CERDO");
+    engine::Engine& e = E();
     engine::Item* hands = e.FindItem("MANOS_REY");
     ASSERT_TRUE(hands && hands->mc);
     engine::ClipPtr drawing = engine::ChildClip(hands->mc, "mcGraph");
@@ -77,8 +78,6 @@ TEST(KingPigThreat, OutlastsTheTieAndThePlayersTwoMovesAtTheFastestReadingInEver
         EXPECT_GE(*frames, needed) << "the threat ends " << needed - *frames << " frames too soon";
     }
 }
-
-class KingPigFight : public KingPigGame, public ::testing::Test {};
 
 TEST_F(KingPigFight, TheTieAndTheMagnetStartWithinTheFastestThreat) {
     Start("CUARTO_REY_CERDO");
@@ -99,11 +98,9 @@ struct OnPlatform {
     const char* Zone;
 };
 
-TEST(KingPigLayout, EveryWalkEndsOnItsPlatformsFloorAndEachZoneCoversItsFloor) {
-    auto d = roomtests::StartIn("CUARTO_REY_CERDO");
-    ASSERT_TRUE(d);
-    engine::Engine& e = roomtests::EngineOf(*d);
-    engine::Scene* hall = e.FindScene("CUARTO_REY_CERDO");
+TEST_F(KingPigFight, EveryWalkEndsOnItsPlatformsFloorAndEachZoneCoversItsFloor) {
+    Start("CUARTO_REY_CERDO");
+    engine::Scene* hall = E().FindScene("CUARTO_REY_CERDO");
     ASSERT_TRUE(hall && hall->Clip);
     engine::ClipPtr floor = hall->FindClip("mcWalkRange");
     ASSERT_NE(floor, nullptr);
