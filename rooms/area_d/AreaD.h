@@ -47,7 +47,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The king pig's room: the helium, the birds' eggs, and the fish dosed with the sleeping pills.
+// The king pig's hall: the fight across the gap (the hands tied, the magnet, the banana), then the rope to
+// the far platform with the birds' eggs, the pills, the fish and the helium.
 class SF_CuartoReyCerdoTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

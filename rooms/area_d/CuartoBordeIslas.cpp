@@ -30,16 +30,6 @@ const char* const FacadeExit = "FLECHA_DERECHA_CUARTO_FACHADA_REY_CERDO";
 
 const std::string Played(const std::string& item, const std::string& label) { return item + "_GPLAY_" + label; }
 
-// No walking and no taps on the room; the inventory stays open, its items dropped only on `targets`.
-InputRestriction InventoryOnly(const std::string& targets) {
-    InputRestriction only;
-    only.WalkBlocked = true;
-    only.MenuSceneBlocked = true;
-    only.SceneDragBlocked = true;
-    only.EnabledSceneDragItems = targets;
-    return only;
-}
-
 // A game begun here holds what the islands and the rooms before them gave.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
@@ -90,7 +80,7 @@ void DeclareClimb(RoomKit& room, engine::Item& climb) {
 void DeclareJump(RoomKit& room) {
     Sequence jump = room.DelaySequence("_SALTA_TRAMPOLIN");
     jump.Dummy("DUMMY", "START");
-    jump.RestrictInput("MOUSE_DISABLED", InventoryOnly(""), "DUMMY");
+    jump.RestrictInput("MOUSE_DISABLED", InputRestriction::InventoryOnly(""), "DUMMY");
     jump.Hide("OCULTA_CURRENT_CHARACTER", Hero, "DUMMY");
     jump.Hide("OCULTA_TRAMPOLIN_ISLA", Trampoline, "DUMMY");
     jump.Hide("OCULTA_FLECHA_DERECHA", RightArrow, "DUMMY");
@@ -281,7 +271,7 @@ void DeclareOctopusLoss(RoomKit& room) {
 void DeclarePig(RoomKit& room, engine::Item& shotSpot, engine::Item& whistleSpot) {
     Sequence wake = room.DelaySequence("_LLEGA_IZQUIERDA");
     wake.Dummy("DUMMY", "START");
-    wake.RestrictInput("MOUSE_DISABLED", InventoryOnly("AUX_TIRA_HONDA"), "DUMMY");
+    wake.RestrictInput("MOUSE_DISABLED", InputRestriction::InventoryOnly("AUX_TIRA_HONDA"), "DUMMY");
     wake.PlaySync(Played(Pig, "Despierta"), Pig, "Despierta", "DUMMY");
     wake.Expression("EXPRESION_ASUSTADO", Me, "Asustado", "DUMMY");
     wake.Sound("SOUND_SORPRENDE", "cartoon_sorprende_sorpresa_surprise", "DUMMY");

@@ -28,13 +28,6 @@ const char* const Lose = "DELAY_CUARTO_GORILA_PIERDE";
 
 std::string Seq(const char* suffix) { return std::string(Delay) + suffix; }
 
-// The two sounds of the room play once, over whatever else plays.
-void SoundOnce(Sequence& seq, const std::string& name, const std::string& sound, const std::string& previous) {
-    engine::Task* play = seq.Sound(name, sound, previous);
-    play->EditOther().StopAllSounds = false;
-    play->SoundLoops = 1;
-}
-
 // Plays `label` on the gorilla, named after it.
 std::string GorillaPlays(Sequence& seq, const std::string& label, const std::string& previous,
                          const std::string& suffix = "") {
@@ -199,7 +192,7 @@ void DeclareLastChance(RoomKit& room) {
     slip.RestrictInput("DESHABILITA_MOUSE", InputRestriction::ArrowsOnly(DownArrow), "DUMMY");
     slip.Dummy("DUMMY_2", "DUMMY", 10);
     slip.Expression("EXPRESION_ASUSTADO", "CURRENT_CHARACTER", "Asustado", "DUMMY_2");
-    SoundOnce(slip, "SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "DUMMY_2");
+    slip.SoundOver("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "DUMMY_2");
     slip.Show("MUESTRA_GORILA_TRAMPA", Gorilla, "DUMMY_2");
     slip.Hide("OCULTA_FRUTA_EN_PISO", Fruit, "DUMMY_2");
     const std::string enters = GorillaPlays(slip, "EntraSandia", "DUMMY_2");
@@ -280,7 +273,7 @@ void DeclareUpArrow(RoomKit& room, engine::Item& arrow) {
     tap.Pose("GORILA_TRAMPA_GSTOP_Final", Gorilla, "Final", 0, fell);
     tap.Show("MUESTRA_HUECO_GORILA_TRAMPA", Hole, fell);
     tap.Fade("GORILA_TRAMPA_ALPHA", Gorilla, 100, 0, 10, fell);
-    SoundOnce(tap, "SONIDO_TRANSFORMA", "laser_transforma_transforms", fell);
+    tap.SoundOver("SONIDO_TRANSFORMA", "laser_transforma_transforms", fell);
     tap.Hide("OCULTA_GORILA_TRAMPA", Gorilla, "GORILA_TRAMPA_ALPHA");
     tap.Say("PANEL", "DERROTO", "OCULTA_GORILA_TRAMPA");
     tap.AddFlag("ADD_HINT_SALE_HUECO_GORILA", "HINT_SALE_HUECO_GORILA", "OCULTA_GORILA_TRAMPA");

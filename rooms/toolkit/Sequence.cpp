@@ -75,6 +75,13 @@ engine::Task* Sequence::Delay(const std::string& name, const std::string& item, 
     return Launch(name, "DELAY", "", units, item, sequence, previous);
 }
 
+engine::Task* Sequence::WaitForFlag(const std::string& name, const std::string& flag, int frames,
+                                    const std::string& previous) {
+    engine::Task* wait = Step(name, "WAIT_FOR_ACTION", "NORMAL", flag, previous);
+    wait->WaitForActionFrames = frames;
+    return wait;
+}
+
 engine::Task* Sequence::FreeFlowStart(const std::string& name, const std::string& item, const std::string& sequence,
                                       const std::string& previous) {
     return Launch(name, "FREE_FLOW", "START", "", item, sequence, previous);
@@ -530,6 +537,13 @@ engine::Task* Sequence::Music(const std::string& name, const std::string& sound,
 engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
     play->EditOther().SoundName = engine::Value(sound);
+    return play;
+}
+
+engine::Task* Sequence::SoundOver(const std::string& name, const std::string& sound, const std::string& previous) {
+    engine::Task* play = Sound(name, sound, previous);
+    play->EditOther().StopAllSounds = false;
+    play->SoundLoops = 1;
     return play;
 }
 

@@ -59,6 +59,11 @@ struct InputRestriction {
 
     // No walking and no drops on the room; only `arrows` take taps; the inventory stays usable.
     static InputRestriction ArrowsOnly(const std::string& arrows) { return {true, true, arrows, false, true, "", false}; }
+    // No walking; the room takes taps only on `taps`; the inventory stays usable, its items dropped
+    // only on `drops`.
+    static InputRestriction InventoryOnly(const std::string& drops, const std::string& taps = "") {
+        return {true, true, taps, false, true, drops, false};
+    }
     // No input at all.
     static InputRestriction AllLocked() { return {true, true, "", true, true, "", true}; }
 };
@@ -94,6 +99,8 @@ public:
     // foreground sequence is over.
     engine::Task* Delay(const std::string& name, const std::string& item, const std::string& sequence,
                         const std::string& previous, const std::string& units = "0");
+    // "WAIT_FOR_ACTION" "NORMAL": goes on once `flag` is raised, or after `frames` frames (0: never).
+    engine::Task* WaitForFlag(const std::string& name, const std::string& flag, int frames, const std::string& previous);
     // "FREE_FLOW" "START" and "END" of a background sequence of `item`.
     engine::Task* FreeFlowStart(const std::string& name, const std::string& item, const std::string& sequence,
                                 const std::string& previous);
@@ -275,6 +282,8 @@ public:
     engine::Task* Music(const std::string& name, const std::string& sound, const std::string& previous);
     // "SOUND" "ASINCRONO" of a sound of the sound list, once.
     engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
+    // The same, said outright: once, over whatever else plays.
+    engine::Task* SoundOver(const std::string& name, const std::string& sound, const std::string& previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is
     // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Screens of one
     // sequence that name the same `musicName` share it: the music comes back when any is closed.
