@@ -171,9 +171,16 @@ void StagePainter::drawLines(const platform::TextField& field, const Matrix& m, 
         double left = line.x + dx;
         top += dy;
         double w = image->width / s, h = image->height / s;
-        surface_.drawText(*image, Quad{m.apply({left, top}), m.apply({left + w, top}), m.apply({left + w, top + h}),
-                                       m.apply({left, top + h})},
-                          alpha);
+        Quad quad{m.apply({left, top}), m.apply({left + w, top}), m.apply({left + w, top + h}), m.apply({left, top + h})};
+        // An upright line lands on whole pixels, so its letters are copied rather than smeared over two.
+        if (m.b == 0 && m.c == 0) {
+            const double snapX = std::round(quad[0].x) - quad[0].x, snapY = std::round(quad[0].y) - quad[0].y;
+            for (platform::Point& corner : quad) {
+                corner.x += snapX;
+                corner.y += snapY;
+            }
+        }
+        surface_.drawText(*image, quad, alpha);
     }
 }
 
