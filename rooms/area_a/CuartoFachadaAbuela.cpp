@@ -44,9 +44,8 @@ void SF_CuartoFachadaAbuelaTasks::StartFriend(engine::Builder& builder) {
     // The robot duck, who plays here when the map brings him.
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_FACHADA_ABUELA", false);
     room.Pickup("mcSkateInv", "SKATE_INV", "SKATE");
-    // Not lying about yet: it comes into the inventory from elsewhere.
-    if (engine::Item* sheet = room.HandedOver("mcHojaCerdo", "HOJA_CERDO", "HOJA_CERDO")) DeclareCodeSheet(room, *sheet);
-    room.HideClips({"mcHojaCerdo"});
+    // The sheet with the king pig's door code, lying before the house: nothing else tells the code.
+    if (engine::Item* sheet = room.Pickup("mcHojaCerdo", "HOJA_CERDO", "HOJA_CERDO")) DeclareCodeSheet(room, *sheet);
 }
 
 }  // namespace rooms
