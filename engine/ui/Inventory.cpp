@@ -112,6 +112,13 @@ ClipPtr Inventory::MakePicture(Item& item, const std::string& suffix, double wid
     }
     picture->setWidth(width);
     picture->setHeight(height);
+    // The box fits the picture by its bounds, so the bounds' corner (not the clip's origin) goes to
+    // the box's corner: a drawing inside a wider unseen square then sits in the middle of its box.
+    const platform::Rect bounds = picture->localBounds();
+    if (!bounds.isEmpty()) {
+        picture->setX(-bounds.left() * picture->scaleX());
+        picture->setY(-bounds.top() * picture->scaleY());
+    }
     ClipPtr graph = ChildClip(picture, "mcGraph");
     if (!graph) {
         e_->HaltEngine("the picture has no mcGraph" + where);

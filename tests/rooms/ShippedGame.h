@@ -50,6 +50,11 @@ inline void ExpectPictureInsideItsBox(const engine::Item& item) {
     EXPECT_GE(drawn.top(), box.top() - 1);
     EXPECT_LE(drawn.right(), box.right() + 1);
     EXPECT_LE(drawn.bottom(), box.bottom() + 1);
+    // The whole picture, its unseen square included, fills the picture's place in the box, so a long
+    // drawing sits in the middle of its box rather than against one edge.
+    const platform::Rect fitted = item.InventoryClip->getBounds(nullptr);
+    EXPECT_NEAR(fitted.left() + fitted.width / 2, box.left() + box.width / 2, 1);
+    EXPECT_NEAR(fitted.top() + fitted.height / 2, box.top() + box.height / 2, 1);
 }
 
 // A game begun in a room, played on by script text as a walkthrough is; for test fixtures.
