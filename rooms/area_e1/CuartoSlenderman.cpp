@@ -514,10 +514,11 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     room.HideClips({"mcManoMecanicaPisoSlender", "mcYunquePisoSlender", "mcAuxAgarraManoMecanicaSlender",
                     "mcAuxAprietaControlManoSlender", "mcFlechaIzquierda", "mcFlechaBajar", "mcDangerZone_Bosque",
                     "mcZoomSlender", "mcTerrenoMedioSlender", "mcTerrenoIzquierdaSlender", "mcTerrenoMedio2Slender"});
-    // The arrows lead the rule, so the big tree never covers the way up it.
+    // The arrows lead the rule. The big tree stays out of it and sorts against the hero by its front
+    // line, so it covers him only when he stands behind it.
     room.Order("RULE_YUNQUE_PISO_SLENDER",
                {DownArrow, UpArrow, LeftArrow, RightArrow, "PALA_INV", "YUNQUE_PISO_SLENDER",
-                "MANO_MECANICA_PISO_SLENDER", Tree, "FRUTA_GRANDE_INV", "PISTOLA_IDEAS_INV", "PANTALON_ARANA_INV",
+                "MANO_MECANICA_PISO_SLENDER", "FRUTA_GRANDE_INV", "PISTOLA_IDEAS_INV", "PANTALON_ARANA_INV",
                 "CUERDA_CORTA_INV"});
 }
 
