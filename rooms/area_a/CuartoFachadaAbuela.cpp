@@ -30,10 +30,6 @@ const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
         {"HOJA_CERDO", {"Una hoja con un código", "A sheet with a code", "Uma folha com um código",
                         "Une feuille avec un code", "Ein Blatt mit einem Code", "Un foglio con un codice",
                         "Листок с кодом"}},
-        {"AHORA_NO", {"No puedo hacer eso en este momento.", "I can't do that right now.",
-                      "Não posso fazer isso agora.", "Je ne peux pas faire ça maintenant.",
-                      "Das kann ich gerade nicht tun.", "Non posso farlo in questo momento.",
-                      "Сейчас я не могу этого сделать."}},
     });
     return texts;
 }

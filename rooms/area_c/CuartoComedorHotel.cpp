@@ -72,10 +72,6 @@ const TextTable& SF_CuartoComedorHotelTasks::Texts() {
                          "Ich mag keinen Spinat, auch wenn mein Bruder ihn liebt.",
                          "Non mi piacciono gli spinaci, anche se mio fratello li adora.",
                          "Я не люблю шпинат, хотя мой брат его обожает."}},
-        {"AHORA_NO", {"No puedo hacer eso en este momento.", "I can't do that right now.",
-                      "Não posso fazer isso agora.", "Je ne peux pas faire ça maintenant.",
-                      "Das kann ich gerade nicht tun.", "Non posso farlo in questo momento.",
-                      "Сейчас я не могу этого сделать."}},
         // The hotel says it in one wording wherever the chase closes a way.
         {"ARRIESGADO", SF_CuartoHallHotelTasks::Texts().At("ARRIESGADO")},
     });

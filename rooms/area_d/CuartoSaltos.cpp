@@ -52,7 +52,7 @@ void DeclareIntro(Sequence intro) {
     intro.ChangeScene(arrived, kScene, "", "RIGHT", "DUMMY");
     intro.MoveTo("MUEVE_GUIA_FRANJA_1", kHero, "mcGuiaFranja1", arrived);
     intro.Expression("EXPRESION_NORMAL", "", "Normal", arrived);
-    intro.RestrictInput("BLOQUEA_MOUSE", {true, true, StripeZones(), false, true, "", false}, arrived);
+    intro.RestrictInput("BLOQUEA_MOUSE", InputRestriction::InventoryOnly("", StripeZones()), arrived);
     intro.Pose("FRANJAS_PISO_GSTOP_Presionado1", kFloor, "Presionado1", 0, arrived);
     intro.PlaySync("PUERTA_IZQUIERDA_SALTOS_GPLAY_Cierra", kLeftDoor, "Cierra", arrived);
     intro.SetVariable("SET_SOLUCION_FRANJA", "SOLUCION_FRANJA", "1", arrived);

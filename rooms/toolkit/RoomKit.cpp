@@ -240,15 +240,15 @@ engine::Item* RoomKit::Prop(const std::string& clip, const std::string& id, cons
     return Add(clip, id, "W");
 }
 
-const Text& RoomKit::OptionText(const std::string& key) const {
+const Text& RoomKit::TextOf(const std::string& key) const {
     if (const Text* own = texts_.Find(key)) return *own;
-    if (const Text* shared = MenuWords().Find(key)) return *shared;
+    if (const Text* shared = CommonTexts().Find(key)) return *shared;
     return texts_.At(key);  // throws, naming the room and the key
 }
 
 engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, const std::string& kind,
                                 const std::string& textKey) {
-    const Text& text = texts_.At(textKey);
+    const Text& text = TextOf(textKey);
     engine::Item* item = Add(clip, id, kind, text[0]);
     AddTranslations(*item, text);
     return item;
@@ -317,7 +317,7 @@ void RoomKit::Dialogue(const std::vector<DialogLine>& lines) {
             builder_.Target().RaiseDeclarationError(sceneId_ + ": dialogue block " + line.Name + " was not registered");
             continue;
         }
-        const Text& text = texts_.At(line.Key);
+        const Text& text = TextOf(line.Key);
         block->Message = text[0];
         AddTranslations(*block, text);
         block->EndDialog = line.EndsDialog;

@@ -220,10 +220,8 @@ public:
     void Dialogue(const std::vector<DialogLine>& lines);
     void Dialogue(const DialogChain& chain);
 
-    // The text of `key` in every language.
-    const Text& TextOf(const std::string& key) const { return texts_.At(key); }
-    // The text of a menu option: the room's own wording of `key` if it has one, else the shared menu word.
-    const Text& OptionText(const std::string& key) const;
+    // The text of `key` in every language: the room's own, else the one rooms share.
+    const Text& TextOf(const std::string& key) const;
     // Records for the lint that `item`'s clip (or its drawing, or with `part` that child) has `label`;
     // not for "CURRENT_CHARACTER", whose poses the lint's pose rule checks.
     void NeedLabel(const std::string& item, const std::string& label, const std::string& part = "");

@@ -103,7 +103,7 @@ engine::Task* Sequence::OptionMenu(const std::string& name, std::initializer_lis
                                    const std::string& previous) {
     engine::Task* menu = Step(name, "MENU_INVENTORY", "", "", previous);
     for (const Option& option : options) {
-        const Text& text = room_.OptionText(option.Key);
+        const Text& text = room_.TextOf(option.Key);
         AddTranslations(*menu->AddOption(text[0], option.Target), text);
     }
     return menu;

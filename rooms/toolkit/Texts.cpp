@@ -15,12 +15,15 @@ const Text* TextTable::Find(const std::string& key) const {
     return found == entries_.end() ? nullptr : &found->second;
 }
 
-const TextTable& MenuWords() {
-    static const TextTable words("MENU_WORDS", {
+const TextTable& CommonTexts() {
+    static const TextTable words("COMMON_TEXTS", {
         {"VER", {"Ver", "Look", "Ver", "Regarder", "Ansehen", "Guardare", "Смотреть"}},
         {"AGARRAR", {"Agarrar", "Grab", "Pegar", "Prendre", "Nehmen", "Prendere", "Взять"}},
         {"USAR", {"Usar", "Use", "Usar", "Utiliser", "Benutzen", "Usare", "Использовать"}},
         {"QUITAR", {"Quitar", "Remove", "Tirar", "Enlever", "Ausziehen", "Togliere", "Снять"}},
+        {"AHORA_NO", {"No puedo hacer eso en este momento.", "I can't do that right now.", "Não posso fazer isso agora.",
+                      "Je ne peux pas faire ça maintenant.", "Das kann ich gerade nicht tun.",
+                      "Non posso farlo in questo momento.", "Сейчас я не могу этого сделать."}},
     });
     return words;
 }

@@ -38,7 +38,8 @@ private:
     std::map<std::string, Text> entries_;
 };
 
-// The words of the inventory menus that many rooms offer ("Look", "Grab", "Use", "Remove"), written once.
-const TextTable& MenuWords();
+// What many rooms say alike, written once: the inventory menus' words ("Look", "Grab", "Use",
+// "Remove") and the refusal of an inventory item while the game is busy.
+const TextTable& CommonTexts();
 
 }  // namespace rooms

@@ -13,7 +13,7 @@ TEST(RoomTexts, EveryShippedTextHasItsSevenLanguages) {
         ASSERT_NE(room.Texts, nullptr) << room.SceneId;
         for (const std::string& missing : room.Texts->MissingLanguages()) ADD_FAILURE() << "missing text: " << missing;
     }
-    for (const std::string& missing : rooms::MenuWords().MissingLanguages()) ADD_FAILURE() << "missing text: " << missing;
+    for (const std::string& missing : rooms::CommonTexts().MissingLanguages()) ADD_FAILURE() << "missing text: " << missing;
 }
 
 TEST(RoomTexts, AnEmptyLanguageIsReportedByRoomKeyAndLanguage) {

@@ -1,0 +1,54 @@
+// The king pig's facade: the code its sheet shows is the code its keypad takes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameConfig.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Item.h"
+#include "engine/model/Task.h"
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+#include "platform/library/ClipLibrary.h"
+#include "ShippedGame.h"
+
+namespace {
+
+using roomtests::EngineOf;
+using roomtests::StartIn;
+
+// The code after "=" in the keypad's test of what was typed.
+std::string AcceptedCode(engine::Engine& e) {
+    engine::Item* keypad = e.FindItem("TECLADO_MURO");
+    if (!keypad) return "";
+    for (engine::Friend* sequence : keypad->Friends)
+        if (const engine::Task* decide = sequence->FindAction("DECIDE_CLAVE_INGRESADA"))
+            for (const auto& row : decide->Conditions) {
+                const std::string prefix = "DYNVAR@CLAVE_INGRESADA=";
+                if (row->Condition.rfind(prefix, 0) == 0) return row->Condition.substr(prefix.size());
+            }
+    return "";
+}
+
+TEST(KingPigFacade, TheSheetShowsInEveryLanguageTheCodeTheKeypadTakes) {
+    auto d = StartIn("CUARTO_FACHADA_REY_CERDO");
+    ASSERT_TRUE(d && d->game());
+    const std::string code = AcceptedCode(EngineOf(*d));
+    ASSERT_FALSE(code.empty());
+
+    platform::ClipLibrary library;
+    library.loadFolder(platform::ClipLibrary::dataDir() / "main");
+    for (const std::string& language : engine::SplitList(engine::MainConfig{}.LanguageList(), ';')) {
+        SCOPED_TRACE(language);
+        platform::ClipPtr caption = library.instantiateClip("TxtClaveCerdo");
+        ASSERT_TRUE(caption && caption->gotoAndStop(language));
+        std::string shown;
+        for (const auto& child : caption->children())
+            if (const platform::TextField* text = child->asText()) shown = text->text();
+        EXPECT_EQ(shown, code);
+    }
+}
+
+}  // namespace
