@@ -9,7 +9,7 @@
 #include "engine/tasks/FlowTasks.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
-#include "platform/library/ClipLibrary.h"
+#include "tests/MainLibrary.h"
 
 namespace {
 
@@ -93,9 +93,8 @@ namespace {
 
 // The parchment read in the jumps room shows the safe order, step by step, as the stripes' numbers.
 TEST(RoomFunctions, TheParchmentsScreenShowsTheSafeOrder) {
-    platform::ClipLibrary library;
-    library.loadFolder(platform::ClipLibrary::dataDir() / "main");
-    engine::ClipPtr screen = library.instantiateClip("PlayScreen");
+    testsupport::MainLibrary main;
+    engine::ClipPtr screen = main.Library.instantiateClip("PlayScreen");
     ASSERT_TRUE(screen->gotoAndStop("Pergamino"));
     auto steps = std::dynamic_pointer_cast<platform::Container>(screen->getChildByName("mcPasos"));
     ASSERT_TRUE(steps);

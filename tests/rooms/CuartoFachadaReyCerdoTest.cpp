@@ -2,17 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "engine/core/GameConfig.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
-#include "platform/display/Clip.h"
-#include "platform/display/TextField.h"
-#include "platform/library/ClipLibrary.h"
 #include "ShippedGame.h"
+#include "tests/MainLibrary.h"
 
 namespace {
 
@@ -38,17 +34,9 @@ TEST(KingPigFacade, TheSheetShowsInEveryLanguageTheCodeTheKeypadTakes) {
     const std::string code = AcceptedCode(EngineOf(*d));
     ASSERT_FALSE(code.empty());
 
-    platform::ClipLibrary library;
-    library.loadFolder(platform::ClipLibrary::dataDir() / "main");
-    for (const std::string& language : engine::SplitList(engine::MainConfig{}.LanguageList(), ';')) {
-        SCOPED_TRACE(language);
-        platform::ClipPtr caption = library.instantiateClip("TxtClaveCerdo");
-        ASSERT_TRUE(caption && caption->gotoAndStop(language));
-        std::string shown;
-        for (const auto& child : caption->children())
-            if (const platform::TextField* text = child->asText()) shown = text->text();
-        EXPECT_EQ(shown, code);
-    }
+    testsupport::MainLibrary main;
+    for (const std::string& language : testsupport::OfferedLanguages())
+        EXPECT_EQ(main.Text("TxtClaveCerdo", language), code) << language;
 }
 
 }  // namespace

@@ -2,33 +2,14 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
-#include "engine/core/GameConfig.h"
-#include "engine/model/Task.h"
-#include "platform/display/Clip.h"
-#include "platform/display/TextField.h"
 #include "platform/library/CaptionCheck.h"
-#include "platform/library/ClipLibrary.h"
+#include "tests/MainLibrary.h"
 
 namespace {
 
-std::vector<std::string> OfferedLanguages() { return engine::SplitList(engine::MainConfig{}.LanguageList(), ';'); }
-
-// The game's own screens: title menu, options and pause menu, notices, lose screen, full-screen pictures.
-struct MainLibrary {
-    platform::ClipLibrary Library;
-    MainLibrary() { Library.loadFolder(platform::ClipLibrary::dataDir() / "main"); }
-
-    // The text a caption shows in a language.
-    std::string Text(const std::string& symbol, const std::string& language) {
-        platform::ClipPtr caption = Library.instantiateClip(symbol);
-        if (!caption->gotoAndStop(language)) return "";
-        for (const auto& child : caption->children())
-            if (const platform::TextField* text = child->asText()) return text->text();
-        return "";
-    }
-};
+using testsupport::MainLibrary;
+using testsupport::OfferedLanguages;
 
 TEST(ShippedCaptions, EveryScreenCaptionHasEachOfferedLanguageAndFitsItsBox) {
     MainLibrary main;
