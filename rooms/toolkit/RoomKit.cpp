@@ -121,10 +121,14 @@ engine::Item* RoomKit::Character(const std::string& clip, const std::string& id,
     return item;
 }
 
+std::string RoomKit::ArrowId(const std::string& clip) const {
+    // "mcFlechaDerecha" in "CUARTO_LAGUNA" is "FLECHA_DERECHA_CUARTO_LAGUNA".
+    return IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_;
+}
+
 engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destination, const std::string& arrival,
                             const std::string& facing, const std::string& arrivalFacing) {
-    // "mcFlechaDerecha" in "CUARTO_LAGUNA" is "FLECHA_DERECHA_CUARTO_LAGUNA".
-    const std::string id = IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_;
+    const std::string id = ArrowId(clip);
     engine::Item* arrow = Add(clip, id, "W");
     Sequence tap = OnTap(*arrow);
     tap.WalkToTarget("CAMINAR_" + id, facing, "START");
@@ -144,7 +148,7 @@ engine::Item* RoomKit::ExitShowingWalkBlock(const std::string& clip, const std::
 engine::Item* RoomKit::ExitRefusedWhile(const std::string& flag, const std::string& lineKey, const std::string& clip,
                                         const std::string& destination, const std::string& arrival,
                                         const std::string& facing, const std::string& arrivalFacing) {
-    engine::Item* arrow = Add(clip, IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_, "W", std::string(""));
+    engine::Item* arrow = Add(clip, ArrowId(clip), "W", std::string(""));
     Sequence tap = OnTap(*arrow);
     tap.Decide("DECIDE_HAVE_" + flag, {{"HAVE@" + flag, "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
     tap.Say("PANEL", lineKey, "");

@@ -235,6 +235,8 @@ public:
     engine::Builder& Api() { return builder_; }
 
 private:
+    // The id of this room's exit arrow on `clip`.
+    std::string ArrowId(const std::string& clip) const;
     Sequence Crouch(engine::Item& item, const std::string& gained, const std::string& facing, const std::string& pose,
                     const std::string& textKey, const std::string& infoName, const std::string& faceName);
 
