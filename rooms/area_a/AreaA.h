@@ -33,42 +33,43 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The grandmother's facade, where the skateboard lies.
+// The grandmother's facade, the robot duck's way into her house: the door opens only to the pizza
+// delivery man; the skateboard and the king pig's code sheet lie before it.
 class SF_CuartoFachadaAbuelaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The burger street, where the pizza dough lies.
+// The burger street, where the pizza dough lies and the delivery man lends his uniform for his bicycle.
 class SF_CuartoCalleBurguerTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The grandmother's bathroom, where the bench, the robot chip and the saw lie.
+// The grandmother's bathroom, where the stool, the long rope, the robot chip and the saw lie.
 class SF_CuartoBanoAbuelaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The water well, where the barrel stands.
+// The water well behind the grandmother's house, where the barrel stands.
 class SF_CuartoPozoAguaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The grandmother's living room.
+// The grandmother's living room, where she sleeps on her sofa.
 class SF_CuartoSalaAbuelaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The passage behind the grandmother's house.
+// The corridor of the grandmother's house, where a trampoline is stored.
 class SF_CuartoPasadizoAbuelaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -19,9 +19,12 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
 
 void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_BANO_ABUELA", Texts());
-    if (!room.Open("mcZarodod")) return;
-    // The robot duck, who plays here when the map brings him.
-    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_BANO_ABUELA", false);
+    if (!room.Open("mcVukoRobot")) return;
+    // The old bathroom: its towel rail, its toilet under a high cistern and a dry pipe on the wall.
+    room.Decor("mcBarraBano", "BARRA_BANO");
+    room.Decor("mcToilet", "TOILET");
+    room.Decor("mcTanqueInodoro", "TANQUE_INODORO");
+    room.Decor("mcCanoBano", "CANO_BANO");
     room.Pickup("mcBancaInv", "BANCA_INV", "BANCA");
     room.Pickup("mcSogaLargaInv", "SOGA_LARGA_INV", "SOGA_LARGA");
     room.Pickup("mcChipRobotInv", "CHIP_ROBOT_INV", "CHIP_ROBOT");
@@ -29,6 +32,7 @@ void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     // Chewed in the spider's room; only the inventory shows it.
     room.HandedOver("mcChicleMasticadoInv", "CHICLE_MASTICADO_INV", "CHICLE_MASTICADO");
     room.HideClips({"mcChicleMasticadoInv"});
+    room.Exit("mcFlechaIzquierda", "CUARTO_PASADIZO_ABUELA", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
 }
 
 }  // namespace rooms

@@ -1,18 +1,29 @@
+#include <string>
+
+#include "engine/model/Item.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
 
 const TextTable& SF_CuartoPasadizoAbuelaTasks::Texts() {
-    static const TextTable texts("CUARTO_PASADIZO_ABUELA", {});
+    static const TextTable texts("CUARTO_PASADIZO_ABUELA", {
+        {"TRAMPOLIN", {"Un trampolín", "A trampoline", "Um trampolim", "Un trampoline", "Ein Trampolin",
+                       "Un trampolino", "Батут"}},
+    });
     return texts;
 }
 
 void SF_CuartoPasadizoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_PASADIZO_ABUELA", Texts());
-    if (!room.Open("mcZarodod")) return;
-    // The robot duck, who plays here when the map brings him.
-    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_PASADIZO_ABUELA", false);
+    if (!room.Open("mcVukoRobot")) return;
+    // A third trampoline, stored in the corridor, joins the game's one stacking trampoline, once.
+    if (engine::Item* trampoline = room.Add("mcTrampolin3", "TRAMPOLIN3", "W", std::string(""))) {
+        Sequence take = room.CrouchPickup(*trampoline, "TRAMPOLIN1_INV", "LEFT", "AgachaPerfil", "TRAMPOLIN");
+        take.Hide("OCULTA_TRAMPOLIN3", "TRAMPOLIN3", "AGACHA_TRAMPOLIN3");
+    }
+    room.Exit("mcFlechaIzquierda", "CUARTO_SALA_ABUELA", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
+    room.Exit("mcFlechaDerecha", "CUARTO_BANO_ABUELA", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 }
 
 }  // namespace rooms

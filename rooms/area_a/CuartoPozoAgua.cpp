@@ -12,10 +12,12 @@ const TextTable& SF_CuartoPozoAguaTasks::Texts() {
 
 void SF_CuartoPozoAguaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_POZO_AGUA", Texts());
-    if (!room.Open("mcZarodod")) return;
-    // The robot duck, who plays here when the map brings him.
-    room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_POZO_AGUA", false);
+    if (!room.Open("mcVukoRobot")) return;
+    // The well's water tank and the pipe that should carry its water to the house, a piece of it missing.
+    room.Decor("mcTanqueAgua", "TANQUE_AGUA");
+    room.Decor("mcTuberiaAgua", "TUBERIA_AGUA");
     room.Pickup("mcBarrilArlequinInv", "BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN");
+    room.Exit("mcFlechaIzquierda", "CUARTO_FACHADA_ABUELA", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
 }
 
 }  // namespace rooms
