@@ -22,6 +22,12 @@ void Cooking(RoomKit& room) {
     cook.Pose("FOGATA_GSTOP_COCINAN", kFire, "Cocinan", 0, "START");
 }
 
+// The ducks won't leave their fire; at the fire the pig would be seen.
+void Fire(RoomKit& room, engine::Item& fire) {
+    room.OnTap(fire).Say("PANEL", "COCINAN", "START");
+    for (const char* held : {kCoconut, kPebble}) room.On(fire, held).Say("PANEL", "ME_VERIAN", "START");
+}
+
 // The lake fills the coconut, once.
 void Filling(RoomKit& room, engine::Item& lake) {
     room.OnTap(lake).Say("PANEL", "LAGUNA_AGUA", "START");
@@ -93,6 +99,11 @@ const TextTable& SF_CuartoLagunaTasks::Texts() {
           "Die Enten kochen an ihrem Lagerfeuer. Solange das Feuer brennt, rühren sie sich nicht vom Fleck.",
           "Le anatre cucinano accanto al loro falò. Finché il fuoco arde, non si muoveranno da lì.",
           "Утки готовят еду у костра. Пока горит огонь, они никуда не уйдут."}},
+        {"ME_VERIAN",
+         {"Si me acerco tanto, los patos me verían.", "If I get that close, the ducks will see me.",
+          "Se eu chegar tão perto, os patos vão me ver.", "Si je m'approche autant, les canards me verront.",
+          "Wenn ich so nah herangehe, sehen mich die Enten.", "Se mi avvicino così tanto, le anatre mi vedranno.",
+          "Если я подойду так близко, утки меня заметят."}},
         {"LAGUNA_AGUA",
          {"La laguna. Agua no falta.", "The lake. Plenty of water here.", "A lagoa. Água é o que não falta.",
           "La lagune. L'eau ne manque pas.", "Die Lagune. Wasser gibt es hier genug.",
@@ -151,7 +162,7 @@ void SF_CuartoLagunaTasks::StartFriend(engine::Builder& builder) {
         room.OnTap(*vuko).Say("PANEL", "COCINAN", "START");
     if (engine::Item* fire = room.Add("mcVukosFogata", kFire, "W", std::string(""))) {
         room.NeedLabel(kFire, "SinFuego");
-        room.OnTap(*fire).Say("PANEL", "COCINAN", "START");
+        Fire(room, *fire);
     }
     room.Decor("mcCarpa", "CARPA");
     room.Decor("mcArbustoLaguna", "ARBUSTO_LAGUNA");
@@ -162,8 +173,9 @@ void SF_CuartoLagunaTasks::StartFriend(engine::Builder& builder) {
     }
     room.Exit("mcFlechaDerecha", "CUARTO_CESPED", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
 
-    // The lake and the tree take what is dropped on them.
+    // The lake, the tree and the fire take what is dropped on them.
     room.NeedClip("mcLaguna.mcDrag");
+    room.NeedClip("mcVukosFogata.mcDrag");
     room.NeedClip("mcArbolLaguna.mcDrag");
     room.Guides({"mcGuiaLlenaCoco", "mcGuiaArbolLaguna", "mcGuiaArbustoLaguna", "mcGuiaSaleVukoLaguna"});
     room.Order("RULE_ARBOL_LAGUNA", {"FLECHA_DERECHA_CUARTO_LAGUNA", "ARBUSTO_LAGUNA", kFire, kTree, "CARPA", kLake});

@@ -13,6 +13,23 @@ const char* const kHole = "HUECO_TRAMPA";
 const char* const kHeap = "PIEDRITAS";
 const char* const kPebble = "PIEDRITA_INV";
 
+// What the pig lays on the hole: he crouches beside it, the hole shows it, and its deed and hint are
+// raised; the held thing is spent at once, so it is laid only once.
+struct Laid {
+    std::string Held, Frame, Flag, Hint, LineKey;
+};
+
+void LayOnTheHole(Sequence& lay, const Laid& laid, const std::string& entry) {
+    lay.Drop("PIERDE_" + laid.Held, laid.Held, entry);
+    lay.WalkTo("CAMINAR", "mcGuiaHuecoTrampa", "RIGHT", entry);
+    lay.Pose("AGACHA", "CURRENT_CHARACTER", "AgachaPerfil", 10, "CAMINAR");
+    lay.Pose("HUECO_TRAMPA_GSTOP", kHole, laid.Frame, 0, "AGACHA");
+    lay.Face("ORIENTA", "RIGHT", "AGACHA");
+    lay.AddFlag("ADD_" + laid.Flag, laid.Flag, "AGACHA");
+    lay.AddFlag("ADD_" + laid.Hint, laid.Hint, "ADD_" + laid.Flag);
+    lay.Say("PANEL", laid.LineKey, "ORIENTA");
+}
+
 // The hole is covered with the cut grass, then baited with the firewood, in that order.
 void Hole(RoomKit& room, engine::Item& hole) {
     Sequence look = room.OnTap(hole);
@@ -26,28 +43,15 @@ void Hole(RoomKit& room, engine::Item& hole) {
 
     Sequence cover = room.On(hole, "CESPED_INV");
     cover.Dummy("INICIO", "START");
-    cover.Drop("PIERDE_CESPED_INV", "CESPED_INV", "INICIO");
-    cover.WalkTo("CAMINAR", "mcGuiaHuecoTrampa", "RIGHT", "INICIO");
-    cover.Pose("AGACHA", "CURRENT_CHARACTER", "AgachaPerfil", 10, "CAMINAR");
-    cover.Pose("HUECO_TRAMPA_GSTOP_CON_CESPED", kHole, "ConCesped", 0, "AGACHA");
-    cover.Face("ORIENTA", "RIGHT", "AGACHA");
-    cover.AddFlag("ADD_PUSO_CESPED_TRAMPA", "PUSO_CESPED_TRAMPA", "AGACHA");
-    cover.AddFlag("ADD_HINT_PUSO_CESPED_TRAMPA", "HINT_PUSO_CESPED_TRAMPA", "ADD_PUSO_CESPED_TRAMPA");
-    cover.Say("PANEL", "NADIE_LO_VERA", "ORIENTA");
+    LayOnTheHole(cover, {"CESPED_INV", "ConCesped", "PUSO_CESPED_TRAMPA", "HINT_PUSO_CESPED_TRAMPA", "NADIE_LO_VERA"},
+                 "INICIO");
 
     Sequence bait = room.On(hole, "LENA_INV");
     bait.Decide("DECIDE_HAVE_PUSO_CESPED_TRAMPA", {{"HAVE@PUSO_CESPED_TRAMPA", "DUMMY"}, {"ELSE", "PANEL_TAPAR"}},
                 "START");
     bait.Say("PANEL_TAPAR", "PRIMERO_TAPAR", "");
     bait.Dummy("DUMMY", "");
-    bait.Drop("PIERDE_LENA_INV", "LENA_INV", "DUMMY");
-    bait.WalkTo("CAMINAR", "mcGuiaHuecoTrampa", "RIGHT", "DUMMY");
-    bait.Pose("AGACHA", "CURRENT_CHARACTER", "AgachaPerfil", 10, "CAMINAR");
-    bait.Pose("HUECO_TRAMPA_GSTOP_CON_LENA", kHole, "ConLena", 0, "AGACHA");
-    bait.Face("ORIENTA", "RIGHT", "AGACHA");
-    bait.AddFlag("ADD_PUSO_LENA_TRAMPA", "PUSO_LENA_TRAMPA", "AGACHA");
-    bait.AddFlag("ADD_HINT_LENA_TRAMPA_INTRO", "HINT_LENA_TRAMPA_INTRO", "ADD_PUSO_LENA_TRAMPA");
-    bait.Say("PANEL", "CARNADA", "ORIENTA");
+    LayOnTheHole(bait, {"LENA_INV", "ConLena", "PUSO_LENA_TRAMPA", "HINT_LENA_TRAMPA_INTRO", "CARNADA"}, "DUMMY");
 }
 
 // The heap gives two pebbles in all, one a tap: the villain's intro takes only one unit of a stack
