@@ -2,6 +2,7 @@
 
 #include "engine/model/Item.h"
 #include "rooms/area_a/AreaA.h"
+#include "rooms/toolkit/PebbleThrow.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -51,14 +52,10 @@ void Palm(RoomKit& room, engine::Item& palm) {
     hit.Say("PANEL_TRAMPA", "PRIMERO_TRAMPA", "");
     hit.Dummy("DUMMY", "");
     hit.AddFlag("ADD_TIRO_PIEDRA_COCO_INTRO", "TIRO_PIEDRA_COCO_INTRO", "DUMMY");
-    hit.WalkTo("CAMINAR", "mcGuiaTiraCoco", "RIGHT", "DUMMY");
-    hit.Pose("TIRA_PIEDRA", "CURRENT_CHARACTER", "TiraPiedra", 12, "CAMINAR");
-    hit.Drop("PIERDE_PIEDRITA_INV", kPebble, "TIRA_PIEDRA");
-    hit.Face("ORIENTA", "RIGHT", "TIRA_PIEDRA");
-    hit.PlaySync("COCO_GPLAY_CAE_COCO", kPalm, "CaeCoco", "TIRA_PIEDRA");
-    hit.Pose("COCO_GSTOP_SIN_COCO", kPalm, "SinCoco", 0, "COCO_GPLAY_CAE_COCO");
-    hit.Gain("GANA_COCO_INV", kCoconut, "COCO_GPLAY_CAE_COCO");
-    hit.Label("CAMBIA_INFO_COCO_INV", kCoconut, "COCO", "COCO_GPLAY_CAE_COCO");
+    const std::string fallen = ThrowPebble(hit, "mcGuiaTiraCoco", kPalm, "DUMMY");
+    hit.Pose("COCO_GSTOP_SIN_COCO", kPalm, "SinCoco", 0, fallen);
+    hit.Gain("GANA_COCO_INV", kCoconut, fallen);
+    hit.Label("CAMBIA_INFO_COCO_INV", kCoconut, "COCO", fallen);
     hit.AddFlag("ADD_HINT_TIRO_PIEDRA_INTROUNO", "HINT_TIRO_PIEDRA_INTROUNO", "CAMBIA_INFO_COCO_INV");
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "rooms/area_a/AreaA.h"
+#include "rooms/toolkit/PebbleThrow.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -71,12 +72,8 @@ void Tree(RoomKit& room, engine::Item& tree) {
 void PutOut(RoomKit& room) {
     Sequence out = room.DelaySequence("_APAGA");
     out.Dummy("INICIO", "START");
-    out.WalkTo("CAMINAR", "mcGuiaArbustoLaguna", "RIGHT", "INICIO");
-    out.Pose("TIRA_PIEDRA", "CURRENT_CHARACTER", "TiraPiedra", 12, "CAMINAR");
-    out.Drop("PIERDE_PIEDRITA_INV", kPebble, "TIRA_PIEDRA");
-    out.Face("ORIENTA", "RIGHT", "TIRA_PIEDRA");
-    out.PlaySync("ARBOL_LAGUNA_GPLAY_CAE_COCO", kTree, "CaeCoco", "TIRA_PIEDRA");
-    out.Pose("FOGATA_GSTOP_SIN_FUEGO", kFire, "SinFuego", 0, "ARBOL_LAGUNA_GPLAY_CAE_COCO");
+    const std::string tipped = ThrowPebble(out, "mcGuiaArbustoLaguna", kTree, "INICIO");
+    out.Pose("FOGATA_GSTOP_SIN_FUEGO", kFire, "SinFuego", 0, tipped);
     out.AddFlag("ADD_APAGO_FOGATA_INTRO", "APAGO_FOGATA_INTRO", "FOGATA_GSTOP_SIN_FUEGO");
     out.AddFlag("ADD_HINT_TIRO_PIEDRA_INTRODOS", "HINT_TIRO_PIEDRA_INTRODOS", "ADD_APAGO_FOGATA_INTRO");
     out.Say("PANEL_VUKO", "SE_APAGO", "FOGATA_GSTOP_SIN_FUEGO", kVuko);
