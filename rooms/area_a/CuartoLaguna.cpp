@@ -73,7 +73,8 @@ void PutOut(RoomKit& room) {
     Sequence out = room.DelaySequence("_APAGA");
     out.Dummy("INICIO", "START");
     const std::string tipped = ThrowPebble(out, "mcGuiaArbustoLaguna", kTree, "INICIO");
-    out.Pose("FOGATA_GSTOP_SIN_FUEGO", kFire, "SinFuego", 0, tipped);
+    out.PlaySync("FOGATA_GPLAY_APAGA", kFire, "Apaga", tipped);
+    out.Pose("FOGATA_GSTOP_SIN_FUEGO", kFire, "SinFuego", 0, "FOGATA_GPLAY_APAGA");
     out.AddFlag("ADD_APAGO_FOGATA_INTRO", "APAGO_FOGATA_INTRO", "FOGATA_GSTOP_SIN_FUEGO");
     out.AddFlag("ADD_HINT_TIRO_PIEDRA_INTRODOS", "HINT_TIRO_PIEDRA_INTRODOS", "ADD_APAGO_FOGATA_INTRO");
     out.Say("PANEL_VUKO", "SE_APAGO", "FOGATA_GSTOP_SIN_FUEGO", kVuko);
