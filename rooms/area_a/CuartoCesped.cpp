@@ -87,10 +87,10 @@ const TextTable& SF_CuartoCespedTasks::Texts() {
           "An der Palme hängen keine Kokosnüsse mehr.", "Sulla palma non ci sono più noci di cocco.",
           "На пальме больше нет кокосов."}},
         {"PRIMERO_TRAMPA",
-         {"Primero tengo que dejar lista mi trampa.", "First I have to get my trap ready.",
-          "Primeiro tenho que deixar minha armadilha pronta.", "D'abord, je dois préparer mon piège.",
-          "Zuerst muss ich meine Falle fertig machen.", "Prima devo preparare la mia trappola.",
-          "Сначала нужно подготовить мою ловушку."}},
+         {"Todavía no: primero mi trampa tiene que estar lista.", "Not yet: my trap has to be ready first.",
+          "Ainda não: primeiro minha armadilha tem que estar pronta.", "Pas encore : d'abord, mon piège doit être prêt.",
+          "Noch nicht: Zuerst muss meine Falle bereit sein.", "Non ancora: prima la mia trappola dev'essere pronta.",
+          "Ещё рано: сначала ловушка должна быть готова."}},
     });
     return texts;
 }
