@@ -12,21 +12,21 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The start room: the lake, where the hero and his friend begin.
+// The start room: the lake, where the ducks camp at their fire and the pig begins his hunt.
 class SF_CuartoLagunaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The pig's trap, where the first duck is caught and the villain's story begins.
+// The pig's trap: a hole to cover and bait; the first duck falls in and the villain's story begins.
 class SF_CuartoTrampaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The lawn between the lake and the trap.
+// The lawn between the lake and the trap: the mower, the tall grass, the firewood and the palm.
 class SF_CuartoCespedTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/model/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/model/Scene.h"
 #include "frontends/headless/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
+#include "frontends/headless/Script.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
 #include "tests/TempFolder.h"
@@ -214,6 +216,20 @@ TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
     ExpectTheHeroContinuesAt(savedX);
 }
 
+// The intro's steps as a player takes them: the lawn's mower, grass and firewood, the trap set and its
+// two pebbles, the palm's coconut, filled at the lake and set over the ducks' fire, and the last pebble.
+constexpr const char* PigsIntro =
+    "tap mcCuartoLaguna.mcFlechaDerecha\nwait idle\n"
+    "tap CORTADOR_CESPED_INV\nwait idle\nuse CORTADOR_CESPED_INV on CESPED_ALTO\nwait idle\n"
+    "tap CESPED_INV\nwait idle\ntap LENAS\nwait idle\n"
+    "tap mcCuartoCesped.mcFlechaDerecha\nwait idle\n"
+    "use CESPED_INV on HUECO_TRAMPA\nwait idle\nuse LENA_INV on HUECO_TRAMPA\nwait idle\n"
+    "tap PIEDRITAS\nwait idle\ntap PIEDRITAS\nwait idle\n"
+    "tap mcCuartoTrampa.mcFlechaIzquierda\nwait idle\nuse PIEDRITA_INV on COCO\nwait idle\n"
+    "tap mcCuartoCesped.mcFlechaIzquierda\nwait idle\n"
+    "use COCO_INV on LAGUNA\nwait idle\nuse COCO_INV on ARBOL_LAGUNA\nwait idle\n"
+    "use PIEDRITA_INV on ARBOL_LAGUNA\nwait until flag ATRAPO_PRIMER_PATO true\n";
+
 TEST_F(SaveContinue, TheRoomAndTheStoryComeBack) {
     std::string savedRoom;
     {
@@ -221,14 +237,13 @@ TEST_F(SaveContinue, TheRoomAndTheStoryComeBack) {
         ASSERT_TRUE(d);
         StartNewGame(*d);
         engine::Engine& e = d->game()->engine();
-        // On to the pig's trap, where the first duck is caught.
-        ASSERT_TRUE(d->tapObject("mcCuartoLaguna.mcFlechaDerecha"));
-        d->runFrames(30);
-        ASSERT_TRUE(d->tapObject("mcCuartoCesped.mcFlechaDerecha"));
-        d->runFrames(30);
-        ASSERT_TRUE(d->tapObject("mcCuartoTrampa.mcPato"));
-        d->runFrames(400);
+        // The pig's intro, from the title, until the first duck is caught in his trap.
+        std::ostringstream out;
+        frontends::ScriptRunner runner(*d, out);
+        auto played = runner.runText(PigsIntro, "intro.txt");
+        ASSERT_TRUE(played) << played.reason();
         ASSERT_TRUE(e.HasFlag("ATRAPO_PRIMER_PATO"));
+        d->runFrames(400);
         ASSERT_TRUE(RunUntilPlaying(*d, 600));
         ASSERT_TRUE(e.curScene);
         savedRoom = e.curScene->Name;

@@ -380,21 +380,21 @@ TEST(RoomLint, ASyncPlayOnAnUndeclaredItemIsReportedUnlessItsRoomIsStillToCome) 
 // The lint sees a SYNC play a builder declares, so an empty list above means there were none.
 TEST(RoomLint, SyncPlaysAreFoundOnTheItemsThatDeclareThem) {
     ShippedWorld world;
-    engine::Friend* probe = Probe(world, "CUARTO_TRAMPA", "PATO", "PRUEBA_SYNC");
+    engine::Friend* probe = Probe(world, "CUARTO_TRAMPA", "HOJAS_TRAMPA", "PRUEBA_SYNC");
     ASSERT_NE(probe, nullptr);
-    engine::Task* play = probe->AddAction("JUEGA_PATO", "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
+    engine::Task* play = probe->AddAction("JUEGA_HOJAS", "ITEM", "GOTOANDPLAY", engine::Value(""), "START");
     play->SyncMode = "SYNC";
     play->FrameLabel = engine::Value("Escenary");
     std::vector<std::string> unresolved;
     std::vector<platform::SyncPlay> found = SyncPlays(world.E, unresolved);
     EXPECT_TRUE(unresolved.empty());
-    // The shipped rooms' own plays are in the list too; the probe is the one on the duck.
+    // The shipped rooms' own plays are in the list too; the probe is the one on the leaves.
     std::vector<platform::SyncPlay> plays;
     for (const platform::SyncPlay& p : found)
         if (p.label == "Escenary") plays.push_back(p);
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].room, "CUARTO_TRAMPA");
-    // The duck's clip has no sync frame there, so the check would report it.
+    // The leaves' clip has no sync frame there, so the check would report it.
     EXPECT_FALSE(platform::CheckSyncPlays(world.Library, plays).empty());
 }
 
@@ -419,10 +419,10 @@ TEST(RoomLint, ASyncPlayOnTheCurrentCharacterIsCheckedOnItsOwnRoomsCharacter) {
     const std::string own = hero->mc->labels().front().name;
 
     engine::Builder api(world.E);
-    engine::Item* duck = api.UseScene("CUARTO_TRAMPA")->FindItem("PATO");
-    ASSERT_NE(duck, nullptr);
+    engine::Item* leaves = api.UseScene("CUARTO_TRAMPA")->FindItem("HOJAS_TRAMPA");
+    ASSERT_NE(leaves, nullptr);
     api.UseScene(last);  // as after building every room
-    engine::Friend* probe = duck->AddSequence("PRUEBA_SYNC_HEROE", "", "");
+    engine::Friend* probe = leaves->AddSequence("PRUEBA_SYNC_HEROE", "", "");
     for (const std::string& label : {own, std::string("SinEstaEtiqueta")}) {
         engine::Task* play = probe->AddAction("JUEGA_" + label, "ITEM", "GOTOANDPLAY", engine::Value(""), "");
         play->ItemName = engine::Value("CURRENT_CHARACTER");
