@@ -75,7 +75,7 @@ struct MainConfig {
     bool UseVoices = true;
     bool DialogOptionsDefault = false;
     std::string GameId = "vuko_brell_fennic";
-    std::string DevGameId = "vuko_brell_fennic";
+    std::string DevGameId = "";  // a deployment setting
     std::string PublishStartScene = "CUARTO_LAGUNA";
     std::string PublishStartCharacter = "mcZarodod";
     std::string TitleMusicName = "vodeve_music_new";

@@ -118,7 +118,9 @@ void Main::WireEngine() {
     log_->EngineReady = true;
     engine_.AppShell().InitPlatform();
     StartEngineInit();
+    // The developer endpoint: the settings' host and id, else the developer's own machine and the game's id.
     if (Config.DevServerHost.empty()) Config.DevServerHost = "localhost";
+    if (Config.DevGameId.empty()) Config.DevGameId = Config.GameId;
 }
 
 void Main::CreateAdsManager() {
