@@ -87,6 +87,9 @@ struct MainConfig {
     std::string DefaultLanguage = "Spanish";
     bool FastTesting = false;
     bool FastTestingSkip = false;
+    // The developers' configuration: the walk grids are measured from the room clips at start-up
+    // (instead of read from the tables) and sent to the developer endpoint.
+    bool MeasureWalkGrids = false;
     bool FirstLaunch = true;
     std::optional<bool> TitleMusicStarted;
     bool HostedMode = false;

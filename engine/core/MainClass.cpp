@@ -258,7 +258,7 @@ void Main::RunFrameScript(int frame) {
         Declarations.Declare(e);
         if (log_->TimeMonitor) log_->SetTimeMonitor(false);
         e.DebugView.TestMode = false;
-        e.PrecomputeAllowed = true;
+        e.PrecomputeAllowed = !Config.MeasureWalkGrids;
         e.SkipWalkPrecompute = false;
         Hide(Root, "mcXFiles");
         if (ClipPtr cross = Root ? ChildClip(Root, "mcCruzTest") : nullptr) {

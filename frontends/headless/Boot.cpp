@@ -49,6 +49,10 @@ void addBootOptions(CLI::App& app, BootOptions& options, const std::string& prog
     app.add_flag("--show-task-log,!--no-show-task-log", options.showTaskLog,
                  "The task log on screen (its LOG button) and the bug report" + byDefault)
         ->group(dev);
+    app.add_flag("--measure-walk-grids", options.measureWalkGrids,
+                 "Measure the rooms' walk grids from their clips at start-up and send them to the developer "
+                 "endpoint (DevServerHost in data/main/deployment.settings)")
+        ->group(dev);
     CLI::Option* placeholders =
         app.add_flag("--placeholder-rooms", options.placeholderRooms,
                      "Give drawn rooms without a builder one that declares their clips as items")

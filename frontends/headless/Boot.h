@@ -40,6 +40,7 @@ struct BootOptions {
     bool webPage = false;              // the browser build: a web build, not the installed application
     bool testBuild = false;            // TestVersion: the test controls and the stricter checks
     bool showTaskLog = false;          // ShowTaskLog: the on-screen task log and its button
+    bool measureWalkGrids = false;     // measure the walk grids at start-up and send them to the endpoint
 
     // The engine runs the game unless the demo was asked for.
     bool runsGame() const { return !demo; }

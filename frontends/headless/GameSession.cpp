@@ -162,6 +162,7 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     // Before the first frame's configuration runs: every start-up step reads them.
     config.TestVersion = options.testBuild;
     config.ShowTaskLog = options.showTaskLog;
+    config.MeasureWalkGrids = options.measureWalkGrids;
     if (options.webPage) {
         config.IsWebBuild = true;
         config.IsMobileApp = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "frontends/headless/HeadlessDriver.h"
+#include "PngDecode.h"
 #include "frontends/render/Screenshot.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Clipboard.h"
+#include "platform/services/Http.h"
 
 namespace {
 
@@ -30,10 +33,11 @@ const char* const HiddenTwins[] = {"btnContinueGame", "btnNormalTesting", "btnFa
 struct Game {
     std::unique_ptr<frontends::HeadlessDriver> Driver;
 
-    explicit Game(bool testBuild) {
+    explicit Game(bool testBuild, bool measureWalkGrids = false) {
         frontends::BootOptions options;
         options.startScene = "CUARTO_HALL_HOTEL";
         options.testBuild = options.showTaskLog = testBuild;
+        options.measureWalkGrids = measureWalkGrids;
         auto made = frontends::HeadlessDriver::create(options);
         EXPECT_TRUE(made) << made.reason();
         if (!made) return;
@@ -273,6 +277,29 @@ TEST(TestBuild, AReleaseGameAnswersNoTapOnTheTestControls) {
     EXPECT_FALSE(engine::ChildNamed(g.Root("mcExit"), "mcBugButton")->visible());
 }
 
+// The developers' start-up measures the grids and sends each room's to the endpoint of the settings;
+// the request layer's stand-in answers with nothing, so each phase ends after its first request and
+// play begins.
+TEST(TestBuild, MeasuredWalkGridsAreSentToTheDeveloperEndpoint) {
+    Game g(true, true);
+    ASSERT_TRUE(g.Driver);
+    auto* http = g.Driver->services().scriptedHttp();
+    ASSERT_TRUE(http);
+    const std::vector<std::string>& urls = http->requests();
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[0].rfind("http://localhost/save_terrain_data.php?game=vuko_brell_fennic&file=CUARTO_LAGUNA_terrain.txt"
+                            "&data=AddTerrainMap%28%27CUARTO_LAGUNA%27%2C%5B",
+                            0),
+              0u)
+        << urls[0];
+    EXPECT_NE(urls[0].find("&time="), std::string::npos);
+    EXPECT_EQ(urls[1].rfind("http://localhost/save_terrain_data.php?game=vuko_brell_fennic&file=CUARTO_LAGUNA_item_base.txt&data=", 0), 0u)
+        << urls[1];
+    EXPECT_EQ(g.E().TerrainUploadMode, 2);
+    EXPECT_EQ(g.E().BaseUploadMode, 2);
+    EXPECT_EQ(g.E().curScene->Name, "CUARTO_HALL_HOTEL");
+}
+
 // The test build's screen as the headless front-end draws it: the tools in the top-left corner, the
 // bottom row with the marked rate, and the room between them.
 TEST(TestBuild, TheScreenshotShowsTheToolsAroundTheRoom) {
@@ -285,6 +312,17 @@ TEST(TestBuild, TheScreenshotShowsTheToolsAroundTheRoom) {
     ASSERT_TRUE(image) << image.reason();
     EXPECT_EQ(image.value().rgbAt(6, 12), 0x1E2A38u);   // a tool key's face
     EXPECT_EQ(image.value().rgbAt(698, 492), 0x70E070u);  // the 25 border, by the 25 button's left edge
+}
+
+// The same screen as the window drew it under the X virtual frame buffer (window_screenshot.sh).
+TEST(WindowScreenshot, ATestBuildShowsItsToolsInTheWindow) {
+    const char* shot = std::getenv("ADV_WINDOW_SCREENSHOT_TEST_BUILD");
+    if (!shot) GTEST_SKIP() << "runs from window_screenshot.sh under xvfb-run";
+    auto img = pngtest::readFile(shot);
+    ASSERT_EQ(img.width, 800);
+    ASSERT_EQ(img.height, 500);
+    EXPECT_EQ(img.rgbAt(6, 12), 0x1E2A38u);
+    EXPECT_EQ(img.rgbAt(698, 492), 0x70E070u);
 }
 
 }  // namespace
