@@ -195,6 +195,7 @@ public:
     // The test-build tools and the developer uploads (TestTools.cpp).
     void InitVersion() override;
     void SetUpTestControls();
+    void HideTestControls();
     void HideFastTestingBorders();
     void SelectTestFrameRate(double rate);
     void SetTestFrameRate(int buttonRate) override;

@@ -62,6 +62,17 @@ void ShellService::SetUpTestControls() {
     }
 }
 
+void ShellService::HideTestControls() {
+    engine::Engine& e = *engine_;
+    HideFastTestingBorders();
+    for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), false);
+    for (const char* name : {"btnShowLog", "mcScrollUpLog", "mcScrollDownLog", "txtLog", "mcBugWindow"})
+        engine::SetShown(engine::ChildNamed(e.Root, name), false);
+    for (const char* name : GameTools) engine::SetShown(engine::ChildNamed(e.Root, name), false);
+    for (const auto& pair : GameToolPairs)
+        for (const char* name : pair) engine::SetShown(engine::ChildNamed(e.Root, name), false);
+}
+
 void ShellService::SelectTestFrameRate(double rate) {
     engine::Engine& e = *engine_;
     const int border = rate == e.PublishedFrameRate ? 25 : static_cast<int>(rate);

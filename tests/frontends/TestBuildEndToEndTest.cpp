@@ -57,8 +57,8 @@ struct Game {
         EXPECT_TRUE(done()) << "never: " << what;
     }
     // A tap on the middle of a root control, shown or not, as a player's click there would be.
-    void TapOn(const std::string& name) {
-        engine::DisplayPtr clip = Root(name);
+    void TapOn(const std::string& name) { TapOn(Root(name), name); }
+    void TapOn(const engine::DisplayPtr& clip, const std::string& name) {
         ASSERT_TRUE(clip) << name;
         platform::Rect box = clip->getBounds(E().Root.get());
         ASSERT_TRUE(Driver->tapAt(box.x + box.width / 2, box.y + box.height / 2)) << name;
@@ -75,6 +75,8 @@ TEST(TestBuild, EveryControlIsShownWithOneRateBorderAndNoneInARelease) {
         Game g(test);
         ASSERT_TRUE(g.Driver);
         ASSERT_TRUE(g.E().HaltReasons().empty()) << g.E().HaltReasons().front();
+        EXPECT_EQ(g.E().TestVersion, test);
+        EXPECT_EQ(g.E().ShowTaskLog, test);
         for (const char* name : GameTools) EXPECT_EQ(g.Shown(name), test) << name;
         for (const char* name : HiddenTwins) EXPECT_FALSE(g.Shown(name)) << name;
         for (int n = 0; n < 6; ++n) {
@@ -231,16 +233,14 @@ TEST(TestBuild, TheBugButtonOfThePauseMenuOpensTheWindowThatCopiesTheReport) {
     engine::DisplayPtr bugButton = engine::ChildNamed(g.Root("mcExit"), "mcBugButton");
     ASSERT_TRUE(bugButton);
     g.RunUntil([&] { return g.Shown("mcExit") && bugButton->visible(); }, "the pause menu offers the bug report");
-    platform::Rect box = bugButton->getBounds(g.E().Root.get());
-    ASSERT_TRUE(g.Driver->tapAt(box.x + box.width / 2, box.y + box.height / 2));
+    g.TapOn(bugButton, "mcBugButton");
     // The report follows a save, so it tells what the slot holds.
     g.RunUntil([&] { return g.Shown("mcBugWindow"); }, "the bug window opens");
     engine::DisplayPtr window = g.Root("mcBugWindow");
     auto tapInWindow = [&](const std::string& name) {
         engine::DisplayPtr button = engine::ChildNamed(window, name);
         ASSERT_TRUE(button && button->visible()) << name;
-        platform::Rect at = button->getBounds(g.E().Root.get());
-        ASSERT_TRUE(g.Driver->tapAt(at.x + at.width / 2, at.y + at.height / 2)) << name;
+        g.TapOn(button, name);
     };
     tapInWindow("mcCopyGameData");
     const std::string report = g.Clipboard();
@@ -263,6 +263,8 @@ TEST(TestBuild, AReleaseGameAnswersNoTapOnTheTestControls) {
                              "btnAbortFlow"})
         g.TapOn(name);
     EXPECT_EQ(g.FrameRate(), rate);
+    g.E().AppShell().SetFrameRate(g.E().PublishedFrameRate);
+    EXPECT_EQ(g.FrameRate(), g.E().PublishedFrameRate);
     for (int r : Rates) EXPECT_FALSE(g.Shown("mcFastTestingBorder" + std::to_string(r))) << r;
     EXPECT_FALSE(g.Shown("txtLog"));
     EXPECT_EQ(engine::ChildClip(g.E().curScene->Clip, "mcTerrainMap_Aux"), nullptr);

@@ -230,3 +230,21 @@ TEST(TestTools, AnUploadWhoseAddressHoldsAControlCharacterOrNoHostIsNotSent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestTools, TheFinalScreenShowsNoneOfATestBuildsControls) {
+    ToolsWorld w;
+    w.E.TestVersion = w.E.ShowTaskLog = true;
+    w.Shell->SetUpTestControls();
+    ASSERT_TRUE(w.Shown("btn5FPS"));
+    w.Shell->ShowFinalScreen();
+    for (int rate : {1, 5, 10, 25, 50, 150}) {
+        EXPECT_FALSE(w.Shown("btn" + std::to_string(rate) + "FPS")) << rate;
+        EXPECT_FALSE(w.Shown("mcFastTestingBorder" + std::to_string(rate))) << rate;
+    }
+    EXPECT_FALSE(w.Shown("btnShowLog"));
+    EXPECT_FALSE(w.Shown("btnPauseGame"));
+}
+
+}  // namespace
