@@ -249,6 +249,13 @@ TEST(TestBuild, TheBugButtonOfThePauseMenuOpensTheWindowThatCopiesTheReport) {
                              "TIMER_RUNNING="})
         EXPECT_NE(report.find(part), std::string::npos) << part;
     EXPECT_TRUE(report.ends_with("GAME_DATA_END\r\n") || report.ends_with("GAME_DATA_END")) << report.substr(report.size() - 60);
+    engine::ClipPtr copied = engine::ChildClip(window, "mcTextoCopiadoLabel");
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(copied->isPlaying());  // the confirmation plays once
+    // Read back, the intact report is decoded (a damaged one would read "ERROR").
+    tapInWindow("mcProcessClipboard");
+    EXPECT_NE(g.Clipboard(), "ERROR");
+    EXPECT_NE(g.Clipboard().find("A_FLAG_OF_THE_TEST"), std::string::npos);
     tapInWindow("mcBugCloseButton");
     EXPECT_FALSE(g.Shown("mcBugWindow"));
 }
