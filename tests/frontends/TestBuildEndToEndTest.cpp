@@ -70,6 +70,13 @@ struct Game {
     }
 };
 
+// A test build in play, for the runs that tap its controls.
+class TestBuildPlay : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(g.Driver); }
+    Game g{true};
+};
+
 TEST(TestBuild, EveryControlIsShownWithOneRateBorderAndNoneInARelease) {
     for (bool test : {true, false}) {
         Game g(test);
@@ -90,9 +97,7 @@ TEST(TestBuild, EveryControlIsShownWithOneRateBorderAndNoneInARelease) {
     }
 }
 
-TEST(TestBuild, TheFrameRateButtonsMarkTheirRateAndTheNormalRateFollowsIt) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, TheFrameRateButtonsMarkTheirRateAndTheNormalRateFollowsIt) {
     g.TapOn("btn5FPS");
     EXPECT_EQ(g.FrameRate(), 5);
     for (int rate : Rates) EXPECT_EQ(g.Shown("mcFastTestingBorder" + std::to_string(rate)), rate == 5) << rate;
@@ -107,9 +112,7 @@ TEST(TestBuild, TheFrameRateButtonsMarkTheirRateAndTheNormalRateFollowsIt) {
     EXPECT_FALSE(g.Shown("mcFastTestingBorder150"));
 }
 
-TEST(TestBuild, TheLogButtonHidesAndShowsTheLogWhosePagesScroll) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, TheLogButtonHidesAndShowsTheLogWhosePagesScroll) {
     g.TapOn("btnShowLog");
     EXPECT_FALSE(g.Shown("txtLog"));
     for (int n = 1; n <= 120; ++n) g.E().TraceLog("a line of the test log " + std::to_string(n));
@@ -138,9 +141,7 @@ TEST(TestBuild, TheLogButtonHidesAndShowsTheLogWhosePagesScroll) {
     EXPECT_FALSE(g.Shown("mcScrollDownLog"));
 }
 
-TEST(TestBuild, PauseAndContinueSwapAndTheChosenRateComesBack) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, PauseAndContinueSwapAndTheChosenRateComesBack) {
     g.TapOn("btn10FPS");
     g.TapOn("btnPauseGame");
     EXPECT_EQ(g.E().GameState, engine::GameStatePaused);
@@ -155,9 +156,7 @@ TEST(TestBuild, PauseAndContinueSwapAndTheChosenRateComesBack) {
     EXPECT_EQ(g.FrameRate(), 10);
 }
 
-TEST(TestBuild, TheSwitchPairsTurnFastTestingAndFastPanelsOnAndOff) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, TheSwitchPairsTurnFastTestingAndFastPanelsOnAndOff) {
     g.TapOn("btnFastTesting");
     EXPECT_TRUE(g.E().FastTesting);
     EXPECT_TRUE(g.Shown("btnNormalTesting"));
@@ -175,9 +174,7 @@ TEST(TestBuild, TheSwitchPairsTurnFastTestingAndFastPanelsOnAndOff) {
     EXPECT_TRUE(g.E().AbortFlowRequested);
 }
 
-TEST(TestBuild, TheMapButtonDrawsTheRoomsWalkGridAndTakesItAwayAgain) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, TheMapButtonDrawsTheRoomsWalkGridAndTakesItAwayAgain) {
     const engine::ClipPtr& room = g.E().curScene->Clip;
     engine::DisplayPtr range = engine::ChildNamed(room, "mcWalkRange");
     ASSERT_TRUE(range);
@@ -197,9 +194,7 @@ TEST(TestBuild, TheMapButtonDrawsTheRoomsWalkGridAndTakesItAwayAgain) {
     for (const auto& guide : guides) EXPECT_FALSE(guide->visible()) << guide->name();
 }
 
-TEST(TestBuild, TheShowButtonsToggleThePanelsAndTheInventoryAndTheRestOnlyTakeTheRelease) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, TheShowButtonsToggleThePanelsAndTheInventoryAndTheRestOnlyTakeTheRelease) {
     engine::DisplayPtr box = g.Root("mcBox1");
     g.TapOn("btnShowInv");
     EXPECT_EQ(box->alpha(), 0);
@@ -225,9 +220,7 @@ TEST(TestBuild, TheShowButtonsToggleThePanelsAndTheInventoryAndTheRestOnlyTakeTh
     EXPECT_TRUE(g.E().HaltReasons().empty()) << g.E().HaltReasons().front();
 }
 
-TEST(TestBuild, TheBugButtonOfThePauseMenuOpensTheWindowThatCopiesTheReport) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, TheBugButtonOfThePauseMenuOpensTheWindowThatCopiesTheReport) {
     g.E().SetFlag("A_FLAG_OF_THE_TEST");
     g.TapOn("mcSetupGame");
     engine::DisplayPtr bugButton = engine::ChildNamed(g.Root("mcExit"), "mcBugButton");
@@ -311,9 +304,7 @@ TEST(TestBuild, MeasuredWalkGridsAreSentToTheDeveloperEndpoint) {
 
 // The test build's screen as the headless front-end draws it: the tools in the top-left corner, the
 // bottom row with the marked rate, and the room between them.
-TEST(TestBuild, TheScreenshotShowsTheToolsAroundTheRoom) {
-    Game g(true);
-    ASSERT_TRUE(g.Driver);
+TEST_F(TestBuildPlay, TheScreenshotShowsTheToolsAroundTheRoom) {
     g.TapOn("btnShowLog");  // the room, not the log
     g.Driver->runFrames(2);
     ASSERT_FALSE(g.Shown("txtLog"));
