@@ -73,6 +73,9 @@ void ShellService::RequestClose() {
     SaveAndExit();
 }
 
-void ShellService::ShowFinalScreen() { Options().SetUpFinalScreen(); }
+void ShellService::ShowFinalScreen() {
+    HideTestControls();  // none of them answers on the final screen
+    Options().SetUpFinalScreen();
+}
 
 }  // namespace shell

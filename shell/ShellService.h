@@ -195,6 +195,7 @@ public:
     // The test-build tools and the developer uploads (TestTools.cpp).
     void InitVersion() override;
     void SetUpTestControls();
+    void HideTestControls();
     void HideFastTestingBorders();
     void SelectTestFrameRate(double rate);
     void SetTestFrameRate(int buttonRate) override;
@@ -203,10 +204,9 @@ public:
     void ToggleLogWindow() override;
     void UpdateTerrainMap(bool force) override;
     void ShowGuideClips(bool show);
+    void SetWalkRangeView(bool show) override { ShowGuideClips(show); }
     void UploadTerrainMap(engine::Scene* scene) override;
     void UploadItemBases(engine::Scene* scene) override;
-    std::string DevServerHost = "localhost";
-    std::string DevGameId = "vuko_brell_fennic";
 
 private:
     void SendUpload(const std::string& file, const std::string& data, bool terrain);

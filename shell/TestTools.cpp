@@ -7,6 +7,7 @@
 #include "engine/scene/WalkTables.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/services/Services.h"
 #include "shell/Presentation.h"
 #include "shell/ShellService.h"
@@ -19,6 +20,13 @@ const int BorderRates[] = {1, 5, 10, 25, 50, 150};
 
 std::string BorderName(int rate) { return "mcFastTestingBorder" + std::to_string(rate); }
 
+// The tool buttons of the game frame, which answer in builds with TestVersion only; each pair shows
+// the one button that changes the current state.
+const char* const GameTools[] = {"btnShowMap",  "btnShowActions", "btnShowVars", "btnShowMouse", "btnShowAux",
+                                 "btnShowPanel", "btnShowInv",    "btnShowVis",  "btnAbortFlow"};
+const char* const GameToolPairs[][2] = {{"btnPauseGame", "btnContinueGame"},
+                                        {"btnFastTesting", "btnNormalTesting"},
+                                        {"btnNormalPanel", "btnFastPanel"}};
 
 }  // namespace
 
@@ -39,8 +47,30 @@ void ShellService::SetUpTestControls() {
     engine::SetShown(engine::ChildNamed(e.Root, "btnRestartGame"), false);
     HideFastTestingBorders();
     if (e.IsTestBuild()) engine::SetShown(engine::ChildNamed(e.Root, BorderName(25)), true);
-    if (!e.IsTestBuild())
-        for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), false);
+    // The screens draw every test control hidden: a test build shows its own.
+    for (int rate : BorderRates)
+        engine::SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), e.IsTestBuild());
+    if (e.ShowTaskLog) engine::SetShown(engine::ChildNamed(e.Root, "btnShowLog"), true);
+    // The game frame's tools answer there only: a test build shows them on entering it.
+    const bool shown = e.TestVersion;
+    if (shown && !(e.Root && e.Root->currentFrame() >= 7)) return;
+    for (const char* name : GameTools) engine::SetShown(engine::ChildNamed(e.Root, name), shown);
+    const bool state[] = {e.GameState == engine::GameStatePaused, e.FastTesting, e.FastPanelOn};
+    for (int n = 0; n < 3; ++n) {
+        engine::SetShown(engine::ChildNamed(e.Root, GameToolPairs[n][0]), shown && !state[n]);
+        engine::SetShown(engine::ChildNamed(e.Root, GameToolPairs[n][1]), shown && state[n]);
+    }
+}
+
+void ShellService::HideTestControls() {
+    engine::Engine& e = *engine_;
+    HideFastTestingBorders();
+    for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), false);
+    for (const char* name : {"btnShowLog", "mcScrollUpLog", "mcScrollDownLog", "txtLog", "mcBugWindow"})
+        engine::SetShown(engine::ChildNamed(e.Root, name), false);
+    for (const char* name : GameTools) engine::SetShown(engine::ChildNamed(e.Root, name), false);
+    for (const auto& pair : GameToolPairs)
+        for (const char* name : pair) engine::SetShown(engine::ChildNamed(e.Root, name), false);
 }
 
 void ShellService::SelectTestFrameRate(double rate) {
@@ -148,9 +178,22 @@ void ShellService::UpdateTerrainMap(bool force) {
 
 void ShellService::SendUpload(const std::string& file, const std::string& data, bool terrain) {
     engine::Engine& e = *engine_;
-    const std::string url = "http://" + DevServerHost + "/save_terrain_data.php?game=" + EncodePathPart(DevGameId) +
-                            "&file=" + EncodePathPart(file) + "&data=" + EncodePathPart(data) +
+    const engine::MainConfig& config = Config();
+    if (config.DevServerHost.empty() || config.DevGameId.empty()) {
+        e.TraceLog("UPLOAD: no developer host or game id is set; " + file + " not sent and the upload phase ends");
+        EndUploadPhase(terrain);
+        return;
+    }
+    const std::string url = "http://" + config.DevServerHost + "/save_terrain_data.php?game=" +
+                            EncodePathPart(config.DevGameId) + "&file=" + EncodePathPart(file) +
+                            "&data=" + EncodePathPart(data) +
                             "&time=" + std::to_string(static_cast<long long>(e.NowMs()));
+    // The host comes from the settings: a line end in it would forge a second request.
+    if (platform::Status clean = platform::checkUrlCharacters(url, "upload refused"); !clean) {
+        e.TraceLog("UPLOAD: " + clean.reason() + "; the upload phase ends");
+        EndUploadPhase(terrain);
+        return;
+    }
     if (!e.Platform || !e.Platform->http) {
         e.TraceLog("UPLOAD: no HTTP client; " + file + " not sent and the upload phase ends");
         EndUploadPhase(terrain);

@@ -129,6 +129,7 @@ platform::Status ParseDeploymentSettings(const std::string& file, const std::str
         {"InterstitialAdUnitId", &MainConfig::InterstitialAdUnitId},
         {"RewardedAdUnitId", &MainConfig::RewardedAdUnitId},
         {"DevServerHost", &MainConfig::DevServerHost},
+        {"DevGameId", &MainConfig::DevGameId},
         {"SpanishPageName", &MainConfig::SpanishPageName},
         {"PageName", &MainConfig::PageName},
         {"WebSite", &MainConfig::WebSite},

@@ -75,7 +75,7 @@ struct MainConfig {
     bool UseVoices = true;
     bool DialogOptionsDefault = false;
     std::string GameId = "vuko_brell_fennic";
-    std::string DevGameId = "vuko_brell_fennic";
+    std::string DevGameId = "";  // a deployment setting
     std::string PublishStartScene = "CUARTO_LAGUNA";
     std::string PublishStartCharacter = "mcZarodod";
     std::string TitleMusicName = "vodeve_music_new";
@@ -87,6 +87,9 @@ struct MainConfig {
     std::string DefaultLanguage = "Spanish";
     bool FastTesting = false;
     bool FastTestingSkip = false;
+    // The developers' configuration: the walk grids are measured from the room clips at start-up
+    // (instead of read from the tables) and sent to the developer endpoint.
+    bool MeasureWalkGrids = false;
     bool FirstLaunch = true;
     std::optional<bool> TitleMusicStarted;
     bool HostedMode = false;

@@ -118,7 +118,9 @@ void Main::WireEngine() {
     log_->EngineReady = true;
     engine_.AppShell().InitPlatform();
     StartEngineInit();
+    // The developer endpoint: the settings' host and id, else the developer's own machine and the game's id.
     if (Config.DevServerHost.empty()) Config.DevServerHost = "localhost";
+    if (Config.DevGameId.empty()) Config.DevGameId = Config.GameId;
 }
 
 void Main::CreateAdsManager() {
@@ -256,7 +258,7 @@ void Main::RunFrameScript(int frame) {
         Declarations.Declare(e);
         if (log_->TimeMonitor) log_->SetTimeMonitor(false);
         e.DebugView.TestMode = false;
-        e.PrecomputeAllowed = true;
+        e.PrecomputeAllowed = !Config.MeasureWalkGrids;
         e.SkipWalkPrecompute = false;
         Hide(Root, "mcXFiles");
         if (ClipPtr cross = Root ? ChildClip(Root, "mcCruzTest") : nullptr) {

@@ -116,8 +116,9 @@ void UiService::OnMouseUp() {
             e.Play().PressSetupButton();
             return;
         }
-        // Test builds: the log window's scrolling, and on the bottom strip the log and frame rates.
-        if (e.TestVersion) {
+        // Test builds: the log window's scrolling, and on the bottom strip the log and frame rates
+        // (a task-log build shows the log button, so it answers there too).
+        if (e.IsTestBuild()) {
             if (acts(rootButton("mcScrollUpLog"))) {
                 e.AppShell().ScrollLog(-1);
                 return;

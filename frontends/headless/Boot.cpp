@@ -9,6 +9,16 @@
 
 namespace frontends {
 
+namespace {
+
+#ifdef ADV_TEST_BUILD
+constexpr bool TestBuildDefault = true;
+#else
+constexpr bool TestBuildDefault = false;
+#endif
+
+}  // namespace
+
 void addBootOptions(CLI::App& app, BootOptions& options, const std::string& program) {
     app.set_version_flag("--version", program + " " + buildVersion(), "Print the version and leave");
     CLI::Option* scene = app.add_option("--scene", options.startScene, "Room id where a new game begins (e.g. CUARTO_LAGUNA)");
@@ -31,6 +41,18 @@ void addBootOptions(CLI::App& app, BootOptions& options, const std::string& prog
                                                      std::string(DefaultRootSymbol) + " with --demo)")
         ->group(dev);
     app.add_option("--param", options.params, "Loader parameter Name=Value (repeatable)")->group(dev);
+    options.testBuild = options.showTaskLog = TestBuildDefault;
+    const std::string byDefault = TestBuildDefault ? " (on in this test build)" : "";
+    app.add_flag("--test-build,!--no-test-build", options.testBuild,
+                 "Test build: the test controls, the bug report and the stricter checks" + byDefault)
+        ->group(dev);
+    app.add_flag("--show-task-log,!--no-show-task-log", options.showTaskLog,
+                 "The task log on screen (its LOG button) and the bug report" + byDefault)
+        ->group(dev);
+    app.add_flag("--measure-walk-grids", options.measureWalkGrids,
+                 "Measure the rooms' walk grids from their clips at start-up and send them to the developer "
+                 "endpoint (DevServerHost in data/main/deployment.settings)")
+        ->group(dev);
     CLI::Option* placeholders =
         app.add_flag("--placeholder-rooms", options.placeholderRooms,
                      "Give drawn rooms without a builder one that declares their clips as items")

@@ -38,6 +38,9 @@ struct BootOptions {
     bool skipTitle = false;            // leave the title for a new game at once (also with a start scene)
     std::vector<std::string> params;   // "Name=Value"
     bool webPage = false;              // the browser build: a web build, not the installed application
+    bool testBuild = false;            // TestVersion: the test controls and the stricter checks
+    bool showTaskLog = false;          // ShowTaskLog: the on-screen task log and its button
+    bool measureWalkGrids = false;     // measure the walk grids at start-up and send them to the endpoint
 
     // The engine runs the game unless the demo was asked for.
     bool runsGame() const { return !demo; }
@@ -48,7 +51,8 @@ void applySystemLanguage(const BootOptions& options, platform::SystemInfo& syste
 
 // The options both executables share. The player's (--scene, --character, --language, --skip-title,
 // --storage, --version) come first in the help; --data, --root, --param, --placeholder-rooms and
-// --demo are listed apart as development options. `program` names the executable in --version.
+// --demo are listed apart as development options, with --test-build and --show-task-log, which are
+// on by default in a test build (ADV_TEST_BUILD). `program` names the executable in --version.
 void addBootOptions(CLI::App& app, BootOptions& options, const std::string& program);
 
 // "1.0.23": the game's release version, the build's version.

@@ -159,6 +159,10 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     std::filesystem::path settings = platform::ClipLibrary::dataDir() / "main" / "deployment.settings";
     if (Status read = engine::LoadDeploymentSettings(settings.string(), config); !read)
         return Result<std::unique_ptr<GameSession>>::Fail("deployment settings: " + read.reason());
+    // Before the first frame's configuration runs: every start-up step reads them.
+    config.TestVersion = options.testBuild;
+    config.ShowTaskLog = options.showTaskLog;
+    config.MeasureWalkGrids = options.measureWalkGrids;
     if (options.webPage) {
         config.IsWebBuild = true;
         config.IsMobileApp = false;
@@ -196,8 +200,6 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
         shell->Menus.IsWindows = main.Config.IsWindows;
         shell->Menus.BugReportEnabled = main.Config.IsTestBuild();
         shell->Menus.WinSoundName = main.Config.WinSoundName;
-        shell->DevGameId = main.Config.DevGameId;
-        if (!main.Config.DevServerHost.empty()) shell->DevServerHost = main.Config.DevServerHost;
     }
     rooms::RegisterRooms(main.Builders);
     if (options.placeholderRooms)

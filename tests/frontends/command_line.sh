@@ -55,6 +55,13 @@ expect nonzero '--character requires --scene' "$headless" --character mcZarodod
 expect nonzero '--demo: shows no game, so --scene cannot go with it' "$headless" --demo --scene CUARTO_LAGUNA
 # Names are matched without regard to case.
 expect 0 '' "$headless" --scene cuarto_laguna --character MCZARODOD --language english --script "$game_script"
+# A test build on the command line shows its tools; a plain run (or one that turns it off) shows none.
+tools="$out/test_build_tools.txt" none="$out/test_build_none.txt"
+printf 'frames 30\nassert visible btnShowMap true\nassert visible btn5FPS true\nassert visible btnShowLog true\n' >"$tools"
+printf 'frames 30\nassert visible btnShowMap false\nassert visible btn5FPS false\nassert visible btnShowLog false\n' >"$none"
+expect 0 '' "$headless" --test-build --show-task-log --skip-title --script "$tools"
+expect 0 '' "$headless" --skip-title --script "$none"
+expect 0 '' "$headless" --test-build --no-test-build --skip-title --script "$none"
 # The window refuses the same names before it opens.
 expect nonzero '--scene CUARTO_NOPE: no such room' "$window" --scene CUARTO_NOPE
 exit $failed

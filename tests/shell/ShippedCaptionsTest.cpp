@@ -15,12 +15,15 @@ TEST(ShippedCaptions, EveryScreenCaptionHasEachOfferedLanguageAndFitsItsBox) {
     MainLibrary main;
     // Language names are written in their own language; the loader's figure is filled in by code; the code
     // pad's keys, the hint button's "?" and the parchment's stripe numbers read the same everywhere.
-    const std::set<std::string> same = {"BtnLangSpanish",  "BtnLangEnglish", "BtnLangPortugues", "BtnLangFrances",
+    std::set<std::string> same = {"BtnLangSpanish",  "BtnLangEnglish", "BtnLangPortugues", "BtnLangFrances",
                                         "BtnLangAleman",   "BtnLangItaliano", "BtnLangRuso",     "BtnLangChino",
                                         "BtnLangJapones",  "MainLoaderBar",   "MainCodeDigit0",  "MainCodeDigit1",
                                         "MainCodeDigit2",  "MainCodeDigit3",  "MainCodeDigit4",  "MainCodeDigit5",
                                         "MainCodeDigit6",  "MainCodeDigit7",  "MainCodeDigit8",  "MainCodeDigit9",
                                         "MainCodeClear",   "MainCodeAccept",  "MainHintButton", "PlayPergaminoPasos"};
+    // The test builds' tool keys are the developers' own words, not the players'.
+    for (const std::string& symbol : main.Library.symbols())
+        if (symbol.rfind("TestKey", 0) == 0 || symbol.rfind("TestLogPage", 0) == 0) same.insert(symbol);
     for (const std::string& problem : platform::CheckCaptions(main.Library, main.Library.symbols(), OfferedLanguages(), same))
         ADD_FAILURE() << problem;
 }

@@ -59,6 +59,8 @@ struct ToolsWorld {
         auto http = std::make_unique<OneReplyHttp>();
         Http = http.get();
         W.Platform->http = std::move(http);
+        Shell->Config().DevServerHost = "localhost";
+        Shell->Config().DevGameId = "vuko_brell_fennic";
         for (int rate : {1, 5, 10, 25, 50, 150}) {
             AddClip(W.Root, "btn" + std::to_string(rate) + "FPS");
             AddClip(W.Root, "mcFastTestingBorder" + std::to_string(rate));
@@ -208,6 +210,41 @@ TEST(TestTools, AnUnreachableEndpointOrAnotherReplyEndsEachPhaseAfterOneRequest)
         EXPECT_TRUE(w.W.Log.Has("EnterPlay")) << fail;
         EXPECT_TRUE(w.W.Traced("the upload phase ends")) << fail;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The host and the game id come from the settings: a line end there, or neither set, sends nothing.
+TEST(TestTools, AnUploadWhoseAddressHoldsAControlCharacterOrNoHostIsNotSent) {
+    for (const char* host : {"localhost\r\nHost: elsewhere", ""}) {
+        ToolsWorld w;
+        w.Shell->Config().DevServerHost = host;
+        w.UploadTwoRooms();
+        EXPECT_TRUE(w.Http->Urls.empty()) << host;
+        EXPECT_EQ(w.E.BaseUploadMode, 2) << host;
+        EXPECT_TRUE(w.W.Log.Has("EnterPlay")) << host;
+        EXPECT_TRUE(w.W.Traced(*host ? "control character" : "no developer host")) << host;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestTools, TheFinalScreenShowsNoneOfATestBuildsControls) {
+    ToolsWorld w;
+    w.E.TestVersion = w.E.ShowTaskLog = true;
+    w.Shell->SetUpTestControls();
+    ASSERT_TRUE(w.Shown("btn5FPS"));
+    w.Shell->ShowFinalScreen();
+    for (int rate : {1, 5, 10, 25, 50, 150}) {
+        EXPECT_FALSE(w.Shown("btn" + std::to_string(rate) + "FPS")) << rate;
+        EXPECT_FALSE(w.Shown("mcFastTestingBorder" + std::to_string(rate))) << rate;
+    }
+    EXPECT_FALSE(w.Shown("btnShowLog"));
+    EXPECT_FALSE(w.Shown("btnPauseGame"));
 }
 
 }  // namespace

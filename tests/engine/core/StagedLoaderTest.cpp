@@ -6,6 +6,7 @@
 #include "engine/core/RoomTable.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Task.h"
+#include "platform/display/Graphics.h"
 #include "StartWorld.h"
 
 using namespace engine;
@@ -138,6 +139,27 @@ TEST(StagedLoader, ADeclarationErrorHaltsAfterThatRoomsBuilder) {
     w.LoadAll();
     EXPECT_EQ(w.Engine.LoaderStage, 2);
     EXPECT_TRUE(w.HaltedWith("SF_CuartoTrampaTasks"));
+}
+
+// Two loose shapes of one size in a room clip are taken for a drawing pasted twice: a test build
+// stops at stage 18 naming the room; a release build plays on.
+TEST(StagedLoader, DuplicatedLooseShapesStopATestBuildOnly) {
+    for (bool test : {true, false}) {
+        engine::MainConfig config;
+        config.TestVersion = test;
+        StartWorld w(config);
+        for (int n = 0; n < 2; ++n) {
+            auto shape = std::make_shared<platform::Shape>();
+            shape->graphics().beginFill(0x336699, 1);
+            shape->graphics().drawRect(0, 0, 40, 30);
+            w.Laguna->addChild(shape);
+        }
+        w.StartEngine();
+        w.LoadAll();
+        EXPECT_EQ(w.Engine.GameOver, test);
+        EXPECT_EQ(w.HaltedWith("loader stage 18: duplicated loose shapes in CUARTO_LAGUNA"), test);
+        if (!test) EXPECT_EQ(w.Engine.LoaderStage, 20);
+    }
 }
 
 TEST(StagedLoader, SceneGroupNamesAreAssignedAfterTheRoomsAreRegistered) {

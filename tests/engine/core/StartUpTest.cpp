@@ -111,6 +111,10 @@ TEST(DeploymentSettings, TheShippedFileReads) {
     EXPECT_FALSE(config.SocialPageName.empty());
     EXPECT_FALSE(config.InterstitialAdUnitId.empty());
     EXPECT_EQ(config.MaxStoredFileBytes, 64u << 20);
+    // The developer endpoint is the settings', not the code's.
+    EXPECT_EQ(config.DevServerHost, "localhost");
+    EXPECT_EQ(config.DevGameId, "vuko_brell_fennic");
+    EXPECT_EQ(engine::MainConfig{}.DevGameId, "");
 }
 
 TEST(DeploymentSettings, TheStoredFileCapIsAWholeNumberOfBytes) {

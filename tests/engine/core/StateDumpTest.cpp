@@ -109,7 +109,7 @@ TEST(StateDump, ClipPathsStartBelowTheTopOfTheirTree) {
 TEST(StateDump, TheTerrainViewButtonDrawsThenRemovesTheGrid) {
     CoreWorld w;
     w.EnsureRoom();
-    engine::ClipPtr drawing = AddClip(w.Engine.curScene->Clip, "mcWalkRangeDrawing");
+    engine::ClipPtr drawing = AddClip(w.Engine.curScene->Clip, "mcTerrainMap_Aux");
     w.Engine.Play().ToggleWalkGridOverlay();
     EXPECT_TRUE(w.Engine.TerrainViewOn);
     EXPECT_EQ(w.Log.Count("UpdateTerrainMap"), 1);
