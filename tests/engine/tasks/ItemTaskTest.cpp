@@ -181,6 +181,23 @@ TEST(ItemTargets, ACharacterLikeClipIsAnimatedWholeAndTheSubtypeRewritten) {
     EXPECT_EQ(world.Door->mc->currentFrame(), 3);
 }
 
+TEST(ItemTargets, GotoStopOnAnItemWithoutDrawingMovesItsClipAndCompletes) {
+    // A sofa drawn as a whole clip of three poses, as the grandmother's sofa is.
+    ItemWorld world;
+    auto sofa = tasktest::Box("mcSofa", 0, 0, 80, 40, 3);
+    sofa->addLabel("Dormida", 2);
+    world.Room->Clip->addChild(sofa);
+    world.E.AddItem(sofa, "SOFA", "W");
+    engine::Task* task = world.Add("GOTOANDSTOP");
+    task->ItemName = "SOFA";
+    task->FrameLabel = "Dormida";
+    EXPECT_EQ(world.StatePath(task).back(), 3);
+    EXPECT_FALSE(world.E.GameOver);
+    EXPECT_TRUE(world.E.HaltReasons().empty());
+    EXPECT_EQ(task->mcTarget, sofa);
+    EXPECT_EQ(sofa->currentFrame(), 2);
+}
+
 TEST(ItemTargets, NoTargetItemCompletesAtOnce) {
     ItemWorld world;
     engine::Task* task = world.Add("INFO", "Hola");
