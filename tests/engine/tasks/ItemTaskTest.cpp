@@ -138,6 +138,36 @@ TEST(ItemSync, SyncGotoPlayCompletesOnTheClipsSyncFrame) {
     EXPECT_EQ(task->State, 3);
 }
 
+// A play cut short by the end of its sequence, left in its end wait (a static base and 40 frames
+// after it) or awaiting its footprint's re-stamp (a base of two frames): no frame will move it on,
+// so the drawing is free for the next stop, as a reset after a loss needs it.
+TEST(ItemSync, PlayEndedWithItsSequenceFreesTheDrawing) {
+    for (int baseFrames : {1, 2}) {
+        SCOPED_TRACE(baseFrames);
+        ItemWorld world(baseFrames);
+        world.E.NewVersion = 5;
+        engine::Task* play = world.Add("GOTOANDPLAY");
+        play->FrameLabel = "Abre";
+        play->SyncMode = "SYNC";
+        play->WaitFramesAtEnd = 40;
+        world.Run(play);
+        ASSERT_EQ(play->State, 1);
+
+        world.Sequence->CompleteStartedTasks();
+        EXPECT_NE(play->State, 1);
+        EXPECT_EQ(world.E.FindLinks(world.Drawing())->Task, world.E.DummyTask);
+
+        engine::Friend* reset = world.Door->AddSequence("reset_puerta", "", "");
+        engine::Task* stop = reset->AddAction("NORMAL", "ITEM", "GOTOANDSTOP", engine::Value(""), "");
+        stop->ItemName = "PUERTA";
+        stop->FrameLabel = "Normal";
+        world.E.curFlowFriend = reset;
+        reset->State = 1;
+        stop->Start();
+        EXPECT_EQ(world.Drawing()->currentFrame(), 1);
+    }
+}
+
 TEST(ItemSync, SyncFrameDoesNothingWhileASaveIsRestored) {
     ItemWorld world;
     engine::Task* task = world.Add("GOTOANDPLAY");
