@@ -142,7 +142,8 @@ void EngineCore::StartNewGame() {
 void EngineCore::RemoveWalkRangeDrawing() {
     Engine& e = *engine_;
     if (!e.curScene || !e.curScene->Clip) return;
-    ClipPtr drawing = ChildClip(e.curScene->Clip, "mcWalkRangeDrawing");
+    // The overlay the shell's walk-grid view draws (ShellService::UpdateTerrainMap).
+    ClipPtr drawing = ChildClip(e.curScene->Clip, "mcTerrainMap_Aux");
     if (!drawing) return;
     drawing->graphics().clear();
     if (DisplayPtr range = ChildNamed(e.curScene->Clip, "mcWalkRange")) range->setAlpha(0);
