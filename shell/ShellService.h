@@ -204,7 +204,8 @@ public:
     void ToggleLogWindow() override;
     void UpdateTerrainMap(bool force) override;
     void ShowGuideClips(bool show);
-    void SetWalkRangeView(bool show) override { ShowGuideClips(show); }
+    // The walk-grid view's guides come and go with its overlay.
+    void SetWalkRangeView(bool on) override { ShowGuideClips(on); }
     void UploadTerrainMap(engine::Scene* scene) override;
     void UploadItemBases(engine::Scene* scene) override;
 

@@ -142,6 +142,7 @@ void EngineCore::StartNewGame() {
 void EngineCore::RemoveWalkRangeDrawing() {
     Engine& e = *engine_;
     if (!e.curScene || !e.curScene->Clip) return;
+    // The overlay the shell's walk-grid view draws (ShellService::UpdateTerrainMap).
     ClipPtr drawing = ChildClip(e.curScene->Clip, "mcTerrainMap_Aux");
     if (!drawing) return;
     drawing->graphics().clear();

@@ -65,6 +65,20 @@ const std::vector<RoomRow>& RoomTable() {
     return rows;
 }
 
+const std::vector<ViewRow>& ViewTable() {
+    static const std::vector<ViewRow> rows = {
+        // The clown robot's back, seen from where the hero walked to behind the robot.
+        {"CUARTO_ESPALDA_PAYASO_ROBOT", "CUARTO_JUEGO_NINOS", "mcGuiaPoneChipRobot", "LEFT"},
+    };
+    return rows;
+}
+
+const ViewRow* FindViewRow(const std::string& view) {
+    for (const ViewRow& row : ViewTable())
+        if (view == row.View) return &row;
+    return nullptr;
+}
+
 const std::vector<CharacterRow>& CharacterTable() {
     static const std::vector<CharacterRow> rows = {
         {"mcVukoFennic", "RIGHT", false, "CUARTO_ROBOT", "", "", {}},

@@ -31,8 +31,21 @@ struct CharacterRow {
     std::vector<CharacterPart> Parts;
 };
 
+// A view drawn without its room's hero (a close-up): the room it is a view of, the guide there where a
+// game begun in the view puts him, and the facing he stands in.
+struct ViewRow {
+    const char* View;
+    const char* Room;
+    const char* Guide;
+    const char* Facing;
+};
+
 // The 52 rooms in table order: the order of the scene registry and of the room builders.
 const std::vector<RoomRow>& RoomTable();
+// The views of the room table that draw no hero, each with the room it belongs to.
+const std::vector<ViewRow>& ViewTable();
+// The view's row, or null for a room that is no such view.
+const ViewRow* FindViewRow(const std::string& view);
 // The characters in table order.
 const std::vector<CharacterRow>& CharacterTable();
 

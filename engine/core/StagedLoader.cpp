@@ -283,9 +283,24 @@ void StagedLoader::ApplyStartOverride() {
     }
     for (int n = 1; n <= e.CharacterCount; ++n) e.MovieCharacters[n]->StartCharacter = false;
     chosen->StartCharacter = true;
-    chosen->StartScene = start.Scene;
     e.StartSceneName = start.Scene;
-    e.TraceLog("START OPTION: play begins in " + start.Scene + " with " + clip);
+    const Scene* scene = e.FindScene(start.Scene);
+    if (!scene || scene->FindClip(clip)) {
+        chosen->StartScene = start.Scene;
+        e.TraceLog("START OPTION: play begins in " + start.Scene + " with " + clip);
+        return;
+    }
+    // A view that does not draw him: he stands in the room the view belongs to, so that leaving
+    // the view finds him there; without one he keeps the character table's start.
+    if (const ViewRow* view = FindViewRow(start.Scene); view && e.FindScene(view->Room)) {
+        chosen->StartScene = view->Room;
+        chosen->StartMarkerName = view->Guide;
+        chosen->Position = view->Facing;
+    }
+    // The view has no playable character of its own: the first change of room carries this one.
+    e.LastActiveMovieChar = chosen;
+    e.TraceLog("START OPTION: play begins in the view " + start.Scene + "; " + clip + " stands in " +
+               chosen->StartScene);
 }
 
 // ---- Stage 10

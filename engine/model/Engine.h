@@ -516,7 +516,8 @@ public:
     // ---- Characters
     void AttachCharacter(Item& item);
     MovieCharacter* FindMovieCharacter(const std::string& name) const;
-    // Built with the start placement; until then a traced stub.
+    // Puts the character into the scene's clip of its name (traced and left where it is when the scene
+    // has none); `group` makes the scene its family's current one.
     void MoveCharacterToScene(const std::string& name, Scene* scene, bool group = true);
 
     // ---- Variables (text values)

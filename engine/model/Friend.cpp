@@ -198,8 +198,13 @@ void Friend::PauseAnimations(bool stop) {
 }
 
 void Friend::CompleteStartedTasks() {
-    for (Task* task : Tasks)
-        if (task->StartFrame > 0 && task->State != 3 && task->Type != "CHECK_EVENT") task->Complete();
+    for (Task* task : Tasks) {
+        if (task->StartFrame <= 0 || task->State == 3 || task->Type == "CHECK_EVENT") continue;
+        task->Complete();
+        // Left in its end wait or awaiting its walk-grid re-stamp, the task would keep its drawing
+        // bound for ever once the sequence stops, and no later stop could reach that drawing.
+        if (task->State != 3) task->ReleaseDrawing();
+    }
 }
 
 const FieldTable<Friend>& Friend::SavedFields() {

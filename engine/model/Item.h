@@ -200,7 +200,8 @@ public:
     Item* SortDelegate = nullptr;
     // The clip the depth sorter tests for this item: mcBlock, else SortBlock.
     ClipPtr BlockClip() const;
-    // Measures the drawing (a character's block); -2, with the engine halted, when there is none.
+    // Measures the drawing (a character's block; the whole clip when it has no mcGraph); -2, with the engine
+    // halted, when the item has no clip.
     int UpdateGraphRect();
     // Rebuilds the front parts from mcFront, then fits the front line.
     void ScanFronts();

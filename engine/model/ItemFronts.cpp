@@ -35,12 +35,12 @@ int Item::UpdateGraphRect() {
         GraphRect = block->getBounds(SceneSpace(mc));
         return 0;
     }
-    if (!mc || !Graph) {
-        e.HaltEngine("item " + Name + (Scene ? " of scene " + Scene->Name : std::string()) +
-                     " has no drawing (mcGraph) to measure");
+    if (!mc) {
+        e.HaltEngine("item " + Name + (Scene ? " of scene " + Scene->Name : std::string()) + " has no clip to measure");
         return -2;
     }
-    GraphRect = Graph->getBounds(SceneSpace(mc));
+    // An item drawn without mcGraph is animated as a whole, so its whole clip is its drawing.
+    GraphRect = (Graph ? Graph : mc)->getBounds(SceneSpace(mc));
     return 0;
 }
 

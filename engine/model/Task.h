@@ -463,6 +463,9 @@ public:
     void Start(bool flag = false);
     // Ends the task through its run states; `noFacing` skips the final facing of the character.
     void Complete(bool noFacing = false);
+    // Hands the clips this task still holds for its sync frames back to the dummy task: its sequence
+    // has ended, so no later frame of it will count the task out.
+    void ReleaseDrawing();
     // One frame of a ticking task (state 10, and ITEM plays in state 1).
     void Process();
     // One frame of the stall watch of a synchronous sound.

@@ -264,6 +264,14 @@ void Task::Complete(bool noFacing) {
     if (State == 3) ApplyEndMouseSwitches();
 }
 
+void Task::ReleaseDrawing() {
+    Engine& e = *engine_;
+    for (const ClipPtr& clip : {AniMovieTarget, mcTarget, CurrentMovie}) {
+        const ClipLinks* links = e.FindLinks(clip);
+        if (links && links->Task == this) e.Links(clip).Task = e.DummyTask;
+    }
+}
+
 void Task::RestoreWalkFacing() {
     Engine& e = *engine_;
     engine::Item* walker = ItemCharacter ? ItemCharacter : (e.curScene ? e.curScene->CurCharacterItem : nullptr);

@@ -59,8 +59,8 @@ void Task::Start(bool flag) {
             Task* panel = OwnerFriend && OwnerFriend->FreeFlow ? e.PanelTaskFreeFlow : e.PanelTask;
             if (panel && panel != this) panel->Complete();
         }
-        // Types without a handler yet (and any the declaration check let through) go to the
-        // table's stand-in, which completes them, so no sequence waits on them for ever.
+        // A type without a handler (one the declaration check let through) goes to the table's
+        // stand-in, which completes it, so no sequence waits on it for ever.
         handlers.Run(*this);
     }
 

@@ -12,7 +12,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// Rooms of the mutant and the forest; for now only the inventory items other areas hand over or use.
+// Rooms of the mutant and the forest: the mutant's wasteland, and the clearing, the den and the hunters'
+// place of the bear chase.
 
 // The mutant's room: the ground and the hill, the sleeping mutant and its hand, the ground tree, the
 // rock and the rope across, and the loose tube and rope.

@@ -190,7 +190,7 @@ void DeclareTravel(Sequence& travel) {
     travel.Decide("DECIDE_IN_SCENE_CUARTO_ARANA_2", arriving, "A_CUARTO_FAMILIA");
     ResumeMusicTasks(travel);
 
-    // Props of rooms not built yet are found nowhere, and their tasks then do nothing.
+    // The props the leaving and arriving checks above pose, one task for each pose.
     for (const Bookkeeping& row : kBookkeeping) {
         travel.Pose(row.LeaveTask, row.Item, row.LeaveLabel, 0, "");
         travel.Pose(row.ArriveTask, row.Item, row.ArriveLabel, 0, "");

@@ -293,11 +293,20 @@ void DeclareTheZoomIn(RoomKit& room, engine::Item& arrow) {
     in.Show("MUESTRA_AUX_LANZA_SEMILLA_MUTANTE", kSeedSpot, "DUMMY");
 }
 
-// The left arrow zooms out again; the bench spot stays, the seed spot goes.
+// The left arrow zooms out again; the bench spot stays, the seed spot goes. Down on the ground after
+// the jump it only zooms out: its walk would put her back on the hill, where no way leads down any
+// more, and she stays where she landed, by the mutant's hand and the ground's things.
 void DeclareTheZoomOut(RoomKit& room, engine::Item& arrow) {
     Sequence out = room.OnTap(arrow);
+    out.Decide("DECIDE_HAVE_SUBIO_LOMA_ARRIBA",
+               {{"HAVE@DERROTO_MUTANTE;DONTHAVE@SUBIO_LOMA_ARRIBA", "DUMMY_SUELO"}, {"ELSE", "CAMINAR"}}, "START");
+    out.Dummy("DUMMY_SUELO", "");
+    out.Hide("OCULTA_FLECHA_IZQUIERDA_CUARTO_MUTANTE_SUELO", kHillLeft, "DUMMY_SUELO");
+    out.ZoomReset("ZOOM_RESET_SUELO", "DUMMY_SUELO");
+    out.DropFlag("DROP_ENZOOM_ARBOL_LOMA_SUELO", "ENZOOM_ARBOL_LOMA", "DUMMY_SUELO");
+
     const std::string walked = "CAMINAR";
-    out.WalkToTarget(walked, "LEFT", "START");
+    out.WalkToTarget(walked, "LEFT", "");
     out.Hide("OCULTA_FLECHA_IZQUIERDA_CUARTO_MUTANTE", kHillLeft, walked);
     out.Show("MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, walked);
     out.ZoomReset("ZOOM_RESET", walked);
@@ -597,14 +606,13 @@ void DeclareThePush(RoomKit& room, engine::Item& log) {
     push.OfferAdvert("DUMMY_ANUNCIO");
 }
 
-// The jump down beside the knocked-out mutant. Nothing is left that would take her back up: the
-// zoom-out arrow goes too, since its walk would put her on the hill with no way down to the hand.
+// The jump down beside the knocked-out mutant. Nothing is left that would take her back up; the view
+// stays on the hilltop with its zoom-out arrow, which from down here only zooms out.
 void DeclareTheJumpDown(RoomKit& room, engine::Item& arrow) {
     Sequence jump = room.OnTap(arrow);
     jump.Dummy("DUMMY", "START");
     jump.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     jump.Hide("OCULTA_FLECHA_BAJAR3_CUARTO_MUTANTE", kJumpDown, "DUMMY");
-    jump.Hide("OCULTA_FLECHA_IZQUIERDA_CUARTO_MUTANTE", kHillLeft, "DUMMY");
     const std::string walked = "CAMINAR_BAJA_ENCIMA_MUTANTE";
     jump.WalkTo(walked, "mcGuiaBajaEncimaMutante", "LEFT", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
     jump.Face("ORIENTA_RIGHT", "RIGHT", walked);

@@ -12,7 +12,8 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The developers' office; for now only the balloon.
+// The developers' office: the duck let in, the streamer's visit, the idea gun on the three and the
+// balloon they leave him.
 class SF_CuartoDesarrolladoresTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

@@ -259,11 +259,9 @@ void Finale(Sequence final) {
     final.WalkTo("CAMINAR_VUKO_FENNIC_AFUERA_VUKO", "mcGuiaAfueraVuko", "LEFT", turned, "mcVukoFennic");
     final.WalkTo("CAMINAR_YOUTUBER_AFUERA_YOUTUBER", "mcGuiaAfueraYoutuber", "LEFT", turned, "mcYoutuber");
 
-    // The farewell waits for all three walks: the scene may not change while anyone still walks.
-    engine::Task* farewell = final.Dialog("DESPEDIDA_VODEVE_1", "DESPEDIDA_VODEVE_1", "");
-    farewell->AddPrevious("CAMINAR_VUKO_VUKO_START");
-    farewell->AddPrevious("CAMINAR_VUKO_FENNIC_AFUERA_VUKO");
-    farewell->AddPrevious("CAMINAR_YOUTUBER_AFUERA_YOUTUBER");
+    // The farewell waits for the creator's walk only; the two ducks, nearly out, are there long before
+    // its six lines are through, so the scene never changes while someone walks.
+    final.Dialog("DESPEDIDA_VODEVE_1", "DESPEDIDA_VODEVE_1", "CAMINAR_YOUTUBER_AFUERA_YOUTUBER");
     final.ChangeScene("A_CUARTO_LEYENDA", "CUARTO_LEYENDA", "", "BACK", "DESPEDIDA_VODEVE_1");
     final.Step("OCULTA_INVENTARIO", "INVENTORY", "VISIBLE", "false", "DESPEDIDA_VODEVE_1");
     final.Pose("LEYENDA_TEXTO_GSTOP_BUEN_RATO", "LEYENDA_TEXTO", "BuenRato", 25, "DESPEDIDA_VODEVE_1");

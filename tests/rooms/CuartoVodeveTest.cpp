@@ -39,9 +39,8 @@ TEST(VillainsFinale, EachJoinWaitsForAllOfItsBranches) {
         {"LUNCHER_2", {"VUKO_SILLA_GPLAY_DESAMARRADO", "CAMINAR_VUKO_ROBOT_ACERCA_DESAMARRA"}},
         {"DUMMY", {"CAMINAR_YOUTUBER_YOUTUBER_ABRAZA", "CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC2"}},
         {"DUMMY_2", {"CAMINAR_YOUTUBER_YOUTUBER_FINAL", "CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC"}},
-        // The scene changes after the farewell, so it waits for every walk out, not only the creator's.
-        {"DESPEDIDA_VODEVE_1",
-         {"CAMINAR_VUKO_VUKO_START", "CAMINAR_VUKO_FENNIC_AFUERA_VUKO", "CAMINAR_YOUTUBER_AFUERA_YOUTUBER"}},
+        // The farewell waits for the creator's walk out only; the ducks are out before it is over.
+        {"DESPEDIDA_VODEVE_1", {"CAMINAR_YOUTUBER_AFUERA_YOUTUBER"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Join);

@@ -116,6 +116,30 @@ TEST(RoomLint, EveryShippedRoomHasItsDrawnRoomClip) {
             << room.SceneId << " has a builder but no room clip " << engine::Engine::SceneClipName(room.SceneId);
 }
 
+// A new game may begin in any room of a family; one that does not draw the family's hero is a view
+// of a room that does, where he then stands on the view's guide.
+TEST(RoomLint, EachFamilyRoomDrawsItsHeroOrIsAViewOfARoomThatDoes) {
+    ShippedWorld world;
+    ASSERT_GT(world.E.nSceneGroups, 0);
+    for (int g = 1; g <= world.E.nSceneGroups; ++g) {
+        const engine::SceneGroup* group = world.E.SceneGroups[g];
+        for (int m = 1; m <= group->nScenes; ++m) {
+            const std::string& room = group->Scenes[m];
+            const std::string& hero = group->GroupItems[m];
+            SCOPED_TRACE(room + " " + hero);
+            if (!world.E.FindScene(room)) continue;  // not drawn yet
+            const engine::ViewRow* view = engine::FindViewRow(room);
+            if (world.Find(room, hero)) {
+                EXPECT_EQ(view, nullptr) << "a room that draws its hero is no view";
+                continue;
+            }
+            ASSERT_NE(view, nullptr) << "draws no hero and names no room it is a view of";
+            EXPECT_NE(world.Find(view->Room, hero), nullptr);
+            EXPECT_NE(world.Find(view->Room, view->Guide), nullptr);
+        }
+    }
+}
+
 TEST(RoomLint, EveryRoomsFloorLiesAboveTheTwoRowInventoryBand) {
     platform::ClipLibrary library;
     const auto data = platform::ClipLibrary::dataDir();

@@ -6,6 +6,8 @@
 #include "CoreWorld.h"
 #include "engine/core/StateDump.h"
 #include "engine/model/Minigame.h"
+#include "shell/ShellService.h"
+#include "tests/InstallService.h"
 
 using namespace coretest;
 
@@ -105,18 +107,30 @@ TEST(StateDump, ClipPathsStartBelowTheTopOfTheirTree) {
     }
 }
 
-// The map button reaches the view through the engine core's service.
+// The map button opens the shell's walk-grid view over the room, and closes it again: the overlay
+// leaves the room, the walk range turns unseen and the guides hide.
 TEST(StateDump, TheTerrainViewButtonDrawsThenRemovesTheGrid) {
     CoreWorld w;
+    testsupport::Install<shell::ShellService>(w.Engine, &engine::Engine::UseShell);
     w.EnsureRoom();
-    engine::ClipPtr drawing = AddClip(w.Engine.curScene->Clip, "mcTerrainMap_Aux");
+    const engine::ClipPtr& room = w.Engine.curScene->Clip;
+    engine::ClipPtr range = AddClip(room, "mcWalkRange");
+    range->setAlpha(0);
+    engine::ClipPtr guide = AddClip(room, "mcGuiaPuerta", false);
+
     w.Engine.Play().ToggleWalkGridOverlay();
     EXPECT_TRUE(w.Engine.TerrainViewOn);
-    EXPECT_EQ(w.Log.Count("UpdateTerrainMap"), 1);
+    engine::ClipPtr overlay = engine::ChildClip(room, "mcTerrainMap_Aux");
+    ASSERT_TRUE(overlay);
+    EXPECT_DOUBLE_EQ(range->alpha(), 0.7);
+    EXPECT_TRUE(guide->visible());
+
     w.Engine.Play().ToggleWalkGridOverlay();
     EXPECT_FALSE(w.Engine.TerrainViewOn);
-    EXPECT_EQ(w.Log.Count("UpdateTerrainMap"), 1);
-    EXPECT_EQ(drawing->parent(), nullptr);  // the drawing is gone
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_EQ(engine::ChildNamed(room, "mcTerrainMap_Aux"), nullptr);
+    EXPECT_DOUBLE_EQ(range->alpha(), 0);
+    EXPECT_FALSE(guide->visible());
 }
 
 // ---- The main loop and the pause reach the mini-game controllers

@@ -236,10 +236,20 @@ TEST(GraphRect, CharacterMeasuresItsBlock) {
     EXPECT_DOUBLE_EQ(hero->GraphRect.bottom(), 40);
 }
 
-TEST(GraphRect, ItemWithoutDrawingHaltsAndSaysSo) {
+TEST(GraphRect, ItemWithoutDrawingMeasuresItsOwnClip) {
     SceneWorld w;
     engine::ClipPtr bare = AddClip(w.RoomClip, "mcBare");
+    bare->addChild(scenetest::MakeBox("mcCojin", 10, 5, 20, 8));
     engine::Item* item = w.Engine.AddItem(bare, "DESNUDO", "W");
+    EXPECT_EQ(item->UpdateGraphRect(), 0);
+    EXPECT_TRUE(w.Engine.HaltReasons().empty());
+    EXPECT_DOUBLE_EQ(item->GraphRect.left(), 10);
+    EXPECT_DOUBLE_EQ(item->GraphRect.bottom(), 13);
+}
+
+TEST(GraphRect, ItemWithoutClipHaltsAndSaysSo) {
+    SceneWorld w;
+    engine::Item* item = w.Engine.AddItem(engine::ClipPtr(), "DESNUDO", "W");
     EXPECT_EQ(item->UpdateGraphRect(), -2);
     ASSERT_EQ(w.Engine.HaltReasons().size(), 1u);
     EXPECT_NE(w.Engine.HaltReasons()[0].find("DESNUDO"), std::string::npos);

@@ -138,6 +138,36 @@ TEST(ItemSync, SyncGotoPlayCompletesOnTheClipsSyncFrame) {
     EXPECT_EQ(task->State, 3);
 }
 
+// A play cut short by the end of its sequence, left in its end wait (a static base and 40 frames
+// after it) or awaiting its footprint's re-stamp (a base of two frames): no frame will move it on,
+// so the drawing is free for the next stop, as a reset after a loss needs it.
+TEST(ItemSync, PlayEndedWithItsSequenceFreesTheDrawing) {
+    for (int baseFrames : {1, 2}) {
+        SCOPED_TRACE(baseFrames);
+        ItemWorld world(baseFrames);
+        world.E.NewVersion = 5;
+        engine::Task* play = world.Add("GOTOANDPLAY");
+        play->FrameLabel = "Abre";
+        play->SyncMode = "SYNC";
+        play->WaitFramesAtEnd = 40;
+        world.Run(play);
+        ASSERT_EQ(play->State, 1);
+
+        world.Sequence->CompleteStartedTasks();
+        EXPECT_NE(play->State, 1);
+        EXPECT_EQ(world.E.FindLinks(world.Drawing())->Task, world.E.DummyTask);
+
+        engine::Friend* reset = world.Door->AddSequence("reset_puerta", "", "");
+        engine::Task* stop = reset->AddAction("NORMAL", "ITEM", "GOTOANDSTOP", engine::Value(""), "");
+        stop->ItemName = "PUERTA";
+        stop->FrameLabel = "Normal";
+        world.E.curFlowFriend = reset;
+        reset->State = 1;
+        stop->Start();
+        EXPECT_EQ(world.Drawing()->currentFrame(), 1);
+    }
+}
+
 TEST(ItemSync, SyncFrameDoesNothingWhileASaveIsRestored) {
     ItemWorld world;
     engine::Task* task = world.Add("GOTOANDPLAY");
@@ -179,6 +209,23 @@ TEST(ItemTargets, ACharacterLikeClipIsAnimatedWholeAndTheSubtypeRewritten) {
     EXPECT_EQ(task->SubType, "GOTOANDSTOPMC");
     EXPECT_EQ(task->mcTarget, world.Door->mc);
     EXPECT_EQ(world.Door->mc->currentFrame(), 3);
+}
+
+TEST(ItemTargets, GotoStopOnAnItemWithoutDrawingMovesItsClipAndCompletes) {
+    // A sofa drawn as a whole clip of three poses, as the grandmother's sofa is.
+    ItemWorld world;
+    auto sofa = tasktest::Box("mcSofa", 0, 0, 80, 40, 3);
+    sofa->addLabel("Dormida", 2);
+    world.Room->Clip->addChild(sofa);
+    world.E.AddItem(sofa, "SOFA", "W");
+    engine::Task* task = world.Add("GOTOANDSTOP");
+    task->ItemName = "SOFA";
+    task->FrameLabel = "Dormida";
+    EXPECT_EQ(world.StatePath(task).back(), 3);
+    EXPECT_FALSE(world.E.GameOver);
+    EXPECT_TRUE(world.E.HaltReasons().empty());
+    EXPECT_EQ(task->mcTarget, sofa);
+    EXPECT_EQ(sofa->currentFrame(), 2);
 }
 
 TEST(ItemTargets, NoTargetItemCompletesAtOnce) {
