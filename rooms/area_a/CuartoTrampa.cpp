@@ -20,16 +20,12 @@ void SF_CuartoTrampaTasks::StartFriend(engine::Builder& builder) {
     // intro waits in his game room.
     Sequence tap = room.OnTap(*room.Labelled("mcPato", "PATO", "W", "PATO"));
     tap.WalkToItem("CAMINAR_PATO", "PATO", "START");
-    // The deeds of the area's opening puzzles, and the toilet steps no room of the game performs:
-    // only this area can raise them, so the hint list counts them done once the first duck is caught
-    // and never waits on them.
+    // The deeds of the area's opening puzzles: only this tap performs them today, so the hint list
+    // counts them done once the first duck is caught and never waits on them.
     tap.AddFlag("ADD_ATRAPO_PRIMER_PATO",
                 "ATRAPO_PRIMER_PATO;HINT_CORTO_CESPED_INTRO;HINT_AGARRO_CESPED_INTRO;HINT_PUSO_CESPED_TRAMPA;"
                 "HINT_LENA_TRAMPA_INTRO;HINT_TIRO_PIEDRA_INTROUNO;HINT_LLENO_COCO_INTRO;HINT_TIRO_PIEDRA_INTRODOS;"
-                "HINT_ATRAPO_VUKOS_VODEVE;HINT_PONE_TUBO_PERNOS_TOILET;HINT_PONE_TUERCAS_TOILET;"
-                "HINT_USA_LLAVE_HERRAMIENTA_TOILET;HINT_ABRE_LLAVE_AGUA_TOILET;HINT_HABLA_REPARTIDOR_TOILET;"
-                "HINT_DA_BICICLETA_TOILET;HINT_TOCA_PUERTA_TOILET;HINT_USA_UNIFORME_TOILET;HINT_TIRA_SOGA_PALANCA_TOILET;"
-                "HINT_USA_PALO_CHICLE_TOILET",
+                "HINT_ATRAPO_VUKOS_VODEVE",
                 "CAMINAR_PATO");
     tap.ChangeScene("A_CUARTO_LEYENDA", "CUARTO_LEYENDA", "", "", "ADD_ATRAPO_PRIMER_PATO");
     tap.Pose("MUESTRA_20_MINUTOS", "LEYENDA_TEXTO", "20minutos", 0, "A_CUARTO_LEYENDA");
