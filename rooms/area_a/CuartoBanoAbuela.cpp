@@ -18,34 +18,28 @@ const char* const kStick = "PALO_BANO_INV";
 // The dry tap on the wall, running once the well's water reaches the house.
 void DeclareTap(RoomKit& room, engine::Item& tap) {
     Sequence look = room.OnTap(tap);
-    look.Decide("DECIDE_HAVE_ABRIO_LLAVE_AGUA_TOILET", {{"HAVE@ABRIO_LLAVE_AGUA_TOILET", "CANO_BANO_GSTOP_CON_AGUA"},
-                                                        {"ELSE", "PANEL"}},
-                "START");
-    look.Say("PANEL", "SIN_GOTA", "");
+    look.DecideOrSay("DECIDE_HAVE_ABRIO_LLAVE_AGUA_TOILET",
+                     {{"HAVE@ABRIO_LLAVE_AGUA_TOILET", "CANO_BANO_GSTOP_CON_AGUA"}, {"ELSE", "PANEL", "SIN_GOTA"}},
+                     "START");
     look.Pose("CANO_BANO_GSTOP_CON_AGUA", kTap, "ConAgua", 0, "");
     look.Say("PANEL_AGUA", "AGUA_LLEGA", "CANO_BANO_GSTOP_CON_AGUA");
 }
 
 // The high cistern: its lever is out of reach, until the roped hook is thrown over it and pulled.
 void DeclareCistern(RoomKit& room, engine::Item& cistern) {
-    Sequence look = room.OnTap(cistern);
-    look.Decide("DECIDE_TANQUE_INODORO", {{"HAVE@DESTAPO_TOILET", "PANEL_FUNCIONA"},
-                                          {"HAVE@TIRO_SOGA_PALANCA_TOILET", "PANEL_ATASCADO"},
-                                          {"ELSE", "PANEL"}},
-                "START");
-    look.Say("PANEL", "PALANCA_ALTA", "");
-    look.Say("PANEL_ATASCADO", "ALGO_ATASCADO", "");
-    look.Say("PANEL_FUNCIONA", "INODORO_FUNCIONA", "");
+    room.OnTap(cistern).DecideOrSay("DECIDE_TANQUE_INODORO",
+                                    {{"HAVE@DESTAPO_TOILET", "PANEL_FUNCIONA", "INODORO_FUNCIONA"},
+                                     {"HAVE@TIRO_SOGA_PALANCA_TOILET", "PANEL_ATASCADO", "ALGO_ATASCADO"},
+                                     {"ELSE", "PANEL", "PALANCA_ALTA"}},
+                                    "START");
 
     Sequence pull = room.On(cistern, kHook);
-    pull.Decide("DECIDE_HAVE_TIRO_SOGA_PALANCA_TOILET",
-                {{"HAVE@TIRO_SOGA_PALANCA_TOILET", "NADA"},
-                 {"HAVE@COMBINO_SOGA_GANCHO_TOILET;HAVE@ABRIO_LLAVE_AGUA_TOILET", "CAMINAR"},
-                 {"HAVE@COMBINO_SOGA_GANCHO_TOILET", "PANEL_SIN_AGUA"},
-                 {"ELSE", "PANEL"}},
-                "START");
-    pull.Say("PANEL", "GANCHO_SOLO", "");
-    pull.Say("PANEL_SIN_AGUA", "SIN_AGUA", "");
+    pull.DecideOrSay("DECIDE_HAVE_TIRO_SOGA_PALANCA_TOILET",
+                     {{"HAVE@TIRO_SOGA_PALANCA_TOILET", "NADA"},
+                      {"HAVE@COMBINO_SOGA_GANCHO_TOILET;HAVE@ABRIO_LLAVE_AGUA_TOILET", "CAMINAR"},
+                      {"HAVE@COMBINO_SOGA_GANCHO_TOILET", "PANEL_SIN_AGUA", "SIN_AGUA"},
+                      {"ELSE", "PANEL", "GANCHO_SOLO"}},
+                     "START");
     pull.WalkTo("CAMINAR", "mcGuiaTanqueInodoro", "BACK", "");
     pull.Pose("ESTIRA_MANO_ESPALDA", "CURRENT_CHARACTER", "EstiraManoEspalda", 10, "CAMINAR");
     pull.Face("ORIENTA_ESPALDA", "BACK", "ESTIRA_MANO_ESPALDA");
@@ -62,24 +56,19 @@ void DeclareCistern(RoomKit& room, engine::Item& cistern) {
 
 // The old toilet, blocked once flushed: the sticky stick fishes out what is stuck in it.
 void DeclareToilet(RoomKit& room, engine::Item& toilet) {
-    Sequence look = room.OnTap(toilet);
-    look.Decide("DECIDE_TOILET", {{"HAVE@DESTAPO_TOILET", "PANEL_FUNCIONA"},
-                                  {"HAVE@TIRO_SOGA_PALANCA_TOILET", "PANEL_ATASCADO"},
-                                  {"ELSE", "PANEL"}},
-                "START");
-    look.Say("PANEL", "INODORO_ANTIGUO", "");
-    look.Say("PANEL_ATASCADO", "ALGO_ATASCADO", "");
-    look.Say("PANEL_FUNCIONA", "INODORO_FUNCIONA", "");
+    room.OnTap(toilet).DecideOrSay("DECIDE_TOILET",
+                                   {{"HAVE@DESTAPO_TOILET", "PANEL_FUNCIONA", "INODORO_FUNCIONA"},
+                                    {"HAVE@TIRO_SOGA_PALANCA_TOILET", "PANEL_ATASCADO", "ALGO_ATASCADO"},
+                                    {"ELSE", "PANEL", "INODORO_ANTIGUO"}},
+                                   "START");
 
     Sequence fish = room.On(toilet, kStick);
-    fish.Decide("DECIDE_HAVE_DESTAPO_TOILET",
-                {{"HAVE@DESTAPO_TOILET", "NADA"},
-                 {"HAVE@COMBINO_PALO_CHICLE_TOILET;HAVE@TIRO_SOGA_PALANCA_TOILET", "CAMINAR"},
-                 {"HAVE@COMBINO_PALO_CHICLE_TOILET", "PANEL_NADA_QUE_SACAR"},
-                 {"ELSE", "PANEL"}},
-                "START");
-    fish.Say("PANEL", "PALO_SOLO", "");
-    fish.Say("PANEL_NADA_QUE_SACAR", "NADA_QUE_SACAR", "");
+    fish.DecideOrSay("DECIDE_HAVE_DESTAPO_TOILET",
+                     {{"HAVE@DESTAPO_TOILET", "NADA"},
+                      {"HAVE@COMBINO_PALO_CHICLE_TOILET;HAVE@TIRO_SOGA_PALANCA_TOILET", "CAMINAR"},
+                      {"HAVE@COMBINO_PALO_CHICLE_TOILET", "PANEL_NADA_QUE_SACAR", "NADA_QUE_SACAR"},
+                      {"ELSE", "PANEL", "PALO_SOLO"}},
+                     "START");
     fish.WalkTo("CAMINAR", "mcGuiaToilet", "RIGHT", "");
     fish.Pose("AGACHA_PERFIL", "CURRENT_CHARACTER", "AgachaPerfil", 10, "CAMINAR");
     fish.Face("ORIENTA_DERECHA", "RIGHT", "AGACHA_PERFIL");

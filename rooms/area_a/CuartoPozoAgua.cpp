@@ -16,32 +16,35 @@ const char* const kTube = "TUBO_INV";
 const char* const kNuts = "TUERCAS_INV";
 const char* const kWrench = "LLAVE_HERRAMIENTA_INV";
 
+// The robot walks to the guide left of what he works on and reaches out to it ("CAMINAR", "ESTIRA_MANO",
+// then "ORIENTA_DERECHA"); the work follows "ESTIRA_MANO".
+void Reach(Sequence& work, const char* guide, const std::string& previous) {
+    work.WalkTo("CAMINAR", guide, "RIGHT", previous);
+    work.Pose("ESTIRA_MANO", "CURRENT_CHARACTER", "EstiraManoPerfil_D", 10, "CAMINAR");
+    work.Face("ORIENTA_DERECHA", "RIGHT", "ESTIRA_MANO");
+}
+
 // A look at the pipe: what is missing, or how far the mending has come.
 void DeclarePipeLook(RoomKit& room, engine::Item& pipe) {
     Sequence look = room.OnTap(pipe);
-    look.Decide("DECIDE_TUBERIA_AGUA", {{"HAVE@ABRIO_LLAVE_AGUA_TOILET", "PANEL_AGUA"},
-                                        {"HAVE@APRETO_PERNOS_TOILET", "PANEL_ARREGLADA"},
-                                        {"HAVE@PUSO_TUERCAS_TOILET", "PANEL_TUERCAS"},
-                                        {"HAVE@PUSO_TUBO_TOILET", "PANEL_TUBO"},
-                                        {"ELSE", "PANEL_ROTA"}},
-                "START");
-    look.Say("PANEL_AGUA", "TUBERIA_AGUA_CORRE", "");
-    look.Say("PANEL_ARREGLADA", "TUBERIA_COMO_NUEVA", "");
-    look.Say("PANEL_TUERCAS", "FALTA_APRETAR", "");
-    look.Say("PANEL_TUBO", "FALTAN_TUERCAS", "");
-    look.Say("PANEL_ROTA", "TUBERIA_ROTA", "");
+    look.DecideOrSay("DECIDE_TUBERIA_AGUA",
+                     {{"HAVE@ABRIO_LLAVE_AGUA_TOILET", "PANEL_AGUA", "TUBERIA_AGUA_CORRE"},
+                      {"HAVE@APRETO_PERNOS_TOILET", "PANEL_ARREGLADA", "TUBERIA_COMO_NUEVA"},
+                      {"HAVE@PUSO_TUERCAS_TOILET", "PANEL_TUERCAS", "FALTA_APRETAR"},
+                      {"HAVE@PUSO_TUBO_TOILET", "PANEL_TUBO", "FALTAN_TUERCAS"},
+                      {"ELSE", "PANEL_ROTA", "TUBERIA_ROTA"}},
+                     "START");
 }
 
 // The tube with its bolts fitted into the gap; the bare tube would not stay there.
 void DeclareTube(RoomKit& room, engine::Item& pipe) {
     Sequence fit = room.On(pipe, kTube);
-    fit.Decide("DECIDE_HAVE_PUSO_TUBO_TOILET",
-               {{"HAVE@PUSO_TUBO_TOILET", "NADA"}, {"HAVE@COMBINO_TUBO_PERNOS_TOILET", "CAMINAR"}, {"ELSE", "PANEL"}},
-               "START");
-    fit.Say("PANEL", "TUBO_SIN_PERNOS", "");
-    fit.WalkTo("CAMINAR", "mcGuiaTuberia", "RIGHT", "");
-    fit.Pose("ESTIRA_MANO", "CURRENT_CHARACTER", "EstiraManoPerfil_D", 10, "CAMINAR");
-    fit.Face("ORIENTA_DERECHA", "RIGHT", "ESTIRA_MANO");
+    fit.DecideOrSay("DECIDE_HAVE_PUSO_TUBO_TOILET",
+                    {{"HAVE@PUSO_TUBO_TOILET", "NADA"},
+                     {"HAVE@COMBINO_TUBO_PERNOS_TOILET", "CAMINAR"},
+                     {"ELSE", "PANEL", "TUBO_SIN_PERNOS"}},
+                    "START");
+    Reach(fit, "mcGuiaTuberia", "");
     fit.Drop("PIERDE_TUBO_INV", kTube, "ESTIRA_MANO");
     fit.Pose("TUBERIA_AGUA_GSTOP_CON_TUBO", kPipe, "ConTubo", 0, "ESTIRA_MANO");
     fit.Show("MUESTRA_AUX_PONE_TUERCAS", kNutPlace, "ESTIRA_MANO");
@@ -53,9 +56,7 @@ void DeclareTube(RoomKit& room, engine::Item& pipe) {
 // The nuts on the tube's bolts, at their place over the mended gap.
 void DeclareNuts(RoomKit& room, engine::Item& place) {
     Sequence nuts = room.On(place, kNuts);
-    nuts.WalkTo("CAMINAR", "mcGuiaTuberia", "RIGHT", "START");
-    nuts.Pose("ESTIRA_MANO", "CURRENT_CHARACTER", "EstiraManoPerfil_D", 10, "CAMINAR");
-    nuts.Face("ORIENTA_DERECHA", "RIGHT", "ESTIRA_MANO");
+    Reach(nuts, "mcGuiaTuberia", "START");
     nuts.Drop("PIERDE_TUERCAS_INV", kNuts, "ESTIRA_MANO");
     nuts.Hide("OCULTA_AUX_PONE_TUERCAS", kNutPlace, "ESTIRA_MANO");
     nuts.Pose("TUBERIA_AGUA_GSTOP_CON_TUERCAS", kPipe, "ConTuercas", 0, "ESTIRA_MANO");
@@ -69,23 +70,20 @@ void DeclareNuts(RoomKit& room, engine::Item& place) {
 // What else the pipe is given: the nuts and the bolts before the tube, and the wrench that tightens them.
 void DeclarePipeTools(RoomKit& room, engine::Item& pipe) {
     Sequence nuts = room.On(pipe, kNuts);
-    nuts.Decide("DECIDE_HAVE_PUSO_TUBO_TOILET", {{"HAVE@PUSO_TUBO_TOILET", "PANEL_PERNOS"}, {"ELSE", "PANEL"}},
-                "START");
-    nuts.Say("PANEL", "PRIMERO_TUBO", "");
-    nuts.Say("PANEL_PERNOS", "TUERCAS_EN_PERNOS", "");
+    nuts.DecideOrSay("DECIDE_HAVE_PUSO_TUBO_TOILET",
+                     {{"HAVE@PUSO_TUBO_TOILET", "PANEL_PERNOS", "TUERCAS_EN_PERNOS"},
+                      {"ELSE", "PANEL", "PRIMERO_TUBO"}},
+                     "START");
     room.On(pipe, "PERNOS_INV").Say("PANEL", "PERNOS_SOLOS", "START");
 
     Sequence wrench = room.On(pipe, kWrench);
-    wrench.Decide("DECIDE_HAVE_APRETO_PERNOS_TOILET", {{"HAVE@APRETO_PERNOS_TOILET", "NADA"},
-                                                       {"HAVE@PUSO_TUERCAS_TOILET", "CAMINAR"},
-                                                       {"HAVE@PUSO_TUBO_TOILET", "PANEL_TUERCAS"},
-                                                       {"ELSE", "PANEL"}},
-                  "START");
-    wrench.Say("PANEL", "PRIMERO_ARREGLAR", "");
-    wrench.Say("PANEL_TUERCAS", "FALTAN_TUERCAS", "");
-    wrench.WalkTo("CAMINAR", "mcGuiaTuberia", "RIGHT", "");
-    wrench.Pose("ESTIRA_MANO", "CURRENT_CHARACTER", "EstiraManoPerfil_D", 10, "CAMINAR");
-    wrench.Face("ORIENTA_DERECHA", "RIGHT", "ESTIRA_MANO");
+    wrench.DecideOrSay("DECIDE_HAVE_APRETO_PERNOS_TOILET",
+                       {{"HAVE@APRETO_PERNOS_TOILET", "NADA"},
+                        {"HAVE@PUSO_TUERCAS_TOILET", "CAMINAR"},
+                        {"HAVE@PUSO_TUBO_TOILET", "PANEL_TUERCAS", "FALTAN_TUERCAS"},
+                        {"ELSE", "PANEL", "PRIMERO_ARREGLAR"}},
+                       "START");
+    Reach(wrench, "mcGuiaTuberia", "");
     // Spent: nothing else in the game needs it.
     wrench.Drop("PIERDE_LLAVE_HERRAMIENTA_INV", kWrench, "ESTIRA_MANO");
     wrench.Pose("TUBERIA_AGUA_GSTOP_ARREGLADA", kPipe, "Arreglada", 0, "ESTIRA_MANO");
@@ -98,15 +96,12 @@ void DeclarePipeTools(RoomKit& room, engine::Item& pipe) {
 // The tank's tap: opened once the pipe holds, and the water runs to the house.
 void DeclareTap(RoomKit& room, engine::Item& tank) {
     Sequence tap = room.OnTap(tank);
-    tap.Decide("DECIDE_HAVE_ABRIO_LLAVE_AGUA_TOILET", {{"HAVE@ABRIO_LLAVE_AGUA_TOILET", "PANEL_ABIERTA"},
-                                                       {"HAVE@APRETO_PERNOS_TOILET", "CAMINAR"},
-                                                       {"ELSE", "PANEL"}},
-               "START");
-    tap.Say("PANEL_ABIERTA", "LLAVE_ABIERTA", "");
-    tap.Say("PANEL", "SE_SALDRA_AGUA", "");
-    tap.WalkTo("CAMINAR", "mcGuiaLlaveAgua", "RIGHT", "");
-    tap.Pose("ESTIRA_MANO", "CURRENT_CHARACTER", "EstiraManoPerfil_D", 10, "CAMINAR");
-    tap.Face("ORIENTA_DERECHA", "RIGHT", "ESTIRA_MANO");
+    tap.DecideOrSay("DECIDE_HAVE_ABRIO_LLAVE_AGUA_TOILET",
+                    {{"HAVE@ABRIO_LLAVE_AGUA_TOILET", "PANEL_ABIERTA", "LLAVE_ABIERTA"},
+                     {"HAVE@APRETO_PERNOS_TOILET", "CAMINAR"},
+                     {"ELSE", "PANEL", "SE_SALDRA_AGUA"}},
+                    "START");
+    Reach(tap, "mcGuiaLlaveAgua", "");
     tap.Pose("TANQUE_AGUA_GSTOP_ABIERTA", kTank, "Abierta", 0, "ESTIRA_MANO");
     tap.Pose("TUBERIA_AGUA_GSTOP_CON_AGUA", kPipe, "ConAgua", 0, "ESTIRA_MANO");
     tap.AddFlag("ADD_ABRIO_LLAVE_AGUA_TOILET", "ABRIO_LLAVE_AGUA_TOILET", "ESTIRA_MANO");
