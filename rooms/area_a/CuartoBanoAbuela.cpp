@@ -25,13 +25,19 @@ void DeclareTap(RoomKit& room, engine::Item& tap) {
     look.Say("PANEL_AGUA", "AGUA_LLEGA", "CANO_BANO_GSTOP_CON_AGUA");
 }
 
+// A tap on the cistern or the toilet: once flushed, both tell of the blockage, then that it is gone;
+// before, the text of `beforeKey`.
+void LookByFlush(RoomKit& room, engine::Item& item, const std::string& beforeKey) {
+    room.OnTap(item).DecideOrSay("DECIDE_" + item.Name,
+                                 {{"HAVE@DESTAPO_TOILET", "PANEL_FUNCIONA", "INODORO_FUNCIONA"},
+                                  {"HAVE@TIRO_SOGA_PALANCA_TOILET", "PANEL_ATASCADO", "ALGO_ATASCADO"},
+                                  {"ELSE", "PANEL", beforeKey}},
+                                 "START");
+}
+
 // The high cistern: its lever is out of reach, until the roped hook is thrown over it and pulled.
 void DeclareCistern(RoomKit& room, engine::Item& cistern) {
-    room.OnTap(cistern).DecideOrSay("DECIDE_TANQUE_INODORO",
-                                    {{"HAVE@DESTAPO_TOILET", "PANEL_FUNCIONA", "INODORO_FUNCIONA"},
-                                     {"HAVE@TIRO_SOGA_PALANCA_TOILET", "PANEL_ATASCADO", "ALGO_ATASCADO"},
-                                     {"ELSE", "PANEL", "PALANCA_ALTA"}},
-                                    "START");
+    LookByFlush(room, cistern, "PALANCA_ALTA");
 
     Sequence pull = room.On(cistern, kHook);
     pull.DecideOrSay("DECIDE_HAVE_TIRO_SOGA_PALANCA_TOILET",
@@ -56,11 +62,7 @@ void DeclareCistern(RoomKit& room, engine::Item& cistern) {
 
 // The old toilet, blocked once flushed: the sticky stick fishes out what is stuck in it.
 void DeclareToilet(RoomKit& room, engine::Item& toilet) {
-    room.OnTap(toilet).DecideOrSay("DECIDE_TOILET",
-                                   {{"HAVE@DESTAPO_TOILET", "PANEL_FUNCIONA", "INODORO_FUNCIONA"},
-                                    {"HAVE@TIRO_SOGA_PALANCA_TOILET", "PANEL_ATASCADO", "ALGO_ATASCADO"},
-                                    {"ELSE", "PANEL", "INODORO_ANTIGUO"}},
-                                   "START");
+    LookByFlush(room, toilet, "INODORO_ANTIGUO");
 
     Sequence fish = room.On(toilet, kStick);
     fish.DecideOrSay("DECIDE_HAVE_DESTAPO_TOILET",
