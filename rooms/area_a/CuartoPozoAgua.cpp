@@ -53,27 +53,34 @@ void DeclareTube(RoomKit& room, engine::Item& pipe) {
     fit.Say("PANEL_ENCAJA", "TUBO_ENCAJA", "ESTIRA_MANO");
 }
 
-// The nuts on the tube's bolts, at their place over the mended gap.
-void DeclareNuts(RoomKit& room, engine::Item& place) {
-    Sequence nuts = room.On(place, kNuts);
-    Reach(nuts, "mcGuiaTuberia", "START");
+// The nuts put on the tube's bolts, loose, after `previous`.
+void FitNuts(Sequence& nuts, const std::string& previous) {
+    Reach(nuts, "mcGuiaTuberia", previous);
     nuts.Drop("PIERDE_TUERCAS_INV", kNuts, "ESTIRA_MANO");
     nuts.Hide("OCULTA_AUX_PONE_TUERCAS", kNutPlace, "ESTIRA_MANO");
     nuts.Pose("TUBERIA_AGUA_GSTOP_CON_TUERCAS", kPipe, "ConTuercas", 0, "ESTIRA_MANO");
     nuts.AddFlag("ADD_PUSO_TUERCAS_TOILET", "PUSO_TUERCAS_TOILET", "ESTIRA_MANO");
     nuts.AddFlag("ADD_HINT_PONE_TUERCAS_TOILET", "HINT_PONE_TUERCAS_TOILET", "ADD_PUSO_TUERCAS_TOILET");
-    nuts.Say("PANEL", "FALTA_APRETAR", "ESTIRA_MANO");
-    // The wrench before the nuts: the bolts would only turn.
+    nuts.Say("PANEL_APRETAR", "FALTA_APRETAR", "ESTIRA_MANO");
+}
+
+// The nuts' place over the mended gap; the wrench before the nuts would only turn the bolts.
+void DeclareNutPlace(RoomKit& room, engine::Item& place) {
+    Sequence nuts = room.On(place, kNuts);
+    FitNuts(nuts, "START");
     room.On(place, kWrench).Say("PANEL", "FALTAN_TUERCAS", "START");
 }
 
-// What else the pipe is given: the nuts and the bolts before the tube, and the wrench that tightens them.
+// What else the pipe is given: the nuts (refused before the tube) and the bolts alone, and the wrench that
+// tightens the nuts.
 void DeclarePipeTools(RoomKit& room, engine::Item& pipe) {
     Sequence nuts = room.On(pipe, kNuts);
     nuts.DecideOrSay("DECIDE_HAVE_PUSO_TUBO_TOILET",
-                     {{"HAVE@PUSO_TUBO_TOILET", "PANEL_PERNOS", "TUERCAS_EN_PERNOS"},
+                     {{"HAVE@PUSO_TUERCAS_TOILET", "NADA"}, {"HAVE@PUSO_TUBO_TOILET", "DUMMY"},
                       {"ELSE", "PANEL", "PRIMERO_TUBO"}},
                      "START");
+    nuts.Dummy("DUMMY", "");
+    FitNuts(nuts, "DUMMY");
     room.On(pipe, "PERNOS_INV").Say("PANEL", "PERNOS_SOLOS", "START");
 
     Sequence wrench = room.On(pipe, kWrench);
@@ -155,11 +162,6 @@ const TextTable& SF_CuartoPozoAguaTasks::Texts() {
           "Primeiro tenho que colocar o tubo no lugar.", "D'abord, je dois mettre le tube à sa place.",
           "Zuerst muss ich das Rohrstück an seinen Platz setzen.", "Prima devo mettere il tubo al suo posto.",
           "Сначала надо поставить трубку на место."}},
-        {"TUERCAS_EN_PERNOS",
-         {"Las tuercas van en los pernos del tubo.", "The nuts go on the tube's bolts.",
-          "As porcas vão nos parafusos do tubo.", "Les écrous vont sur les boulons du tube.",
-          "Die Muttern gehören auf die Bolzen des Rohrstücks.", "I dadi vanno sui bulloni del tubo.",
-          "Гайки надо накрутить на болты трубки."}},
         {"PERNOS_SOLOS",
          {"Los pernos solos no sirven: primero tienen que ir en el tubo.",
           "The bolts alone are no use: first they have to go into the tube.",
@@ -224,7 +226,7 @@ void SF_CuartoPozoAguaTasks::StartFriend(engine::Builder& builder) {
     // The nuts' place over the mended gap, there only while the tube waits for them.
     if (engine::Item* place = room.Add("mcAuxPoneTuercas", kNutPlace, "W", std::string(""))) {
         room.NeedClip("mcAuxPoneTuercas.mcDrag");
-        DeclareNuts(room, *place);
+        DeclareNutPlace(room, *place);
     }
     room.Pickup("mcBarrilArlequinInv", "BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN");
     room.Exit("mcFlechaIzquierda", "CUARTO_FACHADA_ABUELA", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
