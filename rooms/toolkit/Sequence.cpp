@@ -62,6 +62,16 @@ engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch
     return decide;
 }
 
+engine::Task* Sequence::DecideOrSay(const std::string& name, std::initializer_list<Reply> rows,
+                                    const std::string& previous) {
+    std::vector<Branch> branches;
+    for (const Reply& row : rows) branches.push_back({row.Condition, row.Target});
+    engine::Task* decide = Decide(name, branches, previous);
+    for (const Reply& row : rows)
+        if (!row.Key.empty()) Say(row.Target, row.Key, "");
+    return decide;
+}
+
 engine::Task* Sequence::AddFlag(const std::string& name, const std::string& flags, const std::string& previous) {
     return Step(name, "ACTION", "ADD", flags, previous);
 }

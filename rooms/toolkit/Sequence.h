@@ -19,6 +19,14 @@ struct Branch {
     std::string Target;
 };
 
+// One row of a "CONDITIONAL" that may answer with a remark: when `Key` names a text, `Target` is a
+// panel saying it; otherwise `Target` is a task the room declares (or none: nothing happens).
+struct Reply {
+    std::string Condition;
+    std::string Target;
+    std::string Key = "";
+};
+
 // One speech panel of a conversation: its text, its speaker ("" for the current character) and
 // whether a tap may close it.
 struct Line {
@@ -92,6 +100,9 @@ public:
     engine::Task* Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous);
     // The same with rows a room assembles from a table.
     engine::Task* Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous);
+    // The same, each row with a text key also declaring its panel: a look or a refusal that depends on
+    // how far the player has come.
+    engine::Task* DecideOrSay(const std::string& name, std::initializer_list<Reply> rows, const std::string& previous);
     // "ACTION" "ADD" and "DROP" of a ";"-list of progress flags.
     engine::Task* AddFlag(const std::string& name, const std::string& flags, const std::string& previous);
     engine::Task* DropFlag(const std::string& name, const std::string& flags, const std::string& previous);
