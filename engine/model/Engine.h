@@ -383,6 +383,7 @@ public:
     int SavePresent = 0;
     bool OldVersionFile = false;
     bool IncompatibleSave = false;  // the slot's pack cannot be loaded (empty, cut short, no scene)
+    bool SaveSetAside = false;      // a saved game that cannot be continued was kept aside: the player is told
     bool LogRotationPending = true;
     bool SingleFileMode = true;
     bool CompressedReads = true;

@@ -59,7 +59,8 @@ bool LooksLikePlainText(const std::string& bytes) {
     return true;
 }
 
-platform::Result<std::string> InflateZlib(const std::string& bytes) {
+platform::Result<std::string> InflateZlib(const std::string& bytes, std::uintmax_t maxBytes, bool* overCap) {
+    if (overCap) *overCap = false;
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return platform::Result<std::string>::Fail("zlib could not start");
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
@@ -73,6 +74,12 @@ platform::Result<std::string> InflateZlib(const std::string& bytes) {
         code = inflate(&stream, Z_NO_FLUSH);
         if (code == Z_OK || code == Z_STREAM_END) out.append(chunk, sizeof chunk - stream.avail_out);
         if (code == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) code = Z_BUF_ERROR;
+        // A small stream can stand for gigabytes: inflating stops at the cap, not at the memory's end.
+        if (out.size() > maxBytes) {
+            inflateEnd(&stream);
+            if (overCap) *overCap = true;
+            return platform::Result<std::string>::Fail("it inflates to more than " + std::to_string(maxBytes) + " bytes");
+        }
     }
     std::string reason = stream.msg ? stream.msg : "";
     bool trailing = code == Z_STREAM_END && stream.avail_in != 0;
@@ -136,10 +143,11 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
         return "";
     }
     std::string raw(bytes->begin(), bytes->end());
-    platform::Result<std::string> text = InflateZlib(raw);
+    bool overCap = false;
+    platform::Result<std::string> text = InflateZlib(raw, MaxFileBytes, &overCap);
     if (text) return text.value();
     // A plain file whose marker was lost is still the player's data.
-    if (LooksLikePlainText(raw)) {
+    if (!overCap && LooksLikePlainText(raw)) {
         engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() +
                          "); it reads as plain text and is taken as it is");
         return raw;

@@ -347,6 +347,14 @@ bool SaveMachine::RunState(int state) {
             break;
         }
         case 29:
+            // Beside the pack, the files staged above are checked at the next start against the
+            // sums the pack carries under its own checksum.
+            if (e_.SingleFileMode) {
+                std::vector<std::pair<std::string, std::string>> beside;
+                for (const StagedFile& file : PlainFiles)
+                    if (file.Folder == e_.SlotDirectory) beside.emplace_back(file.Name, file.Text);
+                WriteSlot(SlotPack::FileSumsName, SlotPack::FileSumsText(beside));
+            }
             break;
         case 30: {
             if (platform::Status s = Commit(); !s) {
