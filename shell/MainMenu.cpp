@@ -140,6 +140,7 @@ void MainMenu::ShowMainMenu() {
         Show("btnMainJugar", false);
     }
     CloseUpButtons();
+    e_.ShowSaveSetAsideNotice();
     if (e_.MusicOn) e_.StartTitleMusic();
 }
 

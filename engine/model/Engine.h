@@ -540,6 +540,9 @@ public:
     std::optional<int> FindSaveHook(const std::string& name) const;
     void StartTitleMusic();
     void StopTitleMusic();
+    // Once a saved game was kept aside (SaveSetAside): says so in the player's language, over the
+    // title or the new game's start, until the player closes it.
+    void ShowSaveSetAsideNotice();
     const ClipPtr& StageLoaderClip() const { return stageLoaderClip_; }
     void SetStageLoaderClip(ClipPtr clip);
 
