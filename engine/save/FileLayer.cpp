@@ -160,27 +160,48 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
     return "";
 }
 
+namespace {
+
+// A kept copy's number as its digits, so no width limits it: ordered by length, then by digit.
+bool NumberBefore(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+std::string NextNumber(std::string number) {
+    for (std::size_t n = number.size(); n-- > 0;) {
+        if (number[n] != '9') {
+            ++number[n];
+            return number;
+        }
+        number[n] = '0';
+    }
+    return "1" + number;
+}
+
+}  // namespace
+
 // Each copy keeps the name it was given: the first "<name><suffix>", later ones numbered on from 2,
 // so a higher number is a newer copy. Past KeptCopies the oldest go.
 platform::Result<std::string> FileLayer::KeepAside(const std::string& folder, const std::string& name,
                                                    const std::string& suffix) {
     const std::string base = name + suffix;
-    std::vector<std::pair<long, std::string>> copies;
+    std::vector<std::pair<std::string, std::string>> copies;
     if (platform::Result<std::vector<std::string>> names = storage_.list(folder); names) {
         for (const std::string& entry : names.value()) {
             if (entry == base) {
-                copies.emplace_back(1, entry);
+                copies.emplace_back("1", entry);
                 continue;
             }
             if (entry.size() <= base.size() + 1 || entry.compare(0, base.size() + 1, base + ".") != 0) continue;
             const std::string number = entry.substr(base.size() + 1);
-            if (number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
-            copies.emplace_back(std::stol(number), entry);
+            if (number[0] == '0' || number.find_first_not_of("0123456789") != std::string::npos) continue;
+            copies.emplace_back(number, entry);
         }
     }
-    std::sort(copies.begin(), copies.end());
-    const long next = copies.empty() ? 1 : copies.back().first + 1;
-    const std::string kept = JoinStoragePath(folder, next == 1 ? base : base + "." + std::to_string(next));
+    std::sort(copies.begin(), copies.end(),
+              [](const auto& a, const auto& b) { return NumberBefore(a.first, b.first); });
+    const std::string next = copies.empty() ? "1" : NextNumber(copies.back().first);
+    const std::string kept = JoinStoragePath(folder, next == "1" ? base : base + "." + next);
     if (platform::Status s = storage_.move(JoinStoragePath(folder, name), kept); !s) return s;
     for (std::size_t n = 0; n + KeptCopies <= copies.size(); ++n) {
         const std::string old = JoinStoragePath(folder, copies[n].second);

@@ -210,6 +210,13 @@ void StorageFiles::SetPackAside(const std::string& why) {
 
 void StorageFiles::ProbeSavedGame() {
     if (e_.SingleFileMode) {
+        // A folder where the pack belongs would stop every save at its rename: it goes aside now.
+        if (const std::string path = JoinStoragePath(e_.SlotDirectory, PackFileName);
+            e_.FileAccess && files_.Storage().isFolder(path)) {
+            platform::Result<std::string> kept = files_.KeepAside(e_.SlotDirectory, PackFileName, CorruptSuffix);
+            e_.TraceLog("STORAGE: " + path + " is a folder where the saved game belongs; " +
+                        (kept ? "it is kept as " + kept.value() : "it could not be moved aside: " + kept.reason()));
+        }
         pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFileName));
         e_.SavePresent = pack_.Buffer().empty() ? 0 : 1;
         e_.IncompatibleSave = false;
@@ -237,7 +244,9 @@ bool StorageFiles::OffersLanguage(const std::string& language) const {
 // A settings file that is there but cannot be read is kept aside before the defaults replace it.
 // The line is text without line ends: a control character means the file is damaged.
 bool StorageFiles::SettingsReadable(const std::string& text) {
-    const bool damaged = std::any_of(text.begin(), text.end(), [](char c) {
+    // Six short fields: a line of kilobytes is no settings line, whatever it holds.
+    constexpr std::size_t LongestLine = 1024;
+    const bool damaged = text.size() > LongestLine || std::any_of(text.begin(), text.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
     platform::Storage& storage = files_.Storage();
@@ -257,6 +266,8 @@ bool StorageFiles::SettingsReadable(const std::string& text) {
 void StorageFiles::ReadSettings() {
     ReadGameVersion();
     std::string text = files_.ReadTextFile(e_.GameDirectory, SettingsFileName);
+    // A file saved by an editor may begin with the UTF-8 byte-order mark: the line follows it.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     if (!SettingsReadable(text)) text.clear();
     if (!text.empty()) {
         SettingsFields fields = ParseSettingsLine(text);

@@ -189,4 +189,52 @@ TEST(DamagedSlotTest, OnlyRegularFilesAreRead) {
         }
 }
 
+// The start-up sweep drops the staged files a save cut short left, and nothing else of the folders.
+TEST(DamagedSlotTest, TheStartUpSweepDropsOnlyTheStagedNamesASaveWrites) {
+    platform::MemoryStorage disk;
+    SaveAPlayedGame(disk);
+    const std::string game = "vuko_brell_fennic/";
+    const std::string dropped[] = {Pack + ".staged", std::string(SlotFolder) + "items_id.txt.staged",
+                                   std::string(SlotFolder) + "items_id_nocomp.txt.staged",
+                                   game + "game_version.txt.staged"};
+    const std::string kept[] = {std::string(SlotFolder) + "notes.staged", game + "my.staged",
+                                std::string(SlotFolder) + "slot1.txt.old.staged"};
+    for (const std::string& path : dropped) ASSERT_TRUE(disk.writeText(path, "cut short"));
+    for (const std::string& path : kept) ASSERT_TRUE(disk.writeText(path, "the player's"));
+    LoadWorld now(disk);
+    for (const std::string& path : dropped) EXPECT_FALSE(disk.exists(path)) << path;
+    for (const std::string& path : kept) EXPECT_EQ(Read(disk, path), "the player's") << path;
+    EXPECT_TRUE(now.Traced("4 staged files of a save cut short were dropped"));
+}
+
+// Kept copies go on numbering past any width: none is renamed onto another.
+TEST(DamagedSlotTest, KeptCopiesPastNineDigitsFindTheNextFreeNumber) {
+    platform::MemoryStorage disk;
+    LoadWorld now(disk);
+    engine::FileLayer& files = *now.Save->Files();
+    const std::string folder = now.Engine.SlotDirectory;
+    ASSERT_TRUE(disk.writeText(Pack + ".corrupt.999999999", "older"));
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(disk.writeText(Pack, text));
+        ASSERT_TRUE(files.KeepAside(folder, "slot1.txt", engine::CorruptSuffix));
+    }
+    EXPECT_EQ(Read(disk, Pack + ".corrupt.999999999"), "older");
+    EXPECT_EQ(Read(disk, Pack + ".corrupt.1000000000"), "first");
+    EXPECT_EQ(Read(disk, Pack + ".corrupt.1000000001"), "second");
+}
+
+// A folder where the pack belongs is found at start-up, said in the trace and moved aside, so the
+// next save can write the pack.
+TEST(DamagedSlotTest, AFolderInThePacksPlaceAtStartUpIsKeptAside) {
+    platform::MemoryStorage disk;
+    LoadWorld now(disk);
+    ASSERT_TRUE(disk.makeFolders(Pack));
+    ASSERT_TRUE(disk.writeText(Pack + "/inside.txt", "the player's"));
+    now.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(now.Engine.SavePresent, 0);
+    EXPECT_TRUE(now.Traced(Pack + " is a folder where the saved game belongs; it is kept as " + Pack + ".corrupt"));
+    EXPECT_EQ(Read(disk, Pack + ".corrupt/inside.txt"), "the player's");
+    EXPECT_FALSE(disk.exists(Pack));
+}
+
 }  // namespace
