@@ -21,9 +21,9 @@
 #include "engine/ui/UiService.h"
 #include "frontends/headless/Script.h"
 #include "frontends/headless/StageQuery.h"
-#include "platform/services/Storage.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/services/Storage.h"
 
 namespace frontends {
 
