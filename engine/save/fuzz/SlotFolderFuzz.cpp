@@ -4,6 +4,8 @@
 // loop drives a load. The record readers, property orders, id lists and the probe's checks must
 // take any of it without a crash, a hang or a sanitizer report.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -78,5 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Engine& e = now.Engine;
     while (e.RestoringGame && e.LoadingState != e.LoadingFinalState && e.HaltReasons().empty())
         if (!e.LoadStepBusy) now.Save->LoadGameStep("");
+    // ADV_FUZZ_SAY=1: how far an input got, to check that a seed loads whole.
+    if (std::getenv("ADV_FUZZ_SAY"))
+        std::fprintf(stderr, "slot folder: loaded to state %d of %d%s\n", e.LoadingState, e.LoadingFinalState,
+                     e.HaltReasons().empty() ? "" : ", halted");
     return 0;
 }
