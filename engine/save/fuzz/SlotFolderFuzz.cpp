@@ -12,9 +12,8 @@
 #include "engine/model/Engine.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/SaveService.h"
-#include "engine/scene/SceneSlotFiles.h"
 #include "platform/services/Storage.h"
-#include "tests/engine/model/RoomWorld.h"
+#include "tests/engine/save/SlotWorld.h"
 
 namespace {
 
@@ -24,44 +23,13 @@ const char* const SlotFiles[] = {"slot1.txt",        "class_properties_order.txt
                                  "movie_characters_id.txt", "blocks_id.txt",       "mini_games_id.txt",
                                  "scene_groups_id.txt",     "sort_rules_id.txt",   "hints_cache.txt"};
 
-// The rooms, items and sequence of the tests' load world, so saved records find their objects.
-struct FuzzWorld : enginetest::RoomWorld {
-    engine::SceneSlotFiles SceneShare{Engine};
-    engine::SaveService* Save = nullptr;
-
-    explicit FuzzWorld(platform::Storage& disk) {
-        auto service = std::make_unique<engine::SaveService>();
-        Save = service.get();
-        Save->StorageOverride = &disk;
-        Save->SceneState = &SceneShare;
-        Engine.UseStorage(std::move(service));
-        Save->InitStorageFolders();
-        Engine.FileAccess = true;
-        Engine.LoaderBudgetMs = 100;
-        engine::Scene* trampa = AddRoom("CUARTO_TRAMPA");
-        enginetest::AddChild(trampa->Clip, "mcPuerta", 3);
-        Engine.curScene = Laguna;
-        engine::Item* pato = Engine.AddItem("mcPato", "PATO", "W");
-        Engine.AddItem("mcZarodod", "ZARODOD", "W");
-        Engine.curScene = trampa;
-        Engine.AddItem("", "CESTA", "W");
-        Engine.AddItem("", "LLAVE", "W");
-        engine::Friend* flow = Builder.AddSequence(*pato, "Mirar");
-        flow->AddAction("P1", "FLAG", "SET", engine::Value("VISTO"), "START");
-        flow->AddAction("P2", "DELAY", "", engine::Value(30), "P1");
-        Engine.curScene = Laguna;
-        Laguna->LowerWalkRange();
-        IndexItems();
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     platform::MemoryStorage disk;
     {
-        FuzzWorld writer(disk);
+        enginetest::SlotWorld writer(disk);
         std::size_t start = 0;
         for (const char* name : SlotFiles) {
             if (start > input.size()) break;
@@ -71,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             start = cut == std::string::npos ? input.size() + 1 : cut + 1;
         }
     }
-    FuzzWorld now(disk);
+    enginetest::SlotWorld now(disk);
     now.Save->SmallFiles()->ReadStartupFiles();
     if (now.Engine.SavePresent != 1) return 0;
     if (now.Save->LoadGameStep(engine::Engine::DefaultPlayerName) == 2) return 0;
