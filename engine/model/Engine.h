@@ -540,9 +540,10 @@ public:
     std::optional<int> FindSaveHook(const std::string& name) const;
     void StartTitleMusic();
     void StopTitleMusic();
-    // Once a saved game was kept aside (SaveSetAside): says so in the player's language, over the
-    // title or the new game's start, until the player closes it.
-    void ShowSaveSetAsideNotice();
+    // Once a saved game was kept aside (SaveSetAside): says so over the title or the new game's
+    // start, until the player closes it; `inLanguage` moves the notice to the player's language
+    // (the title's own relabelling, or the engine's once it has started).
+    void ShowSaveSetAsideNotice(const std::function<void(const ClipPtr&)>& inLanguage);
     const ClipPtr& StageLoaderClip() const { return stageLoaderClip_; }
     void SetStageLoaderClip(ClipPtr clip);
 

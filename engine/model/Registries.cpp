@@ -288,7 +288,7 @@ void Engine::StopTitleMusic() {
     TitleMusicPlaying = false;
 }
 
-void Engine::ShowSaveSetAsideNotice() {
+void Engine::ShowSaveSetAsideNotice(const std::function<void(const ClipPtr&)>& inLanguage) {
     if (!SaveSetAside || !Root) return;
     SaveSetAside = false;
     DisplayPtr notice = ChildNamed(Root, "mcSaveRefused");
@@ -296,7 +296,7 @@ void Engine::ShowSaveSetAsideNotice() {
         TraceLog("MENU: no notice mcSaveRefused to say that the saved game was kept aside");
         return;
     }
-    if (ClipPtr clip = std::dynamic_pointer_cast<platform::Clip>(notice)) Ui().ShowInCurrentLanguage(clip);
+    if (ClipPtr clip = std::dynamic_pointer_cast<platform::Clip>(notice); clip && inLanguage) inLanguage(clip);
     notice->setVisible(true);
 }
 
