@@ -4,6 +4,7 @@
 
 #include "clips/ClipScriptHost.h"
 #include "clips/RoomFunctions.h"
+#include "engine/core/RoomTable.h"
 #include "engine/model/Engine.h"
 #include "engine/save/SaveService.h"
 #include "engine/scene/ScenePresenter.h"
@@ -52,6 +53,12 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     auto storage = std::make_unique<engine::SaveService>();
     storage->OwnedSceneState = std::make_shared<engine::SceneSlotFiles>(engine);
     storage->SceneState = storage->OwnedSceneState.get();
+    // The start-up probe runs before the rooms are declared: the room table names them.
+    storage->StorageSettings.IsRoomOfBuild = [](const std::string& sceneId) {
+        for (const engine::RoomRow& row : engine::RoomTable())
+            if (row.Id == sceneId) return true;
+        return false;
+    };
     engine.UseStorage(std::move(storage));
     engine::RegisterItemTasks(engine);
     engine::RegisterSceneTasks(engine);

@@ -292,6 +292,8 @@ bool EngineCore::ResumeLoadedGameStep() {
             e.Storage().ClearIncompatibleSave();
             e.ResumingLoadedGame = false;
             e.TraceLog("MAIN LOOP: the saved game could not be continued; a new game begins");
+            e.SaveSetAside = true;
+            e.ShowSaveSetAsideNotice([&e](const ClipPtr& notice) { e.Ui().ShowInCurrentLanguage(notice); });
         }
         return true;
     }

@@ -383,6 +383,7 @@ public:
     int SavePresent = 0;
     bool OldVersionFile = false;
     bool IncompatibleSave = false;  // the slot's pack cannot be loaded (empty, cut short, no scene)
+    bool SaveSetAside = false;      // a saved game that cannot be continued was kept aside: the player is told
     bool LogRotationPending = true;
     bool SingleFileMode = true;
     bool CompressedReads = true;
@@ -540,6 +541,10 @@ public:
     std::optional<int> FindSaveHook(const std::string& name) const;
     void StartTitleMusic();
     void StopTitleMusic();
+    // Once a saved game was kept aside (SaveSetAside): says so over the title or the new game's
+    // start, until the player closes it; `inLanguage` moves the notice to the player's language
+    // (the title's own relabelling, or the engine's once it has started).
+    void ShowSaveSetAsideNotice(const std::function<void(const ClipPtr&)>& inLanguage);
     const ClipPtr& StageLoaderClip() const { return stageLoaderClip_; }
     void SetStageLoaderClip(ClipPtr clip);
 

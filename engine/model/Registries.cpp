@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
@@ -285,6 +286,18 @@ void Engine::StopTitleMusic() {
     TitleSound->stop();
     TitleSound = nullptr;
     TitleMusicPlaying = false;
+}
+
+void Engine::ShowSaveSetAsideNotice(const std::function<void(const ClipPtr&)>& inLanguage) {
+    if (!SaveSetAside || !Root) return;
+    SaveSetAside = false;
+    DisplayPtr notice = ChildNamed(Root, "mcSaveRefused");
+    if (!notice) {
+        TraceLog("MENU: no notice mcSaveRefused to say that the saved game was kept aside");
+        return;
+    }
+    if (ClipPtr clip = std::dynamic_pointer_cast<platform::Clip>(notice); clip && inLanguage) inLanguage(clip);
+    notice->setVisible(true);
 }
 
 void Engine::SetStageLoaderClip(ClipPtr clip) {

@@ -59,7 +59,8 @@ bool LooksLikePlainText(const std::string& bytes) {
     return true;
 }
 
-platform::Result<std::string> InflateZlib(const std::string& bytes) {
+platform::Result<std::string> InflateZlib(const std::string& bytes, std::uintmax_t maxBytes, bool* overCap) {
+    if (overCap) *overCap = false;
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return platform::Result<std::string>::Fail("zlib could not start");
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
@@ -73,6 +74,12 @@ platform::Result<std::string> InflateZlib(const std::string& bytes) {
         code = inflate(&stream, Z_NO_FLUSH);
         if (code == Z_OK || code == Z_STREAM_END) out.append(chunk, sizeof chunk - stream.avail_out);
         if (code == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) code = Z_BUF_ERROR;
+        // A small stream can stand for gigabytes: inflating stops at the cap, not at the memory's end.
+        if (out.size() > maxBytes) {
+            inflateEnd(&stream);
+            if (overCap) *overCap = true;
+            return platform::Result<std::string>::Fail("it inflates to more than " + std::to_string(maxBytes) + " bytes");
+        }
     }
     std::string reason = stream.msg ? stream.msg : "";
     bool trailing = code == Z_STREAM_END && stream.avail_in != 0;
@@ -136,10 +143,11 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
         return "";
     }
     std::string raw(bytes->begin(), bytes->end());
-    platform::Result<std::string> text = InflateZlib(raw);
+    bool overCap = false;
+    platform::Result<std::string> text = InflateZlib(raw, MaxFileBytes, &overCap);
     if (text) return text.value();
     // A plain file whose marker was lost is still the player's data.
-    if (LooksLikePlainText(raw)) {
+    if (!overCap && LooksLikePlainText(raw)) {
         engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() +
                          "); it reads as plain text and is taken as it is");
         return raw;
@@ -152,27 +160,48 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
     return "";
 }
 
+namespace {
+
+// A kept copy's number as its digits, so no width limits it: ordered by length, then by digit.
+bool NumberBefore(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+std::string NextNumber(std::string number) {
+    for (std::size_t n = number.size(); n-- > 0;) {
+        if (number[n] != '9') {
+            ++number[n];
+            return number;
+        }
+        number[n] = '0';
+    }
+    return "1" + number;
+}
+
+}  // namespace
+
 // Each copy keeps the name it was given: the first "<name><suffix>", later ones numbered on from 2,
 // so a higher number is a newer copy. Past KeptCopies the oldest go.
 platform::Result<std::string> FileLayer::KeepAside(const std::string& folder, const std::string& name,
                                                    const std::string& suffix) {
     const std::string base = name + suffix;
-    std::vector<std::pair<long, std::string>> copies;
+    std::vector<std::pair<std::string, std::string>> copies;
     if (platform::Result<std::vector<std::string>> names = storage_.list(folder); names) {
         for (const std::string& entry : names.value()) {
             if (entry == base) {
-                copies.emplace_back(1, entry);
+                copies.emplace_back("1", entry);
                 continue;
             }
             if (entry.size() <= base.size() + 1 || entry.compare(0, base.size() + 1, base + ".") != 0) continue;
             const std::string number = entry.substr(base.size() + 1);
-            if (number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
-            copies.emplace_back(std::stol(number), entry);
+            if (number[0] == '0' || number.find_first_not_of("0123456789") != std::string::npos) continue;
+            copies.emplace_back(number, entry);
         }
     }
-    std::sort(copies.begin(), copies.end());
-    const long next = copies.empty() ? 1 : copies.back().first + 1;
-    const std::string kept = JoinStoragePath(folder, next == 1 ? base : base + "." + std::to_string(next));
+    std::sort(copies.begin(), copies.end(),
+              [](const auto& a, const auto& b) { return NumberBefore(a.first, b.first); });
+    const std::string next = copies.empty() ? "1" : NextNumber(copies.back().first);
+    const std::string kept = JoinStoragePath(folder, next == "1" ? base : base + "." + next);
     if (platform::Status s = storage_.move(JoinStoragePath(folder, name), kept); !s) return s;
     for (std::size_t n = 0; n + KeptCopies <= copies.size(); ++n) {
         const std::string old = JoinStoragePath(folder, copies[n].second);

@@ -70,7 +70,9 @@ private:
 // Whether bytes read as text: UTF-8 without control characters but tab, CR and LF. A zlib stream
 // cut short or damaged almost never does.
 bool LooksLikePlainText(const std::string& bytes);
-// Inflates one zlib stream (RFC 1950); a failure gives the reason.
-platform::Result<std::string> InflateZlib(const std::string& bytes);
+// Inflates one zlib stream (RFC 1950); a failure gives the reason. Past `maxBytes` of output it
+// stops and fails, with `overCap` set.
+platform::Result<std::string> InflateZlib(const std::string& bytes, std::uintmax_t maxBytes = UINTMAX_MAX,
+                                          bool* overCap = nullptr);
 
 }  // namespace engine

@@ -57,6 +57,19 @@ platform::Status ClearWayFor(Engine& engine, FileLayer& files, const std::string
     return {};
 }
 
+// Whether a name is one a save stages: a file of the slot or the game folder that a save writes,
+// or its marker, followed by ".staged". A player's own "notes.staged" is left alone.
+bool IsStagedSaveFile(const std::string& name) {
+    const std::string suffix = SaveMachine::StagedSuffix;
+    if (!name.ends_with(suffix)) return false;
+    const std::string base = name.substr(0, name.size() - suffix.size());
+    std::vector<std::string> written = {PackFileName, HintsCacheFileName, VersionFileName, PropertyOrders::FileName};
+    for (int k = 0; k < IdKindCount; ++k) written.push_back(IdListFileName(static_cast<IdKind>(k)));
+    for (const std::string& file : written)
+        if (base == file || base == MarkerFileName(file)) return true;
+    return false;
+}
+
 // Folders as "a/b/" or "a/b" (or "" for the root).
 platform::Status SyncFolders(platform::Storage& storage, const std::vector<std::string>& folders) {
     for (std::string folder : folders) {
@@ -347,6 +360,14 @@ bool SaveMachine::RunState(int state) {
             break;
         }
         case 29:
+            // Beside the pack, the files staged above are checked at the next start against the
+            // sums the pack carries under its own checksum.
+            if (e_.SingleFileMode) {
+                std::vector<std::pair<std::string, std::string>> beside;
+                for (const StagedFile& file : PlainFiles)
+                    if (file.Folder == e_.SlotDirectory) beside.emplace_back(file.Name, file.Text);
+                WriteSlot(SlotPack::FileSumsName, SlotPack::FileSumsText(beside));
+            }
             break;
         case 30: {
             if (platform::Status s = Commit(); !s) {
@@ -454,7 +475,7 @@ platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
         platform::Result<std::vector<std::string>> names = storage.list(folder);
         if (!names) continue;
         for (const std::string& name : names.value()) {
-            if (!name.ends_with(SaveMachine::StagedSuffix)) continue;
+            if (!IsStagedSaveFile(name)) continue;
             if (platform::Status s = ClearWayFor(engine, files, JoinStoragePath(folder, name)); !s) return s;
             if (!storage.exists(JoinStoragePath(folder, name))) continue;
             if (platform::Status s = storage.remove(JoinStoragePath(folder, name)); !s)

@@ -54,9 +54,25 @@ std::string Crc32Hex(uLong crc) {
     return text;
 }
 
+}  // namespace
+
 std::string Crc32Text(std::string_view bytes) { return Crc32Hex(Crc32More(crc32(0L, Z_NULL, 0), bytes)); }
 
-}  // namespace
+std::string SlotPack::FileSumsText(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::string text;
+    for (const auto& [name, content] : files) text += name + "|" + Crc32Text(content) + "\r\n";
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> SlotPack::ReadFileSums(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> sums;
+    for (const std::string& line : SplitText(text, "\r\n")) {
+        const std::size_t bar = line.find('|');
+        if (bar == std::string::npos || bar == 0) continue;
+        sums.emplace_back(line.substr(0, bar), line.substr(bar + 1));
+    }
+    return sums;
+}
 
 std::string SlotPack::FinishedText() const {
     // The checksum covers the entries and the separator that closes the last; one copy is made.

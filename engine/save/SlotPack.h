@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services/Result.h"
@@ -19,6 +21,9 @@ public:
     static constexpr const char* NameSeparator = "_$|#_";
     static constexpr const char* EscapedPrefix = "Q_%";
     static constexpr const char* ChecksumName = "slot_checksum.txt";
+    // The entry that lists the slot's files kept beside the pack with the CRC-32 of each, one
+    // "name|crc" line per file, so a change to any of them is found too; older packs have none.
+    static constexpr const char* FileSumsName = "slot_files.txt";
 
     // ClearPack: the buffer becomes "".
     void Clear() {
@@ -39,6 +44,11 @@ public:
     // without one (written by an older build).
     static std::optional<bool> ChecksumHolds(const std::string& text);
 
+    // The text of the FileSumsName entry for these files (name, text).
+    static std::string FileSumsText(const std::vector<std::pair<std::string, std::string>>& files);
+    // Its lines back as (name, crc); a line that does not read is left out.
+    static std::vector<std::pair<std::string, std::string>> ReadFileSums(const std::string& text);
+
     // SplitPack of the buffer into names, texts and the piece count.
     void Split();
     // FindPackedText: the text of the first entry of that name, or "".
@@ -57,5 +67,8 @@ private:
     int count_ = 0;
     bool split_ = false;
 };
+
+// The CRC-32 of bytes as eight lower-case hex digits.
+std::string Crc32Text(std::string_view bytes);
 
 }  // namespace engine

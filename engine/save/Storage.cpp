@@ -141,6 +141,11 @@ std::string StorageFiles::PackProblem() {
     for (const char* required : PackRequiredEntries)
         if (std::find(names.begin(), names.end(), required) == names.end())
             return std::string("it has no ") + required;
+    // The files beside the pack, as the save wrote them (a pack of an older build lists none).
+    for (const auto& [name, crc] : SlotPack::ReadFileSums(pack_.Find(SlotPack::FileSumsName)))
+        if (Crc32Text(files_.ReadTextFile(e_.SlotDirectory, name)) != crc)
+            return "its file " + JoinStoragePath(e_.SlotDirectory, name) +
+                   " is not the one the save wrote (it was changed or damaged since)";
     // The current scene's line of the engine record, found through the slot's own property order.
     // Without its order file or scene list no record of the pack can be placed.
     const std::string orderText = files_.ReadTextFile(e_.SlotDirectory, PropertyOrders::FileName);
@@ -165,9 +170,14 @@ std::string StorageFiles::PackProblem() {
         return "its current scene " + NumberToText(*id) + " is not in its scene list";
     // Once the rooms are declared, the name must be one of them, or the load would end with no room.
     const std::string& name = sceneNames[static_cast<std::size_t>(*id) - 1];
-    if (e_.nScenes > 0 && (name == "CURRENT_SCENE" || !e_.FindScene(name)))
-        return "its current scene \"" + name + "\" is no room of this build";
-    return "";
+    // Once the rooms are declared they answer; before, the build's room table does.
+    const bool known = e_.nScenes > 0 ? e_.FindScene(name) != nullptr
+                                      : !config_.IsRoomOfBuild || config_.IsRoomOfBuild(name);
+    if (name == "CURRENT_SCENE" || !known) return "its current scene \"" + name + "\" is no room of this build";
+    // The id lists the records need, as the load checks them.
+    IdLists ids(e_, files_);
+    return ids.CheckSavedLists([this](const std::string& file) { return pack_.Find(file); },
+                               e_.SavedVersion == config_.ReleaseVersion);
 }
 
 std::string StorageFiles::LoadProblem() {
@@ -189,6 +199,7 @@ void StorageFiles::SetPackAside(const std::string& why) {
         found += ", " + std::to_string(names.size()) + " entries from " + names.front() + " to " + names.back();
     platform::Result<std::string> kept = files_.KeepAside(e_.SlotDirectory, PackFileName, IncompatibleSuffix);
     e_.SavePresent = 0;
+    e_.SaveSetAside = true;
     // Kept aside, the slot is free for the new game; left in place, the load still refuses it.
     e_.IncompatibleSave = !kept;
     pack_.Clear();
@@ -199,10 +210,19 @@ void StorageFiles::SetPackAside(const std::string& why) {
 
 void StorageFiles::ProbeSavedGame() {
     if (e_.SingleFileMode) {
+        // A folder where the pack belongs would stop every save at its rename: it goes aside now.
+        if (const std::string path = JoinStoragePath(e_.SlotDirectory, PackFileName);
+            e_.FileAccess && files_.Storage().isFolder(path)) {
+            platform::Result<std::string> kept = files_.KeepAside(e_.SlotDirectory, PackFileName, CorruptSuffix);
+            e_.TraceLog("STORAGE: " + path + " is a folder where the saved game belongs; " +
+                        (kept ? "it is kept as " + kept.value() : "it could not be moved aside: " + kept.reason()));
+        }
         pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFileName));
         e_.SavePresent = pack_.Buffer().empty() ? 0 : 1;
         e_.IncompatibleSave = false;
         if (e_.SavePresent == 1) {
+            // The id lists are judged by the build that wrote them.
+            ReadGameVersion();
             if (std::string why = PackProblem(); !why.empty()) SetPackAside(why);
         }
         return;
@@ -224,7 +244,9 @@ bool StorageFiles::OffersLanguage(const std::string& language) const {
 // A settings file that is there but cannot be read is kept aside before the defaults replace it.
 // The line is text without line ends: a control character means the file is damaged.
 bool StorageFiles::SettingsReadable(const std::string& text) {
-    const bool damaged = std::any_of(text.begin(), text.end(), [](char c) {
+    // Six short fields: a line of kilobytes is no settings line, whatever it holds.
+    constexpr std::size_t LongestLine = 1024;
+    const bool damaged = text.size() > LongestLine || std::any_of(text.begin(), text.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
     platform::Storage& storage = files_.Storage();
@@ -244,6 +266,8 @@ bool StorageFiles::SettingsReadable(const std::string& text) {
 void StorageFiles::ReadSettings() {
     ReadGameVersion();
     std::string text = files_.ReadTextFile(e_.GameDirectory, SettingsFileName);
+    // A file saved by an editor may begin with the UTF-8 byte-order mark: the line follows it.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     if (!SettingsReadable(text)) text.clear();
     if (!text.empty()) {
         SettingsFields fields = ParseSettingsLine(text);

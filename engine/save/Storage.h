@@ -28,6 +28,8 @@ struct StorageConfig {
     std::string ReleaseVersion = "1.0.23";  // without the "VERSION_RELEASE:" prefix
     // The largest file of the storage folders that is read; 0 keeps the file layer's own cap.
     std::uintmax_t MaxFileBytes = 0;
+    // Whether a scene id is a room of this build, asked before the rooms are declared; unset: any is.
+    std::function<bool(const std::string&)> IsRoomOfBuild;
     std::string DefaultLanguage = "Spanish";
     std::string RequestedLanguage = "";
     std::string Language = "";

@@ -110,6 +110,11 @@ void UiService::OnMouseUp() {
     // The end screen has buttons of the same names as the windows of play (mcExit), so those
     // windows are looked at only outside it.
     if (frame >= 5 && !endScreen) {
+        // The notice of a saved game kept aside takes every release while it is shown.
+        if (DisplayPtr notice = rootButton("mcSaveRefused"); notice && notice->visible()) {
+            if (acts(FindButton(notice, root, "mcVolver"))) notice->setVisible(false);
+            return;
+        }
         // Setup button.
         if (DisplayPtr setup = rootButton("mcSetupGame"); acts(setup) && setup->alpha() == 1) {
             if (e.TestVersion) e.LastCheckFrame = e.NewVersion;

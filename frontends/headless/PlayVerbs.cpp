@@ -23,6 +23,7 @@
 #include "frontends/headless/StageQuery.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/services/Storage.h"
 
 namespace frontends {
 
@@ -446,6 +447,8 @@ Status verbAssertPopup(ScriptContext& ctx, const ScriptArgs& args) {
 }
 
 Status verbAssertFile(ScriptContext& ctx, const ScriptArgs& args) {
+    // Only files of the storage folder, under the rules of the game's own storage paths.
+    if (Status inside = platform::checkStoragePath(args[0]); !inside) return Status::Fail("assert file: " + inside.reason());
     const std::filesystem::path path = ctx.driver.storageFolder() / args[0];
     std::error_code ec;
     const bool exists = std::filesystem::is_regular_file(path, ec);

@@ -125,7 +125,7 @@ Status verbDeactivate(ScriptContext& ctx, const ScriptArgs&) {
 }
 
 Status verbDump(ScriptContext& ctx, const ScriptArgs& args) {
-    std::string text = ctx.driver.dump().dump(2) + "\n";
+    std::string text = jsonText(ctx.driver.dump(), 2) + "\n";
     if (args.empty()) {
         ctx.out << text;
         return Status::Ok();

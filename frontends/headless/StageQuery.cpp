@@ -150,6 +150,10 @@ const char* kindName(platform::DisplayKind kind) {
     return "unknown";
 }
 
+std::string jsonText(const nlohmann::ordered_json& summary, int indent) {
+    return summary.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 nlohmann::ordered_json dumpTree(const DisplayObject& obj) {
     nlohmann::ordered_json j;
     j["name"] = obj.name();

@@ -28,6 +28,9 @@ bool pressReaches(const platform::DisplayObject& obj, const platform::DisplayObj
 
 // A JSON summary of a tree: name, kind, symbol, frame, label, visible, x, y, children.
 nlohmann::ordered_json dumpTree(const platform::DisplayObject& obj);
+// The JSON text of a summary (indented by `indent`, or on one line); a name or text whose bytes are
+// not UTF-8 (a clip file's, a player's) has those bytes replaced instead of failing the dump.
+std::string jsonText(const nlohmann::ordered_json& summary, int indent = -1);
 
 // Whether `a` is drawn over `b`: of the two children of their nearest common ancestor that hold
 // them, a's comes later. Fails when one holds the other or they share no ancestor.

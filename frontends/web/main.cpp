@@ -112,7 +112,7 @@ EMSCRIPTEN_KEEPALIVE char* adv_open_link(const char* url) {
 }
 
 // The page's display tree as the script verb dump writes it.
-EMSCRIPTEN_KEEPALIVE char* adv_dump() { return handOver(game ? frontends::dumpTree(game->stage()).dump() : "{}"); }
+EMSCRIPTEN_KEEPALIVE char* adv_dump() { return handOver(game ? frontends::jsonText(frontends::dumpTree(game->stage())) : "{}"); }
 
 // Totals for the frame-time benchmark: milliseconds in ticks, in painting, and the paintings.
 EMSCRIPTEN_KEEPALIVE double adv_tick_ms() { return game ? game->tickMs() : 0; }

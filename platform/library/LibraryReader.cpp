@@ -24,18 +24,22 @@ std::string EscapeKey(const std::string& key) {
 
 // nlohmann keeps the last of two equal keys without a word, so a repeated label would vanish
 // silently; this callback notes the first repeat with its path while the text is parsed.
+// It also notes the first object or array nested deeper than MaxNesting, before the reader's
+// recursion over the children would meet it.
 class DuplicateKeyWatch {
 public:
-    bool onEvent(Json::parse_event_t event, const Json& parsed) {
+    bool onEvent(int depth, Json::parse_event_t event, const Json& parsed) {
         using E = Json::parse_event_t;
         switch (event) {
             case E::object_start:
-                elementStarts();
-                levels_.push_back({false, -1, {}, {}});
-                break;
             case E::array_start:
                 elementStarts();
-                levels_.push_back({true, -1, {}, {}});
+                if (depth >= MaxNesting && !found_) {
+                    found_ = true;
+                    path_ = containerPath(true);
+                    message_ = "nested more than " + std::to_string(MaxNesting) + " levels deep";
+                }
+                levels_.push_back({event == E::array_start, -1, {}, {}});
                 break;
             case E::object_end:
             case E::array_end:
@@ -80,9 +84,10 @@ private:
     void elementStarts() {
         if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
     }
-    std::string containerPath() const {
+    // The path of the innermost container's parent, or with `whole` of the element starting in it.
+    std::string containerPath(bool whole = false) const {
         std::string path;
-        for (std::size_t i = 0; i + 1 < levels_.size(); ++i)
+        for (std::size_t i = 0; i + (whole ? 0 : 1) < levels_.size(); ++i)
             path = levels_[i].array ? JoinPath(path, static_cast<std::size_t>(levels_[i].index))
                                     : JoinPath(path, levels_[i].key);
         return path;
@@ -201,9 +206,10 @@ std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
     Json root;
     try {
         root = Json::parse(
-            text, [&](int, Json::parse_event_t event, Json& parsed) { return watch.onEvent(event, parsed); },
+            text, [&](int depth, Json::parse_event_t event, Json& parsed) { return watch.onEvent(depth, event, parsed); },
             true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, and a number out of range (1e400) too.
         fail("", std::string("not valid JSON: ") + e.what());
     }
     if (watch.found()) fail(watch.path(), watch.message());

@@ -19,6 +19,9 @@ using Json = nlohmann::json;
 
 // Longest timeline a symbol may have; far above any drawn clip, it keeps a typo from building millions of frames.
 constexpr int MaxFrames = 10000;
+// Deepest nesting of objects and arrays in a library file; far below what the reader's recursion
+// over children could take, far above any drawn clip.
+constexpr int MaxNesting = 200;
 
 // "/symbols/mc~1x" style: a JSON pointer, with '~' and '/' escaped.
 std::string JoinPath(const std::string& path, const std::string& key);

@@ -1,13 +1,13 @@
 #include "platform/services/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -45,8 +45,12 @@ std::string errnoText(int err) { return std::strerror(err); }
 // "" and "." stand for the root in list(); every other call needs a checked path.
 bool isRootPath(const std::string& path) { return path.empty() || path == "." || path == "./"; }
 
-Status writeWhole(const fs::path& file, const void* data, std::size_t size, bool sync, const std::string& what) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// `fresh`: the file must not exist yet, and a link in its place is not followed, so a temporary
+// never writes through to another file.
+Status writeWhole(const fs::path& file, const void* data, std::size_t size, bool sync, const std::string& what,
+                  bool fresh = false) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fresh ? O_EXCL | O_NOFOLLOW : O_TRUNC);
+    int fd = ::open(file.c_str(), flags, 0644);
     if (fd < 0) return Status::Fail("cannot " + what + " " + file.string() + ": " + errnoText(errno));
     const char* p = static_cast<const char*>(data);
     std::size_t left = size;
@@ -95,28 +99,40 @@ Result<fs::path> FolderStorage::resolve(const std::string& path) const {
 namespace {
 
 // The whole file in one read of the size it has now; anything past that (a file still growing)
-// follows in further reads.
+// follows in further reads. Only a regular file is read: the open does not wait (a pipe with no
+// writer would hang it) and a device or pipe is refused before any byte is read.
 template <class Out>
 Result<Out> readWhole(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) return Result<Out>::Fail("cannot read " + file.string() + ": it is a folder");
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return Result<Out>::Fail("cannot read " + file.string() + ": " + errnoText(errno));
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        return Result<Out>::Fail("cannot read " + file.string() + ": " + (err == EISDIR ? "it is a folder" : errnoText(err)));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        if (S_ISDIR(info.st_mode)) return Result<Out>::Fail("cannot read " + file.string() + ": it is a folder");
+        return Result<Out>::Fail("cannot read " + file.string() + ": " +
+                                 (info.st_mode ? "it is not a regular file" : errnoText(err)));
+    }
     Out out;
-    if (size > 0) {
-        out.resize(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(out.data()), size);
-        out.resize(static_cast<std::size_t>(in.gcount()));
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t have = 0;
+    while (true) {
+        if (have == out.size()) out.resize(have + 4096);
+        const ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + have, out.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return Result<Out>::Fail("error while reading " + file.string() + ": " + errnoText(err));
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
     }
-    char more[4096];
-    while (in) {
-        in.read(more, sizeof more);
-        if (in.gcount() <= 0) break;
-        out.insert(out.end(), more, more + in.gcount());
-    }
-    if (in.bad()) return Result<Out>::Fail("error while reading " + file.string());
+    ::close(fd);
+    out.resize(have);
     return out;
 }
 
@@ -153,11 +169,18 @@ Status FolderStorage::replaceAtomically(const std::string& path, const std::stri
     if (fs::is_directory(*file, ec)) return Status::Fail("cannot replace " + file->string() + ": it is a folder");
     // The temporary sits beside the target so the rename stays on one file system.
     static std::mt19937_64 rng{std::random_device{}()};
-    fs::path tmp = *file;
-    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000);
-    if (Status s = writeWhole(tmp, text.data(), text.size(), true, "write the temporary file"); !s) {
-        fs::remove(tmp, ec);
-        return Status::Fail("cannot replace " + file->string() + ": " + s.reason());
+    fs::path tmp;
+    Status written;
+    // A name already taken (a leftover, or a link put there) is never written through: another is drawn.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        tmp = *file;
+        tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000);
+        written = writeWhole(tmp, text.data(), text.size(), true, "write the temporary file", true);
+        if (written || errno != EEXIST) break;
+    }
+    if (!written) {
+        if (errno != EEXIST) fs::remove(tmp, ec);
+        return Status::Fail("cannot replace " + file->string() + ": " + written.reason());
     }
     if (::rename(tmp.c_str(), file->c_str()) != 0) {
         int err = errno;

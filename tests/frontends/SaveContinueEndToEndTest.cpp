@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -39,11 +40,13 @@ protected:
     void TearDown() override { Folder.reset(); }
 
     // The shipped game as a player starts it, on the title screen; or a new game in a room.
-    std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene = "", const std::string& character = "") {
+    std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene = "", const std::string& character = "",
+                                                    const std::string& language = "") {
         frontends::BootOptions options;
         options.storageFolder = Storage;
         options.startScene = scene;
         options.character = character;
+        options.language = language;
         auto driver = frontends::HeadlessDriver::create(options);
         EXPECT_TRUE(driver) << driver.reason();
         if (!driver) return nullptr;
@@ -130,6 +133,21 @@ protected:
         ASSERT_TRUE(hero);
         EXPECT_NEAR(hero->x(), savedX, 1);
         EXPECT_TRUE(hero->visible());
+    }
+
+    // The notice of a saved game kept aside is shown over the screen; its button closes it.
+    static void ExpectTheSetAsideNoticeClosed(frontends::HeadlessDriver& d, const std::string& language) {
+        auto notice = d.find("mcSaveRefused");
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice.value()->visible());
+        auto caption = d.find("mcSaveRefused.mcTextoPartidaApartada");
+        ASSERT_TRUE(caption);
+        auto* clip = dynamic_cast<platform::Clip*>(caption.value());
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->currentLabel(), language);
+        ASSERT_TRUE(d.tapObject("mcSaveRefused.mcVolver"));
+        d.runFrames(2);
+        EXPECT_FALSE(notice.value()->visible());
     }
 
     std::unique_ptr<testsupport::TempFolder> Folder;
@@ -415,18 +433,46 @@ TEST_F(SaveContinue, ACutShortSlotIsOfferedAsANewGameAndKeptAside) {
     const fs::path pack = Pack();
     const auto size = fs::file_size(pack);
     fs::resize_file(pack, size / 2);
-    auto d = Boot();
+    auto d = Boot("", "", "Frances");
     ASSERT_TRUE(d);
     engine::Engine& e = d->game()->engine();
     EXPECT_EQ(e.SavePresent, 0);
     EXPECT_FALSE(e.OldVersionFile);
     EXPECT_TRUE(fs::exists(pack.string() + ".incompatible"));
     EXPECT_EQ(fs::file_size(pack.string() + ".incompatible"), size / 2);
+    // The title says so first, in the player's language, and holds the menu until it is closed.
+    ExpectTheSetAsideNoticeClosed(*d, "Frances");
     // The title's play button begins a new game.
     StartNewGame(*d);
     ASSERT_TRUE(e.curScene);
     EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
     EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+}
+
+// A slot that changed between the start and the tap on continue: the load refuses it after all,
+// and the player is told before the new game begins.
+TEST_F(SaveContinue, AContinueRefusedAfterAllIsSaidBeforeTheNewGame) {
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        StartNewGame(*d);
+        SaveFromThePauseMenu(*d);
+    }
+    auto d = Boot("", "", "Italiano");
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_EQ(e.SavePresent, 1);
+    const fs::path order = Pack().parent_path() / "class_properties_order.txt";
+    ASSERT_TRUE(fs::exists(order));
+    std::ofstream(order, std::ios::app) << "#X@Changed";
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainJugar"));
+    for (int n = 0; n < 1500 && e.ResumingLoadedGame; ++n) d->runFrames(1);
+    EXPECT_FALSE(e.ResumingLoadedGame);
+    EXPECT_TRUE(fs::exists(Pack().string() + ".incompatible"));
+    ExpectTheSetAsideNoticeClosed(*d, "Italiano");
+    ASSERT_TRUE(RunUntilPlaying(*d, 1500));
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
 }
 
 }  // namespace

@@ -248,6 +248,15 @@ TEST_F(ScriptVerbs, DumpSummarisesTheTree) {
     EXPECT_EQ(j["children"][2]["visible"], false);
 }
 
+// A name or text that is not UTF-8 (a damaged clip file's, a player's) is dumped with its bytes
+// replaced, not left to stop the dump.
+TEST_F(ScriptVerbs, DumpReplacesBytesThatAreNotUtf8) {
+    door->setName("mcDoor\xff\xfe");
+    ASSERT_TRUE(run("dump").ok());
+    auto j = nlohmann::json::parse(out.str());
+    EXPECT_EQ(j["children"][1]["name"], "mcDoor\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(ScriptVerbs, DumpAndScreenshotWriteFiles) {
     const testsupport::TempFolder folder("script-verbs");
     const std::filesystem::path& dir = folder.path();

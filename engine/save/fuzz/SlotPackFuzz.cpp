@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read.Split();
     Require(read.Names().size() == read.Texts().size());
     for (const std::string& name : read.Names()) (void)read.Find(name);
-    (void)engine::InflateZlib(input);
+    (void)engine::InflateZlib(input, 1u << 20);
 
     // A NUL cuts the input into a name and a text.
     std::size_t cut = input.find('\0');

@@ -188,10 +188,13 @@ TEST_F(MainLoop, ASlotThatCannotBeContinuedIsClearedAndANewGameBegins) {
     E.ResumingLoadedGame = true;
     E.PrecomputeScene = 1;
     W.Storage->RefuseLoad = true;
+    engine::ClipPtr notice = AddClip(W.Root, "mcSaveRefused");
+    notice->setVisible(false);
     W.Tick();
     EXPECT_EQ(W.Log.Count("ClearIncompatibleSave"), 1);
     EXPECT_FALSE(E.ResumingLoadedGame);
     EXPECT_FALSE(E.RestoringGame);
+    EXPECT_TRUE(notice->visible()) << "the player is told before the new game";
     W.Tick(5);
     EXPECT_EQ(W.Storage->loadCalls, 1);  // tried once, not every frame
     EXPECT_TRUE(W.Log.Has("EnterPlay"));

@@ -172,9 +172,14 @@ TEST(SaveMachineTest, AWholeSaveWritesThePackAndThePlainFilesWithTheirMarkers) {
     for (const std::string& name : pack.Names())
         if (!name.empty()) names.push_back(name);
     std::vector<std::string> packed = PackedFiles;
+    packed.push_back(engine::SlotPack::FileSumsName);
     packed.push_back(engine::SlotPack::ChecksumName);
     EXPECT_EQ(names, packed);
     EXPECT_EQ(engine::SlotPack::ChecksumHolds(w.Read(Slot + "slot1.txt")), std::optional<bool>(true));
+    // Every plain file of the slot is summed in the pack, as it lies on disk.
+    const auto sums = engine::SlotPack::ReadFileSums(pack.Find(engine::SlotPack::FileSumsName));
+    EXPECT_EQ(sums.size(), PlainSlotFiles().size() - 1);
+    for (const auto& [name, crc] : sums) EXPECT_EQ(engine::Crc32Text(w.Read(Slot + name)), crc) << name;
     for (const char* name : {"Engine.txt", "Items.txt", "Scenes.txt", "MovieCharacters.txt", "SortRules.txt",
                              "Voices.txt", "Tasks.txt", "Friends.txt", "Minigames.txt", "SceneGroups.txt",
                              "scene_movies.txt", "playing.txt", "mask.txt", "scene_dynvar.txt"})

@@ -141,6 +141,8 @@ TEST(SettingsFileTest, LinesGiveLanguageSwitchesAndReadingTime) {
         {"English;1;true;true;true;abc", "English", true, true, true, 1},
         {"English;1;true;true;true;2.9", "English", true, true, true, 2},
         {"English;1;true;true;true;", "English", true, true, true, 1},
+        // Saved by an editor with its byte-order mark.
+        {"\xEF\xBB\xBF" "Frances;1;false;true;false;2", "Frances", false, true, false, 2},
     };
     for (const Case& c : cases) {
         StorageWorld w;
@@ -172,6 +174,9 @@ TEST(SettingsFileTest, AFileThatCannotBeReadIsKeptAsideBeforeTheDefaults) {
         {"a line with a NUL", [](StorageWorld& w) { w.Put(w.Game("settings.txt"), std::string("Frances;1\0;", 12)); },
          true},
         {"a folder in its place", [](StorageWorld& w) { w.Disk.makeFolders(w.Game("settings.txt")); }, true},
+        {"one line of 10 MB",
+         [](StorageWorld& w) { w.Put(w.Game("settings.txt"), "Frances;1;false;true;true;2" + std::string(10u << 20, 'x')); },
+         true},
     };
     for (const Case& c : cases) {
         StorageWorld w;

@@ -105,6 +105,7 @@ const ErrorCase ErrorCases[] = {
     {"symbol twice in one file", R"({"symbols": {"mcX": {}, "mcX": {}}})", "/symbols/mcX",
      "symbol 'mcX' is defined twice in this file"},
     {"not JSON", R"({"symbols": {"mcX": )", "", "not valid JSON"},
+    {"a number out of range", R"({"symbols": {"mcX": {"frames": 1e400}}})", "", "not valid JSON"},
     {"character drawing of an unknown facing",
      R"({"symbols": {"mcX": {"template": "character", "body": {"Arriba": []}}}})", "/symbols/mcX/body/Arriba",
      "unknown facing 'Arriba'"},
@@ -160,6 +161,33 @@ TEST(LibraryErrorText, ReadsFileColonPathColonMessage) {
     } catch (const LibraryError& e) {
         EXPECT_STREQ(e.what(), "mcCuartoLaguna.json: /symbols/mcCuartoLaguna/children/3/symbol: unknown symbol 'mcPato'");
     }
+}
+
+// Nesting deep enough to overflow the reader's recursion is refused before the reader meets it.
+TEST(LibraryErrorText, NestingPastTheLimitNamesTheFileAndThePath) {
+    std::string text = R"({"symbols": {"mcX": {"children": )";
+    const int levels = 20000;
+    for (int n = 0; n < levels; ++n) text += R"([{"children": )";
+    text += "[]";
+    for (int n = 0; n < levels; ++n) text += "}]";
+    text += "}}}";
+    ClipLibrary lib;
+    try {
+        lib.loadText("deep.json", text);
+        FAIL() << "no error";
+    } catch (const LibraryError& e) {
+        EXPECT_EQ(e.file(), "deep.json");
+        EXPECT_EQ(e.path().rfind("/symbols/mcX/children/0/children/0/children/", 0), 0u) << e.path().substr(0, 80);
+        EXPECT_LT(e.path().size(), 4000u);
+        EXPECT_NE(e.message().find("nested more than 200 levels deep"), std::string::npos) << e.message();
+    }
+    // A drawn clip's nesting stays well inside it.
+    std::string shallow = R"({"symbols": {"mcX": {"children": )";
+    for (int n = 0; n < 40; ++n) shallow += R"([{"children": )";
+    shallow += "[]";
+    for (int n = 0; n < 40; ++n) shallow += "}]";
+    shallow += "}}}";
+    EXPECT_NO_THROW(lib.loadText("shallow.json", shallow));
 }
 
 TEST(LibraryErrorText, KeyWithSlashIsEscapedInPath) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -192,6 +193,23 @@ TEST(FolderStorage, AtomicReplaceLeavesNoTemporaryAndWritesToDisk) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(temp.path())) ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// A pipe would hang a blocking open and a device would be read until memory runs out: neither is read.
+TEST(FolderStorage, OnlyRegularFilesAreRead) {
+    TempFolder temp;
+    FolderStorage storage(temp.path());
+    ASSERT_EQ(::mkfifo((temp.path() / "pipe.txt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", temp.path() / "zero.txt");
+    for (const char* name : {"pipe.txt", "zero.txt"}) {
+        Result<std::string> text = storage.readText(name);
+        ASSERT_FALSE(text) << name;
+        EXPECT_NE(text.reason().find("it is not a regular file"), std::string::npos) << text.reason();
+        EXPECT_FALSE(storage.readBytes(name)) << name;
+    }
+    ASSERT_TRUE(storage.writeText("plain.txt", "text"));
+    fs::create_symlink(temp.path() / "plain.txt", temp.path() / "link.txt");
+    EXPECT_EQ(storage.readText("link.txt").value(), "text") << "a link to a regular file reads it";
 }
 
 TEST(FolderStorage, ReplaceOverAFolderFailsAndKeepsIt) {

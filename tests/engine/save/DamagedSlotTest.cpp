@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "../../TempFolder.h"
+#include "LoadWorld.h"
+#include "SaveDrive.h"
+#include "engine/save/FileLayer.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/PropertyOrder.h"
+#include "engine/save/SaveService.h"
+#include "engine/save/SlotPack.h"
+#include "platform/services/Storage.h"
+
+// A slot saved by the save machine, damaged one file at a time, then probed at start-up and
+// continued: a damaged slot is never continued with lost progress, and never in silence.
+namespace {
+
+using enginetest::LoadWorld;
+using enginetest::PutSlot;
+using enginetest::SlotFolder;
+using Slot = std::map<std::string, std::string>;
+namespace fs = std::filesystem;
+
+const std::string Pack = std::string(SlotFolder) + "slot1.txt";
+
+std::string Read(platform::Storage& disk, const std::string& path) {
+    platform::Result<std::string> text = disk.readText(path);
+    return text ? text.value() : "(unreadable)";
+}
+
+// A stretch of play saved as the game saves it, on `disk`.
+void SaveAPlayedGame(platform::Storage& disk) {
+    LoadWorld saved(disk);
+    saved.Play();
+    ASSERT_GT(enginetest::SaveUntilEnded(saved.Engine, *saved.Save), 0) << saved.Save->Saver().FailureReason;
+}
+
+std::string Deflated(const std::string& text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+             static_cast<uLong>(text.size()));
+    out.resize(size);
+    return out;
+}
+
+// Each file beside the pack, changed after the save: the slot is refused at start-up with the
+// file's name, kept aside, and the title is told.
+TEST(DamagedSlotTest, AFileBesideThePackChangedAfterTheSaveRefusesTheSlotAndNamesIt) {
+    struct Case {
+        const char* file;
+        std::function<void(std::string&)> spoil;
+    };
+    const Case cases[] = {
+        // A flip that splits a class of the order file: every field would be placed wrong.
+        {engine::PropertyOrders::FileName, [](std::string& text) { text[text.size() / 2] ^= 0x04; }},
+        // A room's name damaged: that room would silently start over.
+        {"scenes_id.txt", [](std::string& text) { text[2] ^= 0x01; }},
+        {"hints_cache.txt", [](std::string& text) { text += ";PISTA_NUEVA"; }},
+        {"items_id.txt", [](std::string& text) { text = "PATO|LLAVE"; }},
+        {"tasks_id.txt", [](std::string& text) { text.resize(text.size() / 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        platform::MemoryStorage disk;
+        SaveAPlayedGame(disk);
+        const std::string path = std::string(SlotFolder) + c.file;
+        std::string text = Read(disk, path);
+        c.spoil(text);
+        ASSERT_TRUE(disk.writeText(path, text));
+        const std::string pack = disk.readText(Pack).value();
+
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        EXPECT_EQ(now.Engine.SavePresent, 0) << "a damaged slot is not offered";
+        EXPECT_TRUE(now.Engine.SaveSetAside) << "the title tells the player";
+        EXPECT_TRUE(now.Traced(std::string("its file ") + path + " is not the one the save wrote"));
+        EXPECT_EQ(Read(disk, Pack + ".incompatible"), pack) << "kept aside";
+        EXPECT_EQ(now.Load(), -1);
+    }
+}
+
+// The same slot undamaged continues, and a pack of an older build (no sums) loads as before even
+// when a file beside it was rewritten.
+TEST(DamagedSlotTest, AnUndamagedSlotAndAnOlderPackWithoutSumsAreContinued) {
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "older pack" : "this build's pack");
+        platform::MemoryStorage disk;
+        SaveAPlayedGame(disk);
+        if (older) {
+            LoadWorld saved(disk);
+            saved.Play();
+            PutSlot(disk, saved.SlotTexts());
+            ASSERT_TRUE(disk.writeText(std::string(SlotFolder) + "hints_cache.txt", "PISTA_1"));
+        }
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        EXPECT_EQ(now.Engine.SavePresent, 1);
+        EXPECT_FALSE(now.Engine.SaveSetAside);
+        ASSERT_GT(now.Load(), 0);
+        EXPECT_EQ(now.Engine.curScene, now.Trampa);
+        EXPECT_TRUE(now.Llave->InInventory);
+    }
+}
+
+// What the load would refuse is refused by the start-up probe too, so the title offers only a game
+// that can be continued.
+TEST(DamagedSlotTest, TheProbeRefusesWhatTheLoadWouldRefuse) {
+    {
+        SCOPED_TRACE("items_id.txt missing beside the version file of another release");
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        Slot slot = saved.SlotTexts();
+        slot.erase(engine::IdListFileName(engine::IdKind::Item));
+        PutSlot(disk, slot);
+        LoadWorld now(disk);
+        ASSERT_TRUE(now.Save->WriteTextFileChecked(now.Engine.GameDirectory, "game_version.txt", "NEW_VERSION|0.9.1|0.9.1"));
+        now.Save->SmallFiles()->ReadStartupFiles();
+        EXPECT_EQ(now.Engine.SavePresent, 0);
+        EXPECT_TRUE(now.Traced("items_id.txt is missing"));
+    }
+    {
+        SCOPED_TRACE("the current room renamed, probed before the rooms are declared");
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        Slot slot = saved.SlotTexts();
+        std::string& scenes = slot[engine::IdListFileName(engine::IdKind::Scene)];
+        scenes.replace(scenes.find("CUARTO_TRAMPA"), 13, "CUARTO_TRAMPQ");
+        PutSlot(disk, slot);
+        engine::Engine bare;
+        auto service = std::make_unique<engine::SaveService>();
+        engine::SaveService& save = *service;
+        save.StorageOverride = &disk;
+        save.StorageSettings.IsRoomOfBuild = [](const std::string& id) {
+            return id == "CUARTO_LAGUNA" || id == "CUARTO_TRAMPA";
+        };
+        bare.UseStorage(std::move(service));
+        save.InitStorageFolders();
+        ASSERT_EQ(bare.nScenes, 0);
+        save.InitStorage();
+        EXPECT_EQ(bare.SavePresent, 0);
+        EXPECT_TRUE(bare.SaveSetAside);
+        EXPECT_TRUE(disk.exists(Pack + ".incompatible"));
+    }
+}
+
+// A small stream that inflates past the cap is not inflated to its end: it is kept aside.
+TEST(DamagedSlotTest, ACompressedPackIsInflatedOnlyUpToTheCap) {
+    platform::MemoryStorage disk;
+    LoadWorld now(disk);
+    now.Save->StorageSettings.MaxFileBytes = 1u << 20;
+    const std::string bomb = Deflated(std::string(8u << 20, '\0'));
+    ASSERT_LT(bomb.size(), 1u << 20);
+    ASSERT_TRUE(disk.writeText(Pack, bomb));
+    now.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(now.Engine.SavePresent, 0);
+    EXPECT_TRUE(now.Traced("inflates to more than 1048576 bytes"));
+    EXPECT_EQ(Read(disk, Pack + ".corrupt"), bomb);
+}
+
+// On disk: a pipe or a device in a file's place is refused without waiting or reading it.
+TEST(DamagedSlotTest, OnlyRegularFilesAreRead) {
+    const char* files[] = {"slot1.txt", "class_properties_order.txt", "items_id.txt", "scenes_id.txt"};
+    for (const char* file : files)
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(std::string(file) + (pipe ? " as a pipe" : " as a link to /dev/zero"));
+            testsupport::TempFolder temp("damaged-slot");
+            platform::FolderStorage disk(temp.path());
+            SaveAPlayedGame(disk);
+            const fs::path path = temp.path() / SlotFolder / file;
+            fs::remove(path);
+            if (pipe)
+                ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            else
+                fs::create_symlink("/dev/zero", path);
+            LoadWorld now(disk);
+            now.Save->SmallFiles()->ReadStartupFiles();
+            EXPECT_EQ(now.Engine.SavePresent, 0);
+            EXPECT_TRUE(now.Traced("it is not a regular file"));
+        }
+}
+
+// The start-up sweep drops the staged files a save cut short left, and nothing else of the folders.
+TEST(DamagedSlotTest, TheStartUpSweepDropsOnlyTheStagedNamesASaveWrites) {
+    platform::MemoryStorage disk;
+    SaveAPlayedGame(disk);
+    const std::string game = "vuko_brell_fennic/";
+    const std::string dropped[] = {Pack + ".staged", std::string(SlotFolder) + "items_id.txt.staged",
+                                   std::string(SlotFolder) + "items_id_nocomp.txt.staged",
+                                   game + "game_version.txt.staged"};
+    const std::string kept[] = {std::string(SlotFolder) + "notes.staged", game + "my.staged",
+                                std::string(SlotFolder) + "slot1.txt.old.staged"};
+    for (const std::string& path : dropped) ASSERT_TRUE(disk.writeText(path, "cut short"));
+    for (const std::string& path : kept) ASSERT_TRUE(disk.writeText(path, "the player's"));
+    LoadWorld now(disk);
+    for (const std::string& path : dropped) EXPECT_FALSE(disk.exists(path)) << path;
+    for (const std::string& path : kept) EXPECT_EQ(Read(disk, path), "the player's") << path;
+    EXPECT_TRUE(now.Traced("4 staged files of a save cut short were dropped"));
+}
+
+// Kept copies go on numbering past any width: none is renamed onto another.
+TEST(DamagedSlotTest, KeptCopiesPastNineDigitsFindTheNextFreeNumber) {
+    platform::MemoryStorage disk;
+    LoadWorld now(disk);
+    engine::FileLayer& files = *now.Save->Files();
+    const std::string folder = now.Engine.SlotDirectory;
+    ASSERT_TRUE(disk.writeText(Pack + ".corrupt.999999999", "older"));
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(disk.writeText(Pack, text));
+        ASSERT_TRUE(files.KeepAside(folder, "slot1.txt", engine::CorruptSuffix));
+    }
+    EXPECT_EQ(Read(disk, Pack + ".corrupt.999999999"), "older");
+    EXPECT_EQ(Read(disk, Pack + ".corrupt.1000000000"), "first");
+    EXPECT_EQ(Read(disk, Pack + ".corrupt.1000000001"), "second");
+}
+
+// A folder where the pack belongs is found at start-up, said in the trace and moved aside, so the
+// next save can write the pack.
+TEST(DamagedSlotTest, AFolderInThePacksPlaceAtStartUpIsKeptAside) {
+    platform::MemoryStorage disk;
+    LoadWorld now(disk);
+    ASSERT_TRUE(disk.makeFolders(Pack));
+    ASSERT_TRUE(disk.writeText(Pack + "/inside.txt", "the player's"));
+    now.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(now.Engine.SavePresent, 0);
+    EXPECT_TRUE(now.Traced(Pack + " is a folder where the saved game belongs; it is kept as " + Pack + ".corrupt"));
+    EXPECT_EQ(Read(disk, Pack + ".corrupt/inside.txt"), "the player's");
+    EXPECT_FALSE(disk.exists(Pack));
+}
+
+}  // namespace
