@@ -53,6 +53,28 @@ TEST(TitleEndToEnd, PlayGoesThroughTheInstructionsIntoANewGameInTheStartRoom) {
     EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
 }
 
+// The title's first page is the game's cover: its picture lies under every button and caption, and
+// the other pages keep their plain field.
+TEST(TitleEndToEnd, TheFirstPageShowsTheCoverUnderItsButtons) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    platform::Clip* menu = ClipAt(*d, "mcPresentation");
+    ASSERT_TRUE(menu);
+    auto cover = d->find("mcPresentation.mcPortada");
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover.value()->visible());
+    for (const char* above : {"mcTitulo", "btnMainJugar", "btnMainComoJugar", "mcIdiomas"}) {
+        auto child = d->find(std::string("mcPresentation.") + above);
+        ASSERT_TRUE(child) << above;
+        EXPECT_LT(menu->getChildIndex(cover.value()), menu->getChildIndex(child.value())) << above;
+    }
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainJugar"));
+    d->runFrames(2);
+    EXPECT_EQ(menu->currentLabel(), "Instructions");
+    EXPECT_FALSE(d->find("mcPresentation.mcPortada"));
+}
+
 TEST(TitleEndToEnd, WithoutASaveHowToPlayStandsRightUnderPlay) {
     auto d = BootTitle();
     ASSERT_TRUE(d);
