@@ -145,6 +145,35 @@ TEST(TitleEndToEnd, ThePauseMenuOpensDuringPlayAndContinueResumes) {
     EXPECT_FALSE(d->find("mcExit").value()->visible());
 }
 
+// The options over the title show only continue and exit: continue stands centred over exit and the
+// panel ends under them. In play continue goes back beside save and the panel keeps its height.
+TEST(TitleEndToEnd, TheOptionsPanelFitsTheButtonsItShows) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(6);
+    auto panelBottom = [&] { return d->find("mcExit.mcPanel").value()->getBounds(nullptr).bottom(); };
+    auto continueButton = d->find("mcExit.mcContinue");
+    auto exitButton = d->find("mcExit.mcExit");
+    ASSERT_TRUE(continueButton && exitButton && d->find("mcExit.mcPanel"));
+    EXPECT_EQ(continueButton.value()->x(), exitButton.value()->x());
+    const double exitBottom = exitButton.value()->getBounds(nullptr).bottom();
+    EXPECT_GT(panelBottom(), exitBottom);
+    EXPECT_LT(panelBottom(), exitBottom + 40);
+    ASSERT_TRUE(d->tapObject("mcExit.mcContinue"));
+    d->runFrames(6);
+
+    StartPlaying(*d);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(10);
+    auto save = d->find("mcExit.mcSave");
+    ASSERT_TRUE(save && save.value()->visible());
+    EXPECT_LT(continueButton.value()->x(), exitButton.value()->x());
+    EXPECT_GT(save.value()->x(), exitButton.value()->x());
+    EXPECT_GE(panelBottom(), 480);
+}
+
 // The exit saves first, and quits once the slot is written.
 TEST(TitleEndToEnd, ExitDuringPlaySavesTheSlotAndQuits) {
     auto d = BootTitle();
@@ -225,7 +254,8 @@ TEST(TitleEndToEnd, TheFailedSaveNoticeSpeaksTheMenusLanguageAndCoversNoRow) {
         platform::Clip* menu = ClipAt(*d, "mcExit");
         const platform::Rect covered = notice.value()->getBounds(nullptr);
         for (const auto& row : menu->children()) {
-            if (row.get() == notice.value() || !row->visible()) continue;
+            // The panel is the background every row lies on.
+            if (row.get() == notice.value() || !row->visible() || row->name() == "mcPanel") continue;
             EXPECT_FALSE(row->getBounds(nullptr).intersects(covered)) << row->name();
         }
     }
