@@ -83,6 +83,10 @@ bool ShellService::AdsReady() { return adsManager_ && engine_->AdsEnabled && ads
 
 bool ShellService::NetworkAvailable() { return engine_->NetworkAvailable; }
 
+bool ShellService::ShowsAdverts() {
+    return !engine_->Platform || !engine_->Platform->adverts || engine_->Platform->adverts->showsAdverts();
+}
+
 bool ShellService::RewardLoadAndShow() { return adsManager_ && adsManager_->swRewardLoadAndShow; }
 
 // ---- Request wrappers and the common failure answer

@@ -17,6 +17,12 @@ using platform::ConsentStatus;
 AdvertManager::AdvertManager(engine::Engine& engine, AdvertHost& host, platform::AdvertExtension* extension,
                              bool desktop, AdvertSettings settings)
     : e_(engine), host_(host), ext_(extension), desktop_(desktop), settings_(std::move(settings)) {
+    // A service that shows no adverts has nothing to be unavailable: it only answers rewarded adverts.
+    noAdverts_ = ext_ && !ext_->showsAdverts();
+    if (noAdverts_) {
+        AttachEvents();
+        return;
+    }
     if (desktop_) return;
     auto off = [this](const std::string& why) {
         e_.AdsEnabled = false;
@@ -43,7 +49,7 @@ AdvertManager::AdvertManager(engine::Engine& engine, AdvertHost& host, platform:
 }
 
 AdvertManager::~AdvertManager() {
-    if (ext_ && !desktop_) ext_->setEvents({});
+    if (ext_ && (noAdverts_ || !desktop_)) ext_->setEvents({});
 }
 
 void AdvertManager::Trace(const std::string& line) const { e_.TraceLog(line); }
@@ -104,8 +110,12 @@ void AdvertManager::InitAdverts() {
     if (InitStarted) return;
     InitStarted = true;
     TestDeviceIds.insert(TestDeviceIds.end(), settings_.TestDeviceIds.begin(), settings_.TestDeviceIds.end());
-    if (desktop_) {
+    if (desktop_ || noAdverts_) {
         PlatformReady = true;
+        if (noAdverts_ && !rewardCreated_) {
+            ext_->create(AdKind::Rewarded);
+            rewardCreated_ = true;
+        }
         host_.MarkConsentValidated();
         return;
     }
@@ -380,6 +390,11 @@ void AdvertManager::showPendingReward() {
     swRewardLoadAndShow = false;
     RewardIsReady = desktop_ || (rewardCreated_ && ext_->isLoaded(AdKind::Rewarded));
     AwaitingReward = true;
+    if (noAdverts_) {
+        // Answered as watched: its reward opens the hint.
+        ext_->show(AdKind::Rewarded);
+        return;
+    }
     if (desktop_) {
         e_.Play().ShowTestAd();
         return;
@@ -423,7 +438,7 @@ void AdvertManager::closedHandlerGlobal_Reward(bool resumeGame) {
 }
 
 void AdvertManager::Shutdown() {
-    if (desktop_ || !ext_) return;
+    if ((desktop_ && !noAdverts_) || !ext_) return;
     InterstitialPresented = RewardPresented = InterstitialLoaded = RewardIsReady = false;
     ext_->setEvents({});
     if (interCreated_) ext_->destroy(AdKind::Interstitial);

@@ -37,6 +37,8 @@ struct AdvertSettings {
 
 // The one advert manager over the native advert extension. A desktop build never calls the
 // extension: the platform is ready at once, loads succeed at once and shows open the test advert.
+// An extension that shows no adverts (the desktop's, a page's without a provider) is ready at once
+// too, and its answer to a rewarded advert, watched at once, gives the hint.
 class AdvertManager {
 public:
     // The availability tests run here; a failing one clears AdsEnabled (engine).
@@ -119,6 +121,7 @@ private:
     AdvertHost& host_;
     platform::AdvertExtension* ext_;
     bool desktop_;
+    bool noAdverts_ = false;  // the extension shows none and answers rewarded adverts as watched
     AdvertSettings settings_;
     bool interCreated_ = false;
     bool rewardCreated_ = false;

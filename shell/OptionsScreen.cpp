@@ -61,7 +61,10 @@ void OptionsScreen::SetupOptionsMenu() {
     if (auto version = std::dynamic_pointer_cast<platform::TextField>(engine::ChildNamed(Screen(), "txtVersion")))
         version->setText(sw_.ReleaseVersion);
     Show("mcBugButton", false);
-    if (ClipPtr cont = Child("mcContinue")) st_.ContinueY = cont->y();
+    if (ClipPtr cont = Child("mcContinue")) {
+        st_.ContinueX = cont->x();
+        st_.ContinueY = cont->y();
+    }
     for (const char* name : {"mcPrivacyButton", "mcTikTok", "mcFacebook", "mcInstagram"}) Show(name, true);
     for (const char* name : {"mcPrivacyOptionsButton", "mcSaveExitScreen", "mcSavingExit"}) Show(name, false);
     if (sw_.ConsentFormLoaded) Show("mcPrivacyOptionsButton", true);
@@ -93,6 +96,7 @@ void OptionsScreen::ShowPauseControls(bool show) {
         if (e_.Ashpine)
             if (ClipPtr cont = Child("mcContinue"), save = Child("mcSave"); cont && save) cont->setY(save->y());
         ShowOptionControls(show);
+        ArrangeButtons(true);
         return;
     }
     Show("mcContinue", show);
@@ -103,6 +107,26 @@ void OptionsScreen::ShowPauseControls(bool show) {
         Show(name, show);
     Show("mcPrivacyOptionsButton", show && sw_.ConsentFormLoaded);
     ShowOptionControls(show);
+    ArrangeButtons(false);
+}
+
+void OptionsScreen::ArrangeButtons(bool overTitle) {
+    ClipPtr cont = Child("mcContinue");
+    ClipPtr save = Child("mcSave");
+    ClipPtr exit = Child("mcExit");
+    // Without the save button beside it, continue stands alone: centred, over exit.
+    if (cont && exit) cont->setX(save && save->visible() ? st_.ContinueX : exit->x());
+    // Over the title only continue and exit show: the panel ends a margin under exit. In play it
+    // keeps its whole height, where the failed-save notice appears.
+    if (!Screen()) return;
+    engine::DisplayPtr panel = engine::ChildNamed(Screen(), "mcPanel");
+    if (!panel) return;
+    panel->setScaleY(1);
+    if (!overTitle || !exit) return;
+    const platform::Rect whole = panel->getBounds(Screen().get());
+    const double bottom = exit->getBounds(Screen().get()).bottom() + 24;
+    if (whole.height > 0 && bottom > whole.y && bottom < whole.bottom())
+        panel->setScaleY((bottom - whole.y) / whole.height);
 }
 
 void OptionsScreen::OpenOptionsInIntro() {

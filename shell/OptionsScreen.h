@@ -31,7 +31,8 @@ struct MenuSwitches {
 // The screen's remembered layout and the notice of a failed save.
 struct MenuState {
     ClipPtr Screen;              // the options clip, mcExit under the root
-    double ContinueY = 0;        // the continue button's own position
+    double ContinueX = 0;        // the continue button's own position
+    double ContinueY = 0;
     bool SaveFailedShown = false;
 };
 
@@ -76,6 +77,8 @@ private:
     void Show(const std::string& name, bool visible) const;
     bool StorageUsable() const { return sw_.FileAccess && sw_.StorageSupported; }
     bool StartClipShown() const;
+    // Places continue and sizes the panel to the buttons shown.
+    void ArrangeButtons(bool overTitle);
     void SavingNotice(bool exiting);
     void WriteSettings();
 

@@ -61,6 +61,7 @@ public:
     bool HasAdvertManager() override { return adsManager_ != nullptr; }
     bool AdsReady() override;
     bool NetworkAvailable() override;
+    bool ShowsAdverts() override;
     void RequestAdvert() override { RequestMidRollAdvert(); }
     bool PlayInterstitial() override;
     void ShowRewardedAd() override;

@@ -270,6 +270,15 @@ void StagedLoader::ApplyStartOverride() {
         }
     }
     if (clip.empty()) {
+        // A room of no area (the map): the first character it draws, as its own start shows him.
+        if (Scene* scene = e.FindScene(start.Scene); scene && scene->Clip)
+            for (const platform::DisplayPtr& child : scene->Clip->children())
+                if (child && e.FindMovieCharacter(child->name())) {
+                    clip = child->name();
+                    break;
+                }
+    }
+    if (clip.empty()) {
         e.TraceLog("START OPTION: scene " + start.Scene + " belongs to no scene group and no character was named; "
                    "the character table's start character stays");
         e.StartSceneName = start.Scene;

@@ -406,6 +406,8 @@ public:
     // (false when it cannot be shown) and the return to play after an advert. Without the advert
     // manager the return completes the waiting advert tasks, so play never waits for an advert.
     virtual bool NetworkAvailable() { Unserved("NetworkAvailable"); return false; }
+    // Whether this build's adverts reach the player; one that shows none needs no network for them.
+    virtual bool ShowsAdverts() { Unserved("ShowsAdverts"); return true; }
     virtual void RequestAdvert() { Unserved("RequestAdvert"); }
     virtual bool PlayInterstitial() { Unserved("PlayInterstitial"); return false; }
     virtual void ResumeAfterAd();

@@ -155,7 +155,8 @@ void AskForHint(Engine& e) {
     e.RewardedAdRequested = true;
     if (!e.AdsEnabled) return;
     try {
-        if (e.NetworkAvailable) {
+        // A build that shows no adverts answers the advert at once, online or not.
+        if (e.NetworkAvailable || !e.AppShell().ShowsAdverts()) {
             if (!e.AppActive) return;
             e.AppShell().StopAllSounds();
             e.AppShell().ShowRewardedAd();

@@ -49,6 +49,8 @@ Result<std::unique_ptr<HeadlessDriver>> HeadlessDriver::create(const BootOptions
     auto services = platform::makeTestServices();
     services->storage = std::move(folderStorage);
     services->parameters = std::move(params.value());
+    // The headless run plays the desktop build, which shows no adverts.
+    services->adverts = std::make_unique<platform::DesktopAdverts>();
     applySystemLanguage(options, services->system);
     auto driver = std::make_unique<HeadlessDriver>(std::move(services), root.value().root);
     driver->library_ = root.value().library;

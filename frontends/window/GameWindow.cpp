@@ -101,9 +101,15 @@ void GameWindow::waitForWork() {
     }
 }
 
+WindowView GameWindow::currentView() const {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    return WindowView::of(windowW, windowH, outputW, outputH);
+}
+
 void GameWindow::handleEvent(const SDL_Event& e) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    const WindowView view = currentView();
     switch (e.type) {
         case SDL_QUIT: closeRequested(); break;
         case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
@@ -118,26 +124,26 @@ void GameWindow::handleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                pointer(static_cast<SDL_EventType>(e.type), windowToStage(w, h, e.button.x, e.button.y));
+                pointer(static_cast<SDL_EventType>(e.type), view.toStage(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                pointer(SDL_MOUSEMOTION, windowToStage(w, h, e.motion.x, e.motion.y));
+                pointer(SDL_MOUSEMOTION, view.toStage(e.motion.x, e.motion.y));
             break;
         case SDL_FINGERDOWN:
             if (fingerDown_) break;
             fingerDown_ = true;
             finger_ = e.tfinger.fingerId;
-            pointer(SDL_MOUSEBUTTONDOWN, touchToStage(w, h, e.tfinger.x, e.tfinger.y));
+            pointer(SDL_MOUSEBUTTONDOWN, view.touchToStage(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
             if (fingerDown_ && e.tfinger.fingerId == finger_)
-                pointer(SDL_MOUSEMOTION, touchToStage(w, h, e.tfinger.x, e.tfinger.y));
+                pointer(SDL_MOUSEMOTION, view.touchToStage(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                pointer(SDL_MOUSEBUTTONUP, touchToStage(w, h, e.tfinger.x, e.tfinger.y));
+                pointer(SDL_MOUSEBUTTONUP, view.touchToStage(e.tfinger.x, e.tfinger.y));
             }
             break;
         default: break;
@@ -192,7 +198,11 @@ void GameWindow::setActive(bool active) {
 
 void GameWindow::toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager the window never changed size, yet SDL keeps the full-screen size
+    // after the switch back: asking for the windowed size again makes them agree.
+    if (full && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     changed_ = true;
 }
 
@@ -235,9 +245,7 @@ void GameWindow::tickIfDue() {
 void GameWindow::drawIfChanged() {
     if (!changed_) return;
     changed_ = false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    drawer_->render(*stage_, Viewport::letterbox(w, h));
+    drawer_->render(*stage_, currentView().view);
     bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
     if (shoot) {
         auto image = readRendererPixels(renderer_);

@@ -10,6 +10,7 @@
 
 #include "frontends/headless/Boot.h"
 #include "frontends/render/StageRenderer.h"
+#include "frontends/window/InputMapping.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 
@@ -58,6 +59,8 @@ private:
     void pointer(SDL_EventType type, platform::Point stagePoint);
     void setActive(bool active);
     void toggleFullscreen();
+    // The picture's place and the pointer's mapping, from the window's and the output's sizes now.
+    WindowView currentView() const;
     void requestQuit(int code);
     void closeRequested();
     double framePeriodMs() const;
@@ -78,6 +81,8 @@ private:
     bool active_ = true;
     bool quit_ = false;
     int exitCode_ = 0;
+    int windowedWidth_ = 0;  // the window's size before the switch to the full screen
+    int windowedHeight_ = 0;
     SDL_FingerID finger_ = -1;  // the one finger that acts as the pointer
     bool fingerDown_ = false;
 };

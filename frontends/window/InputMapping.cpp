@@ -1,16 +1,36 @@
 #include "frontends/window/InputMapping.h"
 
-#include "frontends/render/Viewport.h"
 #include "platform/display/Events.h"
 
 namespace frontends {
 
-platform::Point windowToStage(int windowWidth, int windowHeight, double x, double y) {
-    return Viewport::letterbox(windowWidth, windowHeight).toStage(x, y);
+WindowView WindowView::of(int windowWidth, int windowHeight, int outputWidth, int outputHeight) {
+    WindowView v;
+    // A size not known yet (0) counts as the other one, so nothing divides by zero.
+    if (outputWidth <= 0 || outputHeight <= 0) {
+        outputWidth = windowWidth;
+        outputHeight = windowHeight;
+    }
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        windowWidth = outputWidth;
+        windowHeight = outputHeight;
+    }
+    v.view = Viewport::letterbox(outputWidth, outputHeight);
+    v.windowWidth = windowWidth;
+    v.windowHeight = windowHeight;
+    if (windowWidth > 0 && windowHeight > 0) {
+        v.pixelsPerUnitX = static_cast<double>(outputWidth) / windowWidth;
+        v.pixelsPerUnitY = static_cast<double>(outputHeight) / windowHeight;
+    }
+    return v;
 }
 
-platform::Point touchToStage(int windowWidth, int windowHeight, double normalizedX, double normalizedY) {
-    return windowToStage(windowWidth, windowHeight, normalizedX * windowWidth, normalizedY * windowHeight);
+platform::Point WindowView::toStage(double windowX, double windowY) const {
+    return view.toStage(windowX * pixelsPerUnitX, windowY * pixelsPerUnitY);
+}
+
+platform::Point WindowView::touchToStage(double normalizedX, double normalizedY) const {
+    return toStage(normalizedX * windowWidth, normalizedY * windowHeight);
 }
 
 std::optional<int> stageKeyCode(SDL_Keycode key) {

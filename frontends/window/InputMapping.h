@@ -4,16 +4,29 @@
 
 #include <SDL.h>
 
+#include "frontends/render/Viewport.h"
 #include "platform/display/Geometry.h"
 
 namespace frontends {
 
-// A pointer position in window coordinates to stage coordinates, through the letterbox of a
-// window of that size. Points on the bars map outside 0..800 x 0..500.
-platform::Point windowToStage(int windowWidth, int windowHeight, double x, double y);
+// Where the window shows the stage and where a pointer lands on it, both from one pair of sizes: the
+// window's (the units of pointer positions) and the renderer's output (the pixels drawn). The two
+// differ on a high-density screen, and when a full-screen switch leaves SDL's idea of the output
+// apart from the window; drawing and pointer mapping through one WindowView keeps them agreeing.
+struct WindowView {
+    Viewport view;  // the letterboxed stage in output pixels
+    int windowWidth = 0;
+    int windowHeight = 0;
+    double pixelsPerUnitX = 1;  // output pixels per window unit
+    double pixelsPerUnitY = 1;
 
-// A touch position (SDL gives 0..1 across the window) to stage coordinates.
-platform::Point touchToStage(int windowWidth, int windowHeight, double normalizedX, double normalizedY);
+    static WindowView of(int windowWidth, int windowHeight, int outputWidth, int outputHeight);
+    // A pointer position in window units to stage coordinates; points on the bars map outside
+    // 0..800 x 0..500.
+    platform::Point toStage(double windowX, double windowY) const;
+    // A touch position (SDL gives 0..1 across the window) to stage coordinates.
+    platform::Point touchToStage(double normalizedX, double normalizedY) const;
+};
 
 // The stage key code of an SDL key, or none for keys the stage does not take.
 std::optional<int> stageKeyCode(SDL_Keycode key);

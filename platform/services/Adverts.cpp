@@ -47,15 +47,32 @@ void DesktopAdverts::showConsentForm() {
 
 void DesktopAdverts::load(AdKind kind) {
     pending_.push_back([this, kind] {
+        if (kind == AdKind::Rewarded) {
+            rewardLoaded_ = true;
+            if (events_.loaded) events_.loaded(kind);
+            return;
+        }
         if (events_.loadError) events_.loadError(kind, unavailable(std::string("loading a ") + adKindName(kind) + " advert"));
     });
 }
 
 void DesktopAdverts::show(AdKind kind) {
     pending_.push_back([this, kind] {
+        if (kind == AdKind::Rewarded) {
+            // Nothing to watch: the advert counts as watched to its end.
+            rewardLoaded_ = false;
+            if (events_.shown) events_.shown(kind);
+            if (events_.reward) events_.reward("hint", 1);
+            if (events_.dismissed) events_.dismissed(kind);
+            return;
+        }
         if (events_.failedToShow)
             events_.failedToShow(kind, unavailable(std::string("showing a ") + adKindName(kind) + " advert"));
     });
+}
+
+void DesktopAdverts::destroy(AdKind kind) {
+    if (kind == AdKind::Rewarded) rewardLoaded_ = false;
 }
 
 int DesktopAdverts::pump() {

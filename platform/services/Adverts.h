@@ -89,13 +89,18 @@ public:
     // Delivers events that are due; returns how many.
     virtual int pump() = 0;
 
+    // Whether adverts really reach the player. A service that shows none needs no network and answers
+    // a rewarded advert as watched at once, so what the advert pays for is still given.
+    virtual bool showsAdverts() const { return true; }
+
 protected:
     AdvertEvents events_;
 };
 
-// The desktop: no adverts. Not supported, play services unavailable; initialise still reports
-// initialised and consent comes back not required; every load fails with a reason and show fails to
-// show. Events arrive from pump().
+// The desktop, and a page without an advert provider: no adverts. Not supported, play services
+// unavailable; initialise still reports initialised and consent comes back not required; an
+// interstitial's load fails with a reason and its show fails to show; a rewarded advert loads at once
+// and each show is answered as watched (shown, reward, dismissed). Events arrive from pump().
 class DesktopAdverts : public AdvertExtension {
 public:
     bool isSupported() override { return false; }
@@ -114,14 +119,16 @@ public:
     void create(AdKind) override {}
     void setUnitId(AdKind, const std::string&) override {}
     void load(AdKind kind) override;
-    bool isLoaded(AdKind) override { return false; }
+    bool isLoaded(AdKind kind) override { return kind == AdKind::Rewarded && rewardLoaded_; }
     void show(AdKind kind) override;
-    void destroy(AdKind) override {}
+    void destroy(AdKind kind) override;
     int pump() override;
+    bool showsAdverts() const override { return false; }
 
 private:
     std::deque<std::function<void()>> pending_;
     bool initialised_ = false;
+    bool rewardLoaded_ = false;
 };
 
 // Tests: records every call and does nothing by itself; the test sets the answers of the queries and
@@ -133,6 +140,7 @@ public:
     PlayServicesStatus playServices = PlayServicesStatus::Available;
     ConsentStatus consent = ConsentStatus::Unknown;
     bool consentFormAvailable = false;
+    bool shows = true;
     AdRequestConfiguration configuration;
 
     bool isSupported() override { return supported; }
@@ -155,6 +163,7 @@ public:
     void show(AdKind kind) override;
     void destroy(AdKind kind) override;
     int pump() override { return 0; }
+    bool showsAdverts() const override { return shows; }
 
     // The calls made, as "name" or "name:kind" (e.g. "load:rewarded", "setUnitId:interstitial=<id>").
     const std::vector<std::string>& calls() const { return calls_; }

@@ -546,7 +546,7 @@ void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     if (ropeZone) DeclareRopeThrow(room, *ropeZone);
     if (eggsZone) DeclareEggs(room, *eggsZone);
 
-    room.Order("RULE_TUBO_REY", {"HELIO_INV", "PESCADO_INV", Pipe, Rope, Lever, Button, UpArrow, DownArrow, King, Hands,
+    room.Order("RULE_TUBO_REY", {"HELIO_INV", "PESCADO_INV", UpArrow, DownArrow, Pipe, Rope, Lever, Button, King, Hands,
                                  Exit, Door, Eggs, Platform, "SOMNIFERO_INV"});
     room.Guides({"mcGuiaEntraReyCerdo", "mcGuiaSubeSoga", "mcGuiaBajaSoga", "mcGuiaPoneSogaFinal",
                  "mcGuiaAgarraHuevosRey", "mcTerrenoIzquierdaRey", "mcTerrenoDerechaRey", "mcReyCerdo.mcPanel",

@@ -755,7 +755,7 @@ void SF_CuartoMutanteTasks::StartFriend(engine::Builder& builder) {
                     "mcAuxPoneBancaTronco", "mcBancaTroncoEsc", "mcAuxSogaColgadaDer", "mcAuxSogaColgadaIzq",
                     "mcAuxTroncoAmarradoListo", "mcFlechaBajar3", "mcAuxQuitaBanca", "mcFlechaIzquierda2D",
                     "mcSemillaLanzadaEsc"});
-    room.Order("RULE_MUTANTE", {"AUX_AGARRA_ITEM_MUTANTE", kMutant, kTree, kDown, "FLECHA_BAJAR2_CUARTO_MUTANTE",
+    room.Order("RULE_MUTANTE", {"AUX_AGARRA_ITEM_MUTANTE", kMutant, kDown, kTree, "FLECHA_BAJAR2_CUARTO_MUTANTE",
                                 kRopeOut, kHillRight, "FLECHA_IZQUIERDA_CUARTO_MUTANTE", kRock,
                                 "TUBO_INV"});
     room.Guides({"mcGuiaReinicioGo", "mcGuiaSubeArbolMutante", "mcGuiaBajaSoga", "mcGuiaEmpujaPiedra",

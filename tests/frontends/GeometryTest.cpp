@@ -69,7 +69,7 @@ TEST(Letterbox, WindowPointsMapToStagePoints) {
         {1920, 1080, 96, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Point p = frontends::windowToStage(c.w, c.h, c.x, c.y);
+        Point p = frontends::WindowView::of(c.w, c.h, c.w, c.h).toStage(c.x, c.y);
         EXPECT_NEAR(p.x, c.sx, 1e-9) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
         EXPECT_NEAR(p.y, c.sy, 1e-9) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
         Point back = frontends::Viewport::letterbox(c.w, c.h).toOutput(p);
@@ -91,9 +91,40 @@ TEST(Letterbox, TouchPositionsAreFractionsOfTheWindow) {
         {800, 1000, 0.5, 0.25, 400, 0},
     };
     for (const Case& c : cases) {
-        Point p = frontends::touchToStage(c.w, c.h, c.nx, c.ny);
+        Point p = frontends::WindowView::of(c.w, c.h, c.w, c.h).touchToStage(c.nx, c.ny);
         EXPECT_NEAR(p.x, c.sx, 1e-9);
         EXPECT_NEAR(p.y, c.sy, 1e-9);
+    }
+}
+
+// The picture is drawn in output pixels while pointer positions come in window units: a click on a
+// point of the picture lands on the stage point drawn there, whatever the two sizes are.
+TEST(Letterbox, PointerAndPictureAgreeWhenTheOutputSizeDiffersFromTheWindow) {
+    struct Case {
+        const char* what;
+        int windowW, windowH, outputW, outputH;
+        double x, y;    // a pointer position, window units
+        double sx, sy;  // the stage point drawn under it
+    };
+    const Case cases[] = {
+        {"high density: twice the pixels", 800, 500, 1600, 1000, 400, 250, 400, 250},
+        {"high density, wide window", 1000, 500, 2000, 1000, 100, 0, 0, 0},
+        {"full-screen size kept by SDL", 800, 500, 1280, 1024, 400, 250, 400, 250},
+        {"full-screen size kept by SDL, corner", 800, 500, 1280, 1024, 0, 54.6875, 0, 0},
+        {"output not known yet", 800, 500, 0, 0, 200, 125, 200, 125},
+    };
+    for (const Case& c : cases) {
+        frontends::WindowView v = frontends::WindowView::of(c.windowW, c.windowH, c.outputW, c.outputH);
+        Point p = v.toStage(c.x, c.y);
+        EXPECT_NEAR(p.x, c.sx, 1e-9) << c.what;
+        EXPECT_NEAR(p.y, c.sy, 1e-9) << c.what;
+        // Where the renderer draws that stage point, in pixels, is where the pointer is.
+        Point drawn = v.view.toOutput(p);
+        EXPECT_NEAR(drawn.x, c.x * v.pixelsPerUnitX, 1e-9) << c.what;
+        EXPECT_NEAR(drawn.y, c.y * v.pixelsPerUnitY, 1e-9) << c.what;
+        Point touch = v.touchToStage(c.x / c.windowW, c.y / c.windowH);
+        EXPECT_NEAR(touch.x, c.sx, 1e-9) << c.what;
+        EXPECT_NEAR(touch.y, c.sy, 1e-9) << c.what;
     }
 }
 

@@ -53,6 +53,28 @@ TEST(TitleEndToEnd, PlayGoesThroughTheInstructionsIntoANewGameInTheStartRoom) {
     EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
 }
 
+// The title's first page is the game's cover: its picture lies under every button and caption, and
+// the other pages keep their plain field.
+TEST(TitleEndToEnd, TheFirstPageShowsTheCoverUnderItsButtons) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    platform::Clip* menu = ClipAt(*d, "mcPresentation");
+    ASSERT_TRUE(menu);
+    auto cover = d->find("mcPresentation.mcPortada");
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover.value()->visible());
+    for (const char* above : {"mcTitulo", "btnMainJugar", "btnMainComoJugar", "mcIdiomas"}) {
+        auto child = d->find(std::string("mcPresentation.") + above);
+        ASSERT_TRUE(child) << above;
+        EXPECT_LT(menu->getChildIndex(cover.value()), menu->getChildIndex(child.value())) << above;
+    }
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainJugar"));
+    d->runFrames(2);
+    EXPECT_EQ(menu->currentLabel(), "Instructions");
+    EXPECT_FALSE(d->find("mcPresentation.mcPortada"));
+}
+
 TEST(TitleEndToEnd, WithoutASaveHowToPlayStandsRightUnderPlay) {
     auto d = BootTitle();
     ASSERT_TRUE(d);
@@ -121,6 +143,35 @@ TEST(TitleEndToEnd, ThePauseMenuOpensDuringPlayAndContinueResumes) {
     d->runFrames(10);
     EXPECT_EQ(e.GameState, engine::GameStatePlaying);
     EXPECT_FALSE(d->find("mcExit").value()->visible());
+}
+
+// The options over the title show only continue and exit: continue stands centred over exit and the
+// panel ends under them. In play continue goes back beside save and the panel keeps its height.
+TEST(TitleEndToEnd, TheOptionsPanelFitsTheButtonsItShows) {
+    auto d = BootTitle();
+    ASSERT_TRUE(d);
+    d->runFrames(20);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(6);
+    auto panelBottom = [&] { return d->find("mcExit.mcPanel").value()->getBounds(nullptr).bottom(); };
+    auto continueButton = d->find("mcExit.mcContinue");
+    auto exitButton = d->find("mcExit.mcExit");
+    ASSERT_TRUE(continueButton && exitButton && d->find("mcExit.mcPanel"));
+    EXPECT_EQ(continueButton.value()->x(), exitButton.value()->x());
+    const double exitBottom = exitButton.value()->getBounds(nullptr).bottom();
+    EXPECT_GT(panelBottom(), exitBottom);
+    EXPECT_LT(panelBottom(), exitBottom + 40);
+    ASSERT_TRUE(d->tapObject("mcExit.mcContinue"));
+    d->runFrames(6);
+
+    StartPlaying(*d);
+    ASSERT_TRUE(d->tapObject("mcSetupGame"));
+    d->runFrames(10);
+    auto save = d->find("mcExit.mcSave");
+    ASSERT_TRUE(save && save.value()->visible());
+    EXPECT_LT(continueButton.value()->x(), exitButton.value()->x());
+    EXPECT_GT(save.value()->x(), exitButton.value()->x());
+    EXPECT_GE(panelBottom(), 480);
 }
 
 // The exit saves first, and quits once the slot is written.
@@ -203,7 +254,8 @@ TEST(TitleEndToEnd, TheFailedSaveNoticeSpeaksTheMenusLanguageAndCoversNoRow) {
         platform::Clip* menu = ClipAt(*d, "mcExit");
         const platform::Rect covered = notice.value()->getBounds(nullptr);
         for (const auto& row : menu->children()) {
-            if (row.get() == notice.value() || !row->visible()) continue;
+            // The panel is the background every row lies on.
+            if (row.get() == notice.value() || !row->visible() || row->name() == "mcPanel") continue;
             EXPECT_FALSE(row->getBounds(nullptr).intersects(covered)) << row->name();
         }
     }

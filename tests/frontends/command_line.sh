@@ -11,6 +11,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Only the game knows whose scene a character is in; the demo has no engine to ask.
 game_script="$out/game_runs.txt"
 printf 'frames 30\nassert visible mcCuartoLaguna.mcZarodod true\nassert scene mcZarodod CUARTO_LAGUNA\n' >"$game_script"
+# The map belongs to no area: begun there, it opens on the duck it draws first, as its own start shows.
+map_script="$out/map_runs.txt"
+printf 'wait idle\nassert visible mcCuartoMapa.mcVukoFennic true\nassert scene mcVukoFennic CUARTO_MAPA\nassert visible mcCuartoMapa.mcCaraVukoFennic true\n' >"$map_script"
 
 failed=0
 # expect EXIT(0|nonzero) REGEX PROGRAM ARGS...: the exit and the output (stdout and stderr together).
@@ -62,6 +65,7 @@ printf 'frames 30\nassert visible btnShowMap false\nassert visible btn5FPS false
 expect 0 '' "$headless" --test-build --show-task-log --skip-title --script "$tools"
 expect 0 '' "$headless" --skip-title --script "$none"
 expect 0 '' "$headless" --test-build --no-test-build --skip-title --script "$none"
+expect 0 '' "$headless" --scene CUARTO_MAPA --script "$map_script"
 # The window refuses the same names before it opens.
 expect nonzero '--scene CUARTO_NOPE: no such room' "$window" --scene CUARTO_NOPE
 exit $failed

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,10 +15,12 @@
 #include "engine/core/RoomTable.h"
 #include "engine/core/StagedLoader.h"
 #include "engine/model/Builder.h"
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/model/SortRule.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
@@ -595,6 +598,158 @@ TEST(RoomLint, EachDelayOfABuiltRoomNamesOneOfItsSequences) {
             << owner.Name << " task " << task.ID << " names " << item << "." << name;
     });
     EXPECT_GT(delays, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The points of an exit arrow's touch area, on a 9 x 9 grid over its box, in stage space.
+std::vector<platform::Point> TouchPoints(const platform::DisplayObject& arrow) {
+    std::vector<platform::Point> points;
+    const platform::Rect box = arrow.getBounds(nullptr);
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            platform::Point p{box.x + box.width * (i + 0.5) / 9, box.y + box.height * (j + 0.5) / 9};
+            if (arrow.hitTestPoint(p.x, p.y, true)) points.push_back(p);
+        }
+    return points;
+}
+
+// The share of an arrow's touch area that `cover` draws over.
+double CoveredShare(const platform::DisplayObject& arrow, const platform::DisplayObject& cover) {
+    const std::vector<platform::Point> points = TouchPoints(arrow);
+    if (points.empty()) return 0;
+    int covered = 0;
+    for (const platform::Point& p : points)
+        if (cover.hitTestPoint(p.x, p.y, true)) ++covered;
+    return static_cast<double>(covered) / points.size();
+}
+
+// The room's exit arrows: its items on an "mcFlecha..." clip of the room.
+std::vector<engine::Item*> ExitArrows(const engine::Engine& e, const engine::Scene& room) {
+    std::vector<engine::Item*> arrows;
+    for (int n = 1; n <= e.Items.Size(); ++n) {
+        engine::Item* item = e.Items[n];
+        if (item && item->Scene == &room && item->mc && item->mc->name().rfind("mcFlecha", 0) == 0)
+            arrows.push_back(item);
+    }
+    return arrows;
+}
+
+// The characters' own symbols: their clips' depth follows their walk, not the room's order.
+bool IsCharacterClip(const platform::DisplayObject& clip) {
+    static const std::vector<std::string> symbols = [] {
+        platform::ClipLibrary characters;
+        characters.loadFolder(platform::ClipLibrary::dataDir() / "characters");
+        return characters.symbols();
+    }();
+    return std::binary_search(symbols.begin(), symbols.end(), clip.symbol());
+}
+
+// The clip of the room's playable character, if it has one.
+engine::ClipPtr PlayerClip(const engine::Engine& e, const engine::Scene& room) {
+    auto playable = rooms::PlayableCharacters().find(room.Name);
+    if (playable == rooms::PlayableCharacters().end()) return nullptr;
+    for (int n = 1; n <= e.Items.Size(); ++n)
+        if (engine::Item* item = e.Items[n]; item && item->Name == playable->second) return item->mc;
+    return nullptr;
+}
+
+// An edge of an arrow may sit under a drawing; more than that and the player may miss the way out.
+constexpr double MostCovered = 0.3;
+
+// Where a character stands when play reaches a room: its start (where its clip is drawn) and each
+// arrival point a scene change names, with the character that walks in (the one who left).
+struct Arrival {
+    engine::Scene* Room;
+    engine::ClipPtr Point;  // none: the character's own drawn place
+    engine::ClipPtr Character;
+    std::string By;
+};
+
+std::vector<Arrival> Arrivals(const engine::Engine& e) {
+    std::vector<Arrival> arrivals;
+    for (int n = 1; n <= e.Scenes.Size(); ++n)
+        if (engine::Scene* room = e.Scenes[n]; room && room->Clip)
+            if (engine::ClipPtr player = PlayerClip(e, *room))
+                arrivals.push_back({room, nullptr, player, room->Name + "'s start"});
+    ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
+        if (task.Type != "SCENE" || task.SubType != "CHANGE" || task.MovieName.empty()) return;
+        engine::Scene* room = e.FindScene(task.SceneName.ToText());
+        if (!room || !room->Clip) return;
+        engine::ClipPtr point = room->FindClip(task.MovieName);
+        // The one who walks in is the one who left, when the new room holds his clip too.
+        engine::ClipPtr walker;
+        if (owner.Scene)
+            if (engine::ClipPtr leaving = PlayerClip(e, *owner.Scene))
+                walker = engine::ChildClip(room->Clip, leaving->name());
+        if (!walker) walker = PlayerClip(e, *room);
+        if (point && walker) arrivals.push_back({room, point, walker, task.Where()});
+    });
+    return arrivals;
+}
+
+}  // namespace
+
+namespace {
+
+// At a room's start and at each arrival point, the character who stands there leaves every exit
+// arrow of the room free to tap.
+TEST(RoomLint, NoCharacterStandsOverAnExitArrowWhereItArrives) {
+    ShippedWorld world;
+    for (const Arrival& a : Arrivals(world.E)) {
+        engine::ClipPtr hero = a.Character;
+        const double x = hero->x(), y = hero->y();
+        const bool shown = hero->visible();
+        if (a.Point) {
+            // As the scene change places it: on the middle of the point, in whole pixels.
+            const platform::Rect box = a.Point->getBounds(a.Room->Clip.get());
+            hero->setX(box.x + std::round(box.width / 2));
+            hero->setY(box.y + std::round(box.height / 2));
+        }
+        hero->setVisible(true);
+        for (engine::Item* arrow : ExitArrows(world.E, *a.Room)) {
+            if (!arrow->mc->visible()) continue;
+            const double share = CoveredShare(*arrow->mc, *hero);
+            EXPECT_LE(share, MostCovered) << a.By << ": " << hero->name() << " covers "
+                                          << static_cast<int>(share * 100) << "% of " << a.Room->Name << "."
+                                          << arrow->mc->name();
+        }
+        hero->setX(x);
+        hero->setY(y);
+        hero->setVisible(shown);
+    }
+}
+
+// Every exit arrow, shown or still hidden, is drawn above the room's props that overlap it; only
+// characters, whose depth follows their walk, may pass over it.
+TEST(RoomLint, EveryExitArrowIsDrawnAboveTheProps) {
+    ShippedWorld world;
+    for (int n = 1; n <= world.E.Scenes.Size(); ++n) {
+        engine::Scene* room = world.E.Scenes[n];
+        if (!room || !room->Clip) continue;
+        for (engine::Item* arrow : ExitArrows(world.E, *room)) {
+            auto parent = arrow->mc->parent();
+            if (!parent) continue;
+            const bool shown = arrow->mc->visible();
+            arrow->mc->setVisible(true);
+            // The room's depth rules put the shown arrow and its props in their play order first.
+            for (int r = 1; r <= room->SortRules.Size(); ++r)
+                if (engine::SortRule* rule = room->SortRules[r]; rule && rule->Enabled) rule->Process();
+            const int at = parent->getChildIndex(arrow->mc.get());
+            for (int i = at + 1; i < parent->numChildren(); ++i) {
+                platform::DisplayPtr over = parent->children()[i];
+                if (!over->visible() || over->alpha() == 0) continue;
+                if (IsCharacterClip(*over)) continue;
+                const double share = CoveredShare(*arrow->mc, *over);
+                EXPECT_LE(share, MostCovered) << room->Name << "." << arrow->mc->name() << " is drawn under "
+                                              << over->name() << ", which covers " << static_cast<int>(share * 100)
+                                              << "% of it";
+            }
+            arrow->mc->setVisible(shown);
+        }
+    }
 }
 
 }  // namespace

@@ -307,4 +307,34 @@ TEST(DesktopAdverts, AreReadyAtOnceWithTestUnitsAndShowTheTestAdvert) {
     EXPECT_TRUE(w.Ads().calls().empty());
 }
 
+// The desktop and a page without an advert provider show no adverts: the hint's advert is answered
+// as watched at once, so the hint opens even offline, and no test advert screen is put up.
+TEST(NoAdvertBuilds, AnswerTheHintsAdvertAsWatchedOnTheDesktopAndThePage) {
+    for (const char* runtime : {"Desktop", "PlugIn"}) {
+        ShellWorld w(false);
+        w.Platform->system.runtimeKind = runtime;
+        w.Platform->adverts = std::make_unique<platform::DesktopAdverts>();
+        w.E.NetworkAvailable = false;
+        w.Shell->PrepareAdvert();
+        EXPECT_TRUE(w.E.AdsEnabled) << runtime;
+        EXPECT_TRUE(w.Manager().PlatformReady) << runtime;
+        EXPECT_FALSE(w.Shell->ShowsAdverts()) << runtime;
+        w.Shell->ShowRewardedAd();
+        EXPECT_FALSE(w.Log.Has("OpenHintView")) << runtime;  // the answer comes with the next pump
+        w.Platform->pump();
+        w.Platform->pump();
+        EXPECT_EQ(w.Log.Count("OpenHintView"), 1) << runtime;
+        EXPECT_FALSE(w.Log.Has("ShowTestAd")) << runtime;
+        EXPECT_FALSE(w.Log.Has("RequestMenuToggle")) << runtime;  // the hint view stays open
+        EXPECT_FALSE(w.Manager().AwaitingReward) << runtime;
+        EXPECT_FALSE(w.Manager().RewardPresented) << runtime;
+        EXPECT_FALSE(w.E.ShowingAd) << runtime;
+        // A second hint is given the same way.
+        w.Shell->ShowRewardedAd();
+        w.Platform->pump();
+        w.Platform->pump();
+        EXPECT_EQ(w.Log.Count("OpenHintView"), 2) << runtime;
+    }
+}
+
 }  // namespace

@@ -103,13 +103,19 @@ test("the title comes within a few seconds; play starts at the lake; a tap walks
   const script = path.join(os.tmpdir(), "adventure-lake.txt");
   fs.writeFileSync(script, "frames 40\n");
   execFileSync(headless, ["--scene", "CUARTO_LAGUNA", "--skip-title", "--language", "English", "--script", script, "--screenshot", out]);
-  // The desktop's test adverts pay for hints; the page has no adverts, so no hint button.
-  assert.strictEqual(await query(page, "mcHintButton", "visible"), "false");
+  // The page shows no adverts: the hint's advert counts as watched at once, as on the desktop.
+  assert.strictEqual(await query(page, "mcHintButton", "visible"), "true");
   const share = differingShare(shot, readPng(fs.readFileSync(out)), { x: 684, y: 2, w: 60, h: 60 });
   console.log(`  the lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
   assert.ok(share < SameShare, `the page's lake differs from the desktop's in ${(share * 100).toFixed(2)}% of its pixels`);
   await page.mouse.click(160, 287);
   await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  // "?" offers the hint for an advert; the offer's button leads straight to the hint.
+  await page.mouse.click(714, 32);
+  await waitFor(page, "mcIntroHint", "visible", "true");
+  await page.mouse.click(290, 292);
+  await waitFor(page, "mcViewHint", "visible", "true");
+  assert.strictEqual(await query(page, "mcNoInternet", "visible"), "false");
   await context.close();
 });
 

@@ -131,6 +131,16 @@ TEST(HintWindows, WithoutNetworkTheNoticeShowsAndItsBackButtonEndsThePause) {
     EXPECT_EQ(w.Play->MenuToggles, 1);
 }
 
+TEST(HintWindows, ABuildWithoutAdvertsAsksForTheAdvertOfflineWithoutTheNotice) {
+    WindowWorld w;
+    w.E.AdsEnabled = true;
+    w.Shell->Shows = false;
+    engine::ChildClip(w.Root, "mcIntroHint")->setVisible(true);
+    engine::AskForHint(w.E);
+    EXPECT_EQ(w.Shell->Calls, (std::vector<std::string>{"StopAllSounds", "ShowRewardedAd"}));
+    EXPECT_FALSE(engine::ChildClip(w.Root, "mcNoInternet")->visible());
+}
+
 TEST(HintWindows, WithNetworkTheRewardedAdvertIsAskedForAndThePaidRewardOpensTheView) {
     WindowWorld w;
     w.E.AdsEnabled = true;

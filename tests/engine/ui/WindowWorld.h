@@ -35,7 +35,9 @@ public:
     void StopAllSounds() override { Calls.push_back("StopAllSounds"); }
     void SetFrameRate(double rate) override { Calls.push_back("SetFrameRate " + std::to_string(static_cast<int>(rate))); }
     void ShowRewardedAd() override { Calls.push_back("ShowRewardedAd"); }
+    bool ShowsAdverts() override { return Shows; }
     std::vector<std::string> Calls;
+    bool Shows = true;  // false: a build that shows no adverts
 };
 
 class RecordingPlay : public engine::PlayControl {

@@ -223,28 +223,42 @@ TEST(Clipboard, MemoryAndSdlWithoutVideoKeepTheText) {
     }
 }
 
-TEST(DesktopAdverts, ReportsAdvertsUnavailableThroughEvents) {
+TEST(DesktopAdverts, ShowNoInterstitialAndAnswerARewardedAdvertAsWatched) {
     DesktopAdverts ads;
     std::vector<std::string> log;
     AdvertEvents ev;
     ev.initialised = [&] { log.push_back("initialised"); };
     ev.consentInfoUpdated = [&](ConsentStatus s) { log.push_back(s == ConsentStatus::NotRequired ? "not required" : "?"); };
+    ev.loaded = [&](AdKind k) { log.push_back(std::string("loaded ") + adKindName(k)); };
     ev.loadError = [&](AdKind k, const AdError& e) { log.push_back(std::string("load error ") + adKindName(k) + ": " + e.message); };
+    ev.shown = [&](AdKind k) { log.push_back(std::string("shown ") + adKindName(k)); };
     ev.failedToShow = [&](AdKind k, const AdError&) { log.push_back(std::string("failed to show ") + adKindName(k)); };
+    ev.reward = [&](const std::string& type, int n) { log.push_back("reward " + type + " " + std::to_string(n)); };
+    ev.dismissed = [&](AdKind k) { log.push_back(std::string("dismissed ") + adKindName(k)); };
     ads.setEvents(ev);
+    EXPECT_FALSE(ads.showsAdverts());
     ads.initialise();
     ads.requestConsentInfo();
+    ads.create(AdKind::Interstitial);
+    ads.load(AdKind::Interstitial);
+    ads.show(AdKind::Interstitial);
     ads.create(AdKind::Rewarded);
     ads.load(AdKind::Rewarded);
-    ads.show(AdKind::Interstitial);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(ads.pump(), 4);
+    EXPECT_EQ(ads.pump(), 5);
     EXPECT_TRUE(ads.initialised());
+    EXPECT_FALSE(ads.isLoaded(AdKind::Interstitial));
+    EXPECT_TRUE(ads.isLoaded(AdKind::Rewarded));
+    // A show needs no load first: there is nothing to wait for.
+    ads.show(AdKind::Rewarded);
+    ads.show(AdKind::Rewarded);
+    EXPECT_EQ(ads.pump(), 2);
     EXPECT_FALSE(ads.isLoaded(AdKind::Rewarded));
     EXPECT_EQ(log, (std::vector<std::string>{
                        "initialised", "not required",
-                       "load error rewarded: loading a rewarded advert: adverts are not available on this system",
-                       "failed to show interstitial"}));
+                       "load error interstitial: loading a interstitial advert: adverts are not available on this system",
+                       "failed to show interstitial", "loaded rewarded", "shown rewarded", "reward hint 1",
+                       "dismissed rewarded", "shown rewarded", "reward hint 1", "dismissed rewarded"}));
 }
 
 TEST(ScriptedAdverts, RecordsCallsAndRaisesWhatTheTestFires) {
