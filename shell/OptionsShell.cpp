@@ -73,6 +73,15 @@ void ShellService::RequestClose() {
     SaveAndExit();
 }
 
+bool ShellService::SaveBeforeLeaving() {
+    engine::Engine& e = *engine_;
+    if (!e.Started || e.GameOver || e.SaveRequested || e.SavingGame || !e.FileAccess) return false;
+    if (e.GameState != engine::GameStatePlaying && e.GameState != engine::GameStatePaused) return false;
+    if (e.GameState == engine::GameStatePlaying) e.Play().PauseGame();
+    SaveThenMenu();
+    return true;
+}
+
 void ShellService::ShowFinalScreen() { Options().SetUpFinalScreen(); }
 
 }  // namespace shell
