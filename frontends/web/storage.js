@@ -185,26 +185,31 @@ advStorage.state = function() {
 
 // Holds the game's lock for this tab, then calls onHeld once. Another tab that has it makes this
 // one wait (a reload waits a moment for its old page to let go); the player may take it over. A
-// tab whose lock is taken calls onLost. Without Web Locks (a page not served securely) every tab
-// plays, writing only its own changes.
+// tab whose lock is taken calls onLost. Without Web Locks (a page not served securely) the tabs
+// ask each other over a BroadcastChannel instead.
 advStorage.lock = function(onHeld, onWaiting, onLost) {
-  if (!navigator.locks || !window.AbortController) return onHeld();
+  if (!navigator.locks || !window.AbortController) return advStorage.askTabs(onHeld, onWaiting, onLost);
   var started = false;
+  var start = function() {
+    clearTimeout(timer);
+    if (started) return;
+    started = true;
+    onHeld();
+  };
   // One request for the lock; its promise fails when it is given up or, once held, taken away.
   var ask = function(options) {
     var mine = false;
     navigator.locks.request(advStorage.lockName, options, function() {
       mine = true;
-      clearTimeout(timer);
-      if (!started) {
-        started = true;
-        onHeld();
-      }
+      start();
       return new Promise(function() {});  // kept as long as the page lives
     }).catch(function(e) {
-      if (!mine) return;  // given up before it was granted
-      advStorage.stopped = true;
-      onLost(e);
+      if (mine) {
+        advStorage.stopped = true;
+        onLost(e);
+      } else if (!e || e.name !== "AbortError") {
+        start();  // a page that may not hold locks (a sandboxed frame) plays without one
+      }
     });
   };
   var waiting = new AbortController();
@@ -215,4 +220,32 @@ advStorage.lock = function(onHeld, onWaiting, onLost) {
     });
   }, 1500);
   ask({signal: waiting.signal});
+};
+
+// The lock's stand-in: a tab asks whether another plays; one that plays answers, and stops when a
+// new tab takes over. Without a BroadcastChannel every tab plays, writing only its own changes.
+advStorage.askTabs = function(onHeld, onWaiting, onLost) {
+  if (!window.BroadcastChannel) return onHeld();
+  var channel = new BroadcastChannel(advStorage.lockName), playing = false, answered = false;
+  var play = function() {
+    playing = true;
+    onHeld();
+  };
+  channel.onmessage = function(e) {
+    if (e.data === "anyone playing?" && playing) channel.postMessage("playing");
+    else if (e.data === "playing") answered = true;
+    else if (e.data === "taking over" && playing) {
+      playing = false;
+      advStorage.stopped = true;
+      onLost();
+    }
+  };
+  channel.postMessage("anyone playing?");
+  setTimeout(function() {
+    if (!answered) return play();
+    onWaiting(function takeOver() {
+      channel.postMessage("taking over");
+      play();
+    });
+  }, 300);
 };

@@ -602,36 +602,40 @@ test("a save that cannot reach IndexedDB fails as on the desktop, keeps the old 
 });
 
 test("a second tab waits for the first, may take the game over, and erases nothing of its game", async (browser, url) => {
-  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
-  const { page: first } = await open(context, url);
-  await startNewGame(first);
-  await walkTo(first, 160);
-  await saveFromPause(first);
-  const saved = Object.keys(await database(first));
+  // With Web Locks, and with the tabs asking each other where a page has none.
+  for (const locks of [true, false]) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    if (!locks) await context.addInitScript(() => { Object.defineProperty(Navigator.prototype, "locks", { value: undefined }); });
+    const { page: first } = await open(context, url);
+    await startNewGame(first);
+    await walkTo(first, 160);
+    await saveFromPause(first);
+    const saved = Object.keys(await database(first));
 
-  const second = await context.newPage();
-  await second.goto(url);
-  await second.waitForSelector("#box-button", { state: "visible", timeout: 10000 });
-  assert.strictEqual(await second.textContent("#box-text"), "The game is already open in another tab or window.");
-  assert.strictEqual(await second.evaluate(() => !!Module.gameRunning), false);
-  await second.click("#box-button");  // Play here
-  await second.waitForFunction(() => Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
-  await first.waitForSelector("#box-button", { state: "visible", timeout: 10000 });
-  assert.match(await first.textContent("#box-text"), /another tab/);
-  // The first tab writes nothing more.
-  await first.evaluate(() => {
-    FS.writeFile("/storage/stray.txt", "x");
-    Module.advStorage.changed("/storage/stray.txt");
-    Module.advStorage.flush();
-  });
-  // The second tab's start writes its settings beside the first tab's slot.
-  await passLanguageScreen(second);
-  await second.evaluate(() => advStorageKept());
-  const now = await database(second);
-  assert.deepStrictEqual(saved.filter((at) => !(at in now)), [], "records of the first tab were deleted");
-  assert.ok(!("/storage/stray.txt" in now), "the first tab wrote after the take-over");
-  assert.strictEqual(await query(second, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
-  await context.close();
+    const second = await context.newPage();
+    await second.goto(url);
+    await second.waitForSelector("#box-button", { state: "visible", timeout: 10000 });
+    assert.strictEqual(await second.textContent("#box-text"), "The game is already open in another tab or window.");
+    assert.strictEqual(await second.evaluate(() => !!Module.gameRunning), false);
+    await second.click("#box-button");  // Play here
+    await second.waitForFunction(() => Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+    await first.waitForSelector("#box-button", { state: "visible", timeout: 10000 });
+    assert.match(await first.textContent("#box-text"), /another tab/);
+    // The first tab writes nothing more.
+    await first.evaluate(() => {
+      FS.writeFile("/storage/stray.txt", "x");
+      Module.advStorage.changed("/storage/stray.txt");
+      Module.advStorage.flush();
+    });
+    // The second tab's start writes its settings beside the first tab's slot.
+    await passLanguageScreen(second);
+    await second.evaluate(() => advStorageKept());
+    const now = await database(second);
+    assert.deepStrictEqual(saved.filter((at) => !(at in now)), [], "records of the first tab were deleted");
+    assert.ok(!("/storage/stray.txt" in now), "the first tab wrote after the take-over");
+    assert.strictEqual(await query(second, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
+    await context.close();
+  }
 });
 
 test("EXIT in the pause menu saves and ends at the title, where the game continues", async (browser, url) => {
@@ -755,8 +759,8 @@ test("each script run frees its game: the page's memory stays flat over many run
   let failed = 0;
   // ADV_PAGE_ONLY (a pattern) runs only the tests whose names match it.
   const only = process.env.ADV_PAGE_ONLY ? new RegExp(process.env.ADV_PAGE_ONLY) : null;
-  for (const t of tests) {
-    if (only && !only.test(t.name)) continue;
+  const chosen = tests.filter((t) => !only || only.test(t.name));
+  for (const t of chosen) {
     try {
       await t.fn(browser, url);
       console.log(`ok - ${t.name}`);
@@ -767,6 +771,6 @@ test("each script run frees its game: the page's memory stays flat over many run
   }
   await browser.close();
   server.close();
-  console.log(failed ? `${failed} of ${tests.length} page tests failed` : `all ${tests.length} page tests passed`);
+  console.log(failed ? `${failed} of ${chosen.length} page tests failed` : `all ${chosen.length} page tests passed`);
   process.exit(failed ? 1 : 0);
 })();
