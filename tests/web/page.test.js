@@ -717,6 +717,30 @@ test("loading: one bar over the three files in the page's language, a favicon, f
   await context.close();
 });
 
+test("sound resumes at the end of a touch or a press, not only at its start (a phone's touch start is no gesture)", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    window.advResumes = 0;
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      get state() { return "suspended"; }
+      resume() { window.advResumes++; return Promise.resolve(); }
+    };
+  });
+  const { page } = await open(context, url);
+  await passLanguageScreen(page);  // its tap's sound makes the page's audio
+  assert.ok(await page.evaluate(() => !!Module.advAudio), "the page made no audio");
+  for (const make of ["new Event('touchend')", "new PointerEvent('pointerup')"]) {
+    const resumed = await page.evaluate((code) => {
+      const before = window.advResumes;
+      window.dispatchEvent(eval(code));
+      return window.advResumes - before;
+    }, make);
+    assert.strictEqual(resumed, 1, `${make} resumed the sound ${resumed} times`);
+  }
+  await context.close();
+});
+
 test("the page downloads under 2.5 MB and shows its first frame quickly at 20 Mbit/s with 40 ms latency", async (browser, url) => {
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
   const page = await context.newPage();
