@@ -57,6 +57,15 @@ void ShellService::QuitWithoutSaving() {
     ExitApplication(0);
 }
 
+bool ShellService::SaveBeforeLeaving() {
+    engine::Engine& e = *engine_;
+    if (!e.Started || e.GameOver || e.SaveRequested || e.SavingGame || !e.FileAccess) return false;
+    if (e.GameState != engine::GameStatePlaying && e.GameState != engine::GameStatePaused) return false;
+    if (e.GameState == engine::GameStatePlaying) e.Play().PauseGame();
+    SaveThenMenu();
+    return true;
+}
+
 void ShellService::RequestClose() {
     engine::Engine& e = *engine_;
     if (e.ExitAfterSave) return;  // already saving on the way out

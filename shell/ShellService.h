@@ -168,6 +168,7 @@ public:
     void ShowSaveFailedNotice() override;
     void QuitWithoutSaving() override;
     void RequestClose() override;
+    bool SaveBeforeLeaving() override;
     void ShowFinalScreen() override;
     // (ShellSwitches.cpp) the save-and-exit's advert shutdown and the abort-flow test button
     void CloseAdvertView() override;

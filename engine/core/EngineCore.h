@@ -164,6 +164,8 @@ private:
     ClipPtr mouseUpRoot_;
     ClipPtr mainClip_, secondClip_, mouseRoot_;
     platform::TimerId adTimer_ = 0, rewardTimer_ = 0;
+    // The save's files are written and wait for the storage to keep them.
+    bool awaitingStorage_ = false;
     // The intro-advert timers that ran when the pause began, restarted with play.
     bool resumeIntroAdTimer_ = false, resumeAdIntroTimer_ = false, resumeAdShowTimeout_ = false;
 };

@@ -202,6 +202,21 @@ bool EngineCore::SaveStep() {
         return true;
     }
     if (e.SavingState == e.SavingFinalState || e.SavingState == -10) {
+        // The files are written; a storage that keeps them elsewhere holds the end until they are there.
+        if (platform::Storage* storage = platform_.storage.get()) {
+            if (!awaitingStorage_) storage->persist();
+            awaitingStorage_ = true;
+            switch (storage->persistence()) {
+                case platform::Storage::Persistence::Pending: return true;
+                case platform::Storage::Persistence::Failed:
+                    // The next save writes the whole slot again.
+                    e.NewVersionSaved = e.NewVersion - 1;
+                    SaveFailed("storage");
+                    return true;
+                case platform::Storage::Persistence::Kept: break;
+            }
+        }
+        awaitingStorage_ = false;
         if (e.ExitAfterSave) {
             DetachMainLoop();
             if (e.AdsEnabled && e.AppShell().HasAdvertManager()) e.AppShell().CloseAdvertView();
@@ -236,6 +251,7 @@ void EngineCore::SaveEnded() {
 // the auto-save does not fall due again at once, and a save-and-exit does not quit.
 void EngineCore::SaveFailed(const char* where) {
     Engine& e = *engine_;
+    awaitingStorage_ = false;
     e.SavingGame = false;
     e.SavingState = -1;
     e.SavingFinalState = -2;

@@ -368,6 +368,12 @@ public:
     virtual void QuitWithoutSaving() { Unserved("QuitWithoutSaving"); }
     // The window's close button: during play it saves and then leaves, like the pause menu's exit.
     virtual void RequestClose() { Unserved("RequestClose"); }
+    // The page is hidden or goes away: during play the game saves and waits in the pause menu.
+    // True when a save was asked for.
+    virtual bool SaveBeforeLeaving() {
+        Unserved("SaveBeforeLeaving");
+        return false;
+    }
     // The buttons of the title, options, bug-report and end screens and the test tools.
     virtual void RedrawNow() { Unserved("RedrawNow"); }
     virtual void ScrollLog(int /*pages*/) { Unserved("ScrollLog"); }

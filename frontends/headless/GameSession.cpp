@@ -14,6 +14,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/save/FileLayer.h"
+#include "engine/save/SaveMachine.h"
 #include "engine/save/SaveService.h"
 #include "engine/save/SlotFileNames.h"
 #include "engine/scene/WalkTables.h"
@@ -254,6 +255,14 @@ void GameSession::afterTick() {
 }
 
 void GameSession::requestClose() { engine_->AppShell().RequestClose(); }
+
+bool GameSession::saveBeforeLeaving() { return engine_->AppShell().SaveBeforeLeaving(); }
+
+bool GameSession::saveBeingWritten() const {
+    const engine::Engine& e = *engine_;
+    bool written = e.SavingGame && (e.SavingState == e.SavingFinalState || e.SavingState == engine::SaveMachine::NothingToWrite);
+    return e.SaveRequested && !written;
+}
 
 nlohmann::ordered_json GameStateSummary(engine::Engine& e) {
     std::vector<std::string> flags(e.Actions.begin(),

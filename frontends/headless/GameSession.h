@@ -44,6 +44,10 @@ public:
     bool playing() const { return playing_; }
     // The window's close button: during play the game saves before it leaves.
     void requestClose();
+    // The page is hidden or goes away: during play the game saves (true when it does).
+    bool saveBeforeLeaving();
+    // A save is asked for or under way and its files are not all written yet.
+    bool saveBeingWritten() const;
 
 private:
     GameSession();

@@ -109,6 +109,22 @@ void WebGame::key(int code, bool down) {
     changed_ = true;
 }
 
+void WebGame::leave() {
+    setActive(false);
+    stage_->runHandler([this] { game_->saveBeforeLeaving(); });
+    // The new save, or one already under way. It takes a few dozen frames; the bound keeps a stuck
+    // one from hanging the page.
+    constexpr int MaxFrames = 600;
+    for (int n = 0; n < MaxFrames && game_->saveBeingWritten(); ++n) {
+        stage_->tick();
+        services_->pump();
+        game_->afterTick();
+        ++ticks_;
+    }
+    services_->pump();
+    changed_ = true;
+}
+
 void WebGame::setActive(bool active) {
     if (active == active_) return;
     active_ = active;

@@ -27,6 +27,12 @@ public:
     void pointer(int kind, double x, double y);  // 0 down, 1 move, 2 up
     void key(int code, bool down);
     void setActive(bool active);
+    // The page is hidden or goes away, so it gets no more frames: during play the game saves now
+    // (or goes on with a save under way), its frames run here until the save's files are written;
+    // the page's storage keeps them after.
+    void leave();
+    // The game asked to quit (the pause menu's exit, with its save done).
+    bool exitRequested() const { return services_->app.exitRequested(); }
 
     // Paints `other` in place of the game's own stage (nullptr: the game's again), so the page can
     // show what a script's game ended on; the game itself keeps running.

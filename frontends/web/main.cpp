@@ -1,6 +1,7 @@
 // The browser front-end: the stage on the page's canvas. The page (index.html, pre.js) loads the
 // saved files from IndexedDB before main and forwards its input to the functions below.
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +22,23 @@
 namespace {
 
 std::unique_ptr<frontends::WebGame> game;
-// The last script's game, kept so that the page can show where it ended.
+// The last script's game when it was kept, so that the page can show where it ended.
 std::unique_ptr<frontends::HeadlessDriver> scripted;
+
+// Starts the page's game; false (the page told why) when it cannot.
+bool startGame() {
+    frontends::BootOptions options;
+    options.webPage = true;
+    options.params = platform::pageQueryArguments();
+    auto created = frontends::WebGame::create(options);
+    if (!created) {
+        std::fprintf(stderr, "adventure: %s\n", created.reason().c_str());
+        EM_ASM({ if (Module.onFailure) Module.onFailure(UTF8ToString($0)); }, created.reason().c_str());
+        return false;
+    }
+    game = std::move(created.value());
+    return true;
+}
 
 const platform::TextField* firstText(const platform::DisplayObject& obj) {
     if (const auto* text = obj.asText()) return text;
@@ -40,7 +56,13 @@ char* handOver(const std::string& text) {
 }
 
 void frame() {
-    if (game) game->frame();
+    if (!game) return;
+    game->frame();
+    // A page cannot close itself: quitting, with the save done, starts the game again at its title.
+    if (game->exitRequested()) {
+        game.reset();
+        if (!startGame()) emscripten_cancel_main_loop();
+    }
 }
 
 }  // namespace
@@ -63,6 +85,10 @@ EMSCRIPTEN_KEEPALIVE void adv_text(const char* utf8) {
 
 EMSCRIPTEN_KEEPALIVE void adv_active(int active) {
     if (game) game->setActive(active != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void adv_leaving() {
+    if (game) game->leave();
 }
 
 // The page's window on the stage for scripts and tests: a property of the object at a dotted path
@@ -121,9 +147,10 @@ EMSCRIPTEN_KEEPALIVE double adv_paints() { return game ? static_cast<double>(gam
 
 // The script bridge: runs a headless script (the walkthroughs' verbs) on a game of its own, on the
 // virtual clock, started in `scene` with `character` in `language` (each may be ""). Gives JSON: "ok", "reason"
-// (the failing line), "output" and "state" (GameStateSummary). The caller frees the text.
+// (the failing line), "output" and "state" (GameStateSummary). The caller frees the text. The game is
+// freed when the run ends, unless `keep` asks for it to be kept for adv_show_script (until the next run).
 EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* character, const char* language,
-                                           const char* script) {
+                                           const char* script, int keep) {
     nlohmann::ordered_json result;
     frontends::BootOptions options;
     options.startScene = scene;
@@ -144,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* charact
         result["output"] = out.str();
         if (frontends::GameSession* game = driver.value()->game())
             result["state"] = frontends::GameStateSummary(game->engine());
-        scripted = std::move(driver.value());
+        if (keep) scripted = std::move(driver.value());
     }
     return handOver(result.dump());
 }
@@ -154,21 +181,15 @@ EMSCRIPTEN_KEEPALIVE void adv_show_script(int shown) {
     if (game) game->showInstead(shown && scripted ? &scripted->stage() : nullptr);
 }
 
+// Bytes of the heap now allocated, for the page tests' memory check.
+EMSCRIPTEN_KEEPALIVE double adv_heap_in_use() { return static_cast<double>(mallinfo().uordblks); }
+
 EMSCRIPTEN_KEEPALIVE double adv_ticks() { return game ? static_cast<double>(game->ticks()) : -1; }
 
 }  // extern "C"
 
 int main() {
-    frontends::BootOptions options;
-    options.webPage = true;
-    options.params = platform::pageQueryArguments();
-    auto created = frontends::WebGame::create(options);
-    if (!created) {
-        std::fprintf(stderr, "adventure: %s\n", created.reason().c_str());
-        EM_ASM({ if (Module.onFailure) Module.onFailure(UTF8ToString($0)); }, created.reason().c_str());
-        return 2;
-    }
-    game = std::move(created.value());
+    if (!startGame()) return 2;
     EM_ASM({ if (Module.onStarted) Module.onStarted(); });
     emscripten_set_main_loop(frame, 0, false);
     return 0;

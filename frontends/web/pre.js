@@ -1,13 +1,32 @@
-// Runs before the module starts: the saved files come back from IndexedDB first, and the page's
-// input goes to the game once it runs.
+// Runs before the module starts: this tab takes the game's lock, the saved files come back from
+// IndexedDB, and the page's input goes to the game once it runs.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function() {
-  FS.mkdir("/storage");
-  FS.mount(IDBFS, {}, "/storage");
+  FS.mkdir(advStorage.root);
   addRunDependency("storage");
-  FS.syncfs(true, function(err) {
-    if (err) console.error("reading the saved files from IndexedDB failed", err);
-    removeRunDependency("storage");
+  var page = function(hook, argument) { if (Module[hook]) Module[hook](argument); };
+  var withoutSaving = function(why) {
+    console.error("the saved games cannot be kept:", why);
+    advStorage.available = false;
+    page("onStorageUnavailable");
+  };
+  advStorage.lock(function() {
+    page("onStorageHeld");
+    if (!window.indexedDB) {
+      withoutSaving("this browser has no IndexedDB");
+      return removeRunDependency("storage");
+    }
+    advStorage.load(function(err) {
+      if (err) withoutSaving(err);
+      removeRunDependency("storage");
+    });
+  }, function(takeOver) {
+    page("onStorageWaiting", takeOver);
+  }, function() {
+    // Another tab plays now: this one writes nothing more and stands still.
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    if (Module.gameRunning) _adv_active(0);
+    page("onStorageLost");
   });
 });
 
@@ -84,10 +103,19 @@ Module.onStarted = function() {
   window.addEventListener("keyup", function(e) {
     if (e.keyCode) _adv_key(e.keyCode, 0);
   });
-  var active = function() { _adv_active(document.visibilityState === "visible" && document.hasFocus() ? 1 : 0); };
+  var active = function() {
+    if (advStorage.stopped) return;
+    _adv_active(document.visibilityState === "visible" && document.hasFocus() ? 1 : 0);
+  };
   window.addEventListener("focus", active);
   window.addEventListener("blur", active);
-  document.addEventListener("visibilitychange", active);
+  // A hidden page gets no frames and may be closed without a word: the game is saved at once.
+  var leaving = function() { if (!advStorage.stopped) _adv_leaving(); };
+  document.addEventListener("visibilitychange", function() {
+    if (document.visibilityState === "hidden") leaving();
+    else active();
+  });
+  window.addEventListener("pagehide", leaving);
   Module.gameRunning = true;
   if (Module.onGameRunning) Module.onGameRunning();
 };

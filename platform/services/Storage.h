@@ -66,6 +66,13 @@ public:
 
     // Where the files are, for messages.
     virtual std::string describe() const = 0;
+
+    // Files kept elsewhere after the write returns (the page's database) reach it later; a save is
+    // done only once they are there. Disk and memory storage keep them at once.
+    enum class Persistence { Kept, Pending, Failed };
+    virtual Persistence persistence() { return Persistence::Kept; }
+    // Sends everything not yet kept again, after a failed transfer too.
+    virtual void persist() {}
 };
 
 // Files on disk. The desktop answers every permission request with yes.

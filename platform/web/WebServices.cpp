@@ -64,13 +64,16 @@ EM_JS(int, adv_audio_ready, (), { return (window.AudioContext || window.webkitAu
 EM_JS(void, adv_audio_voices, (const double* voices, int count), {
     var Ctx = window.AudioContext || window.webkitAudioContext;
     if (!Ctx) return;
+    if (!count && !Module.advAudio) return;
     var audio = Module.advAudio || (Module.advAudio = {context: null, voices: {}});
     if (!audio.context) {
         try { audio.context = new Ctx(); } catch (e) { return; }
-        // Browsers start audio only after a gesture on the page.
+        // Browsers start audio only after a gesture on the page; on phones a touch's pointerdown is
+        // none, its end is.
         var resume = function() { if (audio.context.state !== "running") audio.context.resume(); };
-        window.addEventListener("pointerdown", resume, true);
-        window.addEventListener("keydown", resume, true);
+        ["pointerdown", "pointerup", "touchend", "keydown"].forEach(function(name) {
+            window.addEventListener(name, resume, true);
+        });
     }
     var keep = {};
     for (var i = 0; i < count; i++) {
@@ -96,30 +99,15 @@ EM_JS(void, adv_audio_voices, (const double* voices, int count), {
     }
 });
 
-// One sync at a time; a change made while one runs is written by the next.
-EM_JS(void, adv_storage_sync, (), {
-    var s = Module.advSync || (Module.advSync = {running: false, again: false});
-    if (s.running) {
-        s.again = true;
-        return;
-    }
-    s.running = true;
-    FS.syncfs(false, function(err) {
-        s.running = false;
-        if (err) console.error("saving to IndexedDB failed", err);
-        if (Module.onStorageSynced) Module.onStorageSynced(err);
-        if (s.again) {
-            s.again = false;
-            _adv_storage_sync_again();
-        }
-    });
-});
+// The page's storage (storage.js): a path of /storage changed; write the changes to IndexedDB; where
+// they stand (0 kept, 1 under way, 2 failed).
+EM_JS(void, adv_storage_changed, (const char* path), { Module.advStorage.changed(UTF8ToString(path)); });
+EM_JS(void, adv_storage_flush, (), { Module.advStorage.flush(); });
+EM_JS(int, adv_storage_state, (), { return Module.advStorage.state(); });
 
 EM_JS(void, adv_pointer_show, (int shown), {
     if (Module.canvas) Module.canvas.style.cursor = shown ? "" : "none";
 });
-
-extern "C" EMSCRIPTEN_KEEPALIVE void adv_storage_sync_again() { adv_storage_sync(); }
 
 std::optional<std::string> PageBridge::call(const std::string& function, const std::string& argument) {
     return takeString(adv_page_call(function.c_str(), argument.c_str()));
@@ -153,6 +141,9 @@ constexpr double ToneGain = 0.15;  // as quiet as the window's stand-in tones
 
 PageSoundSystem::PageSoundSystem(Clock& clock, SoundTable table) : ClockedSoundSystem(clock, std::move(table)) {}
 
+// The page's tones outlive no game.
+PageSoundSystem::~PageSoundSystem() { adv_audio_voices(nullptr, 0); }
+
 bool PageSoundSystem::hasAudioOutput() const { return adv_audio_ready() != 0; }
 
 void PageSoundSystem::channelsChanged() {
@@ -166,37 +157,54 @@ void PageSoundSystem::channelsChanged() {
     adv_audio_voices(voices.data(), static_cast<int>(voices.size() / 3));
 }
 
-Status PageStorage::writeText(const std::string& path, const std::string& text) {
+void PageStorage::changed(const std::string& path) {
     changed_ = true;
+    adv_storage_changed((std::string(WebStorageRoot) + "/" + path).c_str());
+}
+
+Status PageStorage::writeText(const std::string& path, const std::string& text) {
+    changed(path);
     return FolderStorage::writeText(path, text);
 }
 Status PageStorage::writeBytes(const std::string& path, const Bytes& bytes) {
-    changed_ = true;
+    changed(path);
     return FolderStorage::writeBytes(path, bytes);
 }
 Status PageStorage::replaceAtomically(const std::string& path, const std::string& text) {
-    changed_ = true;
+    changed(path);
     return FolderStorage::replaceAtomically(path, text);
 }
 Status PageStorage::remove(const std::string& path) {
-    changed_ = true;
+    changed(path);
     return FolderStorage::remove(path);
 }
 Status PageStorage::move(const std::string& from, const std::string& to) {
-    changed_ = true;
+    changed(from);
+    changed(to);
     return FolderStorage::move(from, to);
 }
 Status PageStorage::makeFolders(const std::string& path) {
-    changed_ = true;
+    changed(path);
     return FolderStorage::makeFolders(path);
 }
 
+Storage::Persistence PageStorage::persistence() {
+    if (changed_) return Persistence::Pending;
+    switch (adv_storage_state()) {
+        case 0: return Persistence::Kept;
+        case 1: return Persistence::Pending;
+        default: return Persistence::Failed;
+    }
+}
+
+void PageStorage::persist() { changed_ = true; }
+
 int PageStorage::pump() {
     int ran = FolderStorage::pump();
-    // After the tick's handlers, so all files of one save go in the same sync.
+    // After the tick's handlers, so all files of one save go in the same transaction.
     if (changed_) {
         changed_ = false;
-        adv_storage_sync();
+        adv_storage_flush();
     }
     return ran;
 }

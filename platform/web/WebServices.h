@@ -32,14 +32,17 @@ public:
 class PageSoundSystem : public ClockedSoundSystem {
 public:
     PageSoundSystem(Clock& clock, SoundTable table);
+    ~PageSoundSystem() override;
     bool hasAudioOutput() const override;
 
 protected:
     void channelsChanged() override;
 };
 
-// The folder storage with every change also written to IndexedDB, once per tick, in one
-// transaction: a page closed while a save is written keeps the whole old set or the whole new one.
+// The folder storage with every change also written to IndexedDB by the page (storage.js): the
+// changed paths only, once per tick, in one transaction, so a page closed while a save is written
+// keeps the whole old set or the whole new one, and another tab's files are left alone. A save
+// ends once its transaction is done; a failed one fails the save and goes again with the next.
 class PageStorage : public FolderStorage {
 public:
     PageStorage() : FolderStorage(WebStorageRoot) {}
@@ -49,9 +52,12 @@ public:
     Status remove(const std::string& path) override;
     Status move(const std::string& from, const std::string& to) override;
     Status makeFolders(const std::string& path) override;
+    Persistence persistence() override;
+    void persist() override;
     int pump() override;
 
 private:
+    void changed(const std::string& path);
     bool changed_ = false;
 };
 

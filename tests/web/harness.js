@@ -6,19 +6,33 @@ const http = require("http");
 const path = require("path");
 const { chromium } = require("playwright-core");
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+                ".svg": "image/svg+xml" };
 
-// A static server of the page's folder on a free port of 127.0.0.1.
-function serveFolder(pageDir) {
+// A static server of the page's folder on a free port of 127.0.0.1, as a host configured as the
+// README says: a file's .br (or .gz) copy beside it is sent when the browser takes that encoding.
+// `missing` names files answered with 404 (a page whose download fails).
+function serveFolder(pageDir, missing = new Set()) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
     const file = path.join(pageDir, name === "/" ? "index.html" : name);
-    if (!file.startsWith(pageDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    if (!file.startsWith(pageDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory() ||
+        missing.has(path.basename(file))) {
       res.writeHead(404);
       return res.end();
     }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
+    const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Vary": "Accept-Encoding" };
+    const accepted = String(req.headers["accept-encoding"] || "");
+    let sent = file;
+    for (const [encoding, ending] of [["br", ".br"], ["gzip", ".gz"]]) {
+      if (new RegExp(`\\b${encoding}\\b`).test(accepted) && fs.existsSync(file + ending)) {
+        headers["Content-Encoding"] = encoding;
+        sent = file + ending;
+        break;
+      }
+    }
+    res.writeHead(200, headers);
+    fs.createReadStream(sent).pipe(res);
   });
   return new Promise((resolve) =>
     server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` })));
@@ -51,10 +65,11 @@ async function waitFor(page, objectPath, property, want, ms = 15000) {
 }
 
 // A headless script run in the page on a game of its own; its JSON answer (ok, reason, output, state).
-async function runScript(page, scene, character, language, text) {
+// `keep` keeps its game for Module._adv_show_script.
+async function runScript(page, scene, character, language, text, keep = false) {
   return JSON.parse(await page.evaluate(
-    (args) => Module.ccall("adv_run_script", "string", ["string", "string", "string", "string"], args),
-    [scene, character, language, text]));
+    (args) => Module.ccall("adv_run_script", "string", ["string", "string", "string", "string", "number"], args),
+    [scene, character, language, text, keep ? 1 : 0]));
 }
 
 module.exports = { serveFolder, launchChromium, query, waitFor, runScript };

@@ -2,7 +2,7 @@
 // new game at the lake and a walk, pictures and line breaks against the desktop's, saves across
 // reloads and between the two builds, the page's bridge, links and a page without audio. Run by
 // tools/test after tools/web --build-only; needs playwright-core (npm) and Chromium (apt).
-//   node tests/web/page.test.js PAGE_FOLDER HEADLESS_PROGRAM
+//   node tests/web/page.test.js PAGE_FOLDER HEADLESS_PROGRAM   (ADV_PAGE_ONLY=pattern: some tests only)
 "use strict";
 const assert = require("assert");
 const fs = require("fs");
@@ -46,6 +46,14 @@ async function startNewGame(page) {
   await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "300");
   // The room's start takes no taps for a moment.
   await page.waitForTimeout(1500);
+}
+
+// A screenshot of the game alone, without the page's own controls over its canvas.
+async function gameScreenshot(page) {
+  await page.evaluate(() => { document.getElementById("fullscreen").style.visibility = "hidden"; });
+  const png = await page.screenshot();
+  await page.evaluate(() => { document.getElementById("fullscreen").style.visibility = ""; });
+  return png;
 }
 
 // Each channel averaged over a square of (2 * radius + 1) pixels around each pixel.
@@ -96,7 +104,7 @@ test("the title comes within a few seconds; play starts at the lake; a tap walks
   const { page, startMs } = await open(context, url);
   assert.ok(startMs < 10000, `the page took ${startMs} ms`);
   await startNewGame(page);
-  const png = await page.screenshot();
+  const png = await gameScreenshot(page);
   if (process.env.ADV_PAGE_SHOTS) fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, "page-lake.png"), png);
   const shot = readPng(png);
   const out = path.join(os.tmpdir(), "adventure-desktop-lake.png");
@@ -168,11 +176,11 @@ test("the page paints what the desktop paints: a speech panel, the title, letter
 
     const context = await browser.newContext({ viewport: c.viewport });
     const { page } = await open(context, url);
-    const result = await runScript(page, c.scene, c.character, c.language, text);
+    const result = await runScript(page, c.scene, c.character, c.language, text, true);
     assert.ok(result.ok, `${c.what}: the script failed in the page: ${result.reason}`);
     await page.evaluate(() => Module._adv_show_script(1));
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    const png = await page.screenshot();
+    const png = await gameScreenshot(page);
     if (process.env.ADV_PAGE_SHOTS)
       fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, `page-${c.viewport.width}x${c.viewport.height}-${c.language}.png`), png);
     const shot = readPng(png);
@@ -204,17 +212,54 @@ window.advReadStorage = function() {
   return out;
 };
 window.advWriteStorage = function(files) {
+  files.forEach(function(file) {
+    FS.mkdirTree(file.path.substring(0, file.path.lastIndexOf("/")));
+    FS.writeFile(file.path, Uint8Array.from(atob(file.data), function(c) { return c.charCodeAt(0); }));
+    Module.advStorage.changed(file.path);
+  });
+  Module.advStorage.flush();
+  return advStorageKept();
+};
+// Resolves once every change has reached IndexedDB; fails when the last transaction failed.
+window.advStorageKept = function() {
   return new Promise(function(resolve, reject) {
-    files.forEach(function(file) {
-      var parts = file.path.split("/").slice(1, -1);
-      for (var i = 1; i <= parts.length; i++) {
-        try { FS.mkdir("/" + parts.slice(0, i).join("/")); } catch (e) { /* there already */ }
-      }
-      FS.writeFile(file.path, Uint8Array.from(atob(file.data), function(c) { return c.charCodeAt(0); }));
-    });
-    FS.syncfs(false, function(err) { err ? reject(err) : resolve(); });
+    var check = function() {
+      var s = Module.advStorage;
+      if (s.sending || s.again) return setTimeout(check, 20);
+      if (s.failed) return reject(new Error("the transaction failed"));
+      Object.keys(s.dirty).length ? setTimeout(check, 20) : resolve();
+    };
+    check();
+  });
+};
+// What IndexedDB holds: each record's path and its file's bytes (base64; null for a folder), read
+// with the browser's own open even when a test has broken it.
+window.advRealOpen = IDBFactory.prototype.open;
+window.advDatabase = function() {
+  var text = function(bytes) {
+    var out = "";
+    for (var i = 0; i < bytes.length; i++) out += String.fromCharCode(bytes[i]);
+    return btoa(out);
+  };
+  return new Promise(function(resolve, reject) {
+    var request = advRealOpen.call(indexedDB, "/storage", 21);
+    request.onerror = function() { reject(request.error); };
+    request.onsuccess = function() {
+      var db = request.result, out = {};
+      var tx = db.transaction(["FILE_DATA"], "readonly");
+      var cursor = tx.objectStore("FILE_DATA").openCursor();
+      cursor.onsuccess = function() {
+        var c = cursor.result;
+        if (!c) return;
+        out[c.primaryKey] = c.value.contents ? text(new Uint8Array(c.value.contents)) : null;
+        c.continue();
+      };
+      tx.oncomplete = function() { db.close(); resolve(out); };
+      tx.onabort = function() { db.close(); reject(tx.error); };
+    };
   });
 };`;
+const database = (page) => page.evaluate(() => advDatabase());
 const readStorage = (page) => page.evaluate(() => advReadStorage());
 const writeStorage = (page, files) => page.evaluate((list) => advWriteStorage(list), files);
 
@@ -288,10 +333,11 @@ test("a page closed at any point of a save loads the save before or the new one"
   // Each set of files that reaches IndexedDB (in one transaction) is what a page closed then keeps.
   await page.evaluate(() => {
     window.advStored = [];
-    const sync = FS.syncfs;
-    FS.syncfs = function(populate, done) {
-      if (!populate && window.advRecording) window.advStored.push(advReadStorage());
-      return sync.apply(this, arguments);
+    const storage = Module.advStorage, flush = storage.flush;
+    storage.flush = function() {
+      const starts = !storage.sending && Object.keys(storage.dirty).length > 0;
+      if (starts && window.advRecording) window.advStored.push(advReadStorage());
+      return flush.apply(this, arguments);
     };
   });
   await startNewGame(page);
@@ -504,11 +550,247 @@ test("without the page's audio a new game still starts, its sounds end and a wal
   await context.close();
 });
 
+
+// The slot's records of IndexedDB (the settings and the log change without a save).
+const slotOf = (records) => Object.fromEntries(Object.entries(records).filter(([at]) => /\/Player1\//.test(at)));
+
+async function walkTo(page, x) {
+  await page.mouse.click(x, 287);
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", String(x));
+}
+
+test("a save that cannot reach IndexedDB fails as on the desktop, keeps the old slot, and the next save goes in", async (browser, url) => {
+  const breaks = [
+    { what: "the storage is full", x: 160, quota: true },
+    { what: "the database does not open", x: 240,
+      break: () => {
+        Module.advStorage.drop(Module.advStorage.db);  // as when the browser closes it, then refuses to open it
+        IDBFactory.prototype.open = function() { throw new DOMException("refused", "UnknownError"); };
+      } },
+    { what: "the database never answers", x: 160,
+      break: () => {
+        Module.advStorage.drop(Module.advStorage.db);
+        Module.advStorage.timeoutMs = 800;
+        IDBFactory.prototype.open = function() { return {}; };
+      } },
+  ];
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(pageHelpers);
+  const page = await context.newPage();
+  // The browser checks its quota when the origin's database is first opened: full from the start.
+  const cdp = await context.newCDPSession(page);
+  const origin = new URL(url).origin;
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 });
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  await startNewGame(page);
+  let kept = {};
+  for (const c of breaks) {
+    await walkTo(page, c.x);
+    if (!c.quota) await page.evaluate(c.break);
+    await saveFromPause(page);
+    await waitFor(page, "mcExit.mcSaveFailed", "visible", "true");
+    assert.deepStrictEqual(slotOf(await database(page)), kept, `${c.what}: the old slot changed`);
+    // Mended, the next save writes the whole slot.
+    if (c.quota) await cdp.send("Storage.overrideQuotaForOrigin", { origin });
+    else await page.evaluate(() => { IDBFactory.prototype.open = advRealOpen; Module.advStorage.timeoutMs = 10000; });
+    await page.mouse.click(510, 289);  // SAVE again
+    await waitFor(page, "mcExit", "visible", "false");
+    await page.evaluate(() => advStorageKept());
+    const now = slotOf(await database(page));
+    assert.ok(Object.keys(now).length > 3, `${c.what}: the next save kept ${Object.keys(now)}`);
+    assert.notDeepStrictEqual(now, kept, `${c.what}: the next save did not reach IndexedDB`);
+    kept = now;
+  }
+  await page.reload();
+  assert.strictEqual(await continueGame(page, ["160"]), "160");
+  await context.close();
+});
+
+test("a second tab waits for the first, may take the game over, and erases nothing of its game", async (browser, url) => {
+  // With Web Locks, and with the tabs asking each other where a page has none.
+  for (const locks of [true, false]) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    if (!locks) await context.addInitScript(() => { Object.defineProperty(Navigator.prototype, "locks", { value: undefined }); });
+    const { page: first } = await open(context, url);
+    await startNewGame(first);
+    await walkTo(first, 160);
+    await saveFromPause(first);
+    const saved = Object.keys(await database(first));
+
+    const second = await context.newPage();
+    await second.goto(url);
+    await second.waitForSelector("#box-button", { state: "visible", timeout: 10000 });
+    assert.strictEqual(await second.textContent("#box-text"), "The game is already open in another tab or window.");
+    assert.strictEqual(await second.evaluate(() => !!Module.gameRunning), false);
+    await second.click("#box-button");  // Play here
+    await second.waitForFunction(() => Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+    await first.waitForSelector("#box-button", { state: "visible", timeout: 10000 });
+    assert.match(await first.textContent("#box-text"), /another tab/);
+    // The first tab writes nothing more.
+    await first.evaluate(() => {
+      FS.writeFile("/storage/stray.txt", "x");
+      Module.advStorage.changed("/storage/stray.txt");
+      Module.advStorage.flush();
+    });
+    // The second tab's start writes its settings beside the first tab's slot.
+    await passLanguageScreen(second);
+    await second.evaluate(() => advStorageKept());
+    const now = await database(second);
+    assert.deepStrictEqual(saved.filter((at) => !(at in now)), [], "records of the first tab were deleted");
+    assert.ok(!("/storage/stray.txt" in now), "the first tab wrote after the take-over");
+    assert.strictEqual(await query(second, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
+    await context.close();
+  }
+});
+
+test("EXIT in the pause menu saves and ends at the title, where the game continues", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await walkTo(page, 160);
+  await page.mouse.click(768, 32);  // the pause button
+  await page.waitForTimeout(1500);
+  await page.mouse.click(400, 343);  // EXIT
+  await page.waitForFunction(() => Module.ccall("adv_query", "string", ["string", "string"], ["mcPresentation", "visible"]) === "true",
+                             null, { timeout: 15000 });
+  assert.strictEqual(await continueGame(page), "160");
+  await page.reload();
+  assert.strictEqual(await continueGame(page), "160");
+  await context.close();
+});
+
+test("a page that cannot start says why in its language; without IndexedDB it plays and says it will not save", async (browser, url) => {
+  const cases = [
+    { what: "no WebAssembly", init: () => { delete window.WebAssembly; }, text: /WebAssembly/ },
+    { what: "the .wasm fails", fail: "adventure.wasm", text: /^The game could not be downloaded \(adventure\.wasm/ },
+    { what: "the .data is missing", fail: "adventure.data", query: "?Language=Frances",
+      text: /^Le jeu n'a pas pu être téléchargé \(adventure\.data/ },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    if (c.init) await context.addInitScript(c.init);
+    const page = await context.newPage();
+    if (c.fail) await page.route("**/" + c.fail, (route) => route.fulfill({ status: 404, body: "" }));
+    await page.goto(url + (c.query || ""));
+    await page.waitForSelector("#box-text", { state: "visible", timeout: 15000 });
+    assert.match(await page.textContent("#box-text"), c.text, c.what);
+    await context.close();
+  }
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => { Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }); });
+  const { page } = await open(context, url);
+  assert.match(await page.textContent("#notice"), /will not be saved/);
+  await startNewGame(page);
+  await walkTo(page, 160);
+  await context.close();
+});
+
+test("a page hidden during play, or left, has saved the game", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await walkTo(page, 160);
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.evaluate(() => advStorageKept());
+  await page.reload();
+  assert.strictEqual(await continueGame(page), "160");
+  await page.waitForTimeout(1500);  // the room's start takes no taps for a moment
+  await walkTo(page, 240);
+  await page.reload();  // the page is left without a save from the menu
+  assert.strictEqual(await continueGame(page, ["160", "240"]), "240");
+  await context.close();
+});
+
+test("loading: one bar over the three files in the page's language, a favicon, full screen, the whole height", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 700 } });
+  const page = await context.newPage();
+  await page.goto(url + "?Language=Frances");
+  assert.strictEqual(await page.textContent("#status-text"), "Chargement…");
+  assert.strictEqual(await page.getAttribute("html", "lang"), "fr");
+  await page.waitForFunction(() => window.Module && Module.gameRunning, null, { timeout: 15000 });
+  const files = await page.evaluate(() => advFiles);
+  assert.deepStrictEqual(Object.keys(files).sort(), ["adventure.data", "adventure.js", "adventure.wasm"]);
+  assert.strictEqual(await page.evaluate(() => parseFloat(document.querySelector("#bar > div").style.width)), 100);
+  assert.strictEqual(await page.evaluate(() => fetch("favicon.svg").then((r) => r.status)), 200);
+  assert.strictEqual(await page.evaluate(() => Module.canvas.clientHeight), 700);
+  assert.strictEqual(await page.getAttribute("#fullscreen", "title"), "Plein écran");
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 5000 });
+  await context.close();
+});
+
+test("sound resumes at the end of a touch or a press, not only at its start (a phone's touch start is no gesture)", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    window.advResumes = 0;
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      get state() { return "suspended"; }
+      resume() { window.advResumes++; return Promise.resolve(); }
+    };
+  });
+  const { page } = await open(context, url);
+  await passLanguageScreen(page);  // its tap's sound makes the page's audio
+  assert.ok(await page.evaluate(() => !!Module.advAudio), "the page made no audio");
+  for (const make of ["new Event('touchend')", "new PointerEvent('pointerup')"]) {
+    const resumed = await page.evaluate((code) => {
+      const before = window.advResumes;
+      window.dispatchEvent(eval(code));
+      return window.advResumes - before;
+    }, make);
+    assert.strictEqual(resumed, 1, `${make} resumed the sound ${resumed} times`);
+  }
+  await context.close();
+});
+
+test("the page downloads under 2.5 MB and shows its first frame quickly at 20 Mbit/s with 40 ms latency", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  await cdp.send("Network.emulateNetworkConditions",
+                 { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8 });
+  let bytes = 0;
+  cdp.on("Network.loadingFinished", (e) => { bytes += e.encodedDataLength; });
+  const start = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_paints() > 0, null, { timeout: 30000, polling: 10 });
+  const ms = Date.now() - start;
+  console.log(`  ${(bytes / 1e6).toFixed(2)} MB downloaded, the first frame after ${ms} ms`);
+  assert.ok(bytes < 2.5e6, `the page downloaded ${bytes} bytes`);
+  assert.ok(ms < 10000, `the first frame came after ${ms} ms`);
+  await context.close();
+});
+
+test("each script run frees its game: the page's memory stays flat over many runs", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const inUse = () => page.evaluate(() => Module._adv_heap_in_use());
+  const before = await inUse(), after = [];
+  for (let i = 0; i < 4; i++) {
+    const result = await runScript(page, "CUARTO_FACHADA_RUIN", "mcVukoFennic", "", "frames 20\n");
+    assert.ok(result.ok, result.reason);
+    after.push(await inUse());
+  }
+  const mib = (n) => (n / 1048576).toFixed(1);
+  console.log(`  in use before the runs ${mib(before)} MiB, after each ${after.map(mib).join(", ")} MiB`);
+  for (const n of after) assert.ok(n - before < 4 * 1048576, `a run left ${mib(n - before)} MiB in use`);
+  await context.close();
+});
+
 (async () => {
   const { server, url } = await serveFolder(pageDir);
   const browser = await launchChromium();
   let failed = 0;
-  for (const t of tests) {
+  // ADV_PAGE_ONLY (a pattern) runs only the tests whose names match it.
+  const only = process.env.ADV_PAGE_ONLY ? new RegExp(process.env.ADV_PAGE_ONLY) : null;
+  const chosen = tests.filter((t) => !only || only.test(t.name));
+  for (const t of chosen) {
     try {
       await t.fn(browser, url);
       console.log(`ok - ${t.name}`);
@@ -519,6 +801,6 @@ test("without the page's audio a new game still starts, its sounds end and a wal
   }
   await browser.close();
   server.close();
-  console.log(failed ? `${failed} of ${tests.length} page tests failed` : `all ${tests.length} page tests passed`);
+  console.log(failed ? `${failed} of ${chosen.length} page tests failed` : `all ${chosen.length} page tests passed`);
   process.exit(failed ? 1 : 0);
 })();

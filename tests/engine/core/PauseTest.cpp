@@ -223,6 +223,55 @@ TEST_F(PauseSave, AFailedSaveResetsEverythingAndShowsTheMenu) {
     }
 }
 
+// A storage that keeps its files elsewhere: pending for a number of asks, then kept or failed.
+class DistantStorage : public platform::MemoryStorage {
+public:
+    int PendingAsks = 2;
+    Persistence Answer = Persistence::Kept;
+    int Persists = 0;
+    Persistence persistence() override { return PendingAsks-- > 0 ? Persistence::Pending : Answer; }
+    void persist() override { ++Persists; }
+};
+
+TEST_F(PauseSave, ASaveEndsOnlyOnceTheStorageKeepsItsFiles) {
+    struct Case {
+        const char* what;
+        platform::Storage::Persistence answer;
+        bool exitAfterSave;
+    };
+    const Case cases[] = {
+        {"kept: play resumes", platform::Storage::Persistence::Kept, false},
+        {"kept: save-and-exit quits", platform::Storage::Persistence::Kept, true},
+        {"failed: the notice, no quit", platform::Storage::Persistence::Failed, true},
+    };
+    for (const Case& c : cases) {
+        CoreWorld w;
+        engine::Engine& e = w.Engine;
+        auto distant = std::make_unique<DistantStorage>();
+        DistantStorage* storage = distant.get();
+        storage->Answer = c.answer;
+        w.Platform->storage = std::move(distant);
+        w.StartPlaying();
+        e.StorageReady = true;
+        e.PlayClockStart = engine::Value(e.NowMs() - 721000.0);
+        e.ExitAfterSave = c.exitAfterSave;
+        w.Tick(9);  // the save's files are written
+        EXPECT_EQ(storage->Persists, 1) << c.what;
+        EXPECT_TRUE(e.SavingGame) << c.what;
+        EXPECT_FALSE(w.Platform->app.exitRequested()) << c.what;
+        w.Tick(2);  // the storage has answered
+        bool kept = c.answer == platform::Storage::Persistence::Kept;
+        EXPECT_EQ(e.SavingGame, kept && c.exitAfterSave) << c.what;  // a quit leaves it as it is
+        EXPECT_EQ(storage->Persists, 1) << c.what;
+        EXPECT_EQ(w.Platform->app.exitRequested(), kept && c.exitAfterSave) << c.what;
+        EXPECT_EQ(w.Log.Has("ShowSaveFailedNotice"), !kept) << c.what;
+        // After a failure the next save writes again.
+        if (!kept) {
+            EXPECT_NE(e.NewVersionSaved, e.NewVersion) << c.what;
+        }
+    }
+}
+
 // ---- Buttons and the second clip
 
 TEST_F(Pause, TheSetupButtonPausesAtOnceWhenThePointerIsOnIt) {
