@@ -19,6 +19,7 @@ namespace {
 const int BorderRates[] = {1, 5, 10, 25, 50, 150};
 
 std::string BorderName(int rate) { return "mcFastTestingBorder" + std::to_string(rate); }
+std::string RateButtonName(int rate) { return "btn" + std::to_string(rate) + "FPS"; }
 
 // The tool buttons of the game frame, which answer in builds with TestVersion only; each pair shows
 // the one button that changes the current state.
@@ -43,14 +44,12 @@ void ShellService::HideFastTestingBorders() {
 void ShellService::SetUpTestControls() {
     engine::Engine& e = *engine_;
     engine::SetShown(engine::ChildNamed(e.Root, "mcExit"), false);
-    if (!e.ShowTaskLog) engine::SetShown(engine::ChildNamed(e.Root, "btnShowLog"), false);
+    engine::SetShown(engine::ChildNamed(e.Root, "btnShowLog"), e.ShowTaskLog);
     engine::SetShown(engine::ChildNamed(e.Root, "btnRestartGame"), false);
     HideFastTestingBorders();
     if (e.IsTestBuild()) engine::SetShown(engine::ChildNamed(e.Root, BorderName(25)), true);
     // The screens draw every test control hidden: a test build shows its own.
-    for (int rate : BorderRates)
-        engine::SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), e.IsTestBuild());
-    if (e.ShowTaskLog) engine::SetShown(engine::ChildNamed(e.Root, "btnShowLog"), true);
+    for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(e.Root, RateButtonName(rate)), e.IsTestBuild());
     // The game frame's tools answer there only: a test build shows them on entering it.
     const bool shown = e.TestVersion;
     if (shown && !(e.Root && e.Root->currentFrame() >= 7)) return;
@@ -65,7 +64,7 @@ void ShellService::SetUpTestControls() {
 void ShellService::HideTestControls() {
     engine::Engine& e = *engine_;
     HideFastTestingBorders();
-    for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(e.Root, "btn" + std::to_string(rate) + "FPS"), false);
+    for (int rate : BorderRates) engine::SetShown(engine::ChildNamed(e.Root, RateButtonName(rate)), false);
     for (const char* name : {"btnShowLog", "mcScrollUpLog", "mcScrollDownLog", "txtLog", "mcBugWindow"})
         engine::SetShown(engine::ChildNamed(e.Root, name), false);
     for (const char* name : GameTools) engine::SetShown(engine::ChildNamed(e.Root, name), false);

@@ -48,14 +48,16 @@ public:
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The grandmother's bathroom, where the stool, the long rope, the robot chip and the saw lie.
+// The grandmother's bathroom, where the stool, the long rope, the robot chip and the saw lie: once the
+// water runs, the roped hook pulls the high cistern's lever and the sticky stick unblocks the toilet.
 class SF_CuartoBanoAbuelaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();
     void StartFriend(engine::Builder& builder) override;
 };
 
-// The water well behind the grandmother's house, where the barrel stands.
+// The water well behind the grandmother's house, where the barrel stands: the tube, its nuts and the
+// wrench mend the pipe to the house, and the tank's tap sends the water down it.
 class SF_CuartoPozoAguaTasks : public engine::RoomBuilder {
 public:
     static const TextTable& Texts();

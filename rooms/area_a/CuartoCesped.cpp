@@ -38,18 +38,16 @@ void Mowing(RoomKit& room, engine::Item& tallGrass) {
 // The palm's one coconut comes down to a pebble, once the trap waits for the ducks.
 void Palm(RoomKit& room, engine::Item& palm) {
     Sequence look = room.OnTap(palm);
-    look.Decide("DECIDE_HAVE_TIRO_PIEDRA_COCO_INTRO",
-                {{"HAVE@TIRO_PIEDRA_COCO_INTRO", "PANEL_SIN_COCO"}, {"ELSE", "PANEL"}}, "START");
-    look.Say("PANEL_SIN_COCO", "SIN_COCO", "");
-    look.Say("PANEL", "COCO_ALTO", "");
+    look.DecideOrSay("DECIDE_HAVE_TIRO_PIEDRA_COCO_INTRO",
+                     {{"HAVE@TIRO_PIEDRA_COCO_INTRO", "PANEL_SIN_COCO", "SIN_COCO"}, {"ELSE", "PANEL", "COCO_ALTO"}},
+                     "START");
 
     Sequence hit = room.On(palm, kPebble);
-    hit.Decide("DECIDE_HAVE_TIRO_PIEDRA_COCO_INTRO",
-               {{"HAVE@TIRO_PIEDRA_COCO_INTRO", "PANEL_SIN_COCO"}, {"HAVE@PUSO_LENA_TRAMPA", "DUMMY"},
-                {"ELSE", "PANEL_TRAMPA"}},
-               "START");
-    hit.Say("PANEL_SIN_COCO", "SIN_COCO", "");
-    hit.Say("PANEL_TRAMPA", "PRIMERO_TRAMPA", "");
+    hit.DecideOrSay("DECIDE_HAVE_TIRO_PIEDRA_COCO_INTRO",
+                    {{"HAVE@TIRO_PIEDRA_COCO_INTRO", "PANEL_SIN_COCO", "SIN_COCO"},
+                     {"HAVE@PUSO_LENA_TRAMPA", "DUMMY"},
+                     {"ELSE", "PANEL_TRAMPA", "PRIMERO_TRAMPA"}},
+                    "START");
     hit.Dummy("DUMMY", "");
     hit.AddFlag("ADD_TIRO_PIEDRA_COCO_INTRO", "TIRO_PIEDRA_COCO_INTRO", "DUMMY");
     const std::string fallen = ThrowPebble(hit, "mcGuiaTiraCoco", kPalm, "DUMMY");

@@ -33,8 +33,8 @@ void Fire(RoomKit& room, engine::Item& fire) {
 void Filling(RoomKit& room, engine::Item& lake) {
     room.OnTap(lake).Say("PANEL", "LAGUNA_AGUA", "START");
     Sequence fill = room.On(lake, kCoconut);
-    fill.Decide("DECIDE_HAVE_LLENO_COCO_INTRO", {{"HAVE@LLENO_COCO_INTRO", "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
-    fill.Say("PANEL", "COCO_YA_LLENO", "");
+    fill.DecideOrSay("DECIDE_HAVE_LLENO_COCO_INTRO",
+                     {{"HAVE@LLENO_COCO_INTRO", "PANEL", "COCO_YA_LLENO"}, {"ELSE", "CAMINAR"}}, "START");
     fill.WalkTo("CAMINAR", "mcGuiaLlenaCoco", "LEFT", "");
     fill.Pose("AGACHA", "CURRENT_CHARACTER", "AgachaPerfil", 10, "CAMINAR");
     fill.GraphFrame("COCO_INV_GRAPH_CON_AGUA", kCoconut, "ConAgua", "AGACHA");
@@ -50,8 +50,8 @@ void Tree(RoomKit& room, engine::Item& tree) {
     room.OnTap(tree).Say("PANEL", "RAMA", "START");
 
     Sequence set = room.On(tree, kCoconut);
-    set.Decide("DECIDE_HAVE_LLENO_COCO_INTRO", {{"HAVE@LLENO_COCO_INTRO", "CAMINAR"}, {"ELSE", "PANEL_VACIO"}}, "START");
-    set.Say("PANEL_VACIO", "COCO_VACIO", "");
+    set.DecideOrSay("DECIDE_HAVE_LLENO_COCO_INTRO",
+                    {{"HAVE@LLENO_COCO_INTRO", "CAMINAR"}, {"ELSE", "PANEL_VACIO", "COCO_VACIO"}}, "START");
     set.WalkTo("CAMINAR", "mcGuiaArbolLaguna", "RIGHT", "");
     set.Pose("ESTIRA_MANO", "CURRENT_CHARACTER", "EstiraManoPerfil", 10, "CAMINAR");
     set.Drop("PIERDE_COCO_INV", kCoconut, "ESTIRA_MANO");
@@ -61,9 +61,8 @@ void Tree(RoomKit& room, engine::Item& tree) {
     set.Say("PANEL", "EN_LA_RAMA", "ORIENTA");
 
     Sequence throwing = room.On(tree, kPebble);
-    throwing.Decide("DECIDE_HAVE_PUSO_COCO_ARBOL",
-                    {{"HAVE@PUSO_COCO_ARBOL", "APAGA"}, {"ELSE", "PANEL_PIEDRA"}}, "START");
-    throwing.Say("PANEL_PIEDRA", "PIEDRA_ARBOL", "");
+    throwing.DecideOrSay("DECIDE_HAVE_PUSO_COCO_ARBOL",
+                         {{"HAVE@PUSO_COCO_ARBOL", "APAGA"}, {"ELSE", "PANEL_PIEDRA", "PIEDRA_ARBOL"}}, "START");
     throwing.Delay("APAGA", kDelay, "DELAY_CUARTO_LAGUNA_APAGA", "");
 }
 

@@ -33,13 +33,11 @@ void LayOnTheHole(Sequence& lay, const Laid& laid, const std::string& entry) {
 // The hole is covered with the cut grass, then baited with the firewood, in that order.
 void Hole(RoomKit& room, engine::Item& hole) {
     Sequence look = room.OnTap(hole);
-    look.Decide("DECIDE_HUECO",
-                {{"HAVE@PUSO_LENA_TRAMPA", "PANEL_LISTA"}, {"HAVE@PUSO_CESPED_TRAMPA", "PANEL_TAPADO"},
-                 {"ELSE", "PANEL_HOYO"}},
-                "START");
-    look.Say("PANEL_LISTA", "TRAMPA_LISTA", "");
-    look.Say("PANEL_TAPADO", "HOYO_TAPADO", "");
-    look.Say("PANEL_HOYO", "HOYO", "");
+    look.DecideOrSay("DECIDE_HUECO",
+                     {{"HAVE@PUSO_LENA_TRAMPA", "PANEL_LISTA", "TRAMPA_LISTA"},
+                      {"HAVE@PUSO_CESPED_TRAMPA", "PANEL_TAPADO", "HOYO_TAPADO"},
+                      {"ELSE", "PANEL_HOYO", "HOYO"}},
+                     "START");
 
     Sequence cover = room.On(hole, "CESPED_INV");
     cover.Dummy("INICIO", "START");
@@ -47,9 +45,8 @@ void Hole(RoomKit& room, engine::Item& hole) {
                  "INICIO");
 
     Sequence bait = room.On(hole, "LENA_INV");
-    bait.Decide("DECIDE_HAVE_PUSO_CESPED_TRAMPA", {{"HAVE@PUSO_CESPED_TRAMPA", "DUMMY"}, {"ELSE", "PANEL_TAPAR"}},
-                "START");
-    bait.Say("PANEL_TAPAR", "PRIMERO_TAPAR", "");
+    bait.DecideOrSay("DECIDE_HAVE_PUSO_CESPED_TRAMPA",
+                     {{"HAVE@PUSO_CESPED_TRAMPA", "DUMMY"}, {"ELSE", "PANEL_TAPAR", "PRIMERO_TAPAR"}}, "START");
     bait.Dummy("DUMMY", "");
     LayOnTheHole(bait, {"LENA_INV", "ConLena", "PUSO_LENA_TRAMPA", "HINT_LENA_TRAMPA_INTRO", "CARNADA"}, "DUMMY");
 }
@@ -58,11 +55,11 @@ void Hole(RoomKit& room, engine::Item& hole) {
 // from the pig's inventory, so none may be left once both are thrown.
 void Pebbles(RoomKit& room, engine::Item& heap) {
     Sequence take = room.OnTap(heap);
-    take.Decide("DECIDE_PIEDRITAS",
-                {{"HAVE@AGARRO_PIEDRITAS_TRAMPA", "PANEL"}, {"HAVE@AGARRO_PIEDRITA_TRAMPA", "ADD_AGARRO_PIEDRITAS_TRAMPA"},
-                 {"ELSE", "ADD_AGARRO_PIEDRITA_TRAMPA"}},
-                "START");
-    take.Say("PANEL", "SUFICIENTES", "");
+    take.DecideOrSay("DECIDE_PIEDRITAS",
+                     {{"HAVE@AGARRO_PIEDRITAS_TRAMPA", "PANEL", "SUFICIENTES"},
+                      {"HAVE@AGARRO_PIEDRITA_TRAMPA", "ADD_AGARRO_PIEDRITAS_TRAMPA"},
+                      {"ELSE", "ADD_AGARRO_PIEDRITA_TRAMPA"}},
+                     "START");
     take.AddFlag("ADD_AGARRO_PIEDRITAS_TRAMPA", "AGARRO_PIEDRITAS_TRAMPA", "");
     take.AddFlag("ADD_AGARRO_PIEDRITA_TRAMPA", "AGARRO_PIEDRITA_TRAMPA", "");
     take.JoinAny("LUNCHER_AGARRA", {"ADD_AGARRO_PIEDRITAS_TRAMPA", "ADD_AGARRO_PIEDRITA_TRAMPA"});
