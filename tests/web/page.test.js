@@ -513,7 +513,10 @@ test("GetTimeEn and SaveTimeEn are called with browser: a long while since the l
       await page.mouse.click(505, 138);  // English
       await waitFor(page, "mcPresentation", "label", "Intro");
     }
-    await page.waitForTimeout(500);
+    // The save of the visit's time comes a few frames after the screen shows: wait for it rather
+    // than for a fixed while, which a busy machine outlasts.
+    await page.waitForFunction(() => window.advCalls.includes("SaveTimeEn browser"), null, { timeout: 10000 })
+      .catch(() => {});
     const calls = await page.evaluate(() => window.advCalls);
     assert.ok(calls.includes("GetTimeEn browser"), `calls: ${calls}`);
     assert.ok(calls.includes("SaveTimeEn browser"), `calls: ${calls}`);
