@@ -179,7 +179,7 @@ void GameWindow::handleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
         case SDL_WINDOWEVENT_CLOSE: closeRequested(); break;
-        default: changed_ = true; break;  // resized, exposed, ...: draw again
+        default: redraw_ = true; break;  // resized, exposed, ...: draw again
     }
 }
 
@@ -193,7 +193,7 @@ void GameWindow::setActive(bool active) {
 void GameWindow::toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    changed_ = true;
+    redraw_ = true;
 }
 
 // With the game running, closing goes through the pause menu's save-and-exit; the loop quits once
@@ -233,12 +233,15 @@ void GameWindow::tickIfDue() {
 }
 
 void GameWindow::drawIfChanged() {
-    if (!changed_) return;
+    if (!changed_ && !redraw_) return;
     changed_ = false;
+    bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    drawer_->render(*stage_, Viewport::letterbox(w, h));
-    bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
+    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture.
+    // After a present the renderer's buffer is undefined, so a frame that draws draws it whole.
+    if (!drawer_->renderIfChanged(*stage_, Viewport::letterbox(w, h), redraw_ || shoot)) return;
+    redraw_ = false;
     if (shoot) {
         auto image = readRendererPixels(renderer_);
         platform::Status written = image ? writePng(options_.screenshotFile, image.value())

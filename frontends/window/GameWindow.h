@@ -74,7 +74,8 @@ private:
 
     double nextTickMs_ = 0;
     std::uint64_t ticks_ = 0;
-    bool changed_ = true;
+    bool changed_ = true;  // input, timers or a tick may have changed the picture
+    bool redraw_ = true;   // the window lost its picture (first frame, resize, exposure)
     bool active_ = true;
     bool quit_ = false;
     int exitCode_ = 0;
