@@ -57,36 +57,6 @@ Item* ItemOwningClip(const Engine& e, const DisplayPtr& clip) {
     return links->Parent ? links->Parent : links->ParentItem;
 }
 
-// Widens the field a pixel at a time until its width is at least ratio times its height, at most
-// 2,000 pixels; a field that refuses to widen stops. A wider wrapped field never takes more lines,
-// so the ratio only grows with the width and the first width that reaches it is found by halving.
-void WidenToRatio(platform::TextField& field, double ratio) {
-    constexpr int MaxSteps = 2000;
-    const auto reached = [&] { return !(field.height() > 0 && field.width() / field.height() < ratio); };
-    const double start = field.width();
-    const double boxWidth = field.boxWidth(), boxHeight = field.boxHeight();
-    // Halving needs each asked width to be the width measured; otherwise step as a player's field would.
-    bool exact = start == std::floor(start);
-    int low = 0, high = MaxSteps;  // the answer lies in [low, high]
-    while (exact && low < high) {
-        const int mid = low + (high - low) / 2;
-        field.setWidth(start + mid);
-        if (field.width() != start + mid) exact = false;
-        else if (reached()) high = mid;
-        else low = mid + 1;
-    }
-    if (exact) {
-        field.setWidth(start + low);
-        return;
-    }
-    field.setBoxSize(boxWidth, boxHeight);
-    for (int guard = 0; guard < MaxSteps && !reached(); ++guard) {
-        const double before = field.width();
-        field.setWidth(before + 1);
-        if (field.width() == before) break;
-    }
-}
-
 std::string& Channel(Engine& e, int popup) { return popup == 2 ? e.LastPopUpSourceFreeFlow : e.LastPopUpSource; }
 
 double NumberOr(const Value& value, double fallback) {
@@ -127,6 +97,35 @@ PopupPainter InstalledPainter(Engine& e, const PopupPainter& given) {
 }
 
 }  // namespace
+
+// A wider wrapped field never takes more lines, so the ratio only grows with the width and the
+// first width that reaches it is found by halving.
+void WidenToRatio(platform::TextField& field, double ratio) {
+    constexpr int MaxSteps = 2000;
+    const auto reached = [&] { return !(field.height() > 0 && field.width() / field.height() < ratio); };
+    const double start = field.width();
+    const double boxWidth = field.boxWidth(), boxHeight = field.boxHeight();
+    // Halving needs each asked width to be the width measured; otherwise step as a player's field would.
+    bool exact = start == std::floor(start);
+    int low = 0, high = MaxSteps;  // the answer lies in [low, high]
+    while (exact && low < high) {
+        const int mid = low + (high - low) / 2;
+        field.setWidth(start + mid);
+        if (field.width() != start + mid) exact = false;
+        else if (reached()) high = mid;
+        else low = mid + 1;
+    }
+    if (exact) {
+        field.setWidth(start + low);
+        return;
+    }
+    field.setBoxSize(boxWidth, boxHeight);
+    for (int guard = 0; guard < MaxSteps && !reached(); ++guard) {
+        const double before = field.width();
+        field.setWidth(before + 1);
+        if (field.width() == before) break;
+    }
+}
 
 std::optional<int> ReadingDuration(Engine& e, const Value& text, Task* context) {
     if (text.IsUnset() || text.ToText().empty()) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "frontends/render/Screenshot.h"
+#include "frontends/render/StageRenderer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
 
@@ -203,6 +207,50 @@ TEST(StageRenderer, GlowOfATextFollowsItsLetters) {
     EXPECT_GT(white, 100) << "the letters and the stage beyond the outline";
     // The box of the field, away from the letters, keeps the stage's white.
     expectPixels(img, {{400, 105, 0xFFFFFF}, {480, 150, 0xFFFFFF}, {102, 158, 0xFFFFFF}}, "box away from the letters");
+}
+
+// The window's frame is painted only when the painter would draw something else than last time:
+// a frame that changes nothing leaves the renderer's pixels as they are.
+TEST(StageRenderer, AFrameLikeTheLastIsNotPaintedAgain) {
+    platform::Stage stage;
+    auto shape = box(0, 0, 100, 100, 0xFF0000);
+    auto text = textAt100("hello", 20, 0x000000);
+    stage.rootClip()->addChild(shape);
+    stage.rootClip()->addChild(text);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 500, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        frontends::StageRenderer drawer(renderer);
+        const auto viewport = frontends::Viewport::letterbox(800, 500);
+        EXPECT_TRUE(drawer.renderIfChanged(stage, viewport));
+        EXPECT_FALSE(drawer.renderIfChanged(stage, viewport));
+        // Scribbled over: an unchanged frame leaves the scribble, a forced one paints again.
+        SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+        SDL_RenderClear(renderer);
+        EXPECT_FALSE(drawer.renderIfChanged(stage, viewport));
+        SDL_RenderFlush(renderer);
+        EXPECT_EQ(static_cast<const Uint32*>(surface->pixels)[0], SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        EXPECT_TRUE(drawer.renderIfChanged(stage, viewport, true));
+        const std::vector<std::function<void()>> changes = {
+            [&] { shape->setX(1); },
+            [&] { shape->setAlpha(0.5); },
+            [&] { text->setText("hullo"); },
+            [&] {
+                shape->graphics().beginFill(0x00FF00);
+                shape->graphics().drawRect(200, 200, 10, 10);
+            },
+            [&] { shape->setVisible(false); },
+        };
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            changes[i]();
+            EXPECT_TRUE(drawer.renderIfChanged(stage, viewport)) << "change " << i;
+            EXPECT_FALSE(drawer.renderIfChanged(stage, viewport)) << "after change " << i;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
