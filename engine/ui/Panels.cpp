@@ -98,25 +98,37 @@ PopupPainter InstalledPainter(Engine& e, const PopupPainter& given) {
 
 }  // namespace
 
-// A wider wrapped field never takes more lines, so the ratio only grows with the width and the
-// first width that reaches it is found by halving.
+// A wider wrapped field never takes more lines, so the ratio only grows with the width: the first
+// width that reaches it is found by doubling the step, then halving the last one (most captions
+// reach it in a few pixels, some only after hundreds).
 void WidenToRatio(platform::TextField& field, double ratio) {
     constexpr int MaxSteps = 2000;
     const auto reached = [&] { return !(field.height() > 0 && field.width() / field.height() < ratio); };
     const double start = field.width();
     const double boxWidth = field.boxWidth(), boxHeight = field.boxHeight();
-    // Halving needs each asked width to be the width measured; otherwise step as a player's field would.
+    // The search needs each asked width to be the width measured; otherwise step as before.
     bool exact = start == std::floor(start);
-    int low = 0, high = MaxSteps;  // the answer lies in [low, high]
-    while (exact && low < high) {
-        const int mid = low + (high - low) / 2;
-        field.setWidth(start + mid);
-        if (field.width() != start + mid) exact = false;
-        else if (reached()) high = mid;
-        else low = mid + 1;
+    const auto reachedAt = [&](int steps) {
+        field.setWidth(start + steps);
+        if (field.width() != start + steps) exact = false;
+        return exact && reached();
+    };
+    if (reached()) return;
+    int low = 1, high = 0;  // not reached below low; reached at high (or high is the last step)
+    if (exact) {
+        for (int step = 1;; step *= 2) {
+            high = std::min(low - 1 + step, MaxSteps);
+            if (reachedAt(high) || !exact || high == MaxSteps) break;
+            low = high + 1;
+        }
+        while (exact && low < high) {
+            const int mid = low + (high - low) / 2;
+            if (reachedAt(mid)) high = mid;
+            else if (exact) low = mid + 1;
+        }
     }
     if (exact) {
-        field.setWidth(start + low);
+        field.setWidth(start + high);
         return;
     }
     field.setBoxSize(boxWidth, boxHeight);
