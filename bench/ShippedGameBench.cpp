@@ -35,9 +35,13 @@ void BM_ShippedStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The window's frame in the largest room at 800 x 500 on SDL's software renderer: a tick, then the
-// painting, drawn whole (painted) or only when it differs from the last (idle).
-void WindowFrames(benchmark::State& state, bool always) {
+// The window's frame in the largest room at 800 x 500 on SDL's software renderer (whose surface
+// keeps its pixels, as the window's frame texture does): a tick, then the painting, drawn whole
+// (painted), only where it differs from the last (walking: the hero crossing the room, taps
+// between two floor points), or not at all when nothing changed (idle).
+enum class Frames { Painted, Walking, Idle };
+
+void WindowFrames(benchmark::State& state, Frames kind) {
     const std::string& room = benchgame::LargestRoom();
     auto d = benchgame::Boot(room);
     if (!d) return state.SkipWithError("the game did not start");
@@ -47,11 +51,17 @@ void WindowFrames(benchmark::State& state, bool always) {
     int painted = 0, frames = 0;
     {
         frontends::StageRenderer painter(renderer);
+        painter.setKeepsPixels(true);
         const auto viewport = frontends::Viewport::letterbox(800, 500);
         painter.render(d->stage(), viewport);
         for (auto _ : state) {
+            if (kind == Frames::Walking && frames % 90 == 0) {
+                state.PauseTiming();
+                (void)d->tapAt(frames % 180 == 0 ? 250 : 550, 330);
+                state.ResumeTiming();
+            }
             d->runFrames(1);
-            painted += painter.renderIfChanged(d->stage(), viewport, always) ? 1 : 0;
+            painted += painter.renderIfChanged(d->stage(), viewport, kind == Frames::Painted) ? 1 : 0;
             ++frames;
         }
     }
@@ -61,10 +71,13 @@ void WindowFrames(benchmark::State& state, bool always) {
     state.SetLabel(room);
 }
 
-void BM_ShippedWindowFramePainted(benchmark::State& state) { WindowFrames(state, true); }
+void BM_ShippedWindowFramePainted(benchmark::State& state) { WindowFrames(state, Frames::Painted); }
 BENCHMARK(BM_ShippedWindowFramePainted)->Unit(benchmark::kMillisecond);
 
-void BM_ShippedWindowFrameIdle(benchmark::State& state) { WindowFrames(state, false); }
+void BM_ShippedWindowFrameWalking(benchmark::State& state) { WindowFrames(state, Frames::Walking); }
+BENCHMARK(BM_ShippedWindowFrameWalking)->Unit(benchmark::kMillisecond)->Iterations(900);
+
+void BM_ShippedWindowFrameIdle(benchmark::State& state) { WindowFrames(state, Frames::Idle); }
 BENCHMARK(BM_ShippedWindowFrameIdle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,12 @@ public:
     void begin();
     // True when the frame recorded since begin() draws the same calls as the one before it.
     bool sameAsLast() const { return calls_ == last_; }
-    // Plays the frame recorded since begin() onto the target surface.
-    void play() const;
+    // The output pixels where the frame recorded since begin() may differ from the one before it,
+    // or nothing when it must be drawn whole (its clear or cuts changed).
+    std::optional<PixelRect> changedArea() const;
+    // Plays the frame recorded since begin() onto the target surface; with an area, only the
+    // pixels inside it (the rest of the target already shows the frame before, alike there).
+    void play(const PixelRect* area = nullptr) const;
 
 private:
     struct Call {
@@ -43,6 +48,9 @@ private:
         std::vector<platform::Point> points;  // a polygon's points, or the quads' corners four by four
         const TextImage* image = nullptr;
         bool operator==(const Call& other) const;
+        bool draws() const { return kind == Kind::Polygon || kind == Kind::Quads || kind == Kind::Text; }
+        // The pixels the call may touch (one more all round), for a drawing call.
+        PixelRect box() const;
     };
 
     DrawSurface& target_;

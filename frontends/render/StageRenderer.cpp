@@ -127,7 +127,9 @@ bool StageRenderer::renderIfChanged(const platform::Stage& stage, const Viewport
     record_.begin();
     painter_.render(stage, viewport);
     if (!always && record_.sameAsLast()) return false;
-    record_.play();
+    std::optional<PixelRect> area;
+    if (!always && keepsPixels_) area = record_.changedArea();
+    record_.play(area ? &*area : nullptr);
     return true;
 }
 

@@ -49,8 +49,11 @@ public:
 
     void render(const platform::Stage& stage, const Viewport& viewport) { renderIfChanged(stage, viewport, true); }
     // Draws only when the frame differs from the one before it (or when always); false when nothing
-    // was drawn, as an unchanged picture need not be painted again.
+    // was drawn, as an unchanged picture need not be painted again. On a renderer that keeps its
+    // pixels between frames, only the area that changed is drawn again.
     bool renderIfChanged(const platform::Stage& stage, const Viewport& viewport, bool always = false);
+    // The renderer's output still shows the last frame drawn (a target texture or a surface).
+    void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
     void setBackground(platform::Rgb color) { painter_.setBackground(color); }
     void setBarColor(platform::Rgb color) { painter_.setBarColor(color); }
     std::size_t cachedTextCount() const { return painter_.cachedTextCount(); }
@@ -61,6 +64,7 @@ private:
     SdlSurface surface_;
     FrameRecord record_;
     StagePainter painter_;
+    bool keepsPixels_ = false;
 };
 
 }  // namespace frontends

@@ -66,6 +66,7 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
 
 GameWindow::~GameWindow() {
     drawer_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     game_.reset();
@@ -238,10 +239,26 @@ void GameWindow::drawIfChanged() {
     bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture.
-    // After a present the renderer's buffer is undefined, so a frame that draws draws it whole.
-    if (!drawer_->renderIfChanged(*stage_, Viewport::letterbox(w, h), redraw_ || shoot)) return;
+    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture. The
+    // frame is kept in a texture, as the window's buffer is undefined after a present, so a frame
+    // that changes a little is drawn again only there.
+    if ((w != frameWidth_ || h != frameHeight_) && frame_) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    if (!frame_ && w > 0 && h > 0) {
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        frameWidth_ = w, frameHeight_ = h;
+        redraw_ = true;
+    }
+    drawer_->setKeepsPixels(frame_ != nullptr);
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    const bool drawn = drawer_->renderIfChanged(*stage_, Viewport::letterbox(w, h), redraw_ || shoot);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (!drawn) return;
     redraw_ = false;
+    if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     if (shoot) {
         auto image = readRendererPixels(renderer_);
         platform::Status written = image ? writePng(options_.screenshotFile, image.value())
