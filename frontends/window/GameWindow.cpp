@@ -61,6 +61,8 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) return R::Fail(std::string("cannot make a renderer for the window: ") + SDL_GetError());
     w->drawer_ = std::make_unique<StageRenderer>(w->renderer_);
+    SDL_RendererInfo info;
+    w->softwareRenderer_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
     return w;
 }
 
@@ -239,14 +241,16 @@ void GameWindow::drawIfChanged() {
     bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture. The
-    // frame is kept in a texture, as the window's buffer is undefined after a present, so a frame
-    // that changes a little is drawn again only there.
+    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture. On
+    // SDL's software renderer the frame is kept in a texture (the window's buffer is undefined
+    // after a present), so a frame that changes a little is drawn again only there. Other
+    // renderers draw a texture target upside down, which moves some edges by a pixel: they draw
+    // each changed frame whole into the window.
     if ((w != frameWidth_ || h != frameHeight_) && frame_) {
         SDL_DestroyTexture(frame_);
         frame_ = nullptr;
     }
-    if (!frame_ && w > 0 && h > 0) {
+    if (!frame_ && softwareRenderer_ && w > 0 && h > 0) {
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         frameWidth_ = w, frameHeight_ = h;

@@ -70,6 +70,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<StageRenderer> drawer_;
+    bool softwareRenderer_ = false;
     SDL_Texture* frame_ = nullptr;  // the last frame drawn, copied to the window at each present
     int frameWidth_ = 0;
     int frameHeight_ = 0;
