@@ -681,6 +681,33 @@ TEST(SaveMachineTest, AFolderWhereASlotFileBelongsIsMovedAsideAndTheSaveGoesOn) 
 
 namespace {
 
+// A staged file's folder is synced once for all the files staged in it, and before the list that
+// names them is written: a list on disk never names a staged file a power cut lost.
+TEST(SaveMachineTest, StagedFilesAreSyncedOncePerFolderBeforeTheListIsWritten) {
+    SaveWorld w;
+    w.SaveAll();
+    ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded);
+    const std::vector<std::string>& events = w.Failing.Events;
+    const std::string listEvent = "replace " + Slot + engine::SaveMachine::CommitListName;
+    const auto list = std::find(events.begin(), events.end(), listEvent);
+    ASSERT_NE(list, events.end());
+    std::vector<std::string> staged, synced;
+    for (auto event = events.begin(); event != list; ++event) {
+        const std::string& text = *event;
+        if (text.starts_with("replace unsynced ")) {
+            const std::string path = text.substr(std::string("replace unsynced ").size());
+            staged.push_back(path.substr(0, path.rfind('/')));
+        } else if (text.starts_with("sync ")) {
+            synced.push_back(text.substr(5));
+        } else {
+            EXPECT_FALSE(text.starts_with("replace ")) << text << ": a staged file syncs its folder on its own";
+        }
+    }
+    ASSERT_GT(staged.size(), synced.size()) << "several files staged into fewer folders";
+    for (const std::string& folder : staged)
+        EXPECT_EQ(std::count(synced.begin(), synced.end(), folder), 1) << folder;
+}
+
 // After the renames and again after the commit list is deleted, the folders are synced, so a power
 // cut cannot lose a commit whose list is already gone.
 TEST(SaveMachineTest, TheFoldersAreSyncedAfterTheRenamesAndAfterTheListGoes) {
