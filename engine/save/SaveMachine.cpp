@@ -420,6 +420,15 @@ platform::Status SaveMachine::Commit() {
         changes.push_back({JoinStoragePath(file.Folder, file.Name), &file.Text, file.Name});
     }
     if (changes.empty()) return {};
+    // One file alone needs no list: its rename is the whole change, old or new, never a part.
+    if (changes.size() == 1) {
+        const Change& change = changes.front();
+        if (platform::Status s = ClearWayFor(e_, *files, change.Path); !s) return s;
+        if (platform::Status s = storage.replaceAtomically(change.Path, *change.Text); !s)
+            return platform::Status::Fail("cannot replace " + change.Path + ": " + s.reason());
+        if (!change.Name.empty()) CommittedFiles.push_back(change.Name);
+        return {};
+    }
     std::string list;
     std::vector<std::string> folders;
     for (const Change& change : changes) {

@@ -681,6 +681,39 @@ TEST(SaveMachineTest, AFolderWhereASlotFileBelongsIsMovedAsideAndTheSaveGoesOn) 
 
 namespace {
 
+// A later save that changes the pack alone replaces it in one rename, with no list or staged file,
+// and a save cut short at any of its changes leaves the old pack or the new one.
+TEST(SaveMachineTest, ASaveOfOneChangedFileReplacesItWithoutACommitList) {
+    SaveWorld reference;
+    reference.SaveAll();
+    reference.EndSave();
+    const std::string old = reference.Read(Slot + "slot1.txt");
+    reference.Engine.NewVersion = 200;
+    reference.Failing.Events.clear();
+    reference.Failing.Steps = 0;
+    reference.SaveAll();
+    ASSERT_EQ(reference.LastAnswer, engine::SaveMachine::StepEnded);
+    const std::string saved = reference.Read(Slot + "slot1.txt");
+    ASSERT_NE(saved, old);
+    EXPECT_EQ(reference.Failing.Events, (std::vector<std::string>{"replace " + Slot + "slot1.txt"}));
+    const int steps = reference.Failing.Steps;
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("failing change " + std::to_string(k));
+        SaveWorld w;
+        w.SaveAll();
+        w.EndSave();
+        w.Engine.NewVersion = 200;
+        w.Failing.Steps = 0;
+        w.Failing.FailAt = k;
+        w.SaveAll();
+        w.Failing.FailAt = 0;
+        w.Restart();
+        const std::string found = w.Read(Slot + "slot1.txt");
+        EXPECT_TRUE(found == old || found == saved);
+        EXPECT_EQ(w.Read(Slot + "slot1.txt.staged"), "<missing>");
+    }
+}
+
 // A staged file's folder is synced once for all the files staged in it, and before the list that
 // names them is written: a list on disk never names a staged file a power cut lost.
 TEST(SaveMachineTest, StagedFilesAreSyncedOncePerFolderBeforeTheListIsWritten) {
