@@ -702,10 +702,12 @@ void UpdatePopupOverlaps(Engine& e) {
         if (setup) setup->setVisible(true);
         return;
     }
-    if (setup && shown->hitTestObject(*setup)) setup->setVisible(false);
+    // The bounds of a tree are costly and asked every frame: a hidden button and a hint already
+    // behind the popup need no overlap test.
+    if (setup && setup->visible() && shown->hitTestObject(*setup)) setup->setVisible(false);
     platform::Container* parent = shown->parent();
-    if (hint && parent && hint->parent() == parent && shown->hitTestObject(*hint) &&
-        parent->getChildIndex(shown.get()) < parent->getChildIndex(hint.get()))
+    if (hint && parent && hint->parent() == parent &&
+        parent->getChildIndex(shown.get()) < parent->getChildIndex(hint.get()) && shown->hitTestObject(*hint))
         parent->swapChildren(shown.get(), hint.get());
 }
 

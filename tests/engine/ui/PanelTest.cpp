@@ -504,4 +504,32 @@ TEST(Widening, AOneLineAutoSizeFieldRefusesAndKeepsItsWidth) {
     EXPECT_EQ(field.width(), width);
 }
 
+// A shown popup hides the setup button it covers (and only then), and rises above the hint button
+// it covers; with no popup shown the setup button is back.
+TEST(PopupOverlaps, ACoveredSetupButtonHidesAndACoveredHintGoesBehind) {
+    paneltest::PanelWorld w;
+    engine::ClipPtr setup = paneltest::Box(w.Root, "mcSetupGame", 700, 10, 60, 60);
+    engine::ClipPtr hint = paneltest::Box(w.Root, "mcHintButton", 10, 10, 60, 60);
+    platform::Container& root = *w.Root;
+    w.PopUp->setVisible(true);
+    w.PopUp2->setVisible(false);
+    // Far from both: nothing changes, frame after frame.
+    w.PopUp->setX(300), w.PopUp->setY(300);
+    for (int frame = 0; frame < 2; ++frame) engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_TRUE(setup->visible());
+    EXPECT_LT(root.getChildIndex(w.PopUp.get()), root.getChildIndex(hint.get()));
+    // Over the hint: the popup is put above it once and stays there.
+    w.PopUp->setX(20), w.PopUp->setY(20);
+    for (int frame = 0; frame < 2; ++frame) engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_GT(root.getChildIndex(w.PopUp.get()), root.getChildIndex(hint.get()));
+    EXPECT_TRUE(setup->visible());
+    // Over the setup button: hidden while covered, shown once no popup is.
+    w.PopUp->setX(710), w.PopUp->setY(20);
+    for (int frame = 0; frame < 2; ++frame) engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_FALSE(setup->visible());
+    w.PopUp->setVisible(false);
+    engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_TRUE(setup->visible());
+}
+
 }  // namespace
