@@ -1,5 +1,5 @@
 // The walk path search on the largest grid size, against a textbook binary-heap A* with the same
-// costs and estimate but no fixed tie order, on the same runtime grid size.
+// costs, estimate and tie order, on the same runtime grid size.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,20 +22,33 @@ engine::CellGrid SnakeGrid() {
     return grid;
 }
 
-// The grid's size is read at run time, as the game's search must.
-int TextbookLength(const engine::CellGrid& grid, int sr, int sc, int er, int ec) {
+// The cost of a path: 10 a straight step, 14 a diagonal one.
+int PathCost(const std::vector<engine::Cell>& path) {
+    int cost = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        cost += (path[i].Row == path[i - 1].Row || path[i].Col == path[i - 1].Col) ? 10 : 14;
+    return cost;
+}
+
+// The textbook search: a binary heap of (total, opening order), stale entries skipped when
+// popped, the same costs, estimate and tie rule as the game's (the cheapest total, among equal
+// totals the cell opened first, neighbours opened rows then columns). The grid's size is read at
+// run time, as the game's search must. The path runs from the target to the start.
+std::vector<engine::Cell> TextbookPath(const engine::CellGrid& grid, int sr, int sc, int er, int ec) {
     const int rows = static_cast<int>(grid.size());
     const int cols = static_cast<int>(grid[0].size());
     struct Entry {
-        int f, cell;
-        bool operator>(const Entry& o) const { return f > o.f; }
+        int f, order, cell;
+        bool operator>(const Entry& o) const { return f != o.f ? f > o.f : order > o.order; }
     };
-    std::vector<int> cost(rows * cols, 1 << 30), parent(rows * cols, -1);
+    std::vector<int> cost(rows * cols, 1 << 30), parent(rows * cols, -1), order(rows * cols, -1);
     std::vector<char> closed(rows * cols, 0);
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     const int start = sr * cols + sc, target = er * cols + ec;
+    int opened = 0;
     cost[start] = 0;
-    open.push({0, start});
+    order[start] = opened++;
+    open.push({0, 0, start});
     while (!open.empty()) {
         const int cell = open.top().cell;
         open.pop();
@@ -51,12 +64,14 @@ int TextbookLength(const engine::CellGrid& grid, int sr, int sc, int er, int ec)
                 if (closed[next] || g >= cost[next]) continue;
                 cost[next] = g;
                 parent[next] = cell;
-                open.push({g + (std::abs(nr - er) + std::abs(nc - ec)) * 10, next});
+                if (order[next] < 0) order[next] = opened++;  // a cell keeps its first opening order
+                open.push({g + (std::abs(nr - er) + std::abs(nc - ec)) * 10, order[next], next});
             }
     }
-    int length = 0;
-    for (int cell = target; cell != -1; cell = parent[cell]) ++length;
-    return length;
+    std::vector<engine::Cell> path;
+    if (!closed[target]) return path;
+    for (int cell = target; cell != -1; cell = parent[cell]) path.push_back({cell / cols, cell % cols});
+    return path;
 }
 
 void BM_WalkPathSearch(benchmark::State& state) {
@@ -65,9 +80,16 @@ void BM_WalkPathSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkPathSearch);
 
+// Checks first that the textbook search finds the game's path, at the same cost.
 void BM_TextbookHeapSearch(benchmark::State& state) {
     const engine::CellGrid grid = SnakeGrid();
-    for (auto _ : state) benchmark::DoNotOptimize(TextbookLength(grid, 0, 0, kRows - 2, kCols - 1));
+    const auto game = engine::FindPath(grid, 0, 0, kRows - 2, kCols - 1);
+    const auto textbook = TextbookPath(grid, 0, 0, kRows - 2, kCols - 1);
+    if (!game || PathCost(*game) != PathCost(textbook))
+        return state.SkipWithError("the textbook search found a path of another cost than the game's");
+    if (*game != textbook) return state.SkipWithError("the textbook search broke a tie otherwise than the game");
+    state.counters["cost"] = PathCost(textbook);
+    for (auto _ : state) benchmark::DoNotOptimize(TextbookPath(grid, 0, 0, kRows - 2, kCols - 1));
 }
 BENCHMARK(BM_TextbookHeapSearch);
 

@@ -6,20 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/Engine.h"
-#include "engine/model/Scene.h"
-#include "frontends/headless/GameSession.h"
-#include "frontends/headless/HeadlessDriver.h"
+#include "bench/ShippedGame.h"
 #include "platform/display/Stage.h"
 
 namespace {
-
-int CountObjects(const platform::DisplayObject& obj) {
-    int n = 1;
-    if (const platform::Container* c = obj.asContainer())
-        for (const auto& child : c->children()) n += CountObjects(*child);
-    return n;
-}
 
 // Clips that move their playhead and objects that hear the frame end: what a tick acts on.
 void CountActing(const platform::DisplayObject& obj, int& moving, int& listening) {
@@ -29,38 +19,9 @@ void CountActing(const platform::DisplayObject& obj, int& moving, int& listening
         for (const auto& child : c->children()) CountActing(*child, moving, listening);
 }
 
-std::unique_ptr<frontends::HeadlessDriver> Boot(const std::string& scene) {
-    frontends::BootOptions options;
-    options.startScene = scene;
-    options.skipTitle = true;
-    auto driver = frontends::HeadlessDriver::create(options);
-    if (!driver) return nullptr;
-    std::unique_ptr<frontends::HeadlessDriver> d = std::move(driver.value());
-    for (int n = 0; n < 600 && !(d->game()->playing() && d->game()->engine().GameState == engine::GameStatePlaying); ++n)
-        d->runFrames(1);
-    d->runFrames(30);
-    return d;
-}
-
-// The room whose clip holds the most display objects.
-std::string LargestRoom() {
-    auto d = Boot("");
-    if (!d) return "";
-    const engine::Engine& e = d->game()->engine();
-    std::string largest;
-    int most = 0;
-    for (int n = 1; n <= e.nScenes; ++n) {
-        const engine::Scene* s = e.Scenes[n];
-        if (!s || !s->Clip) continue;
-        const int objects = CountObjects(*s->Clip);
-        if (objects > most) most = objects, largest = s->Name;
-    }
-    return largest;
-}
-
 void PlayFrames(benchmark::State& state, bool alone) {
-    static const std::string room = LargestRoom();
-    auto d = Boot(room);
+    const std::string& room = benchgame::LargestRoom();
+    auto d = benchgame::Boot(room);
     if (!d) {
         state.SkipWithError("the game did not start");
         return;
@@ -76,7 +37,7 @@ void PlayFrames(benchmark::State& state, bool alone) {
             removed.emplace_back(parent, parent->removeChild(s->Clip.get()));
         }
     for (auto _ : state) d->runFrames(1);
-    state.counters["display_objects"] = CountObjects(d->stage());
+    state.counters["display_objects"] = benchgame::CountObjects(d->stage());
     int moving = 0, listening = 0;
     CountActing(d->stage(), moving, listening);
     state.counters["playing"] = moving;

@@ -77,7 +77,8 @@ private:
             for (int n = 1; n <= scene->nSceneTasks; ++n) {
                 Task* check = scene->SceneTasks.Get(n);
                 if (!check) continue;
-                if (check->OnlyInOwnScene && !(check->OwnerScene && check->OwnerScene->Name == e_.curScene->Name)) {
+                const Scene* owner = check->OwnerScene;
+                if (check->OnlyInOwnScene && !(owner && (owner == e_.curScene || owner->Name == e_.curScene->Name))) {
                     if (check->HasDisableAction) check->CancelCheck();
                     continue;
                 }
@@ -115,9 +116,10 @@ private:
     }
 
     void Upkeep(Task& task) {
-        if (task.Type == "SOUND" && task.SubType == "SINCRONO" && task.State == 1) task.CheckSoundStall();
+        // The state is tested before the kind, as most tasks are not running.
+        if (task.State == 1 && task.Type == "SOUND" && task.SubType == "SINCRONO") task.CheckSoundStall();
         if (task.State == 10) task.Process();
-        if (task.Type == "ITEM" && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDPLAYMC") && task.State == 1)
+        if (task.State == 1 && task.Type == "ITEM" && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDPLAYMC"))
             task.Process();
         if (task.State == 4) {
             if (task.curWaitFramesAtEnd >= task.WaitFramesAtEnd) {
@@ -127,7 +129,7 @@ private:
                 ++task.curWaitFramesAtEnd;
             }
         }
-        if (task.Type == "SCENE" && task.State == 1 && TransitionStep(task)) frame_.transitionFinished = true;
+        if (task.State == 1 && task.Type == "SCENE" && TransitionStep(task)) frame_.transitionFinished = true;
         if (frame_.transitionFinished) StillPreviousAnimation();
         if (task.pRefreshTerrain && task.State != 0) TerrainRefresh(task);
     }
@@ -262,7 +264,7 @@ private:
     void Release(Friend& sequence) {
         for (Task* task : sequence.Tasks) {
             if (task->State != 0) continue;
-            if (!(task->ReleaseMode == "NORMAL" || task->nOrPrevious > 0) || task->IsStartStep) continue;
+            if (task->IsStartStep || !(task->nOrPrevious > 0 || task->ReleaseMode == "NORMAL")) continue;
             if (!Released(*task)) continue;
             if (task->OwnerFriend && task->OwnerFriend->State == 1) task->Start();
         }

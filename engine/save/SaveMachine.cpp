@@ -420,27 +420,39 @@ platform::Status SaveMachine::Commit() {
         changes.push_back({JoinStoragePath(file.Folder, file.Name), &file.Text, file.Name});
     }
     if (changes.empty()) return {};
+    // One file alone needs no list: its rename is the whole change, old or new, never a part.
+    if (changes.size() == 1) {
+        const Change& change = changes.front();
+        if (platform::Status s = ClearWayFor(e_, *files, change.Path); !s) return s;
+        if (platform::Status s = storage.replaceAtomically(change.Path, *change.Text); !s)
+            return platform::Status::Fail("cannot replace " + change.Path + ": " + s.reason());
+        if (!change.Name.empty()) CommittedFiles.push_back(change.Name);
+        return {};
+    }
     std::string list;
+    std::vector<std::string> folders;
     for (const Change& change : changes) {
         for (const std::string& path : {change.Path, change.Path + StagedSuffix})
             if (platform::Status s = ClearWayFor(e_, *files, path); !s) return s;
-        if (platform::Status s = storage.replaceAtomically(change.Path + StagedSuffix, *change.Text); !s)
+        if (platform::Status s = storage.replaceWithoutFolderSync(change.Path + StagedSuffix, *change.Text); !s)
             return platform::Status::Fail("cannot stage " + change.Path + ": " + s.reason());
         list += change.Path + "\r\n";
+        const std::string folder = change.Path.substr(0, change.Path.rfind('/') + 1);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
+    // Each staged file was synced; one sync of each folder makes their names durable before the
+    // list that names them is, so a list on disk never names a staged file a power cut lost.
+    if (platform::Status s = SyncFolders(storage, folders); !s) return s;
     // The change is decided once the list is on disk; from here a start-up finishes it.
     const std::string listPath = JoinStoragePath(e_.SlotDirectory, CommitListName);
     if (platform::Status s = ClearWayFor(e_, *files, listPath); !s) return s;
     if (platform::Status s = storage.replaceAtomically(listPath, list); !s)
         return platform::Status::Fail("cannot write the commit list " + listPath + ": " + s.reason());
-    std::vector<std::string> folders;
     for (const Change& change : changes) {
         if (platform::Status s = storage.move(change.Path + StagedSuffix, change.Path); !s)
             return platform::Status::Fail("cannot put " + change.Path + " in place (the next start finishes it): " +
                                           s.reason());
         if (!change.Name.empty()) CommittedFiles.push_back(change.Name);
-        const std::string folder = change.Path.substr(0, change.Path.rfind('/') + 1);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
     // The renames must reach the disk before the list goes, or a power cut could leave neither.
     if (platform::Status s = SyncFolders(storage, folders); !s) return s;

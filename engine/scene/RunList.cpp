@@ -1,6 +1,8 @@
 #include "engine/scene/RunList.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -28,16 +30,32 @@ RunList EncodeRuns(const CellGrid& grid) {
     if (!grid.empty()) {
         const std::size_t cols = grid[0].size();
         bool open = false;
-        double counter = 0;
-        for (const CellRow& row : grid)
-            for (std::size_t col = 0; col < cols; ++col) {
-                counter += 1;
-                bool cell = col < row.size() && row[col] != 0;
-                if (cell != open) {
-                    runs.push_back(counter);
-                    open = cell;
+        std::size_t base = 0;  // cells before the row
+        // Runs are long: each row is scanned for the next cell that flips the state.
+        for (const CellRow& row : grid) {
+            const std::size_t n = std::min(cols, row.size());
+            const unsigned char* cells = row.data();
+            std::size_t col = 0;
+            while (col < n) {
+                std::size_t flip = col;
+                if (open) {
+                    const void* closed = std::memchr(cells + col, 0, n - col);
+                    flip = closed ? static_cast<const unsigned char*>(closed) - cells : n;
+                } else {
+                    while (flip < n && cells[flip] == 0) ++flip;
                 }
+                if (flip == n) break;
+                runs.push_back(static_cast<double>(base + flip + 1));
+                open = !open;
+                col = flip;
             }
+            // A row shorter than row 0 ends blocked.
+            if (open && n < cols) {
+                runs.push_back(static_cast<double>(base + n + 1));
+                open = false;
+            }
+            base += cols;
+        }
     }
     runs.push_back(-1);
     return runs;

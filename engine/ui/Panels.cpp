@@ -98,6 +98,47 @@ PopupPainter InstalledPainter(Engine& e, const PopupPainter& given) {
 
 }  // namespace
 
+// A wider wrapped field never takes more lines, so the ratio only grows with the width: the first
+// width that reaches it is found by doubling the step, then halving the last one (most captions
+// reach it in a few pixels, some only after hundreds).
+void WidenToRatio(platform::TextField& field, double ratio) {
+    constexpr int MaxSteps = 2000;
+    const auto reached = [&] { return !(field.height() > 0 && field.width() / field.height() < ratio); };
+    const double start = field.width();
+    const double boxWidth = field.boxWidth(), boxHeight = field.boxHeight();
+    // The search needs each asked width to be the width measured; otherwise step as before.
+    bool exact = start == std::floor(start);
+    const auto reachedAt = [&](int steps) {
+        field.setWidth(start + steps);
+        if (field.width() != start + steps) exact = false;
+        return exact && reached();
+    };
+    if (reached()) return;
+    int low = 1, high = 0;  // not reached below low; reached at high (or high is the last step)
+    if (exact) {
+        for (int step = 1;; step *= 2) {
+            high = std::min(low - 1 + step, MaxSteps);
+            if (reachedAt(high) || !exact || high == MaxSteps) break;
+            low = high + 1;
+        }
+        while (exact && low < high) {
+            const int mid = low + (high - low) / 2;
+            if (reachedAt(mid)) high = mid;
+            else if (exact) low = mid + 1;
+        }
+    }
+    if (exact) {
+        field.setWidth(start + high);
+        return;
+    }
+    field.setBoxSize(boxWidth, boxHeight);
+    for (int guard = 0; guard < MaxSteps && !reached(); ++guard) {
+        const double before = field.width();
+        field.setWidth(before + 1);
+        if (field.width() == before) break;
+    }
+}
+
 std::optional<int> ReadingDuration(Engine& e, const Value& text, Task* context) {
     if (text.IsUnset() || text.ToText().empty()) {
         if (e.IsTestBuild()) e.HaltEngine("reading time asked for an empty text");
@@ -341,14 +382,8 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
         field->setText(text);
     }
     // 18. Widen towards the ratio; a field that refuses to widen stops the loop.
-    if (field && settings.AdjustWidth) {
-        double ratio = e.ExtendedPanelLayout.IsSet() && e.ExtendedPanelLayout.ToBool() ? 2.5 : 2;
-        for (int guard = 0; guard < 2000 && field->height() > 0 && field->width() / field->height() < ratio; ++guard) {
-            double before = field->width();
-            field->setWidth(before + 1);
-            if (field->width() == before) break;
-        }
-    }
+    if (field && settings.AdjustWidth)
+        WidenToRatio(*field, e.ExtendedPanelLayout.IsSet() && e.ExtendedPanelLayout.ToBool() ? 2.5 : 2);
     // 19, 20.
     if (field && extraWidth != 0) field->setWidth(field->width() + extraWidth);
     double fieldWidth = field ? field->width() : 0;
@@ -667,10 +702,12 @@ void UpdatePopupOverlaps(Engine& e) {
         if (setup) setup->setVisible(true);
         return;
     }
-    if (setup && shown->hitTestObject(*setup)) setup->setVisible(false);
+    // The bounds of a tree are costly and asked every frame: a hidden button and a hint already
+    // behind the popup need no overlap test.
+    if (setup && setup->visible() && shown->hitTestObject(*setup)) setup->setVisible(false);
     platform::Container* parent = shown->parent();
-    if (hint && parent && hint->parent() == parent && shown->hitTestObject(*hint) &&
-        parent->getChildIndex(shown.get()) < parent->getChildIndex(hint.get()))
+    if (hint && parent && hint->parent() == parent &&
+        parent->getChildIndex(shown.get()) < parent->getChildIndex(hint.get()) && shown->hitTestObject(*hint))
         parent->swapChildren(shown.get(), hint.get());
 }
 

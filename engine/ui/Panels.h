@@ -8,6 +8,10 @@
 #include "engine/model/Records.h"
 #include "engine/model/Value.h"
 
+namespace platform {
+class TextField;
+}
+
 namespace engine {
 
 // Speech and caption popups, dialogue panels and their reading time. Popups are the root's clips
@@ -65,6 +69,10 @@ struct CaptionSettings {
 };
 CaptionSettings CaptionSettingsFor(Engine& engine, const std::string& source, const Task* owner, const Block* node,
                                    const Item* speaker);
+
+// Widens the field a pixel at a time until its width is at least ratio times its height, at most
+// 2,000 pixels; a field that refuses to widen stops.
+void WidenToRatio(platform::TextField& field, double ratio);
 
 // Chooses, fills, styles and places a popup for a text. Without a painter the popup takes the look
 // the game installed (UiService::DrawPopup).

@@ -123,4 +123,14 @@ void SdlSurface::drawText(const TextImage& image, const Quad& q, double alpha) {
     SDL_RenderGeometry(renderer_, static_cast<const SdlTextImage&>(image).texture, v, 4, idx, 6);
 }
 
+bool StageRenderer::renderIfChanged(const platform::Stage& stage, const Viewport& viewport, bool always) {
+    record_.begin();
+    painter_.render(stage, viewport);
+    if (!always && record_.sameAsLast()) return false;
+    std::optional<PixelRect> area;
+    if (!always && keepsPixels_) area = record_.changedArea();
+    record_.play(area ? &*area : nullptr);
+    return true;
+}
+
 }  // namespace frontends

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontends/render/DrawSurface.h"
+#include "frontends/render/FrameRecord.h"
 #include "frontends/render/StagePainter.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -44,9 +45,15 @@ private:
 // Draws a stage into an SDL renderer through the stage painter. Does not present.
 class StageRenderer {
 public:
-    explicit StageRenderer(SDL_Renderer* renderer) : surface_(renderer), painter_(surface_) {}
+    explicit StageRenderer(SDL_Renderer* renderer) : surface_(renderer), record_(surface_), painter_(record_) {}
 
-    void render(const platform::Stage& stage, const Viewport& viewport) { painter_.render(stage, viewport); }
+    void render(const platform::Stage& stage, const Viewport& viewport) { renderIfChanged(stage, viewport, true); }
+    // Draws only when the frame differs from the one before it (or when always); false when nothing
+    // was drawn, as an unchanged picture need not be painted again. On a renderer that keeps its
+    // pixels between frames, only the area that changed is drawn again.
+    bool renderIfChanged(const platform::Stage& stage, const Viewport& viewport, bool always = false);
+    // The renderer's output still shows the last frame drawn (a target texture or a surface).
+    void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
     void setBackground(platform::Rgb color) { painter_.setBackground(color); }
     void setBarColor(platform::Rgb color) { painter_.setBarColor(color); }
     std::size_t cachedTextCount() const { return painter_.cachedTextCount(); }
@@ -55,7 +62,9 @@ public:
 
 private:
     SdlSurface surface_;
+    FrameRecord record_;
     StagePainter painter_;
+    bool keepsPixels_ = false;
 };
 
 }  // namespace frontends

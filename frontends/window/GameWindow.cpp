@@ -61,11 +61,14 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) return R::Fail(std::string("cannot make a renderer for the window: ") + SDL_GetError());
     w->drawer_ = std::make_unique<StageRenderer>(w->renderer_);
+    SDL_RendererInfo info;
+    w->softwareRenderer_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
     return w;
 }
 
 GameWindow::~GameWindow() {
     drawer_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     game_.reset();
@@ -185,7 +188,7 @@ void GameWindow::handleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
         case SDL_WINDOWEVENT_CLOSE: closeRequested(); break;
-        default: changed_ = true; break;  // resized, exposed, ...: draw again
+        default: redraw_ = true; break;  // resized, exposed, ...: draw again
     }
 }
 
@@ -203,7 +206,7 @@ void GameWindow::toggleFullscreen() {
     // Without a window manager the window never changed size, yet SDL keeps the full-screen size
     // after the switch back: asking for the windowed size again makes them agree.
     if (full && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-    changed_ = true;
+    redraw_ = true;
 }
 
 // With the game running, closing goes through the pause menu's save-and-exit; the loop quits once
@@ -243,10 +246,34 @@ void GameWindow::tickIfDue() {
 }
 
 void GameWindow::drawIfChanged() {
-    if (!changed_) return;
+    if (!changed_ && !redraw_) return;
     changed_ = false;
-    drawer_->render(*stage_, currentView().view);
     bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
+    const WindowView view = currentView();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture. On
+    // SDL's software renderer the frame is kept in a texture (the window's buffer is undefined
+    // after a present), so a frame that changes a little is drawn again only there. Other
+    // renderers draw a texture target upside down, which moves some edges by a pixel: they draw
+    // each changed frame whole into the window.
+    if ((w != frameWidth_ || h != frameHeight_) && frame_) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    if (!frame_ && softwareRenderer_ && w > 0 && h > 0) {
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        frameWidth_ = w, frameHeight_ = h;
+        redraw_ = true;
+    }
+    drawer_->setKeepsPixels(frame_ != nullptr);
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    const bool drawn = drawer_->renderIfChanged(*stage_, view.view, redraw_ || shoot);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (!drawn) return;
+    redraw_ = false;
+    if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     if (shoot) {
         auto image = readRendererPixels(renderer_);
         platform::Status written = image ? writePng(options_.screenshotFile, image.value())

@@ -73,11 +73,16 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<StageRenderer> drawer_;
+    bool softwareRenderer_ = false;
+    SDL_Texture* frame_ = nullptr;  // the last frame drawn, copied to the window at each present
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
     bool sdlStarted_ = false;
 
     double nextTickMs_ = 0;
     std::uint64_t ticks_ = 0;
-    bool changed_ = true;
+    bool changed_ = true;  // input, timers or a tick may have changed the picture
+    bool redraw_ = true;   // the window lost its picture (first frame, resize, exposure)
     bool active_ = true;
     bool quit_ = false;
     int exitCode_ = 0;

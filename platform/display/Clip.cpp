@@ -50,8 +50,10 @@ bool Clip::addLabel(const std::string& name, int frame) {
     if (name.empty() || frame < 1) return false;
     for (const auto& l : labels_)
         if (l.name == name) return false;
-    labels_.push_back({name, frame});
-    std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    // Kept in frame order; a label joins the others of its frame last.
+    auto at = std::upper_bound(labels_.begin(), labels_.end(), frame,
+                               [](int f, const auto& l) { return f < l.frame; });
+    labels_.insert(at, {name, frame});
     return true;
 }
 

@@ -44,8 +44,13 @@ double distanceToSegment(Point p, Point a, Point b) {
 
 }  // namespace
 
+const std::vector<DrawnShape>& Graphics::noShapes() {
+    static const std::vector<DrawnShape> none;
+    return none;
+}
+
 void Graphics::clear() {
-    shapes_.clear();
+    shapes_.reset();
     boundsValid_ = false;
     fill_ = {};
     line_ = {};
@@ -59,7 +64,12 @@ void Graphics::endFill() { fill_.enabled = false; }
 void Graphics::add(DrawnShape shape) {
     shape.fill = fill_;
     shape.line = line_;
-    shapes_.push_back(std::move(shape));
+    // Drawing into primitives shared with another copy takes its own first.
+    if (!shapes_)
+        shapes_ = std::make_shared<std::vector<DrawnShape>>();
+    else if (shapes_.use_count() > 1)
+        shapes_ = std::make_shared<std::vector<DrawnShape>>(*shapes_);
+    shapes_->push_back(std::move(shape));
     boundsValid_ = false;
 }
 
@@ -77,9 +87,10 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
     double ry = std::min(std::abs(cornerHeight) / 2, std::abs(height) / 2);
     if (rx <= 0 || ry <= 0) {
         drawRect(x, y, width, height);
-        shapes_.back().kind = DrawnShape::Kind::RoundRect;
-        shapes_.back().cornerWidth = cornerWidth;
-        shapes_.back().cornerHeight = cornerHeight;
+        DrawnShape& drawn = shapes_->back();  // just drawn, so not shared
+        drawn.kind = DrawnShape::Kind::RoundRect;
+        drawn.cornerWidth = cornerWidth;
+        drawn.cornerHeight = cornerHeight;
         return;
     }
     DrawnShape s;
@@ -123,7 +134,7 @@ void Graphics::drawPolygon(const std::vector<Point>& points) {
 Rect Graphics::bounds() const {
     if (boundsValid_) return bounds_;
     Rect r;
-    for (const auto& s : shapes_) {
+    for (const auto& s : shapes()) {
         Rect b = boundsOf(s.outline);
         if (b.isEmpty()) continue;
         if (s.line.enabled) {
@@ -138,7 +149,7 @@ Rect Graphics::bounds() const {
 }
 
 bool Graphics::hitTest(Point local) const {
-    for (const auto& s : shapes_) {
+    for (const auto& s : shapes()) {
         if (s.outline.empty()) continue;
         if (s.fill.enabled && s.outline.size() >= 3 && insidePolygon(s.outline, local)) return true;
         if (s.line.enabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -33,7 +34,9 @@ struct DrawnShape {
     LineStyle line;
 };
 
-// Vector drawing of a shape or container: a list of primitives in drawing order.
+// Vector drawing of a shape or container: a list of primitives in drawing order. Copies share
+// their primitives until one of them draws or clears (every clip of one library symbol draws the
+// same outlines).
 class Graphics {
 public:
     void clear();
@@ -48,18 +51,19 @@ public:
     void drawCircle(double cx, double cy, double radius);
     void drawPolygon(const std::vector<Point>& points);
 
-    const std::vector<DrawnShape>& shapes() const { return shapes_; }
-    bool isEmpty() const { return shapes_.empty(); }
+    const std::vector<DrawnShape>& shapes() const { return shapes_ ? *shapes_ : noShapes(); }
+    bool isEmpty() const { return shapes().empty(); }
     // Box around all primitives, line thickness included.
     Rect bounds() const;
     // True when the local point is inside a filled primitive (or on a stroked outline).
     bool hitTest(Point local) const;
 
 private:
+    static const std::vector<DrawnShape>& noShapes();
     void add(DrawnShape shape);
     FillStyle fill_;
     LineStyle line_;
-    std::vector<DrawnShape> shapes_;
+    std::shared_ptr<std::vector<DrawnShape>> shapes_;  // null when nothing is drawn
     // Hit tests ask for the box on every call; it only changes when something is drawn.
     mutable Rect bounds_;
     mutable bool boundsValid_ = false;

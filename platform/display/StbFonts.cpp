@@ -159,11 +159,18 @@ public:
 
 private:
     const StbFace& face(const FontSpec& spec) {
+        // A layout measures word after word in one font: the last face found is asked first.
+        if (last_ && spec == lastSpec_) return *last_;
         std::string error;
         const StbFace* f = stbFace(fontFile(spec), std::max(1, static_cast<int>(std::lround(spec.size))), &error);
         if (!f) throw std::runtime_error(error + " (family '" + spec.family + "')");
+        last_ = f;
+        lastSpec_ = spec;
         return *f;
     }
+
+    const StbFace* last_ = nullptr;  // faces live as long as the program
+    FontSpec lastSpec_;
 };
 
 }  // namespace

@@ -281,7 +281,9 @@ namespace {
 class TreeBuilder {
 public:
     using Find = std::function<const SymbolDef&(const std::string&)>;
-    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link) : find_(std::move(find)), link_(std::move(link)) {}
+    using Drawings = std::unordered_map<const std::vector<ShapeDef>*, Graphics>;
+    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link, Drawings& drawings)
+        : find_(std::move(find)), link_(std::move(link)), drawings_(drawings) {}
 
     DisplayPtr build(const SymbolDef& def) const {
         if (def.kind == DisplayKind::Container) {
@@ -324,9 +326,19 @@ private:
         return stops;
     }
 
+    // The definition's drawing, shared with every earlier copy (a copy that draws takes its own).
+    const Graphics& drawing(const std::vector<ShapeDef>& shapes) const {
+        auto [it, made] = drawings_.try_emplace(&shapes);
+        if (made) {
+            Draw(it->second, shapes);
+            it->second.bounds();  // measured once for all copies
+        }
+        return it->second;
+    }
+
     void fill(Container& target, const std::string& owner, const std::vector<ShapeDef>& shapes,
               const std::vector<ChildDef>& children, Clip* timeline) const {
-        Draw(target.graphics(), shapes);
+        if (!shapes.empty()) target.graphics() = drawing(shapes);
         for (std::size_t i = 0; i < children.size(); ++i) {
             const auto& c = children[i];
             DisplayPtr obj = child(c, owner + "/" + (c.name.empty() ? std::to_string(i) : c.name));
@@ -343,7 +355,7 @@ private:
             case ChildDef::Kind::Symbol: obj = build(find_(c.symbol)); break;
             case ChildDef::Kind::Shapes: {
                 auto shape = std::make_shared<Shape>();
-                Draw(shape->graphics(), c.shapes);
+                shape->graphics() = drawing(c.shapes);
                 obj = shape;
                 break;
             }
@@ -369,12 +381,13 @@ private:
 
     Find find_;
     std::shared_ptr<FrameHostLink> link_;
+    Drawings& drawings_;
 };
 
 }  // namespace
 
 DisplayPtr ClipLibrary::instantiate(const std::string& symbol) const {
-    TreeBuilder builder([this](const std::string& name) -> const SymbolDef& { return find(name); }, host_);
+    TreeBuilder builder([this](const std::string& name) -> const SymbolDef& { return find(name); }, host_, drawings_);
     return builder.build(find(symbol));
 }
 

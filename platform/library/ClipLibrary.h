@@ -5,12 +5,15 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Clip.h"
+#include "platform/display/Graphics.h"
 
 namespace platform {
 
+struct ShapeDef;
 struct SymbolDef;
 struct FrameHostLink;
 
@@ -98,6 +101,8 @@ private:
     const SymbolDef& find(const std::string& symbol) const;
 
     std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+    // Each definition's drawing, made on its first use and shared by every tree made after.
+    mutable std::unordered_map<const std::vector<ShapeDef>*, Graphics> drawings_;
     std::shared_ptr<FrameHostLink> host_;  // shared with the frame scripts of made clips
 };
 

@@ -163,6 +163,14 @@ Status FolderStorage::writeBytes(const std::string& path, const Bytes& bytes) {
 }
 
 Status FolderStorage::replaceAtomically(const std::string& path, const std::string& text) {
+    return replace(path, text, true);
+}
+
+Status FolderStorage::replaceWithoutFolderSync(const std::string& path, const std::string& text) {
+    return replace(path, text, false);
+}
+
+Status FolderStorage::replace(const std::string& path, const std::string& text, bool syncFolder) {
     auto file = resolve(path);
     if (!file) return file.status();
     std::error_code ec;
@@ -187,6 +195,7 @@ Status FolderStorage::replaceAtomically(const std::string& path, const std::stri
         fs::remove(tmp, ec);
         return Status::Fail("cannot rename " + tmp.string() + " to " + file->string() + ": " + errnoText(err));
     }
+    if (!syncFolder) return Status::Ok();
     // Sync the folder so the rename itself survives a crash.
     int dir = ::open(file->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -44,6 +44,11 @@ public:
     // Writes a temporary file in the same folder, flushes and syncs it, then renames it over path,
     // so a reader sees the old file or the new one, never a part.
     virtual Status replaceAtomically(const std::string& path, const std::string& text) = 0;
+    // The same, but the folder is left unsynced: a batch of these is made durable by one
+    // syncFolder, which must come before anything relies on the renames surviving a power cut.
+    virtual Status replaceWithoutFolderSync(const std::string& path, const std::string& text) {
+        return replaceAtomically(path, text);
+    }
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
     // The size of a file in bytes, without reading it.
@@ -92,6 +97,7 @@ public:
     Status writeText(const std::string& path, const std::string& text) override;
     Status writeBytes(const std::string& path, const Bytes& bytes) override;
     Status replaceAtomically(const std::string& path, const std::string& text) override;
+    Status replaceWithoutFolderSync(const std::string& path, const std::string& text) override;
     bool exists(const std::string& path) override;
     bool isFolder(const std::string& path) override;
     Result<std::uintmax_t> fileSize(const std::string& path) override;
@@ -106,6 +112,7 @@ public:
 
 private:
     Result<std::filesystem::path> resolve(const std::string& path) const;
+    Status replace(const std::string& path, const std::string& text, bool syncFolder);
 
     std::filesystem::path root_;
     PendingPermissions pendingAnswers_;

@@ -174,6 +174,10 @@ Status PageStorage::replaceAtomically(const std::string& path, const std::string
     changed(path);
     return FolderStorage::replaceAtomically(path, text);
 }
+Status PageStorage::replaceWithoutFolderSync(const std::string& path, const std::string& text) {
+    changed_ = true;
+    return FolderStorage::replaceWithoutFolderSync(path, text);
+}
 Status PageStorage::remove(const std::string& path) {
     changed(path);
     return FolderStorage::remove(path);

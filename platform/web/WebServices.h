@@ -49,6 +49,7 @@ public:
     Status writeText(const std::string& path, const std::string& text) override;
     Status writeBytes(const std::string& path, const Bytes& bytes) override;
     Status replaceAtomically(const std::string& path, const std::string& text) override;
+    Status replaceWithoutFolderSync(const std::string& path, const std::string& text) override;
     Status remove(const std::string& path) override;
     Status move(const std::string& from, const std::string& to) override;
     Status makeFolders(const std::string& path) override;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "frontends/render/Screenshot.h"
+#include "frontends/render/StageRenderer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
 
@@ -203,6 +207,102 @@ TEST(StageRenderer, GlowOfATextFollowsItsLetters) {
     EXPECT_GT(white, 100) << "the letters and the stage beyond the outline";
     // The box of the field, away from the letters, keeps the stage's white.
     expectPixels(img, {{400, 105, 0xFFFFFF}, {480, 150, 0xFFFFFF}, {102, 158, 0xFFFFFF}}, "box away from the letters");
+}
+
+// The window's frame is painted only when the painter would draw something else than last time:
+// a frame that changes nothing leaves the renderer's pixels as they are.
+TEST(StageRenderer, AFrameLikeTheLastIsNotPaintedAgain) {
+    platform::Stage stage;
+    auto shape = box(0, 0, 100, 100, 0xFF0000);
+    auto text = textAt100("hello", 20, 0x000000);
+    stage.rootClip()->addChild(shape);
+    stage.rootClip()->addChild(text);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 500, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        frontends::StageRenderer drawer(renderer);
+        const auto viewport = frontends::Viewport::letterbox(800, 500);
+        EXPECT_TRUE(drawer.renderIfChanged(stage, viewport));
+        EXPECT_FALSE(drawer.renderIfChanged(stage, viewport));
+        // Scribbled over: an unchanged frame leaves the scribble, a forced one paints again.
+        SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+        SDL_RenderClear(renderer);
+        EXPECT_FALSE(drawer.renderIfChanged(stage, viewport));
+        SDL_RenderFlush(renderer);
+        EXPECT_EQ(static_cast<const Uint32*>(surface->pixels)[0], SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        EXPECT_TRUE(drawer.renderIfChanged(stage, viewport, true));
+        const std::vector<std::function<void()>> changes = {
+            [&] { shape->setX(1); },
+            [&] { shape->setAlpha(0.5); },
+            [&] { text->setText("hullo"); },
+            [&] {
+                shape->graphics().beginFill(0x00FF00);
+                shape->graphics().drawRect(200, 200, 10, 10);
+            },
+            [&] { shape->setVisible(false); },
+        };
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            changes[i]();
+            EXPECT_TRUE(drawer.renderIfChanged(stage, viewport)) << "change " << i;
+            EXPECT_FALSE(drawer.renderIfChanged(stage, viewport)) << "after change " << i;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// Drawn again only where it changed, on a renderer that keeps its pixels, every frame shows what
+// drawing it whole shows.
+TEST(StageRenderer, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
+    platform::Stage stage;
+    auto back = box(0, 0, 800, 500, 0x336699);
+    auto hero = box(100, 300, 40, 80, 0xFF0000, 0.6);
+    auto other = box(500, 100, 60, 60, 0x00FF00);
+    auto text = textAt100("walking", 20, 0xFFFFFF);
+    auto masked = box(300, 300, 200, 150, 0xFFFF00);
+    auto mask = box(320, 320, 50, 50, 0);
+    for (const auto& obj : std::vector<platform::DisplayPtr>{back, hero, other, text, masked, mask})
+        stage.rootClip()->addChild(obj);
+    masked->setMask(mask);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 500, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        frontends::StageRenderer drawer(renderer);
+        drawer.setKeepsPixels(true);
+        const auto viewport = frontends::Viewport::letterbox(800, 500);
+        drawer.render(stage, viewport);
+        const std::vector<std::function<void()>> changes = {
+            [&] { hero->setX(7.5); },
+            [&] { hero->setX(15); hero->setY(-3); },
+            [&] { other->setAlpha(0.3); },
+            [&] { text->setText("walked"); },
+            [&] { mask->setX(40); },                    // the cut moves: drawn whole
+            [&] { masked->setAlpha(0.5); },
+            [&] { stage.rootClip()->swapChildren(hero.get(), other.get()); },
+            [&] { other->setVisible(false); },
+            [&] { hero->setRotation(30); hero->setX(700); },  // partly off the stage
+        };
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            changes[i]();
+            ASSERT_TRUE(drawer.renderIfChanged(stage, viewport)) << "change " << i;
+            SDL_RenderFlush(renderer);
+            const frontends::Image whole = render(stage);
+            int differing = 0;
+            for (int y = 0; y < 500; ++y)
+                for (int x = 0; x < 800; ++x) {
+                    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+                    const Rgb kept = (Rgb(p[0]) << 16) | (Rgb(p[1]) << 8) | p[2];
+                    if (kept != whole.rgbAt(x, y)) ++differing;
+                }
+            EXPECT_EQ(differing, 0) << "change " << i;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

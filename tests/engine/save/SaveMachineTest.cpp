@@ -681,6 +681,66 @@ TEST(SaveMachineTest, AFolderWhereASlotFileBelongsIsMovedAsideAndTheSaveGoesOn) 
 
 namespace {
 
+// A later save that changes the pack alone replaces it in one rename, with no list or staged file,
+// and a save cut short at any of its changes leaves the old pack or the new one.
+TEST(SaveMachineTest, ASaveOfOneChangedFileReplacesItWithoutACommitList) {
+    SaveWorld reference;
+    reference.SaveAll();
+    reference.EndSave();
+    const std::string old = reference.Read(Slot + "slot1.txt");
+    reference.Engine.NewVersion = 200;
+    reference.Failing.Events.clear();
+    reference.Failing.Steps = 0;
+    reference.SaveAll();
+    ASSERT_EQ(reference.LastAnswer, engine::SaveMachine::StepEnded);
+    const std::string saved = reference.Read(Slot + "slot1.txt");
+    ASSERT_NE(saved, old);
+    EXPECT_EQ(reference.Failing.Events, (std::vector<std::string>{"replace " + Slot + "slot1.txt"}));
+    const int steps = reference.Failing.Steps;
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("failing change " + std::to_string(k));
+        SaveWorld w;
+        w.SaveAll();
+        w.EndSave();
+        w.Engine.NewVersion = 200;
+        w.Failing.Steps = 0;
+        w.Failing.FailAt = k;
+        w.SaveAll();
+        w.Failing.FailAt = 0;
+        w.Restart();
+        const std::string found = w.Read(Slot + "slot1.txt");
+        EXPECT_TRUE(found == old || found == saved);
+        EXPECT_EQ(w.Read(Slot + "slot1.txt.staged"), "<missing>");
+    }
+}
+
+// A staged file's folder is synced once for all the files staged in it, and before the list that
+// names them is written: a list on disk never names a staged file a power cut lost.
+TEST(SaveMachineTest, StagedFilesAreSyncedOncePerFolderBeforeTheListIsWritten) {
+    SaveWorld w;
+    w.SaveAll();
+    ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepEnded);
+    const std::vector<std::string>& events = w.Failing.Events;
+    const std::string listEvent = "replace " + Slot + engine::SaveMachine::CommitListName;
+    const auto list = std::find(events.begin(), events.end(), listEvent);
+    ASSERT_NE(list, events.end());
+    std::vector<std::string> staged, synced;
+    for (auto event = events.begin(); event != list; ++event) {
+        const std::string& text = *event;
+        if (text.starts_with("replace unsynced ")) {
+            const std::string path = text.substr(std::string("replace unsynced ").size());
+            staged.push_back(path.substr(0, path.rfind('/')));
+        } else if (text.starts_with("sync ")) {
+            synced.push_back(text.substr(5));
+        } else {
+            EXPECT_FALSE(text.starts_with("replace ")) << text << ": a staged file syncs its folder on its own";
+        }
+    }
+    ASSERT_GT(staged.size(), synced.size()) << "several files staged into fewer folders";
+    for (const std::string& folder : staged)
+        EXPECT_EQ(std::count(synced.begin(), synced.end(), folder), 1) << folder;
+}
+
 // After the renames and again after the commit list is deleted, the folders are synced, so a power
 // cut cannot lose a commit whose list is already gone.
 TEST(SaveMachineTest, TheFoldersAreSyncedAfterTheRenamesAndAfterTheListGoes) {

@@ -37,7 +37,14 @@ public:
         return Step() ? inner_.writeBytes(p, b) : Failed(p);
     }
     platform::Status replaceAtomically(const std::string& p, const std::string& t) override {
+        Events.push_back("replace " + p);
         if (Step()) return inner_.replaceAtomically(p, t);
+        inner_.writeText(p + ".tmp-1-" + std::to_string(Steps), t.substr(0, t.size() / 2));
+        return Failed(p);
+    }
+    platform::Status replaceWithoutFolderSync(const std::string& p, const std::string& t) override {
+        Events.push_back("replace unsynced " + p);
+        if (Step()) return inner_.replaceWithoutFolderSync(p, t);
         inner_.writeText(p + ".tmp-1-" + std::to_string(Steps), t.substr(0, t.size() / 2));
         return Failed(p);
     }

@@ -101,8 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EncodeCase{"EmptyGridGivesEndOnly", {{0, 0}, {0, 0}}, {-1}, "-1"},
                       EncodeCase{"OpenLastCellLeavesAnOddCount", {{0, 0}, {0, 1}}, {4, -1}, "4,-1"},
                       EncodeCase{"StretchesAcrossRows", {{0, 1}, {1, 0}}, {2, 4, -1}, "2,4,-1"},
-                      EncodeCase{"NoRowsGivesEndOnly", {}, {-1}, "-1"}),
+                      EncodeCase{"NoRowsGivesEndOnly", {}, {-1}, "-1"},
+                      EncodeCase{"NonZeroCellsAreOpen", {{0, 7, 2}, {0, 0, 9}}, {2, 4, 6, -1}, "2,4,6,-1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Row 0 gives the shape: a shorter row ends blocked, a longer one is cut.
+TEST(RunList, EncodingARaggedGridCountsRowZerosWidth) {
+    EXPECT_EQ(engine::EncodeRuns({{1, 1, 1}, {1}, {0, 1, 1, 1}}), (RunList{1, 5, 8, -1}));
+    EXPECT_EQ(engine::EncodeRuns({{0, 0, 1}, {}, {1, 0, 0}}), (RunList{3, 4, 7, 8, -1}));
+}
 
 TEST(RunList, TextReadsBackWithBlanks) {
     EXPECT_EQ(engine::ParseRunList("31, 53,-1"), (RunList{31, 53, -1}));

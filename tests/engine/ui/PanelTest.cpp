@@ -4,6 +4,8 @@
 
 #include "PanelWorld.h"
 #include "engine/model/Services.h"
+#include "engine/ui/Panels.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -437,6 +439,97 @@ TEST(ShowCaption, OwnDialogueLineMovesAgainstTheFacingByTwoFifthsOfItsWidth) {
         engine::ShowCaption(w.Engine, Request("Hola", guide, "DIALOG", c.background));
         EXPECT_NEAR(w.PopUp->x(), centred + c.sign * w.PopUp->width() / 2.5, 1e-9) << c.facing << c.background;
     }
+}
+
+// ---- Caption widening
+
+// The width a pixel-at-a-time widening reaches, for comparison with the halving one.
+double WidenedStepByStep(platform::TextField& field, double ratio) {
+    for (int guard = 0; guard < 2000 && field.height() > 0 && field.width() / field.height() < ratio; ++guard) {
+        double before = field.width();
+        field.setWidth(before + 1);
+        if (field.width() == before) break;
+    }
+    return field.width();
+}
+
+struct WidenCase {
+    const char* text;
+    double size;
+    double width;
+    double ratio;
+    double scale;
+};
+
+class Widening : public ::testing::TestWithParam<WidenCase> {};
+
+TEST_P(Widening, EndsAtTheWidthStepByStepWideningReaches) {
+    const WidenCase& c = GetParam();
+    auto make = [&] {
+        auto field = std::make_shared<platform::TextField>();
+        platform::TextFormat format;
+        format.font.size = c.size;
+        field->setFormat(format);
+        field->setScaleX(c.scale);
+        field->setX(13.25);
+        field->setAutoSize(platform::AutoSize::Left);
+        field->setWordWrap(true);
+        field->setMultiline(true);
+        field->setWidth(c.width);
+        field->setText(c.text);
+        return field;
+    };
+    auto stepped = make(), halved = make();
+    const double expected = WidenedStepByStep(*stepped, c.ratio);
+    engine::WidenToRatio(*halved, c.ratio);
+    EXPECT_EQ(halved->width(), expected);
+    EXPECT_EQ(halved->numLines(), stepped->numLines());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, Widening,
+    ::testing::Values(
+        WidenCase{"Now let's go and win the villain's game! The bridge is down and the river runs fast.", 15, 150, 2, 1},
+        WidenCase{"A short one", 15, 150, 2, 1},                   // already wide enough: stays
+        WidenCase{"Unbreakablewordthatgoesonandonandonforever and more", 18, 60, 2.5, 1},
+        WidenCase{"Several\nbroken\nlines\nof\ntext\nstacked\nhigh", 15, 120, 2, 1},  // the guard ends it
+        WidenCase{"A scaled field widens in its parent's pixels, word after word after word.", 15, 101, 2, 0.7}));
+
+TEST(Widening, AOneLineAutoSizeFieldRefusesAndKeepsItsWidth) {
+    platform::TextField field;
+    field.setAutoSize(platform::AutoSize::Left);
+    field.setText("One line that sizes itself");
+    const double width = field.width();
+    engine::WidenToRatio(field, 100);
+    EXPECT_EQ(field.width(), width);
+}
+
+// A shown popup hides the setup button it covers (and only then), and rises above the hint button
+// it covers; with no popup shown the setup button is back.
+TEST(PopupOverlaps, ACoveredSetupButtonHidesAndACoveredHintGoesBehind) {
+    paneltest::PanelWorld w;
+    engine::ClipPtr setup = paneltest::Box(w.Root, "mcSetupGame", 700, 10, 60, 60);
+    engine::ClipPtr hint = paneltest::Box(w.Root, "mcHintButton", 10, 10, 60, 60);
+    platform::Container& root = *w.Root;
+    w.PopUp->setVisible(true);
+    w.PopUp2->setVisible(false);
+    // Far from both: nothing changes, frame after frame.
+    w.PopUp->setX(300), w.PopUp->setY(300);
+    for (int frame = 0; frame < 2; ++frame) engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_TRUE(setup->visible());
+    EXPECT_LT(root.getChildIndex(w.PopUp.get()), root.getChildIndex(hint.get()));
+    // Over the hint: the popup is put above it once and stays there.
+    w.PopUp->setX(20), w.PopUp->setY(20);
+    for (int frame = 0; frame < 2; ++frame) engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_GT(root.getChildIndex(w.PopUp.get()), root.getChildIndex(hint.get()));
+    EXPECT_TRUE(setup->visible());
+    // Over the setup button: hidden while covered, shown once no popup is.
+    w.PopUp->setX(710), w.PopUp->setY(20);
+    for (int frame = 0; frame < 2; ++frame) engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_FALSE(setup->visible());
+    w.PopUp->setVisible(false);
+    engine::UpdatePopupOverlaps(w.Engine);
+    EXPECT_TRUE(setup->visible());
 }
 
 }  // namespace

@@ -105,6 +105,28 @@ TEST(Instantiate, GivesIndependentCopies) {
     EXPECT_EQ(unoB->asContainer()->getChildByName("txt")->asText()->text(), "hola");
 }
 
+// Copies of one symbol share their outlines; a copy that draws or clears takes its own.
+TEST(Instantiate, CopiesShareTheirDrawingUntilOneDraws) {
+    ClipLibrary lib;
+    lib.loadText("n.json", Nested);
+    auto one = lib.instantiateClip("mcCaja"), two = lib.instantiateClip("mcCaja"), three = lib.instantiateClip("mcCaja");
+    Clip* a = one->getChildByName("mcUno")->asClip();
+    Clip* b = two->getChildByName("mcDos")->asClip();
+    Clip* c = three->getChildByName("mcUno")->asClip();
+    EXPECT_EQ(&a->graphics().shapes(), &b->graphics().shapes());
+    a->graphics().beginFill(0xFF0000);
+    a->graphics().drawRect(0, 0, 50, 50);
+    EXPECT_EQ(a->graphics().shapes().size(), 2u);
+    EXPECT_EQ(a->graphics().bounds().width, 50);
+    ASSERT_EQ(b->graphics().shapes().size(), 1u);
+    EXPECT_EQ(b->graphics().bounds().width, 10);
+    c->graphics().clear();
+    EXPECT_TRUE(c->graphics().isEmpty());
+    EXPECT_EQ(b->graphics().shapes().size(), 1u);
+    auto four = lib.instantiateClip("mcCaja");
+    EXPECT_EQ(four->getChildByName("mcUno")->asClip()->graphics().shapes().size(), 1u);
+}
+
 TEST(Instantiate, TimelineChildExistsOnlyOnItsFrames) {
     ClipLibrary lib;
     lib.loadText("t.json", R"({"symbols": {"mcX": {"frames": 4, "actions": {"1": "stop"}, "children": [

@@ -67,7 +67,11 @@ TEST_P(StorageTest, AtomicReplaceLeavesOnlyTheNewFile) {
     ASSERT_TRUE(storage->replaceAtomically("slot/save.txt", "one"));
     ASSERT_TRUE(storage->replaceAtomically("slot/save.txt", "two"));
     EXPECT_EQ(storage->readText("slot/save.txt").value(), "two");
+    // Leaving the folder for one sync later changes nothing a reader sees.
+    ASSERT_TRUE(storage->replaceWithoutFolderSync("slot/save.txt", "three"));
+    EXPECT_EQ(storage->readText("slot/save.txt").value(), "three");
     EXPECT_EQ(storage->list("slot").value(), (std::vector<std::string>{"save.txt"}));
+    EXPECT_FALSE(storage->replaceWithoutFolderSync("../out.txt", "x"));
 }
 
 TEST_P(StorageTest, MoveRenamesAndReplaces) {
