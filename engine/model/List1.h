@@ -7,6 +7,10 @@
 
 namespace engine {
 
+[[noreturn, gnu::cold, gnu::noinline]] inline void List1OutOfRange(int index, int size) {
+    throw std::out_of_range("List1: place " + std::to_string(index) + " is outside 1.." + std::to_string(size));
+}
+
 // A 1-based list: slot 0 exists and stays empty, so `list[n]` is the n-th entry. The count is kept
 // by the owner in its own `n...` field, as the saved records need it under its own name; the list
 // only grows as entries are put in.
@@ -29,10 +33,10 @@ public:
         return slots_[index];
     }
 
-    // Checked access for places 1 to Size().
+    // Checked access for places 1 to Size(); the throw is out of line, so the access inlines.
     T& operator[](int index) {
-        if (index < 1 || static_cast<std::size_t>(index) >= slots_.size())
-            throw std::out_of_range("List1: place " + std::to_string(index) + " is outside 1.." + std::to_string(Size()));
+        if (index < 1 || static_cast<std::size_t>(index) >= slots_.size()) [[unlikely]]
+            List1OutOfRange(index, Size());
         return slots_[index];
     }
     const T& operator[](int index) const { return const_cast<List1&>(*this)[index]; }

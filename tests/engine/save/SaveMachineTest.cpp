@@ -94,6 +94,18 @@ struct SaveWorld : enginetest::RoomWorld {
         Engine.SavingState = -1;
         Engine.SavingFinalState = -2;
     }
+    // A whole save, then a later one of a new version whose change `failAt` fails (0: none); the
+    // storage's count and events are of the later one.
+    void SaveTwiceFailingAt(int failAt) {
+        SaveAll();
+        EndSave();
+        Engine.NewVersion = 200;
+        Failing.Steps = 0;
+        Failing.Events.clear();
+        Failing.FailAt = failAt;
+        SaveAll();
+        Failing.FailAt = 0;
+    }
 
     // Every file under the game folder.
     Files OnDisk() const {
@@ -382,23 +394,13 @@ TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole
 // next start to finish, the cleared slot stays cleared.
 TEST(SaveMachineTest, ASlotClearedAfterAFailedSaveStaysClearedAtTheNextStart) {
     SaveWorld reference;
-    reference.SaveAll();
-    reference.EndSave();
-    reference.Engine.NewVersion = 200;
-    reference.Failing.Steps = 0;
-    reference.SaveAll();
+    reference.SaveTwiceFailingAt(0);
     const int steps = reference.Failing.Steps;
     for (int k = 1; k <= steps; ++k) {
         SCOPED_TRACE("failing change " + std::to_string(k));
         SaveWorld w;
-        w.SaveAll();
-        w.EndSave();
-        w.Engine.NewVersion = 200;
-        w.Failing.Steps = 0;
-        w.Failing.FailAt = k;
-        w.SaveAll();
+        w.SaveTwiceFailingAt(k);
         ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepFailed);
-        w.Failing.FailAt = 0;
         EXPECT_TRUE(w.Save->ClearSaveSlot());
         w.Restart();
         EXPECT_EQ(w.Read(Slot + "slot1.txt"), "");
@@ -684,14 +686,11 @@ namespace {
 // A later save that changes the pack alone replaces it in one rename, with no list or staged file,
 // and a save cut short at any of its changes leaves the old pack or the new one.
 TEST(SaveMachineTest, ASaveOfOneChangedFileReplacesItWithoutACommitList) {
+    SaveWorld first;
+    first.SaveAll();
+    const std::string old = first.Read(Slot + "slot1.txt");
     SaveWorld reference;
-    reference.SaveAll();
-    reference.EndSave();
-    const std::string old = reference.Read(Slot + "slot1.txt");
-    reference.Engine.NewVersion = 200;
-    reference.Failing.Events.clear();
-    reference.Failing.Steps = 0;
-    reference.SaveAll();
+    reference.SaveTwiceFailingAt(0);
     ASSERT_EQ(reference.LastAnswer, engine::SaveMachine::StepEnded);
     const std::string saved = reference.Read(Slot + "slot1.txt");
     ASSERT_NE(saved, old);
@@ -700,13 +699,7 @@ TEST(SaveMachineTest, ASaveOfOneChangedFileReplacesItWithoutACommitList) {
     for (int k = 1; k <= steps; ++k) {
         SCOPED_TRACE("failing change " + std::to_string(k));
         SaveWorld w;
-        w.SaveAll();
-        w.EndSave();
-        w.Engine.NewVersion = 200;
-        w.Failing.Steps = 0;
-        w.Failing.FailAt = k;
-        w.SaveAll();
-        w.Failing.FailAt = 0;
+        w.SaveTwiceFailingAt(k);
         w.Restart();
         const std::string found = w.Read(Slot + "slot1.txt");
         EXPECT_TRUE(found == old || found == saved);
