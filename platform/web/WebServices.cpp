@@ -175,7 +175,7 @@ Status PageStorage::replaceAtomically(const std::string& path, const std::string
     return FolderStorage::replaceAtomically(path, text);
 }
 Status PageStorage::replaceWithoutFolderSync(const std::string& path, const std::string& text) {
-    changed_ = true;
+    changed(path);
     return FolderStorage::replaceWithoutFolderSync(path, text);
 }
 Status PageStorage::remove(const std::string& path) {
