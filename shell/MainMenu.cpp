@@ -78,7 +78,11 @@ void MainMenu::Step() {
 void MainMenu::GoToPage(const std::string& label) {
     engine::ClipPtr menu = Menu();
     if (!menu) return;
+    const int from = menu->currentFrame();
     if (!menu->gotoAndStop(label)) e_.TraceLog("MENU: the menu clip has no page \"" + label + "\"");
+    // A page entered gets its set-up on the next step, even when the page left never had its own
+    // (a tap that lands in the frame the page appeared in).
+    if (menu->currentFrame() != from) flags_.SeenPage = 0;
 }
 
 void MainMenu::SetUpPresentation() {

@@ -263,4 +263,24 @@ TEST(MainMenu, TheWebLanguageCheckOnAFirstEnglishVisit) {
     }
 }
 
+TEST(MainMenu, ALanguageTappedBeforeItsPageWasSetUpStillLeadsToTheMainMenu) {
+    MenuWorld w;
+    engine::MainConfig& config = w.Shell->Config();
+    config.IsMobileApp = false;
+    config.IsWebBuild = true;
+    config.Language = "English";
+    config.HasBrowserLanguage = true;
+    w.W.Platform->scriptedBrowser()->answer("GetTimeEn", "1800000");
+    w.E.SavePresent = 0;
+    w.Shell->ShowTitleMenu();
+    ASSERT_EQ(w.Page(), "Language");
+    // The tap comes in the frame the language page appeared in, before its set-up step.
+    w.Shell->ChooseLanguageButton("English");
+    w.Flush();
+    EXPECT_EQ(w.Page(), "Intro");
+    EXPECT_TRUE(w.Play->visible());
+    EXPECT_EQ(w.W.Platform->scriptedBrowser()->calls().back(),
+              (std::pair<std::string, std::string>{"SaveTimeEn", "browser"}));
+}
+
 }  // namespace
