@@ -116,6 +116,9 @@ private:
     }
 
     void Upkeep(Task& task) {
+        // Most tasks wait or are done, and nothing below touches those (a terrain refresh only
+        // moves a running or refreshing task on).
+        if ((task.State == 0 || task.State == 3) && !frame_.transitionFinished) return;
         // The state is tested before the kind, as most tasks are not running.
         if (task.State == 1 && task.Type == "SOUND" && task.SubType == "SINCRONO") task.CheckSoundStall();
         if (task.State == 10) task.Process();
@@ -285,7 +288,10 @@ private:
     void EndCheck(Friend& sequence) {
         bool active = false;
         for (const Task* task : sequence.Tasks)
-            if (IsActive(*task)) active = true;
+            if (IsActive(*task)) {
+                active = true;
+                break;
+            }
         if (active) {
             sequence.conFinalizado = 0;
             return;

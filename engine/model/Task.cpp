@@ -49,7 +49,7 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
         nMessages = 1;
     };
     if (Type == "DELAY") {
-        EditOther().DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
+        DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
         FriendToLunch = Value::Unset();
     } else if (Type == "PANEL") {
         EditPanel().PanelDuration = SubType;
@@ -69,8 +69,6 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
         DeltaAlpha = 10;
     } else if (Type == "ITEM") {
         if (SubType == "INFO") firstText();
-        EditOther().ItemSubType = SubType;
-        EditOther().ItemValue = val;
     } else if (Type == "DIALOG") {
         BlockName = val;
     } else if (Type == "EXPRESION") {
@@ -88,10 +86,6 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
     }
 
     SceneName = val;
-    FlagName = val;
-    InventoryValue = val;
-    VisibleValue = val;
-    TargetFriendName = val;
 
     // Tasks that can move or reshape what stands on the walk grid re-stamp it when they end.
     static const char* const reshapingItemSubtypes[] = {"RESIZE_DIRECT", "RESIZE_TWEEN",  "GOTOANDSTOP",

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/FieldTable.h"
@@ -167,14 +168,11 @@ struct TaskOther {
     Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
     Value ShowEndOnFinish;
     std::function<void()> EventCallback;
-    Value ItemSubType;
-    Value ItemValue;
     Value SortRuleName;
     std::string SortRuleId = "";
     std::string FrontClipIndex = "";
     std::string BackClipIndex = "";
     std::string InfoMode = "STOP";
-    Value DelayTicks;
     Value LanguageClipName;
     Value FamilyVarName = "";
     std::string FrontClipName = "";    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
@@ -185,6 +183,9 @@ struct TaskOther {
     Value EndFrame = "";
     std::string EndScene = "Scene 2";
     std::string ClipName = "";
+    // A sibling task set back to waiting when this one starts, and when it completes.
+    std::string ResetOnStartId = "";
+    std::string ResetOnCompleteId = "";
 };
 
 // One step of a sequence. A flat record: every task type reads the fields it needs. Fields that may
@@ -208,7 +209,7 @@ public:
     Friend* OwnerFriend = nullptr;
     engine::Scene* OwnerScene = nullptr;
     int State = 0;  // 0 waiting, 1 running, 2 terrain refresh due, 3 done, 4 post-delay, 10 ticking, 20 walk done
-    std::string ReleaseMode = "NORMAL";
+    std::string_view ReleaseMode = "NORMAL";  // or "LUNCH": started by name only
     bool IsStartStep = false;
     int nAndPrevious = 0;
     std::vector<std::string> AndPreviousIds;
@@ -217,8 +218,6 @@ public:
     std::vector<std::string> OrPreviousIds;
     std::vector<Task*> OrPrevious;
     int StartFrame = 0;
-    std::string ResetOnStartId = "";
-    std::string ResetOnCompleteId = "";
     int StepFrames = 0;
     int WaitFramesAtEnd = 0;
     int curWaitFramesAtEnd = 0;
@@ -256,11 +255,6 @@ public:
     ClipPtr TargetMovie;
     ClipPtr TargetCharMovie;
     Value AsyncItem;  // nothing sets it; kept because the saved record has it
-    // Copies of val every task takes when it is made.
-    Value FlagName;
-    Value InventoryValue;
-    Value VisibleValue;
-    Value TargetFriendName;
 
     // --- Fields by task type that builders set
     std::string SyncMode = "ASYNC";
@@ -313,6 +307,7 @@ public:
     bool AutoStart = false;
     int WaitForActionFrames = 0;
     int ScreenFrames = 0;
+    Value DelayTicks;  // DELAY: its val in timer ticks
 
     // --- Handler switches and working fields
     bool AddSoundInSkin = true;

@@ -147,12 +147,12 @@ void Task::Complete(bool noFacing) {
         State = 3;
         if (Type == "XFILESTEXT") HideXFilesWindow();
         ApplyEndMouseSwitches();
-        if (!ResetOnCompleteId.empty()) ResetSibling(ResetOnCompleteId);
+        if (!Other().ResetOnCompleteId.empty()) ResetSibling(Other().ResetOnCompleteId);
         return;
     } else {
         if (Type == "XFILESTEXT") HideXFilesWindow();
         State = 3;
-        if (!ResetOnCompleteId.empty()) ResetSibling(ResetOnCompleteId);
+        if (!Other().ResetOnCompleteId.empty()) ResetSibling(Other().ResetOnCompleteId);
     }
 
     if (Type == "POSITION" && ProcessDepthSort) RequestDepthSort();

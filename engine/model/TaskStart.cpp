@@ -33,7 +33,7 @@ void Task::Start(bool flag) {
             SceneName = content ? Value(*content) : Value::Unset();
         }
         StartFrame = e.NewVersion;
-        if (!ResetOnStartId.empty()) ResetSibling(ResetOnStartId);
+        if (!Other().ResetOnStartId.empty()) ResetSibling(Other().ResetOnStartId);
     }
     if (State == 3) State = 0;
     if (const std::string* id = std::get_if<std::string>(&Item); id && ItemName.IsUnset()) ItemName = *id;

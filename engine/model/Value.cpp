@@ -15,6 +15,11 @@ std::string NumberToText(double number) {
     return std::string(buf, res.ptr);
 }
 
+const std::string& Value::EmptyText() {
+    static const std::string empty;
+    return empty;
+}
+
 std::string Value::ToText() const {
     if (IsNumber()) return NumberToText(Number());
     if (IsBool()) return Bool() ? "true" : "false";

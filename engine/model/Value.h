@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,30 +12,60 @@ namespace engine {
 
 // A dynamically typed value as builders pass it and the save slot stores it: nothing (unset),
 // a number, a text or a truth value. Records hold one wherever a field may take any of these.
+// Records hold dozens of them, mostly unset or copies of one another, so a value is two words and
+// a text is shared between copies (values never change a text in place).
 class Value {
 public:
-    Value() = default;
-    Value(double number) : v_(number) {}
-    Value(int number) : v_(static_cast<double>(number)) {}
-    Value(bool flag) : v_(flag) {}
-    Value(std::string text) : v_(std::move(text)) {}
-    Value(const char* text) : v_(std::string(text)) {}
+    Value() noexcept {}
+    Value(double number) noexcept : kind_(Kind::Number) { number_ = number; }
+    Value(int number) noexcept : Value(static_cast<double>(number)) {}
+    Value(bool flag) noexcept : kind_(Kind::Bool) { flag_ = flag; }
+    Value(std::string text) : kind_(Kind::Text) { text_ = text.empty() ? nullptr : new SharedText{1, std::move(text)}; }
+    Value(const char* text) : kind_(Kind::Text) { text_ = *text ? new SharedText{1, std::string(text)} : nullptr; }
     // Any other pointer would silently turn into a truth value.
     template <class T>
     Value(T*) = delete;
 
+    Value(const Value& other) noexcept : kind_(other.kind_), bits_(other.bits_) {
+        if (kind_ == Kind::Text && text_) ++text_->refs;
+    }
+    // A moved-from value keeps its kind; a text is left empty.
+    Value(Value&& other) noexcept : kind_(other.kind_), bits_(other.bits_) {
+        if (kind_ == Kind::Text) other.text_ = nullptr;
+    }
+    Value& operator=(const Value& other) noexcept {
+        Value copy(other);
+        Swap(copy);
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        Value moved(std::move(other));
+        Swap(moved);
+        return *this;
+    }
+    ~Value() { Release(); }
+
     static Value Unset() { return Value(); }
 
-    bool IsUnset() const { return std::holds_alternative<std::monostate>(v_); }
+    bool IsUnset() const { return kind_ == Kind::Unset; }
     bool IsSet() const { return !IsUnset(); }
-    bool IsNumber() const { return std::holds_alternative<double>(v_); }
-    bool IsText() const { return std::holds_alternative<std::string>(v_); }
-    bool IsBool() const { return std::holds_alternative<bool>(v_); }
+    bool IsNumber() const { return kind_ == Kind::Number; }
+    bool IsText() const { return kind_ == Kind::Text; }
+    bool IsBool() const { return kind_ == Kind::Bool; }
 
     // The held alternative; asking for one that is not held throws std::bad_variant_access.
-    double Number() const { return std::get<double>(v_); }
-    const std::string& Text() const { return std::get<std::string>(v_); }
-    bool Bool() const { return std::get<bool>(v_); }
+    double Number() const {
+        if (kind_ != Kind::Number) throw std::bad_variant_access();
+        return number_;
+    }
+    const std::string& Text() const {
+        if (kind_ != Kind::Text) throw std::bad_variant_access();
+        return text_ ? text_->text : EmptyText();
+    }
+    bool Bool() const {
+        if (kind_ != Kind::Bool) throw std::bad_variant_access();
+        return flag_;
+    }
 
     // Text form: a number in its shortest exact decimal form ("15", "0.5", "-3"), "true" or "false",
     // the text itself, and "" for nothing.
@@ -48,11 +79,43 @@ public:
     // True when the value is the text `text` (a number or flag never equals a text).
     bool IsText(const std::string& text) const { return IsText() && Text() == text; }
 
-    friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+    // Same kind and same content; a NaN equals nothing, as numbers compare.
+    friend bool operator==(const Value& a, const Value& b) {
+        if (a.kind_ != b.kind_) return false;
+        switch (a.kind_) {
+            case Kind::Number: return a.number_ == b.number_;
+            case Kind::Bool: return a.flag_ == b.flag_;
+            case Kind::Text: return a.text_ == b.text_ || a.Text() == b.Text();
+            case Kind::Unset: break;
+        }
+        return true;
+    }
 
 private:
-    std::variant<std::monostate, double, std::string, bool> v_;
+    struct SharedText {
+        std::size_t refs;
+        const std::string text;
+    };
+    enum class Kind : unsigned char { Unset, Number, Text, Bool };
+
+    static const std::string& EmptyText();
+    void Swap(Value& other) noexcept {
+        std::swap(kind_, other.kind_);
+        std::swap(bits_, other.bits_);
+    }
+    void Release() noexcept {
+        if (kind_ == Kind::Text && text_ && --text_->refs == 0) delete text_;
+    }
+
+    Kind kind_ = Kind::Unset;
+    union {
+        double number_;
+        bool flag_;
+        SharedText* text_;
+        unsigned long long bits_ = 0;  // the whole payload, for copies
+    };
 };
+static_assert(sizeof(Value) == 16, "a value is two words");
 
 // Shortest decimal text that reads back as the same double ("15" for 15.0).
 std::string NumberToText(double number);

@@ -39,7 +39,7 @@ void HideBarAgain(Interaction& ui, bool shown) {
 class InventoryStart {
 public:
     explicit InventoryStart(Task& task)
-        : t_(task), e_(task.Host()), ui_(e_.Ui()), sub_(task.SubType), op_(task.InventoryValue.ToText()) {}
+        : t_(task), e_(task.Host()), ui_(e_.Ui()), sub_(task.SubType), op_(task.val.ToText()) {}
 
     void Run() {
         if (!SelectItem()) {

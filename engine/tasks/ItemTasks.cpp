@@ -410,7 +410,7 @@ private:
         if (!target || !target->mc) return;
         bool moveFirst = Truth(t_.Motion().MoveFirst);
         if (moveFirst) e_.Ui().InventoryMoveFirst(target);
-        Value frame = e_.Storage().ResolveValue(t_.Other().ItemValue, &t_, false);
+        Value frame = e_.Storage().ResolveValue(t_.val, &t_, false);
         target->curGraphFrame = frame.ToText();
         t_.CurrentMovie = target->mc;
         e_.Links(target->mc).ParentItem = target;

@@ -24,7 +24,7 @@ void ModifySelfFriend(Task& task) {
     Engine& e = task.Host();
     Friend* own = task.OwnerFriend;
     Item* owner = own ? (own->TargetItem ? own->TargetItem : own->OwnerItem) : nullptr;
-    const std::string name = UpperCase(Text(task.TargetFriendName));
+    const std::string name = UpperCase(Text(task.val));
     Friend* sequence = owner ? owner->FindSequence(name) : nullptr;
     if (!sequence) {
         e.TraceLog("MODIFY_SELF_FRIEND " + task.Where() + ": no sequence \"" + name + "\" of item " +

@@ -177,7 +177,7 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
     ModelWorld world;
     auto* f = world.Sequence;
     engine::Task* delay = f->AddAction("D", "DELAY", "", "2", "START");
-    EXPECT_EQ(delay->Other().DelayTicks, engine::Value(30));
+    EXPECT_EQ(delay->DelayTicks, engine::Value(30));
     EXPECT_TRUE(delay->FriendToLunch.IsUnset());
 
     engine::Task* panel = f->AddAction("P", "PANEL", "0", "Hola", "D");
@@ -197,8 +197,8 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
 
     engine::Task* info = f->AddAction("I", "ITEM", "INFO", "Una llave", "X");
     EXPECT_EQ(info->Messages[1], "Una llave");
-    EXPECT_EQ(info->Other().ItemSubType, engine::Value("INFO"));
-    EXPECT_EQ(info->Other().ItemValue, engine::Value("Una llave"));
+    // An item task reads its subtype and value where the builder put them: no side record.
+    EXPECT_EQ(info->SideRecordsMade(), 0);
 
     engine::Task* polar = f->AddAction("Q", "ITEM", "ORIENTATION", "NEGATIVE", "I");
     EXPECT_EQ(polar->Motion().Polarity, engine::Value("NEGATIVE"));
@@ -211,8 +211,6 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
 
     for (engine::Task* t : {delay, panel, pos, xfiles, info, polar, walkAlias, finish}) {
         EXPECT_EQ(t->SceneName, t->val) << t->ID;
-        EXPECT_EQ(t->FlagName, t->val) << t->ID;
-        EXPECT_EQ(t->TargetFriendName, t->val) << t->ID;
     }
 }
 
@@ -266,8 +264,9 @@ TEST(TaskSideRecords, MadeOnlyByTheTypesThatWriteThem) {
         const char* subtype;
         int made;
     };
-    const Case cases[] = {{"DUMMY", "", 0}, {"CHECK_EVENT", "AFTER_PERFORM", 0}, {"WALK", "", 0},
-                          {"PANEL", "3", 1}, {"DELAY", "", 1},                   {"MOUSE_STATE", "BLOCKED", 1}};
+    const Case cases[] = {{"DUMMY", "", 0},      {"CHECK_EVENT", "AFTER_PERFORM", 0}, {"WALK", "", 0},
+                          {"PANEL", "3", 1},     {"DELAY", "", 0},                    {"ITEM", "GOTOANDPLAY", 0},
+                          {"MOUSE_STATE", "BLOCKED", 1}};
     ModelWorld world;
     std::string previous = "START";
     int n = 0;

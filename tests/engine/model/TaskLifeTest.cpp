@@ -76,7 +76,7 @@ TEST(TaskStart, ResetOnStartPutsTheSiblingBackToWaiting) {
     engine::Task* a = world.Add("A", "DUMMY", "START");
     engine::Task* b = world.Add("B", "DUMMY", "A");
     b->State = 3;
-    a->ResetOnStartId = "B";
+    a->EditOther().ResetOnStartId = "B";
     a->Start();
     EXPECT_EQ(b->State, 0);
 }
@@ -156,7 +156,7 @@ TEST(TaskComplete, TheSecondCallEndsThePostDelay) {
     engine::Task* task = world.Add("T", "DUMMY", "START");
     engine::Task* sibling = world.Add("S", "DUMMY", "T");
     sibling->State = 3;
-    task->ResetOnCompleteId = "S";
+    task->EditOther().ResetOnCompleteId = "S";
     task->WaitFramesAtEnd = 2;
     task->Complete();
     EXPECT_EQ(task->State, 4);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <variant>
 
 #include "engine/model/Value.h"
 
@@ -58,6 +61,32 @@ TEST(Value, KindsNeverEqualEachOther) {
     EXPECT_EQ(Value("a"), Value(std::string("a")));
     EXPECT_TRUE(Value("START").IsText("START"));
     EXPECT_FALSE(Value(1).IsText("1"));
+}
+
+// Copies share their text: each copy must still behave as a value of its own.
+TEST(Value, CopiesAndMovesKeepTheirOwnValues) {
+    Value original(std::string("a text longer than the short-string room"));
+    Value copy = original;
+    Value other("other");
+    other = copy;
+    copy = Value(3);
+    EXPECT_EQ(original.Text(), "a text longer than the short-string room");
+    EXPECT_EQ(other, original);
+    EXPECT_EQ(copy, Value(3));
+
+    other = other;  // NOLINT: a self-assignment keeps the text
+    EXPECT_EQ(other.Text(), original.Text());
+
+    Value moved = std::move(other);
+    EXPECT_EQ(moved, original);
+    EXPECT_TRUE(other.IsText());  // NOLINT: a moved-from text is left empty, as a string is
+    EXPECT_EQ(other.Text(), "");
+
+    EXPECT_NE(Value(NAN), Value(NAN));
+    EXPECT_EQ(Value(), Value::Unset());
+    EXPECT_THROW(Value(1).Text(), std::bad_variant_access);
+    EXPECT_THROW(original.Number(), std::bad_variant_access);
+    EXPECT_THROW(Value().Bool(), std::bad_variant_access);
 }
 
 }  // namespace
