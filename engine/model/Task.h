@@ -189,7 +189,8 @@ struct TaskOther {
 };
 
 // One step of a sequence. A flat record: every task type reads the fields it needs. Fields that may
-// hold any kind of value, or start unset, are `Value`s.
+// hold any kind of value, or start unset, are `Value`s. The game holds thousands of tasks, so small
+// fields sit beside each other and the record packs without holes.
 class Task {
 public:
     // Builds the task as the sequence's AddAction asks: `type` and `subType` arrive normalised.
@@ -206,15 +207,14 @@ public:
     std::string SubType;
     Value val;
     int Id = 0;
+    int State = 0;  // 0 waiting, 1 running, 2 terrain refresh due, 3 done, 4 post-delay, 10 ticking, 20 walk done
     Friend* OwnerFriend = nullptr;
     engine::Scene* OwnerScene = nullptr;
-    int State = 0;  // 0 waiting, 1 running, 2 terrain refresh due, 3 done, 4 post-delay, 10 ticking, 20 walk done
     std::string_view ReleaseMode = "NORMAL";  // or "LUNCH": started by name only
-    bool IsStartStep = false;
     int nAndPrevious = 0;
+    int nOrPrevious = 0;
     std::vector<std::string> AndPreviousIds;
     std::vector<Task*> AndPrevious;
-    int nOrPrevious = 0;
     std::vector<std::string> OrPreviousIds;
     std::vector<Task*> OrPrevious;
     int StartFrame = 0;
@@ -228,13 +228,14 @@ public:
     int CanStopState = 1;
     bool ProcessDepthSort = true;
     bool SceneStepFlag = false;
+    bool IsStartStep = false;
 
     // --- Texts, options and condition rows
     int nMessages = 0;
     List1<std::string> Messages;  // 1 Spanish, 2 English, 3 Portuguese, 4 French, 5 German, 6 Italian, 7 Russian
-    int nOptions = 0;
     List1<std::unique_ptr<OptionText>> Options;
     int nConditions = 0;
+    int nOptions = 0;
     std::vector<std::unique_ptr<ClipPair>> Conditions;  // 0-based
 
     // --- Targets shared by many types
@@ -258,7 +259,6 @@ public:
 
     // --- Fields by task type that builders set
     std::string SyncMode = "ASYNC";
-    bool ShadowFollows = false;
     double AlphaFrom = 0;
     double AlphaTo = 100;
     double ResizeWidth = 10;
@@ -269,8 +269,8 @@ public:
     bool MoveLockY = false;
     bool LockX = false;
     bool LockY = false;
+    bool ShadowFollows = false;
     Value CharacterMovieName = "";
-    bool AbortIfUnreachable = true;  // false: an unreachable target sets NOT_WALKABLE instead
     Value ReleaseNearBases;
     Value FreeTargetPointIfBlocked;
     Value TargetMovieCharacter;
@@ -279,6 +279,7 @@ public:
     bool FaceEachOther = true;
     bool WalkAxisFlag = true;
     bool WalkOptionFlag = true;
+    bool AbortIfUnreachable = true;  // false: an unreachable target sets NOT_WALKABLE instead
     std::string TargetCharacterMovieName = "";
     bool UseSceneFade = false;
     bool TransitionFade = false;
@@ -302,9 +303,9 @@ public:
     bool InventoryDragBlocked = false;
     bool OnlyInOwnScene = true;
     bool OnlyWhenIdle = false;
+    bool AutoStart = false;
     double TimerSeconds = 0;
     Value FriendToLunch;
-    bool AutoStart = false;
     int WaitForActionFrames = 0;
     int ScreenFrames = 0;
     Value DelayTicks;  // DELAY: its val in timer ticks
@@ -333,14 +334,13 @@ public:
     bool KeepXFilesVisible = false;
     bool FrameRangeOutside = false;
     bool PointHitTest = false;
+    bool PlayingSound = false;
     int FrameFrom = 0;
     int FrameTo = 0;
     double ClipX = 0;
     ChannelPtr SoundChannel;
-    bool PlayingSound = false;
     std::string PlayingSoundID = "";
     double PlayingSoundPosition = 0;
-    int StallFrames = 0;
     double LastSoundPosition = -1;
     Value DeltaAlpha;
     Value DeltaRotate;
@@ -364,6 +364,7 @@ public:
     Value CurZoomFrame;
     Value ZoomFrames;
     int CurScreenDelay = 0;
+    int StallFrames = 0;
     Value TextoXFilesCurDelay;
     Value curCharXFiles;
     int CharXFileDelay = 0;
@@ -372,6 +373,8 @@ public:
     int TimerCounter = 0;
     int TimerFrameCounter = 0;
     bool Waiting = false;
+    bool KeepX = false;
+    bool KeepY = false;
     int CheckCode = 0;
     bool HasEnableAction = false;
     bool HasDisableAction = false;
@@ -380,10 +383,9 @@ public:
     bool StopForegroundOnly = false;
     int CurWaitForActionFrames = 0;
     Value PositionType;
-    bool KeepX = false;
-    bool KeepY = false;
     ClipPtr mcMenuInv;
     ClipPtr mcMenuScene;
+    std::string MovieName = "";  // the clip (or clip path) a panel is anchored at
     bool UnblockMouseOnStart = false;
     bool BlockMouseOnStart = false;
     bool UnblockMouseOnEnd = false;
@@ -394,7 +396,6 @@ public:
     bool PanelAnchorMode = true;
     bool AnchoredPanel = false;
     bool PanelAsCaption = false;
-    std::string MovieName = "";  // the clip (or clip path) a panel is anchored at
     bool AdjustPanelWidth = true;
     bool ShowPanelFlag = true;
     bool PanelOptionsFlag = false;
