@@ -112,6 +112,23 @@ private:
     std::set<std::string> done_;
 };
 
+// Definitions live as long as the library: what their lists grew by while being read is given back.
+void Compact(std::vector<ShapeDef>& shapes) {
+    shapes.shrink_to_fit();
+    for (auto& s : shapes) {
+        s.box.shrink_to_fit();
+        s.points.shrink_to_fit();
+    }
+}
+
+void Compact(std::vector<ChildDef>& children) {
+    children.shrink_to_fit();
+    for (auto& c : children) {
+        Compact(c.shapes);
+        Compact(c.children);
+    }
+}
+
 void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
     for (const auto& s : shapes) {
         if (s.line)
@@ -225,6 +242,8 @@ void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) {
             if (earlier)
                 throw LibraryError(def.file, def.path,
                                    "symbol '" + def.name + "' is defined twice: in " + earlier->file + " and in " + def.file);
+            Compact(def.shapes);
+            Compact(def.children);
             std::string name = def.name;
             batch[name] = std::make_shared<const SymbolDef>(std::move(def));
         }
