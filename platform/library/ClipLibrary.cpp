@@ -378,7 +378,7 @@ private:
                 obj = shape;
                 break;
             }
-            case ChildDef::Kind::Text: obj = MakeText(c.text); break;
+            case ChildDef::Kind::Text: obj = MakeText(*c.text); break;
             case ChildDef::Kind::Group: {
                 auto group = std::make_shared<Container>();
                 fill(*group, inlineSymbol, {}, c.children, nullptr);

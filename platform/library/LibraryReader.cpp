@@ -520,7 +520,9 @@ ChildDef LibraryReader::readChild(const Json& j, const std::string& path, int fr
                             "font", "size", "bold", "color", "align", "width", "height", "autoSize", "wordWrap",
                             "multiline", "background", "border"});
         c.kind = ChildDef::Kind::Text;
-        readText(j, path, c.text);
+        TextDef text;
+        readText(j, path, text);
+        c.text = std::make_shared<const TextDef>(std::move(text));
     } else {
         checkKeys(j, path, {"symbol", "shapes", "children", "name", "x", "y", "scaleX", "scaleY", "rotation",
                             "visible", "alpha", "frames"});
