@@ -1,10 +1,14 @@
 #include "platform/library/ClipLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
@@ -231,11 +235,54 @@ void ClipLibrary::loadFiles(const std::vector<fs::path>& files) {
     loadSources(sources);
 }
 
+namespace {
+
+// Each file is read on its own (its symbols meet the others' only in the batch check), so where the
+// platform has threads a few are read at once, the largest first. A file's failure is kept for
+// its turn, so the error thrown is the first failing file's, as when read one by one.
+std::vector<std::vector<SymbolDef>> ReadAll(const std::vector<LibrarySource>& sources) {
+    const std::size_t n = sources.size();
+    std::vector<std::vector<SymbolDef>> read(n);
+    std::vector<std::exception_ptr> failed(n);
+    auto readOne = [&](std::size_t i) {
+        try {
+            read[i] = LibraryReader(sources[i].file).readFile(sources[i].text);
+        } catch (...) {
+            failed[i] = std::current_exception();
+        }
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    for (std::size_t i = 0; i < n; ++i) readOne(i);
+#else
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sources[a].text.size() > sources[b].text.size(); });
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next++) < n;) readOne(order[k]);
+    };
+    const std::size_t threads = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), n);
+    std::vector<std::thread> pool;
+    try {
+        while (pool.size() + 1 < threads) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one reads what the others do not.
+    }
+    work();
+    for (auto& t : pool) t.join();
+#endif
+    for (std::size_t i = 0; i < n; ++i)
+        if (failed[i]) std::rethrow_exception(failed[i]);
+    return read;
+}
+
+}  // namespace
+
 void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) {
     std::map<std::string, std::shared_ptr<const SymbolDef>> batch;
-    for (const auto& source : sources) {
-        LibraryReader reader(source.file);
-        for (auto& def : reader.readFile(source.text)) {
+    for (auto& defs : ReadAll(sources)) {
+        for (auto& def : defs) {
             const SymbolDef* earlier = nullptr;
             if (auto it = symbols_.find(def.name); it != symbols_.end()) earlier = it->second.get();
             if (auto it = batch.find(def.name); it != batch.end()) earlier = it->second.get();

@@ -242,6 +242,34 @@ TEST(LoadFailure, AddsNoSymbolOfTheFailedCall) {
     EXPECT_TRUE(lib.symbols().empty());
 }
 
+// Files of one call may be read at once, larger ones first; the error thrown is still the first
+// failing file's in the call's order, and a symbol defined twice names the earlier file first.
+TEST(LoadFailure, NamesTheFirstFailingFileInTheCallsOrder) {
+    std::string large = R"({"symbols": {)";
+    for (int n = 0; n < 400; ++n) large += "\"mcRelleno" + std::to_string(n) + "\": {\"frames\": 2},";
+    const std::string badLarge = large + R"("mcMalo": {"frmaes": 1}}})";
+    const std::string goodLarge = large + R"("mcBueno": {}}})";
+    const std::string badSmall = R"({"symbols": {"mcX": {"kind": "door"}}})";
+    auto failingFile = [](const std::vector<LibrarySource>& sources) -> std::string {
+        try {
+            ClipLibrary lib;
+            lib.loadSources(sources);
+        } catch (const LibraryError& e) {
+            return e.file() + " " + e.path();
+        }
+        return "";
+    };
+    EXPECT_EQ(failingFile({{"a.json", badSmall}, {"b.json", badLarge}}), "a.json /symbols/mcX/kind");
+    EXPECT_EQ(failingFile({{"a.json", goodLarge}, {"b.json", badSmall}, {"c.json", badLarge}}), "b.json /symbols/mcX/kind");
+    EXPECT_EQ(failingFile({{"a.json", R"({"symbols": {"mcBueno": {}}})"}, {"b.json", goodLarge}}), "b.json /symbols/mcBueno");
+    try {
+        ClipLibrary lib;
+        lib.loadSources({{"a.json", R"({"symbols": {"mcBueno": {}}})"}, {"b.json", goodLarge}});
+    } catch (const LibraryError& e) {
+        EXPECT_NE(e.message().find("in a.json and in b.json"), std::string::npos) << e.message();
+    }
+}
+
 TEST(Instantiate, UnknownSymbolIsAnError) {
     ClipLibrary lib;
     try {
