@@ -10,6 +10,10 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
 #include "platform/library/LibraryReader.h"
@@ -271,6 +275,11 @@ std::vector<std::vector<SymbolDef>> ReadAll(const std::vector<LibrarySource>& so
     }
     work();
     for (auto& t : pool) t.join();
+#if defined(__GLIBC__)
+    // The helpers' heaps held the parsed documents: give those pages back now, before the trees
+    // and tasks the game builds next raise the process to its peak.
+    if (!pool.empty()) malloc_trim(0);
+#endif
 #endif
     for (std::size_t i = 0; i < n; ++i)
         if (failed[i]) std::rethrow_exception(failed[i]);
