@@ -14,6 +14,36 @@ DisplayObject::DisplayObject(DisplayKind kind) : kind_(kind) {}
 
 DisplayObject::~DisplayObject() = default;
 
+DisplayObject::Extras& DisplayObject::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+const std::shared_ptr<DisplayObject>& DisplayObject::mask() const {
+    static const std::shared_ptr<DisplayObject> none;
+    return extras_ ? extras_->mask : none;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask || extras_) extras().mask = std::move(mask);
+}
+
+std::vector<GlowFilter>& DisplayObject::filters() { return extras().filters; }
+
+const std::vector<GlowFilter>& DisplayObject::filters() const {
+    static const std::vector<GlowFilter> none;
+    return extras_ ? extras_->filters : none;
+}
+
+const std::shared_ptr<void>& DisplayObject::hostData() const {
+    static const std::shared_ptr<void> none;
+    return extras_ ? extras_->hostData : none;
+}
+
+void DisplayObject::setHostData(std::shared_ptr<void> data) {
+    if (data || extras_) extras().hostData = std::move(data);
+}
+
 const char* DisplayObject::kindLetter() const {
     switch (kind_) {
         case DisplayKind::Clip: return "M";
@@ -162,47 +192,56 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 }
 
 ListenerId DisplayObject::addEventListener(EventType type, Listener listener) {
-    ListenerId id = nextListenerId_++;
-    auto& list = listeners_[type];
+    Extras& x = extras();
+    ListenerId id = x.nextListenerId++;
+    auto& list = x.listeners[type];
     if (list.empty() && IsFrameEvent(type)) countActivity(FrameActivity(type), 1);
     list.push_back({id, std::make_shared<Listener>(std::move(listener))});
     return id;
 }
 
 void DisplayObject::removeEventListener(EventType type, ListenerId id) {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
+    if (!extras_) return;
+    Listeners& listeners = extras_->listeners;
+    auto it = listeners.find(type);
+    if (it == listeners.end()) return;
     const bool had = !it->second.empty();
     std::erase_if(it->second, [id](const ListenerEntry& e) { return e.id == id; });
     if (!it->second.empty()) return;
-    listeners_.erase(it);
+    listeners.erase(it);
     if (had && IsFrameEvent(type)) countActivity(FrameActivity(type), -1);
 }
 
 void DisplayObject::removeEventListeners(EventType type) {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
+    if (!extras_) return;
+    Listeners& listeners = extras_->listeners;
+    auto it = listeners.find(type);
+    if (it == listeners.end()) return;
     const bool had = !it->second.empty();
-    listeners_.erase(it);
+    listeners.erase(it);
     if (had && IsFrameEvent(type)) countActivity(FrameActivity(type), -1);
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {
-    auto it = listeners_.find(type);
-    return it != listeners_.end() && !it->second.empty();
+    const Listeners* listeners = this->listeners();
+    if (!listeners) return false;
+    auto it = listeners->find(type);
+    return it != listeners->end() && !it->second.empty();
 }
 
 void DisplayObject::dispatchToSelf(Event& event) {
-    auto it = listeners_.find(event.type);
-    if (it == listeners_.end()) return;
+    if (!extras_) return;
+    Listeners& listeners = extras_->listeners;  // the extras, once made, live as long as the object
+    auto it = listeners.find(event.type);
+    if (it == listeners.end()) return;
     // A snapshot, so listeners may add or remove listeners (their own too) while this runs; one
     // removed before its turn is skipped.
     std::vector<ListenerEntry> snapshot = it->second;
     auto keepAlive = weak_from_this().lock();
     event.currentTarget = this;
     for (const auto& entry : snapshot) {
-        auto cur = listeners_.find(event.type);
-        if (cur == listeners_.end()) break;
+        auto cur = listeners.find(event.type);
+        if (cur == listeners.end()) break;
         bool still = false;
         for (const auto& e : cur->second)
             if (e.id == entry.id) still = true;

@@ -103,18 +103,18 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
 
-    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
-    void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
-    std::vector<GlowFilter>& filters() { return filters_; }
-    const std::vector<GlowFilter>& filters() const { return filters_; }
+    const std::shared_ptr<DisplayObject>& mask() const;
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    std::vector<GlowFilter>& filters();
+    const std::vector<GlowFilter>& filters() const;
 
     PropertyBag& props() { return props_; }
     const PropertyBag& props() const { return props_; }
 
     // Data the host program hangs on this object (the engine's back links); it lives and dies with
     // the object, so a later object at the same address never inherits it.
-    const std::shared_ptr<void>& hostData() const { return hostData_; }
-    void setHostData(std::shared_ptr<void> data) { hostData_ = std::move(data); }
+    const std::shared_ptr<void>& hostData() const;
+    void setHostData(std::shared_ptr<void> data);
 
     // Listeners run in the order they were added.
     ListenerId addEventListener(EventType type, Listener listener);
@@ -161,17 +161,24 @@ private:
     bool mouseEnabled_ = true;
     bool isStage_ = false;
     int active_[3] = {0, 0, 0};  // by Activity
-    std::shared_ptr<DisplayObject> mask_;
-    std::vector<GlowFilter> filters_;
     PropertyBag props_;
-    std::shared_ptr<void> hostData_;
     // Shared so a dispatch can hold a listener that removes itself while it runs.
     struct ListenerEntry {
         ListenerId id;
         std::shared_ptr<Listener> fn;
     };
-    std::map<EventType, std::vector<ListenerEntry>> listeners_;
-    ListenerId nextListenerId_ = 1;
+    using Listeners = std::map<EventType, std::vector<ListenerEntry>>;
+    // What few objects have (most are drawn parts of a room), made on its first use.
+    struct Extras {
+        std::shared_ptr<DisplayObject> mask;
+        std::vector<GlowFilter> filters;
+        std::shared_ptr<void> hostData;
+        Listeners listeners;
+        ListenerId nextListenerId = 1;
+    };
+    Extras& extras();
+    const Listeners* listeners() const { return extras_ ? &extras_->listeners : nullptr; }
+    std::unique_ptr<Extras> extras_;
     inline static std::uint64_t activityEpoch_ = 0;
 };
 

@@ -64,6 +64,7 @@ void Graphics::endFill() { fill_.enabled = false; }
 void Graphics::add(DrawnShape shape) {
     shape.fill = fill_;
     shape.line = line_;
+    shape.outline.shrink_to_fit();  // curves grow theirs point by point; drawings live long
     // Drawing into primitives shared with another copy takes its own first.
     if (!shapes_)
         shapes_ = std::make_shared<std::vector<DrawnShape>>();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -131,9 +130,17 @@ const FontFile* openFile(const std::string& path, std::string* error) {
         if (!it->second && error) *error = "cannot use font file " + path;
         return it->second.get();
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     auto file = std::make_unique<FontFile>();
-    file->bytes.assign(std::istreambuf_iterator<char>(in), {});
+    // Read whole at its size: a byte at a time a font costs as much as parsing the library.
+    if (in) {
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        if (size > 0) {
+            file->bytes.resize(static_cast<std::size_t>(size));
+            if (!in.read(file->bytes.data(), size)) file->bytes.clear();
+        }
+    }
     const auto* data = reinterpret_cast<const unsigned char*>(file->bytes.data());
     if (file->bytes.empty()) {
         if (error) *error = "font file missing: " + path;

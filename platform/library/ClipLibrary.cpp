@@ -1,10 +1,18 @@
 #include "platform/library/ClipLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
@@ -112,6 +120,23 @@ private:
     std::set<std::string> done_;
 };
 
+// Definitions live as long as the library: what their lists grew by while being read is given back.
+void Compact(std::vector<ShapeDef>& shapes) {
+    shapes.shrink_to_fit();
+    for (auto& s : shapes) {
+        s.box.shrink_to_fit();
+        s.points.shrink_to_fit();
+    }
+}
+
+void Compact(std::vector<ChildDef>& children) {
+    children.shrink_to_fit();
+    for (auto& c : children) {
+        Compact(c.shapes);
+        Compact(c.children);
+    }
+}
+
 void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
     for (const auto& s : shapes) {
         if (s.line)
@@ -214,17 +239,67 @@ void ClipLibrary::loadFiles(const std::vector<fs::path>& files) {
     loadSources(sources);
 }
 
+namespace {
+
+// Each file is read on its own (its symbols meet the others' only in the batch check), so where the
+// platform has threads a few are read at once, the largest first. A file's failure is kept for
+// its turn, so the error thrown is the first failing file's, as when read one by one.
+std::vector<std::vector<SymbolDef>> ReadAll(const std::vector<LibrarySource>& sources) {
+    const std::size_t n = sources.size();
+    std::vector<std::vector<SymbolDef>> read(n);
+    std::vector<std::exception_ptr> failed(n);
+    auto readOne = [&](std::size_t i) {
+        try {
+            read[i] = LibraryReader(sources[i].file).readFile(sources[i].text);
+        } catch (...) {
+            failed[i] = std::current_exception();
+        }
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    for (std::size_t i = 0; i < n; ++i) readOne(i);
+#else
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sources[a].text.size() > sources[b].text.size(); });
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next++) < n;) readOne(order[k]);
+    };
+    const std::size_t threads = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), n);
+    std::vector<std::thread> pool;
+    try {
+        while (pool.size() + 1 < threads) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one reads what the others do not.
+    }
+    work();
+    for (auto& t : pool) t.join();
+#if defined(__GLIBC__)
+    // The helpers' heaps held the parsed documents: give those pages back now, before the trees
+    // and tasks the game builds next raise the process to its peak.
+    if (!pool.empty()) malloc_trim(0);
+#endif
+#endif
+    for (std::size_t i = 0; i < n; ++i)
+        if (failed[i]) std::rethrow_exception(failed[i]);
+    return read;
+}
+
+}  // namespace
+
 void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) {
     std::map<std::string, std::shared_ptr<const SymbolDef>> batch;
-    for (const auto& source : sources) {
-        LibraryReader reader(source.file);
-        for (auto& def : reader.readFile(source.text)) {
+    for (auto& defs : ReadAll(sources)) {
+        for (auto& def : defs) {
             const SymbolDef* earlier = nullptr;
             if (auto it = symbols_.find(def.name); it != symbols_.end()) earlier = it->second.get();
             if (auto it = batch.find(def.name); it != batch.end()) earlier = it->second.get();
             if (earlier)
                 throw LibraryError(def.file, def.path,
                                    "symbol '" + def.name + "' is defined twice: in " + earlier->file + " and in " + def.file);
+            Compact(def.shapes);
+            Compact(def.children);
             std::string name = def.name;
             batch[name] = std::make_shared<const SymbolDef>(std::move(def));
         }
@@ -359,7 +434,7 @@ private:
                 obj = shape;
                 break;
             }
-            case ChildDef::Kind::Text: obj = MakeText(c.text); break;
+            case ChildDef::Kind::Text: obj = MakeText(*c.text); break;
             case ChildDef::Kind::Group: {
                 auto group = std::make_shared<Container>();
                 fill(*group, inlineSymbol, {}, c.children, nullptr);

@@ -23,51 +23,55 @@ std::string EscapeKey(const std::string& key) {
 }
 
 // nlohmann keeps the last of two equal keys without a word, so a repeated label would vanish
-// silently; this callback notes the first repeat with its path while the text is parsed.
-// It also notes the first object or array nested deeper than MaxNesting, before the reader's
-// recursion over the children would meet it.
-class DuplicateKeyWatch {
+// silently; this builder of the library's own document notes the first repeat with its path as
+// the text is parsed. It also notes the first object or array nested deeper than MaxNesting,
+// before the reader's recursion over the children would meet it. Paths are made only then.
+class CheckedDocument {
 public:
-    bool onEvent(int depth, Json::parse_event_t event, const Json& parsed) {
-        using E = Json::parse_event_t;
-        switch (event) {
-            case E::object_start:
-            case E::array_start:
-                elementStarts();
-                if (depth >= MaxNesting && !found_) {
-                    found_ = true;
-                    path_ = containerPath(true);
-                    message_ = "nested more than " + std::to_string(MaxNesting) + " levels deep";
-                }
-                levels_.push_back({event == E::array_start, -1, {}, {}});
-                break;
-            case E::object_end:
-            case E::array_end:
-                if (!levels_.empty()) levels_.pop_back();
-                break;
-            case E::key: {
-                auto& top = levels_.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second && !found_) {
-                    found_ = true;
-                    path_ = JoinPath(containerPath(), top.key);
-                    std::string parentKey = levels_.size() >= 2 && !levels_[levels_.size() - 2].array
-                                                ? levels_[levels_.size() - 2].key
-                                                : "";
-                    if (parentKey == "labels")
-                        message_ = "duplicate label '" + top.key + "'";
-                    else if (parentKey == "symbols" && levels_.size() == 2)
-                        message_ = "symbol '" + top.key + "' is defined twice in this file";
-                    else
-                        message_ = "duplicate key '" + top.key + "'";
-                }
-                break;
-            }
-            case E::value:
-                elementStarts();
-                break;
+    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
+    explicit CheckedDocument(Json& root) : root_(root), dom_(root) {}
+
+    bool null() { return value() && dom_.null(); }
+    bool boolean(bool v) { return value() && dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return value() && dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return value() && dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& text) {
+        return value() && dom_.number_float(v, text);
+    }
+    bool string(Json::string_t& v) { return value() && dom_.string(v); }
+    bool binary(Json::binary_t& v) { return value() && dom_.binary(v); }
+    bool start_object(std::size_t n) { return opens(false) && dom_.start_object(n) && opened(); }
+    bool start_array(std::size_t n) { return opens(true) && dom_.start_array(n) && opened(); }
+    bool end_object() {
+        levels_.pop_back();
+        return dom_.end_object();
+    }
+    bool end_array() {
+        levels_.pop_back();
+        return dom_.end_array();
+    }
+    bool key(Json::string_t& k) {
+        Level& top = levels_.back();
+        auto [it, fresh] = top.value->get_ref<Json::object_t&>().try_emplace(k);
+        if (!fresh && !found_) {
+            found_ = true;
+            path_ = JoinPath(containerPath(), k);
+            const Level* parent = levels_.size() >= 2 ? &levels_[levels_.size() - 2] : nullptr;
+            std::string parentKey = parent && !parent->array ? *parent->key : "";
+            if (parentKey == "labels")
+                message_ = "duplicate label '" + k + "'";
+            else if (parentKey == "symbols" && levels_.size() == 2)
+                message_ = "symbol '" + k + "' is defined twice in this file";
+            else
+                message_ = "duplicate key '" + k + "'";
         }
-        return true;
+        top.key = &it->first;
+        top.member = &it->second;
+        return dom_.key(k);
+    }
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
+        return dom_.parse_error(at, token, e);
     }
 
     bool found() const { return found_; }
@@ -76,28 +80,56 @@ public:
 
 private:
     struct Level {
+        Json* value;
         bool array;
-        int index;
-        std::string key;
-        std::set<std::string> keys;
+        std::size_t index = 0;             // elements begun, in an array
+        const std::string* key = nullptr;  // the last key, in an object
+        Json* member = nullptr;            // its value
     };
-    void elementStarts() {
+
+    bool value() {
         if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+        return true;
+    }
+    bool opens(bool array) {
+        value();
+        if (levels_.size() >= static_cast<std::size_t>(MaxNesting) && !found_) {
+            found_ = true;
+            path_ = containerPath(true);
+            message_ = "nested more than " + std::to_string(MaxNesting) + " levels deep";
+        }
+        opening_ = array;
+        return true;
+    }
+    // The container just made by the document builder, found where it put it.
+    bool opened() {
+        Json* made = &root_;
+        if (!levels_.empty()) made = levels_.back().array ? &levels_.back().value->back() : levels_.back().member;
+        levels_.push_back({made, opening_});
+        return true;
     }
     // The path of the innermost container's parent, or with `whole` of the element starting in it.
     std::string containerPath(bool whole = false) const {
         std::string path;
         for (std::size_t i = 0; i + (whole ? 0 : 1) < levels_.size(); ++i)
-            path = levels_[i].array ? JoinPath(path, static_cast<std::size_t>(levels_[i].index))
-                                    : JoinPath(path, levels_[i].key);
+            path = levels_[i].array ? JoinPath(path, levels_[i].index - 1) : JoinPath(path, *levels_[i].key);
         return path;
     }
 
+    Json& root_;
+    Dom dom_;
     std::vector<Level> levels_;
+    bool opening_ = false;
     bool found_ = false;
     std::string path_;
     std::string message_;
 };
+
+// The member, or null when the object has none (one lookup where contains and [] make two).
+const Json* Field(const Json& j, const char* key) {
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
 
 const char* TypeName(const Json& j) {
     return j.type_name();
@@ -113,41 +145,46 @@ std::string JoinPath(const std::string& path, std::size_t index) {
     return path + "/" + std::to_string(index);
 }
 
+std::string Where::str() const {
+    if (path_) return *path_;
+    return key_ ? JoinPath(up_->str(), key_) : JoinPath(up_->str(), index_);
+}
+
 void LibraryReader::fail(const std::string& path, const std::string& message) const {
     throw LibraryError(file_, path, message);
 }
 
-void LibraryReader::checkKeys(const Json& obj, const std::string& path,
+void LibraryReader::checkKeys(const Json& obj, const Where& path,
                               std::initializer_list<const char*> allowed) const {
     for (const auto& item : obj.items()) {
         const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
-        if (!known) fail(JoinPath(path, key), "unknown key '" + key + "'");
+        if (!known) fail(JoinPath(path.str(), key), "unknown key '" + key + "'");
     }
 }
 
-const Json& LibraryReader::object(const Json& j, const std::string& path, const char* what) const {
+const Json& LibraryReader::object(const Json& j, const Where& path, const char* what) const {
     if (!j.is_object()) fail(path, std::string(what) + " must be an object, not " + TypeName(j));
     return j;
 }
 
-const Json& LibraryReader::array(const Json& j, const std::string& path, const char* what) const {
+const Json& LibraryReader::array(const Json& j, const Where& path, const char* what) const {
     if (!j.is_array()) fail(path, std::string(what) + " must be an array, not " + TypeName(j));
     return j;
 }
 
-double LibraryReader::number(const Json& j, const std::string& path) const {
+double LibraryReader::number(const Json& j, const Where& path) const {
     if (!j.is_number()) fail(path, std::string("want a number, not ") + TypeName(j));
     return j.get<double>();
 }
 
-double LibraryReader::positive(const Json& j, const std::string& path) const {
+double LibraryReader::positive(const Json& j, const Where& path) const {
     double v = number(j, path);
     if (!(v > 0)) fail(path, "want a number above 0, not " + j.dump());
     return v;
 }
 
-int LibraryReader::wholeNumber(const Json& j, const std::string& path, int least) const {
+int LibraryReader::wholeNumber(const Json& j, const Where& path, int least) const {
     if (!j.is_number() || std::floor(j.get<double>()) != j.get<double>() || j.get<double>() < least ||
         j.get<double>() > MaxFrames)
         fail(path, "want a whole number from " + std::to_string(least) + " to " + std::to_string(MaxFrames) +
@@ -155,19 +192,19 @@ int LibraryReader::wholeNumber(const Json& j, const std::string& path, int least
     return j.get<int>();
 }
 
-bool LibraryReader::boolean(const Json& j, const std::string& path) const {
+bool LibraryReader::boolean(const Json& j, const Where& path) const {
     if (!j.is_boolean()) fail(path, std::string("want true or false, not ") + TypeName(j));
     return j.get<bool>();
 }
 
-std::string LibraryReader::string(const Json& j, const std::string& path, bool allowEmpty) const {
+std::string LibraryReader::string(const Json& j, const Where& path, bool allowEmpty) const {
     if (!j.is_string()) fail(path, std::string("want a text, not ") + TypeName(j));
     auto s = j.get<std::string>();
     if (s.empty() && !allowEmpty) fail(path, "want a text that is not empty");
     return s;
 }
 
-Rgb LibraryReader::colour(const Json& j, const std::string& path) const {
+Rgb LibraryReader::colour(const Json& j, const Where& path) const {
     auto bad = [&] { fail(path, "bad colour " + j.dump() + " (want \"#RRGGBB\")"); };
     if (!j.is_string()) bad();
     auto s = j.get<std::string>();
@@ -177,14 +214,15 @@ Rgb LibraryReader::colour(const Json& j, const std::string& path) const {
     return static_cast<Rgb>(std::stoul(s.substr(1), nullptr, 16));
 }
 
-std::vector<double> LibraryReader::numbers(const Json& j, const std::string& path, std::size_t n) const {
+std::vector<double> LibraryReader::numbers(const Json& j, const Where& path, std::size_t n) const {
     if (!j.is_array() || j.size() != n) fail(path, "want an array of " + std::to_string(n) + " numbers");
     std::vector<double> out;
-    for (std::size_t i = 0; i < n; ++i) out.push_back(number(j[i], JoinPath(path, i)));
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(number(j[i], Where(path, i)));
     return out;
 }
 
-std::pair<int, int> LibraryReader::frameRange(const Json& j, const std::string& path, int frames,
+std::pair<int, int> LibraryReader::frameRange(const Json& j, const Where& path, int frames,
                                               const char* what) const {
     long long first = 0, last = 0;
     if (j.is_number_integer()) {
@@ -202,22 +240,21 @@ std::pair<int, int> LibraryReader::frameRange(const Json& j, const std::string& 
 }
 
 std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
-    DuplicateKeyWatch watch;
     Json root;
+    CheckedDocument watch(root);
     try {
-        root = Json::parse(
-            text, [&](int depth, Json::parse_event_t event, Json& parsed) { return watch.onEvent(depth, event, parsed); },
-            true, true);
+        Json::sax_parse(text, &watch, Json::input_format_t::json, true, true);
     } catch (const Json::exception& e) {
         // A syntax error, and a number out of range (1e400) too.
         fail("", std::string("not valid JSON: ") + e.what());
     }
     if (watch.found()) fail(watch.path(), watch.message());
 
-    object(root, "", "a library file");
-    checkKeys(root, "", {"symbols"});
-    if (!root.contains("symbols")) fail("", "no \"symbols\" object");
-    const auto& symbols = object(root["symbols"], "/symbols", "symbols");
+    const std::string top, symbolsPath = "/symbols";
+    object(root, top, "a library file");
+    checkKeys(root, top, {"symbols"});
+    if (!root.contains("symbols")) fail(top, "no \"symbols\" object");
+    const auto& symbols = object(root["symbols"], symbolsPath, "symbols");
 
     std::vector<SymbolDef> out;
     for (const auto& [name, body] : symbols.items()) {
@@ -398,14 +435,15 @@ ActionDef LibraryReader::readAction(const Json& j, const std::string& path) cons
     return a;
 }
 
-std::vector<ShapeDef> LibraryReader::readShapes(const Json& j, const std::string& path) const {
+std::vector<ShapeDef> LibraryReader::readShapes(const Json& j, const Where& path) const {
     array(j, path, "shapes");
     std::vector<ShapeDef> out;
-    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readShape(j[i], JoinPath(path, i)));
+    out.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readShape(j[i], Where(path, i)));
     return out;
 }
 
-ShapeDef LibraryReader::readShape(const Json& j, const std::string& path) const {
+ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
     object(j, path, "a shape");
     checkKeys(j, path, {"rect", "roundRect", "ellipse", "circle", "polygon", "fill", "alpha", "line"});
     ShapeDef s;
@@ -413,50 +451,49 @@ ShapeDef LibraryReader::readShape(const Json& j, const std::string& path) const 
     for (const char* k : {"rect", "roundRect", "ellipse", "circle", "polygon"}) kinds += j.contains(k) ? 1 : 0;
     if (kinds != 1) fail(path, "a shape needs exactly one of rect, roundRect, ellipse, circle or polygon");
 
-    if (j.contains("rect")) {
+    if (const Json* v = Field(j, "rect")) {
         s.kind = ShapeDef::Kind::Rect;
-        s.box = numbers(j["rect"], JoinPath(path, "rect"), 4);
-    } else if (j.contains("ellipse")) {
+        s.box = numbers(*v, Where(path, "rect"), 4);
+    } else if (const Json* v = Field(j, "ellipse")) {
         s.kind = ShapeDef::Kind::Ellipse;
-        s.box = numbers(j["ellipse"], JoinPath(path, "ellipse"), 4);
-    } else if (j.contains("circle")) {
+        s.box = numbers(*v, Where(path, "ellipse"), 4);
+    } else if (const Json* v = Field(j, "circle")) {
         s.kind = ShapeDef::Kind::Circle;
-        s.box = numbers(j["circle"], JoinPath(path, "circle"), 3);
-    } else if (j.contains("roundRect")) {
+        s.box = numbers(*v, Where(path, "circle"), 3);
+    } else if (const Json* r = Field(j, "roundRect")) {
         s.kind = ShapeDef::Kind::RoundRect;
-        const auto& r = j["roundRect"];
-        std::string p = JoinPath(path, "roundRect");
-        s.box = numbers(r, p, r.is_array() && r.size() == 5 ? 5 : 6);
+        s.box = numbers(*r, Where(path, "roundRect"), r->is_array() && r->size() == 5 ? 5 : 6);
         if (s.box.size() == 5) s.box.push_back(s.box[4]);
     } else {
         s.kind = ShapeDef::Kind::Polygon;
-        std::string p = JoinPath(path, "polygon");
+        const Where p(path, "polygon");
         const auto& poly = array(j["polygon"], p, "a polygon");
         if (poly.size() < 3) fail(p, "a polygon needs at least 3 points");
+        s.points.reserve(poly.size());
         for (std::size_t i = 0; i < poly.size(); ++i) {
-            auto xy = numbers(poly[i], JoinPath(p, i), 2);
+            auto xy = numbers(poly[i], Where(p, i), 2);
             s.points.push_back({xy[0], xy[1]});
         }
     }
 
-    if (j.contains("fill")) {
+    if (const Json* v = Field(j, "fill")) {
         FillStyle fill;
         fill.enabled = true;
-        fill.color = colour(j["fill"], JoinPath(path, "fill"));
-        if (j.contains("alpha")) fill.alpha = number(j["alpha"], JoinPath(path, "alpha"));
+        fill.color = colour(*v, Where(path, "fill"));
+        if (const Json* a = Field(j, "alpha")) fill.alpha = number(*a, Where(path, "alpha"));
         s.fill = fill;
     } else if (j.contains("alpha")) {
-        fail(JoinPath(path, "alpha"), "alpha is the fill's alpha; this shape has no fill");
+        fail(Where(path, "alpha"), "alpha is the fill's alpha; this shape has no fill");
     }
-    if (j.contains("line")) {
-        std::string p = JoinPath(path, "line");
-        const auto& l = object(j["line"], p, "a line");
+    if (const Json* v = Field(j, "line")) {
+        const Where p(path, "line");
+        const auto& l = object(*v, p, "a line");
         checkKeys(l, p, {"width", "color", "alpha"});
         LineStyle line;
         line.enabled = true;
-        if (l.contains("width")) line.thickness = positive(l["width"], JoinPath(p, "width"));
-        if (l.contains("color")) line.color = colour(l["color"], JoinPath(p, "color"));
-        if (l.contains("alpha")) line.alpha = number(l["alpha"], JoinPath(p, "alpha"));
+        if (const Json* w = Field(l, "width")) line.thickness = positive(*w, Where(p, "width"));
+        if (const Json* c = Field(l, "color")) line.color = colour(*c, Where(p, "color"));
+        if (const Json* a = Field(l, "alpha")) line.alpha = number(*a, Where(p, "alpha"));
         s.line = line;
     }
     return s;
@@ -465,6 +502,7 @@ ShapeDef LibraryReader::readShape(const Json& j, const std::string& path) const 
 std::vector<ChildDef> LibraryReader::readChildren(const Json& j, const std::string& path, int frames) const {
     array(j, path, "children");
     std::vector<ChildDef> out;
+    out.reserve(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readChild(j[i], JoinPath(path, i), frames));
     return out;
 }
@@ -482,51 +520,55 @@ ChildDef LibraryReader::readChild(const Json& j, const std::string& path, int fr
                             "font", "size", "bold", "color", "align", "width", "height", "autoSize", "wordWrap",
                             "multiline", "background", "border"});
         c.kind = ChildDef::Kind::Text;
-        readText(j, path, c.text);
+        TextDef text;
+        readText(j, path, text);
+        c.text = std::make_shared<const TextDef>(std::move(text));
     } else {
         checkKeys(j, path, {"symbol", "shapes", "children", "name", "x", "y", "scaleX", "scaleY", "rotation",
                             "visible", "alpha", "frames"});
-        if (j.contains("symbol")) {
+        if (const Json* v = Field(j, "symbol")) {
             c.kind = ChildDef::Kind::Symbol;
-            c.symbol = string(j["symbol"], JoinPath(path, "symbol"));
-        } else if (j.contains("shapes")) {
+            c.symbol = string(*v, Where(path, "symbol"));
+        } else if (const Json* v = Field(j, "shapes")) {
             c.kind = ChildDef::Kind::Shapes;
-            c.shapes = readShapes(j["shapes"], JoinPath(path, "shapes"));
+            c.shapes = readShapes(*v, Where(path, "shapes"));
         } else {
             c.kind = ChildDef::Kind::Group;
             c.children = readChildren(j["children"], JoinPath(path, "children"), 0);
         }
     }
 
-    if (j.contains("name")) c.name = string(j["name"], JoinPath(path, "name"));
-    if (j.contains("x")) c.x = number(j["x"], JoinPath(path, "x"));
-    if (j.contains("y")) c.y = number(j["y"], JoinPath(path, "y"));
-    if (j.contains("scaleX")) c.scaleX = number(j["scaleX"], JoinPath(path, "scaleX"));
-    if (j.contains("scaleY")) c.scaleY = number(j["scaleY"], JoinPath(path, "scaleY"));
-    if (j.contains("rotation")) c.rotation = number(j["rotation"], JoinPath(path, "rotation"));
-    if (j.contains("alpha")) c.alpha = number(j["alpha"], JoinPath(path, "alpha"));
-    if (j.contains("visible")) c.visible = boolean(j["visible"], JoinPath(path, "visible"));
-    if (j.contains("frames")) {
-        std::string p = JoinPath(path, "frames");
+    const Where at(path);
+    if (const Json* v = Field(j, "name")) c.name = string(*v, Where(at, "name"));
+    if (const Json* v = Field(j, "x")) c.x = number(*v, Where(at, "x"));
+    if (const Json* v = Field(j, "y")) c.y = number(*v, Where(at, "y"));
+    if (const Json* v = Field(j, "scaleX")) c.scaleX = number(*v, Where(at, "scaleX"));
+    if (const Json* v = Field(j, "scaleY")) c.scaleY = number(*v, Where(at, "scaleY"));
+    if (const Json* v = Field(j, "rotation")) c.rotation = number(*v, Where(at, "rotation"));
+    if (const Json* v = Field(j, "alpha")) c.alpha = number(*v, Where(at, "alpha"));
+    if (const Json* v = Field(j, "visible")) c.visible = boolean(*v, Where(at, "visible"));
+    if (const Json* v = Field(j, "frames")) {
+        const Where p(at, "frames");
         if (frames == 0) fail(p, "children of a container or group have no frames");
-        std::tie(c.firstFrame, c.lastFrame) = frameRange(j["frames"], p, frames, "a child");
+        std::tie(c.firstFrame, c.lastFrame) = frameRange(*v, p, frames, "a child");
     }
     return c;
 }
 
 void LibraryReader::readText(const Json& j, const std::string& path, TextDef& t) const {
-    t.text = string(j["text"], JoinPath(path, "text"), true);
-    if (j.contains("font")) {
-        auto family = string(j["font"], JoinPath(path, "font"));
+    const Where at(path);
+    t.text = string(j["text"], Where(at, "text"), true);
+    if (const Json* v = Field(j, "font")) {
+        auto family = string(*v, Where(at, "font"));
         if (family != "sans" && family != "serif" && family != "mono")
-            fail(JoinPath(path, "font"), "unknown font '" + family + "' (want sans, serif or mono)");
+            fail(Where(at, "font"), "unknown font '" + family + "' (want sans, serif or mono)");
         t.format.font.family = family;
     }
-    if (j.contains("size")) t.format.font.size = positive(j["size"], JoinPath(path, "size"));
-    if (j.contains("bold")) t.format.font.bold = boolean(j["bold"], JoinPath(path, "bold"));
-    if (j.contains("color")) t.format.color = colour(j["color"], JoinPath(path, "color"));
-    if (j.contains("align")) {
-        auto a = string(j["align"], JoinPath(path, "align"));
+    if (const Json* v = Field(j, "size")) t.format.font.size = positive(*v, Where(at, "size"));
+    if (const Json* v = Field(j, "bold")) t.format.font.bold = boolean(*v, Where(at, "bold"));
+    if (const Json* v = Field(j, "color")) t.format.color = colour(*v, Where(at, "color"));
+    if (const Json* v = Field(j, "align")) {
+        auto a = string(*v, Where(at, "align"));
         if (a == "left")
             t.format.align = TextAlign::Left;
         else if (a == "center")
@@ -534,10 +576,10 @@ void LibraryReader::readText(const Json& j, const std::string& path, TextDef& t)
         else if (a == "right")
             t.format.align = TextAlign::Right;
         else
-            fail(JoinPath(path, "align"), "unknown align '" + a + "' (want left, center or right)");
+            fail(Where(at, "align"), "unknown align '" + a + "' (want left, center or right)");
     }
-    if (j.contains("autoSize")) {
-        auto a = string(j["autoSize"], JoinPath(path, "autoSize"));
+    if (const Json* v = Field(j, "autoSize")) {
+        auto a = string(*v, Where(at, "autoSize"));
         if (a == "none")
             t.autoSize = AutoSize::None;
         else if (a == "left")
@@ -547,14 +589,14 @@ void LibraryReader::readText(const Json& j, const std::string& path, TextDef& t)
         else if (a == "right")
             t.autoSize = AutoSize::Right;
         else
-            fail(JoinPath(path, "autoSize"), "unknown autoSize '" + a + "' (want none, left, center or right)");
+            fail(Where(at, "autoSize"), "unknown autoSize '" + a + "' (want none, left, center or right)");
     }
-    if (j.contains("width")) t.width = positive(j["width"], JoinPath(path, "width"));
-    if (j.contains("height")) t.height = positive(j["height"], JoinPath(path, "height"));
-    if (j.contains("wordWrap")) t.wordWrap = boolean(j["wordWrap"], JoinPath(path, "wordWrap"));
-    if (j.contains("multiline")) t.multiline = boolean(j["multiline"], JoinPath(path, "multiline"));
-    if (j.contains("background")) t.background = colour(j["background"], JoinPath(path, "background"));
-    if (j.contains("border")) t.border = colour(j["border"], JoinPath(path, "border"));
+    if (const Json* v = Field(j, "width")) t.width = positive(*v, Where(at, "width"));
+    if (const Json* v = Field(j, "height")) t.height = positive(*v, Where(at, "height"));
+    if (const Json* v = Field(j, "wordWrap")) t.wordWrap = boolean(*v, Where(at, "wordWrap"));
+    if (const Json* v = Field(j, "multiline")) t.multiline = boolean(*v, Where(at, "multiline"));
+    if (const Json* v = Field(j, "background")) t.background = colour(*v, Where(at, "background"));
+    if (const Json* v = Field(j, "border")) t.border = colour(*v, Where(at, "border"));
 }
 
 }  // namespace platform

@@ -27,6 +27,23 @@ constexpr int MaxNesting = 200;
 std::string JoinPath(const std::string& path, const std::string& key);
 std::string JoinPath(const std::string& path, std::size_t index);
 
+// A place in a library file for messages: a JSON path, or a key or index below another place.
+// A step is joined into text only when a message needs it, so reading a good file makes no paths.
+// It refers to what it was made from; keep it no longer than the call it is passed to.
+class Where {
+public:
+    Where(const std::string& path) : path_(&path) {}  // every path is a place
+    Where(const Where& up, const char* key) : up_(&up), key_(key) {}
+    Where(const Where& up, std::size_t index) : up_(&up), index_(index) {}
+    std::string str() const;
+
+private:
+    const std::string* path_ = nullptr;
+    const Where* up_ = nullptr;
+    const char* key_ = nullptr;
+    std::size_t index_ = 0;
+};
+
 class LibraryReader {
 public:
     explicit LibraryReader(std::string file) : file_(std::move(file)) {}
@@ -35,23 +52,24 @@ public:
     std::vector<SymbolDef> readFile(const std::string& text);
 
     [[noreturn]] void fail(const std::string& path, const std::string& message) const;
+    [[noreturn]] void fail(const Where& at, const std::string& message) const { fail(at.str(), message); }
 
     // Fails on the first key of obj that is not in allowed.
-    void checkKeys(const Json& obj, const std::string& path, std::initializer_list<const char*> allowed) const;
-    const Json& object(const Json& j, const std::string& path, const char* what) const;
-    const Json& array(const Json& j, const std::string& path, const char* what) const;
-    double number(const Json& j, const std::string& path) const;
-    double positive(const Json& j, const std::string& path) const;
-    int wholeNumber(const Json& j, const std::string& path, int least) const;
-    bool boolean(const Json& j, const std::string& path) const;
-    std::string string(const Json& j, const std::string& path, bool allowEmpty = false) const;
-    Rgb colour(const Json& j, const std::string& path) const;
+    void checkKeys(const Json& obj, const Where& path, std::initializer_list<const char*> allowed) const;
+    const Json& object(const Json& j, const Where& path, const char* what) const;
+    const Json& array(const Json& j, const Where& path, const char* what) const;
+    double number(const Json& j, const Where& path) const;
+    double positive(const Json& j, const Where& path) const;
+    int wholeNumber(const Json& j, const Where& path, int least) const;
+    bool boolean(const Json& j, const Where& path) const;
+    std::string string(const Json& j, const Where& path, bool allowEmpty = false) const;
+    Rgb colour(const Json& j, const Where& path) const;
     // An array of exactly n numbers.
-    std::vector<double> numbers(const Json& j, const std::string& path, std::size_t n) const;
+    std::vector<double> numbers(const Json& j, const Where& path, std::size_t n) const;
     // A frame (n) or a stretch ([first, last]) inside 1..frames.
-    std::pair<int, int> frameRange(const Json& j, const std::string& path, int frames, const char* what) const;
+    std::pair<int, int> frameRange(const Json& j, const Where& path, int frames, const char* what) const;
 
-    std::vector<ShapeDef> readShapes(const Json& j, const std::string& path) const;
+    std::vector<ShapeDef> readShapes(const Json& j, const Where& path) const;
     // frames: the parent's timeline length, or 0 for a group (whose children have no frames).
     std::vector<ChildDef> readChildren(const Json& j, const std::string& path, int frames) const;
     void readLabels(const Json& j, const std::string& path, SymbolDef& def) const;
@@ -60,7 +78,7 @@ public:
 private:
     std::vector<SymbolDef> readSymbol(const std::string& name, const Json& j, const std::string& path) const;
     SymbolDef readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const;
-    ShapeDef readShape(const Json& j, const std::string& path) const;
+    ShapeDef readShape(const Json& j, const Where& path) const;
     ChildDef readChild(const Json& j, const std::string& path, int frames) const;
     void readText(const Json& j, const std::string& path, TextDef& text) const;
     ActionDef readAction(const Json& j, const std::string& path) const;

@@ -3,6 +3,7 @@
 // The parsed form of library symbols, shared by the reader, the templates and the builder.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ struct ChildDef {
     int firstFrame = 0;           // 0: on every frame
     int lastFrame = 0;
     std::vector<ShapeDef> shapes;
-    TextDef text;
+    std::shared_ptr<const TextDef> text;  // a text child's alone: most children are not texts
     std::vector<ChildDef> children;
 };
 

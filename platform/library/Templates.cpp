@@ -195,13 +195,15 @@ ChildDef LabelText(const std::string& path, const std::string& text, double x, d
     c.y = y;
     c.firstFrame = first;
     c.lastFrame = last;
-    c.text.text = text;
-    c.text.format.font.size = 10;
-    c.text.format.color = Black;
-    c.text.autoSize = AutoSize::Left;
-    c.text.width = 10;
-    c.text.height = 14;
-    c.text.background = White;
+    TextDef t;
+    t.text = text;
+    t.format.font.size = 10;
+    t.format.color = Black;
+    t.autoSize = AutoSize::Left;
+    t.width = 10;
+    t.height = 14;
+    t.background = White;
+    c.text = std::make_shared<const TextDef>(std::move(t));
     return c;
 }
 

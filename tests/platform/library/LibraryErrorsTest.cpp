@@ -69,6 +69,20 @@ const ErrorCase ErrorCases[] = {
      "/symbols/mcX/shapes/0/fill", "bad colour \"#12345\" (want \"#RRGGBB\")"},
     {"colour by name", R"({"symbols": {"mcX": {"children": [{"text": "t", "color": "red"}]}}})",
      "/symbols/mcX/children/0/color", "bad colour \"red\""},
+    // Places deep in a file: the path is made from its steps only when the message needs it.
+    {"polygon point not a number",
+     R"({"symbols": {"mcX": {"shapes": [{"rect": [0, 0, 1, 1]}, {"polygon": [[0, 0], [1, "a"], [2, 2]]}]}}})",
+     "/symbols/mcX/shapes/1/polygon/1/1", "want a number, not string"},
+    {"line width not above 0", R"({"symbols": {"mcX": {"shapes": [{"rect": [0, 0, 1, 1], "line": {"width": 0}}]}}})",
+     "/symbols/mcX/shapes/0/line/width", "want a number above 0"},
+    {"duplicate key in an array's element",
+     R"({"symbols": {"mcX": {"children": [{"symbol": "mcClip"}, {"symbol": "mcClip", "x": 1, "x": 2}]}}})",
+     "/symbols/mcX/children/1/x", "duplicate key 'x'"},
+    {"unknown font", R"({"symbols": {"mcX": {"children": [{"text": "t", "font": "comic"}]}}})",
+     "/symbols/mcX/children/0/font", "unknown font 'comic'"},
+    {"place of a group's child not a number",
+     R"({"symbols": {"mcX": {"children": [{"children": [{"symbol": "mcClip", "y": "up"}]}]}}})",
+     "/symbols/mcX/children/0/children/0/y", "want a number"},
     {"bad template colour", R"({"symbols": {"mcX": {"template": "exit", "direction": "Abajo", "color": "#GG0000"}}})",
      "/symbols/mcX/color", "bad colour"},
     {"unknown symbol key", R"({"symbols": {"mcX": {"frmaes": 2}}})", "/symbols/mcX/frmaes", "unknown key 'frmaes'"},
@@ -226,6 +240,34 @@ TEST(LoadFailure, AddsNoSymbolOfTheFailedCall) {
                  LibraryError);
     EXPECT_FALSE(lib.has("mcBueno"));
     EXPECT_TRUE(lib.symbols().empty());
+}
+
+// Files of one call may be read at once, larger ones first; the error thrown is still the first
+// failing file's in the call's order, and a symbol defined twice names the earlier file first.
+TEST(LoadFailure, NamesTheFirstFailingFileInTheCallsOrder) {
+    std::string large = R"({"symbols": {)";
+    for (int n = 0; n < 400; ++n) large += "\"mcRelleno" + std::to_string(n) + "\": {\"frames\": 2},";
+    const std::string badLarge = large + R"("mcMalo": {"frmaes": 1}}})";
+    const std::string goodLarge = large + R"("mcBueno": {}}})";
+    const std::string badSmall = R"({"symbols": {"mcX": {"kind": "door"}}})";
+    auto failingFile = [](const std::vector<LibrarySource>& sources) -> std::string {
+        try {
+            ClipLibrary lib;
+            lib.loadSources(sources);
+        } catch (const LibraryError& e) {
+            return e.file() + " " + e.path();
+        }
+        return "";
+    };
+    EXPECT_EQ(failingFile({{"a.json", badSmall}, {"b.json", badLarge}}), "a.json /symbols/mcX/kind");
+    EXPECT_EQ(failingFile({{"a.json", goodLarge}, {"b.json", badSmall}, {"c.json", badLarge}}), "b.json /symbols/mcX/kind");
+    EXPECT_EQ(failingFile({{"a.json", R"({"symbols": {"mcBueno": {}}})"}, {"b.json", goodLarge}}), "b.json /symbols/mcBueno");
+    try {
+        ClipLibrary lib;
+        lib.loadSources({{"a.json", R"({"symbols": {"mcBueno": {}}})"}, {"b.json", goodLarge}});
+    } catch (const LibraryError& e) {
+        EXPECT_NE(e.message().find("in a.json and in b.json"), std::string::npos) << e.message();
+    }
 }
 
 TEST(Instantiate, UnknownSymbolIsAnError) {
