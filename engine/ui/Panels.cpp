@@ -704,11 +704,19 @@ void UpdatePopupOverlaps(Engine& e) {
     }
     // The bounds of a tree are costly and asked every frame: a hidden button and a hint already
     // behind the popup need no overlap test.
-    if (setup && setup->visible() && shown->hitTestObject(*setup)) setup->setVisible(false);
+    std::optional<Rect> shownBounds;
+    const auto overlaps = [&](const platform::DisplayObject& other) {
+        if (!shownBounds) shownBounds = shown->getBounds(nullptr);
+        return shownBounds->intersects(other.getBounds(nullptr));
+    };
+    if (setup && setup->visible() && overlaps(*setup)) setup->setVisible(false);
     platform::Container* parent = shown->parent();
-    if (hint && parent && hint->parent() == parent &&
-        parent->getChildIndex(shown.get()) < parent->getChildIndex(hint.get()) && shown->hitTestObject(*hint))
-        parent->swapChildren(shown.get(), hint.get());
+    if (!hint || !parent || hint->parent() != parent) return;
+    // The hint is above the popup when it comes first from the top of their common parent.
+    const auto& siblings = parent->children();
+    auto top = std::find_if(siblings.rbegin(), siblings.rend(),
+                            [&](const DisplayPtr& child) { return child == shown || child == hint; });
+    if (*top == hint && overlaps(*hint)) parent->swapChildren(shown.get(), hint.get());
 }
 
 }  // namespace engine
