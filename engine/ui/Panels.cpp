@@ -163,8 +163,9 @@ std::optional<int> DeclaredPanelTime(const Task& task) {
 
 ClipPtr PopupClip(const Engine& e, int number) {
     if (!e.Root) return nullptr;
-    const char* name = number == 2 ? "mcPopUp2" : number == 3 ? "mcPopUp3" : "mcPopUp";
-    return ChildClip(e.Root, name);
+    // Asked several times a frame.
+    static const std::string first = "mcPopUp", second = "mcPopUp2", third = "mcPopUp3";
+    return ChildClip(e.Root, number == 2 ? second : number == 3 ? third : first);
 }
 
 void HidePopup(Engine& e, bool freeFlow) {

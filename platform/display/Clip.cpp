@@ -186,29 +186,31 @@ void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
 void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     if (!child) return;
     timelineChildren_.push_back({std::move(child), firstFrame, lastFrame});
-    updateTimelineChildren();
+    // The earlier ones were placed for this frame when they came (a library clip gets hundreds).
+    placeTimelineChild(timelineChildren_.size() - 1);
 }
 
 void Clip::updateTimelineChildren() {
-    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) {
-        auto& tc = timelineChildren_[i];
-        bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
-        bool present = tc.child->parent() == this;
-        if (inRange == present) continue;
-        if (!inRange) {
-            removeChild(tc.child.get());
-            continue;
-        }
-        // Back in its place: below the next timeline child shown, else above the previous one,
-        // else under everything added in code.
-        int at = -1;
-        for (std::size_t j = i + 1; j < timelineChildren_.size() && at < 0; ++j)
-            if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get());
-        for (std::size_t j = i; j-- > 0 && at < 0;)
-            if (timelineChildren_[j].child->parent() == this)
-                at = getChildIndex(timelineChildren_[j].child.get()) + 1;
-        addChildAt(tc.child, at < 0 ? 0 : at);
+    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) placeTimelineChild(i);
+}
+
+void Clip::placeTimelineChild(std::size_t i) {
+    auto& tc = timelineChildren_[i];
+    bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
+    bool present = tc.child->parent() == this;
+    if (inRange == present) return;
+    if (!inRange) {
+        removeChild(tc.child.get());
+        return;
     }
+    // Back in its place: below the next timeline child shown, else above the previous one,
+    // else under everything added in code.
+    int at = -1;
+    for (std::size_t j = i + 1; j < timelineChildren_.size() && at < 0; ++j)
+        if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get());
+    for (std::size_t j = i; j-- > 0 && at < 0;)
+        if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get()) + 1;
+    addChildAt(tc.child, at < 0 ? 0 : at);
 }
 
 void Clip::advance() {
