@@ -191,7 +191,13 @@ void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
 }
 
 void Clip::updateTimelineChildren() {
-    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) placeTimelineChild(i);
+    // Every frame entered asks this of every timeline child: only a child that must come or go
+    // goes through the placing.
+    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) {
+        const auto& tc = timelineChildren_[i];
+        const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
+        if (inRange != (tc.child->parent() == this)) placeTimelineChild(i);
+    }
 }
 
 void Clip::placeTimelineChild(std::size_t i) {
