@@ -691,8 +691,9 @@ void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
 }
 
 void UpdatePopupOverlaps(Engine& e) {
-    DisplayPtr setup = ChildNamed(e.Root, "mcSetupGame");
-    DisplayPtr hint = ChildNamed(e.Root, "mcHintButton");
+    // Asked every frame: the names are made once, and the hint is looked up only beside a popup.
+    static const std::string setupName = "mcSetupGame", hintName = "mcHintButton";
+    DisplayPtr setup = ChildNamed(e.Root, setupName);
     ClipPtr shown;
     for (int number : {1, 2})
         if (ClipPtr popup = PopupClip(e, number); popup && popup->visible()) {
@@ -711,6 +712,7 @@ void UpdatePopupOverlaps(Engine& e) {
         return shownBounds->intersects(other.getBounds(nullptr));
     };
     if (setup && setup->visible() && overlaps(*setup)) setup->setVisible(false);
+    DisplayPtr hint = ChildNamed(e.Root, hintName);
     platform::Container* parent = shown->parent();
     if (!hint || !parent || hint->parent() != parent) return;
     // The hint is above the popup when it comes first from the top of their common parent.
