@@ -28,7 +28,10 @@ void SetPointerInput(const DisplayPtr& object, bool on) {
 }
 
 ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name) {
-    return std::dynamic_pointer_cast<platform::Clip>(ChildNamed(parent, name));
+    DisplayPtr child = ChildNamed(parent, name);
+    // The kind answers for nearly every child without the costlier cast (asked ~10 times a frame).
+    if (child && child->asClip()) return std::static_pointer_cast<platform::Clip>(std::move(child));
+    return std::dynamic_pointer_cast<platform::Clip>(std::move(child));
 }
 
 DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root) {

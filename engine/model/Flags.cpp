@@ -14,10 +14,13 @@ namespace engine {
 
 namespace {
 
-bool MarkedPlaying(const Engine& e, const DisplayPtr& clip) {
-    if (!clip || !clip->asClip()) return false;
-    const ClipLinks* links = e.FindLinks(std::static_pointer_cast<platform::Clip>(clip));
+bool MarkedPlaying(const Engine& e, const ClipPtr& clip) {
+    const ClipLinks* links = clip && clip->asClip() ? e.FindLinks(clip) : nullptr;
     return links && links->IsPlaying;
+}
+
+bool MarkedPlaying(const Engine& e, const DisplayPtr& clip) {
+    return clip && clip->asClip() && MarkedPlaying(e, std::static_pointer_cast<platform::Clip>(clip));
 }
 
 }  // namespace
@@ -62,10 +65,12 @@ void Engine::ReevaluateTriggers(const std::string& source, bool force, Item* ite
         if (item->nConditionalParts > 0) item->RefreshConditionalParts();
         return;
     }
+    static const std::string Graph = "mcGraph";  // asked of every conditional item every frame
     for (int n = 1; n <= nConditionalItems; ++n) {
         Item* conditional = ConditionalItems.Get(n);
         if (!conditional || !conditional->mc) continue;
-        DisplayPtr drawing = ChildNamed(conditional->mc, "mcGraph");
+        const platform::Container& clip = *conditional->mc;
+        DisplayPtr drawing = clip.getChildByName(Graph);
         if (!drawing) {
             HaltEngine("item " + conditional->Name + " has conditional parts but its clip has no mcGraph (re-evaluation " +
                        source + ")");

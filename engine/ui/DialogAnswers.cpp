@@ -52,13 +52,14 @@ DisplayPtr Sibling(const DisplayPtr& clip, const std::string& name) {
 
 // The head of a character clip goes to the item's locked expression, else to the clip's own.
 void SyncHead(Engine& e, const ClipPtr& clip) {
-    ClipPtr head = ChildClip(clip, "mcCabeza");
+    static const std::string Head = "mcCabeza", Expression = "Expresion";  // every character, every frame
+    ClipPtr head = ChildClip(clip, Head);
     if (!head) return;
     const ClipLinks* links = e.FindLinks(clip);
     Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;
     std::string expression = item ? item->LockedExpresion : "";
     if (expression.empty()) {
-        const platform::PropValue& own = clip->props().get("Expresion");
+        const platform::PropValue& own = clip->props().get(Expression);
         if (const std::string* text = std::get_if<std::string>(&own)) expression = *text;
     }
     if (!expression.empty() && head->frameOfLabel(expression) > 0) head->gotoAndStop(expression);

@@ -69,6 +69,7 @@ Block* BlockAdmin::AddBlock(std::unique_ptr<Block> block) {
     ++nBlocks;
     block->Id = nBlocks;
     Blocks.Put(nBlocks, block.get());
+    blockIndex_[block->Name] = nBlocks;
     e_.BlockIdList += block->Name + "|";
     owned_.push_back(std::move(block));
     return owned_.back().get();
@@ -85,6 +86,12 @@ Block* BlockAdmin::AddBlock(const std::string& name, const std::string& speaker,
 }
 
 int BlockAdmin::FindBlockIndex(const std::string& name) const {
+    // Asked every frame of a dialogue; a block renamed or put by hand since it was added is found
+    // by the scan.
+    if (auto at = blockIndex_.find(name); at != blockIndex_.end()) {
+        const int n = at->second;
+        if (n <= nBlocks && Blocks.Get(n) && Blocks.Get(n)->Name == name) return n;
+    }
     for (int n = 1; n <= nBlocks; ++n)
         if (Blocks[n] && Blocks[n]->Name == name) return n;
     return 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/model/ClipPath.h"
@@ -81,6 +82,7 @@ private:
     Engine& e_;
     std::optional<bool> adjustPanelPosition_;
     std::vector<std::unique_ptr<Block>> owned_;
+    std::unordered_map<std::string, int> blockIndex_;  // each added block's name, to its index in Blocks
     Block* finalEnded_ = nullptr;  // a "FIN_JUEGO" block whose end actions already ran
     bool cancelling_ = false;
 

@@ -100,16 +100,14 @@ void Inventory::SetBoxesAlpha(double alpha) {
 
 ClipPtr Inventory::MakePicture(Item& item, const std::string& suffix, double width, double height) {
     ClipPtr picture = MakeClip ? MakeClip(item.ExportMovieName) : nullptr;
-    const std::string where = " (inventory picture of " + item.Name + ", symbol '" + item.ExportMovieName + "')";
-    if (!picture) {
-        e_->HaltEngine("no clip could be made" + where);
+    // Two pictures a box on every refill: the text of a halt is made only for a halt.
+    const auto halt = [&](const std::string& reason) {
+        e_->HaltEngine(reason + " (inventory picture of " + item.Name + ", symbol '" + item.ExportMovieName + "')");
         return nullptr;
-    }
+    };
+    if (!picture) return halt("no clip could be made");
     picture->setName((item.mc ? item.mc->name() : item.Name) + suffix);
-    if (!picture->gotoAndStop("Inventory")) {
-        e_->HaltEngine("the picture has no frame labelled \"Inventory\"" + where);
-        return nullptr;
-    }
+    if (!picture->gotoAndStop("Inventory")) return halt("the picture has no frame labelled \"Inventory\"");
     picture->setWidth(width);
     picture->setHeight(height);
     // The box fits the picture by its bounds, so the bounds' corner (not the clip's origin) goes to
@@ -120,10 +118,7 @@ ClipPtr Inventory::MakePicture(Item& item, const std::string& suffix, double wid
         picture->setY(-bounds.top() * picture->scaleY());
     }
     ClipPtr graph = ChildClip(picture, "mcGraph");
-    if (!graph) {
-        e_->HaltEngine("the picture has no mcGraph" + where);
-        return nullptr;
-    }
+    if (!graph) return halt("the picture has no mcGraph");
     // A drawing that cannot stop at the item's frame keeps its first one.
     if (graph->totalFrames() > 1) graph->gotoAndStop(item.curGraphFrame);
     SetShown(ChildNamed(picture, "mcDrag"), false);

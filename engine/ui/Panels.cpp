@@ -163,8 +163,9 @@ std::optional<int> DeclaredPanelTime(const Task& task) {
 
 ClipPtr PopupClip(const Engine& e, int number) {
     if (!e.Root) return nullptr;
-    const char* name = number == 2 ? "mcPopUp2" : number == 3 ? "mcPopUp3" : "mcPopUp";
-    return ChildClip(e.Root, name);
+    // Asked several times a frame.
+    static const std::string first = "mcPopUp", second = "mcPopUp2", third = "mcPopUp3";
+    return ChildClip(e.Root, number == 2 ? second : number == 3 ? third : first);
 }
 
 void HidePopup(Engine& e, bool freeFlow) {
@@ -690,8 +691,9 @@ void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
 }
 
 void UpdatePopupOverlaps(Engine& e) {
-    DisplayPtr setup = ChildNamed(e.Root, "mcSetupGame");
-    DisplayPtr hint = ChildNamed(e.Root, "mcHintButton");
+    // Asked every frame: the names are made once, and the hint is looked up only beside a popup.
+    static const std::string setupName = "mcSetupGame", hintName = "mcHintButton";
+    DisplayPtr setup = ChildNamed(e.Root, setupName);
     ClipPtr shown;
     for (int number : {1, 2})
         if (ClipPtr popup = PopupClip(e, number); popup && popup->visible()) {
@@ -704,11 +706,20 @@ void UpdatePopupOverlaps(Engine& e) {
     }
     // The bounds of a tree are costly and asked every frame: a hidden button and a hint already
     // behind the popup need no overlap test.
-    if (setup && setup->visible() && shown->hitTestObject(*setup)) setup->setVisible(false);
+    std::optional<Rect> shownBounds;
+    const auto overlaps = [&](const platform::DisplayObject& other) {
+        if (!shownBounds) shownBounds = shown->getBounds(nullptr);
+        return shownBounds->intersects(other.getBounds(nullptr));
+    };
+    if (setup && setup->visible() && overlaps(*setup)) setup->setVisible(false);
+    DisplayPtr hint = ChildNamed(e.Root, hintName);
     platform::Container* parent = shown->parent();
-    if (hint && parent && hint->parent() == parent &&
-        parent->getChildIndex(shown.get()) < parent->getChildIndex(hint.get()) && shown->hitTestObject(*hint))
-        parent->swapChildren(shown.get(), hint.get());
+    if (!hint || !parent || hint->parent() != parent) return;
+    // The hint is above the popup when it comes first from the top of their common parent.
+    const auto& siblings = parent->children();
+    auto top = std::find_if(siblings.rbegin(), siblings.rend(),
+                            [&](const DisplayPtr& child) { return child == shown || child == hint; });
+    if (*top == hint && overlaps(*hint)) parent->swapChildren(shown.get(), hint.get());
 }
 
 }  // namespace engine

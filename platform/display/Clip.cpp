@@ -186,16 +186,21 @@ void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
 void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     if (!child) return;
     timelineChildren_.push_back({std::move(child), firstFrame, lastFrame});
-    // The ones before it already match the frame (each add and each frame change matches them),
-    // so only the new one may need its place: a clip of many frame children builds in linear time.
-    updateTimelineChild(timelineChildren_.size() - 1);
+    // The earlier ones were placed for this frame when they came (a library clip gets hundreds).
+    placeTimelineChild(timelineChildren_.size() - 1);
 }
 
 void Clip::updateTimelineChildren() {
-    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) updateTimelineChild(i);
+    // Every frame entered asks this of every timeline child: only a child that must come or go
+    // goes through the placing.
+    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) {
+        const auto& tc = timelineChildren_[i];
+        const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
+        if (inRange != (tc.child->parent() == this)) placeTimelineChild(i);
+    }
 }
 
-void Clip::updateTimelineChild(std::size_t i) {
+void Clip::placeTimelineChild(std::size_t i) {
     auto& tc = timelineChildren_[i];
     bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
     bool present = tc.child->parent() == this;
@@ -210,8 +215,7 @@ void Clip::updateTimelineChild(std::size_t i) {
     for (std::size_t j = i + 1; j < timelineChildren_.size() && at < 0; ++j)
         if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get());
     for (std::size_t j = i; j-- > 0 && at < 0;)
-        if (timelineChildren_[j].child->parent() == this)
-            at = getChildIndex(timelineChildren_[j].child.get()) + 1;
+        if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get()) + 1;
     addChildAt(tc.child, at < 0 ? 0 : at);
 }
 

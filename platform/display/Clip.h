@@ -117,7 +117,7 @@ private:
     void updateActivity();
     void enterFrame(int frame);
     void updateTimelineChildren();
-    void updateTimelineChild(std::size_t index);
+    void placeTimelineChild(std::size_t index);
     int resolveFrame(int frame, const std::string& scene) const;
 
     int totalFrames_;

@@ -39,7 +39,9 @@ DisplayPtr Container::getChildByName(const std::string& name) const {
 }
 
 int Container::getChildIndex(const DisplayObject* child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i)
+    // From the top: what is asked for is mostly the popups and panels added last to a main
+    // timeline that holds every room (a child is held once, so the index is the same).
+    for (std::size_t i = children_.size(); i-- > 0;)
         if (children_[i].get() == child) return static_cast<int>(i);
     return -1;
 }

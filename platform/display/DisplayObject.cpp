@@ -173,8 +173,10 @@ Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
 
 namespace {
 bool shapeHitDeep(const DisplayObject& obj, Point stagePoint) {
-    if (obj.hitTestLocalShape(obj.globalToLocal(stagePoint))) return true;
-    if (const Container* c = obj.asContainer()) {
+    const Container* c = obj.asContainer();
+    // A container that draws nothing itself is never hit but through its children.
+    if ((!c || !c->graphics().isEmpty()) && obj.hitTestLocalShape(obj.globalToLocal(stagePoint))) return true;
+    if (c) {
         for (const auto& child : c->children())
             if (child->visible() && shapeHitDeep(*child, stagePoint)) return true;
     }

@@ -1,5 +1,6 @@
 #include "platform/display/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -52,6 +53,7 @@ const std::vector<DrawnShape>& Graphics::noShapes() {
 void Graphics::clear() {
     shapes_.reset();
     boundsValid_ = false;
+    reachValid_ = false;
     fill_ = {};
     line_ = {};
 }
@@ -72,6 +74,7 @@ void Graphics::add(DrawnShape shape) {
         shapes_ = std::make_shared<std::vector<DrawnShape>>(*shapes_);
     shapes_->push_back(std::move(shape));
     boundsValid_ = false;
+    reachValid_ = false;
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
@@ -149,7 +152,28 @@ Rect Graphics::bounds() const {
     return r;
 }
 
+const Graphics::Reach& Graphics::reach() const {
+    if (reachValid_) return reach_;
+    Reach r;
+    bool any = false;
+    double widen = 1;
+    for (const auto& s : shapes()) {
+        for (const Point& p : s.outline) {
+            r = any ? Reach{std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)}
+                    : Reach{p.x, p.y, p.x, p.y};
+            any = true;
+        }
+        if (s.line.enabled) widen = std::max(widen, std::max(s.line.thickness, 1.0) / 2 + 1);
+    }
+    if (any) r = {r.left - widen, r.top - widen, r.right + widen, r.bottom + widen};
+    reach_ = r;
+    reachValid_ = true;
+    return reach_;
+}
+
 bool Graphics::hitTest(Point local) const {
+    const Reach& r = reach();
+    if (local.x < r.left || local.x > r.right || local.y < r.top || local.y > r.bottom) return false;
     for (const auto& s : shapes()) {
         if (s.outline.empty()) continue;
         if (s.fill.enabled && s.outline.size() >= 3 && insidePolygon(s.outline, local)) return true;

@@ -67,6 +67,14 @@ private:
     // Hit tests ask for the box on every call; it only changes when something is drawn.
     mutable Rect bounds_;
     mutable bool boundsValid_ = false;
+    // Outside this box no primitive can be hit: every outline point, widened by the farthest reach
+    // of a stroke and a pixel for rounding. Made again, like the bounds, after something is drawn.
+    struct Reach {
+        double left = 0, top = 0, right = -1, bottom = -1;
+    };
+    mutable Reach reach_;
+    mutable bool reachValid_ = false;
+    const Reach& reach() const;
 };
 
 // A display object that only draws.

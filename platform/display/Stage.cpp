@@ -33,7 +33,8 @@ PressHit findPressTarget(const DisplayObject& obj, Point p) {
         if (c->mouseChildren() && r.target) return r;
         return {true, self};
     }
-    if (c->hitTestLocalShape(c->globalToLocal(p))) return {true, self};
+    // A container that draws nothing itself is never hit but through its children.
+    if (!c->graphics().isEmpty() && c->hitTestLocalShape(c->globalToLocal(p))) return {true, self};
     return {};
 }
 

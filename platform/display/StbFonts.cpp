@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -13,19 +14,18 @@ namespace platform {
 
 namespace {
 
-// Code points of UTF-8 text; a broken byte counts as itself.
-std::vector<int> codePoints(const std::string& text) {
-    std::vector<int> out;
+// Calls `each` with the code points of UTF-8 text in order; a broken byte counts as itself.
+template <typename Each>
+void forEachCodePoint(const std::string& text, Each each) {
     for (std::size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
         if (i + n > text.size()) n = 1;
         int cp = n == 1 ? c : c & (0xFF >> (n + 1));
         for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(cp);
+        each(cp);
         i += n;
     }
-    return out;
 }
 
 struct FontFile {
@@ -48,7 +48,18 @@ public:
         return {static_cast<double>(ascent_), static_cast<double>(descent_), static_cast<double>(lineSkip_)};
     }
 
-    double width(const std::string& utf8) const override { return extent(layout(utf8)); }
+    // extent(layout(utf8)) without the glyph list, from each code point's measures kept once found
+    // (a layout measures the same letters thousands of times; a face never changes).
+    double width(const std::string& utf8) const override {
+        int pen = 0, left = 0, right = 0;
+        forEachCodePoint(utf8, [&](int cp) {
+            const Measured& m = measured(cp);
+            if (m.inkRight > m.inkLeft) left = std::min(left, pen + m.inkLeft);
+            right = std::max({right, pen + m.advance, pen + m.inkRight});
+            pen += m.advance;
+        });
+        return right - left;
+    }
 
     std::vector<unsigned char> coverage(const std::string& utf8, int& width, int& height) const override {
         auto glyphs = layout(utf8);
@@ -84,6 +95,23 @@ private:
         int advance;
     };
 
+    struct Measured {
+        int advance = 0;
+        int inkLeft = 0;  // the glyph's bitmap box, across
+        int inkRight = 0;
+    };
+
+    const Measured& measured(int cp) const {
+        auto [at, added] = measured_.try_emplace(cp);
+        if (added) {
+            const int glyph = stbtt_FindGlyphIndex(&file_.info, cp);
+            int y0 = 0, y1 = 0;
+            at->second.advance = advance(glyph);
+            stbtt_GetGlyphBitmapBox(&file_.info, glyph, scale_, scale_, &at->second.inkLeft, &y0, &at->second.inkRight, &y1);
+        }
+        return at->second;
+    }
+
     // The advance rounded to whole pixels, as hinting leaves it.
     int advance(int glyph) const {
         int advance = 0, bearing = 0;
@@ -108,12 +136,12 @@ private:
     std::vector<Placed> layout(const std::string& utf8) const {
         std::vector<Placed> out;
         int pen = 0;
-        for (int cp : codePoints(utf8)) {
+        forEachCodePoint(utf8, [&](int cp) {
             int glyph = stbtt_FindGlyphIndex(&file_.info, cp);
             int px = advance(glyph);
             out.push_back({glyph, pen, px});
             pen += px;
-        }
+        });
         return out;
     }
 
@@ -122,6 +150,7 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     int lineSkip_ = 0;
+    mutable std::unordered_map<int, Measured> measured_;  // by code point
 };
 
 const FontFile* openFile(const std::string& path, std::string* error) {

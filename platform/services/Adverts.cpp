@@ -76,6 +76,7 @@ void DesktopAdverts::destroy(AdKind kind) {
 }
 
 int DesktopAdverts::pump() {
+    if (pending_.empty()) return 0;  // every frame asks; an empty deque still allocates
     std::deque<std::function<void()>> now;
     now.swap(pending_);
     for (auto& fn : now) fn();

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 int runAll(std::deque<std::function<void()>>& pending) {
+    if (pending.empty()) return 0;  // every frame asks; an empty deque still allocates
     std::deque<std::function<void()>> now;
     now.swap(pending);
     for (auto& fn : now) fn();

@@ -16,6 +16,7 @@ namespace platform {
 namespace fs = std::filesystem;
 
 int PendingPermissions::answerAll(bool granted) {
+    if (answers_.empty()) return 0;  // every frame asks; an empty deque still allocates
     std::deque<std::function<void(bool)>> now;
     now.swap(answers_);
     for (auto& fn : now)

@@ -153,6 +153,21 @@ TEST(DialogManager, ABlockNameGivenTwiceHaltsAndTheSecondIsNotAdded) {
     EXPECT_NE(world.Engine.HaltReasons().back().find("SALUDO"), std::string::npos);
 }
 
+TEST(DialogManager, BlocksAreFoundByTheirNameAsItIsNow) {
+    DialogWorld world;
+    engine::Block* hello = world.Line("SALUDO", "MAIN", "", "Hola");
+    engine::Block* other = world.Line("OTRO", "MAIN", "", "Otro");
+    EXPECT_EQ(world.Admin->FindBlock("SALUDO"), hello);
+    EXPECT_EQ(world.Admin->FindBlock("OTRO"), other);
+    EXPECT_EQ(world.Admin->FindBlockIndex("NINGUNO"), 0);
+    // Renamed after it was added: the old name finds nothing, the new one finds it.
+    hello->Name = "ADIOS";
+    EXPECT_EQ(world.Admin->FindBlockIndex("SALUDO"), 0);
+    EXPECT_EQ(world.Admin->FindBlock("ADIOS"), hello);
+    other->Name = "SALUDO";
+    EXPECT_EQ(world.Admin->FindBlock("SALUDO"), other);
+}
+
 TEST(DialogManager, ALineThatLeadsNowhereEndsTheDialogueAndIsTraced) {
     DialogWorld world;
     world.Line("SUELTO", "MAIN", "", "Hola");

@@ -278,6 +278,49 @@ TEST(GraphicsTest, StrokeWidensBoundsAndIsHit) {
     EXPECT_FALSE(g.hitTest({20, 20})) << "unfilled inside";
 }
 
+TEST(GraphicsTest, TheHitBoxFollowsWhatIsDrawnAndAThinStrokesReach) {
+    Graphics g;
+    g.beginFill(0);
+    g.drawRect(0, 0, 10, 10);
+    EXPECT_TRUE(g.hitTest({5, 5}));
+    EXPECT_FALSE(g.hitTest({55, 5}));
+    // Drawn after a hit test: the new primitive is hit too.
+    g.drawRect(50, 0, 10, 10);
+    EXPECT_TRUE(g.hitTest({55, 5}));
+    // A copy draws on its own: each keeps the box of its own drawing.
+    Graphics copy = g;
+    copy.drawRect(100, 0, 10, 10);
+    EXPECT_TRUE(copy.hitTest({105, 5}));
+    EXPECT_FALSE(g.hitTest({105, 5}));
+    g.clear();
+    EXPECT_FALSE(g.hitTest({5, 5}));
+    g.beginFill(0);
+    g.drawRect(200, 0, 10, 10);
+    EXPECT_TRUE(g.hitTest({205, 5}));
+    // A hairline is hit half a pixel from its line, beyond its bounds.
+    Graphics line;
+    line.lineStyle(0.1, 0);
+    line.drawPolygon({{0, 0}, {40, 0}});
+    EXPECT_TRUE(line.hitTest({20, 0.45}));
+    EXPECT_TRUE(line.hitTest({40.45, 0}));
+    EXPECT_FALSE(line.hitTest({20, 0.55}));
+}
+
+TEST(HitTest, AContainerThatDrawsNothingIsHitThroughItsChildrenOnly) {
+    Stage stage;
+    auto holder = std::make_shared<Clip>(1);
+    holder->setX(100);
+    auto drawn = box(0, 0, 10, 10);
+    holder->addChild(drawn);
+    stage.rootClip()->addChild(holder);
+    EXPECT_TRUE(holder->hitTestPoint(105, 5, true));
+    EXPECT_FALSE(holder->hitTestPoint(115, 5, true));
+    holder->graphics().beginFill(0);
+    holder->graphics().drawRect(10, 0, 10, 10);
+    EXPECT_TRUE(holder->hitTestPoint(115, 5, true)) << "its own drawing, made after the first test";
+    EXPECT_EQ(stage.targetAt(115, 5), holder.get());
+}
+
 TEST(PropertyTest, PropertiesKeepFirstSetOrder) {
     Shape s;
     int called = 0;
