@@ -152,9 +152,12 @@ DisplayPtr ResolveClipTrail(const DisplayPtr& parent, const std::string& trail, 
 }
 
 bool IsDesignClip(const std::string& name) {
-    const std::string list = Engine::DesignClipNames;
-    auto at = list.find(";" + name + ";");
-    return !name.empty() && at != std::string::npos && at > 0;
+    // The first ";name;" of the list, found without making the pattern: asked of every clip at each save.
+    const std::string_view list = Engine::DesignClipNames;
+    if (name.empty()) return false;
+    for (std::size_t at = list.find(name, 1); at != std::string_view::npos; at = list.find(name, at + 1))
+        if (list[at - 1] == ';' && at + name.size() < list.size() && list[at + name.size()] == ';') return at - 1 > 0;
+    return false;
 }
 
 bool IsFixedRoleClip(const Engine& engine, const platform::DisplayObject& clip) {
@@ -193,26 +196,30 @@ namespace {
 
 std::string Num(double n) { return ShortestNumberText(n); }
 
-// Frame, visibility and alpha; at the top level also the size, rotation, scale and place.
-std::string StateList(const platform::DisplayObject& child, bool topLevel) {
+// Frame, visibility and alpha; at the top level also the size, rotation, scale and place. Written
+// onto the room's text, as this runs for every clip of every room at each save.
+void AppendStateList(std::string& s, const platform::DisplayObject& child, bool topLevel) {
     const platform::Clip* clip = child.asClip();
     const int frame = child.kind() == platform::DisplayKind::Button ? -2 : clip ? clip->currentFrame() : 1;
-    std::string s = std::to_string(frame) + "$" + (child.visible() ? "1" : "0") + "$" + Num(child.alpha());
+    s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$").append(Num(child.alpha()));
     if (topLevel)
-        s += "$" + Num(child.height()) + "$" + Num(child.rotation()) + "$" + Num(child.scaleX()) + "$" +
-             Num(child.scaleY()) + "$" + Num(child.width()) + "$" + Num(child.x()) + "$" + Num(child.y());
-    return s;
+        for (const double n : {child.height(), child.rotation(), child.scaleX(), child.scaleY(), child.width(),
+                               child.x(), child.y()})
+            s.append("$").append(Num(n));
 }
 
 }  // namespace
 
 bool SceneClipState::CaptureClipTree(const platform::Container& container, int depth, std::string& text) {
-    const std::string sep = Engine::ClipStateSeparator;
+    const std::string_view sep = Engine::ClipStateSeparator;
     const auto& children = container.children();
     for (std::size_t position = 0; position < children.size(); ++position) {
         const DisplayPtr& child = children[position];
         const std::string& name = child->name();
-        const std::string head = std::to_string(depth) + sep + name + sep + std::to_string(position) + sep;
+        // The line's head: depth, name and position.
+        auto head = [&] {
+            text.append(std::to_string(depth)).append(sep).append(name).append(sep).append(std::to_string(position)).append(sep);
+        };
         switch (child->kind()) {
             case platform::DisplayKind::Clip:
             case platform::DisplayKind::Button: {
@@ -230,7 +237,10 @@ bool SceneClipState::CaptureClipTree(const platform::Container& container, int d
                 std::string itemId;
                 if (depth == 0 && !button)
                     if (const Item* item = ItemOfClip(engine_, child)) itemId = item->Name;
-                text += head + (button ? "B" : "M") + sep + itemId + sep + StateList(*child, depth == 0) + Engine::CrLf;
+                head();
+                text.append(button ? "B" : "M").append(sep).append(itemId).append(sep);
+                AppendStateList(text, *child, depth == 0);
+                text.append(Engine::CrLf);
                 if (!button && !CaptureClipTree(*child->asContainer(), depth + 1, text)) return false;
                 break;
             }
@@ -238,8 +248,9 @@ bool SceneClipState::CaptureClipTree(const platform::Container& container, int d
             case platform::DisplayKind::Shape:
             case platform::DisplayKind::Text:
                 if (depth > 0) continue;
-                text += head + "Z" + sep + Num(std::ceil(child->height())) + "$" + Num(std::ceil(child->width())) +
-                        Engine::CrLf;
+                head();
+                text.append("Z").append(sep).append(Num(std::ceil(child->height()))).append("$");
+                text.append(Num(std::ceil(child->width()))).append(Engine::CrLf);
                 if (child->kind() == platform::DisplayKind::Container &&
                     !CaptureClipTree(*child->asContainer(), depth + 1, text))
                     return false;
@@ -415,7 +426,12 @@ std::string SceneClipState::PropertyEntries(const platform::DisplayObject& clip,
 
 std::string SceneClipState::CaptureSceneVariables(const ClipPtr& clip, const std::string& path) {
     std::string text;
-    if (!clip || StartsWith(clip->name(), "mcProximity")) return text;
+    AppendSceneVariables(clip, path, text);
+    return text;
+}
+
+void SceneClipState::AppendSceneVariables(const ClipPtr& clip, const std::string& path, std::string& text) {
+    if (!clip || StartsWith(clip->name(), "mcProximity")) return;
     const auto& children = clip->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const DisplayPtr& child = *it;
@@ -428,18 +444,19 @@ std::string SceneClipState::CaptureSceneVariables(const ClipPtr& clip, const std
             childPath = item ? item->Name + kItemPathMark + name : name;
         }
         std::string entries = PropertyEntries(*child, true);
-        if (!entries.empty()) text += childPath + "@" + entries + Engine::CrLf;
-        text += CaptureSceneVariables(std::static_pointer_cast<platform::Clip>(child), childPath);
+        if (!entries.empty()) text.append(childPath).append("@").append(entries).append(Engine::CrLf);
+        AppendSceneVariables(std::static_pointer_cast<platform::Clip>(child), childPath, text);
     }
     if (path.empty()) {
         std::string own = PropertyEntries(*clip, false);
-        if (!own.empty()) text += std::string("SCENE@") + own + Engine::CrLf;
+        if (!own.empty()) text.append("SCENE@").append(own).append(Engine::CrLf);
     }
-    return text;
 }
 
 std::string SceneClipState::CaptureSceneVariablesChunk(const Scene& scene, int index) {
-    return std::to_string(index) + SceneChunkOpen + CaptureSceneVariables(scene.Clip, "") + SceneChunkClose;
+    std::string chunk = std::to_string(index) + SceneChunkOpen;
+    AppendSceneVariables(scene.Clip, "", chunk);
+    return chunk.append(SceneChunkClose);
 }
 
 void SceneClipState::ApplySceneVariables(const std::string& chunk) {
