@@ -347,11 +347,15 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
 }
 
 void SaveCodec::AppendNumber(std::string& out, double number, const std::string& separator) {
-    out.append("N").append(separator).append(ShortestNumberText(number));
+    out += 'N';
+    out += separator;
+    out += ShortestNumberText(number);
 }
 
 void SaveCodec::AppendFlag(std::string& out, bool flag, const std::string& separator) {
-    out.append("B").append(separator).append(flag ? "t" : "f");
+    out += 'B';
+    out += separator;
+    out += flag ? 't' : 'f';
 }
 
 void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {

@@ -202,10 +202,11 @@ void AppendStateList(std::string& s, const platform::DisplayObject& child, bool 
     const platform::Clip* clip = child.asClip();
     const int frame = child.kind() == platform::DisplayKind::Button ? -2 : clip ? clip->currentFrame() : 1;
     s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$").append(Num(child.alpha()));
-    if (topLevel)
-        for (const double n : {child.height(), child.rotation(), child.scaleX(), child.scaleY(), child.width(),
-                               child.x(), child.y()})
-            s.append("$").append(Num(n));
+    if (!topLevel) return;
+    // The size as width() and height() give it, from one walk of the clip's bounds.
+    const platform::Rect box = child.transform().mapRect(child.localBounds());
+    for (const double n : {box.height, child.rotation(), child.scaleX(), child.scaleY(), box.width, child.x(), child.y()})
+        s.append("$").append(Num(n));
 }
 
 }  // namespace
@@ -246,15 +247,17 @@ bool SceneClipState::CaptureClipTree(const platform::Container& container, int d
             }
             case platform::DisplayKind::Container:
             case platform::DisplayKind::Shape:
-            case platform::DisplayKind::Text:
+            case platform::DisplayKind::Text: {
                 if (depth > 0) continue;
                 head();
-                text.append("Z").append(sep).append(Num(std::ceil(child->height()))).append("$");
-                text.append(Num(std::ceil(child->width()))).append(Engine::CrLf);
+                const platform::Rect box = child->transform().mapRect(child->localBounds());
+                text.append("Z").append(sep).append(Num(std::ceil(box.height))).append("$");
+                text.append(Num(std::ceil(box.width))).append(Engine::CrLf);
                 if (child->kind() == platform::DisplayKind::Container &&
                     !CaptureClipTree(*child->asContainer(), depth + 1, text))
                     return false;
                 break;
+            }
             default:
                 if (engine_.TestVersion) {
                     engine_.HaltEngine("save: scene clip " + container.name() + " holds " + name +
