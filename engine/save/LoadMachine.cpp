@@ -415,7 +415,7 @@ int SaveService::LoadGameStep(const std::string& slotName) {
     if (!engine_->RestoringGame && engine_->SingleFileMode) {
         std::string why = SmallFiles()->LoadProblem();
         if (why.empty())
-            why = Ids()->CheckSavedLists([this](const std::string& name) { return Pack.Find(name); },
+            why = Ids()->CheckSavedLists([this](const std::string& name) -> std::string_view { return Pack.Find(name); },
                                          engine_->SavedVersion == StorageSettings.ReleaseVersion);
         if (!why.empty()) {
             files.ReleaseReads();

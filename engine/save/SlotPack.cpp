@@ -143,10 +143,11 @@ void SlotPack::Split() {
     }
 }
 
-std::string SlotPack::Find(const std::string& name) const {
+const std::string& SlotPack::Find(const std::string& name) const {
+    static const std::string none;
     for (std::size_t n = 0; n < names_.size(); ++n)
         if (!name.empty() && names_[n] == name) return texts_[n];
-    return "";
+    return none;
 }
 
 }  // namespace engine

@@ -178,7 +178,7 @@ std::string StorageFiles::CheckPack() {
     checked_.SceneName = name;
     // The id lists the records need, as the load checks them.
     IdLists ids(e_, files_);
-    return ids.CheckSavedLists([this](const std::string& file) { return pack_.Find(file); },
+    return ids.CheckSavedLists([this](const std::string& file) -> std::string_view { return pack_.Find(file); },
                                e_.SavedVersion == config_.ReleaseVersion);
 }
 
