@@ -466,6 +466,7 @@ void SceneClipState::ApplySceneVariables(const std::string& chunk) {
     std::vector<std::string> halves = SplitText(ReplaceText(chunk, SceneChunkClose, ""), SceneChunkOpen);
     Scene* scene = SceneOfSavedNumber(halves[0]);
     if (!scene || !scene->Clip) return;
+    std::vector<std::string_view> entries;
     for (const std::string& line : Lines(At(halves, 1))) {
         const std::vector<std::string> parts = SplitText(line, "@");
         const std::string& path = parts[0];
@@ -484,11 +485,13 @@ void SceneClipState::ApplySceneVariables(const std::string& chunk) {
                     target = ResolveClipPath(item->Scene->Clip, clipPath, true, engine_.Root);
         }
         if (!target) continue;
-        for (const std::string& entry : SplitText(At(parts, 1), Engine::BarSeparator)) {
+        // Cut in place: a load applies every variable of every room.
+        SplitViews(entries, At(parts, 1), Engine::BarSeparator);
+        for (const std::string_view entry : entries) {
             if (entry.empty()) continue;
-            auto cut = entry.find(Engine::ClipStateSeparator);
-            const std::string name = entry.substr(0, cut);
-            const std::string valueText = cut == std::string::npos ? "" : entry.substr(cut + 2);
+            const std::size_t cut = entry.find(Engine::ClipStateSeparator);
+            const std::string name(entry.substr(0, cut));
+            const std::string_view valueText = cut == std::string_view::npos ? std::string_view() : entry.substr(cut + 2);
             SaveValue current = FromProperty(target->props().get(name));
             target->props().set(name, ToProperty(codec_.DecodeValue(valueText, Engine::ClipStateSeparator, current)));
         }
