@@ -1,6 +1,6 @@
-// A late-game save and continue of the shipped game: the whole game's walkthrough played to the
+// A late-game save, load and continue of the shipped game: the whole game's walkthrough played to the
 // bridge (CUARTO_JEFF, before Jeff is pulled off), saved from the pause menu into slot 1 on real
-// files; a fresh game on that folder then continues it from the title.
+// files; a fresh game on that folder then loads it, or continues it from the title.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -78,23 +78,60 @@ void BM_ShippedLateGameSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedLateGameSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A fresh game on the saved folder, its title shown, continued with the title's play button until
+// it plays; the seconds from the tap to play, and those of the frames that ran the load (each
+// frame that began or ended with the slot being restored). Negative when it did not get there.
+struct Continued {
+    double Seconds = -1;
+    double LoadSeconds = 0;
+    int Frames = 0;
+    std::string Room;
+};
+Continued ContinueFromTitle() {
+    Continued c;
+    auto d = Boot("");
+    if (!d) return c;
+    d->runFrames(20);
+    const engine::Engine& e = d->game()->engine();
+    const auto begun = Clock::now();
+    if (!d->tapObject("mcPresentation.btnMainJugar")) return c;
+    while (c.Frames < 1500 && !Playing(*d)) {
+        const bool restoring = e.RestoringGame;
+        const auto frame = Clock::now();
+        d->runFrames(1);
+        ++c.Frames;
+        if (restoring || e.RestoringGame) c.LoadSeconds += std::chrono::duration<double>(Clock::now() - frame).count();
+    }
+    const double took = std::chrono::duration<double>(Clock::now() - begun).count();
+    if (!Playing(*d) || e.curScene == nullptr) return c;
+    c.Seconds = took;
+    c.Room = e.curScene->Name;
+    return c;
+}
+
+// The load of that slot into a fresh game: the frames of the continue that restore the slot.
+void BM_ShippedLateGameLoad(benchmark::State& state) {
+    if (PlayAndSave() < 0) return state.SkipWithError("the game did not reach the bridge and save");
+    for (auto _ : state) {
+        const Continued c = ContinueFromTitle();
+        if (c.Seconds < 0) return state.SkipWithError("the saved game did not continue");
+        state.SetIterationTime(c.LoadSeconds);
+        state.SetLabel(c.Room);
+    }
+    fs::remove_all(Folder);
+}
+BENCHMARK(BM_ShippedLateGameLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // From the tap on the title's play button of a fresh game on the saved folder to play in the
 // bridge room.
 void BM_ShippedLateGameContinue(benchmark::State& state) {
     if (PlayAndSave() < 0) return state.SkipWithError("the game did not reach the bridge and save");
     for (auto _ : state) {
-        auto d = Boot("");
-        if (!d) return state.SkipWithError("the game did not start");
-        d->runFrames(20);
-        const auto begun = Clock::now();
-        if (!d->tapObject("mcPresentation.btnMainJugar")) return state.SkipWithError("no play button");
-        int n = 0;
-        while (n < 1500 && !Playing(*d)) d->runFrames(1), ++n;
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begun).count());
-        if (!Playing(*d) || d->game()->engine().curScene == nullptr)
-            return state.SkipWithError("the saved game did not continue");
-        state.SetLabel(d->game()->engine().curScene->Name);
-        state.counters["frames"] = n;
+        const Continued c = ContinueFromTitle();
+        if (c.Seconds < 0) return state.SkipWithError("the saved game did not continue");
+        state.SetIterationTime(c.Seconds);
+        state.SetLabel(c.Room);
+        state.counters["frames"] = c.Frames;
     }
     fs::remove_all(Folder);
 }

@@ -98,6 +98,7 @@ FileLayer::FileLayer(Engine& engine, platform::Storage& storage, bool desktop)
 platform::Status FileLayer::WriteTextFile(const std::string& folder, const std::string& name, const std::string& text) {
     if (!engine_.FileAccess) return {};
     std::string path = JoinStoragePath(folder, name);
+    held_.erase(path);
     std::string marker = JoinStoragePath(folder, MarkerFileName(name));
     // The marker never changes: written when it is missing or damaged, not again (and synced) with
     // every save.
@@ -117,9 +118,27 @@ bool FileLayer::ReadsCompressed(const std::string& name) const {
     return name != "log.txt" && name != "log_2.txt" && name != "no_compress.txt";
 }
 
+void FileLayer::HoldReads() {
+    held_.clear();
+    holding_ = true;
+}
+
+void FileLayer::ReleaseReads() {
+    held_.clear();
+    holding_ = false;
+}
+
 std::string FileLayer::ReadTextFile(const std::string& folder, const std::string& name) {
     if (!engine_.FileAccess) return "";
     std::string path = JoinStoragePath(folder, name);
+    if (!holding_) return ReadWithoutHold(folder, name, path);
+    if (auto held = held_.find(path); held != held_.end()) return held->second;
+    std::string text = ReadWithoutHold(folder, name, path);
+    held_.emplace(std::move(path), text);
+    return text;
+}
+
+std::string FileLayer::ReadWithoutHold(const std::string& folder, const std::string& name, const std::string& path) {
     if (!storage_.exists(path) || storage_.isFolder(path)) return "";
     if (platform::Result<std::uintmax_t> size = storage_.fileSize(path); size && *size > MaxFileBytes) {
         platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
@@ -202,6 +221,7 @@ platform::Result<std::string> FileLayer::KeepAside(const std::string& folder, co
               [](const auto& a, const auto& b) { return NumberBefore(a.first, b.first); });
     const std::string next = copies.empty() ? "1" : NextNumber(copies.back().first);
     const std::string kept = JoinStoragePath(folder, next == "1" ? base : base + "." + next);
+    held_.erase(JoinStoragePath(folder, name));
     if (platform::Status s = storage_.move(JoinStoragePath(folder, name), kept); !s) return s;
     for (std::size_t n = 0; n + KeptCopies <= copies.size(); ++n) {
         const std::string old = JoinStoragePath(folder, copies[n].second);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/services/Result.h"
@@ -53,6 +54,15 @@ public:
     // Whether a file without marker is read as compressed.
     bool ReadsCompressed(const std::string& name) const;
 
+    // While reads are held, each file is read once: a later read answers the text read first, so
+    // a check and the load after it see the same bytes without reading and checking them again.
+    // A write or a move through this layer forgets the file; releasing forgets them all.
+    void HoldReads();
+    void ReleaseReads();
+    bool HoldsReads() const { return holding_; }
+    // The texts read since the hold began, by path.
+    const std::map<std::string, std::string>& HeldReads() const { return held_; }
+
     // Larger than any file the game writes: such a file is refused before it is read (and kept
     // aside), so a huge file in the folders costs neither the time nor the memory of reading it.
     std::uintmax_t MaxFileBytes = DefaultMaxFileBytes;
@@ -65,6 +75,9 @@ private:
     Engine& engine_;
     platform::Storage& storage_;
     bool desktop_;
+    bool holding_ = false;
+    std::map<std::string, std::string> held_;
+    std::string ReadWithoutHold(const std::string& folder, const std::string& name, const std::string& path);
 };
 
 // Whether bytes read as text: UTF-8 without control characters but tab, CR and LF. A zlib stream

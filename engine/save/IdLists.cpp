@@ -175,7 +175,7 @@ std::vector<std::string> IdLists::ReadEntries(IdKind kind) {
     return SplitList(files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)), '|');
 }
 
-std::string IdLists::CheckSavedLists(const std::function<std::string(const std::string&)>& packed, bool sameBuild) {
+std::string IdLists::CheckSavedLists(const std::function<std::string_view(const std::string&)>& packed, bool sameBuild) {
     // The record files whose saved ids go through a list; the mini-games read theirs as places
     // when the slot has no list.
     struct Need {
@@ -197,8 +197,7 @@ std::string IdLists::CheckSavedLists(const std::function<std::string(const std::
     for (const Need& need : needs) {
         int highest = 0;
         // Only the keys are read: the pieces are looked at in place, not copied.
-        const std::string file = packed(need.File);
-        const std::string_view records = file;
+        const std::string_view records = packed(need.File);
         const std::string_view separator = need.Separator;
         for (std::size_t start = 0, end; (end = records.find(RecordTerminator, start)) != std::string_view::npos;
              start = end + std::string_view(RecordTerminator).size()) {

@@ -82,7 +82,7 @@ public:
     // `packed` gives a record file of the slot. A list that is missing or too short gives the
     // reason the slot cannot be loaded, unless `sameBuild` (this build wrote the slot): its ids are
     // then taken as saved, from the running build's own list. "" when the lists serve.
-    std::string CheckSavedLists(const std::function<std::string(const std::string&)>& packed, bool sameBuild);
+    std::string CheckSavedLists(const std::function<std::string_view(const std::string&)>& packed, bool sameBuild);
 
     // The current position of the object saved with `savedId`, or nothing.
     std::optional<int> Lookup(IdKind kind, int savedId) const;

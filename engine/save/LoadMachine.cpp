@@ -408,20 +408,26 @@ int SaveService::LoadGameStep(const std::string& slotName) {
         return 2;
     }
     // The pack is looked at again before anything of it is applied: it may have changed since the
-    // start, and only now are the rooms it must name declared.
+    // start, and only now are the rooms it must name declared. From this check to the load's end
+    // each file is read once, so the load applies the very bytes that were checked.
+    FileLayer& files = *Files();
+    if (!engine_->RestoringGame) files.HoldReads();
     if (!engine_->RestoringGame && engine_->SingleFileMode) {
         std::string why = SmallFiles()->LoadProblem();
         if (why.empty())
-            why = Ids()->CheckSavedLists([this](const std::string& name) { return Pack.Find(name); },
+            why = Ids()->CheckSavedLists([this](const std::string& name) -> std::string_view { return Pack.Find(name); },
                                          engine_->SavedVersion == StorageSettings.ReleaseVersion);
         if (!why.empty()) {
+            files.ReleaseReads();
             engine_->IncompatibleSave = !Pack.Buffer().empty();
             engine_->TraceLog("load: the saved game cannot be continued: " + why + "; it is not loaded");
             return 2;
         }
     }
     if (!loader_) loader_ = std::make_unique<LoadMachine>(*engine_, *this);
-    return loader_->Step(slotName);
+    const int answer = loader_->Step(slotName);
+    if (answer != 0 || loader_->GivenUp() || !engine_->RestoringGame) files.ReleaseReads();
+    return answer;
 }
 
 }  // namespace engine

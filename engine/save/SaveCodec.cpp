@@ -315,9 +315,9 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
         TextPlace place;
 
         void operator()(std::monostate) const { out.append("U").append(separator); }
-        void operator()(double n) const { out.append("N").append(separator).append(ShortestNumberText(n)); }
+        void operator()(double n) const { AppendNumber(out, n, separator); }
         void operator()(const std::string& text) const { AppendText(out, text, separator, place); }
-        void operator()(bool flag) const { out.append("B").append(separator).append(flag ? "t" : "f"); }
+        void operator()(bool flag) const { AppendFlag(out, flag, separator); }
         void operator()(const RecordRef& record) const { out.append(codec.EncodeRecord(record, separator)); }
         void operator()(const DisplayPtr& clip) const { out.append(codec.EncodeDisplay(clip, label, separator)); }
         void operator()(const SaveArray& array) const {
@@ -344,6 +344,18 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
         void operator()(UnsavableObject) const { out.append("ERROR"); }
     };
     std::visit(Visit{*this, out, label, separator, place}, value.V);
+}
+
+void SaveCodec::AppendNumber(std::string& out, double number, const std::string& separator) {
+    out += 'N';
+    out += separator;
+    out += ShortestNumberText(number);
+}
+
+void SaveCodec::AppendFlag(std::string& out, bool flag, const std::string& separator) {
+    out += 'B';
+    out += separator;
+    out += flag ? 't' : 'f';
 }
 
 void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {

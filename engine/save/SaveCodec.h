@@ -145,6 +145,9 @@ public:
     // The same for a text value, appended from where the text stands.
     static void AppendText(std::string& out, const std::string& text, const std::string& separator = TopSeparator,
                            TextPlace place = TextPlace::Record);
+    // The same for a number and a flag, which need no value made for them.
+    static void AppendNumber(std::string& out, double number, const std::string& separator = TopSeparator);
+    static void AppendFlag(std::string& out, bool flag, const std::string& separator = TopSeparator);
     // The value of `text`; `current` is what the target holds now (an array is refilled in place).
     SaveValue DecodeValue(std::string_view text, const std::string& separator = TopSeparator,
                           const SaveValue& current = SaveValue()) const;

@@ -124,7 +124,8 @@ struct ToSave {
 };
 
 struct FromSave {
-    const SaveValue& v;
+    // Decoded for this field alone: a text is moved in, not copied.
+    SaveValue& v;
     // A damaged file may hold any number: NaN reads as 0, the rest is kept within the int range.
     void operator()(int* f) const {
         const double n = NumberOf(v);
@@ -134,8 +135,14 @@ struct FromSave {
     }
     void operator()(double* f) const { *f = NumberOf(v); }
     void operator()(bool* f) const { *f = v.Is<bool>() ? v.As<bool>() : ToValue(v).ToBool(); }
-    void operator()(std::string* f) const { *f = TextOf(v); }
-    void operator()(Value* f) const { *f = ToValue(v); }
+    void operator()(std::string* f) const {
+        if (auto* text = std::get_if<std::string>(&v.V)) *f = std::move(*text);
+        else *f = TextOf(v);
+    }
+    void operator()(Value* f) const {
+        if (auto* text = std::get_if<std::string>(&v.V)) *f = Value(std::move(*text));
+        else *f = ToValue(v);
+    }
     void operator()(ItemSlot* f) const {
         if (Item* item = v.Record<Item>()) *f = item;
         else if (v.Is<std::string>()) *f = v.As<std::string>();
@@ -186,7 +193,7 @@ std::vector<std::pair<std::string, std::string>> KeyedPieces(const std::string& 
 
 SaveValue FieldValue(const FieldRef& ref) { return std::visit(ToSave{}, ref); }
 
-void AssignField(const FieldRef& ref, const SaveValue& value) { std::visit(FromSave{value}, ref); }
+void AssignField(const FieldRef& ref, SaveValue value) { std::visit(FromSave{value}, ref); }
 
 std::vector<std::string> RecordLines(const std::string& text) { return SplitText(text, "\r\n"); }
 

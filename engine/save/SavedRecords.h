@@ -22,7 +22,7 @@ namespace engine {
 SaveValue FieldValue(const FieldRef& ref);
 // Assigns a decoded value to the field; a list keeps its storage and is refilled. A value the
 // field's kind cannot hold gives the kind's empty value (0, false, "", none).
-void AssignField(const FieldRef& ref, const SaveValue& value);
+void AssignField(const FieldRef& ref, SaveValue value);
 
 // Record lines: each field's encoded value under its own name, each line ended by CR LF.
 template <class R>
@@ -34,11 +34,21 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
     out.reserve(largest);
     for (const Field<R>& field : table.Fields()) {
         const FieldRef ref = field.Bind(record);
-        // A text is written from its field: no copy of it is made for the encoder.
+        // A text, a number or a flag is written from its field: no value is made for the encoder.
         if (std::string* const* text = std::get_if<std::string*>(&ref))
             codec.AppendText(out, **text, separator);
+        else if (int* const* whole = std::get_if<int*>(&ref))
+            codec.AppendNumber(out, **whole, separator);
+        else if (double* const* number = std::get_if<double*>(&ref))
+            codec.AppendNumber(out, **number, separator);
+        else if (bool* const* flag = std::get_if<bool*>(&ref))
+            codec.AppendFlag(out, **flag, separator);
         else if (Value* const* value = std::get_if<Value*>(&ref); value && (*value)->IsText())
             codec.AppendText(out, (*value)->Text(), separator);
+        else if (value && (*value)->IsNumber())
+            codec.AppendNumber(out, (*value)->Number(), separator);
+        else if (value && (*value)->IsBool())
+            codec.AppendFlag(out, (*value)->Bool(), separator);
         else
             codec.AppendValue(out, FieldValue(ref), field.Name, separator);
         out += "\r\n";

@@ -21,14 +21,20 @@ bool HoldsSeparator(std::string_view text) {
 // Appends the entry when it reads back as written: between its two entry separators (the next
 // entry's, or the closing one) the reader finds no other, and its first name separator is the one
 // after the name. Checking one entry at a time is enough, since the reader consumes each entry
-// separator before it looks at what follows. Checked in place, so the text is copied once.
-bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::string& text) {
+// separator before it looks at what follows. Checked in place, so the text is copied once. A text
+// known to hold no separator can only make one where it meets the name before it: only there is
+// one looked for.
+bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::string& text, bool clean) {
     const std::string_view entrySeparator = SlotPack::EntrySeparator;
+    const std::string_view nameSeparator = SlotPack::NameSeparator;
     const std::size_t start = buffer.size();
-    buffer.append(entrySeparator).append(name).append(SlotPack::NameSeparator).append(text);
+    buffer.append(entrySeparator).append(name).append(nameSeparator).append(text);
     const std::size_t piece = start + entrySeparator.size();
-    bool readsBack = FindSeparator(buffer, SlotPack::NameSeparator, piece) == piece + name.size() &&
-                     FindSeparator(buffer, entrySeparator, piece) == std::string::npos;
+    const std::string_view looked =
+        std::string_view(buffer).substr(piece, clean ? name.size() + nameSeparator.size() + entrySeparator.size() - 1
+                                                     : std::string_view::npos);
+    bool readsBack = FindSeparator(buffer, nameSeparator, piece) == piece + name.size() &&
+                     FindSeparator(looked, entrySeparator, 0) == std::string::npos;
     if (readsBack) {
         // Nor one the entry's end makes with the separator after it.
         const std::size_t tail = std::min(entrySeparator.size() - 1, buffer.size() - piece);
@@ -100,11 +106,11 @@ platform::Status SlotPack::Append(const std::string& name, const std::string& te
     // A name separator inside a text would read back here, but a reader that cuts at every one
     // would lose the rest: such a text is escaped too.
     split_ = false;
-    if (!HoldsSeparator(text) && AppendIfReadsBack(buffer_, name, text)) return {};
+    if (!HoldsSeparator(text) && AppendIfReadsBack(buffer_, name, text, true)) return {};
     // Also a text that would make a separator with the ones around it.
     const std::string escapedName = EscapedPrefix + name;
     const std::string escaped = SaveCodec::EscapeText(text);
-    if (!AppendIfReadsBack(buffer_, escapedName, escaped))
+    if (!AppendIfReadsBack(buffer_, escapedName, escaped, false))
         return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
     return {};
 }
@@ -137,10 +143,11 @@ void SlotPack::Split() {
     }
 }
 
-std::string SlotPack::Find(const std::string& name) const {
+const std::string& SlotPack::Find(const std::string& name) const {
+    static const std::string none;
     for (std::size_t n = 0; n < names_.size(); ++n)
         if (!name.empty() && names_[n] == name) return texts_[n];
-    return "";
+    return none;
 }
 
 }  // namespace engine

@@ -52,7 +52,7 @@ public:
     // SplitPack of the buffer into names, texts and the piece count.
     void Split();
     // FindPackedText: the text of the first entry of that name, or "".
-    std::string Find(const std::string& name) const;
+    const std::string& Find(const std::string& name) const;
 
     const std::vector<std::string>& Names() const { return names_; }
     const std::vector<std::string>& Texts() const { return texts_; }

@@ -125,11 +125,15 @@ void StorageFiles::InitStorage() {
 }
 
 void StorageFiles::ReadStartupFiles() {
+    // Each start-up file is read once, though the probe and the settings both want the version.
+    const bool hold = !files_.HoldsReads();
+    if (hold) files_.HoldReads();
     ProbeSavedGame();
     ReadSettings();
+    if (hold) files_.ReleaseReads();
 }
 
-std::string StorageFiles::PackProblem() {
+std::string StorageFiles::CheckPack() {
     const std::string& buffer = pack_.Buffer();
     const std::string closing = SlotPack::EntrySeparator;
     if (!buffer.ends_with(closing))
@@ -170,18 +174,60 @@ std::string StorageFiles::PackProblem() {
         return "its current scene " + NumberToText(*id) + " is not in its scene list";
     // Once the rooms are declared, the name must be one of them, or the load would end with no room.
     const std::string& name = sceneNames[static_cast<std::size_t>(*id) - 1];
+    if (std::string why = SceneProblem(name); !why.empty()) return why;
+    checked_.SceneName = name;
+    // The id lists the records need, as the load checks them.
+    IdLists ids(e_, files_);
+    return ids.CheckSavedLists([this](const std::string& file) -> std::string_view { return pack_.Find(file); },
+                               e_.SavedVersion == config_.ReleaseVersion);
+}
+
+std::string StorageFiles::SceneProblem(const std::string& name) const {
     // Once the rooms are declared they answer; before, the build's room table does.
     const bool known = e_.nScenes > 0 ? e_.FindScene(name) != nullptr
                                       : !config_.IsRoomOfBuild || config_.IsRoomOfBuild(name);
     if (name == "CURRENT_SCENE" || !known) return "its current scene \"" + name + "\" is no room of this build";
-    // The id lists the records need, as the load checks them.
-    IdLists ids(e_, files_);
-    return ids.CheckSavedLists([this](const std::string& file) { return pack_.Find(file); },
-                               e_.SavedVersion == config_.ReleaseVersion);
+    return "";
+}
+
+std::string StorageFiles::PackProblem() {
+    checked_ = {};
+    // The files the check reads are kept for the next check: a pack and files unchanged since
+    // need not be checked again.
+    const bool hold = !files_.HoldsReads();
+    if (hold) files_.HoldReads();
+    std::string why = CheckPack();
+    if (why.empty()) {
+        const std::string packPath = JoinStoragePath(e_.SlotDirectory, PackFileName);
+        for (const auto& [path, text] : files_.HeldReads())
+            if (path != packPath) checked_.Files.emplace_back(path, text);
+        checked_.Folder = e_.SlotDirectory;
+        checked_.SavedVersion = e_.SavedVersion;
+        checked_.Valid = true;
+    }
+    if (hold) files_.ReleaseReads();
+    return why;
+}
+
+bool StorageFiles::CheckedBefore(const std::string& packText) {
+    if (!checked_.Valid || checked_.Folder != e_.SlotDirectory || checked_.SavedVersion != e_.SavedVersion ||
+        !pack_.IsSplit() || packText != pack_.Buffer())
+        return false;
+    // Each file is read again: one changed or damaged since is checked again, whole.
+    for (const auto& [path, text] : checked_.Files) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (files_.ReadTextFile(folder, name) != text) return false;
+    }
+    return true;
 }
 
 std::string StorageFiles::LoadProblem() {
-    pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFileName));
+    std::string text = files_.ReadTextFile(e_.SlotDirectory, PackFileName);
+    // The rooms may have been declared since: the current scene is asked again.
+    if (!text.empty() && CheckedBefore(text)) return SceneProblem(checked_.SceneName);
+    pack_.SetBuffer(std::move(text));
     if (pack_.Buffer().empty()) return "the slot holds no saved game";
     return PackProblem();
 }

@@ -104,6 +104,12 @@ private:
     void ApplyLanguage();
     // Why the pack just read cannot be loaded, or "".
     std::string PackProblem();
+    std::string CheckPack();
+    // Why a saved current scene of this name cannot be continued, or "".
+    std::string SceneProblem(const std::string& name) const;
+    // Whether the last check that passed read this very pack and every other file it read still
+    // holds what it held then: the same bytes pass the same checks.
+    bool CheckedBefore(const std::string& packText);
     void SetPackAside(const std::string& why);
     bool SettingsReadable(const std::string& text);
 
@@ -111,6 +117,15 @@ private:
     FileLayer& files_;
     SlotPack& pack_;
     StorageConfig& config_;
+    // What the last check that passed read (the pack stays in the slot pack).
+    struct CheckedSlot {
+        bool Valid = false;
+        std::string Folder;
+        std::string SavedVersion;
+        std::string SceneName;
+        std::vector<std::pair<std::string, std::string>> Files;  // path, text
+    };
+    CheckedSlot checked_;
 };
 
 }  // namespace engine

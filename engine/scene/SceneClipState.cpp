@@ -152,9 +152,12 @@ DisplayPtr ResolveClipTrail(const DisplayPtr& parent, const std::string& trail, 
 }
 
 bool IsDesignClip(const std::string& name) {
-    const std::string list = Engine::DesignClipNames;
-    auto at = list.find(";" + name + ";");
-    return !name.empty() && at != std::string::npos && at > 0;
+    // The first ";name;" of the list, found without making the pattern: asked of every clip at each save.
+    const std::string_view list = Engine::DesignClipNames;
+    if (name.empty()) return false;
+    for (std::size_t at = list.find(name, 1); at != std::string_view::npos; at = list.find(name, at + 1))
+        if (list[at - 1] == ';' && at + name.size() < list.size() && list[at + name.size()] == ';') return at - 1 > 0;
+    return false;
 }
 
 bool IsFixedRoleClip(const Engine& engine, const platform::DisplayObject& clip) {
@@ -193,26 +196,31 @@ namespace {
 
 std::string Num(double n) { return ShortestNumberText(n); }
 
-// Frame, visibility and alpha; at the top level also the size, rotation, scale and place.
-std::string StateList(const platform::DisplayObject& child, bool topLevel) {
+// Frame, visibility and alpha; at the top level also the size, rotation, scale and place. Written
+// onto the room's text, as this runs for every clip of every room at each save.
+void AppendStateList(std::string& s, const platform::DisplayObject& child, bool topLevel) {
     const platform::Clip* clip = child.asClip();
     const int frame = child.kind() == platform::DisplayKind::Button ? -2 : clip ? clip->currentFrame() : 1;
-    std::string s = std::to_string(frame) + "$" + (child.visible() ? "1" : "0") + "$" + Num(child.alpha());
-    if (topLevel)
-        s += "$" + Num(child.height()) + "$" + Num(child.rotation()) + "$" + Num(child.scaleX()) + "$" +
-             Num(child.scaleY()) + "$" + Num(child.width()) + "$" + Num(child.x()) + "$" + Num(child.y());
-    return s;
+    s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$").append(Num(child.alpha()));
+    if (!topLevel) return;
+    // The size as width() and height() give it, from one walk of the clip's bounds.
+    const platform::Rect box = child.transform().mapRect(child.localBounds());
+    for (const double n : {box.height, child.rotation(), child.scaleX(), child.scaleY(), box.width, child.x(), child.y()})
+        s.append("$").append(Num(n));
 }
 
 }  // namespace
 
 bool SceneClipState::CaptureClipTree(const platform::Container& container, int depth, std::string& text) {
-    const std::string sep = Engine::ClipStateSeparator;
+    const std::string_view sep = Engine::ClipStateSeparator;
     const auto& children = container.children();
     for (std::size_t position = 0; position < children.size(); ++position) {
         const DisplayPtr& child = children[position];
         const std::string& name = child->name();
-        const std::string head = std::to_string(depth) + sep + name + sep + std::to_string(position) + sep;
+        // The line's head: depth, name and position.
+        auto head = [&] {
+            text.append(std::to_string(depth)).append(sep).append(name).append(sep).append(std::to_string(position)).append(sep);
+        };
         switch (child->kind()) {
             case platform::DisplayKind::Clip:
             case platform::DisplayKind::Button: {
@@ -230,20 +238,26 @@ bool SceneClipState::CaptureClipTree(const platform::Container& container, int d
                 std::string itemId;
                 if (depth == 0 && !button)
                     if (const Item* item = ItemOfClip(engine_, child)) itemId = item->Name;
-                text += head + (button ? "B" : "M") + sep + itemId + sep + StateList(*child, depth == 0) + Engine::CrLf;
+                head();
+                text.append(button ? "B" : "M").append(sep).append(itemId).append(sep);
+                AppendStateList(text, *child, depth == 0);
+                text.append(Engine::CrLf);
                 if (!button && !CaptureClipTree(*child->asContainer(), depth + 1, text)) return false;
                 break;
             }
             case platform::DisplayKind::Container:
             case platform::DisplayKind::Shape:
-            case platform::DisplayKind::Text:
+            case platform::DisplayKind::Text: {
                 if (depth > 0) continue;
-                text += head + "Z" + sep + Num(std::ceil(child->height())) + "$" + Num(std::ceil(child->width())) +
-                        Engine::CrLf;
+                head();
+                const platform::Rect box = child->transform().mapRect(child->localBounds());
+                text.append("Z").append(sep).append(Num(std::ceil(box.height))).append("$");
+                text.append(Num(std::ceil(box.width))).append(Engine::CrLf);
                 if (child->kind() == platform::DisplayKind::Container &&
                     !CaptureClipTree(*child->asContainer(), depth + 1, text))
                     return false;
                 break;
+            }
             default:
                 if (engine_.TestVersion) {
                     engine_.HaltEngine("save: scene clip " + container.name() + " holds " + name +
@@ -415,7 +429,12 @@ std::string SceneClipState::PropertyEntries(const platform::DisplayObject& clip,
 
 std::string SceneClipState::CaptureSceneVariables(const ClipPtr& clip, const std::string& path) {
     std::string text;
-    if (!clip || StartsWith(clip->name(), "mcProximity")) return text;
+    AppendSceneVariables(clip, path, text);
+    return text;
+}
+
+void SceneClipState::AppendSceneVariables(const ClipPtr& clip, const std::string& path, std::string& text) {
+    if (!clip || StartsWith(clip->name(), "mcProximity")) return;
     const auto& children = clip->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const DisplayPtr& child = *it;
@@ -428,24 +447,26 @@ std::string SceneClipState::CaptureSceneVariables(const ClipPtr& clip, const std
             childPath = item ? item->Name + kItemPathMark + name : name;
         }
         std::string entries = PropertyEntries(*child, true);
-        if (!entries.empty()) text += childPath + "@" + entries + Engine::CrLf;
-        text += CaptureSceneVariables(std::static_pointer_cast<platform::Clip>(child), childPath);
+        if (!entries.empty()) text.append(childPath).append("@").append(entries).append(Engine::CrLf);
+        AppendSceneVariables(std::static_pointer_cast<platform::Clip>(child), childPath, text);
     }
     if (path.empty()) {
         std::string own = PropertyEntries(*clip, false);
-        if (!own.empty()) text += std::string("SCENE@") + own + Engine::CrLf;
+        if (!own.empty()) text.append("SCENE@").append(own).append(Engine::CrLf);
     }
-    return text;
 }
 
 std::string SceneClipState::CaptureSceneVariablesChunk(const Scene& scene, int index) {
-    return std::to_string(index) + SceneChunkOpen + CaptureSceneVariables(scene.Clip, "") + SceneChunkClose;
+    std::string chunk = std::to_string(index) + SceneChunkOpen;
+    AppendSceneVariables(scene.Clip, "", chunk);
+    return chunk.append(SceneChunkClose);
 }
 
 void SceneClipState::ApplySceneVariables(const std::string& chunk) {
     std::vector<std::string> halves = SplitText(ReplaceText(chunk, SceneChunkClose, ""), SceneChunkOpen);
     Scene* scene = SceneOfSavedNumber(halves[0]);
     if (!scene || !scene->Clip) return;
+    std::vector<std::string_view> entries;
     for (const std::string& line : Lines(At(halves, 1))) {
         const std::vector<std::string> parts = SplitText(line, "@");
         const std::string& path = parts[0];
@@ -464,11 +485,13 @@ void SceneClipState::ApplySceneVariables(const std::string& chunk) {
                     target = ResolveClipPath(item->Scene->Clip, clipPath, true, engine_.Root);
         }
         if (!target) continue;
-        for (const std::string& entry : SplitText(At(parts, 1), Engine::BarSeparator)) {
+        // Cut in place: a load applies every variable of every room.
+        SplitViews(entries, At(parts, 1), Engine::BarSeparator);
+        for (const std::string_view entry : entries) {
             if (entry.empty()) continue;
-            auto cut = entry.find(Engine::ClipStateSeparator);
-            const std::string name = entry.substr(0, cut);
-            const std::string valueText = cut == std::string::npos ? "" : entry.substr(cut + 2);
+            const std::size_t cut = entry.find(Engine::ClipStateSeparator);
+            const std::string name(entry.substr(0, cut));
+            const std::string_view valueText = cut == std::string_view::npos ? std::string_view() : entry.substr(cut + 2);
             SaveValue current = FromProperty(target->props().get(name));
             target->props().set(name, ToProperty(codec_.DecodeValue(valueText, Engine::ClipStateSeparator, current)));
         }

@@ -84,6 +84,8 @@ private:
     bool CaptureClipTree(const platform::Container& container, int depth, std::string& text);
     Scene* SceneOfSavedNumber(const std::string& text) const;
     std::string PropertyEntries(const platform::DisplayObject& clip, bool listNames);
+    // CaptureSceneVariables onto `text`, so a room's lines are copied once, not once a level.
+    void AppendSceneVariables(const ClipPtr& clip, const std::string& path, std::string& text);
 
     Engine& engine_;
     const SaveCodec& codec_;

@@ -87,6 +87,44 @@ TEST(DamagedSlotTest, AFileBesideThePackChangedAfterTheSaveRefusesTheSlotAndName
     }
 }
 
+// The continue checks again only what changed since the probe: a file damaged after a probe that
+// passed, its size kept, is still found before anything is loaded; and the reads the load held
+// are let go once it is refused or done.
+TEST(DamagedSlotTest, AFileDamagedAfterTheProbeIsFoundWhenTheGameIsContinued) {
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::string(SlotFolder) + "items_id.txt", "is not the one the save wrote"},
+        {std::string(SlotFolder) + engine::PropertyOrders::FileName, "is not the one the save wrote"},
+        {Pack, "its checksum does not match its contents"},
+        {"", ""},  // nothing damaged: the checked slot loads
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.empty() ? "undamaged" : c.path);
+        platform::MemoryStorage disk;
+        SaveAPlayedGame(disk);
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        ASSERT_EQ(now.Engine.SavePresent, 1);
+        if (!c.path.empty()) {
+            std::string text = Read(disk, c.path);
+            text[text.size() / 3] ^= 0x01;
+            ASSERT_TRUE(disk.writeText(c.path, text));
+        }
+        const int loaded = now.Load();
+        EXPECT_FALSE(now.Save->Files()->HoldsReads());
+        if (c.path.empty()) {
+            EXPECT_GT(loaded, 0);
+            EXPECT_EQ(now.Engine.curScene, now.Trampa);
+            continue;
+        }
+        EXPECT_EQ(loaded, -1);
+        EXPECT_TRUE(now.Traced(c.why));
+    }
+}
+
 // The same slot undamaged continues, and a pack of an older build (no sums) loads as before even
 // when a file beside it was rewritten.
 TEST(DamagedSlotTest, AnUndamagedSlotAndAnOlderPackWithoutSumsAreContinued) {

@@ -186,6 +186,49 @@ TEST(FileLayerTest, AFileLargerThanTheCapIsRefusedBeforeItIsRead) {
     }
 }
 
+// While reads are held each file is read from the storage once; a write through the layer is
+// seen at once, and once released every read goes to the storage again.
+TEST(FileLayerTest, HeldReadsReadEachFileOnce) {
+    StorageWorld w;
+    CountingStorage counting(w.Disk);
+    engine::FileLayer files(w.Engine, counting, false);
+    w.Put(w.Slot("items_id.txt"), "PATO");
+    w.Put(w.Slot("items_id_nocomp.txt"), "YES");
+    files.HoldReads();
+    EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "items_id.txt"), "PATO");
+    w.Put(w.Slot("items_id.txt"), "LLAVE");  // behind the layer's back: the held text stands
+    EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "items_id.txt"), "PATO");
+    EXPECT_EQ(counting.Reads, 1);
+    ASSERT_TRUE(files.WriteTextFile(w.Engine.SlotDirectory, "items_id.txt", "LLAVE|PATO").ok());
+    EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "items_id.txt"), "LLAVE|PATO");
+    files.ReleaseReads();
+    w.Put(w.Slot("items_id.txt"), "PATO|LLAVE");
+    EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "items_id.txt"), "PATO|LLAVE");
+}
+
+// The start-up files are read once each, though the probe and the settings both read the version.
+TEST(FileLayerTest, StartUpReadsTheVersionFileOnce) {
+    StorageWorld w;
+    struct VersionReads : CountingStorage {
+        using CountingStorage::CountingStorage;
+        int Version = 0;
+        platform::Result<std::string> readText(const std::string& p) override {
+            if (p.ends_with("/game_version.txt")) ++Version;
+            return CountingStorage::readText(p);
+        }
+    } counting(w.Disk);
+    w.Save->StorageOverride = &counting;
+    w.Engine.SingleFileMode = true;
+    ASSERT_TRUE(w.Save->WriteTextFileChecked(w.Engine.GameDirectory, "game_version.txt", "NEW_VERSION|1.0.23|1.0.23").ok());
+    w.Put(w.Slot("slot1.txt"), "_$#|_Engine.txt_$|#_N_%1_$#|_");
+    w.Put(w.Slot("slot1_nocomp.txt"), "YES");
+    counting.Version = 0;
+    w.Save->SmallFiles()->ReadStartupFiles();
+    EXPECT_EQ(w.Engine.SavedVersion, "1.0.23");
+    EXPECT_EQ(counting.Version, 1);
+    EXPECT_FALSE(w.Save->Files()->HoldsReads());
+}
+
 TEST(FileLayerTest, InflateRejectsTrailingBytesAndGarbage) {
     EXPECT_EQ(engine::InflateZlib(Deflated("abc")).value(), "abc");
     EXPECT_EQ(engine::InflateZlib(Deflated("")).value(), "");
