@@ -235,7 +235,15 @@ void DisplayObject::dispatchToSelf(Event& event) {
     if (!extras_) return;
     Listeners& listeners = extras_->listeners;  // the extras, once made, live as long as the object
     auto it = listeners.find(event.type);
-    if (it == listeners.end()) return;
+    if (it == listeners.end() || it->second.empty()) return;
+    if (it->second.size() == 1) {
+        // The common lone listener needs no snapshot list: it is still there for its one turn.
+        const ListenerEntry only = it->second.front();
+        auto keepAlive = weak_from_this().lock();
+        event.currentTarget = this;
+        (*only.fn)(event);
+        return;
+    }
     // A snapshot, so listeners may add or remove listeners (their own too) while this runs; one
     // removed before its turn is skipped.
     std::vector<ListenerEntry> snapshot = it->second;

@@ -416,7 +416,7 @@ private:
         if (!shapes.empty()) target.graphics() = drawing(shapes);
         for (std::size_t i = 0; i < children.size(); ++i) {
             const auto& c = children[i];
-            DisplayPtr obj = child(c, owner + "/" + (c.name.empty() ? std::to_string(i) : c.name));
+            DisplayPtr obj = child(c, owner, i);
             if (timeline && c.firstFrame > 0)
                 timeline->addTimelineChild(obj, c.firstFrame, c.lastFrame);
             else
@@ -424,7 +424,12 @@ private:
         }
     }
 
-    DisplayPtr child(const ChildDef& c, const std::string& inlineSymbol) const {
+    DisplayPtr child(const ChildDef& c, const std::string& owner, std::size_t index) const {
+        // An inline child is known by its owner's symbol and its own name (or place); one made from
+        // a symbol keeps that symbol, so the inline name is built only for the others.
+        std::string inlineSymbol;
+        if (c.kind != ChildDef::Kind::Symbol)
+            inlineSymbol = owner + "/" + (c.name.empty() ? std::to_string(index) : c.name);
         DisplayPtr obj;
         switch (c.kind) {
             case ChildDef::Kind::Symbol: obj = build(find_(c.symbol)); break;
@@ -442,7 +447,7 @@ private:
                 break;
             }
         }
-        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(inlineSymbol);
+        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(std::move(inlineSymbol));
         obj->setName(c.name);
         obj->setX(c.x);
         obj->setY(c.y);
@@ -461,16 +466,18 @@ private:
 
 }  // namespace
 
-DisplayPtr ClipLibrary::instantiate(const std::string& symbol) const {
+DisplayPtr ClipLibrary::build(const SymbolDef& def) const {
     TreeBuilder builder([this](const std::string& name) -> const SymbolDef& { return find(name); }, host_, drawings_);
-    return builder.build(find(symbol));
+    return builder.build(def);
 }
+
+DisplayPtr ClipLibrary::instantiate(const std::string& symbol) const { return build(find(symbol)); }
 
 ClipPtr ClipLibrary::instantiateClip(const std::string& symbol) const {
     const SymbolDef& def = find(symbol);
     if (!MakesClip(def.kind))
         throw LibraryError(def.file, def.path, "symbol '" + symbol + "' is a container, not a clip");
-    return std::static_pointer_cast<Clip>(instantiate(symbol));
+    return std::static_pointer_cast<Clip>(build(def));
 }
 
 }  // namespace platform

@@ -99,6 +99,7 @@ public:
 
 private:
     const SymbolDef& find(const std::string& symbol) const;
+    DisplayPtr build(const SymbolDef& def) const;
 
     std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
     // Each definition's drawing, made on its first use and shared by every tree made after.
