@@ -1,6 +1,9 @@
 #include "engine/core/SequenceStepper.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory_resource>
 #include <vector>
 
 #include "engine/model/Engine.h"
@@ -44,7 +47,10 @@ public:
         if (EventChecks()) return;
         if (!e_.curFlowFriend) StartQueuedSequence(e_);
 
-        std::vector<Friend*> snapshot;
+        // The few flows of a frame are listed on the stack; only a crowd of them takes the heap.
+        std::array<std::byte, 16 * sizeof(Friend*)> room;
+        std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+        std::pmr::vector<Friend*> snapshot(&arena);
         if (e_.curFlowFriend) snapshot.push_back(e_.curFlowFriend);
         for (int n = 1; n <= e_.nFreeFlows; ++n)
             if (Friend* flow = e_.FreeFlows.Get(n)) snapshot.push_back(flow);

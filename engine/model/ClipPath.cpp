@@ -35,8 +35,14 @@ ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name) {
 }
 
 DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root) {
-    std::vector<std::string> pieces = SplitList(path, '/');
-    if (pieces.size() == 1) pieces = SplitList(path, '.');
+    // Most paths are one name: looked up as the general case below would, without splitting it.
+    if (path.find_first_of("/.") == std::string::npos) {
+        if (path == "_root") return root;
+        if (!scope || !scope->isContainer()) return nullptr;
+        if (DisplayPtr child = ChildNamed(scope, path)) return child;
+        return ChildNamed(root, path);
+    }
+    const std::vector<std::string> pieces = SplitList(path, path.find('/') != std::string::npos ? '/' : '.');
 
     DisplayPtr at;
     std::size_t next = 0;

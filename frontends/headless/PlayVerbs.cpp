@@ -102,8 +102,17 @@ std::string playerTurn(engine::Engine& e) {
     return "";
 }
 
+// Whether the game is busy: still starting, a foreground sequence running or one queued. Free flows
+// do not count. Asked every frame of a wait, so it builds no text.
+bool busyNow(GameSession& game) {
+    const engine::Engine& e = game.engine();
+    if (!game.playing()) return true;
+    if (const engine::Friend* running = e.curFlowFriend; running && !running->FreeFlow) return true;
+    return e.FriendToLunch != nullptr;
+}
+
 // What keeps the game busy: the foreground sequence with its running task (a tap's walk is one),
-// or the queued one; "" when nothing does. Free flows do not count.
+// or the queued one; "" when nothing does (exactly when busyNow is false).
 std::string whatRuns(GameSession& game) {
     engine::Engine& e = game.engine();
     if (!game.playing()) return "the game is still starting";
@@ -137,16 +146,16 @@ Status verbWaitIdle(ScriptContext& ctx, const ScriptArgs& args) {
     }
     if (ctx.driver.game()->playing() && !playerTurn(*e.value()).empty()) return Status::Ok();
     int idleFrames = 0;
-    std::string busy;
     for (int frame = 1; frame <= most; ++frame) {
         ctx.driver.runFrames(1);
         if (Status s = halted(*e.value()); !s) return s;
         if (ctx.driver.services().app.exitRequested()) return Status::Ok();
         if (ctx.driver.game()->playing() && !playerTurn(*e.value()).empty()) return Status::Ok();
-        busy = whatRuns(*ctx.driver.game());
-        idleFrames = busy.empty() ? idleFrames + 1 : 0;
+        idleFrames = busyNow(*ctx.driver.game()) ? 0 : idleFrames + 1;
         if (idleFrames >= 2) return Status::Ok();
     }
+    // Nothing ran since the last frame's check, so this says what that frame found busy.
+    const std::string busy = most >= 1 ? whatRuns(*ctx.driver.game()) : std::string();
     return Status::Fail("wait idle: still busy after " + std::to_string(most) + " frames: " +
                         (busy.empty() ? std::string("it only just became idle") : busy));
 }
