@@ -14,13 +14,11 @@ namespace engine {
 
 namespace {
 
-bool MarkedPlaying(const Engine& e, const ClipPtr& clip) {
-    const ClipLinks* links = clip && clip->asClip() ? e.FindLinks(clip) : nullptr;
+// Asked of every conditional item's clip and drawing every frame: the links are read on the
+// object itself, with no cast copy of its pointer.
+bool MarkedPlaying(const platform::DisplayObject* clip) {
+    const auto* links = clip && clip->asClip() ? static_cast<const ClipLinks*>(clip->hostData().get()) : nullptr;
     return links && links->IsPlaying;
-}
-
-bool MarkedPlaying(const Engine& e, const DisplayPtr& clip) {
-    return clip && clip->asClip() && MarkedPlaying(e, std::static_pointer_cast<platform::Clip>(clip));
 }
 
 }  // namespace
@@ -76,13 +74,13 @@ void Engine::ReevaluateTriggers(const std::string& source, bool force, Item* ite
                        source + ")");
             return;
         }
-        if (force || MarkedPlaying(*this, conditional->mc) || MarkedPlaying(*this, drawing))
+        if (force || MarkedPlaying(conditional->mc.get()) || MarkedPlaying(drawing.get()))
             conditional->RefreshConditionalParts();
     }
     for (int n = 1; n <= nConditionalCharacters; ++n) {
         MovieCharacter* conditional = ConditionalCharacters.Get(n);
         if (!conditional || !conditional->CurMovie || !conditional->CurMovie->visible()) continue;
-        if (force || MarkedPlaying(*this, conditional->CurMovie)) RefreshCharacterParts(*conditional);
+        if (force || MarkedPlaying(conditional->CurMovie.get())) RefreshCharacterParts(*conditional);
     }
 }
 
