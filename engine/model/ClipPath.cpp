@@ -1,5 +1,6 @@
 #include "engine/model/ClipPath.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/model/Task.h"
@@ -42,22 +43,35 @@ DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayP
         if (DisplayPtr child = ChildNamed(scope, path)) return child;
         return ChildNamed(root, path);
     }
-    const std::vector<std::string> pieces = SplitList(path, path.find('/') != std::string::npos ? '/' : '.');
-
+    // The pieces are walked in place, each looked up through one reused name.
+    const std::string_view whole(path);
+    const char separator = whole.find('/') != std::string_view::npos ? '/' : '.';
+    const auto pieceAt = [&](std::size_t from) {
+        const std::size_t end = whole.find(separator, from);
+        return whole.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+    };
+    const std::string_view first = pieceAt(0);
+    std::string name;
     DisplayPtr at;
-    std::size_t next = 0;
-    if (pieces[0] == "_root") {
+    std::size_t from = 0;  // where the next piece to look up starts
+    if (first == "_root") {
         at = root;
-        next = 1;
-    } else if (pieces.size() >= 2 && pieces[0] == "Main" && pieces[1] == "Root") {
+        from = first.size() + 1;
+    } else if (first == "Main" && pieceAt(first.size() + 1) == "Root") {
         at = root;
-        next = 2;
+        from = first.size() + 1 + std::string_view("Root").size() + 1;
     } else {
         // A scope that cannot have children is the failing look-up: no fallback to the root then.
         if (!scope || !scope->isContainer()) return nullptr;
-        at = ChildNamed(scope, pieces[0]) ? scope : root;
+        name.assign(first);
+        at = ChildNamed(scope, name) ? scope : root;
     }
-    for (; next < pieces.size() && at; ++next) at = ChildNamed(at, pieces[next]);
+    for (; from <= whole.size() && at;) {
+        const std::string_view piece = pieceAt(from);
+        name.assign(piece);
+        at = ChildNamed(at, name);
+        from += piece.size() + 1;
+    }
     return at;
 }
 

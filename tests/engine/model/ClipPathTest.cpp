@@ -59,12 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"_root/mcMenu", "rootMenu"},
                       PathCase{"Main.Root.mcMenu.mcBoton", "boton"},    // so does "Main" "Root"
                       PathCase{"Main.Root", "root"},
+                      PathCase{"Main/Root/mcMenu", "rootMenu"},
+                      PathCase{"Main.mcMenu", ""},                      // "Main" alone is a name
                       PathCase{"_root", "root"},
                       PathCase{"mcCuarto.mcPato", "pato"},              // not in the scope: from the root
                       PathCase{"mcPato/mcGraph.mcTronco", ""},          // "/" paths take "." literally
                       PathCase{"mcPato.mcNada.mcTronco", ""},           // a missing middle piece
                       PathCase{"mcNada", ""},                           // in neither
                       PathCase{"mcPato..mcGraph", ""},                  // an empty piece names nothing
+                      PathCase{"mcPato.", ""},
                       PathCase{"", ""}));
 
 TEST(Eval, ScopeThatCannotHoldChildrenGivesNothing) {
