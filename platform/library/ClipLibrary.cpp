@@ -343,10 +343,10 @@ FrameActionHost* ClipLibrary::host() const {
     return host_->host;
 }
 
-const SymbolDef& ClipLibrary::find(const std::string& symbol) const {
+const std::shared_ptr<const SymbolDef>& ClipLibrary::find(const std::string& symbol) const {
     auto it = symbols_.find(symbol);
     if (it == symbols_.end()) throw LibraryError("clip library", "", "unknown symbol '" + symbol + "'");
-    return *it->second;
+    return it->second;
 }
 
 namespace {
@@ -355,12 +355,14 @@ namespace {
 // a host set later, or a library gone first, is no danger to clips already made.
 class TreeBuilder {
 public:
-    using Find = std::function<const SymbolDef&(const std::string&)>;
+    using Held = std::shared_ptr<const SymbolDef>;
+    using Find = std::function<const Held&(const std::string&)>;
     using Drawings = std::unordered_map<const std::vector<ShapeDef>*, Graphics>;
     TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link, Drawings& drawings)
         : find_(std::move(find)), link_(std::move(link)), drawings_(drawings) {}
 
-    DisplayPtr build(const SymbolDef& def) const {
+    DisplayPtr build(const Held& held) const {
+        const SymbolDef& def = *held;
         if (def.kind == DisplayKind::Container) {
             auto c = std::make_shared<Container>();
             fill(*c, def.name, def.shapes, def.children, nullptr);
@@ -378,11 +380,12 @@ public:
         // (a stage made after the clip clears the queue) or a tick advances it before actions run.
         if (holdsFirstFrame(def)) clip->stop();
         for (const auto& frameActions : def.actions) {
-            const auto& actions = frameActions.second;
+            // The definition's own list, kept alive with it: a script is copied on every run.
+            std::shared_ptr<const std::vector<ActionDef>> actions(held, &frameActions.second);
             int frame = frameActions.first;
             Clip* self = clip.get();  // the script lives in the clip, so the clip outlives every run
-            clip->addFrameScript(frame, [self, actions, link = link_] {
-                for (const auto& a : actions) RunAction(a, *self, link->host);
+            clip->addFrameScript(frame, [self, actions = std::move(actions), link = link_] {
+                for (const auto& a : *actions) RunAction(a, *self, link->host);
             });
         }
         return clip;
@@ -466,17 +469,17 @@ private:
 
 }  // namespace
 
-DisplayPtr ClipLibrary::build(const SymbolDef& def) const {
-    TreeBuilder builder([this](const std::string& name) -> const SymbolDef& { return find(name); }, host_, drawings_);
+DisplayPtr ClipLibrary::build(const std::shared_ptr<const SymbolDef>& def) const {
+    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_, drawings_);
     return builder.build(def);
 }
 
 DisplayPtr ClipLibrary::instantiate(const std::string& symbol) const { return build(find(symbol)); }
 
 ClipPtr ClipLibrary::instantiateClip(const std::string& symbol) const {
-    const SymbolDef& def = find(symbol);
-    if (!MakesClip(def.kind))
-        throw LibraryError(def.file, def.path, "symbol '" + symbol + "' is a container, not a clip");
+    const std::shared_ptr<const SymbolDef>& def = find(symbol);
+    if (!MakesClip(def->kind))
+        throw LibraryError(def->file, def->path, "symbol '" + symbol + "' is a container, not a clip");
     return std::static_pointer_cast<Clip>(build(def));
 }
 

@@ -98,8 +98,10 @@ public:
     FrameActionHost* host() const;
 
 private:
-    const SymbolDef& find(const std::string& symbol) const;
-    DisplayPtr build(const SymbolDef& def) const;
+    // The definition as the library holds it, so what a clip keeps of it (its frame actions) is
+    // shared rather than copied.
+    const std::shared_ptr<const SymbolDef>& find(const std::string& symbol) const;
+    DisplayPtr build(const std::shared_ptr<const SymbolDef>& def) const;
 
     std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
     // Each definition's drawing, made on its first use and shared by every tree made after.
