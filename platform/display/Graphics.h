@@ -35,8 +35,8 @@ struct DrawnShape {
 };
 
 // Vector drawing of a shape or container: a list of primitives in drawing order. Copies share
-// their primitives until one of them draws or clears (every clip of one library symbol draws the
-// same outlines).
+// their primitives, pen and box until one of them draws, sets its pen or clears (every clip of one
+// library symbol draws the same outlines).
 class Graphics {
 public:
     void clear();
@@ -51,7 +51,7 @@ public:
     void drawCircle(double cx, double cy, double radius);
     void drawPolygon(const std::vector<Point>& points);
 
-    const std::vector<DrawnShape>& shapes() const { return shapes_ ? *shapes_ : noShapes(); }
+    const std::vector<DrawnShape>& shapes() const { return drawing_ ? drawing_->shapes : noShapes(); }
     bool isEmpty() const { return shapes().empty(); }
     // Box around all primitives, line thickness included.
     Rect bounds() const;
@@ -59,14 +59,21 @@ public:
     bool hitTest(Point local) const;
 
 private:
+    // The primitives, the pen that draws the next one and their measured box: held apart from the
+    // object, so the many copies of one library drawing cost a pointer each.
+    struct Drawing {
+        std::vector<DrawnShape> shapes;
+        FillStyle fill;
+        LineStyle line;
+        // Hit tests ask for the box on every call; it only changes when something is drawn.
+        mutable Rect bounds;
+        mutable bool boundsValid = false;
+    };
     static const std::vector<DrawnShape>& noShapes();
+    // The drawing this object may change: its own, taken from the shared one first.
+    Drawing& own();
     void add(DrawnShape shape);
-    FillStyle fill_;
-    LineStyle line_;
-    std::shared_ptr<std::vector<DrawnShape>> shapes_;  // null when nothing is drawn
-    // Hit tests ask for the box on every call; it only changes when something is drawn.
-    mutable Rect bounds_;
-    mutable bool boundsValid_ = false;
+    std::shared_ptr<Drawing> drawing_;  // null when nothing is drawn and no pen is set
 };
 
 // A display object that only draws.
