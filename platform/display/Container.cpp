@@ -22,15 +22,18 @@ DisplayPtr Container::getChildByName(const std::string& name) const {
     constexpr std::size_t kIndexedFrom = 16;
     if (children_.size() >= kIndexedFrom) {
         if (!namesIndexed_) {
-            childNames_.clear();
+            if (childNames_)
+                childNames_->clear();
+            else
+                childNames_ = std::make_unique<std::unordered_map<std::string, DisplayObject*>>();
             for (const auto& c : children_) {
-                auto [at, added] = childNames_.emplace(c->name(), c.get());
+                auto [at, added] = childNames_->emplace(c->name(), c.get());
                 if (!added) at->second = nullptr;
             }
             namesIndexed_ = true;
         }
-        auto found = childNames_.find(name);
-        if (found == childNames_.end()) return nullptr;
+        auto found = childNames_->find(name);
+        if (found == childNames_->end()) return nullptr;
         if (found->second) return found->second->shared_from_this();
     }
     for (const auto& c : children_)

@@ -61,7 +61,8 @@ private:
     // For containers with many children (the main timeline holds every room): each name held by
     // one child, to that child; a name several children share maps to null (those are scanned).
     // Made on the first lookup after children come, go or are renamed; order changes keep it.
-    mutable std::unordered_map<std::string, DisplayObject*> childNames_;
+    // Held apart, since most containers have too few children to want one.
+    mutable std::unique_ptr<std::unordered_map<std::string, DisplayObject*>> childNames_;
     mutable bool namesIndexed_ = false;
     bool mouseChildren_ = true;
     Graphics graphics_;

@@ -50,31 +50,34 @@ const std::vector<DrawnShape>& Graphics::noShapes() {
     return none;
 }
 
-void Graphics::clear() {
-    shapes_.reset();
-    boundsValid_ = false;
-    reachValid_ = false;
-    fill_ = {};
-    line_ = {};
+void Graphics::clear() { drawing_.reset(); }
+
+Graphics::Drawing& Graphics::own() {
+    if (!drawing_)
+        drawing_ = std::make_shared<Drawing>();
+    else if (drawing_.use_count() > 1)
+        drawing_ = std::make_shared<Drawing>(*drawing_);
+    return *drawing_;
 }
 
-void Graphics::lineStyle(double thickness, Rgb color, double alpha) { line_ = {true, thickness, color, alpha}; }
-void Graphics::noLine() { line_.enabled = false; }
-void Graphics::beginFill(Rgb color, double alpha) { fill_ = {true, color, alpha}; }
-void Graphics::endFill() { fill_.enabled = false; }
+void Graphics::lineStyle(double thickness, Rgb color, double alpha) { own().line = {true, thickness, color, alpha}; }
+void Graphics::noLine() {
+    if (drawing_ && drawing_->line.enabled) own().line.enabled = false;
+}
+void Graphics::beginFill(Rgb color, double alpha) { own().fill = {true, color, alpha}; }
+void Graphics::endFill() {
+    if (drawing_ && drawing_->fill.enabled) own().fill.enabled = false;
+}
 
 void Graphics::add(DrawnShape shape) {
-    shape.fill = fill_;
-    shape.line = line_;
     shape.outline.shrink_to_fit();  // curves grow theirs point by point; drawings live long
     // Drawing into primitives shared with another copy takes its own first.
-    if (!shapes_)
-        shapes_ = std::make_shared<std::vector<DrawnShape>>();
-    else if (shapes_.use_count() > 1)
-        shapes_ = std::make_shared<std::vector<DrawnShape>>(*shapes_);
-    shapes_->push_back(std::move(shape));
-    boundsValid_ = false;
-    reachValid_ = false;
+    Drawing& d = own();
+    shape.fill = d.fill;
+    shape.line = d.line;
+    d.shapes.push_back(std::move(shape));
+    d.boundsValid = false;
+    d.reachValid = false;
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
@@ -91,7 +94,7 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
     double ry = std::min(std::abs(cornerHeight) / 2, std::abs(height) / 2);
     if (rx <= 0 || ry <= 0) {
         drawRect(x, y, width, height);
-        DrawnShape& drawn = shapes_->back();  // just drawn, so not shared
+        DrawnShape& drawn = drawing_->shapes.back();  // just drawn, so not shared
         drawn.kind = DrawnShape::Kind::RoundRect;
         drawn.cornerWidth = cornerWidth;
         drawn.cornerHeight = cornerHeight;
@@ -136,7 +139,8 @@ void Graphics::drawPolygon(const std::vector<Point>& points) {
 }
 
 Rect Graphics::bounds() const {
-    if (boundsValid_) return bounds_;
+    if (!drawing_) return Rect{};
+    if (drawing_->boundsValid) return drawing_->bounds;
     Rect r;
     for (const auto& s : shapes()) {
         Rect b = boundsOf(s.outline);
@@ -147,13 +151,15 @@ Rect Graphics::bounds() const {
         }
         r = r.united(b);
     }
-    bounds_ = r;
-    boundsValid_ = true;
+    drawing_->bounds = r;
+    drawing_->boundsValid = true;
     return r;
 }
 
 const Graphics::Reach& Graphics::reach() const {
-    if (reachValid_) return reach_;
+    static const Reach nothing;  // rejects every point
+    if (!drawing_) return nothing;
+    if (drawing_->reachValid) return drawing_->reach;
     Reach r;
     bool any = false;
     double widen = 1;
@@ -166,9 +172,9 @@ const Graphics::Reach& Graphics::reach() const {
         if (s.line.enabled) widen = std::max(widen, std::max(s.line.thickness, 1.0) / 2 + 1);
     }
     if (any) r = {r.left - widen, r.top - widen, r.right + widen, r.bottom + widen};
-    reach_ = r;
-    reachValid_ = true;
-    return reach_;
+    drawing_->reach = r;
+    drawing_->reachValid = true;
+    return drawing_->reach;
 }
 
 bool Graphics::hitTest(Point local) const {

@@ -35,8 +35,8 @@ struct DrawnShape {
 };
 
 // Vector drawing of a shape or container: a list of primitives in drawing order. Copies share
-// their primitives until one of them draws or clears (every clip of one library symbol draws the
-// same outlines).
+// their primitives, pen and box until one of them draws, sets its pen or clears (every clip of one
+// library symbol draws the same outlines).
 class Graphics {
 public:
     void clear();
@@ -51,7 +51,7 @@ public:
     void drawCircle(double cx, double cy, double radius);
     void drawPolygon(const std::vector<Point>& points);
 
-    const std::vector<DrawnShape>& shapes() const { return shapes_ ? *shapes_ : noShapes(); }
+    const std::vector<DrawnShape>& shapes() const { return drawing_ ? drawing_->shapes : noShapes(); }
     bool isEmpty() const { return shapes().empty(); }
     // Box around all primitives, line thickness included.
     Rect bounds() const;
@@ -59,21 +59,28 @@ public:
     bool hitTest(Point local) const;
 
 private:
-    static const std::vector<DrawnShape>& noShapes();
-    void add(DrawnShape shape);
-    FillStyle fill_;
-    LineStyle line_;
-    std::shared_ptr<std::vector<DrawnShape>> shapes_;  // null when nothing is drawn
-    // Hit tests ask for the box on every call; it only changes when something is drawn.
-    mutable Rect bounds_;
-    mutable bool boundsValid_ = false;
+    // The primitives, the pen that draws the next one and their measured box: held apart from the
+    // object, so the many copies of one library drawing cost a pointer each.
     // Outside this box no primitive can be hit: every outline point, widened by the farthest reach
     // of a stroke and a pixel for rounding. Made again, like the bounds, after something is drawn.
     struct Reach {
         double left = 0, top = 0, right = -1, bottom = -1;
     };
-    mutable Reach reach_;
-    mutable bool reachValid_ = false;
+    struct Drawing {
+        std::vector<DrawnShape> shapes;
+        FillStyle fill;
+        LineStyle line;
+        // Hit tests ask for the box on every call; it only changes when something is drawn.
+        mutable Rect bounds;
+        mutable bool boundsValid = false;
+        mutable Reach reach;
+        mutable bool reachValid = false;
+    };
+    static const std::vector<DrawnShape>& noShapes();
+    // The drawing this object may change: its own, taken from the shared one first.
+    Drawing& own();
+    void add(DrawnShape shape);
+    std::shared_ptr<Drawing> drawing_;  // null when nothing is drawn and no pen is set
     const Reach& reach() const;
 };
 

@@ -321,6 +321,34 @@ TEST(HitTest, AContainerThatDrawsNothingIsHitThroughItsChildrenOnly) {
     EXPECT_EQ(stage.targetAt(115, 5), holder.get());
 }
 
+// A copy shares the drawing, its pen and its measured box until it changes one of them.
+TEST(GraphicsTest, ACopysPenAndBoxAreItsOwnOnceItChangesThem) {
+    Graphics a;
+    a.beginFill(0xFF0000);
+    a.drawRect(0, 0, 10, 10);
+    EXPECT_DOUBLE_EQ(a.bounds().width, 10);
+    Graphics b = a;
+    EXPECT_EQ(&a.shapes(), &b.shapes());
+    b.lineStyle(4, 0x00FF00);
+    b.drawRect(20, 0, 10, 10);
+    a.drawRect(0, 20, 10, 10);
+    ASSERT_EQ(a.shapes().size(), 2u);
+    ASSERT_EQ(b.shapes().size(), 2u);
+    EXPECT_TRUE(a.shapes()[1].fill.enabled) << "the pen came with the copy";
+    EXPECT_FALSE(a.shapes()[1].line.enabled) << "the copy's line stays with the copy";
+    EXPECT_TRUE(b.shapes()[1].line.enabled);
+    EXPECT_DOUBLE_EQ(a.bounds().width, 10);
+    EXPECT_DOUBLE_EQ(a.bounds().height, 30);
+    EXPECT_DOUBLE_EQ(b.bounds().width, 32);
+    EXPECT_DOUBLE_EQ(b.bounds().height, 14);
+    b.noLine();
+    b.endFill();
+    b.drawRect(0, 0, 1, 1);
+    EXPECT_FALSE(b.shapes()[2].fill.enabled);
+    EXPECT_FALSE(b.shapes()[2].line.enabled);
+    EXPECT_TRUE(a.shapes()[1].fill.enabled);
+}
+
 TEST(PropertyTest, PropertiesKeepFirstSetOrder) {
     Shape s;
     int called = 0;
