@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "engine/model/Engine.h"
@@ -48,13 +48,24 @@ public:
         if (!e_.curFlowFriend) StartQueuedSequence(e_);
 
         // The few flows of a frame are listed on the stack; only a crowd of them takes the heap.
-        std::array<std::byte, 16 * sizeof(Friend*)> room;
-        std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
-        std::pmr::vector<Friend*> snapshot(&arena);
-        if (e_.curFlowFriend) snapshot.push_back(e_.curFlowFriend);
+        std::array<Friend*, 16> few;
+        std::vector<Friend*> crowd;
+        std::size_t count = 0;
+        auto list = [&](Friend* flow) {
+            if (crowd.empty() && count < few.size()) {
+                few[count++] = flow;
+                return;
+            }
+            if (crowd.empty()) crowd.assign(few.begin(), few.begin() + static_cast<std::ptrdiff_t>(count));
+            crowd.push_back(flow);
+            ++count;
+        };
+        if (e_.curFlowFriend) list(e_.curFlowFriend);
         for (int n = 1; n <= e_.nFreeFlows; ++n)
-            if (Friend* flow = e_.FreeFlows.Get(n)) snapshot.push_back(flow);
-        e_.nRunningFlows = static_cast<int>(snapshot.size());
+            if (Friend* flow = e_.FreeFlows.Get(n)) list(flow);
+        e_.nRunningFlows = static_cast<int>(count);
+        const std::span<Friend* const> snapshot = crowd.empty() ? std::span<Friend* const>(few.data(), count)
+                                                                : std::span<Friend* const>(crowd);
         for (Friend* sequence : snapshot) {
             ++sequence->PassedFrames;
             for (Task* task : sequence->Tasks) Upkeep(*task);

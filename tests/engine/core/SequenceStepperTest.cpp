@@ -163,6 +163,25 @@ TEST(Stepper, AForegroundStartWhileOneRunsIsIgnoredAndFreeFlowsRunBeside) {
     EXPECT_EQ(other->PassedFrames, 1);
 }
 
+TEST(Stepper, EveryFlowOfACrowdStepsOnceAFrameInItsOrder) {
+    StepWorld world;
+    world.Add("A", "DUMMY", "START");
+    world.Prepare();
+    engine::StartFriend(world.Engine, world.Sequence);
+    std::vector<engine::Friend*> flows;
+    for (int n = 0; n < 20; ++n) {
+        engine::Friend* flow = world.Builder.AddSequence(*world.Pato, "flujo" + std::to_string(n));
+        world.Add("F" + std::to_string(n), "DUMMY", "START", "", flow);
+        world.Prepare(flow);
+        engine::StartFriend(world.Engine, flow, "", nullptr, true);
+        flows.push_back(flow);
+    }
+    world.Step();
+    EXPECT_EQ(world.Engine.nRunningFlows, 21);
+    EXPECT_EQ(world.Sequence->PassedFrames, 1);
+    for (engine::Friend* flow : flows) EXPECT_EQ(flow->PassedFrames, 1) << flow->Name;
+}
+
 // Records which sequence the scene side is asked to stop.
 class StopLog : public engine::ScenePresentation {
 public:
