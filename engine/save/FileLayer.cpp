@@ -26,6 +26,12 @@ std::string JoinStoragePath(const std::string& folder, const std::string& name) 
     return folder + "/" + name;
 }
 
+std::pair<std::string, std::string> SplitStoragePath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
 // Only the exact form the storage's replace writes: a player's own "notes.tmp-keep.txt" stays.
 bool IsTemporaryFileName(const std::string& name) {
     const std::size_t at = name.rfind(".tmp-");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/services/Result.h"
 
@@ -20,6 +21,8 @@ inline constexpr const char* MarkerText = "YES";
 std::string MarkerFileName(const std::string& name);
 // "folder/name", or "name" in the storage root ("").
 std::string JoinStoragePath(const std::string& folder, const std::string& name);
+// The folder and the name of a storage path: the other way of JoinStoragePath.
+std::pair<std::string, std::string> SplitStoragePath(const std::string& path);
 // A temporary left by an interrupted replace: exactly "<name>.tmp-<pid>-<n>", both numbers digits.
 bool IsTemporaryFileName(const std::string& name);
 // Where a file that fails to inflate is kept: "<name>.corrupt".
@@ -62,6 +65,22 @@ public:
     bool HoldsReads() const { return holding_; }
     // The texts read since the hold began, by path.
     const std::map<std::string, std::string>& HeldReads() const { return held_; }
+    // Holds reads for its own scope unless a hold is already on, which it leaves to its owner.
+    class ScopedHold {
+    public:
+        explicit ScopedHold(FileLayer& files) : files_(files), began_(!files.HoldsReads()) {
+            if (began_) files_.HoldReads();
+        }
+        ~ScopedHold() {
+            if (began_) files_.ReleaseReads();
+        }
+        ScopedHold(const ScopedHold&) = delete;
+        ScopedHold& operator=(const ScopedHold&) = delete;
+
+    private:
+        FileLayer& files_;
+        bool began_;
+    };
 
     // Larger than any file the game writes: such a file is refused before it is read (and kept
     // aside), so a huge file in the folders costs neither the time nor the memory of reading it.

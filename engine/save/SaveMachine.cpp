@@ -46,9 +46,7 @@ bool SameOnDisk(platform::Storage& storage, const std::string& folder, const std
 // when that fails too does the player have to look at the slot folder.
 platform::Status ClearWayFor(Engine& engine, FileLayer& files, const std::string& path) {
     if (!files.Storage().isFolder(path)) return {};
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto [folder, name] = SplitStoragePath(path);
     platform::Result<std::string> kept = files.KeepAside(folder, name, CorruptSuffix);
     if (!kept)
         return platform::Status::Fail("the slot folder needs the player's attention: " + path +

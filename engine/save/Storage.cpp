@@ -126,11 +126,9 @@ void StorageFiles::InitStorage() {
 
 void StorageFiles::ReadStartupFiles() {
     // Each start-up file is read once, though the probe and the settings both want the version.
-    const bool hold = !files_.HoldsReads();
-    if (hold) files_.HoldReads();
+    FileLayer::ScopedHold hold(files_);
     ProbeSavedGame();
     ReadSettings();
-    if (hold) files_.ReleaseReads();
 }
 
 std::string StorageFiles::CheckPack() {
@@ -194,8 +192,7 @@ std::string StorageFiles::PackProblem() {
     checked_ = {};
     // The files the check reads are kept for the next check: a pack and files unchanged since
     // need not be checked again.
-    const bool hold = !files_.HoldsReads();
-    if (hold) files_.HoldReads();
+    FileLayer::ScopedHold hold(files_);
     std::string why = CheckPack();
     if (why.empty()) {
         const std::string packPath = JoinStoragePath(e_.SlotDirectory, PackFileName);
@@ -205,7 +202,6 @@ std::string StorageFiles::PackProblem() {
         checked_.SavedVersion = e_.SavedVersion;
         checked_.Valid = true;
     }
-    if (hold) files_.ReleaseReads();
     return why;
 }
 
@@ -215,9 +211,7 @@ bool StorageFiles::CheckedBefore(const std::string& packText) {
         return false;
     // Each file is read again: one changed or damaged since is checked again, whole.
     for (const auto& [path, text] : checked_.Files) {
-        const std::size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        const auto [folder, name] = SplitStoragePath(path);
         if (files_.ReadTextFile(folder, name) != text) return false;
     }
     return true;
