@@ -51,14 +51,14 @@ public:
     // extent(layout(utf8)) without the glyph list, from each code point's measures kept once found
     // (a layout measures the same letters thousands of times; a face never changes).
     double width(const std::string& utf8) const override {
-        int pen = 0, left = 0, right = 0;
+        int pen = 0;
+        Span span;
         forEachCodePoint(utf8, [&](int cp) {
             const Measured& m = measured(cp);
-            if (m.inkRight > m.inkLeft) left = std::min(left, pen + m.inkLeft);
-            right = std::max({right, pen + m.advance, pen + m.inkRight});
+            span.add(pen, m.advance, m.inkLeft, m.inkRight);
             pen += m.advance;
         });
-        return right - left;
+        return span.right - span.left;
     }
 
     std::vector<unsigned char> coverage(const std::string& utf8, int& width, int& height) const override {
@@ -120,17 +120,25 @@ private:
     }
 
     // From the leftmost ink (or the pen's start) to the farther of the pen's end and the last ink,
-    // as SDL2_ttf sizes a line; `origin` gets where the pen starts in that span.
-    int extent(const std::vector<Placed>& glyphs, int* origin = nullptr) const {
+    // as SDL2_ttf sizes a line.
+    struct Span {
         int left = 0, right = 0;
+        void add(int x, int advance, int inkLeft, int inkRight) {
+            if (inkRight > inkLeft) left = std::min(left, x + inkLeft);
+            right = std::max({right, x + advance, x + inkRight});
+        }
+    };
+
+    // The span of placed glyphs; `origin` gets where the pen starts in it.
+    int extent(const std::vector<Placed>& glyphs, int* origin = nullptr) const {
+        Span span;
         for (const auto& g : glyphs) {
             int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             stbtt_GetGlyphBitmapBox(&file_.info, g.glyph, scale_, scale_, &x0, &y0, &x1, &y1);
-            if (x1 > x0) left = std::min(left, g.x + x0);
-            right = std::max({right, g.x + g.advance, g.x + x1});
+            span.add(g.x, g.advance, x0, x1);
         }
-        if (origin) *origin = -left;
-        return right - left;
+        if (origin) *origin = -span.left;
+        return span.right - span.left;
     }
 
     std::vector<Placed> layout(const std::string& utf8) const {
