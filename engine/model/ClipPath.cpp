@@ -8,7 +8,7 @@
 
 namespace engine {
 
-DisplayPtr ChildNamed(const DisplayPtr& parent, const std::string& name) {
+DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name) {
     // An unnamed child must not answer to the empty piece of a path such as "a..b".
     if (!parent || name.empty()) return nullptr;
     const platform::Container* container = parent->asContainer();
@@ -28,7 +28,7 @@ void SetPointerInput(const DisplayPtr& object, bool on) {
     if (object) SetPointerInput(*object, on);
 }
 
-ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name) {
+ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name) {
     DisplayPtr child = ChildNamed(parent, name);
     // The kind answers for nearly every child without the costlier cast (asked ~10 times a frame).
     if (child && child->asClip()) return std::static_pointer_cast<platform::Clip>(std::move(child));
@@ -43,7 +43,7 @@ DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayP
         if (DisplayPtr child = ChildNamed(scope, path)) return child;
         return ChildNamed(root, path);
     }
-    // The pieces are walked in place, each looked up through one reused name.
+    // The pieces are walked in place.
     const std::string_view whole(path);
     const char separator = whole.find('/') != std::string_view::npos ? '/' : '.';
     const auto pieceAt = [&](std::size_t from) {
@@ -51,7 +51,6 @@ DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayP
         return whole.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
     };
     const std::string_view first = pieceAt(0);
-    std::string name;
     DisplayPtr at;
     std::size_t from = 0;  // where the next piece to look up starts
     if (first == "_root") {
@@ -63,13 +62,11 @@ DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayP
     } else {
         // A scope that cannot have children is the failing look-up: no fallback to the root then.
         if (!scope || !scope->isContainer()) return nullptr;
-        name.assign(first);
-        at = ChildNamed(scope, name) ? scope : root;
+        at = ChildNamed(scope, first) ? scope : root;
     }
     for (; from <= whole.size() && at;) {
         const std::string_view piece = pieceAt(from);
-        name.assign(piece);
-        at = ChildNamed(at, name);
+        at = ChildNamed(at, piece);
         from += piece.size() + 1;
     }
     return at;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/Records.h"
@@ -17,9 +18,9 @@ using DisplayPtr = std::shared_ptr<platform::DisplayObject>;
 DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root);
 
 // The child of that instance name, or null (also for an empty name or a parent without children).
-DisplayPtr ChildNamed(const DisplayPtr& parent, const std::string& name);
+DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name);
 // The same, when it is a clip.
-ClipPtr ChildClip(const DisplayPtr& parent, const std::string& name);
+ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name);
 
 // Shows or hides `object`; nothing without one.
 void SetShown(const DisplayPtr& object, bool shown);

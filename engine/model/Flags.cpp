@@ -63,12 +63,11 @@ void Engine::ReevaluateTriggers(const std::string& source, bool force, Item* ite
         if (item->nConditionalParts > 0) item->RefreshConditionalParts();
         return;
     }
-    static const std::string Graph = "mcGraph";  // asked of every conditional item every frame
     for (int n = 1; n <= nConditionalItems; ++n) {
         Item* conditional = ConditionalItems.Get(n);
         if (!conditional || !conditional->mc) continue;
         const platform::Container& clip = *conditional->mc;
-        DisplayPtr drawing = clip.getChildByName(Graph);
+        DisplayPtr drawing = clip.getChildByName("mcGraph");
         if (!drawing) {
             HaltEngine("item " + conditional->Name + " has conditional parts but its clip has no mcGraph (re-evaluation " +
                        source + ")");

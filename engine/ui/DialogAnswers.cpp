@@ -52,8 +52,8 @@ DisplayPtr Sibling(const DisplayPtr& clip, const std::string& name) {
 
 // The head of a character clip goes to the item's locked expression, else to the clip's own.
 void SyncHead(Engine& e, const ClipPtr& clip) {
-    static const std::string Head = "mcCabeza", Expression = "Expresion";  // every character, every frame
-    ClipPtr head = ChildClip(clip, Head);
+    static const std::string Expression = "Expresion";  // every character, every frame
+    ClipPtr head = ChildClip(clip, "mcCabeza");
     if (!head) return;
     const ClipLinks* links = e.FindLinks(clip);
     Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;

@@ -163,9 +163,7 @@ std::optional<int> DeclaredPanelTime(const Task& task) {
 
 ClipPtr PopupClip(const Engine& e, int number) {
     if (!e.Root) return nullptr;
-    // Asked several times a frame.
-    static const std::string first = "mcPopUp", second = "mcPopUp2", third = "mcPopUp3";
-    return ChildClip(e.Root, number == 2 ? second : number == 3 ? third : first);
+    return ChildClip(e.Root, number == 2 ? "mcPopUp2" : number == 3 ? "mcPopUp3" : "mcPopUp");
 }
 
 void HidePopup(Engine& e, bool freeFlow) {
@@ -691,9 +689,8 @@ void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
 }
 
 void UpdatePopupOverlaps(Engine& e) {
-    // Asked every frame: the names are made once, and the hint is looked up only beside a popup.
-    static const std::string setupName = "mcSetupGame", hintName = "mcHintButton";
-    DisplayPtr setup = ChildNamed(e.Root, setupName);
+    // Asked every frame: the hint is looked up only beside a popup.
+    DisplayPtr setup = ChildNamed(e.Root, "mcSetupGame");
     ClipPtr shown;
     for (int number : {1, 2})
         if (ClipPtr popup = PopupClip(e, number); popup && popup->visible()) {
@@ -712,7 +709,7 @@ void UpdatePopupOverlaps(Engine& e) {
         return shownBounds->intersects(other.getBounds(nullptr));
     };
     if (setup && setup->visible() && overlaps(*setup)) setup->setVisible(false);
-    DisplayPtr hint = ChildNamed(e.Root, hintName);
+    DisplayPtr hint = ChildNamed(e.Root, "mcHintButton");
     platform::Container* parent = shown->parent();
     if (!hint || !parent || hint->parent() != parent) return;
     // The hint is above the popup when it comes first from the top of their common parent.

@@ -18,14 +18,14 @@ DisplayPtr Container::getChildAt(int index) const {
     return children_[static_cast<std::size_t>(index)];
 }
 
-DisplayPtr Container::getChildByName(const std::string& name) const {
+DisplayPtr Container::getChildByName(std::string_view name) const {
     constexpr std::size_t kIndexedFrom = 16;
     if (children_.size() >= kIndexedFrom) {
         if (!namesIndexed_) {
             if (childNames_)
                 childNames_->clear();
             else
-                childNames_ = std::make_unique<std::unordered_map<std::string, DisplayObject*>>();
+                childNames_ = std::make_unique<std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>>();
             for (const auto& c : children_) {
                 auto [at, added] = childNames_->emplace(c->name(), c.get());
                 if (!added) at->second = nullptr;

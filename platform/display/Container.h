@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +23,7 @@ public:
     // 0-based, as display lists are; null when out of range.
     DisplayPtr getChildAt(int index) const;
     // First child with that instance name, or null.
-    DisplayPtr getChildByName(const std::string& name) const;
+    DisplayPtr getChildByName(std::string_view name) const;
     int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
     bool contains(const DisplayObject* descendant) const;  // itself included
     const std::vector<DisplayPtr>& children() const { return children_; }
@@ -62,7 +64,12 @@ private:
     // one child, to that child; a name several children share maps to null (those are scanned).
     // Made on the first lookup after children come, go or are renamed; order changes keep it.
     // Held apart, since most containers have too few children to want one.
-    mutable std::unique_ptr<std::unordered_map<std::string, DisplayObject*>> childNames_;
+    // Looked up by any text, so a caller's literal costs no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    mutable std::unique_ptr<std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>> childNames_;
     mutable bool namesIndexed_ = false;
     bool mouseChildren_ = true;
     Graphics graphics_;
