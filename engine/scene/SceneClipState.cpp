@@ -203,8 +203,7 @@ void AppendStateList(std::string& s, const platform::DisplayObject& child, bool 
     const int frame = child.kind() == platform::DisplayKind::Button ? -2 : clip ? clip->currentFrame() : 1;
     s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$").append(Num(child.alpha()));
     if (!topLevel) return;
-    // The size as width() and height() give it, from one walk of the clip's bounds.
-    const platform::Rect box = child.transform().mapRect(child.localBounds());
+    const platform::Rect box = child.boxInParent();
     for (const double n : {box.height, child.rotation(), child.scaleX(), child.scaleY(), box.width, child.x(), child.y()})
         s.append("$").append(Num(n));
 }
@@ -250,7 +249,7 @@ bool SceneClipState::CaptureClipTree(const platform::Container& container, int d
             case platform::DisplayKind::Text: {
                 if (depth > 0) continue;
                 head();
-                const platform::Rect box = child->transform().mapRect(child->localBounds());
+                const platform::Rect box = child->boxInParent();
                 text.append("Z").append(sep).append(Num(std::ceil(box.height))).append("$");
                 text.append(Num(std::ceil(box.width))).append(Engine::CrLf);
                 if (child->kind() == platform::DisplayKind::Container &&

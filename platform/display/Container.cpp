@@ -135,7 +135,7 @@ bool Container::sendToBottom(DisplayObject* child) { return setChildIndex(child,
 
 Rect Container::localBounds() const {
     Rect r = graphics_.bounds();
-    for (const auto& c : children_) r = r.united(c->transform().mapRect(c->localBounds()));
+    for (const auto& c : children_) r = r.united(c->boxInParent());
     return r;
 }
 

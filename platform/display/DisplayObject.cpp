@@ -115,8 +115,9 @@ void DisplayObject::setRotation(double degrees) {
     rotation_ = r;
 }
 
-double DisplayObject::width() const { return transform().mapRect(localBounds()).width; }
-double DisplayObject::height() const { return transform().mapRect(localBounds()).height; }
+Rect DisplayObject::boxInParent() const { return transform().mapRect(localBounds()); }
+double DisplayObject::width() const { return boxInParent().width; }
+double DisplayObject::height() const { return boxInParent().height; }
 
 void DisplayObject::setWidth(double w) {
     Rect lb = localBounds();

@@ -91,6 +91,8 @@ public:
 
     // Content bounds in the object's own space, hidden children included.
     virtual Rect localBounds() const;
+    // Content bounds in the parent's space: what width() and height() measure, from one walk.
+    Rect boxInParent() const;
     // Bounds in another object's space (null: the stage's). Works on hidden objects and under hidden parents.
     Rect getBounds(const DisplayObject* targetSpace) const;
 
