@@ -131,7 +131,7 @@ void StorageFiles::ReadStartupFiles() {
     ReadSettings();
 }
 
-std::string StorageFiles::CheckPack() {
+std::string StorageFiles::CheckPack(bool idLists) {
     const std::string& buffer = pack_.Buffer();
     const std::string closing = SlotPack::EntrySeparator;
     if (!buffer.ends_with(closing))
@@ -174,6 +174,7 @@ std::string StorageFiles::CheckPack() {
     const std::string& name = sceneNames[static_cast<std::size_t>(*id) - 1];
     if (std::string why = SceneProblem(name); !why.empty()) return why;
     checked_.SceneName = name;
+    if (!idLists) return "";
     // The id lists the records need, as the load checks them.
     IdLists ids(e_, files_);
     return ids.CheckSavedLists([this](const std::string& file) -> std::string_view { return pack_.Find(file); },
@@ -188,12 +189,12 @@ std::string StorageFiles::SceneProblem(const std::string& name) const {
     return "";
 }
 
-std::string StorageFiles::PackProblem() {
+std::string StorageFiles::PackProblem(bool idLists) {
     checked_ = {};
     // The files the check reads are kept for the next check: a pack and files unchanged since
     // need not be checked again.
     FileLayer::ScopedHold hold(files_);
-    std::string why = CheckPack();
+    std::string why = CheckPack(idLists);
     if (why.empty()) {
         const std::string packPath = JoinStoragePath(e_.SlotDirectory, PackFileName);
         for (const auto& [path, text] : files_.HeldReads())
@@ -223,7 +224,7 @@ std::string StorageFiles::LoadProblem() {
     if (!text.empty() && CheckedBefore(text)) return SceneProblem(checked_.SceneName);
     pack_.SetBuffer(std::move(text));
     if (pack_.Buffer().empty()) return "the slot holds no saved game";
-    return PackProblem();
+    return PackProblem(false);
 }
 
 // A pack that cannot be continued is moved aside and the title offers a new game; the trace says
@@ -263,7 +264,7 @@ void StorageFiles::ProbeSavedGame() {
         if (e_.SavePresent == 1) {
             // The id lists are judged by the build that wrote them.
             ReadGameVersion();
-            if (std::string why = PackProblem(); !why.empty()) SetPackAside(why);
+            if (std::string why = PackProblem(true); !why.empty()) SetPackAside(why);
         }
         return;
     }

@@ -83,7 +83,8 @@ public:
     void InitStorage();
     void ReadStartupFiles();
     void ProbeSavedGame();
-    // Why the slot's pack cannot be loaded now, or "" (the pack is read into the slot pack).
+    // Why the slot's pack cannot be loaded now, or "" (the pack is read into the slot pack). The
+    // id lists are left to the load, which checks them with the lists it loads by.
     std::string LoadProblem();
     void ReadSettings();
     void ReadGameVersion();
@@ -102,9 +103,9 @@ public:
 
 private:
     void ApplyLanguage();
-    // Why the pack just read cannot be loaded, or "".
-    std::string PackProblem();
-    std::string CheckPack();
+    // Why the pack just read cannot be loaded, or ""; `idLists`: its id lists are checked too.
+    std::string PackProblem(bool idLists);
+    std::string CheckPack(bool idLists);
     // Why a saved current scene of this name cannot be continued, or "".
     std::string SceneProblem(const std::string& name) const;
     // Whether the last check that passed read this very pack and every other file it read still
