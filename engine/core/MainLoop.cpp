@@ -201,7 +201,7 @@ bool EngineCore::SaveStep() {
         SaveFailed("main loop");
         return true;
     }
-    if (e.SavingState == e.SavingFinalState || e.SavingState == -10) {
+    if (e.SaveFilesWritten()) {
         // The files are written; a storage that keeps them elsewhere holds the end until they are there.
         if (platform::Storage* storage = platform_.storage.get()) {
             if (!awaitingStorage_) storage->persist();

@@ -227,8 +227,11 @@ public:
     int LoadingState = -1;
     int LoadingFinalState = -2;
     bool SavingGame = false;
-    int SavingState = -1;  // -10: nothing new to save
+    static constexpr int SavingNothingToWrite = -10;
+    int SavingState = -1;  // SavingNothingToWrite: nothing new to save
     int SavingFinalState = -2;
+    // Whether the save under way has written its files (or found nothing to write).
+    bool SaveFilesWritten() const { return SavingState == SavingFinalState || SavingState == SavingNothingToWrite; }
     bool ExitAfterSave = false;
     bool MenuAfterSave = false;
     bool SaveRequested = false;

@@ -97,12 +97,12 @@ int SaveMachine::Step(const std::string& slotName) {
     if (!e_.SavingGame) {
         Opening(slotName);
         if (failed_) return StepFailed;
-        if (e_.SavingState == NothingToWrite) return StepEnded;
+        if (e_.SavingState == Engine::SavingNothingToWrite) return StepEnded;
         if (BudgetSpent()) return StepUnderWay;
     }
     RunStates();
     if (failed_) return StepFailed;
-    return e_.SavingState == e_.SavingFinalState || e_.SavingState == NothingToWrite ? StepEnded : StepUnderWay;
+    return e_.SaveFilesWritten() ? StepEnded : StepUnderWay;
 }
 
 void SaveMachine::Opening(const std::string& slotName) {
@@ -110,7 +110,7 @@ void SaveMachine::Opening(const std::string& slotName) {
     if (e_.NewVersion == e_.NewVersionSaved) {
         // No frame was played since the last save ended.
         e_.SavingGame = true;
-        e_.SavingState = NothingToWrite;
+        e_.SavingState = Engine::SavingNothingToWrite;
         return;
     }
     if (e_.IsTestBuild() && e_.Platform && e_.Platform->system.isWindows()) e_.AppShell().SetFrameRate(SaveFrameRate);

@@ -36,7 +36,6 @@ public:
     static constexpr int StepEnded = 1;
     static constexpr int StepFailed = 2;
     static constexpr int LastState = 30;
-    static constexpr int NothingToWrite = -10;
 
     SaveMachine(Engine& engine, SaveService& service);
     ~SaveMachine();

@@ -260,7 +260,7 @@ bool GameSession::saveBeforeLeaving() { return engine_->AppShell().SaveBeforeLea
 
 bool GameSession::saveBeingWritten() const {
     const engine::Engine& e = *engine_;
-    bool written = e.SavingGame && (e.SavingState == e.SavingFinalState || e.SavingState == engine::SaveMachine::NothingToWrite);
+    const bool written = e.SavingGame && e.SaveFilesWritten();
     return e.SaveRequested && !written;
 }
 
