@@ -70,8 +70,9 @@ struct CaptionSettings {
 CaptionSettings CaptionSettingsFor(Engine& engine, const std::string& source, const Task* owner, const Block* node,
                                    const Item* speaker);
 
-// Widens the field a pixel at a time until its width is at least ratio times its height, at most
-// 2,000 pixels; a field that refuses to widen stops.
+// Widens the field to the first whole pixel where its width is at least ratio times its height,
+// at most 2,000 pixels on; a field that refuses to widen stops. Found by doubling then halving the
+// step where each asked width is the width measured, else a pixel at a time.
 void WidenToRatio(platform::TextField& field, double ratio);
 
 // Chooses, fills, styles and places a popup for a text. Without a painter the popup takes the look

@@ -58,10 +58,7 @@ void WebGame::frame() {
     double now = static_cast<double>(services_->clock->nowMs());
     if (now >= nextTickMs_) {
         double start = emscripten_get_now();
-        stage_->tick();
-        services_->pump();
-        game_->afterTick();
-        ++ticks_;
+        tickOnce();
         tickMs_ += emscripten_get_now() - start;
         changed_ = true;
         nextTickMs_ += framePeriodMs();
@@ -109,18 +106,20 @@ void WebGame::key(int code, bool down) {
     changed_ = true;
 }
 
+void WebGame::tickOnce() {
+    stage_->tick();
+    services_->pump();
+    game_->afterTick();
+    ++ticks_;
+}
+
 void WebGame::leave() {
     setActive(false);
     stage_->runHandler([this] { game_->saveBeforeLeaving(); });
     // The new save, or one already under way. It takes a few dozen frames; the bound keeps a stuck
     // one from hanging the page.
     constexpr int MaxFrames = 600;
-    for (int n = 0; n < MaxFrames && game_->saveBeingWritten(); ++n) {
-        stage_->tick();
-        services_->pump();
-        game_->afterTick();
-        ++ticks_;
-    }
+    for (int n = 0; n < MaxFrames && game_->saveBeingWritten(); ++n) tickOnce();
     services_->pump();
     changed_ = true;
 }

@@ -48,6 +48,8 @@ public:
     std::uint64_t paints() const { return paints_; }
 
 private:
+    // One frame of the game: the stage, the services, the session after them.
+    void tickOnce();
     WebGame() = default;
     double framePeriodMs() const;
 
