@@ -648,12 +648,11 @@ bool IsCharacterClip(const platform::DisplayObject& clip) {
 }
 
 // The clip of the room's playable character, if it has one.
-engine::ClipPtr PlayerClip(const engine::Engine& e, const engine::Scene& room) {
+engine::ClipPtr PlayerClip(const engine::Scene& room) {
     auto playable = rooms::PlayableCharacters().find(room.Name);
     if (playable == rooms::PlayableCharacters().end()) return nullptr;
-    for (int n = 1; n <= e.Items.Size(); ++n)
-        if (engine::Item* item = e.Items[n]; item && item->Name == playable->second) return item->mc;
-    return nullptr;
+    engine::Item* item = room.FindItem(playable->second);
+    return item ? item->mc : nullptr;
 }
 
 // An edge of an arrow may sit under a drawing; more than that and the player may miss the way out.
@@ -672,7 +671,7 @@ std::vector<Arrival> Arrivals(const engine::Engine& e) {
     std::vector<Arrival> arrivals;
     for (int n = 1; n <= e.Scenes.Size(); ++n)
         if (engine::Scene* room = e.Scenes[n]; room && room->Clip)
-            if (engine::ClipPtr player = PlayerClip(e, *room))
+            if (engine::ClipPtr player = PlayerClip(*room))
                 arrivals.push_back({room, nullptr, player, room->Name + "'s start"});
     ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
         if (task.Type != "SCENE" || task.SubType != "CHANGE" || task.MovieName.empty()) return;
@@ -682,9 +681,9 @@ std::vector<Arrival> Arrivals(const engine::Engine& e) {
         // The one who walks in is the one who left, when the new room holds his clip too.
         engine::ClipPtr walker;
         if (owner.Scene)
-            if (engine::ClipPtr leaving = PlayerClip(e, *owner.Scene))
+            if (engine::ClipPtr leaving = PlayerClip(*owner.Scene))
                 walker = engine::ChildClip(room->Clip, leaving->name());
-        if (!walker) walker = PlayerClip(e, *room);
+        if (!walker) walker = PlayerClip(*room);
         if (point && walker) arrivals.push_back({room, point, walker, task.Where()});
     });
     return arrivals;
