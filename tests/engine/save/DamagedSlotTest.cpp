@@ -11,6 +11,7 @@
 #include "../../TempFolder.h"
 #include "LoadWorld.h"
 #include "SaveDrive.h"
+#include "Deflated.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
 #include "engine/save/PropertyOrder.h"
@@ -42,14 +43,7 @@ void SaveAPlayedGame(platform::Storage& disk) {
     ASSERT_GT(enginetest::SaveUntilEnded(saved.Engine, *saved.Save), 0) << saved.Save->Saver().FailureReason;
 }
 
-std::string Deflated(const std::string& text) {
-    uLongf size = compressBound(static_cast<uLong>(text.size()));
-    std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
-             static_cast<uLong>(text.size()));
-    out.resize(size);
-    return out;
-}
+using enginetest::Deflated;
 
 // Each file beside the pack, changed after the save: the slot is refused at start-up with the
 // file's name, kept aside, and the title is told.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "StorageWorld.h"
+#include "Deflated.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/SlotPack.h"
 
@@ -14,13 +15,7 @@ namespace {
 
 using enginetest::StorageWorld;
 
-std::string Deflated(const std::string& text) {
-    uLongf size = compressBound(text.size());
-    std::string out(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
-    out.resize(size);
-    return out;
-}
+using enginetest::Deflated;
 
 TEST(FileLayerTest, MarkerNamesCutAtTheFirstDot) {
     const std::pair<std::string, std::string> cases[] = {{"Engine.txt", "Engine_nocomp.txt"},
