@@ -55,9 +55,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     storage->SceneState = storage->OwnedSceneState.get();
     // The start-up probe runs before the rooms are declared: the room table names them.
     storage->StorageSettings.IsRoomOfBuild = [](const std::string& sceneId) {
-        for (const engine::RoomRow& row : engine::RoomTable())
-            if (row.Id == sceneId) return true;
-        return false;
+        return engine::FindRoomRow(sceneId) != nullptr;
     };
     engine.UseStorage(std::move(storage));
     engine::RegisterItemTasks(engine);

@@ -65,6 +65,12 @@ const std::vector<RoomRow>& RoomTable() {
     return rows;
 }
 
+const RoomRow* FindRoomRow(const std::string& id) {
+    for (const RoomRow& row : RoomTable())
+        if (id == row.Id) return &row;
+    return nullptr;
+}
+
 const std::vector<ViewRow>& ViewTable() {
     static const std::vector<ViewRow> rows = {
         // The clown robot's back, seen from where the hero walked to behind the robot.

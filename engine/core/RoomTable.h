@@ -42,6 +42,8 @@ struct ViewRow {
 
 // The 52 rooms in table order: the order of the scene registry and of the room builders.
 const std::vector<RoomRow>& RoomTable();
+// The room's row, or null for an id that is no room of this build.
+const RoomRow* FindRoomRow(const std::string& id);
 // The views of the room table that draw no hero, each with the room it belongs to.
 const std::vector<ViewRow>& ViewTable();
 // The view's row, or null for a room that is no such view.
