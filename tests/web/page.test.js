@@ -478,14 +478,16 @@ test("a page answering GetLanguage with Ruso gives Russian texts", async (browse
 const config = async (page) => JSON.parse(await page.evaluate(() => Module.ccall("adv_config", "string", [], [])));
 
 test("the page's bridge: its language, else the Language parameter, else English; IsWebBuild; the Firefox marker", async (browser, url) => {
+  // lang: the page's own language (its messages), which falls back on the browser's rather than English.
   const cases = [
-    { query: "", answer: null, language: "English", marker: false },
-    { query: "?Language=Italiano", answer: null, language: "Italiano", marker: false },
-    { query: "?Language=Italiano&Firefox=1", answer: "Aleman", language: "Aleman", marker: true },
-    { query: "?Firefox=0", answer: "", language: "English", marker: false },
+    { query: "", answer: null, language: "English", marker: false, lang: "en" },
+    { query: "?Language=Italiano", answer: null, language: "Italiano", marker: false, lang: "it" },
+    { query: "?Language=Italiano&Firefox=1", answer: "Aleman", language: "Aleman", marker: true, lang: "de" },
+    { query: "?Firefox=0", answer: "", language: "English", marker: false, lang: "en" },
+    { query: "", answer: null, language: "English", marker: false, lang: "ru", locale: "ru-RU" },
   ];
   for (const c of cases) {
-    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 }, locale: c.locale || "en-US" });
     if (c.answer !== null) await context.addInitScript((answer) => { window.GetLanguage = () => answer; }, c.answer);
     const { page } = await open(context, url + c.query);
     await page.waitForTimeout(500);
@@ -494,6 +496,7 @@ test("the page's bridge: its language, else the Language parameter, else English
     assert.strictEqual(got.IsWebBuild, true);
     assert.strictEqual(got.IsMobileApp, false);
     assert.strictEqual(got.ShellMarkerFlag, c.marker, `${c.query}: the Firefox marker`);
+    assert.strictEqual(await page.evaluate(() => document.documentElement.lang), c.lang, `${c.query} in ${c.locale}`);
     await context.close();
   }
 });
