@@ -18,6 +18,9 @@
 #ifndef ADV_BUILD_MODULE_DIR
 #define ADV_BUILD_MODULE_DIR "."
 #endif
+#ifndef ADV_BUILD_DIR
+#define ADV_BUILD_DIR "."
+#endif
 
 namespace frontends {
 
@@ -26,16 +29,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // Beside the running program, where an install puts it (<prefix>/lib/adventure for
-// <prefix>/bin/PROGRAM), then the build tree's (for the tests' own programs).
+// <prefix>/bin/PROGRAM), and for a program of this build tree (the tests' own) the tree's. A program
+// elsewhere never runs a build tree's module.
 std::vector<fs::path> modulePlaces() {
     std::vector<fs::path> places;
     std::error_code ec;
     fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        places.push_back(program.parent_path() / ADV_SCREENSHOT_MODULE);
-        places.push_back((program.parent_path() / ADV_INSTALLED_MODULE_DIR / ADV_SCREENSHOT_MODULE).lexically_normal());
-    }
-    places.push_back(fs::path(ADV_BUILD_MODULE_DIR) / ADV_SCREENSHOT_MODULE);
+    if (ec) return places;
+    const fs::path folder = program.parent_path();
+    places.push_back(folder / ADV_SCREENSHOT_MODULE);
+    places.push_back((folder / ADV_INSTALLED_MODULE_DIR / ADV_SCREENSHOT_MODULE).lexically_normal());
+    const fs::path fromBuild = folder.lexically_relative(fs::weakly_canonical(ADV_BUILD_DIR, ec));
+    const fs::path built = fs::path(ADV_BUILD_MODULE_DIR) / ADV_SCREENSHOT_MODULE;
+    if (!fromBuild.empty() && *fromBuild.begin() != ".." && built != places.front()) places.push_back(built);
     return places;
 }
 
