@@ -1,52 +1,98 @@
 #include "frontends/render/Screenshot.h"
 
-#include <cstring>
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "frontends/render/Png.h"
-#include "frontends/render/StageRenderer.h"
+#include "frontends/render/StageDrawer.h"
+
+#ifndef ADV_SCREENSHOT_MODULE
+#define ADV_SCREENSHOT_MODULE "adventure-screenshot.so"
+#endif
+#ifndef ADV_INSTALLED_MODULE_DIR
+#define ADV_INSTALLED_MODULE_DIR "../lib/adventure"
+#endif
+#ifndef ADV_BUILD_MODULE_DIR
+#define ADV_BUILD_MODULE_DIR "."
+#endif
+#ifndef ADV_BUILD_DIR
+#define ADV_BUILD_DIR "."
+#endif
 
 namespace frontends {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Beside the running program, where an install puts it (<prefix>/lib/adventure for
+// <prefix>/bin/PROGRAM), and for a program of this build tree (the tests' own) the tree's. A program
+// elsewhere never runs a build tree's module.
+std::vector<fs::path> modulePlaces() {
+    std::vector<fs::path> places;
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return places;
+    const fs::path folder = program.parent_path();
+    places.push_back(folder / ADV_SCREENSHOT_MODULE);
+    places.push_back((folder / ADV_INSTALLED_MODULE_DIR / ADV_SCREENSHOT_MODULE).lexically_normal());
+    const fs::path fromBuild = folder.lexically_relative(fs::weakly_canonical(ADV_BUILD_DIR, ec));
+    const fs::path built = fs::path(ADV_BUILD_MODULE_DIR) / ADV_SCREENSHOT_MODULE;
+    if (!fromBuild.empty() && *fromBuild.begin() != ".." && built != places.front()) places.push_back(built);
+    return places;
+}
+
+platform::Result<MakeOffscreenTarget> openModule() {
+    using R = platform::Result<MakeOffscreenTarget>;
+    std::string looked;
+    for (const fs::path& place : modulePlaces()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(place, ec)) {
+            looked += (looked.empty() ? "" : ", ") + place.string();
+            continue;
+        }
+        // Kept open to the end: the targets it makes run its code.
+        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) return R::Fail("cannot open the screenshot module " + place.string() + ": " + dlerror());
+        void* entry = dlsym(module, MakeOffscreenTargetName);
+        if (!entry)
+            return R::Fail("the screenshot module " + place.string() + " has no " + MakeOffscreenTargetName +
+                           " (a module of another build?)");
+        return reinterpret_cast<MakeOffscreenTarget>(entry);
+    }
+    return R::Fail(std::string("no screenshot module ") + ADV_SCREENSHOT_MODULE + " (looked for " + looked + ")");
+}
+
+// Opened once, on the first screenshot.
+platform::Result<MakeOffscreenTarget> screenshotModule() {
+    static const platform::Result<MakeOffscreenTarget> opened = openModule();
+    return opened;
+}
+
+}  // namespace
 
 platform::Result<Image> renderStageImage(const platform::Stage& stage, int width, int height) {
     if (width <= 0 || height <= 0)
         return platform::Result<Image>::Fail("cannot render the stage into " + std::to_string(width) + " x " +
                                              std::to_string(height) + " pixels");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return platform::Result<Image>::Fail(std::string("cannot make an image surface: ") + SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
-        return platform::Result<Image>::Fail(std::string("cannot make a software renderer: ") + SDL_GetError());
-    }
-    {
-        StageRenderer drawer(renderer);
-        drawer.render(stage, Viewport::letterbox(width, height));
-        SDL_RenderFlush(renderer);
-    }
-    Image image(width, height);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * width * 4],
-                    static_cast<const Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
-                    static_cast<std::size_t>(width) * 4);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    return image;
+    auto make = screenshotModule();
+    if (!make) return make.status();
+    std::string error;
+    std::unique_ptr<OffscreenTarget> target(make.value()(width, height, &error));
+    if (!target) return platform::Result<Image>::Fail(error);
+    // Dropped before the target, with the text images the target made.
+    StageDrawer drawer(target->surface());
+    drawer.render(stage, Viewport::letterbox(width, height));
+    return target->pixels();
 }
 
 platform::Status writeStageScreenshot(const platform::Stage& stage, const std::string& path, int width, int height) {
     auto image = renderStageImage(stage, width, height);
     if (!image) return platform::Status::Fail("screenshot " + path + ": " + image.reason());
     return writePng(path, image.value());
-}
-
-platform::Result<Image> readRendererPixels(SDL_Renderer* renderer) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
-        return platform::Result<Image>::Fail(std::string("cannot get the renderer's size: ") + SDL_GetError());
-    Image image(w, h);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0)
-        return platform::Result<Image>::Fail(std::string("cannot read the rendered pixels: ") + SDL_GetError());
-    return image;
 }
 
 }  // namespace frontends

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "frontends/render/Png.h"
-#include "frontends/render/Screenshot.h"
+#include "frontends/render/SdlSurface.h"
 #include "frontends/window/InputMapping.h"
 #include "frontends/window/SystemCursor.h"
 

@@ -20,8 +20,12 @@ grep -qx "Icon=adventure" "$prefix/share/applications/adventure.desktop"
 
 cd /
 shot="$prefix/shot.png"
-"$prefix/bin/adventure-headless" --skip-title --frames 40 --screenshot "$shot"
+LD_DEBUG=files LD_DEBUG_OUTPUT="$prefix/loaded" "$prefix/bin/adventure-headless" --skip-title --frames 40 --screenshot "$shot"
 [ -s "$shot" ] || { echo "FAILED: no screenshot"; exit 1; }
+# The screenshot ran the module installed with the program, not the build tree's.
+module=$(find "$prefix" -name adventure-screenshot.so)
+[ -n "$module" ] || { echo "FAILED: the screenshot module was not installed"; exit 1; }
+grep -q "file=$module \[0\]" "$prefix"/loaded.* || { echo "FAILED: the screenshot did not open $module"; exit 1; }
 "$prefix/bin/adventure-headless" --version
 
 # Without its installed data the program fails naming the installed folder: that is where it looks.

@@ -1,9 +1,10 @@
-#include "frontends/render/StageRenderer.h"
+#include "frontends/render/SdlSurface.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "frontends/render/Triangulate.h"
 
@@ -123,14 +124,62 @@ void SdlSurface::drawText(const TextImage& image, const Quad& q, double alpha) {
     SDL_RenderGeometry(renderer_, static_cast<const SdlTextImage&>(image).texture, v, 4, idx, 6);
 }
 
-bool StageRenderer::renderIfChanged(const platform::Stage& stage, const Viewport& viewport, bool always) {
-    record_.begin();
-    painter_.render(stage, viewport);
-    if (!always && record_.sameAsLast()) return false;
-    std::optional<PixelRect> area;
-    if (!always && keepsPixels_) area = record_.changedArea();
-    record_.play(area ? &*area : nullptr);
-    return true;
+namespace {
+
+// The surface and its software renderer, freed in the reverse order of their making.
+class SoftwareTarget : public OffscreenTarget {
+public:
+    SoftwareTarget(SDL_Surface* image, SDL_Renderer* renderer)
+        : image_(image), renderer_(renderer), surface_(std::make_unique<SdlSurface>(renderer)) {}
+    ~SoftwareTarget() override {
+        surface_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(image_);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    DrawSurface& surface() override { return *surface_; }
+
+    platform::Result<Image> pixels() override {
+        SDL_RenderFlush(renderer_);
+        Image image(image_->w, image_->h);
+        const std::size_t rowBytes = static_cast<std::size_t>(image_->w) * 4;
+        for (int y = 0; y < image_->h; ++y)
+            std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rowBytes],
+                        static_cast<const Uint8*>(image_->pixels) + static_cast<std::size_t>(y) * image_->pitch,
+                        rowBytes);
+        return image;
+    }
+
+private:
+    SDL_Surface* image_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlSurface> surface_;
+};
+
+}  // namespace
+
+platform::Result<std::unique_ptr<OffscreenTarget>> makeSoftwareTarget(int width, int height) {
+    using R = platform::Result<std::unique_ptr<OffscreenTarget>>;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!image) return R::Fail(std::string("cannot make an image surface: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(image);
+    if (!renderer) {
+        SDL_FreeSurface(image);
+        return R::Fail(std::string("cannot make a software renderer: ") + SDL_GetError());
+    }
+    return std::unique_ptr<OffscreenTarget>(std::make_unique<SoftwareTarget>(image, renderer));
+}
+
+platform::Result<Image> readRendererPixels(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return platform::Result<Image>::Fail(std::string("cannot get the renderer's size: ") + SDL_GetError());
+    Image image(w, h);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0)
+        return platform::Result<Image>::Fail(std::string("cannot read the rendered pixels: ") + SDL_GetError());
+    return image;
 }
 
 }  // namespace frontends
