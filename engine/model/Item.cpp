@@ -48,12 +48,14 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
 
     mc->props().set("IniXScale", mc->scaleX());
     mc->props().set("IniYScale", mc->scaleY());
-    EditExtras().IniWidth = mc->width();
-    EditExtras().IniHeight = mc->height();
+    // Measured once: the box walks the clip's whole tree.
+    const platform::Rect box = mc->boxInParent();
+    EditExtras().IniWidth = box.width;
+    EditExtras().IniHeight = box.height;
     StartX = mc->x();
     StartY = mc->y();
-    StartWidth = mc->width();
-    StartHeight = mc->height();
+    StartWidth = box.width;
+    StartHeight = box.height;
     StartXScale = mc->scaleX();
     StartYScale = mc->scaleY();
     StartAlpha = mc->alpha();

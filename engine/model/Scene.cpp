@@ -44,8 +44,9 @@ Scene::Scene(Engine& engine, std::string id, ClipPtr clip, std::string ambiental
     InitialY = CurrentY = Clip->y();
     InitialScaleX = CurrentXScale = Clip->scaleX();
     InitialScaleY = CurrentYScale = Clip->scaleY();
-    InitialWidth = Clip->width();
-    InitialHeight = Clip->height();
+    const platform::Rect box = Clip->boxInParent();  // walks the whole room once
+    InitialWidth = box.width;
+    InitialHeight = box.height;
     if (DisplayPtr range = ChildNamed(Clip, "mcWalkRange")) WalkRange = range->getBounds(Clip.get());
     if (ClipPtr bottom = ChildClip(Clip, "mcProximityLineBottom")) {
         HasProximityLines = true;

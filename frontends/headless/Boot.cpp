@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/GameConfig.h"
 #include "platform/services/SystemInfo.h"
 
@@ -91,7 +95,18 @@ void addJsonFiles(const std::filesystem::path& folder, std::vector<std::filesyst
     files.insert(files.end(), found.begin(), found.end());
 }
 
+// The game's start-up makes some fifty megabytes of small blocks, a share of them on the library
+// reader's threads. Grown by the default 128 KiB, the heaps grew a thousand times (an mprotect or a
+// brk each, which stalls every thread's page faults while it runs); by 4 MiB, a few dozen times. The
+// pad is only address space until touched, so the peak stays where it was.
+void PadHeapGrowth() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 4 << 20);
+#endif
+}
+
 platform::Result<LoadedRoot> loadGameRoot(const BootOptions& options) {
+    PadHeapGrowth();
     std::vector<std::filesystem::path> files;
     std::filesystem::path data = platform::ClipLibrary::dataDir();
     addJsonFiles(data / "main", files);

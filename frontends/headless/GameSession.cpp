@@ -54,9 +54,12 @@ private:
 }  // namespace
 
 void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& root) {
+    // Asked of the root before any room joins it: each addition would have it index its names anew.
+    std::vector<std::string> missing;
+    for (std::string& symbol : library.rooms())
+        if (!root->getChildByName(symbol)) missing.push_back(std::move(symbol));
     int index = 0;
-    for (const std::string& symbol : library.rooms()) {
-        if (root->getChildByName(symbol)) continue;
+    for (const std::string& symbol : missing) {
         platform::ClipPtr room = library.instantiateClip(symbol);
         room->setName(symbol);
         room->setY(library.stageY(symbol));
