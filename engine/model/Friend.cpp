@@ -70,7 +70,7 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
 
     if (task->Type == "CHECK_EVENT") {
         task->Waiting = false;
-        if (task->SubType == "TIMER") task->TimerState = "S";
+        if (task->SubType == "TIMER") task->EditCheck().TimerState = "S";
         Scene* scene = engine_->curScene;
         if (scene) {
             ++scene->nSceneTasks;
@@ -143,9 +143,9 @@ int Friend::PrepareActions() {
         task->ResolveOrPrevious();
 
         if (task->Type == "WALK") {
-            if (task->ReleaseNearBases.IsUnset()) task->ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
-            if (task->FreeTargetPointIfBlocked.IsUnset())
-                task->FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
+            if (task->Motion().ReleaseNearBases.IsUnset()) task->EditMotion().ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
+            if (task->Motion().FreeTargetPointIfBlocked.IsUnset())
+                task->EditMotion().FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
         }
 
         if (task->Type == "CHECK_EVENT") {

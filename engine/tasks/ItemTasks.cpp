@@ -296,13 +296,13 @@ private:
         if (!steps) {
             // A fade without a length has no step: it ends at its target at once.
             e_.TraceOnce("ITEM ALPHA fade without TweenSteps (" + t_.Where() + "): applied at once");
-            mc_->setAlpha(t_.AlphaTo / 100);
+            mc_->setAlpha(t_.Motion().AlphaTo / 100);
             return true;
         }
-        double delta = (t_.AlphaTo - t_.AlphaFrom) / (100 * *steps);
-        if (t_.AlphaFrom > t_.AlphaTo && delta > 0) delta = -delta;
-        t_.DeltaAlpha = delta;
-        mc_->setAlpha(t_.AlphaFrom / 100);
+        double delta = (t_.Motion().AlphaTo - t_.Motion().AlphaFrom) / (100 * *steps);
+        if (t_.Motion().AlphaFrom > t_.Motion().AlphaTo && delta > 0) delta = -delta;
+        t_.EditWork().DeltaAlpha = delta;
+        mc_->setAlpha(t_.Motion().AlphaFrom / 100);
         t_.State = 10;
         return false;
     }
@@ -345,9 +345,9 @@ private:
             t_.Complete();
             return;
         }
-        t_.ResizeWidth = width;
-        t_.ResizeHeight = height;
-        t_.MovingClip = mc_;
+        t_.EditMotion().ResizeWidth = width;
+        t_.EditMotion().ResizeHeight = height;
+        t_.EditWork().MovingClip = mc_;
         std::optional<double> steps = tween ? Steps(t_.Motion().TweenSteps) : std::nullopt;
         if (tween && !steps)
             e_.TraceOnce("ITEM RESIZE_TWEEN without TweenSteps (" + t_.Where() + "): applied at once");
@@ -362,22 +362,22 @@ private:
         double dh = std::fabs((height - currentHeight) / *steps);
         if (currentWidth > width) dw = -dw;
         if (currentHeight > height) dh = -dh;
-        t_.DeltaWidth = dw;
-        t_.DeltaHeight = dh;
+        t_.EditWork().DeltaWidth = dw;
+        t_.EditWork().DeltaHeight = dh;
         t_.DeltaX = dw;
         t_.DeltaY = dh;
-        t_.TargetX = width;
-        t_.TargetY = height;
-        t_.CurrentY = currentHeight;
-        t_.CurrentX = currentWidth;
+        t_.EditWork().TargetX = width;
+        t_.EditWork().TargetY = height;
+        t_.EditWork().CurrentY = currentHeight;
+        t_.EditWork().CurrentX = currentWidth;
         if (currentWidth + dw == currentWidth) {
             t_.DeltaX = 0;
-            t_.CurrentX = width;
+            t_.EditWork().CurrentX = width;
             mc_->setWidth(width);
         }
         if (currentHeight + dh == currentHeight) {
             t_.DeltaY = 0;
-            t_.CurrentY = height;
+            t_.EditWork().CurrentY = height;
             mc_->setHeight(height);
         }
         t_.State = 10;
@@ -503,8 +503,8 @@ void StartItemTask(Task& task) { ItemStart(task).Run(); }
 
 void StepItemFade(Task& t) {
     const ClipPtr& clip = t.CurrentMovie;
-    const double end = t.AlphaTo / 100;
-    const double delta = t.DeltaAlpha.IsSet() ? t.DeltaAlpha.ToNumber() : std::numeric_limits<double>::quiet_NaN();
+    const double end = t.Motion().AlphaTo / 100;
+    const double delta = t.Work().DeltaAlpha.IsSet() ? t.Work().DeltaAlpha.ToNumber() : std::numeric_limits<double>::quiet_NaN();
     // Without a step the fade would never arrive: it ends at its target.
     if (!clip || std::isnan(delta) || delta == 0) {
         if (clip) clip->setAlpha(end);
@@ -521,14 +521,14 @@ void StepItemFade(Task& t) {
 }
 
 void StepItemResize(Task& t) {
-    t.CurrentY += t.DeltaY;
-    t.CurrentX += t.DeltaX;
-    const double targetX = t.TargetX.ToNumber(), targetY = t.TargetY.ToNumber();
-    bool widthReached = t.DeltaX < 0 ? t.CurrentX <= targetX : t.CurrentX >= targetX;
-    bool heightReached = t.DeltaY < 0 ? t.CurrentY <= targetY : t.CurrentY >= targetY;
-    if (t.MovingClip) {
-        t.MovingClip->setWidth(widthReached ? targetX : t.CurrentX);
-        t.MovingClip->setHeight(heightReached ? targetY : t.CurrentY);
+    t.EditWork().CurrentY += t.DeltaY;
+    t.EditWork().CurrentX += t.DeltaX;
+    const double targetX = t.Work().TargetX.ToNumber(), targetY = t.Work().TargetY.ToNumber();
+    bool widthReached = t.DeltaX < 0 ? t.Work().CurrentX <= targetX : t.Work().CurrentX >= targetX;
+    bool heightReached = t.DeltaY < 0 ? t.Work().CurrentY <= targetY : t.Work().CurrentY >= targetY;
+    if (t.Work().MovingClip) {
+        t.Work().MovingClip->setWidth(widthReached ? targetX : t.Work().CurrentX);
+        t.Work().MovingClip->setHeight(heightReached ? targetY : t.Work().CurrentY);
     }
     if (widthReached && heightReached) t.Complete();
     if (t.ProcessDepthSort) t.Host().CheckVisibilityEnterFrame = true;

@@ -38,7 +38,7 @@ void KeepView(Scene& scene, const platform::Clip& clip) {
 
 // The frames of a gradual zoom, or 0 when it has none: it then acts at once.
 int ZoomFrameCount(const Task& t) {
-    double frames = t.ZoomFrames.IsSet() ? t.ZoomFrames.ToNumber() : 0;
+    double frames = t.Work().ZoomFrames.IsSet() ? t.Work().ZoomFrames.ToNumber() : 0;
     if (std::isnan(frames) || frames <= 0) return 0;
     return static_cast<int>(frames);
 }
@@ -80,16 +80,16 @@ public:
             s.CurrentY = s.InitialY;
             s.CurrentXScale = c.scaleX();
             s.CurrentYScale = c.scaleY();
-            t_.MovingClip = s.Clip;
+            t_.EditWork().MovingClip = s.Clip;
             t_.Complete();
             return;
         }
         if (!Measure(mode)) return;
         if (mode == "DIRECT") {
-            c.setX(t_.TargetX.ToNumber());
-            c.setY(t_.TargetY.ToNumber());
-            c.setWidth(t_.TargetWidth.ToNumber());
-            c.setHeight(t_.TargetHeight.ToNumber());
+            c.setX(t_.Work().TargetX.ToNumber());
+            c.setY(t_.Work().TargetY.ToNumber());
+            c.setWidth(t_.Work().TargetWidth.ToNumber());
+            c.setHeight(t_.Work().TargetHeight.ToNumber());
             KeepView(s, c);
             c.setAlpha(0);  // redrawn
             c.setAlpha(1);
@@ -142,23 +142,23 @@ private:
             stageCorner = parent->globalToLocal(stageCorner);
         }
         if (mode == "TWEEN_RESET") {
-            t_.TargetX = s.InitialX;
-            t_.TargetY = s.InitialY;
-            t_.TargetWidth = s.InitialWidth;
-            t_.TargetHeight = s.InitialHeight;
-            t_.TargetXScale = s.InitialScaleX;
-            t_.TargetYScale = s.InitialScaleY;
+            t_.EditWork().TargetX = s.InitialX;
+            t_.EditWork().TargetY = s.InitialY;
+            t_.EditWork().TargetWidth = s.InitialWidth;
+            t_.EditWork().TargetHeight = s.InitialHeight;
+            t_.EditWork().TargetXScale = s.InitialScaleX;
+            t_.EditWork().TargetYScale = s.InitialScaleY;
         } else {
-            t_.TargetX = c.x() - (origin.x - stageCorner.x);
-            t_.TargetY = c.y() - (origin.y - stageCorner.y);
-            t_.TargetWidth = c.width();
-            t_.TargetHeight = c.height();
+            t_.EditWork().TargetX = c.x() - (origin.x - stageCorner.x);
+            t_.EditWork().TargetY = c.y() - (origin.y - stageCorner.y);
+            t_.EditWork().TargetWidth = c.width();
+            t_.EditWork().TargetHeight = c.height();
             // A clip that had no size when the zoom began has no base width: its scale is read as it is.
             const double baseWidth = s.InitialWidth / s.InitialScaleX, baseHeight = s.InitialHeight / s.InitialScaleY;
-            t_.TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? c.width() / baseWidth : c.scaleX();
-            t_.TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? c.height() / baseHeight : c.scaleY();
+            t_.EditWork().TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? c.width() / baseWidth : c.scaleX();
+            t_.EditWork().TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? c.height() / baseHeight : c.scaleY();
         }
-        t_.MovingClip = s.Clip;
+        t_.EditWork().MovingClip = s.Clip;
         c.setScaleX(scaleX);
         c.setScaleY(scaleY);
         return true;
@@ -166,13 +166,13 @@ private:
 
     void StartGradual(int frames) {
         platform::Clip& c = *t_.Scene->Clip;
-        t_.DeltaX = (c.x() - t_.TargetX.ToNumber()) / frames;
-        t_.DeltaY = (c.y() - t_.TargetY.ToNumber()) / frames;
-        t_.DeltaWidth = (c.width() - t_.TargetWidth.ToNumber()) / frames;
-        t_.DeltaHeight = (c.height() - t_.TargetHeight.ToNumber()) / frames;
-        t_.DeltaXScale = (c.scaleX() - t_.TargetXScale) / frames;
-        t_.DeltaYScale = (c.scaleY() - t_.TargetYScale) / frames;
-        t_.CurZoomFrame = 0;
+        t_.DeltaX = (c.x() - t_.Work().TargetX.ToNumber()) / frames;
+        t_.DeltaY = (c.y() - t_.Work().TargetY.ToNumber()) / frames;
+        t_.EditWork().DeltaWidth = (c.width() - t_.Work().TargetWidth.ToNumber()) / frames;
+        t_.EditWork().DeltaHeight = (c.height() - t_.Work().TargetHeight.ToNumber()) / frames;
+        t_.EditWork().DeltaXScale = (c.scaleX() - t_.Work().TargetXScale) / frames;
+        t_.EditWork().DeltaYScale = (c.scaleY() - t_.Work().TargetYScale) / frames;
+        t_.EditWork().CurZoomFrame = 0;
         c.props().set(kRunX, c.x());
         c.props().set(kRunY, c.y());
         c.props().set(kRunXScale, c.scaleX());
@@ -190,25 +190,25 @@ void StartZoomTask(Task& task) { ZoomStart(task).Run(); }
 
 void StepZoom(Task& t) {
     Engine& e = t.Host();
-    const ClipPtr& c = t.MovingClip;
+    const ClipPtr& c = t.Work().MovingClip;
     const int frames = ZoomFrameCount(t);
     if (!c || !t.Scene || frames == 0) {
         t.Complete();
         return;
     }
-    int frame = t.CurZoomFrame.IsSet() ? static_cast<int>(t.CurZoomFrame.ToNumber()) : 0;
+    int frame = t.Work().CurZoomFrame.IsSet() ? static_cast<int>(t.Work().CurZoomFrame.ToNumber()) : 0;
     if (frame < frames) {
-        t.CurZoomFrame = ++frame;
+        t.EditWork().CurZoomFrame = ++frame;
         if (frame == frames) {
-            c->setScaleX(t.TargetXScale);
-            c->setScaleY(t.TargetYScale);
-            c->setX(t.TargetX.ToNumber());
-            c->setY(t.TargetY.ToNumber());
+            c->setScaleX(t.Work().TargetXScale);
+            c->setScaleY(t.Work().TargetYScale);
+            c->setX(t.Work().TargetX.ToNumber());
+            c->setY(t.Work().TargetY.ToNumber());
         } else {
             // The scales carry the size; the width and height steps are only kept on the task.
             const double x = Prop(*c, kRunX, c->x()) - t.DeltaX, y = Prop(*c, kRunY, c->y()) - t.DeltaY;
-            const double sx = Prop(*c, kRunXScale, c->scaleX()) - t.DeltaXScale;
-            const double sy = Prop(*c, kRunYScale, c->scaleY()) - t.DeltaYScale;
+            const double sx = Prop(*c, kRunXScale, c->scaleX()) - t.Work().DeltaXScale;
+            const double sy = Prop(*c, kRunYScale, c->scaleY()) - t.Work().DeltaYScale;
             c->props().set(kRunX, x);
             c->props().set(kRunY, y);
             c->props().set(kRunXScale, sx);
