@@ -143,9 +143,9 @@ int Friend::PrepareActions() {
         task->ResolveOrPrevious();
 
         if (task->Type == "WALK") {
-            if (task->Motion().ReleaseNearBases.IsUnset()) task->EditMotion().ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
-            if (task->Motion().FreeTargetPointIfBlocked.IsUnset())
-                task->EditMotion().FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
+            if (task->Walk().ReleaseNearBases.IsUnset()) task->EditWalk().ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
+            if (task->Walk().FreeTargetPointIfBlocked.IsUnset())
+                task->EditWalk().FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
         }
 
         if (task->Type == "CHECK_EVENT") {

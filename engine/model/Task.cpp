@@ -116,10 +116,10 @@ OptionText* Task::AddOption(const std::string& text, const std::string& targetTa
 }
 
 ClipPair* Task::AddCondition(const std::string& condition, const std::string& targetTaskId) {
-    TaskOther& other = EditOther();
-    other.Conditions.push_back(std::make_unique<ClipPair>(condition, targetTaskId));
-    ++other.nConditions;
-    return other.Conditions.back().get();
+    TaskBranch& branch = EditBranch();
+    branch.Conditions.push_back(std::make_unique<ClipPair>(condition, targetTaskId));
+    ++branch.nConditions;
+    return branch.Conditions.back().get();
 }
 
 void Task::AddPrevious(const std::string& id) {
@@ -129,7 +129,7 @@ void Task::AddPrevious(const std::string& id) {
 }
 
 void Task::AddOrPrevious(const std::string& id) {
-    EditOther().OrPreviousIds.push_back(id);
+    EditBranch().OrPreviousIds.push_back(id);
     ++nOrPrevious;
     ReleaseMode = "NORMAL";
 }
@@ -201,9 +201,9 @@ int Task::ResolveAndPrevious() { return ResolveList(AndPreviousIds, AndPrevious,
 
 int Task::ResolveOrPrevious() {
     // Most tasks have no any-of list; resolving none would only make the side record.
-    if (Other().OrPreviousIds.empty()) return 0;
-    TaskOther& other = EditOther();
-    return ResolveList(other.OrPreviousIds, other.OrPrevious, "any-of", false);
+    if (Branch().OrPreviousIds.empty()) return 0;
+    TaskBranch& branch = EditBranch();
+    return ResolveList(branch.OrPreviousIds, branch.OrPrevious, "any-of", false);
 }
 
 void Task::StartTaskByName(const std::string& id) {
@@ -214,8 +214,8 @@ const FieldTable<Task>& Task::SavedFields() {
     static const FieldTable<Task> table = [] {
         FieldTable<Task> t;
         using T = Task;
-        t.AddSide("ReleaseNearBases", &T::EditMotion, &T::Motion, &TaskMotion::ReleaseNearBases)
-            .AddSide("FreeTargetPointIfBlocked", &T::EditMotion, &T::Motion, &TaskMotion::FreeTargetPointIfBlocked)
+        t.AddSide("ReleaseNearBases", &T::EditWalk, &T::Walk, &TaskWalk::ReleaseNearBases)
+            .AddSide("FreeTargetPointIfBlocked", &T::EditWalk, &T::Walk, &TaskWalk::FreeTargetPointIfBlocked)
             .Add("HasEnableAction", &T::HasEnableAction)
             .Add("HasDisableAction", &T::HasDisableAction)
             .Add("mcTarget", &T::mcTarget)
@@ -269,8 +269,8 @@ const FieldTable<Task>& Task::SavedFields() {
             .Add("ItemCharacter", &T::ItemCharacter)
             .Add("CharacterName", &T::CharacterName)
             .Add("CharacterMovieName", &T::CharacterMovieName)
-            .AddSide("TargetCharacterMovieName", &T::EditMotion, &T::Motion, &TaskMotion::TargetCharacterMovieName)
-            .AddSide("TargetMovieCharacter", &T::EditMotion, &T::Motion, &TaskMotion::TargetMovieCharacter)
+            .AddSide("TargetCharacterMovieName", &T::EditWalk, &T::Walk, &TaskWalk::TargetCharacterMovieName)
+            .AddSide("TargetMovieCharacter", &T::EditWalk, &T::Walk, &TaskWalk::TargetMovieCharacter)
             .AddSide("TargetCharMovie", &T::EditWork, &T::Work, &TaskWork::TargetCharMovie)
             .Add("StartFrame", &T::StartFrame)
             .AddSide("DeltaXScale", &T::EditWork, &T::Work, &TaskWork::DeltaXScale)
@@ -284,7 +284,7 @@ const FieldTable<Task>& Task::SavedFields() {
             .AddSide("CurWaitForActionFrames", &T::EditOther, &T::Other, &TaskOther::CurWaitForActionFrames)
             .AddSide("CurZoomFrame", &T::EditWork, &T::Work, &TaskWork::CurZoomFrame)
             .AddSide("ZoomFrames", &T::EditWork, &T::Work, &TaskWork::ZoomFrames)
-            .AddSide("PositionType", &T::EditMotion, &T::Motion, &TaskMotion::PositionType);
+            .AddSide("PositionType", &T::EditWalk, &T::Walk, &TaskWalk::PositionType);
         return t;
     }();
     return table;

@@ -175,12 +175,6 @@ struct TaskMotion {
     double AlphaTo = 100;
     double ResizeWidth = 10;
     double ResizeHeight = 10;
-    // Walks and watches of one character by another.
-    Value ReleaseNearBases;
-    Value FreeTargetPointIfBlocked;
-    Value TargetMovieCharacter;
-    std::string TargetCharacterMovieName = "";
-    Value PositionType;
 };
 
 // Fields of a task's sounds, functions, variables and the other types, made on first write.
@@ -225,10 +219,22 @@ struct TaskOther {
     int WaitForActionFrames = 0;
     int CurWaitForActionFrames = 0;
     Value BlockName;  // DIALOG: the dialogue block
-    // CONDITIONAL: the rows, 0-based.
+};
+
+// Fields of a task's walks and watches of one character by another and its facing, made on first
+// write (every WALK writes its release switches when its sequence is prepared).
+struct TaskWalk {
+    Value ReleaseNearBases;
+    Value FreeTargetPointIfBlocked;
+    Value TargetMovieCharacter;
+    std::string TargetCharacterMovieName = "";
+    Value PositionType;
+};
+
+// The rows of a CONDITIONAL and the any-of predecessors of a join, made on first write.
+struct TaskBranch {
     int nConditions = 0;
-    std::vector<std::unique_ptr<ClipPair>> Conditions;
-    // The any-of predecessors of a join.
+    std::vector<std::unique_ptr<ClipPair>> Conditions;  // 0-based
     std::vector<std::string> OrPreviousIds;
     std::vector<Task*> OrPrevious;
 };
@@ -430,14 +436,20 @@ public:
     TaskMotion& EditMotion() { return motion_.Edit(); }
     const TaskOther& Other() const { return other_.Read(); }
     TaskOther& EditOther() { return other_.Edit(); }
+    const TaskWalk& Walk() const { return walk_.Read(); }
+    TaskWalk& EditWalk() { return walk_.Edit(); }
+    const TaskBranch& Branch() const { return branch_.Read(); }
+    TaskBranch& EditBranch() { return branch_.Edit(); }
     const TaskWork& Work() const { return work_.Read(); }
     TaskWork& EditWork() { return work_.Edit(); }
     // How many side records the task has made, and their bytes.
     int SideRecordsMade() const {
-        return panel_.Made() + check_.Made() + motion_.Made() + other_.Made() + work_.Made();
+        return panel_.Made() + check_.Made() + motion_.Made() + other_.Made() + walk_.Made() + branch_.Made() +
+               work_.Made();
     }
     std::size_t SideRecordBytes() const {
-        return panel_.Bytes() + check_.Bytes() + motion_.Bytes() + other_.Bytes() + work_.Bytes();
+        return panel_.Bytes() + check_.Bytes() + motion_.Bytes() + other_.Bytes() + walk_.Bytes() + branch_.Bytes() +
+               work_.Bytes();
     }
 
     // --- Accessors that also record that a builder chose the value
@@ -546,6 +558,8 @@ private:
     SideRecord<TaskCheck> check_;
     SideRecord<TaskMotion> motion_;
     SideRecord<TaskOther> other_;
+    SideRecord<TaskWalk> walk_;
+    SideRecord<TaskBranch> branch_;
     SideRecord<TaskWork> work_;
 };
 

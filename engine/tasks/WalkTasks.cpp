@@ -69,10 +69,10 @@ public:
     }
 
 private:
-    bool ReleaseNearBases() const { return t_.Motion().ReleaseNearBases.IsUnset() || t_.Motion().ReleaseNearBases.ToBool(); }
+    bool ReleaseNearBases() const { return t_.Walk().ReleaseNearBases.IsUnset() || t_.Walk().ReleaseNearBases.ToBool(); }
     bool FreeTargetPoint() const {
-        return t_.Motion().FreeTargetPointIfBlocked.IsUnset() ? scene_->FreeTargetPointIfBlocked
-                                                     : t_.Motion().FreeTargetPointIfBlocked.ToBool();
+        return t_.Walk().FreeTargetPointIfBlocked.IsUnset() ? scene_->FreeTargetPointIfBlocked
+                                                     : t_.Walk().FreeTargetPointIfBlocked.ToBool();
     }
 
     void StopOwnSequence() {
@@ -192,7 +192,7 @@ private:
 
     bool WalkBeside() {
         ClipPtr target = std::dynamic_pointer_cast<platform::Clip>(
-            scene_->Clip->getChildByName(Resolved(e_, t_, t_.Motion().TargetMovieCharacter)));
+            scene_->Clip->getChildByName(Resolved(e_, t_, t_.Walk().TargetMovieCharacter)));
         for (const char* flag : {"WALK_CHARACTER_RIGHT", "WALK_CHARACTER_LEFT", "WALK_CHARACTER_UP", "WALK_CHARACTER_DOWN"})
             e_.ClearFlag(flag);
         if (t_.MovieName.empty()) t_.MovieName = "mcTarget";

@@ -373,7 +373,7 @@ engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& w
                                    const std::string& spacing, const std::string& previous, bool faceEachOther) {
     engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
     walk->CharacterMovieName = engine::Value(walker);
-    walk->EditMotion().TargetMovieCharacter = engine::Value(target);
+    walk->EditWalk().TargetMovieCharacter = engine::Value(target);
     walk->MovieName = spacing;
     walk->RestoreFacing = faceEachOther;
     walk->EditMotion().JumpToTarget = engine::Value(false);
@@ -407,7 +407,7 @@ engine::Task* Sequence::WatchCharacter(const std::string& name, const std::strin
                                        const std::string& previous) {
     engine::Task* watch = Step(name, "WATCH", "CHARACTER", "", previous);
     watch->CharacterMovieName = engine::Value(watcher);
-    watch->EditMotion().TargetCharacterMovieName = target;
+    watch->EditWalk().TargetCharacterMovieName = target;
     return watch;
 }
 

@@ -168,7 +168,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "CHARACTER", "",
          [](T t) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
-             EXPECT_EQ(t.Motion().TargetCharacterMovieName, "mcPerro");
+             EXPECT_EQ(t.Walk().TargetCharacterMovieName, "mcPerro");
          },
          {}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
@@ -177,7 +177,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); }, "WALK",
          "CHARACTER", "", [](T t) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcPuerta");
-             EXPECT_EQ(Text(t.Motion().TargetMovieCharacter), "mcHeroe");
+             EXPECT_EQ(Text(t.Walk().TargetMovieCharacter), "mcHeroe");
              EXPECT_EQ(t.MovieName, "mcGuia");
              EXPECT_TRUE(t.RestoreFacing);
              EXPECT_EQ(Text(t.Motion().JumpToTarget), "false");
@@ -210,9 +210,9 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         {"Decide",
          [](rooms::Sequence& s) { return s.Decide("DECIDE", {{"HAVE@ABRIO", "NADA"}, {"ELSE", "ABRE"}}, "INICIO"); },
          "CONDITIONAL", "", "", [](T t) {
-             ASSERT_EQ(t.Other().Conditions.size(), 2u);
-             EXPECT_EQ(t.Other().Conditions[0]->Condition, "HAVE@ABRIO");
-             EXPECT_EQ(t.Other().Conditions[1]->TargetTaskId, "ABRE");
+             ASSERT_EQ(t.Branch().Conditions.size(), 2u);
+             EXPECT_EQ(t.Branch().Conditions[0]->Condition, "HAVE@ABRIO");
+             EXPECT_EQ(t.Branch().Conditions[1]->TargetTaskId, "ABRE");
          },
          {}},
         {"AddFlag", [](rooms::Sequence& s) { return s.AddFlag("ADD_ABRIO", "ABRIO;HINT_ABRIO", "INICIO"); }, "ACTION",
@@ -297,12 +297,12 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              ASSERT_NE(decide, nullptr);
              EXPECT_EQ(decide->Type, "CONDITIONAL");
              EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"REQUEST_AD"});
-             ASSERT_EQ(decide->Other().Conditions.size(), 2u);
-             EXPECT_EQ(decide->Other().Conditions[0]->Condition, "HAVE@ADS_RETURNED");
-             EXPECT_EQ(decide->Other().Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
+             ASSERT_EQ(decide->Branch().Conditions.size(), 2u);
+             EXPECT_EQ(decide->Branch().Conditions[0]->Condition, "HAVE@ADS_RETURNED");
+             EXPECT_EQ(decide->Branch().Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
              // The other row leads nowhere: with no advert back, nothing more runs.
-             EXPECT_EQ(decide->Other().Conditions[1]->Condition, "ELSE");
-             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Other().Conditions[1]->TargetTaskId), nullptr);
+             EXPECT_EQ(decide->Branch().Conditions[1]->Condition, "ELSE");
+             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Branch().Conditions[1]->TargetTaskId), nullptr);
              const engine::Task* show = t.OwnerFriend->FindAction("MUESTRA_ANUNCIO");
              ASSERT_NE(show, nullptr);
              EXPECT_EQ(show->Type, "SHOW_AD");
@@ -385,7 +385,7 @@ TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->SubType, "RESUME_MUSIC");
     EXPECT_TRUE(music->AndPreviousIds.empty());
-    EXPECT_EQ(music->Other().OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+    EXPECT_EQ(music->Branch().OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
 // The popup of the first loss flag set; the music comes back after whichever popup closes.
@@ -407,7 +407,7 @@ TEST(RoomKit, LoseScreensByFlagChooseThePopupOfTheLoss) {
     }
     const engine::Task* music = seq.FindAction("MUSICA");
     ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->Other().OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+    EXPECT_EQ(music->Branch().OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
 // A walk or a mask in another room names its clip in that room, not in the builder's.
@@ -463,7 +463,7 @@ TEST(RoomKit, LoseScreensNamingOneMusicTaskShareIt) {
     const engine::Task* music = s.Record().FindAction("MUSICA");
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
-    EXPECT_EQ(music->Other().OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
+    EXPECT_EQ(music->Branch().OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
 }
 
 TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
@@ -526,11 +526,11 @@ TEST(RoomKit, AnExitRefusedWhileAFlagIsSetSaysItsLineInstead) {
     const engine::Task& decide = *tap.Tasks[0];
     EXPECT_EQ(decide.ID, "DECIDE_HAVE_CORRE");
     EXPECT_EQ(tap.StartAction, &decide);
-    ASSERT_EQ(decide.Other().Conditions.size(), 2u);
-    EXPECT_EQ(decide.Other().Conditions[0]->Condition, "HAVE@CORRE");
-    EXPECT_EQ(decide.Other().Conditions[0]->TargetTaskId, "PANEL");
-    EXPECT_EQ(decide.Other().Conditions[1]->Condition, "ELSE");
-    EXPECT_EQ(decide.Other().Conditions[1]->TargetTaskId, "CAMINAR");
+    ASSERT_EQ(decide.Branch().Conditions.size(), 2u);
+    EXPECT_EQ(decide.Branch().Conditions[0]->Condition, "HAVE@CORRE");
+    EXPECT_EQ(decide.Branch().Conditions[0]->TargetTaskId, "PANEL");
+    EXPECT_EQ(decide.Branch().Conditions[1]->Condition, "ELSE");
+    EXPECT_EQ(decide.Branch().Conditions[1]->TargetTaskId, "CAMINAR");
     const engine::Task& line = *tap.Tasks[1];
     EXPECT_EQ(line.ID, "PANEL");
     EXPECT_EQ(Text(line.val), "Hola");
@@ -568,11 +568,11 @@ TEST(RoomKit, ASpendingDropIsRefusedUntilOrWhileItsFlagIsHeld) {
         const engine::Task& decide = *seq.Tasks[0];
         EXPECT_EQ(decide.ID, "DECIDE_HAVE_CORRE");
         EXPECT_EQ(seq.StartAction, &decide);
-        ASSERT_EQ(decide.Other().Conditions.size(), 2u);
-        EXPECT_EQ(decide.Other().Conditions[0]->Condition, "HAVE@CORRE");
-        EXPECT_EQ(decide.Other().Conditions[0]->TargetTaskId, c.Held) << c.RefusedWhile;
-        EXPECT_EQ(decide.Other().Conditions[1]->Condition, "ELSE");
-        EXPECT_EQ(decide.Other().Conditions[1]->TargetTaskId, c.Else) << c.RefusedWhile;
+        ASSERT_EQ(decide.Branch().Conditions.size(), 2u);
+        EXPECT_EQ(decide.Branch().Conditions[0]->Condition, "HAVE@CORRE");
+        EXPECT_EQ(decide.Branch().Conditions[0]->TargetTaskId, c.Held) << c.RefusedWhile;
+        EXPECT_EQ(decide.Branch().Conditions[1]->Condition, "ELSE");
+        EXPECT_EQ(decide.Branch().Conditions[1]->TargetTaskId, c.Else) << c.RefusedWhile;
         EXPECT_EQ(seq.Tasks[1]->ID, "PANEL");
         EXPECT_EQ(Text(seq.Tasks[1]->val), "Hola");
         EXPECT_EQ(seq.Tasks[2]->ID, "DUMMY");

@@ -133,7 +133,7 @@ TEST(AddAction, LaterPredecessorsBringNormalModeBack) {
     EXPECT_EQ(all->AndPreviousIds, std::vector<std::string>{"A"});
     EXPECT_EQ(any->ReleaseMode, "NORMAL");
     EXPECT_EQ(any->nOrPrevious, 1);
-    EXPECT_EQ(any->Other().OrPreviousIds, std::vector<std::string>{"B"});
+    EXPECT_EQ(any->Branch().OrPreviousIds, std::vector<std::string>{"B"});
 }
 
 TEST(AddAction, StartEntriesHaveNoPredecessorAndBecomeEntryTasks) {

@@ -68,10 +68,10 @@ TEST(TaskRows, ConditionRowsAreZeroBasedAndOptionsOneBased) {
     engine::ClipPair* first = decide->AddCondition("HAVE@LLAVE", "ABRE");
     engine::ClipPair* second = decide->AddCondition("ELSE", "NADA");
 
-    EXPECT_EQ(decide->Other().nConditions, 2);
-    ASSERT_EQ(decide->Other().Conditions.size(), 2u);
-    EXPECT_EQ(decide->Other().Conditions[0].get(), first);
-    EXPECT_EQ(decide->Other().Conditions[1].get(), second);
+    EXPECT_EQ(decide->Branch().nConditions, 2);
+    ASSERT_EQ(decide->Branch().Conditions.size(), 2u);
+    EXPECT_EQ(decide->Branch().Conditions[0].get(), first);
+    EXPECT_EQ(decide->Branch().Conditions[1].get(), second);
     EXPECT_EQ(first->Condition, "HAVE@LLAVE");
     EXPECT_EQ(second->TargetTaskId, "NADA");
     EXPECT_EQ(first->DeltaX, 20);
