@@ -346,54 +346,56 @@ void Task::TickScreen() {
 }
 
 void Task::TickMove() {
+    TaskWork& w = EditWork();
     Engine& e = *engine_;
-    EditWork().CurrentY += DeltaY;
-    EditWork().CurrentX += DeltaX;
-    double targetX = Work().TargetX.ToNumber();
-    double targetY = Work().TargetY.ToNumber();
-    bool doneX = DeltaX < 0 ? Work().CurrentX <= targetX : Work().CurrentX >= targetX;
-    bool doneY = DeltaY < 0 ? Work().CurrentY <= targetY : Work().CurrentY >= targetY;
-    if (Work().MovingClip) {
-        Work().MovingClip->setX(doneX ? targetX : Work().CurrentX);
-        Work().MovingClip->setY(doneY ? targetY : Work().CurrentY);
-        const ClipLinks* links = e.FindLinks(Work().MovingClip);
+    w.CurrentY += DeltaY;
+    w.CurrentX += DeltaX;
+    double targetX = w.TargetX.ToNumber();
+    double targetY = w.TargetY.ToNumber();
+    bool doneX = DeltaX < 0 ? w.CurrentX <= targetX : w.CurrentX >= targetX;
+    bool doneY = DeltaY < 0 ? w.CurrentY <= targetY : w.CurrentY >= targetY;
+    if (w.MovingClip) {
+        w.MovingClip->setX(doneX ? targetX : w.CurrentX);
+        w.MovingClip->setY(doneY ? targetY : w.CurrentY);
+        const ClipLinks* links = e.FindLinks(w.MovingClip);
         engine::Item* moved = links ? links->Parent : nullptr;
         // Only a character's clip follows the scene's perspective.
         if (moved && moved->MovieCharacter && moved->MovieCharacter->ProcessProximity)
-            e.Scenery().ProcessProximity(Work().MovingClip, true);
+            e.Scenery().ProcessProximity(w.MovingClip, true);
         if (moved) moved->UpdateGraphRect();
     }
     if (ProcessDepthSort) RequestDepthSort();
     if (doneX && doneY) {
-        if (Work().MovingClip) Work().MovingClip->props().erase("Moving");
+        if (w.MovingClip) w.MovingClip->props().erase("Moving");
         Complete();
     }
 }
 
 void Task::TickXFilesText() {
+    TaskWork& w = EditWork();
     ClipPtr window = ChildClip(engine_->Root, "mcXFiles");
     DisplayPtr field = window ? ChildNamed(window, "txtTexto1") : nullptr;
     const std::string text = Panel().XFilesText.ToText();
-    int at = Work().curCharXFiles.IsUnset() ? -1 : static_cast<int>(Work().curCharXFiles.ToNumber());
+    int at = w.curCharXFiles.IsUnset() ? -1 : static_cast<int>(w.curCharXFiles.ToNumber());
     if (window && window->alpha() < 1 && at == -1) window->setAlpha(1);
     if (at < static_cast<int>(text.size())) {
-        if (Work().CharXFileCurDelay >= Work().CharXFileDelay) {
+        if (w.CharXFileCurDelay >= w.CharXFileDelay) {
             // The first pass only moves off -1, so n characters take n + 1 frames.
             if (at >= 0 && field && field->asText()) field->asText()->appendText(text.substr(at, 1));
             ++at;
-            if (at >= static_cast<int>(text.size())) EditWork().TextoXFilesCurDelay = 0;
-            EditWork().curCharXFiles = at;
-            EditWork().CharXFileCurDelay = 0;
+            if (at >= static_cast<int>(text.size())) w.TextoXFilesCurDelay = 0;
+            w.curCharXFiles = at;
+            w.CharXFileCurDelay = 0;
         } else {
-            ++EditWork().CharXFileCurDelay;
+            ++w.CharXFileCurDelay;
         }
         return;
     }
-    EditWork().curCharXFiles = at;
-    int held = static_cast<int>(Work().TextoXFilesCurDelay.ToNumber());
+    w.curCharXFiles = at;
+    int held = static_cast<int>(w.TextoXFilesCurDelay.ToNumber());
     int hold = Panel().XFilesHoldFrames.IsUnset() ? 40 : static_cast<int>(Panel().XFilesHoldFrames.ToNumber());
     if (held < hold) {
-        EditWork().TextoXFilesCurDelay = held + 1;
+        w.TextoXFilesCurDelay = held + 1;
         return;
     }
     if (!KeepXFilesVisible) {
@@ -401,7 +403,7 @@ void Task::TickXFilesText() {
         Complete();
         return;
     }
-    double step = (Work().DeltaAlpha.IsUnset() ? 10 : Work().DeltaAlpha.ToNumber()) / 100;
+    double step = (w.DeltaAlpha.IsUnset() ? 10 : w.DeltaAlpha.ToNumber()) / 100;
     double alpha = window ? std::max(0.0, window->alpha() - step) : 0;
     if (window) window->setAlpha(alpha);
     if (alpha <= 0) Complete();
@@ -427,27 +429,28 @@ void Task::TickItemPlay() {
 }
 
 void Task::CheckSoundStall() {
+    TaskOther& sound = EditOther();
     if (State != 1) return;
     bool ended = false;
-    if (!Other().SoundChannel) {
+    if (!sound.SoundChannel) {
         ended = true;
     } else {
-        double position = static_cast<double>(Other().SoundChannel->positionMs());
-        if (Other().LastSoundPosition == -1) {
-            EditOther().LastSoundPosition = position;
+        double position = static_cast<double>(sound.SoundChannel->positionMs());
+        if (sound.LastSoundPosition == -1) {
+            sound.LastSoundPosition = position;
         } else {
-            EditOther().StallFrames = position == Other().LastSoundPosition ? Other().StallFrames + 1 : 0;
-            if (Other().StallFrames > 50) {
-                Other().SoundChannel->clearOnEnd();
-                Other().SoundChannel->stop();
-                EditOther().SoundChannel = nullptr;
+            sound.StallFrames = position == sound.LastSoundPosition ? sound.StallFrames + 1 : 0;
+            if (sound.StallFrames > 50) {
+                sound.SoundChannel->clearOnEnd();
+                sound.SoundChannel->stop();
+                sound.SoundChannel = nullptr;
                 ended = true;
             }
         }
-        EditOther().LastSoundPosition = position;
+        sound.LastSoundPosition = position;
     }
     if (ended) {
-        EditOther().PlayingSound = false;
+        sound.PlayingSound = false;
         Complete();
     }
 }

@@ -338,6 +338,7 @@ private:
     }
 
     void Resize(bool tween) {
+        TaskWork& w = t_.EditWork();
         double width = 0, height = 0;
         if (!TargetSize(width, height)) {
             e_.TraceLog("ITEM " + t_.SubType + " of " + t_.Where() + ": no guide clip " + t_.Motion().GuideClipName.ToText() +
@@ -347,7 +348,7 @@ private:
         }
         t_.EditMotion().ResizeWidth = width;
         t_.EditMotion().ResizeHeight = height;
-        t_.EditWork().MovingClip = mc_;
+        w.MovingClip = mc_;
         std::optional<double> steps = tween ? Steps(t_.Motion().TweenSteps) : std::nullopt;
         if (tween && !steps)
             e_.TraceOnce("ITEM RESIZE_TWEEN without TweenSteps (" + t_.Where() + "): applied at once");
@@ -362,22 +363,22 @@ private:
         double dh = std::fabs((height - currentHeight) / *steps);
         if (currentWidth > width) dw = -dw;
         if (currentHeight > height) dh = -dh;
-        t_.EditWork().DeltaWidth = dw;
-        t_.EditWork().DeltaHeight = dh;
+        w.DeltaWidth = dw;
+        w.DeltaHeight = dh;
         t_.DeltaX = dw;
         t_.DeltaY = dh;
-        t_.EditWork().TargetX = width;
-        t_.EditWork().TargetY = height;
-        t_.EditWork().CurrentY = currentHeight;
-        t_.EditWork().CurrentX = currentWidth;
+        w.TargetX = width;
+        w.TargetY = height;
+        w.CurrentY = currentHeight;
+        w.CurrentX = currentWidth;
         if (currentWidth + dw == currentWidth) {
             t_.DeltaX = 0;
-            t_.EditWork().CurrentX = width;
+            w.CurrentX = width;
             mc_->setWidth(width);
         }
         if (currentHeight + dh == currentHeight) {
             t_.DeltaY = 0;
-            t_.EditWork().CurrentY = height;
+            w.CurrentY = height;
             mc_->setHeight(height);
         }
         t_.State = 10;
@@ -521,14 +522,15 @@ void StepItemFade(Task& t) {
 }
 
 void StepItemResize(Task& t) {
-    t.EditWork().CurrentY += t.DeltaY;
-    t.EditWork().CurrentX += t.DeltaX;
-    const double targetX = t.Work().TargetX.ToNumber(), targetY = t.Work().TargetY.ToNumber();
-    bool widthReached = t.DeltaX < 0 ? t.Work().CurrentX <= targetX : t.Work().CurrentX >= targetX;
-    bool heightReached = t.DeltaY < 0 ? t.Work().CurrentY <= targetY : t.Work().CurrentY >= targetY;
-    if (t.Work().MovingClip) {
-        t.Work().MovingClip->setWidth(widthReached ? targetX : t.Work().CurrentX);
-        t.Work().MovingClip->setHeight(heightReached ? targetY : t.Work().CurrentY);
+    TaskWork& w = t.EditWork();
+    w.CurrentY += t.DeltaY;
+    w.CurrentX += t.DeltaX;
+    const double targetX = w.TargetX.ToNumber(), targetY = w.TargetY.ToNumber();
+    bool widthReached = t.DeltaX < 0 ? w.CurrentX <= targetX : w.CurrentX >= targetX;
+    bool heightReached = t.DeltaY < 0 ? w.CurrentY <= targetY : w.CurrentY >= targetY;
+    if (w.MovingClip) {
+        w.MovingClip->setWidth(widthReached ? targetX : w.CurrentX);
+        w.MovingClip->setHeight(heightReached ? targetY : w.CurrentY);
     }
     if (widthReached && heightReached) t.Complete();
     if (t.ProcessDepthSort) t.Host().CheckVisibilityEnterFrame = true;

@@ -166,6 +166,7 @@ private:
     }
 
     void StartTween() {
+        TaskWork& w = t_.EditWork();
         const std::string guideName = t_.Motion().GuideClipName.IsSet() ? ResolvedText(t_.Motion().GuideClipName) : "";
         platform::Container* parent = clip_->parent();
         const double x0 = clip_->x(), y0 = clip_->y();
@@ -179,33 +180,33 @@ private:
             }
             // The clip's own coordinates are its parent's, the scene clip for every room clip.
             platform::Point target = GuideOrigin(guide, parent);
-            t_.EditWork().TargetX = target.x;
-            t_.EditWork().TargetY = target.y;
-            t_.EditWork().DistanceX = target.x - x0;
-            t_.EditWork().DistanceY = target.y - y0;
+            w.TargetX = target.x;
+            w.TargetY = target.y;
+            w.DistanceX = target.x - x0;
+            w.DistanceY = target.y - y0;
         } else {
-            t_.EditWork().TargetX = x0 + t_.Work().DistanceX;
-            t_.EditWork().TargetY = y0 + t_.Work().DistanceY;
+            w.TargetX = x0 + w.DistanceX;
+            w.TargetY = y0 + w.DistanceY;
         }
         const double steps = t_.Motion().TweenSteps.IsSet() ? t_.Motion().TweenSteps.ToNumber() : std::nan("");
         if (!std::isnan(steps) && steps > 0) {
-            t_.DeltaX = t_.Work().DistanceX / steps;
-            t_.DeltaY = t_.Work().DistanceY / steps;
+            t_.DeltaX = w.DistanceX / steps;
+            t_.DeltaY = w.DistanceY / steps;
         }
-        t_.EditWork().CurrentX = x0 + t_.DeltaX;
-        t_.EditWork().CurrentY = y0 + t_.DeltaY;
-        clip_->setX(t_.Work().CurrentX);
-        clip_->setY(t_.Work().CurrentY);
-        const double targetX = t_.Work().TargetX.ToNumber(), targetY = t_.Work().TargetY.ToNumber();
+        w.CurrentX = x0 + t_.DeltaX;
+        w.CurrentY = y0 + t_.DeltaY;
+        clip_->setX(w.CurrentX);
+        clip_->setY(w.CurrentY);
+        const double targetX = w.TargetX.ToNumber(), targetY = w.TargetY.ToNumber();
         t_.DeltaX = targetX > clip_->x() ? std::fabs(t_.DeltaX) : -std::fabs(t_.DeltaX);
         t_.DeltaY = targetY > clip_->y() ? std::fabs(t_.DeltaY) : -std::fabs(t_.DeltaY);
         AfterMove(false);
         if (t_.DeltaX == 0) {
-            t_.EditWork().CurrentX = targetX;
+            w.CurrentX = targetX;
             clip_->setX(targetX);
         }
         if (t_.DeltaY == 0) {
-            t_.EditWork().CurrentY = targetY;
+            w.CurrentY = targetY;
             clip_->setY(targetY);
         }
         t_.State = 10;

@@ -86,16 +86,17 @@ public:
 
 private:
     void Alpha() {
+        TaskWork& w = t_.EditWork();
         const std::string& sub = t_.SubType;
         std::optional<double> steps = Positive(t_.Motion().TweenSteps);
         if (steps) {
-            t_.EditWork().DeltaAlpha = (t_.Motion().AlphaTo - t_.Motion().AlphaFrom) / (100 * *steps);
-        } else if (t_.Work().DeltaAlpha.IsSet() && t_.Work().DeltaAlpha.ToNumber() > 1) {
-            t_.EditWork().DeltaAlpha = t_.Work().DeltaAlpha.ToNumber() / 100;
+            w.DeltaAlpha = (t_.Motion().AlphaTo - t_.Motion().AlphaFrom) / (100 * *steps);
+        } else if (w.DeltaAlpha.IsSet() && w.DeltaAlpha.ToNumber() > 1) {
+            w.DeltaAlpha = w.DeltaAlpha.ToNumber() / 100;
         }
-        double delta = t_.Work().DeltaAlpha.IsSet() ? t_.Work().DeltaAlpha.ToNumber() : 0;
+        double delta = w.DeltaAlpha.IsSet() ? w.DeltaAlpha.ToNumber() : 0;
         if (std::isnan(delta)) delta = 0;
-        if (t_.Motion().AlphaFrom > t_.Motion().AlphaTo && delta > 0) t_.EditWork().DeltaAlpha = -delta;
+        if (t_.Motion().AlphaFrom > t_.Motion().AlphaTo && delta > 0) w.DeltaAlpha = -delta;
         const bool fade = sub != "ALPHA_DIRECT" && t_.Motion().AlphaMode != "DIRECT" && !e_.FastTesting;
         if (fade && delta != 0) {
             clip_->setAlpha(t_.Motion().AlphaFrom / 100);
@@ -113,6 +114,7 @@ private:
     }
 
     void Rotate() {
+        TaskWork& w = t_.EditWork();
         std::optional<double> steps = Positive(t_.Motion().TweenSteps);
         const double amount = t_.Motion().RotateBy.IsSet() ? t_.Motion().RotateBy.ToNumber() : std::nan("");
         if (!steps || std::isnan(amount)) {
@@ -120,10 +122,10 @@ private:
             return;
         }
         const double rotation = clip_->rotation();
-        t_.EditWork().InitialRotation = rotation;
-        t_.EditWork().CurRotation = rotation;
-        t_.EditWork().FinalRotation = rotation + amount;
-        t_.EditWork().DeltaRotate = amount / *steps;
+        w.InitialRotation = rotation;
+        w.CurRotation = rotation;
+        w.FinalRotation = rotation + amount;
+        w.DeltaRotate = amount / *steps;
         if (t_.SubType == "ROTATE_TWEEN" && !e_.FastTesting) {
             t_.State = 10;
             return;
@@ -186,10 +188,11 @@ bool FindTaskMovie(Task& t, bool completeWhenMissing) {
 void StartMovieTask(Task& task) { MovieStart(task).Run(); }
 
 void StepMovieRotate(Task& t) {
-    const double step = t.Work().DeltaRotate.ToNumber();
-    const double final = t.Work().FinalRotation.ToNumber();
-    double current = t.Work().CurRotation.ToNumber() + step;
-    t.EditWork().CurRotation = current;
+    TaskWork& w = t.EditWork();
+    const double step = w.DeltaRotate.ToNumber();
+    const double final = w.FinalRotation.ToNumber();
+    double current = w.CurRotation.ToNumber() + step;
+    w.CurRotation = current;
     const bool done = step > 0 ? current >= final : current <= final;
     if (t.CurrentMovie) t.CurrentMovie->setRotation(done ? final : current);
     if (done) t.Complete();

@@ -113,6 +113,7 @@ private:
     // The end placement that brings the region to the stage's top-left corner at
     // the stage's width; false (halted) when the region is missing.
     bool Measure(const std::string& mode) {
+        TaskWork& w = t_.EditWork();
         Scene& s = *t_.Scene;
         platform::Clip& c = *s.Clip;
         const std::string regionName = e_.Storage().ResolveValue(Value(t_.MovieName), &t_, false).ToText();
@@ -142,37 +143,38 @@ private:
             stageCorner = parent->globalToLocal(stageCorner);
         }
         if (mode == "TWEEN_RESET") {
-            t_.EditWork().TargetX = s.InitialX;
-            t_.EditWork().TargetY = s.InitialY;
-            t_.EditWork().TargetWidth = s.InitialWidth;
-            t_.EditWork().TargetHeight = s.InitialHeight;
-            t_.EditWork().TargetXScale = s.InitialScaleX;
-            t_.EditWork().TargetYScale = s.InitialScaleY;
+            w.TargetX = s.InitialX;
+            w.TargetY = s.InitialY;
+            w.TargetWidth = s.InitialWidth;
+            w.TargetHeight = s.InitialHeight;
+            w.TargetXScale = s.InitialScaleX;
+            w.TargetYScale = s.InitialScaleY;
         } else {
-            t_.EditWork().TargetX = c.x() - (origin.x - stageCorner.x);
-            t_.EditWork().TargetY = c.y() - (origin.y - stageCorner.y);
-            t_.EditWork().TargetWidth = c.width();
-            t_.EditWork().TargetHeight = c.height();
+            w.TargetX = c.x() - (origin.x - stageCorner.x);
+            w.TargetY = c.y() - (origin.y - stageCorner.y);
+            w.TargetWidth = c.width();
+            w.TargetHeight = c.height();
             // A clip that had no size when the zoom began has no base width: its scale is read as it is.
             const double baseWidth = s.InitialWidth / s.InitialScaleX, baseHeight = s.InitialHeight / s.InitialScaleY;
-            t_.EditWork().TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? c.width() / baseWidth : c.scaleX();
-            t_.EditWork().TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? c.height() / baseHeight : c.scaleY();
+            w.TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? c.width() / baseWidth : c.scaleX();
+            w.TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? c.height() / baseHeight : c.scaleY();
         }
-        t_.EditWork().MovingClip = s.Clip;
+        w.MovingClip = s.Clip;
         c.setScaleX(scaleX);
         c.setScaleY(scaleY);
         return true;
     }
 
     void StartGradual(int frames) {
+        TaskWork& w = t_.EditWork();
         platform::Clip& c = *t_.Scene->Clip;
-        t_.DeltaX = (c.x() - t_.Work().TargetX.ToNumber()) / frames;
-        t_.DeltaY = (c.y() - t_.Work().TargetY.ToNumber()) / frames;
-        t_.EditWork().DeltaWidth = (c.width() - t_.Work().TargetWidth.ToNumber()) / frames;
-        t_.EditWork().DeltaHeight = (c.height() - t_.Work().TargetHeight.ToNumber()) / frames;
-        t_.EditWork().DeltaXScale = (c.scaleX() - t_.Work().TargetXScale) / frames;
-        t_.EditWork().DeltaYScale = (c.scaleY() - t_.Work().TargetYScale) / frames;
-        t_.EditWork().CurZoomFrame = 0;
+        t_.DeltaX = (c.x() - w.TargetX.ToNumber()) / frames;
+        t_.DeltaY = (c.y() - w.TargetY.ToNumber()) / frames;
+        w.DeltaWidth = (c.width() - w.TargetWidth.ToNumber()) / frames;
+        w.DeltaHeight = (c.height() - w.TargetHeight.ToNumber()) / frames;
+        w.DeltaXScale = (c.scaleX() - w.TargetXScale) / frames;
+        w.DeltaYScale = (c.scaleY() - w.TargetYScale) / frames;
+        w.CurZoomFrame = 0;
         c.props().set(kRunX, c.x());
         c.props().set(kRunY, c.y());
         c.props().set(kRunXScale, c.scaleX());
@@ -189,26 +191,27 @@ private:
 void StartZoomTask(Task& task) { ZoomStart(task).Run(); }
 
 void StepZoom(Task& t) {
+    TaskWork& w = t.EditWork();
     Engine& e = t.Host();
-    const ClipPtr& c = t.Work().MovingClip;
+    const ClipPtr& c = w.MovingClip;
     const int frames = ZoomFrameCount(t);
     if (!c || !t.Scene || frames == 0) {
         t.Complete();
         return;
     }
-    int frame = t.Work().CurZoomFrame.IsSet() ? static_cast<int>(t.Work().CurZoomFrame.ToNumber()) : 0;
+    int frame = w.CurZoomFrame.IsSet() ? static_cast<int>(w.CurZoomFrame.ToNumber()) : 0;
     if (frame < frames) {
-        t.EditWork().CurZoomFrame = ++frame;
+        w.CurZoomFrame = ++frame;
         if (frame == frames) {
-            c->setScaleX(t.Work().TargetXScale);
-            c->setScaleY(t.Work().TargetYScale);
-            c->setX(t.Work().TargetX.ToNumber());
-            c->setY(t.Work().TargetY.ToNumber());
+            c->setScaleX(w.TargetXScale);
+            c->setScaleY(w.TargetYScale);
+            c->setX(w.TargetX.ToNumber());
+            c->setY(w.TargetY.ToNumber());
         } else {
             // The scales carry the size; the width and height steps are only kept on the task.
             const double x = Prop(*c, kRunX, c->x()) - t.DeltaX, y = Prop(*c, kRunY, c->y()) - t.DeltaY;
-            const double sx = Prop(*c, kRunXScale, c->scaleX()) - t.Work().DeltaXScale;
-            const double sy = Prop(*c, kRunYScale, c->scaleY()) - t.Work().DeltaYScale;
+            const double sx = Prop(*c, kRunXScale, c->scaleX()) - w.DeltaXScale;
+            const double sy = Prop(*c, kRunYScale, c->scaleY()) - w.DeltaYScale;
             c->props().set(kRunX, x);
             c->props().set(kRunY, y);
             c->props().set(kRunXScale, sx);
