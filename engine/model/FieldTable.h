@@ -43,13 +43,13 @@ public:
     template <class Member>
     FieldTable& Add(std::string name, Member Record::*member) {
         if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
-        fields_.push_back({std::move(name), [member](Record& r) -> FieldRef { return &(r.*member); }});
+        fields_.push_back({std::move(name), [member](Record& r) -> FieldRef { return &(r.*member); }, {}});
         return *this;
     }
     // Adds a field reached some other way (a field kept in a sub-record, say).
     FieldTable& AddBound(std::string name, std::function<FieldRef(Record&)> bind) {
         if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
-        fields_.push_back({std::move(name), std::move(bind)});
+        fields_.push_back({std::move(name), std::move(bind), {}});
         return *this;
     }
 

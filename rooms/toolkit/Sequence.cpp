@@ -15,7 +15,7 @@ void Sequence::NameClip(const std::string& path, const std::string& inRoom, cons
     if (inRoom.empty())
         room_.NeedClip(path);
     else
-        NamedClips().push_back({inRoom, path, by});
+        NoteNamedClip({inRoom, path, by});
 }
 
 engine::Task* Sequence::ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
@@ -447,7 +447,7 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
     // An alias needs at least its side stand and its walk towards the player.
     if (!alias.empty())
         for (const char* pose : {"Stand_Lateral@", "Walk_Front@"})
-            NamedClips().push_back({room_.SceneId(), clip, name, pose + alias});
+            NoteNamedClip({room_.SceneId(), clip, name, pose + alias});
     return task;
 }
 
@@ -523,7 +523,7 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     change->MovieName = arrival;
     change->Position = engine::Value(arrivalFacing);
     change->UseSceneFade = false;
-    if (!arrival.empty()) NamedClips().push_back({destination, arrival, name});
+    if (!arrival.empty()) NoteNamedClip({destination, arrival, name});
     return change;
 }
 

@@ -60,7 +60,7 @@ struct KitWorld {
             room->addChild(child);
         E.Root->addChild(room);
         E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_PRUEBA", room));
-        rooms::NamedClips().clear();
+        rooms::BeginNamedClips();
         Room = std::make_unique<rooms::RoomKit>(Api, "CUARTO_PRUEBA", FixtureTexts());
         Room->Begin();
         Room->SceneItems();
@@ -345,7 +345,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         KitWorld world;
         rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
         s.Dummy("INICIO", "START");
-        rooms::NamedClips().clear();
+        rooms::BeginNamedClips();
         engine::Task* task = c.Declare(s);
         ASSERT_NE(task, nullptr);
         EXPECT_EQ(task->Type, c.Type);
@@ -420,7 +420,7 @@ TEST(RoomKit, AWalkOrAMaskInAnotherRoomNamesItsClipThere) {
         SCOPED_TRACE(verb);
         KitWorld world;
         rooms::Sequence s = world.Room->OnTap(*world.Key);
-        rooms::NamedClips().clear();
+        rooms::BeginNamedClips();
         declare(s);
         ASSERT_EQ(rooms::NamedClips().size(), 1u);
         EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
@@ -440,7 +440,7 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
 TEST(RoomKit, AWalkAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
-    rooms::NamedClips().clear();
+    rooms::BeginNamedClips();
     engine::Task* walk = s.WalkTo("CAMINAR", "mcGuiaOtro", "RIGHT", "START", "", "CUARTO_OTRO");
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->MovieName, "mcGuiaOtro");
@@ -469,7 +469,7 @@ TEST(RoomKit, LoseScreensNamingOneMusicTaskShareIt) {
 TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
-    rooms::NamedClips().clear();
+    rooms::BeginNamedClips();
     engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(Text(move->Motion().GuideClipName), "mcGuiaOtro");
