@@ -10,6 +10,7 @@ namespace {
 void BM_ShippedTaskMemory(benchmark::State& state) {
     int tasks = 0;
     int sideRecords = 0;
+    std::size_t sideBytes = 0;
     for (auto _ : state) {
         auto d = benchgame::Boot("");
         if (!d) {
@@ -19,8 +20,12 @@ void BM_ShippedTaskMemory(benchmark::State& state) {
         const engine::Engine& e = d->game()->engine();
         tasks = e.nTasks;
         sideRecords = 0;
+        sideBytes = 0;
         for (int n = 1; n <= e.nTasks; ++n)
-            if (const engine::Task* task = e.Tasks.Get(n)) sideRecords += task->SideRecordsMade();
+            if (const engine::Task* task = e.Tasks.Get(n)) {
+                sideRecords += task->SideRecordsMade();
+                sideBytes += task->SideRecordBytes();
+            }
     }
     constexpr double mib = 1024.0 * 1024.0;
     state.counters["tasks"] = tasks;
@@ -28,6 +33,8 @@ void BM_ShippedTaskMemory(benchmark::State& state) {
     state.counters["value_bytes"] = sizeof(engine::Value);
     state.counters["side_records"] = sideRecords;
     state.counters["task_objects_mib"] = static_cast<double>(tasks) * sizeof(engine::Task) / mib;
+    state.counters["side_records_mib"] = static_cast<double>(sideBytes) / mib;
+    state.counters["tasks_with_sides_mib"] = (static_cast<double>(tasks) * sizeof(engine::Task) + sideBytes) / mib;
 }
 BENCHMARK(BM_ShippedTaskMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

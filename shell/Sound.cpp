@@ -57,15 +57,15 @@ void ShellService::StopSoundTasks() {
     engine::Engine& e = *engine_;
     for (int n = 1; n <= e.nSoundTasks; ++n) {
         engine::Task* task = e.SoundTasks[n];
-        if (!task || !task->PlayingSound) continue;
+        if (!task || !task->Other().PlayingSound) continue;
         const bool synchronous = task->SubType == "SINCRONO";
-        if (task->SoundChannel) {
-            if (synchronous) task->SoundChannel->clearOnEnd();
-            task->SoundChannel->stop();
-            task->SoundChannel = nullptr;
+        if (task->Other().SoundChannel) {
+            if (synchronous) task->Other().SoundChannel->clearOnEnd();
+            task->Other().SoundChannel->stop();
+            task->EditOther().SoundChannel = nullptr;
         }
         if (synchronous) task->Complete();
-        task->PlayingSound = false;
+        task->EditOther().PlayingSound = false;
     }
 }
 

@@ -221,13 +221,13 @@ void EngineCore::PauseAnimations(bool stop) {
 void EngineCore::PauseSoundTasks() {
     Engine& e = *engine_;
     for (int n = 1; n <= e.nSoundTasks; ++n)
-        if (Task* task = e.SoundTasks.Get(n); task && task->PlayingSound && task->SoundChannel) task->PauseSound();
+        if (Task* task = e.SoundTasks.Get(n); task && task->Other().PlayingSound && task->Other().SoundChannel) task->PauseSound();
 }
 
 void EngineCore::ResumeSoundTasks() {
     Engine& e = *engine_;
     for (int n = 1; n <= e.nSoundTasks; ++n)
-        if (Task* task = e.SoundTasks.Get(n); task && task->PlayingSound && !task->SoundChannel) task->ResumeSound();
+        if (Task* task = e.SoundTasks.Get(n); task && task->Other().PlayingSound && !task->Other().SoundChannel) task->ResumeSound();
 }
 
 void EngineCore::PauseVoices() { engine::PauseVoices(*engine_); }

@@ -291,9 +291,9 @@ private:
     }
 
     static bool Released(const Task& task) {
-        int anyOf = std::min<int>(task.nOrPrevious, static_cast<int>(task.OrPrevious.size()));
+        int anyOf = std::min<int>(task.nOrPrevious, static_cast<int>(task.Branch().OrPrevious.size()));
         for (int k = 0; k < anyOf; ++k)
-            if (IsDone(task.OrPrevious[k])) return true;
+            if (IsDone(task.Branch().OrPrevious[k])) return true;
         if (task.nAndPrevious <= 0) return false;
         // An entry that never resolved keeps the task waiting.
         if (static_cast<int>(task.AndPrevious.size()) < task.nAndPrevious) return false;

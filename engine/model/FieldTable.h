@@ -25,6 +25,11 @@ template <class Record>
 struct Field {
     std::string Name;
     std::function<FieldRef(Record&)> Bind;
+    // Set for a field kept in a side record: reaches the field as it reads without making the
+    // record. The save's writer reads through it only.
+    std::function<FieldRef(Record&)> Peek;
+
+    FieldRef Read(Record& record) const { return Peek ? Peek(record) : Bind(record); }
 };
 
 // The saved fields of one record class, in their declared order. The order is the property order
@@ -38,13 +43,26 @@ public:
     template <class Member>
     FieldTable& Add(std::string name, Member Record::*member) {
         if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
-        fields_.push_back({std::move(name), [member](Record& r) -> FieldRef { return &(r.*member); }});
+        fields_.push_back({std::move(name), [member](Record& r) -> FieldRef { return &(r.*member); }, {}});
         return *this;
     }
     // Adds a field reached some other way (a field kept in a sub-record, say).
     FieldTable& AddBound(std::string name, std::function<FieldRef(Record&)> bind) {
         if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
-        fields_.push_back({std::move(name), std::move(bind)});
+        fields_.push_back({std::move(name), std::move(bind), {}});
+        return *this;
+    }
+
+    // Adds a field kept in a side record of the record (see SideRecord.h): `edit` and `read` are the
+    // record's accessors of that side record. A load makes the side record; a save never does.
+    template <class Side, class Member>
+    FieldTable& AddSide(std::string name, Side& (Record::*edit)(), const Side& (Record::*read)() const,
+                        Member Side::*member) {
+        if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
+        fields_.push_back({std::move(name), [edit, member](Record& r) -> FieldRef { return &((r.*edit)().*member); },
+                           [read, member](Record& r) -> FieldRef {
+                               return &(const_cast<Side&>((r.*read)()).*member);
+                           }});
         return *this;
     }
 

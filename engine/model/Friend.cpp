@@ -42,7 +42,14 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
     }
 
     ++nTasks;
-    engine_->TaskIdList += std::to_string(OwnerItem ? OwnerItem->Id : 0) + "#" + std::to_string(Id) + "#" + name + "|";
+    // Appended piece by piece: a joined temporary would be made and dropped for every task.
+    std::string& ids = engine_->TaskIdList;
+    ids += std::to_string(OwnerItem ? OwnerItem->Id : 0);
+    ids += '#';
+    ids += std::to_string(Id);
+    ids += '#';
+    ids += name;
+    ids += '|';
     Tasks.push_back(task);
     engine_->RegisterTask(std::move(created));
 
@@ -52,32 +59,33 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
         engine_->SoundTasks.Put(engine_->nSoundTasks, task);
     }
 
-    std::string owner = OwnerItem ? OwnerItem->Name : "(no item)";
+    // Only the declaration errors name the owner.
+    auto owner = [this] { return OwnerItem ? OwnerItem->Name : std::string("(no item)"); };
     if (previous == "START") {
         if (!StartAction)
             StartAction = task;
         else
-            engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner + " declares a second START task " +
+            engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner() + " declares a second START task " +
                                            name + " (the first is " + StartAction->ID + ")");
     } else if (previous == "START_INV") {
         if (!StartInventoryAction)
             StartInventoryAction = task;
         else
-            engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner +
+            engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner() +
                                            " declares a second START_INV task " + name + " (the first is " +
                                            StartInventoryAction->ID + ")");
     }
 
     if (task->Type == "CHECK_EVENT") {
         task->Waiting = false;
-        if (task->SubType == "TIMER") task->TimerState = "S";
+        if (task->SubType == "TIMER") task->EditCheck().TimerState = "S";
         Scene* scene = engine_->curScene;
         if (scene) {
             ++scene->nSceneTasks;
             scene->SceneTasks.Put(scene->nSceneTasks, task);
         } else {
             // The stepper polls event checks per scene; one without a scene would never run.
-            engine_->RaiseDeclarationError("event check " + name + " of sequence " + Name + " of item " + owner +
+            engine_->RaiseDeclarationError("event check " + name + " of sequence " + Name + " of item " + owner() +
                                            " is declared with no current scene");
         }
         task->OwnerScene = scene;
@@ -143,9 +151,9 @@ int Friend::PrepareActions() {
         task->ResolveOrPrevious();
 
         if (task->Type == "WALK") {
-            if (task->ReleaseNearBases.IsUnset()) task->ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
-            if (task->FreeTargetPointIfBlocked.IsUnset())
-                task->FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
+            if (task->Walk().ReleaseNearBases.IsUnset()) task->EditWalk().ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
+            if (task->Walk().FreeTargetPointIfBlocked.IsUnset())
+                task->EditWalk().FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
         }
 
         if (task->Type == "CHECK_EVENT") {

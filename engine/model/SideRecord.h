@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
         return *made_;
     }
     bool Made() const { return made_ != nullptr; }
+    std::size_t Bytes() const { return made_ ? sizeof(Fields) : 0; }
 
 private:
     std::unique_ptr<Fields> made_;

@@ -65,12 +65,12 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
         EditPanel().XFilesText = val;
         firstText();
         EditPanel().XFilesHoldFrames = 40;
-        TextoXFilesCurDelay = 0;
-        DeltaAlpha = 10;
+        EditWork().TextoXFilesCurDelay = 0;
+        EditWork().DeltaAlpha = 10;
     } else if (Type == "ITEM") {
         if (SubType == "INFO") firstText();
     } else if (Type == "DIALOG") {
-        BlockName = val;
+        EditOther().BlockName = val;
     } else if (Type == "EXPRESION") {
         Expresion = val;
     } else if (Type == "MOUSE_STATE") {
@@ -109,15 +109,17 @@ void Task::AddMessages(const std::string& text) {
 }
 
 OptionText* Task::AddOption(const std::string& text, const std::string& targetTaskId) {
-    ++nOptions;
-    Options.Put(nOptions, std::make_unique<OptionText>(*engine_, text, targetTaskId));
-    return Options[nOptions].get();
+    TaskPanel& panel = EditPanel();
+    ++panel.nOptions;
+    panel.Options.Put(panel.nOptions, std::make_unique<OptionText>(*engine_, text, targetTaskId));
+    return panel.Options[panel.nOptions].get();
 }
 
 ClipPair* Task::AddCondition(const std::string& condition, const std::string& targetTaskId) {
-    Conditions.push_back(std::make_unique<ClipPair>(condition, targetTaskId));
-    ++nConditions;
-    return Conditions.back().get();
+    TaskBranch& branch = EditBranch();
+    branch.Conditions.push_back(std::make_unique<ClipPair>(condition, targetTaskId));
+    ++branch.nConditions;
+    return branch.Conditions.back().get();
 }
 
 void Task::AddPrevious(const std::string& id) {
@@ -127,7 +129,7 @@ void Task::AddPrevious(const std::string& id) {
 }
 
 void Task::AddOrPrevious(const std::string& id) {
-    OrPreviousIds.push_back(id);
+    EditBranch().OrPreviousIds.push_back(id);
     ++nOrPrevious;
     ReleaseMode = "NORMAL";
 }
@@ -197,7 +199,12 @@ int Task::ResolveList(const std::vector<std::string>& ids, std::vector<Task*>& o
 
 int Task::ResolveAndPrevious() { return ResolveList(AndPreviousIds, AndPrevious, "all-of", true); }
 
-int Task::ResolveOrPrevious() { return ResolveList(OrPreviousIds, OrPrevious, "any-of", false); }
+int Task::ResolveOrPrevious() {
+    // Most tasks have no any-of list; resolving none would only make the side record.
+    if (Branch().OrPreviousIds.empty()) return 0;
+    TaskBranch& branch = EditBranch();
+    return ResolveList(branch.OrPreviousIds, branch.OrPrevious, "any-of", false);
+}
 
 void Task::StartTaskByName(const std::string& id) {
     if (OwnerFriend) OwnerFriend->StartTaskByName(id);
@@ -207,77 +214,77 @@ const FieldTable<Task>& Task::SavedFields() {
     static const FieldTable<Task> table = [] {
         FieldTable<Task> t;
         using T = Task;
-        t.Add("ReleaseNearBases", &T::ReleaseNearBases)
-            .Add("FreeTargetPointIfBlocked", &T::FreeTargetPointIfBlocked)
+        t.AddSide("ReleaseNearBases", &T::EditWalk, &T::Walk, &TaskWalk::ReleaseNearBases)
+            .AddSide("FreeTargetPointIfBlocked", &T::EditWalk, &T::Walk, &TaskWalk::FreeTargetPointIfBlocked)
             .Add("HasEnableAction", &T::HasEnableAction)
             .Add("HasDisableAction", &T::HasDisableAction)
             .Add("mcTarget", &T::mcTarget)
             .Add("State", &T::State)
             .Add("val", &T::val)
-            .Add("DeltaAlpha", &T::DeltaAlpha)
-            .Add("DeltaRotate", &T::DeltaRotate)
-            .Add("InitialRotation", &T::InitialRotation)
-            .Add("CurRotation", &T::CurRotation)
-            .Add("FinalRotation", &T::FinalRotation)
+            .AddSide("DeltaAlpha", &T::EditWork, &T::Work, &TaskWork::DeltaAlpha)
+            .AddSide("DeltaRotate", &T::EditWork, &T::Work, &TaskWork::DeltaRotate)
+            .AddSide("InitialRotation", &T::EditWork, &T::Work, &TaskWork::InitialRotation)
+            .AddSide("CurRotation", &T::EditWork, &T::Work, &TaskWork::CurRotation)
+            .AddSide("FinalRotation", &T::EditWork, &T::Work, &TaskWork::FinalRotation)
             .Add("curWaitFramesAtEnd", &T::curWaitFramesAtEnd)
-            .Add("mcMenuInv", &T::mcMenuInv)
-            .Add("mcMenuScene", &T::mcMenuScene)
+            .AddSide("mcMenuInv", &T::EditPanel, &T::Panel, &TaskPanel::mcMenuInv)
+            .AddSide("mcMenuScene", &T::EditPanel, &T::Panel, &TaskPanel::mcMenuScene)
             .Add("CurrentMovie", &T::CurrentMovie)
             .Add("Waiting", &T::Waiting)
             .Add("CheckCode", &T::CheckCode)
             .Add("AniMovieTarget", &T::AniMovieTarget)
             .Add("FriendToLunch", &T::FriendToLunch)
-            .Add("PlayingSound", &T::PlayingSound)
-            .Add("PlayingSoundID", &T::PlayingSoundID)
-            .Add("PlayingSoundPosition", &T::PlayingSoundPosition)
+            .AddSide("PlayingSound", &T::EditOther, &T::Other, &TaskOther::PlayingSound)
+            .AddSide("PlayingSoundID", &T::EditOther, &T::Other, &TaskOther::PlayingSoundID)
+            .AddSide("PlayingSoundPosition", &T::EditOther, &T::Other, &TaskOther::PlayingSoundPosition)
             .Add("ItemName", &T::ItemName)
             .Add("Item", &T::Item)
-            .Add("AsyncItem", &T::AsyncItem)
+            .AddSide("AsyncItem", &T::EditWork, &T::Work, &TaskWork::AsyncItem)
             .Add("Position", &T::Position)
             .Add("SceneName", &T::SceneName)
-            .Add("SceneNameVar", &T::SceneNameVar)
+            .AddSide("SceneNameVar", &T::EditOther, &T::Other, &TaskOther::SceneNameVar)
             .Add("Scene", &T::Scene)
-            .Add("TextoXFilesCurDelay", &T::TextoXFilesCurDelay)
+            .AddSide("TextoXFilesCurDelay", &T::EditWork, &T::Work, &TaskWork::TextoXFilesCurDelay)
             .Add("pRefreshTerrain", &T::pRefreshTerrain)
             .Add("RefreshTerrainState", &T::RefreshTerrainState)
             .Add("WaitTerrainUntilFinish", &T::WaitTerrainUntilFinish)
-            .Add("MovingClip", &T::MovingClip)
-            .Add("DistanceX", &T::DistanceX)
-            .Add("DistanceY", &T::DistanceY)
-            .Add("TargetX", &T::TargetX)
-            .Add("TargetY", &T::TargetY)
+            .AddSide("MovingClip", &T::EditWork, &T::Work, &TaskWork::MovingClip)
+            .AddSide("DistanceX", &T::EditWork, &T::Work, &TaskWork::DistanceX)
+            .AddSide("DistanceY", &T::EditWork, &T::Work, &TaskWork::DistanceY)
+            .AddSide("TargetX", &T::EditWork, &T::Work, &TaskWork::TargetX)
+            .AddSide("TargetY", &T::EditWork, &T::Work, &TaskWork::TargetY)
             .Add("DeltaX", &T::DeltaX)
             .Add("DeltaY", &T::DeltaY)
-            .Add("CurrentX", &T::CurrentX)
-            .Add("CurrentY", &T::CurrentY)
-            .Add("TargetMovie", &T::TargetMovie)
+            .AddSide("CurrentX", &T::EditWork, &T::Work, &TaskWork::CurrentX)
+            .AddSide("CurrentY", &T::EditWork, &T::Work, &TaskWork::CurrentY)
+            .AddSide("TargetMovie", &T::EditWork, &T::Work, &TaskWork::TargetMovie)
             .Add("Expresion", &T::Expresion)
-            .Add("CurScreenDelay", &T::CurScreenDelay)
-            .Add("curCharXFiles", &T::curCharXFiles)
-            .Add("CharXFileDelay", &T::CharXFileDelay)
-            .Add("CharXFileCurDelay", &T::CharXFileCurDelay)
-            .Add("TimerState", &T::TimerState)
-            .Add("TimerCounter", &T::TimerCounter)
-            .Add("TimerFrameCounter", &T::TimerFrameCounter)
+            .AddSide("CurScreenDelay", &T::EditWork, &T::Work, &TaskWork::CurScreenDelay)
+            .AddSide("curCharXFiles", &T::EditWork, &T::Work, &TaskWork::curCharXFiles)
+            .AddSide("CharXFileDelay", &T::EditWork, &T::Work, &TaskWork::CharXFileDelay)
+            .AddSide("CharXFileCurDelay", &T::EditWork, &T::Work, &TaskWork::CharXFileCurDelay)
+            .AddSide("TimerState", &T::EditCheck, &T::Check, &TaskCheck::TimerState)
+            .AddSide("TimerCounter", &T::EditCheck, &T::Check, &TaskCheck::TimerCounter)
+            .AddSide("TimerFrameCounter", &T::EditCheck, &T::Check, &TaskCheck::TimerFrameCounter)
             .Add("ItemCharacter", &T::ItemCharacter)
             .Add("CharacterName", &T::CharacterName)
             .Add("CharacterMovieName", &T::CharacterMovieName)
-            .Add("TargetCharacterMovieName", &T::TargetCharacterMovieName)
-            .Add("TargetMovieCharacter", &T::TargetMovieCharacter)
-            .Add("TargetCharMovie", &T::TargetCharMovie)
+            .AddSide("TargetCharacterMovieName", &T::EditWalk, &T::Walk, &TaskWalk::TargetCharacterMovieName)
+            .AddSide("TargetMovieCharacter", &T::EditWalk, &T::Walk, &TaskWalk::TargetMovieCharacter)
+            .AddSide("TargetCharMovie", &T::EditWork, &T::Work, &TaskWork::TargetCharMovie)
             .Add("StartFrame", &T::StartFrame)
-            .Add("DeltaXScale", &T::DeltaXScale)
-            .Add("DeltaYScale", &T::DeltaYScale)
-            .Add("TargetXScale", &T::TargetXScale)
-            .Add("TargetYScale", &T::TargetYScale)
-            .Add("TargetWidth", &T::TargetWidth)
-            .Add("TargetHeight", &T::TargetHeight)
-            .Add("DeltaWidth", &T::DeltaWidth)
-            .Add("DeltaHeight", &T::DeltaHeight)
-            .Add("CurWaitForActionFrames", &T::CurWaitForActionFrames)
-            .Add("CurZoomFrame", &T::CurZoomFrame)
-            .Add("ZoomFrames", &T::ZoomFrames)
-            .Add("PositionType", &T::PositionType);
+            .AddSide("DeltaXScale", &T::EditWork, &T::Work, &TaskWork::DeltaXScale)
+            .AddSide("DeltaYScale", &T::EditWork, &T::Work, &TaskWork::DeltaYScale)
+            .AddSide("TargetXScale", &T::EditWork, &T::Work, &TaskWork::TargetXScale)
+            .AddSide("TargetYScale", &T::EditWork, &T::Work, &TaskWork::TargetYScale)
+            .AddSide("TargetWidth", &T::EditWork, &T::Work, &TaskWork::TargetWidth)
+            .AddSide("TargetHeight", &T::EditWork, &T::Work, &TaskWork::TargetHeight)
+            .AddSide("DeltaWidth", &T::EditWork, &T::Work, &TaskWork::DeltaWidth)
+            .AddSide("DeltaHeight", &T::EditWork, &T::Work, &TaskWork::DeltaHeight)
+            .AddSide("CurWaitForActionFrames", &T::EditOther, &T::Other, &TaskOther::CurWaitForActionFrames)
+            .AddSide("CurZoomFrame", &T::EditWork, &T::Work, &TaskWork::CurZoomFrame)
+            .AddSide("ZoomFrames", &T::EditWork, &T::Work, &TaskWork::ZoomFrames)
+            .AddSide("PositionType", &T::EditWalk, &T::Walk, &TaskWalk::PositionType);
         return t;
     }();
     return table;

@@ -84,6 +84,11 @@ struct TaskPanel {
     Value AdjustPanelPosition;
     Value PanelExtraWidth;
     Value PanelFontSize;
+    // MENU_INVENTORY and MENUSCENE: the options and the menus shown.
+    int nOptions = 0;
+    List1<std::unique_ptr<OptionText>> Options;
+    ClipPtr mcMenuInv;
+    ClipPtr mcMenuScene;
 };
 
 // Fields of a task's event checks, mouse states and the timer display, made on first write.
@@ -127,6 +132,17 @@ struct TaskCheck {
     Value MouseStartGuard;
     Value MouseEndGuard;
     Value FacingOverride;
+    // CHECK_EVENT TIMER: the count-down and its display.
+    double TimerSeconds = 0;
+    std::string TimerState = "S";
+    int TimerCounter = 0;
+    int TimerFrameCounter = 0;
+    // Frame-range and clip-place checks.
+    int FrameFrom = 0;
+    int FrameTo = 0;
+    double ClipX = 0;
+    bool FrameRangeOutside = false;
+    bool PointHitTest = false;
 };
 
 // Fields of a task's moves, tweens, walks and jumps, made on first write.
@@ -155,6 +171,10 @@ struct TaskMotion {
     // MOVE and ALIGN: whether the moved clip follows the perspective; unset decides by the clip's
     // owner (only a character's item follows).
     Value ProcessProximity;
+    double AlphaFrom = 0;
+    double AlphaTo = 100;
+    double ResizeWidth = 10;
+    double ResizeHeight = 10;
 };
 
 // Fields of a task's sounds, functions, variables and the other types, made on first write.
@@ -186,6 +206,73 @@ struct TaskOther {
     // A sibling task set back to waiting when this one starts, and when it completes.
     std::string ResetOnStartId = "";
     std::string ResetOnCompleteId = "";
+    // SOUND: the channel playing and where it stood.
+    int SoundLoops = 1;
+    int ExtraEndFrames = 0;
+    bool PlayingSound = false;
+    ChannelPtr SoundChannel;
+    std::string PlayingSoundID = "";
+    double PlayingSoundPosition = 0;
+    double LastSoundPosition = -1;
+    int StallFrames = 0;
+    Value SceneNameVar;
+    int WaitForActionFrames = 0;
+    int CurWaitForActionFrames = 0;
+    Value BlockName;  // DIALOG: the dialogue block
+};
+
+// Fields of a task's walks and watches of one character by another and its facing, made on first
+// write (every WALK writes its release switches when its sequence is prepared).
+struct TaskWalk {
+    Value ReleaseNearBases;
+    Value FreeTargetPointIfBlocked;
+    Value TargetMovieCharacter;
+    std::string TargetCharacterMovieName = "";
+    Value PositionType;
+};
+
+// The rows of a CONDITIONAL and the any-of predecessors of a join, made on first write.
+struct TaskBranch {
+    int nConditions = 0;
+    std::vector<std::unique_ptr<ClipPair>> Conditions;  // 0-based
+    std::vector<std::string> OrPreviousIds;
+    std::vector<Task*> OrPrevious;
+};
+
+// The working state of a running move, tween, rotation, zoom, typed-out text or screen, which the
+// save keeps; made when such a task starts (or is loaded).
+struct TaskWork {
+    Value DeltaAlpha;
+    Value DeltaRotate;
+    Value InitialRotation;
+    Value CurRotation;
+    Value FinalRotation;
+    double DistanceX = 0;
+    double DistanceY = 0;
+    Value TargetX;
+    Value TargetY;
+    double CurrentX = 0;
+    double CurrentY = 0;
+    double DeltaXScale = 0;
+    double DeltaYScale = 0;
+    double TargetXScale = 0;
+    double TargetYScale = 0;
+    Value TargetWidth;
+    Value TargetHeight;
+    Value DeltaWidth;
+    Value DeltaHeight;
+    Value CurZoomFrame;
+    Value ZoomFrames;
+    ClipPtr MovingClip;
+    ClipPtr TargetMovie;
+    ClipPtr TargetCharMovie;
+    Value AsyncItem;  // nothing sets it; kept because the saved record has it
+    Value TextoXFilesCurDelay;
+    Value curCharXFiles;
+    int CharXFileDelay = 0;
+    int CharXFileCurDelay = 0;
+    int ScreenFrames = 0;
+    int CurScreenDelay = 0;
 };
 
 // One step of a sequence. A flat record: every task type reads the fields it needs. Fields that may
@@ -215,28 +302,23 @@ public:
     int nOrPrevious = 0;
     std::vector<std::string> AndPreviousIds;
     std::vector<Task*> AndPrevious;
-    std::vector<std::string> OrPreviousIds;
-    std::vector<Task*> OrPrevious;
     int StartFrame = 0;
     int StepFrames = 0;
     int WaitFramesAtEnd = 0;
     int curWaitFramesAtEnd = 0;
-    bool pRefreshTerrain = false;
     int RefreshTerrainState = 1;
-    bool WaitTerrainUntilFinish = false;
-    bool CanStopValue = false;
     int CanStopState = 1;
-    bool ProcessDepthSort = true;
-    bool SceneStepFlag = false;
-    bool IsStartStep = false;
+    bool pRefreshTerrain = false;
+    bool WaitTerrainUntilFinish = false;
+    // Event checks: saved run state.
+    bool Waiting = false;
+    bool HasEnableAction = false;
+    bool HasDisableAction = false;
+    int CheckCode = 0;
 
-    // --- Texts, options and condition rows
+    // --- Texts
     int nMessages = 0;
     List1<std::string> Messages;  // 1 Spanish, 2 English, 3 Portuguese, 4 French, 5 German, 6 Italian, 7 Russian
-    List1<std::unique_ptr<OptionText>> Options;
-    int nConditions = 0;
-    int nOptions = 0;
-    std::vector<std::unique_ptr<ClipPair>> Conditions;  // 0-based
 
     // --- Targets shared by many types
     Value ItemName;
@@ -247,168 +329,102 @@ public:
     Value Position = "";
     Value Expresion;
     Value SceneName;
-    Value SceneNameVar;
     engine::Scene* Scene = nullptr;
     ClipPtr AniMovieTarget;
     ClipPtr CurrentMovie;
     ClipPtr mcTarget;
-    ClipPtr MovingClip;
-    ClipPtr TargetMovie;
-    ClipPtr TargetCharMovie;
-    Value AsyncItem;  // nothing sets it; kept because the saved record has it
 
     // --- Fields by task type that builders set
     std::string SyncMode = "ASYNC";
-    double AlphaFrom = 0;
-    double AlphaTo = 100;
-    double ResizeWidth = 10;
-    double ResizeHeight = 10;
-    double MoveOffsetX = 0;
-    double MoveOffsetY = 0;
-    bool MoveLockX = false;
-    bool MoveLockY = false;
-    bool LockX = false;
-    bool LockY = false;
-    bool ShadowFollows = false;
     Value CharacterMovieName = "";
-    Value ReleaseNearBases;
-    Value FreeTargetPointIfBlocked;
-    Value TargetMovieCharacter;
-    bool RestoreFacing = true;
-    bool ApproachBeside = true;  // a CHARACTER walk stands left or right of its target
-    bool FaceEachOther = true;
-    bool WalkAxisFlag = true;
-    bool WalkOptionFlag = true;
-    bool AbortIfUnreachable = true;  // false: an unreachable target sets NOT_WALKABLE instead
-    std::string TargetCharacterMovieName = "";
-    bool UseSceneFade = false;
-    bool TransitionFade = false;
-    bool ShowCurrentCharacter = true;
-    bool MigrateCurChar = true;
-    bool MusicLoop = true;
-    bool ChangeMusicFlag = true;
-    int SoundLoops = 1;
-    int ExtraEndFrames = 0;
     double DeltaX = 0;
     double DeltaY = 0;
-    bool PanelClickable = true;
-    bool Skippable = true;  // false: a tap does not end this task's panel or dialogue line early
-    bool DialogFlagA = false;
-    bool DialogFlagB = false;
-    Value BlockName;
-    bool WalkBlocked = false;
-    bool MenuSceneBlocked = false;
-    bool InventoryBlocked = false;
-    bool SceneDragBlocked = false;
-    bool InventoryDragBlocked = false;
-    bool OnlyInOwnScene = true;
-    bool OnlyWhenIdle = false;
-    bool AutoStart = false;
-    double TimerSeconds = 0;
     Value FriendToLunch;
-    int WaitForActionFrames = 0;
-    int ScreenFrames = 0;
     Value DelayTicks;  // DELAY: its val in timer ticks
 
-    // --- Handler switches and working fields
-    bool AddSoundInSkin = true;
-    bool AddSoundAlways = false;
-    bool ResetStackCount = false;
-    bool MoveToPointer = false;
-    bool UseTargetClip = true;
-    bool ZoomKeepFlag = false;
-    bool BringCharacterToScene = true;
-    bool CheckApproachWalkable = true;
-    bool WalkSideCheck = false;
-    bool RememberMusic = false;
-    bool CarryCharacterAlpha = true;
-    bool ArrivalAwaitsCharacter = false;  // a running SCENE change found nobody to place and turn
-    bool PlayAmbient = true;
-    bool ChangeSceneFlag = true;
-    bool AllCharacterItems = true;
-    bool RestoreView = true;
-    bool ShowInventoryAfter = true;
-    bool DelayNoQueue = false;
-    bool StopOwnFlowOnly = false;
-    bool RefillInventory = true;
-    bool KeepXFilesVisible = false;
-    bool FrameRangeOutside = false;
-    bool PointHitTest = false;
-    bool PlayingSound = false;
-    int FrameFrom = 0;
-    int FrameTo = 0;
-    double ClipX = 0;
-    ChannelPtr SoundChannel;
-    std::string PlayingSoundID = "";
-    double PlayingSoundPosition = 0;
-    double LastSoundPosition = -1;
-    Value DeltaAlpha;
-    Value DeltaRotate;
-    Value InitialRotation;
-    Value CurRotation;
-    Value FinalRotation;
-    double DistanceX = 0;
-    double DistanceY = 0;
-    Value TargetX;
-    Value TargetY;
-    double CurrentX = 0;
-    double CurrentY = 0;
-    double DeltaXScale = 0;
-    double DeltaYScale = 0;
-    double TargetXScale = 0;
-    double TargetYScale = 0;
-    Value TargetWidth;
-    Value TargetHeight;
-    Value DeltaWidth;
-    Value DeltaHeight;
-    Value CurZoomFrame;
-    Value ZoomFrames;
-    int CurScreenDelay = 0;
-    int StallFrames = 0;
-    Value TextoXFilesCurDelay;
-    Value curCharXFiles;
-    int CharXFileDelay = 0;
-    int CharXFileCurDelay = 0;
-    std::string TimerState = "S";
-    int TimerCounter = 0;
-    int TimerFrameCounter = 0;
-    bool Waiting = false;
-    bool KeepX = false;
-    bool KeepY = false;
-    int CheckCode = 0;
-    bool HasEnableAction = false;
-    bool HasDisableAction = false;
-    // Firing switches of event checks.
-    bool StartAtOnce = false;
-    bool StopForegroundOnly = false;
-    int CurWaitForActionFrames = 0;
-    Value PositionType;
-    ClipPtr mcMenuInv;
-    ClipPtr mcMenuScene;
     std::string MovieName = "";  // the clip (or clip path) a panel is anchored at
-    bool UnblockMouseOnStart = false;
-    bool BlockMouseOnStart = false;
-    bool UnblockMouseOnEnd = false;
-    bool BlockMouseOnEnd = false;
-    bool UnlockInputOnStart = false;
-    bool PanelLocked = false;
-    bool PanelTapFlag = false;
-    bool PanelAnchorMode = true;
-    bool AnchoredPanel = false;
-    bool PanelAsCaption = false;
-    bool AdjustPanelWidth = true;
-    bool ShowPanelFlag = true;
-    bool PanelOptionsFlag = false;
-    bool DialogModeFlag = false;
-    bool DialogFlagC = true;
-    bool DepthFlag = true;
-    bool SortFlag = true;
-    bool ItemTaskFlag = true;
-    bool ShowCharacterFlag = true;
-    bool SaveFlag = false;
-    // Whether the player turns first for a scene menu verb.
-    bool TurnToTarget = true;
-    bool ShowScreenBackground = true;  // a SCREEN window shows over the backdrop mcFondo
+
+    // --- Switches, packed: builders set some, handlers read them (one bit each)
+    bool CanStopValue : 1 = false;
+    bool ProcessDepthSort : 1 = true;
+    bool SceneStepFlag : 1 = false;
+    bool IsStartStep : 1 = false;
+    bool MoveLockX : 1 = false;
+    bool MoveLockY : 1 = false;
+    bool LockX : 1 = false;
+    bool LockY : 1 = false;
+    bool ShadowFollows : 1 = false;
+    bool RestoreFacing : 1 = true;
+    bool ApproachBeside : 1 = true;  // a CHARACTER walk stands left or right of its target
+    bool FaceEachOther : 1 = true;
+    bool WalkAxisFlag : 1 = true;
+    bool WalkOptionFlag : 1 = true;
+    bool AbortIfUnreachable : 1 = true;  // false: an unreachable target sets NOT_WALKABLE instead
+    bool UseSceneFade : 1 = false;
+    bool TransitionFade : 1 = false;
+    bool ShowCurrentCharacter : 1 = true;
+    bool MigrateCurChar : 1 = true;
+    bool MusicLoop : 1 = true;
+    bool ChangeMusicFlag : 1 = true;
+    bool PanelClickable : 1 = true;
+    bool Skippable : 1 = true;  // false: a tap does not end this task's panel or dialogue line early
+    bool DialogFlagA : 1 = false;
+    bool DialogFlagB : 1 = false;
+    bool WalkBlocked : 1 = false;
+    bool MenuSceneBlocked : 1 = false;
+    bool InventoryBlocked : 1 = false;
+    bool SceneDragBlocked : 1 = false;
+    bool InventoryDragBlocked : 1 = false;
+    bool OnlyInOwnScene : 1 = true;
+    bool OnlyWhenIdle : 1 = false;
+    bool AutoStart : 1 = false;
+    bool AddSoundInSkin : 1 = true;
+    bool AddSoundAlways : 1 = false;
+    bool ResetStackCount : 1 = false;
+    bool MoveToPointer : 1 = false;
+    bool UseTargetClip : 1 = true;
+    bool ZoomKeepFlag : 1 = false;
+    bool BringCharacterToScene : 1 = true;
+    bool CheckApproachWalkable : 1 = true;
+    bool WalkSideCheck : 1 = false;
+    bool RememberMusic : 1 = false;
+    bool CarryCharacterAlpha : 1 = true;
+    bool ArrivalAwaitsCharacter : 1 = false;  // a running SCENE change found nobody to place and turn
+    bool PlayAmbient : 1 = true;
+    bool ChangeSceneFlag : 1 = true;
+    bool AllCharacterItems : 1 = true;
+    bool RestoreView : 1 = true;
+    bool ShowInventoryAfter : 1 = true;
+    bool DelayNoQueue : 1 = false;
+    bool StopOwnFlowOnly : 1 = false;
+    bool RefillInventory : 1 = true;
+    bool KeepXFilesVisible : 1 = false;
+    bool KeepX : 1 = false;
+    bool KeepY : 1 = false;
+    bool StartAtOnce : 1 = false;
+    bool StopForegroundOnly : 1 = false;
+    bool UnblockMouseOnStart : 1 = false;
+    bool BlockMouseOnStart : 1 = false;
+    bool UnblockMouseOnEnd : 1 = false;
+    bool BlockMouseOnEnd : 1 = false;
+    bool UnlockInputOnStart : 1 = false;
+    bool PanelLocked : 1 = false;
+    bool PanelTapFlag : 1 = false;
+    bool PanelAnchorMode : 1 = true;
+    bool AnchoredPanel : 1 = false;
+    bool PanelAsCaption : 1 = false;
+    bool AdjustPanelWidth : 1 = true;
+    bool ShowPanelFlag : 1 = true;
+    bool PanelOptionsFlag : 1 = false;
+    bool DialogModeFlag : 1 = false;
+    bool DialogFlagC : 1 = true;
+    bool DepthFlag : 1 = true;
+    bool SortFlag : 1 = true;
+    bool ItemTaskFlag : 1 = true;
+    bool ShowCharacterFlag : 1 = true;
+    bool SaveFlag : 1 = false;
+    bool TurnToTarget : 1 = true;  // the player turns first for a scene menu verb
+    bool ShowScreenBackground : 1 = true;  // a SCREEN window shows over the backdrop mcFondo
 
     // --- Fields few task types use, in side records the first Edit makes; a task without one reads
     // the defaults.
@@ -420,8 +436,21 @@ public:
     TaskMotion& EditMotion() { return motion_.Edit(); }
     const TaskOther& Other() const { return other_.Read(); }
     TaskOther& EditOther() { return other_.Edit(); }
-    // How many side records the task has made.
-    int SideRecordsMade() const { return panel_.Made() + check_.Made() + motion_.Made() + other_.Made(); }
+    const TaskWalk& Walk() const { return walk_.Read(); }
+    TaskWalk& EditWalk() { return walk_.Edit(); }
+    const TaskBranch& Branch() const { return branch_.Read(); }
+    TaskBranch& EditBranch() { return branch_.Edit(); }
+    const TaskWork& Work() const { return work_.Read(); }
+    TaskWork& EditWork() { return work_.Edit(); }
+    // How many side records the task has made, and their bytes.
+    int SideRecordsMade() const {
+        return panel_.Made() + check_.Made() + motion_.Made() + other_.Made() + walk_.Made() + branch_.Made() +
+               work_.Made();
+    }
+    std::size_t SideRecordBytes() const {
+        return panel_.Bytes() + check_.Bytes() + motion_.Bytes() + other_.Bytes() + walk_.Bytes() + branch_.Bytes() +
+               work_.Bytes();
+    }
 
     // --- Accessors that also record that a builder chose the value
     bool CanStop() const { return CanStopValue; }
@@ -529,6 +558,9 @@ private:
     SideRecord<TaskCheck> check_;
     SideRecord<TaskMotion> motion_;
     SideRecord<TaskOther> other_;
+    SideRecord<TaskWalk> walk_;
+    SideRecord<TaskBranch> branch_;
+    SideRecord<TaskWork> work_;
 };
 
 // The types whose tasks may not be waited on: they hand control to another task instead of ending.

@@ -157,8 +157,8 @@ void Task::Complete(bool noFacing) {
 
     if (Type == "POSITION" && ProcessDepthSort) RequestDepthSort();
 
-    if (Type == "MOVE" && MovingClip) {
-        const ClipLinks* links = e.FindLinks(MovingClip);
+    if (Type == "MOVE" && Work().MovingClip) {
+        const ClipLinks* links = e.FindLinks(Work().MovingClip);
         if (engine::Item* moved = links ? links->Parent : nullptr) {
             try {
                 moved->FitFrontLine();
@@ -280,8 +280,8 @@ void Task::RestoreWalkFacing() {
     bool right = action == "WALK_CHARACTER_RIGHT";
     if (!right && action != "WALK_CHARACTER_LEFT") return;
     if (walker->Scene) walker->Scene->StandCharacter(Value(right ? "LEFT" : "RIGHT"), walker, true, "Stand", this);
-    if (!TargetCharMovie) return;
-    const ClipLinks* links = e.FindLinks(TargetCharMovie);
+    if (!Work().TargetCharMovie) return;
+    const ClipLinks* links = e.FindLinks(Work().TargetCharMovie);
     engine::Item* other = links ? links->Parent : nullptr;
     if (!other) return;
     if (FaceEachOther) {
@@ -291,8 +291,8 @@ void Task::RestoreWalkFacing() {
     // Mirror the clip so it faces the walker.
     const std::string drawn = other->MovieCharacter ? other->MovieCharacter->DrawnFacing : "LEFT";
     const std::string wanted = right ? "RIGHT" : "LEFT";
-    double scale = std::fabs(TargetCharMovie->scaleX());
-    TargetCharMovie->setScaleX(drawn == wanted ? scale : -scale);
+    double scale = std::fabs(Work().TargetCharMovie->scaleX());
+    Work().TargetCharMovie->setScaleX(drawn == wanted ? scale : -scale);
 }
 
 bool Task::PlayCheck(const char* name, bool flag) {
@@ -338,62 +338,64 @@ void Task::Process() {
 }
 
 void Task::TickScreen() {
-    if (ScreenFrames <= 0) return;
-    if (CurScreenDelay >= ScreenFrames)
+    if (Work().ScreenFrames <= 0) return;
+    if (Work().CurScreenDelay >= Work().ScreenFrames)
         Complete();
     else
-        ++CurScreenDelay;
+        ++EditWork().CurScreenDelay;
 }
 
 void Task::TickMove() {
+    TaskWork& w = EditWork();
     Engine& e = *engine_;
-    CurrentY += DeltaY;
-    CurrentX += DeltaX;
-    double targetX = TargetX.ToNumber();
-    double targetY = TargetY.ToNumber();
-    bool doneX = DeltaX < 0 ? CurrentX <= targetX : CurrentX >= targetX;
-    bool doneY = DeltaY < 0 ? CurrentY <= targetY : CurrentY >= targetY;
-    if (MovingClip) {
-        MovingClip->setX(doneX ? targetX : CurrentX);
-        MovingClip->setY(doneY ? targetY : CurrentY);
-        const ClipLinks* links = e.FindLinks(MovingClip);
+    w.CurrentY += DeltaY;
+    w.CurrentX += DeltaX;
+    double targetX = w.TargetX.ToNumber();
+    double targetY = w.TargetY.ToNumber();
+    bool doneX = DeltaX < 0 ? w.CurrentX <= targetX : w.CurrentX >= targetX;
+    bool doneY = DeltaY < 0 ? w.CurrentY <= targetY : w.CurrentY >= targetY;
+    if (w.MovingClip) {
+        w.MovingClip->setX(doneX ? targetX : w.CurrentX);
+        w.MovingClip->setY(doneY ? targetY : w.CurrentY);
+        const ClipLinks* links = e.FindLinks(w.MovingClip);
         engine::Item* moved = links ? links->Parent : nullptr;
         // Only a character's clip follows the scene's perspective.
         if (moved && moved->MovieCharacter && moved->MovieCharacter->ProcessProximity)
-            e.Scenery().ProcessProximity(MovingClip, true);
+            e.Scenery().ProcessProximity(w.MovingClip, true);
         if (moved) moved->UpdateGraphRect();
     }
     if (ProcessDepthSort) RequestDepthSort();
     if (doneX && doneY) {
-        if (MovingClip) MovingClip->props().erase("Moving");
+        if (w.MovingClip) w.MovingClip->props().erase("Moving");
         Complete();
     }
 }
 
 void Task::TickXFilesText() {
+    TaskWork& w = EditWork();
     ClipPtr window = ChildClip(engine_->Root, "mcXFiles");
     DisplayPtr field = window ? ChildNamed(window, "txtTexto1") : nullptr;
     const std::string text = Panel().XFilesText.ToText();
-    int at = curCharXFiles.IsUnset() ? -1 : static_cast<int>(curCharXFiles.ToNumber());
+    int at = w.curCharXFiles.IsUnset() ? -1 : static_cast<int>(w.curCharXFiles.ToNumber());
     if (window && window->alpha() < 1 && at == -1) window->setAlpha(1);
     if (at < static_cast<int>(text.size())) {
-        if (CharXFileCurDelay >= CharXFileDelay) {
+        if (w.CharXFileCurDelay >= w.CharXFileDelay) {
             // The first pass only moves off -1, so n characters take n + 1 frames.
             if (at >= 0 && field && field->asText()) field->asText()->appendText(text.substr(at, 1));
             ++at;
-            if (at >= static_cast<int>(text.size())) TextoXFilesCurDelay = 0;
-            curCharXFiles = at;
-            CharXFileCurDelay = 0;
+            if (at >= static_cast<int>(text.size())) w.TextoXFilesCurDelay = 0;
+            w.curCharXFiles = at;
+            w.CharXFileCurDelay = 0;
         } else {
-            ++CharXFileCurDelay;
+            ++w.CharXFileCurDelay;
         }
         return;
     }
-    curCharXFiles = at;
-    int held = static_cast<int>(TextoXFilesCurDelay.ToNumber());
+    w.curCharXFiles = at;
+    int held = static_cast<int>(w.TextoXFilesCurDelay.ToNumber());
     int hold = Panel().XFilesHoldFrames.IsUnset() ? 40 : static_cast<int>(Panel().XFilesHoldFrames.ToNumber());
     if (held < hold) {
-        TextoXFilesCurDelay = held + 1;
+        w.TextoXFilesCurDelay = held + 1;
         return;
     }
     if (!KeepXFilesVisible) {
@@ -401,7 +403,7 @@ void Task::TickXFilesText() {
         Complete();
         return;
     }
-    double step = (DeltaAlpha.IsUnset() ? 10 : DeltaAlpha.ToNumber()) / 100;
+    double step = (w.DeltaAlpha.IsUnset() ? 10 : w.DeltaAlpha.ToNumber()) / 100;
     double alpha = window ? std::max(0.0, window->alpha() - step) : 0;
     if (window) window->setAlpha(alpha);
     if (alpha <= 0) Complete();
@@ -427,27 +429,28 @@ void Task::TickItemPlay() {
 }
 
 void Task::CheckSoundStall() {
+    TaskOther& sound = EditOther();
     if (State != 1) return;
     bool ended = false;
-    if (!SoundChannel) {
+    if (!sound.SoundChannel) {
         ended = true;
     } else {
-        double position = static_cast<double>(SoundChannel->positionMs());
-        if (LastSoundPosition == -1) {
-            LastSoundPosition = position;
+        double position = static_cast<double>(sound.SoundChannel->positionMs());
+        if (sound.LastSoundPosition == -1) {
+            sound.LastSoundPosition = position;
         } else {
-            StallFrames = position == LastSoundPosition ? StallFrames + 1 : 0;
-            if (StallFrames > 50) {
-                SoundChannel->clearOnEnd();
-                SoundChannel->stop();
-                SoundChannel = nullptr;
+            sound.StallFrames = position == sound.LastSoundPosition ? sound.StallFrames + 1 : 0;
+            if (sound.StallFrames > 50) {
+                sound.SoundChannel->clearOnEnd();
+                sound.SoundChannel->stop();
+                sound.SoundChannel = nullptr;
                 ended = true;
             }
         }
-        LastSoundPosition = position;
+        sound.LastSoundPosition = position;
     }
     if (ended) {
-        PlayingSound = false;
+        sound.PlayingSound = false;
         Complete();
     }
 }
@@ -455,15 +458,15 @@ void Task::CheckSoundStall() {
 // ---- Timer display and the cancelling of event checks
 
 void Task::ResetTimer() {
-    TimerCounter = static_cast<int>(TimerSeconds);
-    TimerFrameCounter = 0;
-    TimerState = "S";
+    EditCheck().TimerCounter = static_cast<int>(Check().TimerSeconds);
+    EditCheck().TimerFrameCounter = 0;
+    EditCheck().TimerState = "S";
 }
 
 void Task::StartTimer() {
     Engine& e = *engine_;
-    TimerCounter = static_cast<int>(TimerSeconds);
-    TimerFrameCounter = 0;
+    EditCheck().TimerCounter = static_cast<int>(Check().TimerSeconds);
+    EditCheck().TimerFrameCounter = 0;
     if (e.TestVersion) {
         if (!EditCheck().mcTimer) EditCheck().mcTimer = ChildClip(e.Root, "mcTimer");
         EditCheck().mcTimerB = ChildClip(e.Root, "mcTimerB");
@@ -477,15 +480,15 @@ void Task::StartTimer() {
     };
     show(Check().mcTimer);
     if (e.TestVersion) show(Check().mcTimerB);
-    TimerState = "E";
+    EditCheck().TimerState = "E";
 }
 
-void Task::PauseTimer() { TimerState = "P"; }
-void Task::ResumeTimer() { TimerState = "E"; }
+void Task::PauseTimer() { EditCheck().TimerState = "P"; }
+void Task::ResumeTimer() { EditCheck().TimerState = "E"; }
 
 void Task::StopTimer() {
     Engine& e = *engine_;
-    TimerState = "S";
+    EditCheck().TimerState = "S";
     ClipPtr display = Check().mcTimer ? Check().mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr);
     if (display) {
         display->setVisible(false);
@@ -499,8 +502,8 @@ void Task::StopTimer() {
 }
 
 std::string Task::TimerText() const {
-    int minutes = TimerCounter / 60;
-    int seconds = TimerCounter % 60;
+    int minutes = Check().TimerCounter / 60;
+    int seconds = Check().TimerCounter % 60;
     auto two = [](int n) { return (n <= 9 ? "0" : "") + std::to_string(n); };
     return two(minutes) + ":" + two(seconds);
 }
@@ -510,7 +513,7 @@ void Task::CancelCheck() {
     HasDisableAction = false;
     HasEnableAction = false;
     e.ClearFlag(Check().EnableEventName);
-    if (SubType == "TIMER" && TimerState == "S") return;
+    if (SubType == "TIMER" && Check().TimerState == "S") return;
     if (SubType == "TIMER") StopTimer();
     Waiting = false;
     Complete();

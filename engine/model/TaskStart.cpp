@@ -46,7 +46,7 @@ void Task::Start(bool flag) {
         if (e.PCHasAudio.ToBool()) {
             StartSound();
         } else {
-            if (ExtraEndFrames > 0) WaitFramesAtEnd += ExtraEndFrames;
+            if (Other().ExtraEndFrames > 0) WaitFramesAtEnd += Other().ExtraEndFrames;
             Complete();
         }
     } else if (Type == "DISFRAZ") {
@@ -83,7 +83,7 @@ void Task::StartDisguise() {
 }
 
 void Task::ListenForSoundEnd() {
-    if (SoundChannel) SoundChannel->setOnEnd([this] { SoundEnded(); });
+    if (Other().SoundChannel) Other().SoundChannel->setOnEnd([this] { SoundEnded(); });
 }
 
 void Task::StartSound() {
@@ -93,9 +93,9 @@ void Task::StartSound() {
         if (Other().StopAllSounds.ToBool()) shell.StopAllSounds();
         if (SubType == "ASINCRONO") {
             e.SoundTask = this;
-            SoundChannel = shell.PlaySound(Other().SoundName.ToText(), SoundLoops, nullptr, Value(), false, this);
-            PlayingSoundID = Other().SoundName.ToText();
-            PlayingSound = true;
+            EditOther().SoundChannel = shell.PlaySound(Other().SoundName.ToText(), Other().SoundLoops, nullptr, Value(), false, this);
+            EditOther().PlayingSoundID = Other().SoundName.ToText();
+            EditOther().PlayingSound = true;
             ListenForSoundEnd();
             Complete();
         } else if (SubType == "SCENE_VOLUME") {
@@ -109,12 +109,12 @@ void Task::StartSound() {
             bool matched = false;
             for (int n = 1; n <= e.nSoundTasks; ++n) {
                 Task* other = e.SoundTasks[n];
-                if (!other || other->Type != "SOUND" || !other->PlayingSound || !other->SoundChannel) continue;
+                if (!other || other->Type != "SOUND" || !other->Other().PlayingSound || !other->Other().SoundChannel) continue;
                 if (storage.ResolveValue(other->Other().SoundName, other, false).ToText() != name) continue;
-                other->SoundChannel->clearOnEnd();
-                other->SoundChannel->stop();
-                other->SoundChannel = nullptr;
-                other->PlayingSound = false;
+                other->Other().SoundChannel->clearOnEnd();
+                other->Other().SoundChannel->stop();
+                other->EditOther().SoundChannel = nullptr;
+                other->EditOther().PlayingSound = false;
                 other->Complete();
                 matched = true;
             }
@@ -122,16 +122,16 @@ void Task::StartSound() {
                 e.curScene->StopSceneMusic();
             Complete();
         } else if (SubType == "SINCRONO") {
-            StallFrames = 0;
-            LastSoundPosition = -1;
+            EditOther().StallFrames = 0;
+            EditOther().LastSoundPosition = -1;
             e.SoundTask = this;
-            SoundChannel = shell.PlaySound(Other().SoundName.ToText(), SoundLoops, this, Value(), false, this);
-            PlayingSoundID = Other().SoundName.ToText();
-            PlayingSound = true;
-            if (SoundChannel) {
+            EditOther().SoundChannel = shell.PlaySound(Other().SoundName.ToText(), Other().SoundLoops, this, Value(), false, this);
+            EditOther().PlayingSoundID = Other().SoundName.ToText();
+            EditOther().PlayingSound = true;
+            if (Other().SoundChannel) {
                 ListenForSoundEnd();
             } else {
-                if (ExtraEndFrames > 0) WaitFramesAtEnd += ExtraEndFrames;
+                if (Other().ExtraEndFrames > 0) WaitFramesAtEnd += Other().ExtraEndFrames;
                 Complete();
             }
         } else {
@@ -146,28 +146,28 @@ void Task::StartSound() {
 }
 
 void Task::PauseSound() {
-    if (!SoundChannel) return;
-    PlayingSoundPosition = static_cast<double>(SoundChannel->positionMs());
-    SoundChannel->clearOnEnd();
-    SoundChannel->stop();
-    SoundChannel = nullptr;
+    if (!Other().SoundChannel) return;
+    EditOther().PlayingSoundPosition = static_cast<double>(Other().SoundChannel->positionMs());
+    Other().SoundChannel->clearOnEnd();
+    Other().SoundChannel->stop();
+    EditOther().SoundChannel = nullptr;
 }
 
 void Task::ResumeSound() {
-    Value from = SoundLoops == 1 ? Value(PlayingSoundPosition) : Value();
-    SoundChannel = engine_->AppShell().PlaySound(Other().SoundName.ToText(), SoundLoops, SubType == "SINCRONO" ? this : nullptr,
+    Value from = Other().SoundLoops == 1 ? Value(Other().PlayingSoundPosition) : Value();
+    EditOther().SoundChannel = engine_->AppShell().PlaySound(Other().SoundName.ToText(), Other().SoundLoops, SubType == "SINCRONO" ? this : nullptr,
                                                  from, false, this);
     ListenForSoundEnd();
 }
 
 void Task::StopSound() {
-    if (SoundChannel) SoundChannel->clearOnEnd();
+    if (Other().SoundChannel) Other().SoundChannel->clearOnEnd();
 }
 
 void Task::SoundEnded() {
-    if (SoundChannel) SoundChannel->clearOnEnd();
-    PlayingSound = false;
-    SoundChannel = nullptr;
+    if (Other().SoundChannel) Other().SoundChannel->clearOnEnd();
+    EditOther().PlayingSound = false;
+    EditOther().SoundChannel = nullptr;
     if (SubType == "SINCRONO" && State != 3) Complete();
 }
 

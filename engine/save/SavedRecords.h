@@ -33,7 +33,7 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
     std::string out;
     out.reserve(largest);
     for (const Field<R>& field : table.Fields()) {
-        const FieldRef ref = field.Bind(record);
+        const FieldRef ref = field.Read(record);
         // A text, a number or a flag is written from its field: no value is made for the encoder.
         if (std::string* const* text = std::get_if<std::string*>(&ref))
             codec.AppendText(out, **text, separator);

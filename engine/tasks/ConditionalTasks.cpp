@@ -26,7 +26,7 @@ void Take(Task& task, const ClipPair& row) {
 
 void StartConditionalTask(Task& task) {
     Engine& e = task.Host();
-    for (const auto& row : task.Conditions) {
+    for (const auto& row : task.Branch().Conditions) {
         if (!row) continue;
         if (row->Condition == "ELSE") {
             Take(task, *row);
@@ -44,7 +44,7 @@ void StartConditionalTask(Task& task) {
         }
     }
     task.Complete();
-    e.HaltEngine(Where(task) + ": no row holds (" + std::to_string(task.Conditions.size()) + " rows)");
+    e.HaltEngine(Where(task) + ": no row holds (" + std::to_string(task.Branch().Conditions.size()) + " rows)");
 }
 
 void RegisterConditionalTasks(Engine& engine) {

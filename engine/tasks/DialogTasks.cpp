@@ -47,7 +47,7 @@ void StartDialogTask(Task& task) {
     task.ApplyExpression();
     e.Ui().ShowPointer();
     ClipPtr player = e.curScene ? e.curScene->Personaje : nullptr;
-    std::string block = task.BlockName.IsSet() ? task.BlockName.ToText() : "";
+    std::string block = task.Other().BlockName.IsSet() ? task.Other().BlockName.ToText() : "";
     if (!e.Ui().BeginDialog(player, block)) {
         // Without a dialogue manager no one would ever end the dialogue.
         e.TraceLog("DIALOG " + block + " of " + task.Where() + ": no dialogue manager took it; completed");

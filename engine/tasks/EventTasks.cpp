@@ -105,8 +105,8 @@ std::optional<bool> FrameInRange(Task& check) {
     if (!clip) return std::nullopt;
     int f = clip->currentFrame();
     // Outside means either side: both at once could never hold.
-    if (check.FrameRangeOutside) return f < check.FrameFrom || f > check.FrameTo;
-    return check.FrameFrom <= f && f <= check.FrameTo;
+    if (check.Check().FrameRangeOutside) return f < check.Check().FrameFrom || f > check.Check().FrameTo;
+    return check.Check().FrameFrom <= f && f <= check.Check().FrameTo;
 }
 
 Outcome HitChar(Task& check) {
@@ -144,7 +144,7 @@ Outcome HitMovieFrame(Task& check) {
     DisplayPtr a = Lookup(check, check.Check().ClipPathA);
     DisplayPtr b = Lookup(check, check.Check().ClipPathB);
     if (!a || !b) return Outcome::NoHit;
-    bool hit = check.PointHitTest ? OriginOnShape(a, b) : a->hitTestObject(*b);
+    bool hit = check.Check().PointHitTest ? OriginOnShape(a, b) : a->hitTestObject(*b);
     return hit ? Outcome::Hit : Outcome::NoHit;
 }
 
@@ -160,7 +160,7 @@ Outcome FamilyComplete(Task& check) {
 Outcome XValue(Task& check) {
     DisplayPtr clip = Lookup(check, check.Check().ClipXPath);
     if (!clip) return Outcome::NoHit;
-    return std::fabs(clip->x() - check.ClipX) < 50 ? Outcome::Hit : Outcome::NoHit;
+    return std::fabs(clip->x() - check.Check().ClipX) < 50 ? Outcome::Hit : Outcome::NoHit;
 }
 
 Outcome EventTest(Task& check) {
@@ -171,7 +171,7 @@ Outcome EventTest(Task& check) {
     if (event == "FAMILY_COMPLETE") return FamilyComplete(check);
     if (event == "X_VALUE") return XValue(check);
     if (event == "HAVE_ACTION") return Outcome::Hit;
-    if (event == "TIMER") return when(check.TimerCounter == 0);
+    if (event == "TIMER") return when(check.Check().TimerCounter == 0);
     if (!PassesFacing(check)) return Outcome::NoHit;
     if (event == "HIT_CHAR") return HitChar(check);
     if (event == "HIT_MOVIE") return HitMovie(check);
@@ -272,19 +272,19 @@ bool PassesFacing(Task& check) {
 
 void TickTimer(Task& check) {
     Engine& e = check.Host();
-    if (check.TimerState != "E" || check.TimerCounter <= 0) return;
+    if (check.Check().TimerState != "E" || check.Check().TimerCounter <= 0) return;
     if (check.Check().mcTimer || e.TestVersion) {
         ShowText(check.Check().mcTimerB ? check.Check().mcTimerB : ChildClip(e.Root, "mcTimerB"),
-                 std::to_string(25 - check.TimerFrameCounter));
+                 std::to_string(25 - check.Check().TimerFrameCounter));
         ShowText(check.Check().mcTimer ? check.Check().mcTimer : (e.TestVersion ? ChildClip(e.Root, "mcTimer") : nullptr),
                  check.TimerText());
     }
     // 26 ticks to the timer second: the counter runs 0 to 25 before the second falls.
-    if (check.TimerFrameCounter < 25) {
-        ++check.TimerFrameCounter;
+    if (check.Check().TimerFrameCounter < 25) {
+        ++check.EditCheck().TimerFrameCounter;
     } else {
-        check.TimerFrameCounter = 0;
-        --check.TimerCounter;
+        check.EditCheck().TimerFrameCounter = 0;
+        --check.EditCheck().TimerCounter;
     }
 }
 
@@ -296,7 +296,7 @@ void CheckEvent(Task& check, bool tickOnly) {
     }
     if (!check.Check().PauseEventName.empty() && e.HasFlag(check.Check().PauseEventName) && check.Waiting) {
         e.ClearFlag(check.Check().PauseEventName);
-        if (check.TimerState == "E") check.PauseTimer();
+        if (check.Check().TimerState == "E") check.PauseTimer();
         return;
     }
     if (check.SubType == "TIMER") TickTimer(check);
@@ -325,13 +325,13 @@ void EnableCheck(Task& check) {
     }
     ClearSwitchFlags(check);
     const bool timer = check.SubType == "TIMER";
-    if (timer && check.TimerState != "P") check.ResetTimer();
+    if (timer && check.Check().TimerState != "P") check.ResetTimer();
     check.Complete();
     check.Waiting = true;
     if (!timer) return;
-    if (check.TimerState == "S")
+    if (check.Check().TimerState == "S")
         check.StartTimer();
-    else if (check.TimerState == "P")
+    else if (check.Check().TimerState == "P")
         check.ResumeTimer();
 }
 

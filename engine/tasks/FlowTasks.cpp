@@ -145,9 +145,9 @@ void StartXFilesText(Task& t) {
         DisplayPtr field = ChildNamed(window, "txtTexto1");
         if (field && field->asText()) field->asText()->setText("");
     }
-    t.TextoXFilesCurDelay = 0;
-    t.curCharXFiles = -1;
-    t.CharXFileCurDelay = 0;
+    t.EditWork().TextoXFilesCurDelay = 0;
+    t.EditWork().curCharXFiles = -1;
+    t.EditWork().CharXFileCurDelay = 0;
     t.State = 10;
 }
 

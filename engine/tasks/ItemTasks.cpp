@@ -296,13 +296,13 @@ private:
         if (!steps) {
             // A fade without a length has no step: it ends at its target at once.
             e_.TraceOnce("ITEM ALPHA fade without TweenSteps (" + t_.Where() + "): applied at once");
-            mc_->setAlpha(t_.AlphaTo / 100);
+            mc_->setAlpha(t_.Motion().AlphaTo / 100);
             return true;
         }
-        double delta = (t_.AlphaTo - t_.AlphaFrom) / (100 * *steps);
-        if (t_.AlphaFrom > t_.AlphaTo && delta > 0) delta = -delta;
-        t_.DeltaAlpha = delta;
-        mc_->setAlpha(t_.AlphaFrom / 100);
+        double delta = (t_.Motion().AlphaTo - t_.Motion().AlphaFrom) / (100 * *steps);
+        if (t_.Motion().AlphaFrom > t_.Motion().AlphaTo && delta > 0) delta = -delta;
+        t_.EditWork().DeltaAlpha = delta;
+        mc_->setAlpha(t_.Motion().AlphaFrom / 100);
         t_.State = 10;
         return false;
     }
@@ -338,6 +338,7 @@ private:
     }
 
     void Resize(bool tween) {
+        TaskWork& w = t_.EditWork();
         double width = 0, height = 0;
         if (!TargetSize(width, height)) {
             e_.TraceLog("ITEM " + t_.SubType + " of " + t_.Where() + ": no guide clip " + t_.Motion().GuideClipName.ToText() +
@@ -345,9 +346,9 @@ private:
             t_.Complete();
             return;
         }
-        t_.ResizeWidth = width;
-        t_.ResizeHeight = height;
-        t_.MovingClip = mc_;
+        t_.EditMotion().ResizeWidth = width;
+        t_.EditMotion().ResizeHeight = height;
+        w.MovingClip = mc_;
         std::optional<double> steps = tween ? Steps(t_.Motion().TweenSteps) : std::nullopt;
         if (tween && !steps)
             e_.TraceOnce("ITEM RESIZE_TWEEN without TweenSteps (" + t_.Where() + "): applied at once");
@@ -362,22 +363,22 @@ private:
         double dh = std::fabs((height - currentHeight) / *steps);
         if (currentWidth > width) dw = -dw;
         if (currentHeight > height) dh = -dh;
-        t_.DeltaWidth = dw;
-        t_.DeltaHeight = dh;
+        w.DeltaWidth = dw;
+        w.DeltaHeight = dh;
         t_.DeltaX = dw;
         t_.DeltaY = dh;
-        t_.TargetX = width;
-        t_.TargetY = height;
-        t_.CurrentY = currentHeight;
-        t_.CurrentX = currentWidth;
+        w.TargetX = width;
+        w.TargetY = height;
+        w.CurrentY = currentHeight;
+        w.CurrentX = currentWidth;
         if (currentWidth + dw == currentWidth) {
             t_.DeltaX = 0;
-            t_.CurrentX = width;
+            w.CurrentX = width;
             mc_->setWidth(width);
         }
         if (currentHeight + dh == currentHeight) {
             t_.DeltaY = 0;
-            t_.CurrentY = height;
+            w.CurrentY = height;
             mc_->setHeight(height);
         }
         t_.State = 10;
@@ -503,8 +504,8 @@ void StartItemTask(Task& task) { ItemStart(task).Run(); }
 
 void StepItemFade(Task& t) {
     const ClipPtr& clip = t.CurrentMovie;
-    const double end = t.AlphaTo / 100;
-    const double delta = t.DeltaAlpha.IsSet() ? t.DeltaAlpha.ToNumber() : std::numeric_limits<double>::quiet_NaN();
+    const double end = t.Motion().AlphaTo / 100;
+    const double delta = t.Work().DeltaAlpha.IsSet() ? t.Work().DeltaAlpha.ToNumber() : std::numeric_limits<double>::quiet_NaN();
     // Without a step the fade would never arrive: it ends at its target.
     if (!clip || std::isnan(delta) || delta == 0) {
         if (clip) clip->setAlpha(end);
@@ -521,14 +522,15 @@ void StepItemFade(Task& t) {
 }
 
 void StepItemResize(Task& t) {
-    t.CurrentY += t.DeltaY;
-    t.CurrentX += t.DeltaX;
-    const double targetX = t.TargetX.ToNumber(), targetY = t.TargetY.ToNumber();
-    bool widthReached = t.DeltaX < 0 ? t.CurrentX <= targetX : t.CurrentX >= targetX;
-    bool heightReached = t.DeltaY < 0 ? t.CurrentY <= targetY : t.CurrentY >= targetY;
-    if (t.MovingClip) {
-        t.MovingClip->setWidth(widthReached ? targetX : t.CurrentX);
-        t.MovingClip->setHeight(heightReached ? targetY : t.CurrentY);
+    TaskWork& w = t.EditWork();
+    w.CurrentY += t.DeltaY;
+    w.CurrentX += t.DeltaX;
+    const double targetX = w.TargetX.ToNumber(), targetY = w.TargetY.ToNumber();
+    bool widthReached = t.DeltaX < 0 ? w.CurrentX <= targetX : w.CurrentX >= targetX;
+    bool heightReached = t.DeltaY < 0 ? w.CurrentY <= targetY : w.CurrentY >= targetY;
+    if (w.MovingClip) {
+        w.MovingClip->setWidth(widthReached ? targetX : w.CurrentX);
+        w.MovingClip->setHeight(heightReached ? targetY : w.CurrentY);
     }
     if (widthReached && heightReached) t.Complete();
     if (t.ProcessDepthSort) t.Host().CheckVisibilityEnterFrame = true;

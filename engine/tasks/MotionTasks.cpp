@@ -34,14 +34,14 @@ public:
 
     void Run() {
         const std::string mode = e_.FastTesting ? "DIRECT" : (t_.Motion().MoveMode.empty() ? "DIRECT" : t_.Motion().MoveMode);
-        if (t_.DeltaX != 0 && t_.DistanceX == 0) t_.DistanceX = t_.DeltaX;
-        if (t_.DeltaY != 0 && t_.DistanceY == 0) t_.DistanceY = t_.DeltaY;
+        if (t_.DeltaX != 0 && t_.Work().DistanceX == 0) t_.EditWork().DistanceX = t_.DeltaX;
+        if (t_.DeltaY != 0 && t_.Work().DistanceY == 0) t_.EditWork().DistanceY = t_.DeltaY;
         if (!FindMovedClip()) {
             e_.TraceLog("MOVE " + t_.SubType + " of " + t_.Where() + ": nothing to move; completed without effect");
             t_.Complete();
             return;
         }
-        t_.MovingClip = clip_;
+        t_.EditWork().MovingClip = clip_;
         if (item_) e_.Links(clip_).Parent = item_;
         ReleaseFootprint();
         if (mode == "TWEEN")
@@ -157,8 +157,8 @@ private:
             clip_->setX(place.x);
             clip_->setY(place.y);
         } else {
-            clip_->setX(clip_->x() + t_.DistanceX);
-            clip_->setY(clip_->y() + t_.DistanceY);
+            clip_->setX(clip_->x() + t_.Work().DistanceX);
+            clip_->setY(clip_->y() + t_.Work().DistanceY);
         }
         clip_->props().erase("Moving");
         AfterMove(true);
@@ -166,6 +166,7 @@ private:
     }
 
     void StartTween() {
+        TaskWork& w = t_.EditWork();
         const std::string guideName = t_.Motion().GuideClipName.IsSet() ? ResolvedText(t_.Motion().GuideClipName) : "";
         platform::Container* parent = clip_->parent();
         const double x0 = clip_->x(), y0 = clip_->y();
@@ -179,33 +180,33 @@ private:
             }
             // The clip's own coordinates are its parent's, the scene clip for every room clip.
             platform::Point target = GuideOrigin(guide, parent);
-            t_.TargetX = target.x;
-            t_.TargetY = target.y;
-            t_.DistanceX = target.x - x0;
-            t_.DistanceY = target.y - y0;
+            w.TargetX = target.x;
+            w.TargetY = target.y;
+            w.DistanceX = target.x - x0;
+            w.DistanceY = target.y - y0;
         } else {
-            t_.TargetX = x0 + t_.DistanceX;
-            t_.TargetY = y0 + t_.DistanceY;
+            w.TargetX = x0 + w.DistanceX;
+            w.TargetY = y0 + w.DistanceY;
         }
         const double steps = t_.Motion().TweenSteps.IsSet() ? t_.Motion().TweenSteps.ToNumber() : std::nan("");
         if (!std::isnan(steps) && steps > 0) {
-            t_.DeltaX = t_.DistanceX / steps;
-            t_.DeltaY = t_.DistanceY / steps;
+            t_.DeltaX = w.DistanceX / steps;
+            t_.DeltaY = w.DistanceY / steps;
         }
-        t_.CurrentX = x0 + t_.DeltaX;
-        t_.CurrentY = y0 + t_.DeltaY;
-        clip_->setX(t_.CurrentX);
-        clip_->setY(t_.CurrentY);
-        const double targetX = t_.TargetX.ToNumber(), targetY = t_.TargetY.ToNumber();
+        w.CurrentX = x0 + t_.DeltaX;
+        w.CurrentY = y0 + t_.DeltaY;
+        clip_->setX(w.CurrentX);
+        clip_->setY(w.CurrentY);
+        const double targetX = w.TargetX.ToNumber(), targetY = w.TargetY.ToNumber();
         t_.DeltaX = targetX > clip_->x() ? std::fabs(t_.DeltaX) : -std::fabs(t_.DeltaX);
         t_.DeltaY = targetY > clip_->y() ? std::fabs(t_.DeltaY) : -std::fabs(t_.DeltaY);
         AfterMove(false);
         if (t_.DeltaX == 0) {
-            t_.CurrentX = targetX;
+            w.CurrentX = targetX;
             clip_->setX(targetX);
         }
         if (t_.DeltaY == 0) {
-            t_.CurrentY = targetY;
+            w.CurrentY = targetY;
             clip_->setY(targetY);
         }
         t_.State = 10;

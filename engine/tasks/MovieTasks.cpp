@@ -86,33 +86,35 @@ public:
 
 private:
     void Alpha() {
+        TaskWork& w = t_.EditWork();
         const std::string& sub = t_.SubType;
         std::optional<double> steps = Positive(t_.Motion().TweenSteps);
         if (steps) {
-            t_.DeltaAlpha = (t_.AlphaTo - t_.AlphaFrom) / (100 * *steps);
-        } else if (t_.DeltaAlpha.IsSet() && t_.DeltaAlpha.ToNumber() > 1) {
-            t_.DeltaAlpha = t_.DeltaAlpha.ToNumber() / 100;
+            w.DeltaAlpha = (t_.Motion().AlphaTo - t_.Motion().AlphaFrom) / (100 * *steps);
+        } else if (w.DeltaAlpha.IsSet() && w.DeltaAlpha.ToNumber() > 1) {
+            w.DeltaAlpha = w.DeltaAlpha.ToNumber() / 100;
         }
-        double delta = t_.DeltaAlpha.IsSet() ? t_.DeltaAlpha.ToNumber() : 0;
+        double delta = w.DeltaAlpha.IsSet() ? w.DeltaAlpha.ToNumber() : 0;
         if (std::isnan(delta)) delta = 0;
-        if (t_.AlphaFrom > t_.AlphaTo && delta > 0) t_.DeltaAlpha = -delta;
+        if (t_.Motion().AlphaFrom > t_.Motion().AlphaTo && delta > 0) w.DeltaAlpha = -delta;
         const bool fade = sub != "ALPHA_DIRECT" && t_.Motion().AlphaMode != "DIRECT" && !e_.FastTesting;
         if (fade && delta != 0) {
-            clip_->setAlpha(t_.AlphaFrom / 100);
+            clip_->setAlpha(t_.Motion().AlphaFrom / 100);
             t_.State = 10;
             return;
         }
         if (fade) {
             // A fade without a step would never arrive: it ends at its target at once.
             e_.TraceOnce("MOVIE " + sub + " fade without TweenSteps (" + t_.Where() + "): applied at once");
-            clip_->setAlpha(t_.AlphaTo / 100);
+            clip_->setAlpha(t_.Motion().AlphaTo / 100);
         } else {
-            clip_->setAlpha((sub == "ALPHA_TWEEN" ? t_.AlphaTo : t_.val.ToNumber()) / 100);
+            clip_->setAlpha((sub == "ALPHA_TWEEN" ? t_.Motion().AlphaTo : t_.val.ToNumber()) / 100);
         }
         t_.Complete();
     }
 
     void Rotate() {
+        TaskWork& w = t_.EditWork();
         std::optional<double> steps = Positive(t_.Motion().TweenSteps);
         const double amount = t_.Motion().RotateBy.IsSet() ? t_.Motion().RotateBy.ToNumber() : std::nan("");
         if (!steps || std::isnan(amount)) {
@@ -120,10 +122,10 @@ private:
             return;
         }
         const double rotation = clip_->rotation();
-        t_.InitialRotation = rotation;
-        t_.CurRotation = rotation;
-        t_.FinalRotation = rotation + amount;
-        t_.DeltaRotate = amount / *steps;
+        w.InitialRotation = rotation;
+        w.CurRotation = rotation;
+        w.FinalRotation = rotation + amount;
+        w.DeltaRotate = amount / *steps;
         if (t_.SubType == "ROTATE_TWEEN" && !e_.FastTesting) {
             t_.State = 10;
             return;
@@ -186,10 +188,11 @@ bool FindTaskMovie(Task& t, bool completeWhenMissing) {
 void StartMovieTask(Task& task) { MovieStart(task).Run(); }
 
 void StepMovieRotate(Task& t) {
-    const double step = t.DeltaRotate.ToNumber();
-    const double final = t.FinalRotation.ToNumber();
-    double current = t.CurRotation.ToNumber() + step;
-    t.CurRotation = current;
+    TaskWork& w = t.EditWork();
+    const double step = w.DeltaRotate.ToNumber();
+    const double final = w.FinalRotation.ToNumber();
+    double current = w.CurRotation.ToNumber() + step;
+    w.CurRotation = current;
     const bool done = step > 0 ? current >= final : current <= final;
     if (t.CurrentMovie) t.CurrentMovie->setRotation(done ? final : current);
     if (done) t.Complete();

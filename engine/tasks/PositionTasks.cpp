@@ -24,7 +24,7 @@ std::string PropText(const ClipPtr& clip, const std::string& name) {
 // "LATERAL_OPPOSITE" faces away from the reference item's last lateral facing; any other facing
 // of the reference leaves the task's own position.
 void ApplyDynamicFacing(Engine& e, Task& t) {
-    if (t.PositionType.ToText() != "LATERAL_OPPOSITE") return;
+    if (t.Walk().PositionType.ToText() != "LATERAL_OPPOSITE") return;
     Item* reference = t.ItemName.IsSet() ? e.FindItem(t.ItemName.ToText(), false, &t) : nullptr;
     if (!reference || !reference->mc) {
         e.TraceLog("POSITION DYNAMIC of " + t.Where() + ": no reference item clip; the position stays " +

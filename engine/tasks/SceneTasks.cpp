@@ -101,8 +101,8 @@ private:
         if (HasText(t_.Other().GroupName)) family_ = Resolve(t_.Other().GroupName).ToText();
         const std::string declared = t_.SceneName.ToText();
         if (declared.find('<') != std::string::npos || declared.find('*') != std::string::npos)
-            t_.SceneNameVar = t_.SceneName;
-        t_.SceneName = Resolve(t_.SceneNameVar.IsSet() ? t_.SceneNameVar : t_.SceneName);
+            t_.EditOther().SceneNameVar = t_.SceneName;
+        t_.SceneName = Resolve(t_.Other().SceneNameVar.IsSet() ? t_.Other().SceneNameVar : t_.SceneName);
 
         if (t_.SubType == "CHANGE_ACTIVATED") {
             if (!e_.ActivatedScene) {

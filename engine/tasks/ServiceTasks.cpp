@@ -63,7 +63,7 @@ void StartLuncher(Task& t) {
     if (!sequence) return;
     std::vector<std::string> successors;
     for (const Task* task : sequence->Tasks)
-        if (Names(task->AndPreviousIds, t.ID) || Names(task->OrPreviousIds, t.ID)) successors.push_back(task->ID);
+        if (Names(task->AndPreviousIds, t.ID) || Names(task->Branch().OrPreviousIds, t.ID)) successors.push_back(task->ID);
     // A successor that stops the running sequence (a scene change to no room) ends the fan-out:
     // a stopped sequence starts nothing more.
     const bool running = sequence->State == 1;

@@ -64,7 +64,7 @@ void StartSortRule(Task& t) {
 }
 
 void StartWaitForAction(Task& t) {
-    t.CurWaitForActionFrames = 0;
+    t.EditOther().CurWaitForActionFrames = 0;
     t.State = 10;
 }
 
@@ -194,11 +194,11 @@ void StepWaitForAction(Task& t) {
         t.Complete();
         return;
     }
-    if (t.WaitForActionFrames <= 0) return;
-    if (t.CurWaitForActionFrames >= t.WaitForActionFrames)
+    if (t.Other().WaitForActionFrames <= 0) return;
+    if (t.Other().CurWaitForActionFrames >= t.Other().WaitForActionFrames)
         t.Complete();
     else
-        ++t.CurWaitForActionFrames;
+        ++t.EditOther().CurWaitForActionFrames;
 }
 
 void StepPauseGame(Task& t) {

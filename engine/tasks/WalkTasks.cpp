@@ -69,10 +69,10 @@ public:
     }
 
 private:
-    bool ReleaseNearBases() const { return t_.ReleaseNearBases.IsUnset() || t_.ReleaseNearBases.ToBool(); }
+    bool ReleaseNearBases() const { return t_.Walk().ReleaseNearBases.IsUnset() || t_.Walk().ReleaseNearBases.ToBool(); }
     bool FreeTargetPoint() const {
-        return t_.FreeTargetPointIfBlocked.IsUnset() ? scene_->FreeTargetPointIfBlocked
-                                                     : t_.FreeTargetPointIfBlocked.ToBool();
+        return t_.Walk().FreeTargetPointIfBlocked.IsUnset() ? scene_->FreeTargetPointIfBlocked
+                                                     : t_.Walk().FreeTargetPointIfBlocked.ToBool();
     }
 
     void StopOwnSequence() {
@@ -125,8 +125,8 @@ private:
     void WalkToTap() {
         w_.character->WalkTask = &t_;
         const platform::Point p = scene_->Clip->globalToLocal({e_.ReleaseXMouse, e_.ReleaseYMouse});
-        t_.TargetX = Value(p.x);
-        t_.TargetY = Value(p.y);
+        t_.EditWork().TargetX = Value(p.x);
+        t_.EditWork().TargetY = Value(p.y);
         FreeWalkerBase(e_, *w_.item);
         if (!IsWalkerOnBlockedCell(e_, *w_.item)) ProcessTerrainClick(e_, p.x, p.y, *w_.character);
         else GiveUp(w_.character->MovieName + " stands on a blocked cell");
@@ -192,7 +192,7 @@ private:
 
     bool WalkBeside() {
         ClipPtr target = std::dynamic_pointer_cast<platform::Clip>(
-            scene_->Clip->getChildByName(Resolved(e_, t_, t_.TargetMovieCharacter)));
+            scene_->Clip->getChildByName(Resolved(e_, t_, t_.Walk().TargetMovieCharacter)));
         for (const char* flag : {"WALK_CHARACTER_RIGHT", "WALK_CHARACTER_LEFT", "WALK_CHARACTER_UP", "WALK_CHARACTER_DOWN"})
             e_.ClearFlag(flag);
         if (t_.MovieName.empty()) t_.MovieName = "mcTarget";

@@ -78,8 +78,8 @@ private:
             if (!target_) target_ = ChildNamed(sceneClip, t_.MovieName);
             if (!target_) return Skip("no clip \"" + t_.MovieName + "\" to watch");
         } else if (sub == "CHARACTER") {
-            ClipPtr other = ChildClip(sceneClip, t_.TargetCharacterMovieName);
-            if (!other) return Skip("no character clip \"" + t_.TargetCharacterMovieName + "\" to watch");
+            ClipPtr other = ChildClip(sceneClip, t_.Walk().TargetCharacterMovieName);
+            if (!other) return Skip("no character clip \"" + t_.Walk().TargetCharacterMovieName + "\" to watch");
             DisplayPtr base = ChildNamed(other, "mcBase");
             target_ = base ? base : other;
         } else {

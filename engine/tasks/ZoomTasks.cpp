@@ -38,7 +38,7 @@ void KeepView(Scene& scene, const platform::Clip& clip) {
 
 // The frames of a gradual zoom, or 0 when it has none: it then acts at once.
 int ZoomFrameCount(const Task& t) {
-    double frames = t.ZoomFrames.IsSet() ? t.ZoomFrames.ToNumber() : 0;
+    double frames = t.Work().ZoomFrames.IsSet() ? t.Work().ZoomFrames.ToNumber() : 0;
     if (std::isnan(frames) || frames <= 0) return 0;
     return static_cast<int>(frames);
 }
@@ -80,16 +80,16 @@ public:
             s.CurrentY = s.InitialY;
             s.CurrentXScale = c.scaleX();
             s.CurrentYScale = c.scaleY();
-            t_.MovingClip = s.Clip;
+            t_.EditWork().MovingClip = s.Clip;
             t_.Complete();
             return;
         }
         if (!Measure(mode)) return;
         if (mode == "DIRECT") {
-            c.setX(t_.TargetX.ToNumber());
-            c.setY(t_.TargetY.ToNumber());
-            c.setWidth(t_.TargetWidth.ToNumber());
-            c.setHeight(t_.TargetHeight.ToNumber());
+            c.setX(t_.Work().TargetX.ToNumber());
+            c.setY(t_.Work().TargetY.ToNumber());
+            c.setWidth(t_.Work().TargetWidth.ToNumber());
+            c.setHeight(t_.Work().TargetHeight.ToNumber());
             KeepView(s, c);
             c.setAlpha(0);  // redrawn
             c.setAlpha(1);
@@ -113,6 +113,7 @@ private:
     // The end placement that brings the region to the stage's top-left corner at
     // the stage's width; false (halted) when the region is missing.
     bool Measure(const std::string& mode) {
+        TaskWork& w = t_.EditWork();
         Scene& s = *t_.Scene;
         platform::Clip& c = *s.Clip;
         const std::string regionName = e_.Storage().ResolveValue(Value(t_.MovieName), &t_, false).ToText();
@@ -142,37 +143,38 @@ private:
             stageCorner = parent->globalToLocal(stageCorner);
         }
         if (mode == "TWEEN_RESET") {
-            t_.TargetX = s.InitialX;
-            t_.TargetY = s.InitialY;
-            t_.TargetWidth = s.InitialWidth;
-            t_.TargetHeight = s.InitialHeight;
-            t_.TargetXScale = s.InitialScaleX;
-            t_.TargetYScale = s.InitialScaleY;
+            w.TargetX = s.InitialX;
+            w.TargetY = s.InitialY;
+            w.TargetWidth = s.InitialWidth;
+            w.TargetHeight = s.InitialHeight;
+            w.TargetXScale = s.InitialScaleX;
+            w.TargetYScale = s.InitialScaleY;
         } else {
-            t_.TargetX = c.x() - (origin.x - stageCorner.x);
-            t_.TargetY = c.y() - (origin.y - stageCorner.y);
-            t_.TargetWidth = c.width();
-            t_.TargetHeight = c.height();
+            w.TargetX = c.x() - (origin.x - stageCorner.x);
+            w.TargetY = c.y() - (origin.y - stageCorner.y);
+            w.TargetWidth = c.width();
+            w.TargetHeight = c.height();
             // A clip that had no size when the zoom began has no base width: its scale is read as it is.
             const double baseWidth = s.InitialWidth / s.InitialScaleX, baseHeight = s.InitialHeight / s.InitialScaleY;
-            t_.TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? c.width() / baseWidth : c.scaleX();
-            t_.TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? c.height() / baseHeight : c.scaleY();
+            w.TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? c.width() / baseWidth : c.scaleX();
+            w.TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? c.height() / baseHeight : c.scaleY();
         }
-        t_.MovingClip = s.Clip;
+        w.MovingClip = s.Clip;
         c.setScaleX(scaleX);
         c.setScaleY(scaleY);
         return true;
     }
 
     void StartGradual(int frames) {
+        TaskWork& w = t_.EditWork();
         platform::Clip& c = *t_.Scene->Clip;
-        t_.DeltaX = (c.x() - t_.TargetX.ToNumber()) / frames;
-        t_.DeltaY = (c.y() - t_.TargetY.ToNumber()) / frames;
-        t_.DeltaWidth = (c.width() - t_.TargetWidth.ToNumber()) / frames;
-        t_.DeltaHeight = (c.height() - t_.TargetHeight.ToNumber()) / frames;
-        t_.DeltaXScale = (c.scaleX() - t_.TargetXScale) / frames;
-        t_.DeltaYScale = (c.scaleY() - t_.TargetYScale) / frames;
-        t_.CurZoomFrame = 0;
+        t_.DeltaX = (c.x() - w.TargetX.ToNumber()) / frames;
+        t_.DeltaY = (c.y() - w.TargetY.ToNumber()) / frames;
+        w.DeltaWidth = (c.width() - w.TargetWidth.ToNumber()) / frames;
+        w.DeltaHeight = (c.height() - w.TargetHeight.ToNumber()) / frames;
+        w.DeltaXScale = (c.scaleX() - w.TargetXScale) / frames;
+        w.DeltaYScale = (c.scaleY() - w.TargetYScale) / frames;
+        w.CurZoomFrame = 0;
         c.props().set(kRunX, c.x());
         c.props().set(kRunY, c.y());
         c.props().set(kRunXScale, c.scaleX());
@@ -189,26 +191,27 @@ private:
 void StartZoomTask(Task& task) { ZoomStart(task).Run(); }
 
 void StepZoom(Task& t) {
+    TaskWork& w = t.EditWork();
     Engine& e = t.Host();
-    const ClipPtr& c = t.MovingClip;
+    const ClipPtr& c = w.MovingClip;
     const int frames = ZoomFrameCount(t);
     if (!c || !t.Scene || frames == 0) {
         t.Complete();
         return;
     }
-    int frame = t.CurZoomFrame.IsSet() ? static_cast<int>(t.CurZoomFrame.ToNumber()) : 0;
+    int frame = w.CurZoomFrame.IsSet() ? static_cast<int>(w.CurZoomFrame.ToNumber()) : 0;
     if (frame < frames) {
-        t.CurZoomFrame = ++frame;
+        w.CurZoomFrame = ++frame;
         if (frame == frames) {
-            c->setScaleX(t.TargetXScale);
-            c->setScaleY(t.TargetYScale);
-            c->setX(t.TargetX.ToNumber());
-            c->setY(t.TargetY.ToNumber());
+            c->setScaleX(w.TargetXScale);
+            c->setScaleY(w.TargetYScale);
+            c->setX(w.TargetX.ToNumber());
+            c->setY(w.TargetY.ToNumber());
         } else {
             // The scales carry the size; the width and height steps are only kept on the task.
             const double x = Prop(*c, kRunX, c->x()) - t.DeltaX, y = Prop(*c, kRunY, c->y()) - t.DeltaY;
-            const double sx = Prop(*c, kRunXScale, c->scaleX()) - t.DeltaXScale;
-            const double sy = Prop(*c, kRunYScale, c->scaleY()) - t.DeltaYScale;
+            const double sx = Prop(*c, kRunXScale, c->scaleX()) - w.DeltaXScale;
+            const double sy = Prop(*c, kRunYScale, c->scaleY()) - w.DeltaYScale;
             c->props().set(kRunX, x);
             c->props().set(kRunY, y);
             c->props().set(kRunXScale, sx);

@@ -79,7 +79,7 @@ void ShowInventoryOptionMenu(Engine& e, Task& task) {
     }
 
     DisplayPtr lastShown;
-    int shown = std::min(task.nOptions, 4);
+    int shown = std::min(task.Panel().nOptions, 4);
     for (int n = 1; n <= shown; ++n) {
         DisplayPtr option = ChildNamed(menu, "mcOpcion" + std::to_string(n));
         if (!option) continue;
@@ -87,7 +87,7 @@ void ShowInventoryOptionMenu(Engine& e, Task& task) {
         lastShown = option;
         DisplayPtr label = ChildNamed(option, "txtOpcion");
         platform::TextField* field = label ? label->asText() : nullptr;
-        const OptionText* entry = task.Options.Get(n).get();
+        const OptionText* entry = task.Panel().Options.Get(n).get();
         if (field) {
             field->setAutoSize(platform::AutoSize::Left);
             field->setText(entry ? entry->Text : "");
@@ -115,7 +115,7 @@ void ShowInventoryOptionMenu(Engine& e, Task& task) {
         menu->setY(bar->y() - reach);
     }
     Link(e, menu, task);
-    task.mcMenuInv = menu;
+    task.EditPanel().mcMenuInv = menu;
 }
 
 void ShowSceneMenu(Engine& e, Item* /*item*/, Task& task) {
@@ -145,7 +145,7 @@ void ShowSceneMenu(Engine& e, Item* /*item*/, Task& task) {
     if (menu->y() < 0) menu->setY(10);
     if (menu->y() + height > contentHeight) menu->setY(contentHeight - height - 10);
     Link(e, menu, task);
-    task.mcMenuScene = menu;
+    task.EditPanel().mcMenuScene = menu;
 }
 
 void FinishInventoryMenuTask(Engine& e) {
@@ -159,7 +159,7 @@ void UseInventoryVerb(Engine& e, const DisplayPtr& optionClip) {
     Task* task = menu ? LinkedTask(e, menu) : nullptr;
     if (!task || !optionClip) return;
     int number = OptionNumber(*optionClip);
-    const OptionText* option = task->Options.Get(number).get();
+    const OptionText* option = task->Panel().Options.Get(number).get();
     if (option && option->TargetTaskId == "DRAG_ACTION") {
         e.Ui().UnselectAllBoxes();
         e.Ui().StartBoxDrag(task->OwnerFriend ? task->OwnerFriend->DragMovie : nullptr, true);

@@ -134,7 +134,7 @@ void DeclareReach(RoomKit& room, engine::Item& zone) {
     reach.Pose(stretched, "CURRENT_CHARACTER", "EstiraManoPerfil2_I", 10, "DUMMY_2");
     engine::Task* pull = reach.Sound("SONIDO_PINCHAZO", "cartoon_pinchazo_punzada_jab_blowout_stitch", stretched);
     pull->EditOther().StopAllSounds = false;
-    pull->SoundLoops = 1;
+    pull->EditOther().SoundLoops = 1;
     reach.Face("ORIENTA_LEFT", "LEFT", stretched);
     reach.Gain("GANA_CHICLE_INV", "CHICLE_INV", stretched);
     reach.Label("INFO_CHICLE_INV", "CHICLE_INV", "CHICLE", stretched);

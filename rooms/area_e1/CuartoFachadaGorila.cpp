@@ -81,7 +81,7 @@ void DeclareCatch(RoomKit& room) {
     caught.Expression("EXPRESION_ASUSTADO", "CURRENT_CHARACTER", "Asustado", "DUMMY");
     engine::Task* surprise = caught.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "DUMMY");
     surprise->EditOther().StopAllSounds = false;
-    surprise->SoundLoops = 1;
+    surprise->EditOther().SoundLoops = 1;
     caught.PlaySync("CASA_GORILA_GPLAY_AtrapaVuko", House, "AtrapaVuko", "DUMMY");
     caught.Hide("OCULTA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "CASA_GORILA_GPLAY_AtrapaVuko");
     caught.PlaySync("CASA_GORILA_GPLAY_AtrapaVuko2", House, "AtrapaVuko2", "CASA_GORILA_GPLAY_AtrapaVuko");

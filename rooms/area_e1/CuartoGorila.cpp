@@ -178,7 +178,7 @@ std::string GorillaBurstsIn(Sequence& lose, const std::string& entry, const std:
     lose.Expression("EXPRESION_ASUSTADO" + suffix, "CURRENT_CHARACTER", "Asustado", pause);
     engine::Task* surprise = lose.Sound("SONIDO_SORPRESA" + suffix, "cartoon_sorprende_sorpresa_surprise", pause);
     surprise->EditOther().StopAllSounds = false;
-    surprise->SoundLoops = 1;
+    surprise->EditOther().SoundLoops = 1;
     lose.Show("MUESTRA_GORILA_TRAMPA" + suffix, TrapGorilla, pause);
     lose.PlaySync(play, TrapGorilla, enters, pause);
     return play;

@@ -156,7 +156,7 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Show("MUESTRA_TOBREC_CUARTO_DESARROLLADORES", Tobrec, "PANEL_10");
     gun.Show("MUESTRA_SILLA_TOBREC", "SILLA_TOBREC", "PANEL_10");
     gun.WalkTo("CAMINAR_TOBREC_TOBREC_HABLA", "mcGuiaTobrecHabla", "RIGHT", "DUMMY_3", "mcTobrec")
-        ->ReleaseNearBases = engine::Value(false);
+        ->EditWalk().ReleaseNearBases = engine::Value(false);
     gun.Say("PANEL_11", "TOBREC_GRACIAS", "CAMINAR_TOBREC_TOBREC_HABLA", Tobrec)->EditPanel().PanelExtraWidth =
         engine::Value(250);
     gun.Say("PANEL_12", "DE_NADA", "PANEL_11");
@@ -179,9 +179,9 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Show("MUESTRA_PARVEX_CUARTO_DESARROLLADORES", "PARVEX_CUARTO_DESARROLLADORES", "ORIENTA_RIGHT_2");
     gun.Show("MUESTRA_SURIMEL_CUARTO_DESARROLLADORES", "SURIMEL_CUARTO_DESARROLLADORES", "ORIENTA_RIGHT_2");
     gun.WalkTo("CAMINAR_PARVEX_SALE_PARVEX", "mcGuiaSaleParvex", "LEFT", "DUMMY_4", "mcParvex")
-        ->ReleaseNearBases = engine::Value(false);
+        ->EditWalk().ReleaseNearBases = engine::Value(false);
     gun.WalkTo("CAMINAR_SURIMEL_SALE_SURIMEL", "mcGuiaSaleSurimel", "LEFT", "DUMMY_4", "mcSurimel")
-        ->ReleaseNearBases = engine::Value(false);
+        ->EditWalk().ReleaseNearBases = engine::Value(false);
     gun.Dummy("DUMMY_2", "CAMINAR_SURIMEL_SALE_SURIMEL", 20);
     gun.WalkTo("CAMINAR_SALE_DRUMLIN", "mcGuiaSaleDrumlin", "RIGHT", "DUMMY_2");
     gun.Delay("DELAY_CIERRA_OFICINA", Street, "DELAY_CUARTO_FACHADA_DESARROLLADORES_CIERRA_OFICINA",

@@ -26,7 +26,7 @@ void TakeTrophy(RoomKit& room, engine::Item& trophy) {
     tap.Fade("APAGA_CURRENT_CHARACTER", "CURRENT_CHARACTER", 100, 0, 10, "CHAR_LEFT");
     engine::Task* laser = tap.Sound("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "CHAR_LEFT");
     laser->EditOther().StopAllSounds = false;
-    laser->SoundLoops = 1;
+    laser->EditOther().SoundLoops = 1;
     tap.Dummy("DUMMY", "CHAR_LEFT", 30);
     tap.Delay("DELAY_FINAL_2", "DELAY_CUARTO_VODEVE", "DELAY_CUARTO_VODEVE_FINAL", "DUMMY");
 }

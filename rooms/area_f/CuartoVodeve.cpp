@@ -89,7 +89,7 @@ void Intro(Sequence intro) {
     intro.Fade("APAGA_VUKO_FENNIC_CUARTO_VODEVE", Fennic, 100, 0, 10, "PANEL_5");
     engine::Task* laser = intro.Sound("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "PANEL_5");
     laser->EditOther().StopAllSounds = false;
-    laser->SoundLoops = 1;
+    laser->EditOther().SoundLoops = 1;
     // Only the brother's fade holds the rest.
     const std::string faded = "APAGA_VUKO_FENNIC_CUARTO_VODEVE";
     intro.UnlockExpression("UNLOCK_EXPRESION_VUKO_CUARTO_VODEVE", Vuko, faded);
@@ -154,7 +154,7 @@ void Finale(Sequence final) {
     engine::Task* laser =
         final.Sound("START_LASER_TRANSFORMA_TRANSFORMS_2", "laser_transforma_transforms", "A_CUARTO_VODEVE");
     laser->EditOther().StopAllSounds = false;
-    laser->SoundLoops = 1;
+    laser->EditOther().SoundLoops = 1;
 
     // The creator smiles; the robot unties him.
     final.Pose("VUKO_SILLA_GSTOP_SONRIE", Chair, "Sonrie", 0, "ENCIENDE_VUKO_ROBOT_CUARTO_VODEVE");

@@ -1,6 +1,7 @@
 #include "rooms/toolkit/RoomKit.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -35,6 +36,22 @@ std::vector<NamedClip>& NamedClips() {
     return named;
 }
 
+namespace {
+bool& KeepingNamedClips() {
+    static bool keeping = false;
+    return keeping;
+}
+}  // namespace
+
+void BeginNamedClips() {
+    NamedClips().clear();
+    KeepingNamedClips() = true;
+}
+
+void NoteNamedClip(NamedClip clip) {
+    if (KeepingNamedClips()) NamedClips().push_back(std::move(clip));
+}
+
 std::map<std::string, std::string>& PlayableCharacters() {
     static std::map<std::string, std::string> playable;
     return playable;
@@ -50,7 +67,7 @@ RoomKit::RoomKit(engine::Builder& builder, std::string sceneId, const TextTable&
 
 engine::Item* RoomKit::Add(const std::string& clip, const std::string& id, const std::string& kind,
                            const std::optional<std::string>& text) {
-    if (!clip.empty()) NamedClips().push_back({sceneId_, clip, id});
+    if (!clip.empty()) NoteNamedClip({sceneId_, clip, id});
     return builder_.AddItem(clip, id, kind, text);
 }
 
@@ -240,7 +257,7 @@ engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
 }
 
 engine::Item* RoomKit::Prop(const std::string& clip, const std::string& id, const std::vector<std::string>& labels) {
-    for (const std::string& label : labels) NamedClips().push_back({sceneId_, clip, id, label});
+    for (const std::string& label : labels) NoteNamedClip({sceneId_, clip, id, label});
     return Add(clip, id, "W");
 }
 
@@ -260,7 +277,7 @@ engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, 
 
 engine::Item* RoomKit::Pickup(const std::string& clip, const std::string& id, const std::string& textKey) {
     engine::Item* item = Labelled(clip, id, "W", textKey);
-    NamedClips().push_back({sceneId_, clip, id, "Inventory"});
+    NoteNamedClip({sceneId_, clip, id, "Inventory"});
     Sequence tap = OnTap(*item);
     tap.WalkToItem("CAMINAR_" + id, id, "START");
     tap.Gain("GANA_" + id, id, "CAMINAR_" + id);
@@ -269,7 +286,7 @@ engine::Item* RoomKit::Pickup(const std::string& clip, const std::string& id, co
 
 engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id, const std::string& textKey) {
     engine::Item* item = Labelled(clip, id, "W", textKey);
-    NamedClips().push_back({sceneId_, clip, id, "Inventory"});
+    NoteNamedClip({sceneId_, clip, id, "Inventory"});
     builder_.AddSequence(*item, "MOUSE");
     return item;
 }
@@ -348,11 +365,11 @@ void RoomKit::Dialogue(const DialogChain& chain) {
     Dialogue(lines);
 }
 
-void RoomKit::NeedClip(const std::string& path) { NamedClips().push_back({sceneId_, path, sceneId_}); }
+void RoomKit::NeedClip(const std::string& path) { NoteNamedClip({sceneId_, path, sceneId_}); }
 
 void RoomKit::NeedTarget(const engine::Friend& sequence) {
     const engine::Item* item = sequence.OwnerItem;
-    if (item && item->mc) NamedClips().push_back({sceneId_, item->mc->name() + ".mcTarget", item->Name});
+    if (item && item->mc) NoteNamedClip({sceneId_, item->mc->name() + ".mcTarget", item->Name});
 }
 
 void RoomKit::NeedLabel(const std::string& id, const std::string& label, const std::string& part) {
@@ -374,7 +391,7 @@ void RoomKit::NeedLabel(const std::string& id, const std::string& label, const s
     } else if (item->mc->frameOfLabel(label) == 0 && drawing && drawing->frameOfLabel(label) > 0) {
         path += ".mcGraph";
     }
-    NamedClips().push_back({item->Scene->Name, path, itemId, label});
+    NoteNamedClip({item->Scene->Name, path, itemId, label});
 }
 
 }  // namespace rooms

@@ -29,8 +29,13 @@ struct NamedClip {
     std::string By;     // the item that names it, for the lint's messages
     std::string Label = "";  // a frame label the clip must have, when one is asked for
 };
-// Every clip the kits named since the list was last cleared; the room lint reads it.
+// Every clip the kits named since the room lint began the list. Until one is begun nothing is kept:
+// a game that is only played never reads it.
 std::vector<NamedClip>& NamedClips();
+// Empties the list and keeps what the kits name from now on.
+void BeginNamedClips();
+// Keeps `clip` in the list when one is begun.
+void NoteNamedClip(NamedClip clip);
 
 // The playable character's item of each room the kits built, by scene id; the room lint resolves
 // "CURRENT_CHARACTER" of a room's tasks by it.

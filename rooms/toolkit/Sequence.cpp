@@ -15,7 +15,7 @@ void Sequence::NameClip(const std::string& path, const std::string& inRoom, cons
     if (inRoom.empty())
         room_.NeedClip(path);
     else
-        NamedClips().push_back({inRoom, path, by});
+        NoteNamedClip({inRoom, path, by});
 }
 
 engine::Task* Sequence::ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
@@ -88,7 +88,7 @@ engine::Task* Sequence::Delay(const std::string& name, const std::string& item, 
 engine::Task* Sequence::WaitForFlag(const std::string& name, const std::string& flag, int frames,
                                     const std::string& previous) {
     engine::Task* wait = Step(name, "WAIT_FOR_ACTION", "NORMAL", flag, previous);
-    wait->WaitForActionFrames = frames;
+    wait->EditOther().WaitForActionFrames = frames;
     return wait;
 }
 
@@ -125,7 +125,7 @@ engine::Task* Sequence::TimerCheck(const std::string& name, const std::string& t
     check->EditCheck().EnableEventName = "ACTIVA_TIMER_" + timer;
     check->EditCheck().DisableEventName = "DESACTIVA_TIMER_" + timer;
     check->EditCheck().PauseEventName = "PAUSA_TIMER_" + timer;
-    check->TimerSeconds = seconds;
+    check->EditCheck().TimerSeconds = seconds;
     check->FriendToLunch = engine::Value(handler);
     check->OnlyInOwnScene = ownRoomOnly;
     return check;
@@ -210,8 +210,8 @@ engine::Task* Sequence::Fade(const std::string& name, const std::string& item, d
                              const std::string& previous) {
     engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
     fade->EditMotion().AlphaMode = "TWEEN";
-    fade->AlphaFrom = from;
-    fade->AlphaTo = to;
+    fade->EditMotion().AlphaFrom = from;
+    fade->EditMotion().AlphaTo = to;
     fade->EditMotion().TweenSteps = steps;
     return fade;
 }
@@ -225,8 +225,8 @@ engine::Task* Sequence::FadeClip(const std::string& name, const std::string& cli
                                  const std::string& previous) {
     engine::Task* fade = Step(name, "MOVIE", "ALPHA_TWEEN", "", previous);
     fade->MovieName = clip;
-    fade->AlphaFrom = from;
-    fade->AlphaTo = to;
+    fade->EditMotion().AlphaFrom = from;
+    fade->EditMotion().AlphaTo = to;
     fade->EditMotion().TweenSteps = steps;
     room_.NeedClip(clip);
     return fade;
@@ -373,7 +373,7 @@ engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& w
                                    const std::string& spacing, const std::string& previous, bool faceEachOther) {
     engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
     walk->CharacterMovieName = engine::Value(walker);
-    walk->TargetMovieCharacter = engine::Value(target);
+    walk->EditWalk().TargetMovieCharacter = engine::Value(target);
     walk->MovieName = spacing;
     walk->RestoreFacing = faceEachOther;
     walk->EditMotion().JumpToTarget = engine::Value(false);
@@ -407,7 +407,7 @@ engine::Task* Sequence::WatchCharacter(const std::string& name, const std::strin
                                        const std::string& previous) {
     engine::Task* watch = Step(name, "WATCH", "CHARACTER", "", previous);
     watch->CharacterMovieName = engine::Value(watcher);
-    watch->TargetCharacterMovieName = target;
+    watch->EditWalk().TargetCharacterMovieName = target;
     return watch;
 }
 
@@ -447,7 +447,7 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
     // An alias needs at least its side stand and its walk towards the player.
     if (!alias.empty())
         for (const char* pose : {"Stand_Lateral@", "Walk_Front@"})
-            NamedClips().push_back({room_.SceneId(), clip, name, pose + alias});
+            NoteNamedClip({room_.SceneId(), clip, name, pose + alias});
     return task;
 }
 
@@ -523,7 +523,7 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     change->MovieName = arrival;
     change->Position = engine::Value(arrivalFacing);
     change->UseSceneFade = false;
-    if (!arrival.empty()) NamedClips().push_back({destination, arrival, name});
+    if (!arrival.empty()) NoteNamedClip({destination, arrival, name});
     return change;
 }
 
@@ -553,7 +553,7 @@ engine::Task* Sequence::Sound(const std::string& name, const std::string& sound,
 engine::Task* Sequence::SoundOver(const std::string& name, const std::string& sound, const std::string& previous) {
     engine::Task* play = Sound(name, sound, previous);
     play->EditOther().StopAllSounds = false;
-    play->SoundLoops = 1;
+    play->EditOther().SoundLoops = 1;
     return play;
 }
 

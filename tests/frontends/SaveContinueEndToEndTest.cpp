@@ -332,7 +332,7 @@ struct Talk {
         ASSERT_TRUE(lake);
         Sequence = builder.AddSequence(*lake, "CHARLA_PRUEBA");
         Dialog = Sequence->AddAction("CHARLA", "DIALOG", "", engine::Value("CHARLA_MENU"), "START");
-        Dialog->BlockName = engine::Value("CHARLA_MENU");
+        Dialog->EditOther().BlockName = engine::Value("CHARLA_MENU");
         Sequence->AddAction("TRAS_CHARLA", "ACTION", "ADD", engine::Value("CHARLO_EN_LAGUNA"), "CHARLA");
     }
 

@@ -41,11 +41,11 @@ wait idle
 use BATERIA_CONEJO_INV on AUX_PONE_BATERIA
 wait until frame mcCuartoConejo.mcConejo.mcGraph SaleElectrocuta
 )");
-    EXPECT_FALSE(Laser().PlayingSound);
+    EXPECT_FALSE(Laser().Other().PlayingSound);
     Play("wait until visible mcCuartoConejo.mcConejo false within 300\n");
-    EXPECT_TRUE(Laser().PlayingSound);
-    EXPECT_EQ(Laser().PlayingSoundID, "laser_transforma_transforms");
-    EXPECT_EQ(Laser().SoundLoops, 1);
+    EXPECT_TRUE(Laser().Other().PlayingSound);
+    EXPECT_EQ(Laser().Other().PlayingSoundID, "laser_transforma_transforms");
+    EXPECT_EQ(Laser().Other().SoundLoops, 1);
     EXPECT_TRUE(E().PlayingSceneMusic);
     for (const char* item : {"SKATE_CONEJO", "CABLE_CONEJO"}) {
         SCOPED_TRACE(item);

@@ -136,7 +136,7 @@ TEST(DevelopersOffice, TheGunScenesJoinsWaitForEveryBranch) {
         const engine::Task* task = gun->FindAction(c.Task);
         ASSERT_NE(task, nullptr);
         EXPECT_EQ(task->AndPreviousIds, c.After);
-        EXPECT_TRUE(task->OrPreviousIds.empty());
+        EXPECT_TRUE(task->Branch().OrPreviousIds.empty());
         EXPECT_EQ(task->StepFrames, c.Frames);
     }
 }

@@ -21,7 +21,7 @@ std::string AcceptedCode(engine::Engine& e) {
     if (!keypad) return "";
     for (engine::Friend* sequence : keypad->Friends)
         if (const engine::Task* decide = sequence->FindAction("DECIDE_CLAVE_INGRESADA"))
-            for (const auto& row : decide->Conditions) {
+            for (const auto& row : decide->Branch().Conditions) {
                 const std::string prefix = "DYNVAR@CLAVE_INGRESADA=";
                 if (row->Condition.rfind(prefix, 0) == 0) return row->Condition.substr(prefix.size());
             }

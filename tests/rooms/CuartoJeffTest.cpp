@@ -73,8 +73,8 @@ protected:
         EXPECT_NE(timer, nullptr);
         engine::Task* check = timer ? timer->FindAction("TIMER_TASK") : nullptr;
         EXPECT_NE(check, nullptr);
-        if (!check || check->TimerState != "E") return -1;
-        return check->TimerCounter * 26 - check->TimerFrameCounter;
+        if (!check || check->Check().TimerState != "E") return -1;
+        return check->Check().TimerCounter * 26 - check->Check().TimerFrameCounter;
     }
 };
 

@@ -32,7 +32,7 @@ TEST(MonkRoom, TheMusicComesBackOnlyWhenTheLoseScreenIsClosed) {
         if (sequence->Name == "DELAY_CUARTO_MONJE_PIERDE") music = sequence->FindAction("REANUDA_MUSICA");
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->SubType, "RESUME_MUSIC");
-    EXPECT_EQ(music->OrPreviousIds.size(), 5u);
+    EXPECT_EQ(music->Branch().OrPreviousIds.size(), 5u);
 
     ASSERT_TRUE(d->tapObject("PANAL_INV").ok());
     for (int frame = 0; frame < 2000 && !Shown(*d, "mcPerdiste"); ++frame) d->runFrames(1);

@@ -47,7 +47,7 @@ TEST(VillainsFinale, EachJoinWaitsForAllOfItsBranches) {
         const engine::Task* join = TaskOf(*finale, c.Join);
         ASSERT_NE(join, nullptr);
         EXPECT_EQ(join->AndPreviousIds, c.Branches);
-        EXPECT_TRUE(join->OrPreviousIds.empty());
+        EXPECT_TRUE(join->Branch().OrPreviousIds.empty());
         for (const std::string& branch : c.Branches) EXPECT_NE(TaskOf(*finale, branch), nullptr) << branch;
     }
 }

@@ -60,7 +60,7 @@ struct KitWorld {
             room->addChild(child);
         E.Root->addChild(room);
         E.RegisterScene(std::make_unique<engine::Scene>(E, "CUARTO_PRUEBA", room));
-        rooms::NamedClips().clear();
+        rooms::BeginNamedClips();
         Room = std::make_unique<rooms::RoomKit>(Api, "CUARTO_PRUEBA", FixtureTexts());
         Room->Begin();
         Room->SceneItems();
@@ -134,8 +134,8 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "100", [](T t) {
              EXPECT_EQ(Text(t.ItemName), "PUERTA");
              EXPECT_EQ(t.Motion().AlphaMode, "TWEEN");
-             EXPECT_EQ(t.AlphaFrom, 100);
-             EXPECT_EQ(t.AlphaTo, 0);
+             EXPECT_EQ(t.Motion().AlphaFrom, 100);
+             EXPECT_EQ(t.Motion().AlphaTo, 0);
              EXPECT_EQ(Text(t.Motion().TweenSteps), "10");
          },
          {}},
@@ -168,7 +168,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "CHARACTER", "",
          [](T t) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
-             EXPECT_EQ(t.TargetCharacterMovieName, "mcPerro");
+             EXPECT_EQ(t.Walk().TargetCharacterMovieName, "mcPerro");
          },
          {}},
         {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
@@ -177,7 +177,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); }, "WALK",
          "CHARACTER", "", [](T t) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcPuerta");
-             EXPECT_EQ(Text(t.TargetMovieCharacter), "mcHeroe");
+             EXPECT_EQ(Text(t.Walk().TargetMovieCharacter), "mcHeroe");
              EXPECT_EQ(t.MovieName, "mcGuia");
              EXPECT_TRUE(t.RestoreFacing);
              EXPECT_EQ(Text(t.Motion().JumpToTarget), "false");
@@ -210,9 +210,9 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         {"Decide",
          [](rooms::Sequence& s) { return s.Decide("DECIDE", {{"HAVE@ABRIO", "NADA"}, {"ELSE", "ABRE"}}, "INICIO"); },
          "CONDITIONAL", "", "", [](T t) {
-             ASSERT_EQ(t.Conditions.size(), 2u);
-             EXPECT_EQ(t.Conditions[0]->Condition, "HAVE@ABRIO");
-             EXPECT_EQ(t.Conditions[1]->TargetTaskId, "ABRE");
+             ASSERT_EQ(t.Branch().Conditions.size(), 2u);
+             EXPECT_EQ(t.Branch().Conditions[0]->Condition, "HAVE@ABRIO");
+             EXPECT_EQ(t.Branch().Conditions[1]->TargetTaskId, "ABRE");
          },
          {}},
         {"AddFlag", [](rooms::Sequence& s) { return s.AddFlag("ADD_ABRIO", "ABRIO;HINT_ABRIO", "INICIO"); }, "ACTION",
@@ -234,7 +234,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          "FREE_FLOW", "END", "", [](T t) { EXPECT_EQ(Text(t.ItemName), "DELAY_CUARTO_PRUEBA"); }, {}},
         {"Dialog", [](rooms::Sequence& s) { return s.Dialog("SALUDA_1", "SALUDA_1", "INICIO"); }, "DIALOG", "",
          "SALUDA_1", [](T t) {
-             EXPECT_EQ(Text(t.BlockName), "SALUDA_1");
+             EXPECT_EQ(Text(t.Other().BlockName), "SALUDA_1");
              EXPECT_TRUE(t.DialogFlagB);
              EXPECT_FALSE(t.DialogFlagA);
          },
@@ -297,12 +297,12 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              ASSERT_NE(decide, nullptr);
              EXPECT_EQ(decide->Type, "CONDITIONAL");
              EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"REQUEST_AD"});
-             ASSERT_EQ(decide->Conditions.size(), 2u);
-             EXPECT_EQ(decide->Conditions[0]->Condition, "HAVE@ADS_RETURNED");
-             EXPECT_EQ(decide->Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
+             ASSERT_EQ(decide->Branch().Conditions.size(), 2u);
+             EXPECT_EQ(decide->Branch().Conditions[0]->Condition, "HAVE@ADS_RETURNED");
+             EXPECT_EQ(decide->Branch().Conditions[0]->TargetTaskId, "MUESTRA_ANUNCIO");
              // The other row leads nowhere: with no advert back, nothing more runs.
-             EXPECT_EQ(decide->Conditions[1]->Condition, "ELSE");
-             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Conditions[1]->TargetTaskId), nullptr);
+             EXPECT_EQ(decide->Branch().Conditions[1]->Condition, "ELSE");
+             EXPECT_EQ(t.OwnerFriend->FindAction(decide->Branch().Conditions[1]->TargetTaskId), nullptr);
              const engine::Task* show = t.OwnerFriend->FindAction("MUESTRA_ANUNCIO");
              ASSERT_NE(show, nullptr);
              EXPECT_EQ(show->Type, "SHOW_AD");
@@ -345,7 +345,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         KitWorld world;
         rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
         s.Dummy("INICIO", "START");
-        rooms::NamedClips().clear();
+        rooms::BeginNamedClips();
         engine::Task* task = c.Declare(s);
         ASSERT_NE(task, nullptr);
         EXPECT_EQ(task->Type, c.Type);
@@ -385,7 +385,7 @@ TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->SubType, "RESUME_MUSIC");
     EXPECT_TRUE(music->AndPreviousIds.empty());
-    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+    EXPECT_EQ(music->Branch().OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
 // The popup of the first loss flag set; the music comes back after whichever popup closes.
@@ -407,7 +407,7 @@ TEST(RoomKit, LoseScreensByFlagChooseThePopupOfTheLoss) {
     }
     const engine::Task* music = seq.FindAction("MUSICA");
     ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
+    EXPECT_EQ(music->Branch().OrPreviousIds, (std::vector<std::string>{"PERDISTE_1", "PERDISTE_2"}));
 }
 
 // A walk or a mask in another room names its clip in that room, not in the builder's.
@@ -420,7 +420,7 @@ TEST(RoomKit, AWalkOrAMaskInAnotherRoomNamesItsClipThere) {
         SCOPED_TRACE(verb);
         KitWorld world;
         rooms::Sequence s = world.Room->OnTap(*world.Key);
-        rooms::NamedClips().clear();
+        rooms::BeginNamedClips();
         declare(s);
         ASSERT_EQ(rooms::NamedClips().size(), 1u);
         EXPECT_EQ(rooms::NamedClips().back().Scene, "CUARTO_OTRO");
@@ -440,7 +440,7 @@ TEST(RoomKit, AChangeOfSceneNamesItsArrivalPointInTheRoomItLeadsTo) {
 TEST(RoomKit, AWalkAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
-    rooms::NamedClips().clear();
+    rooms::BeginNamedClips();
     engine::Task* walk = s.WalkTo("CAMINAR", "mcGuiaOtro", "RIGHT", "START", "", "CUARTO_OTRO");
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->MovieName, "mcGuiaOtro");
@@ -463,13 +463,13 @@ TEST(RoomKit, LoseScreensNamingOneMusicTaskShareIt) {
     const engine::Task* music = s.Record().FindAction("MUSICA");
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
-    EXPECT_EQ(music->OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
+    EXPECT_EQ(music->Branch().OrPreviousIds, (std::vector<std::string>{"PIERDE_2", "PIERDE_3"}));
 }
 
 TEST(RoomKit, AMoveAfterAChangeOfSceneNamesItsGuideInTheRoomItLeadsTo) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
-    rooms::NamedClips().clear();
+    rooms::BeginNamedClips();
     engine::Task* move = s.MoveTo("MUEVE", "CURRENT_CHARACTER", "mcGuiaOtro", "START", "CUARTO_OTRO");
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(Text(move->Motion().GuideClipName), "mcGuiaOtro");
@@ -526,11 +526,11 @@ TEST(RoomKit, AnExitRefusedWhileAFlagIsSetSaysItsLineInstead) {
     const engine::Task& decide = *tap.Tasks[0];
     EXPECT_EQ(decide.ID, "DECIDE_HAVE_CORRE");
     EXPECT_EQ(tap.StartAction, &decide);
-    ASSERT_EQ(decide.Conditions.size(), 2u);
-    EXPECT_EQ(decide.Conditions[0]->Condition, "HAVE@CORRE");
-    EXPECT_EQ(decide.Conditions[0]->TargetTaskId, "PANEL");
-    EXPECT_EQ(decide.Conditions[1]->Condition, "ELSE");
-    EXPECT_EQ(decide.Conditions[1]->TargetTaskId, "CAMINAR");
+    ASSERT_EQ(decide.Branch().Conditions.size(), 2u);
+    EXPECT_EQ(decide.Branch().Conditions[0]->Condition, "HAVE@CORRE");
+    EXPECT_EQ(decide.Branch().Conditions[0]->TargetTaskId, "PANEL");
+    EXPECT_EQ(decide.Branch().Conditions[1]->Condition, "ELSE");
+    EXPECT_EQ(decide.Branch().Conditions[1]->TargetTaskId, "CAMINAR");
     const engine::Task& line = *tap.Tasks[1];
     EXPECT_EQ(line.ID, "PANEL");
     EXPECT_EQ(Text(line.val), "Hola");
@@ -568,11 +568,11 @@ TEST(RoomKit, ASpendingDropIsRefusedUntilOrWhileItsFlagIsHeld) {
         const engine::Task& decide = *seq.Tasks[0];
         EXPECT_EQ(decide.ID, "DECIDE_HAVE_CORRE");
         EXPECT_EQ(seq.StartAction, &decide);
-        ASSERT_EQ(decide.Conditions.size(), 2u);
-        EXPECT_EQ(decide.Conditions[0]->Condition, "HAVE@CORRE");
-        EXPECT_EQ(decide.Conditions[0]->TargetTaskId, c.Held) << c.RefusedWhile;
-        EXPECT_EQ(decide.Conditions[1]->Condition, "ELSE");
-        EXPECT_EQ(decide.Conditions[1]->TargetTaskId, c.Else) << c.RefusedWhile;
+        ASSERT_EQ(decide.Branch().Conditions.size(), 2u);
+        EXPECT_EQ(decide.Branch().Conditions[0]->Condition, "HAVE@CORRE");
+        EXPECT_EQ(decide.Branch().Conditions[0]->TargetTaskId, c.Held) << c.RefusedWhile;
+        EXPECT_EQ(decide.Branch().Conditions[1]->Condition, "ELSE");
+        EXPECT_EQ(decide.Branch().Conditions[1]->TargetTaskId, c.Else) << c.RefusedWhile;
         EXPECT_EQ(seq.Tasks[1]->ID, "PANEL");
         EXPECT_EQ(Text(seq.Tasks[1]->val), "Hola");
         EXPECT_EQ(seq.Tasks[2]->ID, "DUMMY");
@@ -681,7 +681,7 @@ TEST(RoomKit, ACheckIsDeclaredOutsideTheFlowAndRegisteredOnItsRoom) {
     EXPECT_EQ(timer->Check().EnableEventName, "ACTIVA_TIMER_ROBOT");
     EXPECT_EQ(timer->Check().DisableEventName, "DESACTIVA_TIMER_ROBOT");
     EXPECT_EQ(timer->Check().PauseEventName, "PAUSA_TIMER_ROBOT");
-    EXPECT_EQ(timer->TimerSeconds, 4);
+    EXPECT_EQ(timer->Check().TimerSeconds, 4);
     EXPECT_FALSE(timer->OnlyInOwnScene);
     EXPECT_EQ(zone->SubType, "HIT_CHAR");
     EXPECT_EQ(zone->Check().EnableEventName, "ACTIVA_CHECKZONE_RIO");
@@ -768,20 +768,20 @@ TEST(RoomKit, AnOptionMenuCarriesEachOptionInEveryLanguage) {
     rooms::Sequence s = world.Room->OnTap(*world.Key);
     engine::Task* menu = s.OptionMenu("MENU", {{"HOLA", "SALUDA"}, {"LLAVE", "USA"}}, "START");
     EXPECT_EQ(menu->Type, "MENU_INVENTORY");
-    ASSERT_EQ(menu->nOptions, 2);
-    EXPECT_EQ(menu->Options[2]->Text, "Llave");
-    EXPECT_EQ(menu->Options[2]->TargetTaskId, "USA");
-    EXPECT_EQ(menu->Options[2]->nMessages, 7);
+    ASSERT_EQ(menu->Panel().nOptions, 2);
+    EXPECT_EQ(menu->Panel().Options[2]->Text, "Llave");
+    EXPECT_EQ(menu->Panel().Options[2]->TargetTaskId, "USA");
+    EXPECT_EQ(menu->Panel().Options[2]->nMessages, 7);
 }
 
 TEST(RoomKit, AnOptionTheRoomDoesNotWordTakesTheSharedMenuWord) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
     engine::Task* menu = s.OptionMenu("MENU", {{"LLAVE", "USA"}, {"AGARRAR", "DRAG_ACTION"}}, "START");
-    ASSERT_EQ(menu->nOptions, 2);
-    EXPECT_EQ(menu->Options[1]->Text, "Llave");  // the room's own wording
-    EXPECT_EQ(menu->Options[2]->Text, "Agarrar");
-    EXPECT_EQ(menu->Options[2]->nMessages, 7);
+    ASSERT_EQ(menu->Panel().nOptions, 2);
+    EXPECT_EQ(menu->Panel().Options[1]->Text, "Llave");  // the room's own wording
+    EXPECT_EQ(menu->Panel().Options[2]->Text, "Agarrar");
+    EXPECT_EQ(menu->Panel().Options[2]->nMessages, 7);
     EXPECT_THROW(s.OptionMenu("MENU2", {{"NADA", "USA"}}, "START"), std::out_of_range);
 }
 

@@ -83,7 +83,7 @@ struct ShippedWorld {
             E.RegisterScene(std::make_unique<engine::Scene>(E, row.Id, clip));
         }
         rooms::RegisterRooms(Builders);
-        rooms::NamedClips().clear();
+        rooms::BeginNamedClips();
         engine::Builder api(E);
         for (const rooms::RoomEntry& room : rooms::ShippedRooms())
             if (only.empty() || std::find(only.begin(), only.end(), room.SceneId) != only.end())

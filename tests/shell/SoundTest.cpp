@@ -32,7 +32,7 @@ TEST(PlaySound, ASynchronousSoundTaskEndsWhenItsSoundEnds) {
     world.Engine.EffectsOn = false;
     engine::Task* task = SoundTask(world, "S", "SINCRONO");
     task->Start();
-    ASSERT_TRUE(task->SoundChannel);
+    ASSERT_TRUE(task->Other().SoundChannel);
     EXPECT_EQ(task->State, 1);
     world.Advance(1000);
     EXPECT_EQ(task->State, 3);
@@ -96,14 +96,14 @@ TEST(StopAllSounds, CompletesAPlayingSynchronousSoundTaskAndClearsTheMusicFlags)
     engine::Task* async = SoundTask(world, "A", "ASINCRONO");
     sync->Start();
     async->Start();
-    ASSERT_TRUE(sync->PlayingSound && async->PlayingSound);
+    ASSERT_TRUE(sync->Other().PlayingSound && async->Other().PlayingSound);
     world.Engine.PlayingSceneMusic = true;
     world.Engine.TitleMusicPlaying = true;
     world.Shell->StopAllSounds();
     EXPECT_EQ(sync->State, 3);
-    EXPECT_FALSE(sync->PlayingSound);
-    EXPECT_FALSE(async->PlayingSound);
-    EXPECT_FALSE(sync->SoundChannel);
+    EXPECT_FALSE(sync->Other().PlayingSound);
+    EXPECT_FALSE(async->Other().PlayingSound);
+    EXPECT_FALSE(sync->Other().SoundChannel);
     EXPECT_TRUE(world.Sounds().channels().empty());
     EXPECT_FALSE(world.Engine.PlayingSceneMusic);
     EXPECT_FALSE(world.Engine.TitleMusicPlaying);

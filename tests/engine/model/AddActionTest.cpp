@@ -101,7 +101,7 @@ TEST(AddAction, EventChecksJoinTheCurrentSceneUnarmed) {
     EXPECT_EQ(world.Laguna->SceneTasks[1], check);
     EXPECT_EQ(world.Laguna->SceneTasks[2], second);
     EXPECT_EQ(check->OwnerScene, world.Laguna);
-    EXPECT_EQ(check->TimerState, "S");
+    EXPECT_EQ(check->Check().TimerState, "S");
     EXPECT_FALSE(second->Waiting);
     EXPECT_EQ(world.Sequence->EventTask, second);
 }
@@ -133,7 +133,7 @@ TEST(AddAction, LaterPredecessorsBringNormalModeBack) {
     EXPECT_EQ(all->AndPreviousIds, std::vector<std::string>{"A"});
     EXPECT_EQ(any->ReleaseMode, "NORMAL");
     EXPECT_EQ(any->nOrPrevious, 1);
-    EXPECT_EQ(any->OrPreviousIds, std::vector<std::string>{"B"});
+    EXPECT_EQ(any->Branch().OrPreviousIds, std::vector<std::string>{"B"});
 }
 
 TEST(AddAction, StartEntriesHaveNoPredecessorAndBecomeEntryTasks) {
@@ -193,7 +193,7 @@ TEST(TaskConstruction, ValueLandsInTheFieldsOfItsType) {
     engine::Task* xfiles = f->AddAction("X", "XFILESTEXT", "", "Texto", "O");
     EXPECT_EQ(xfiles->Panel().XFilesText, engine::Value("Texto"));
     EXPECT_EQ(xfiles->Panel().XFilesHoldFrames, engine::Value(40));
-    EXPECT_EQ(xfiles->DeltaAlpha, engine::Value(10));
+    EXPECT_EQ(xfiles->Work().DeltaAlpha, engine::Value(10));
 
     engine::Task* info = f->AddAction("I", "ITEM", "INFO", "Una llave", "X");
     EXPECT_EQ(info->Messages[1], "Una llave");

@@ -125,12 +125,12 @@ TEST(SequencePreparation, WalkTasksTakeTheScenesPathSwitches) {
     world.Laguna->FreeTargetPointIfBlocked = false;
     engine::Task* inherits = world.Sequence->AddAction("W1", "WALK", "MOVIE", "", "START");
     engine::Task* own = world.Sequence->AddAction("W2", "WALK", "MOVIE", "", "W1");
-    own->ReleaseNearBases = true;
+    own->EditWalk().ReleaseNearBases = true;
 
     world.Sequence->PrepareActions();
-    EXPECT_EQ(inherits->ReleaseNearBases, engine::Value(false));
-    EXPECT_EQ(inherits->FreeTargetPointIfBlocked, engine::Value(false));
-    EXPECT_EQ(own->ReleaseNearBases, engine::Value(true));
+    EXPECT_EQ(inherits->Walk().ReleaseNearBases, engine::Value(false));
+    EXPECT_EQ(inherits->Walk().FreeTargetPointIfBlocked, engine::Value(false));
+    EXPECT_EQ(own->Walk().ReleaseNearBases, engine::Value(true));
 }
 
 TEST(SequencePreparation, EventCheckWithoutTargetIsAimedAtItsOwnItemAndArmsItsFlag) {

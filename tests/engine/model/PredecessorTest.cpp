@@ -16,8 +16,8 @@ TEST(Predecessors, IdsResolveToTheFirstSiblingOfThatName) {
     EXPECT_EQ(world.Sequence->PrepareActions(), 0);
     ASSERT_EQ(b->AndPrevious.size(), 1u);
     EXPECT_EQ(b->AndPrevious[0], a);
-    ASSERT_EQ(b->OrPrevious.size(), 1u);
-    EXPECT_EQ(b->OrPrevious[0], a);
+    ASSERT_EQ(b->Branch().OrPrevious.size(), 1u);
+    EXPECT_EQ(b->Branch().OrPrevious[0], a);
     EXPECT_FALSE(world.Engine.GameOver);
 }
 
@@ -30,7 +30,7 @@ TEST(Predecessors, UnknownIdGivesAnUnsetEntryAndIsTracedWithItemSequenceAndTask)
     EXPECT_EQ(waits->ResolveOrPrevious(), 0);
     ASSERT_EQ(waits->AndPrevious.size(), 1u);
     EXPECT_EQ(waits->AndPrevious[0], nullptr);
-    EXPECT_EQ(waits->OrPrevious[0], nullptr);
+    EXPECT_EQ(waits->Branch().OrPrevious[0], nullptr);
     EXPECT_TRUE(world.Traced("\"NO_EXISTE\" of task ESPERA of sequence MOUSE_PATO of item PATO"));
     EXPECT_TRUE(world.Traced("\"TAMPOCO\" of task ESPERA of sequence MOUSE_PATO of item PATO"));
     EXPECT_FALSE(world.Engine.GameOver);  // a release build goes on
@@ -99,7 +99,7 @@ TEST(Predecessors, AnyOfListIsNotTypeChecked) {
     engine::Task* waits = world.Sequence->AddAction("T", "DUMMY", "", "", "");
     waits->AddOrPrevious("DECIDE");
     EXPECT_EQ(world.Sequence->PrepareActions(), 0);
-    EXPECT_EQ(waits->OrPrevious[0], decide);
+    EXPECT_EQ(waits->Branch().OrPrevious[0], decide);
     EXPECT_FALSE(world.Engine.GameOver);
 }
 
@@ -109,7 +109,7 @@ TEST(Predecessors, RefusalStopsThePreparationAtThatTask) {
     world.Sequence->AddAction("MALA", "DUMMY", "", "", "DECIDE");
     engine::Task* walk = world.Sequence->AddAction("CAMINAR", "WALK", "MOVIE", "", "MALA");
     EXPECT_EQ(world.Sequence->PrepareActions(), -2);
-    EXPECT_TRUE(walk->ReleaseNearBases.IsUnset());  // never reached
+    EXPECT_TRUE(walk->Walk().ReleaseNearBases.IsUnset());  // never reached
 }
 
 }  // namespace

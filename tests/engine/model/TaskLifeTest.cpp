@@ -220,7 +220,7 @@ TEST(TaskComplete, AnAsyncPlayStartedThisFrameKeepsPlaying) {
 TEST(TaskProcess, ScreenCompletesAfterItsFrames) {
     TaskLifeWorld world;
     engine::Task* screen = world.Add("S", "SCREEN", "START");
-    screen->ScreenFrames = 2;
+    screen->EditWork().ScreenFrames = 2;
     screen->State = 10;
     screen->Process();
     screen->Process();
@@ -233,11 +233,11 @@ TEST(TaskProcess, MovePutsTheClipOnTheTargetAndCompletes) {
     TaskLifeWorld world;
     auto clip = std::make_shared<platform::Clip>();
     engine::Task* move = world.Add("M", "MOVE", "START");
-    move->MovingClip = clip;
+    move->EditWork().MovingClip = clip;
     move->DeltaX = 10;
     move->DeltaY = -5;
-    move->TargetX = 25;
-    move->TargetY = -10;
+    move->EditWork().TargetX = 25;
+    move->EditWork().TargetY = -10;
     move->State = 10;
     move->Process();
     EXPECT_EQ(clip->x(), 10);
@@ -264,7 +264,7 @@ TEST(TaskTimer, TimerTextWritesMinutesAndSeconds) {
     TaskLifeWorld world;
     engine::Task* timer = world.Add("T", "CHECK_EVENT", "", "TIMER");
     for (const auto& [counter, text] : cases) {
-        timer->TimerCounter = counter;
+        timer->EditCheck().TimerCounter = counter;
         EXPECT_EQ(timer->TimerText(), text) << counter;
     }
 }
@@ -277,14 +277,14 @@ TEST(TaskTimer, StartShowsTheCountdownAndCancelStopsIt) {
     display->addChild(field);
     engine::Task* timer = world.Add("T", "CHECK_EVENT", "", "TIMER");
     timer->EditCheck().mcTimer = display;
-    timer->TimerSeconds = 75;
+    timer->EditCheck().TimerSeconds = 75;
     timer->StartTimer();
-    EXPECT_EQ(timer->TimerState, "E");
+    EXPECT_EQ(timer->Check().TimerState, "E");
     EXPECT_EQ(field->text(), "01:15");
     EXPECT_TRUE(display->visible());
     timer->Waiting = true;
     timer->CancelCheck();
-    EXPECT_EQ(timer->TimerState, "S");
+    EXPECT_EQ(timer->Check().TimerState, "S");
     EXPECT_FALSE(display->visible());
     EXPECT_FALSE(timer->Waiting);
     EXPECT_EQ(timer->State, 3);
@@ -294,7 +294,7 @@ TEST(TaskSound, WithoutAudioTheSoundCompletesAndWaitsItsExtraFrames) {
     TaskLifeWorld world;
     engine::Task* sound = world.Add("S", "SOUND", "START", "SINCRONO");
     sound->EditOther().SoundName = "sndPuerta";
-    sound->ExtraEndFrames = 5;
+    sound->EditOther().ExtraEndFrames = 5;
     sound->Start();
     EXPECT_EQ(sound->WaitFramesAtEnd, 5);
     EXPECT_EQ(sound->State, 4);
@@ -307,11 +307,11 @@ TEST(TaskSound, SynchronousSoundEndsWithItsChannel) {
     sound->EditOther().SoundName = "sndPuerta";
     sound->Start();
     EXPECT_EQ(sound->State, 1);
-    ASSERT_TRUE(sound->SoundChannel);
+    ASSERT_TRUE(sound->Other().SoundChannel);
     world.Clock.advance(1000);
     world.Sounds.update();
     EXPECT_EQ(sound->State, 3);
-    EXPECT_FALSE(sound->PlayingSound);
+    EXPECT_FALSE(sound->Other().PlayingSound);
 }
 
 TEST(TaskSound, CheckSoundStallEndsAStuckOrMissingSound) {
@@ -324,7 +324,7 @@ TEST(TaskSound, CheckSoundStallEndsAStuckOrMissingSound) {
     EXPECT_EQ(stuck->State, 1);
     stuck->CheckSoundStall();
     EXPECT_EQ(stuck->State, 3);
-    EXPECT_FALSE(stuck->SoundChannel);
+    EXPECT_FALSE(stuck->Other().SoundChannel);
 
     engine::Task* moving = world.Add("M", "SOUND", "S", "SINCRONO");
     moving->EditOther().SoundName = "sndLago";
@@ -334,7 +334,7 @@ TEST(TaskSound, CheckSoundStallEndsAStuckOrMissingSound) {
         moving->CheckSoundStall();
     }
     EXPECT_EQ(moving->State, 1);
-    moving->SoundChannel = nullptr;
+    moving->EditOther().SoundChannel = nullptr;
     moving->CheckSoundStall();
     EXPECT_EQ(moving->State, 3);
 }
@@ -354,7 +354,7 @@ TEST(TaskSound, StopMatchesEveryPlayingTaskOfThatName) {
     stop->Start();
     EXPECT_EQ(first->State, 3);
     EXPECT_EQ(second->State, 3);
-    EXPECT_FALSE(first->SoundChannel);
+    EXPECT_FALSE(first->Other().SoundChannel);
     EXPECT_EQ(other->State, 1);
     EXPECT_EQ(stop->State, 3);
 }

@@ -68,10 +68,10 @@ TEST(TaskRows, ConditionRowsAreZeroBasedAndOptionsOneBased) {
     engine::ClipPair* first = decide->AddCondition("HAVE@LLAVE", "ABRE");
     engine::ClipPair* second = decide->AddCondition("ELSE", "NADA");
 
-    EXPECT_EQ(decide->nConditions, 2);
-    ASSERT_EQ(decide->Conditions.size(), 2u);
-    EXPECT_EQ(decide->Conditions[0].get(), first);
-    EXPECT_EQ(decide->Conditions[1].get(), second);
+    EXPECT_EQ(decide->Branch().nConditions, 2);
+    ASSERT_EQ(decide->Branch().Conditions.size(), 2u);
+    EXPECT_EQ(decide->Branch().Conditions[0].get(), first);
+    EXPECT_EQ(decide->Branch().Conditions[1].get(), second);
     EXPECT_EQ(first->Condition, "HAVE@LLAVE");
     EXPECT_EQ(second->TargetTaskId, "NADA");
     EXPECT_EQ(first->DeltaX, 20);
@@ -80,10 +80,10 @@ TEST(TaskRows, ConditionRowsAreZeroBasedAndOptionsOneBased) {
     engine::Task* menu = world.Sequence->AddAction("MENU", "MENU_INVENTORY", "", "", "DECIDE");
     engine::OptionText* use = menu->AddOption("Usar", "USA");
     engine::OptionText* drag = menu->AddOption("Arrastrar", "DRAG_ACTION");
-    EXPECT_EQ(menu->nOptions, 2);
-    EXPECT_EQ(menu->Options[1].get(), use);
-    EXPECT_EQ(menu->Options[2].get(), drag);
-    EXPECT_EQ(menu->Options.Get(0), nullptr);
+    EXPECT_EQ(menu->Panel().nOptions, 2);
+    EXPECT_EQ(menu->Panel().Options[1].get(), use);
+    EXPECT_EQ(menu->Panel().Options[2].get(), drag);
+    EXPECT_EQ(menu->Panel().Options.Get(0), nullptr);
     EXPECT_EQ(drag->TargetTaskId, "DRAG_ACTION");
 }
 

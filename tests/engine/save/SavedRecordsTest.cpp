@@ -493,6 +493,32 @@ TEST(SavedRecordsTest, EveryRecordHasOneLinePerFieldAndRoundTrips) {
     }
 }
 
+TEST(SavedRecordsTest, TaskFieldsKeptInSideRecordsAreSavedWithoutMakingThemAndLoadedBack) {
+    RecordsWorld w;
+    engine::Friend* sequence = w.Builder.AddSequence(*w.Engine.AddItem("", "PATO", "W"), "Mirar");
+    auto add = [&](const char* id) { return sequence->AddAction(id, "FLAG", "SET", engine::Value("A"), ""); };
+    engine::Task* plain = add("P1");
+    const std::string record = w.Records.SaveTask(*plain);
+    EXPECT_EQ(plain->SideRecordsMade(), 0);
+
+    // Side records made and left at their defaults write what none made writes.
+    engine::Task* made = add("P2");
+    made->EditPanel(), made->EditCheck(), made->EditMotion(), made->EditOther(), made->EditWork();
+    EXPECT_EQ(w.Records.SaveTask(*made), record);
+
+    engine::Task* running = add("P3");
+    running->EditCheck().TimerCounter = 42;
+    running->EditWork().CurrentX = 7.5;
+    running->EditOther().PlayingSoundID = "RISA";
+    running->EditWalk().PositionType = engine::Value("LATERAL_OPPOSITE");
+    engine::Task* loaded = add("P4");
+    w.Records.LoadTask(*loaded, w.Records.SaveTask(*running));
+    EXPECT_EQ(loaded->Check().TimerCounter, 42);
+    EXPECT_EQ(loaded->Work().CurrentX, 7.5);
+    EXPECT_EQ(loaded->Other().PlayingSoundID, "RISA");
+    EXPECT_EQ(loaded->Walk().PositionType, engine::Value("LATERAL_OPPOSITE"));
+}
+
 TEST(SavedRecordsTest, UnsetSceneFieldsAreWrittenUnsetAndReadBackUnset) {
     RecordsWorld w;
     const std::string record = w.Records.SaveSceneRecord(*w.Laguna);

@@ -79,7 +79,7 @@ protected:
 
     engine::Task* Timer(int seconds) {
         engine::Task* check = W.AddCheck("TIMER", "ACTIVA_TIMER_GUARDIA", "ATRAPADO");
-        check->TimerSeconds = seconds;
+        check->EditCheck().TimerSeconds = seconds;
         check->EditCheck().PauseEventName = "PAUSA_TIMER_GUARDIA";
         return check;
     }
@@ -102,7 +102,7 @@ protected:
         busy->StartAction->State = 1;  // keeps the sequence running
         E.SetFlag("ACTIVA_TIMER_GUARDIA");
         for (int pass = 0; pass < 40; ++pass) W.Pass();
-        EXPECT_EQ(check->TimerCounter, 0);
+        EXPECT_EQ(check->Check().TimerCounter, 0);
         EXPECT_TRUE(check->Waiting);
         busy->StartAction->State = 3;
         engine::FinishSequence(E, busy);
@@ -119,12 +119,12 @@ TEST_F(EventChecks, AThreeSecondTimerFiresSeventySevenPassesAfterItsArmingPass) 
 
     W.Pass();  // the arming pass ticks once
     EXPECT_TRUE(check->Waiting);
-    EXPECT_EQ(check->TimerState, "E");
-    EXPECT_EQ(check->TimerCounter, 3);
-    EXPECT_EQ(check->TimerFrameCounter, 1);
+    EXPECT_EQ(check->Check().TimerState, "E");
+    EXPECT_EQ(check->Check().TimerCounter, 3);
+    EXPECT_EQ(check->Check().TimerFrameCounter, 1);
 
     EXPECT_EQ(PassesUntilFired(check, 200), 76);  // 1 + 76 + 1 = 78 ticks
-    EXPECT_EQ(check->TimerCounter, 0);
+    EXPECT_EQ(check->Check().TimerCounter, 0);
     EXPECT_EQ(E.FriendToLunch, Caught);
     EXPECT_EQ(check->CheckCode, 0);  // read and reset by the stepper
     W.Pass();
@@ -135,15 +135,15 @@ TEST_F(EventChecks, APausedTimerResumesWithTheTimeItHad) {
     engine::Task* check = Timer(3);
     E.SetFlag("ACTIVA_TIMER_GUARDIA");
     for (int pass = 0; pass < 30; ++pass) W.Pass();
-    EXPECT_EQ(check->TimerCounter, 2);
-    EXPECT_EQ(check->TimerFrameCounter, 4);
+    EXPECT_EQ(check->Check().TimerCounter, 2);
+    EXPECT_EQ(check->Check().TimerFrameCounter, 4);
 
     E.SetFlag("PAUSA_TIMER_GUARDIA");
     for (int pass = 0; pass < 100; ++pass) W.Pass();
-    EXPECT_EQ(check->TimerState, "P");
+    EXPECT_EQ(check->Check().TimerState, "P");
     EXPECT_FALSE(E.HasFlag("PAUSA_TIMER_GUARDIA"));
-    EXPECT_EQ(check->TimerCounter, 2);
-    EXPECT_EQ(check->TimerFrameCounter, 4);
+    EXPECT_EQ(check->Check().TimerCounter, 2);
+    EXPECT_EQ(check->Check().TimerFrameCounter, 4);
     EXPECT_TRUE(check->Waiting);
 
     E.SetFlag("ACTIVA_TIMER_GUARDIA");
@@ -156,8 +156,8 @@ TEST_F(EventChecks, ATimerReArmedAfterItFiredStartsAgainFromItsLength) {
     ASSERT_EQ(PassesUntilFired(check, 200), 51);
     E.SetFlag("ACTIVA_TIMER_GUARDIA");
     W.Pass();
-    EXPECT_EQ(check->TimerCounter, 2);
-    EXPECT_EQ(check->TimerFrameCounter, 1);
+    EXPECT_EQ(check->Check().TimerCounter, 2);
+    EXPECT_EQ(check->Check().TimerFrameCounter, 1);
     EXPECT_EQ(PassesUntilFired(check, 200), 50);
 }
 
@@ -168,7 +168,7 @@ TEST_F(EventChecks, TheDisableFlagDisarmsAndStopsTheTimer) {
     W.Pass();
     E.SetFlag("DESACTIVA_TIMER_GUARDIA");
     EXPECT_FALSE(check->Waiting);
-    EXPECT_EQ(check->TimerState, "S");
+    EXPECT_EQ(check->Check().TimerState, "S");
     for (int pass = 0; pass < 200; ++pass) W.Pass();
     EXPECT_FALSE(check->Waiting);
     EXPECT_EQ(E.FriendToLunch, nullptr);
@@ -225,7 +225,7 @@ TEST_F(EventChecks, TheLaterOfTheTwoSwitchFlagsInAFrameWins) {
         EventWorld w;
         w.Handler("ATRAPADO");
         engine::Task* check = w.AddCheck("TIMER", "ACTIVA", "ATRAPADO");
-        check->TimerSeconds = 5;
+        check->EditCheck().TimerSeconds = 5;
         check->EditCheck().DisableEventName = "DESACTIVA";
         if (c.disableLast) {
             w.E.SetFlag("ACTIVA");
@@ -410,9 +410,9 @@ TEST_F(EventChecks, AFrameOutsideTheRangeMeansEitherSide) {
             w.E.Root->addChild(clip);
             engine::Task* check = w.AddCheck(event, "ACTIVA", "ATRAPADO");
             check->EditCheck().FrameClipPath = "mcPendulo";
-            check->FrameFrom = 3;
-            check->FrameTo = 5;
-            check->FrameRangeOutside = c.outside;
+            check->EditCheck().FrameFrom = 3;
+            check->EditCheck().FrameTo = 5;
+            check->EditCheck().FrameRangeOutside = c.outside;
             check->EditCheck().ClipPathA = "mcPendulo";
             check->EditCheck().ClipPathB = "mcCuartoLaguna.mcZarodod";  // overlapping boxes
             w.E.SetFlag("ACTIVA");
@@ -473,11 +473,11 @@ TEST_F(EventChecks, ACompleteFamilyAndANearXFire) {
 
     engine::Task* near = W.AddCheck("X_VALUE", "ACTIVA_X", "ATRAPADO");
     near->EditCheck().ClipXPath = "mcCuartoLaguna.mcGuardia";  // at x 300
-    near->ClipX = 250;
+    near->EditCheck().ClipX = 250;
     E.SetFlag("ACTIVA_X");
     W.Pass();
     EXPECT_TRUE(near->Waiting);  // 50 away is not near enough
-    near->ClipX = 251;
+    near->EditCheck().ClipX = 251;
     W.Pass();
     EXPECT_FALSE(near->Waiting);
 }
@@ -485,7 +485,7 @@ TEST_F(EventChecks, ACompleteFamilyAndANearXFire) {
 TEST_F(EventChecks, TimerTextShowsMinutesAndSecondsWithTwoDigits) {
     engine::Task* check = Timer(5);
     for (auto [counter, text] : {std::pair{5, "00:05"}, {65, "01:05"}, {600, "10:00"}, {0, "00:00"}}) {
-        check->TimerCounter = counter;
+        check->EditCheck().TimerCounter = counter;
         EXPECT_EQ(check->TimerText(), text);
     }
 }

@@ -121,7 +121,7 @@ TEST(XFilesText, TenCharactersCompleteOnTheFiftySecondFrame) {
 TEST(XFilesText, ADelayBetweenCharactersSlowsOnlyTheTyping) {
     XFilesWorld w;
     engine::Task* caption = w.Add("XFILESTEXT", "", "ab");
-    caption->CharXFileDelay = 1;  // a character every second frame
+    caption->EditWork().CharXFileDelay = 1;  // a character every second frame
     caption->Start();
     EXPECT_EQ(w.PassesUntilDone(caption), 2 * (2 + 1) + 40 + 1);
 }

@@ -240,8 +240,8 @@ TEST(ItemFade, TweenReachesItsTargetInTweenStepsFrames) {
     ItemWorld world;
     engine::Task* task = world.Add("ALPHA");
     task->EditMotion().AlphaMode = "TWEEN";
-    task->AlphaFrom = 100;
-    task->AlphaTo = 0;
+    task->EditMotion().AlphaFrom = 100;
+    task->EditMotion().AlphaTo = 0;
     task->EditMotion().TweenSteps = 10;
     world.Run(task);
     EXPECT_EQ(task->State, 10);
@@ -258,8 +258,8 @@ TEST(ItemFade, WithoutTweenStepsAppliesAtOnce) {
         ItemWorld world;
         engine::Task* task = world.Add("ALPHA");
         task->EditMotion().AlphaMode = "TWEEN";
-        task->AlphaFrom = 0;
-        task->AlphaTo = 60;
+        task->EditMotion().AlphaFrom = 0;
+        task->EditMotion().AlphaTo = 60;
         task->EditMotion().TweenSteps = steps;
         world.Run(task);
         EXPECT_EQ(task->State, 3) << steps.ToText();

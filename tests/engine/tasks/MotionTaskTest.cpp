@@ -44,7 +44,7 @@ TEST_F(MoveTest, DirectMoveOfAPropFreesItsFootprintAndStampsItTwoPassesLater) {
     EXPECT_EQ(w.StatePath(task), (std::vector<int>{1, 2, 3}));
     EXPECT_DOUBLE_EQ(w.Rock->mc->x(), 215);
     EXPECT_DOUBLE_EQ(w.Rock->mc->y(), 95);
-    EXPECT_DOUBLE_EQ(task->DistanceX, 15);
+    EXPECT_DOUBLE_EQ(task->Work().DistanceX, 15);
     using Stamp = std::pair<std::string, bool>;
     EXPECT_EQ(w.Scenery->Stamps, (std::vector<Stamp>{{"ROCA", false}, {"ROCA", true}}));
     EXPECT_TRUE(w.Rock->ReScanBase);

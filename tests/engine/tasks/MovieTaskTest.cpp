@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Subtypes, MovieEffects, ::testing::ValuesIn(kEffectCase
 
 TEST_F(MovieTest, AlphaTweenFadesOneTenthPerFrameAndThenWaitsItsEndFrames) {
     engine::Task* task = Movie("ALPHA_TWEEN", "mcPajaro");
-    task->AlphaFrom = 100;
-    task->AlphaTo = 0;
+    task->EditMotion().AlphaFrom = 100;
+    task->EditMotion().AlphaTo = 0;
     task->EditMotion().TweenSteps = 10;
     task->WaitFramesAtEnd = 2;
     task->Start();
@@ -145,8 +145,8 @@ TEST_F(MovieTest, AlphaTweenFadesOneTenthPerFrameAndThenWaitsItsEndFrames) {
 
 TEST_F(MovieTest, FadeWithoutTweenStepsEndsAtItsTargetAtOnce) {
     engine::Task* task = Movie("ALPHA_TWEEN", "mcPajaro");
-    task->AlphaFrom = 100;
-    task->AlphaTo = 20;
+    task->EditMotion().AlphaFrom = 100;
+    task->EditMotion().AlphaTo = 20;
     EXPECT_EQ(w.StatePath(task), (std::vector<int>{3}));
     EXPECT_DOUBLE_EQ(anim->alpha(), 0.2);
     EXPECT_TRUE(w.Traced("without TweenSteps"));

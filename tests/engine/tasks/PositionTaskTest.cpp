@@ -98,7 +98,7 @@ TEST_P(PositionDynamic, LateralOppositeFacesAwayFromTheReference) {
     engine::Task* task = w.Add("POSITION", "DYNAMIC", "FRONT");
     task->CharacterName = "FENNIC";
     task->ItemName = "ROBOT";
-    task->PositionType = "LATERAL_OPPOSITE";
+    task->EditWalk().PositionType = "LATERAL_OPPOSITE";
     task->Start();
     EXPECT_EQ(task->Position.ToText(), c.expected);
 }

@@ -128,10 +128,10 @@ TEST(WaitForAction, CompletesOnTheFrameItsFlagIsSeenOrItsLimitRunsOut) {
         SettingWorld w;
         if (c.raisedBefore) w.E.SetFlag("PUERTA_ABIERTA");
         engine::Task* task = w.Add("WAIT_FOR_ACTION", "NORMAL", engine::Value("PUERTA_ABIERTA"));
-        task->WaitForActionFrames = c.limit;
-        task->CurWaitForActionFrames = 99;  // left from an earlier run
+        task->EditOther().WaitForActionFrames = c.limit;
+        task->EditOther().CurWaitForActionFrames = 99;  // left from an earlier run
         task->Start();
-        EXPECT_EQ(task->CurWaitForActionFrames, 0) << c.what;
+        EXPECT_EQ(task->Other().CurWaitForActionFrames, 0) << c.what;
         EXPECT_EQ(CompletionFrame(w, *task, 2000, c.raiseOnFrame), c.expectedFrame) << c.what;
     }
 }

@@ -49,7 +49,7 @@ TEST(WalkTask, MouseWalkSetsTheWalkerGoing) {
     EXPECT_TRUE(w.Hero->swWalking);
     EXPECT_EQ(w.Hero->WalkTask, walk);
     EXPECT_EQ(walk->State, 1);
-    EXPECT_EQ(walk->TargetX.ToNumber(), 250);
+    EXPECT_EQ(walk->Work().TargetX.ToNumber(), 250);
 }
 
 TEST(WalkTask, NewWalkOfAWalkingCharacterCompletesAndLeavesTheRunningWalk) {
@@ -124,7 +124,7 @@ TEST(WalkTask, CharacterWalkAtEqualDistanceTakesTheRightSide) {
     w.Lake->Clip->addChild(other);
     w.E.SetFlag("WALK_CHARACTER_LEFT");
     engine::Task* walk = w.Add("WALK", "CHARACTER");
-    walk->TargetMovieCharacter = engine::Value("mcAbuela");
+    walk->EditWalk().TargetMovieCharacter = engine::Value("mcAbuela");
     walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_RIGHT"));
@@ -146,7 +146,7 @@ TEST(WalkTask, CharacterWalkGoesLeftWhenOnlyTheNearLeftPointIsWalkable) {
     w.Lake->WalkGrid[6][5] = 1;
     w.Player->mc->setX(170);
     engine::Task* walk = w.Add("WALK", "CHARACTER");
-    walk->TargetMovieCharacter = engine::Value("mcAbuela");
+    walk->EditWalk().TargetMovieCharacter = engine::Value("mcAbuela");
     walk->EditMotion().JumpToTarget = true;
     walk->Start();
     EXPECT_TRUE(w.E.HasFlag("WALK_CHARACTER_LEFT"));

@@ -66,7 +66,7 @@ TEST_F(WatchTest, FrozenCharacterStillTurns) {
 TEST_F(WatchTest, NamedCharacterClipWatchesAnotherCharacter) {
     engine::Task* task = Watch("CHARACTER");
     task->CharacterMovieName = "mcAbuela";
-    task->TargetCharacterMovieName = "mcZarodod";
+    task->EditWalk().TargetCharacterMovieName = "mcZarodod";
     task->Start();
     EXPECT_EQ(task->State, 3);
     EXPECT_EQ(w.Scenery->Watched, (std::vector<std::string>{"mcZarodod"}));
@@ -98,7 +98,7 @@ const NoTurnCase kNoTurnCases[] = {
     {"MovieWithAMissingClip", "MOVIE", [](engine::Task& t) { t.MovieName = "mcNada"; }, "no clip \"mcNada\""},
     {"ItemWithNoItem", "ITEM", [](engine::Task&) {}, "no item \"\""},
     {"ItemThatIsNotDeclared", "ITEM", [](engine::Task& t) { t.ItemName = "NADA"; }, "no item \"NADA\""},
-    {"MissingTargetCharacter", "CHARACTER", [](engine::Task& t) { t.TargetCharacterMovieName = "mcNadie"; },
+    {"MissingTargetCharacter", "CHARACTER", [](engine::Task& t) { t.EditWalk().TargetCharacterMovieName = "mcNadie"; },
      "no character clip \"mcNadie\""},
     {"MissingWatcherClip", "ITEM",
      [](engine::Task& t) {

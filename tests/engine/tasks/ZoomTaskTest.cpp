@@ -38,7 +38,7 @@ engine::Task* Zoom(MotionWorld& w, const std::string& subtype, const std::string
                    const engine::Value& frames = {}) {
     engine::Task* task = w.Add("ZOOM", subtype, "");
     task->MovieName = region;
-    task->ZoomFrames = frames;
+    task->EditWork().ZoomFrames = frames;
     return task;
 }
 
@@ -64,7 +64,7 @@ TEST_F(ZoomTest, DirectOnARegion200WideMakesTheSceneFourTimesAsLargeAtTheStageCo
     EXPECT_NEAR(SeaOnStage().y, 0, 1e-9);
     ExpectPlacement(KeptView(*w.Lake), Of(*w.LakeClip));
     EXPECT_TRUE(w.Lake->InZoom);
-    EXPECT_EQ(task->MovingClip, w.LakeClip);
+    EXPECT_EQ(task->Work().MovingClip, w.LakeClip);
 }
 
 TEST_F(ZoomTest, ZoomIsKeptAcrossAScreenWindow) {

@@ -18,7 +18,8 @@ struct MenuWorld : PanelWorld {
         Menu->Type = "MENU_INVENTORY";
     }
     void AddOption(const std::string& text, const std::string& target) {
-        Menu->Options.Put(++Menu->nOptions, std::make_unique<engine::OptionText>(Engine, text, target));
+        engine::TaskPanel& panel = Menu->EditPanel();
+        panel.Options.Put(++panel.nOptions, std::make_unique<engine::OptionText>(Engine, text, target));
     }
     engine::DisplayPtr Option(int n) { return engine::ChildNamed(MenuInv, "mcOpcion" + std::to_string(n)); }
     platform::TextField* Label(int n) { return engine::ChildNamed(Option(n), "txtOpcion")->asText(); }
@@ -39,7 +40,7 @@ TEST(InventoryMenu, BackgroundIsFifteenWiderThanTheTextAndEndsThreeBelowTheLastO
     EXPECT_DOUBLE_EQ(engine::ChildNamed(w.Option(1), "mcFondo")->width(), background->width());
     EXPECT_FALSE(engine::ChildNamed(w.MenuInv, "mcFondoAshpine")->visible());
     EXPECT_EQ(w.Engine.FindLinks(w.MenuInv)->Task, w.Menu);
-    EXPECT_EQ(w.Menu->mcMenuInv, w.MenuInv);
+    EXPECT_EQ(w.Menu->Panel().mcMenuInv, w.MenuInv);
     // The target point stands on the pointer.
     EXPECT_DOUBLE_EQ(w.MenuInv->x(), 290);
     EXPECT_DOUBLE_EQ(w.MenuInv->y(), 190);
@@ -105,7 +106,7 @@ TEST_P(SceneMenu, StandsAtThePointerAndMayPassTheSidesByFive) {
     EXPECT_TRUE(w.MenuScene->visible());
     EXPECT_DOUBLE_EQ(w.MenuScene->x(), GetParam().endX);
     EXPECT_DOUBLE_EQ(w.MenuScene->y(), GetParam().endY);
-    EXPECT_EQ(task->mcMenuScene, w.MenuScene);
+    EXPECT_EQ(task->Panel().mcMenuScene, w.MenuScene);
     EXPECT_EQ(w.Engine.FindLinks(w.MenuScene)->Task, task);
 }
 
