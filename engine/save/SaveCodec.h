@@ -151,6 +151,13 @@ public:
     // The value of `text`; `current` is what the target holds now (an array is refilled in place).
     SaveValue DecodeValue(std::string_view text, const std::string& separator = TopSeparator,
                           const SaveValue& current = SaveValue()) const;
+    // A value's one-character tag and its body, cut in place; none when the text has no tag (it
+    // decodes as nothing).
+    struct Tagged {
+        char Tag;
+        std::string_view Body;
+    };
+    static std::optional<Tagged> CutTag(std::string_view text, const std::string& separator = TopSeparator);
 
     // Whether `text` holds a separator of the save files (for a clip variable also "@" and "|").
     static bool NeedsEscape(const std::string& text, TextPlace place = TextPlace::Record);

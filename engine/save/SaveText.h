@@ -29,4 +29,8 @@ std::string ShortestNumberText(double number);
 // in texts, their first is not).
 std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from = 0);
 
+// The pieces SplitText cuts `text` into, as views into it, into a list kept between calls (its room
+// is reused).
+void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::string_view separator);
+
 }  // namespace engine

@@ -57,13 +57,17 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
     return out;
 }
 
+// Reads a text, a number or a flag saved as its field's own kind straight into the field, as the
+// write appends them; false leaves every other field and tag to the full decode, which gives the same.
+bool ReadPlainField(const FieldRef& ref, std::string_view line, const std::string& separator);
+
 // Assigns every field the order map places in the saved record; the others keep their values.
 std::vector<std::string> RecordLines(const std::string& text);
 // The same lines as views into `text`, for a load that only reads them.
 // `expected` lines are made room for at once (a record has about one a field).
 std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected = 0);
 template <class R>
-void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, const OrderMap& map,
+void ReadRecord(const FieldTable<R>& table, R& record, std::string_view text, const OrderMap& map,
                 const SaveCodec& codec) {
     static const std::string separator = SaveCodec::TopSeparator;  // made once, not once a field
     const auto& fields = table.Fields();
@@ -74,6 +78,7 @@ void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, 
         const FieldRef ref = fields[i].Bind(record);
         // Only an array reads what the field holds (it refills it); other values skip the copy.
         const std::string_view line = lines[*position];
+        if (ReadPlainField(ref, line, separator)) continue;
         const bool array = !line.empty() && line.front() == 'A';
         AssignField(ref, codec.DecodeValue(line, separator, array ? FieldValue(ref) : SaveValue()));
     }
