@@ -40,37 +40,9 @@ std::optional<int> SavedId(const std::string& text) {
 
 // Searched on the separator's second character: the separators begin with "_", which ids are full
 // of, and go on with a character texts seldom hold.
-namespace {
-
-// Whether `text` holds `part` at `at`; compared in place, as separators are two or three characters.
-bool HoldsAt(std::string_view text, std::size_t at, std::string_view part) {
-    if (at > text.size() || text.size() - at < part.size()) return false;
-    for (std::size_t i = 0; i < part.size(); ++i)
-        if (text[at + i] != part[i]) return false;
-    return true;
-}
-
-}  // namespace
-
-namespace {
-
-// A long text is searched on the separator's second character (see above).
 std::size_t FindSeparatorFar(std::string_view text, std::string_view separator, std::size_t from) {
     for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
         if (HoldsAt(text, at - 1, separator)) return at - 1;
-    return std::string_view::npos;
-}
-
-}  // namespace
-
-std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
-    if (separator.size() < 2) return text.find(separator, from);
-    if (from > text.size() || text.size() - from < separator.size()) return std::string_view::npos;
-    // Most pieces are a few characters long (a record's line, a flag's body): read them through
-    // rather than call out for every character sought.
-    if (text.size() - from > 24) return FindSeparatorFar(text, separator, from);
-    for (std::size_t at = from; at + separator.size() <= text.size(); ++at)
-        if (text[at] == separator[0] && HoldsAt(text, at, separator)) return at;
     return std::string_view::npos;
 }
 
@@ -390,18 +362,6 @@ void SaveCodec::AppendFlag(std::string& out, bool flag, const std::string& separ
 void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {
     if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
     else out.append("S").append(separator).append(text);
-}
-
-std::optional<SaveCodec::Tagged> SaveCodec::CutTag(std::string_view text, const std::string& separator) {
-    // The tag before the first separator, the body up to the next one. Only a tag of one character
-    // means anything: a separator anywhere but right after the first character (or none, in a
-    // longer text) gives nothing.
-    if (text.empty() || (!separator.empty() && HoldsAt(text, 0, separator))) return std::nullopt;
-    if (text.size() == 1) return Tagged{text[0], {}};
-    if (separator.empty() || !HoldsAt(text, 1, separator)) return std::nullopt;
-    const std::size_t from = 1 + separator.size();
-    const std::size_t end = FindSeparator(text, separator, from);
-    return Tagged{text[0], text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from)};
 }
 
 SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,

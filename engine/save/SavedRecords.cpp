@@ -233,14 +233,7 @@ std::vector<std::string> RecordLines(const std::string& text) { return SplitText
 std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected) {
     std::vector<std::string_view> out;
     out.reserve(expected);
-    // Lines are short (a tag, a separator and a few characters): read through, not searched.
-    std::size_t start = 0;
-    for (std::size_t at = 0; at + 1 < text.size(); ++at)
-        if (text[at] == '\r' && text[at + 1] == '\n') {
-            out.push_back(text.substr(start, at - start));
-            start = ++at + 1;
-        }
-    out.push_back(text.substr(start));
+    for (std::size_t start = 0; start != std::string_view::npos;) out.push_back(NextRecordLine(text, start));
     return out;
 }
 
