@@ -40,9 +40,10 @@ std::size_t FindSeparatorFar(std::string_view text, std::string_view separator, 
 // in texts, their first is not). Inline: most pieces searched are a few characters long (a
 // record's line, a flag's body) and are read through rather than searched.
 inline std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from = 0) {
-    if (separator.size() < 2) return text.find(separator, from);
+    if (separator.empty()) return text.find(separator, from);
     if (from > text.size() || text.size() - from < separator.size()) return std::string_view::npos;
-    if (text.size() - from > 24) return FindSeparatorFar(text, separator, from);
+    if (text.size() - from > 24)
+        return separator.size() == 1 ? text.find(separator[0], from) : FindSeparatorFar(text, separator, from);
     for (std::size_t at = from; at + separator.size() <= text.size(); ++at)
         if (text[at] == separator[0] && HoldsAt(text, at, separator)) return at;
     return std::string_view::npos;
