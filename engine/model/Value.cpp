@@ -35,6 +35,16 @@ double Value::ToNumber() const {
 }
 
 double TextNumber(std::string_view t) {
+    // Most numbers read are short whole ones (saved counts, frames, places): no general parse.
+    if (!t.empty() && t.size() <= 15) {
+        const bool negative = t[0] == '-';
+        std::size_t i = negative ? 1 : 0;
+        if (i < t.size()) {
+            long long whole = 0;
+            for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) whole = whole * 10 + (t[i] - '0');
+            if (i == t.size()) return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        }
+    }
     auto first = t.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return 0;
     auto last = t.find_last_not_of(" \t\r\n");

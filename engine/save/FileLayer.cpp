@@ -160,7 +160,7 @@ std::string FileLayer::ReadWithoutHold(const std::string& folder, const std::str
             engine_.TraceLog("FILE: cannot read " + path + ": " + text.reason());
             return "";
         }
-        return text.value();
+        return std::move(text).value();
     }
     platform::Result<platform::Bytes> bytes = storage_.readBytes(path);
     if (!bytes) {
@@ -170,7 +170,7 @@ std::string FileLayer::ReadWithoutHold(const std::string& folder, const std::str
     std::string raw(bytes->begin(), bytes->end());
     bool overCap = false;
     platform::Result<std::string> text = InflateZlib(raw, MaxFileBytes, &overCap);
-    if (text) return text.value();
+    if (text) return std::move(text).value();
     // A plain file whose marker was lost is still the player's data.
     if (!overCap && LooksLikePlainText(raw)) {
         engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() +

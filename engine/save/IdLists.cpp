@@ -1,8 +1,8 @@
 #include "engine/save/IdLists.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/model/Engine.h"
@@ -33,14 +33,16 @@ std::optional<int> WholeId(const std::string& text) {
 // WholeId of a view, for ids of digits only; nothing else is answered (`known` turns false).
 std::optional<int> DigitsId(std::string_view text, bool& known) {
     if (text.empty()) return std::nullopt;
-    for (char c : text)
+    // Read in the same pass; past the largest id the value stays too large whatever follows.
+    long long value = 0;
+    for (char c : text) {
         if (c < '0' || c > '9') {
             known = false;
             return std::nullopt;
         }
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 100000000) return std::nullopt;
+        if (value <= 100000000) value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > 100000000) return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -170,9 +172,9 @@ bool IdLists::WriteIdLists(int& stepIndex, std::vector<std::string>* failed) {
     return true;
 }
 
-std::vector<std::string> IdLists::ReadEntries(IdKind kind) {
-    if (takeCurrent_[static_cast<int>(kind)]) return SplitList(ListFileText(kind), '|');
-    return SplitList(files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)), '|');
+std::string IdLists::EntriesText(IdKind kind) {
+    if (takeCurrent_[static_cast<int>(kind)]) return ListFileText(kind);
+    return files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind));
 }
 
 std::string IdLists::CheckSavedLists(const std::function<std::string_view(const std::string&)>& packed, bool sameBuild) {
@@ -207,7 +209,11 @@ std::string IdLists::CheckSavedLists(const std::function<std::string_view(const 
         }
         if (highest == 0) continue;
         const std::string text = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(need.Kind));
-        const int entries = text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '|')) + 1;
+        // Entries are long and the list is the size of the game: its separators are sought, not every character read.
+        int entries = text.empty() ? 0 : 1;
+        for (const char *at = text.data(), *end = at + text.size();
+             (at = static_cast<const char*>(std::memchr(at, '|', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+            ++entries;
         if (entries >= highest) continue;
         const std::string problem = std::string(IdListFileName(need.Kind)) +
                                     (text.empty() ? " is missing" : " is cut short") + " (" + std::to_string(entries) +
@@ -219,10 +225,10 @@ std::string IdLists::CheckSavedLists(const std::function<std::string_view(const 
     return "";
 }
 
-IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
+IdLists::SavedEntry IdLists::ParseEntry(std::string_view entry, int owners) {
     SavedEntry saved;
     if (owners == 0) {
-        saved.Name = entry;
+        saved.Name = std::string(entry);
         return saved;
     }
     // Each owner is a field ended by "#"; the name is what follows the owners, "#" included. Cut in
@@ -235,23 +241,23 @@ IdLists::SavedEntry IdLists::ParseEntry(const std::string& entry, int owners) {
             start = std::string::npos;
             continue;
         }
-        saved.Owners.push_back(WholeId(entry.substr(start, hash - start)));
+        saved.Owners.push_back(WholeId(std::string(entry.substr(start, hash - start))));
         start = hash + 1;
     }
-    saved.Name = start == std::string::npos ? "" : entry.substr(start);
+    saved.Name = start == std::string::npos ? "" : std::string(entry.substr(start));
     return saved;
 }
 
-void IdLists::ReadNamed(IdKind kind) {
-    std::vector<SavedEntry>& saved = saved_[static_cast<int>(kind)];
-    saved.clear();
-    for (const std::string& entry : ReadEntries(kind)) saved.push_back(ParseEntry(entry, 0));
-}
+void IdLists::ReadNamed(IdKind kind) { ReadOwned(kind, 0); }
 
 void IdLists::ReadOwned(IdKind kind, int owners) {
     std::vector<SavedEntry>& saved = saved_[static_cast<int>(kind)];
     saved.clear();
-    for (const std::string& entry : ReadEntries(kind)) saved.push_back(ParseEntry(entry, owners));
+    const std::string text = EntriesText(kind);
+    std::vector<std::string_view> entries;
+    SplitViews(entries, text, "|");
+    saved.reserve(entries.size());
+    for (const std::string_view entry : entries) saved.push_back(ParseEntry(entry, owners));
 }
 
 void IdLists::Remap(IdKind kind, const std::vector<std::optional<std::string>>& keys, int count,
@@ -297,7 +303,8 @@ void IdLists::ReadFriendIdList() {
 }
 
 void IdLists::BeginTaskIdList(int& stepIndex) {
-    StepLines = ReadEntries(IdKind::Task);
+    stepText_ = EntriesText(IdKind::Task);
+    SplitViews(StepLines, stepText_, "|");
     saved_[static_cast<int>(IdKind::Task)].clear();
     stepIndex = 0;
 }
@@ -323,8 +330,9 @@ bool IdLists::TasksAtTheirPlaces() {
         if (place > e_.nTasks) return false;
         const Task* task = e_.Tasks.Get(place);
         const Friend* owner = task->OwnerFriend;
-        if (!owner || task->ID != entry.substr(second + 1) || owner->Name != sequence->Name || !owner->OwnerItem ||
-            owner->OwnerItem->Name != item->Name)
+        // The same objects need no names compared.
+        if (!owner || task->ID != entry.substr(second + 1) || (owner != sequence && owner->Name != sequence->Name) ||
+            !owner->OwnerItem || (owner->OwnerItem != item && owner->OwnerItem->Name != item->Name))
             return false;
         map[place] = place;
     }

@@ -94,7 +94,8 @@ public:
     // Whether the last task list named every task at its own place, so its map was taken whole.
     bool TasksTakenInPlace() const { return tasksInPlace_; }
 
-    std::vector<std::string> StepLines;
+    // The task list's entries, cut in place in its text (kept below while they are read).
+    std::vector<std::string_view> StepLines;
 
 private:
     // A saved entry cut at "#": the owner Ids (as read; nothing when not a number) and the name.
@@ -104,8 +105,9 @@ private:
     };
     // False when the slot has no such list (or an empty one); the kind's map is cleared either way.
     bool ListFilePresent(IdKind kind);
-    std::vector<std::string> ReadEntries(IdKind kind);
-    static SavedEntry ParseEntry(const std::string& entry, int owners);
+    // The text of the slot's list of a kind (or the running build's, when it is taken as saved).
+    std::string EntriesText(IdKind kind);
+    static SavedEntry ParseEntry(std::string_view entry, int owners);
     void ReadNamed(IdKind kind);
     void ReadOwned(IdKind kind, int owners);
     void Remap(IdKind kind, const std::vector<std::optional<std::string>>& keys, int count,
@@ -118,6 +120,7 @@ private:
     Engine& e_;
     FileLayer& files_;
     std::vector<SavedEntry> saved_[IdKindCount];
+    std::string stepText_;
     IdMap maps_[IdKindCount];
     int searches_[IdKindCount] = {};
     bool writeFailed_ = false;

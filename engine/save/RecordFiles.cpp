@@ -17,10 +17,10 @@ namespace engine {
 
 namespace {
 
-// The saved id before the first separator and the record after it.
-std::pair<std::string, std::string> CutAtFirst(const std::string& text, const std::string& separator) {
-    auto at = text.find(separator);
-    if (at == std::string::npos) return {text, ""};
+// The saved id before the first separator and the record after it, as views into `text`.
+std::pair<std::string_view, std::string_view> CutAtFirst(std::string_view text, std::string_view separator) {
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos) return {text, {}};
     return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
@@ -54,8 +54,9 @@ bool ItemRecordFile::SaveItemRecords() {
     return true;
 }
 
-void ItemRecordFile::BeginLoad(const std::string& fileText) {
-    texts_ = SplitText(fileText, RecordTerminator);
+void ItemRecordFile::BeginLoad(std::string fileText) {
+    fileText_ = std::move(fileText);
+    SplitViews(texts_, fileText_, RecordTerminator);
     resume_ = 0;
 }
 
@@ -63,11 +64,11 @@ bool ItemRecordFile::LoadItemRecords() {
     // The piece after the last terminator is empty and never read.
     const int last = static_cast<int>(texts_.size()) - 1;
     for (int n = resume_; n < last; ++n) {
-        auto [id, record] = CutAtFirst(texts_[n], ItemRecordSeparator);
-        if (Item* item = RemappedRecord<Item>(refs_, 'I', id)) {
+        const auto [id, record] = CutAtFirst(texts_[n], ItemRecordSeparator);
+        if (Item* item = RemappedRecord<Item>(refs_, 'I', std::string(id))) {
             const bool cached = item->BaseCached;
             const std::string cache = item->ZipBaseCacheBuffer;
-            records_.LoadItem(*item, record);
+            records_.LoadItem(*item, std::string(record));
             if (ClipPtr front = item->mc ? ChildClip(item->mc, "mcFront") : nullptr; front && front->currentFrame() != 1)
                 item->ScanFronts();
             // A saved cache that does not read back is refused whole; the unzip left the cells as they were.
@@ -89,6 +90,7 @@ bool ItemRecordFile::LoadItemRecords() {
 
 void ItemRecordFile::Finish() {
     texts_.clear();
+    fileText_.clear();
     buffer_.clear();
 }
 
@@ -117,8 +119,8 @@ void LoadTaskRecords(RecordLayer& records, const SaveReferences& references,
     std::vector<std::string> pieces = SplitText(fileText, RecordTerminator);
     pieces.pop_back();
     for (const std::string& piece : pieces) {
-        auto [id, record] = CutAtFirst(piece, TaskRecordSeparator);
-        if (Task* task = RemappedRecord<Task>(references, 'T', id)) records.LoadTask(*task, record);
+        const auto [id, record] = CutAtFirst(piece, TaskRecordSeparator);
+        if (Task* task = RemappedRecord<Task>(references, 'T', std::string(id))) records.LoadTask(*task, std::string(record));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/Records.h"
@@ -39,7 +40,7 @@ public:
     const std::string& FileText() const { return buffer_; }
 
     // Loading: BeginLoad with the file's text, then LoadItemRecords each frame until it answers true.
-    void BeginLoad(const std::string& fileText);
+    void BeginLoad(std::string fileText);
     bool LoadItemRecords();
     // Drops the work state once the save or load is over.
     void Finish();
@@ -52,7 +53,9 @@ private:
     const SaveReferences& refs_;
     int resume_ = 1;
     std::string buffer_;
-    std::vector<std::string> texts_;
+    // The file being loaded and its records, cut in place.
+    std::string fileText_;
+    std::vector<std::string_view> texts_;
 };
 
 // The tasks Tasks.txt holds, in its order: the foreground sequence's tasks, each running free

@@ -40,23 +40,24 @@ std::optional<int> SavedId(const std::string& text) {
 
 // Searched on the separator's second character: the separators begin with "_", which ids are full
 // of, and go on with a character texts seldom hold.
-namespace {
-
-// Whether `text` holds `part` at `at`; compared in place, as separators are two or three characters.
-bool HoldsAt(std::string_view text, std::size_t at, std::string_view part) {
-    if (at > text.size() || text.size() - at < part.size()) return false;
-    for (std::size_t i = 0; i < part.size(); ++i)
-        if (text[at + i] != part[i]) return false;
-    return true;
-}
-
-}  // namespace
-
-std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from) {
-    if (separator.size() < 2) return text.find(separator, from);
+std::size_t FindSeparatorFar(std::string_view text, std::string_view separator, std::size_t from) {
     for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
         if (HoldsAt(text, at - 1, separator)) return at - 1;
     return std::string_view::npos;
+}
+
+void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::string_view separator) {
+    out.clear();
+    if (separator.empty()) {
+        out.push_back(text);
+        return;
+    }
+    for (std::size_t start = 0;;) {
+        const std::size_t at = FindSeparator(text, separator, start);
+        out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return;
+        start = at + separator.size();
+    }
 }
 
 std::string ShortestNumberText(double number) {
@@ -366,25 +367,12 @@ void SaveCodec::AppendText(std::string& out, const std::string& text, const std:
 SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,
                                  const SaveValue& current) const {
     static const std::string elementSeparator = ElementSeparator;
-    // The tag before the first separator, the body up to the next one; cut in place, as this runs
-    // for every saved field of a load. Only a tag of one character means anything: a separator
-    // anywhere but right after the first character (or none, in a longer text) gives nothing.
-    std::size_t cut = std::string_view::npos;
-    if (!separator.empty()) {
-        if (HoldsAt(text, 0, separator)) return {};
-        if (text.size() > 1 && HoldsAt(text, 1, separator)) cut = 1;
-        else if (text.size() != 1) return {};
-    }
-    const std::string_view tag = text.substr(0, cut);
-    // A view of the body: only the kinds that keep text make a string of it.
-    std::string_view body;
-    if (cut != std::string_view::npos) {
-        const std::size_t from = cut + separator.size();
-        const std::size_t end = FindSeparator(text, separator, from);
-        body = text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
-    }
-    if (tag.size() != 1) return {};
-    switch (tag[0]) {
+    // Cut in place, as this runs for every saved field of a load: only the kinds that keep text
+    // make a string of the body.
+    const std::optional<Tagged> tagged = CutTag(text, separator);
+    if (!tagged) return {};
+    const std::string_view body = tagged->Body;
+    switch (tagged->Tag) {
         case 'U': return {};
         case 'N': return TextNumber(body);
         case 'S': return std::string(body);
@@ -393,15 +381,15 @@ SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separ
         case 'I': case 'E': case 'T': case 'F': case 'L': case 'O': case 'Z': case 'K': {
             std::optional<int> saved = SavedPosition(body);
             if (!saved) return {};
-            std::optional<int> now = refs_.Remap(tag[0], *saved);
+            std::optional<int> now = refs_.Remap(tagged->Tag, *saved);
             if (!now) return {};
-            std::optional<RecordRef> record = refs_.RecordAt(tag[0], *now);
+            std::optional<RecordRef> record = refs_.RecordAt(tagged->Tag, *now);
             return record ? SaveValue(*record) : SaveValue();
         }
         case 'V': case 'D': case 'G': {
             std::optional<int> position = SavedPosition(body);
             if (!position) return {};
-            std::optional<RecordRef> record = refs_.RecordAt(tag[0], *position);
+            std::optional<RecordRef> record = refs_.RecordAt(tagged->Tag, *position);
             return record ? SaveValue(*record) : SaveValue();
         }
         case 'M': {

@@ -151,6 +151,24 @@ public:
     // The value of `text`; `current` is what the target holds now (an array is refilled in place).
     SaveValue DecodeValue(std::string_view text, const std::string& separator = TopSeparator,
                           const SaveValue& current = SaveValue()) const;
+    // A value's one-character tag and its body, cut in place; none when the text has no tag (it
+    // decodes as nothing).
+    struct Tagged {
+        char Tag;
+        std::string_view Body;
+    };
+    // Inline: it runs for every field of a load.
+    static std::optional<Tagged> CutTag(std::string_view text, std::string_view separator = TopSeparator) {
+        // The tag before the first separator, the body up to the next one. Only a tag of one
+        // character means anything: a separator anywhere but right after the first character (or
+        // none, in a longer text) gives nothing.
+        if (text.empty() || (!separator.empty() && HoldsAt(text, 0, separator))) return std::nullopt;
+        if (text.size() == 1) return Tagged{text[0], {}};
+        if (separator.empty() || !HoldsAt(text, 1, separator)) return std::nullopt;
+        const std::size_t from = 1 + separator.size();
+        const std::size_t end = FindSeparator(text, separator, from);
+        return Tagged{text[0], text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from)};
+    }
 
     // Whether `text` holds a separator of the save files (for a clip variable also "@" and "|").
     static bool NeedsEscape(const std::string& text, TextPlace place = TextPlace::Record);

@@ -25,8 +25,32 @@ std::optional<int> SavedId(const std::string& text);
 // is written "0".
 std::string ShortestNumberText(double number);
 
+// Whether `text` holds `part` at `at`; compared in place, as separators are two or three characters.
+inline bool HoldsAt(std::string_view text, std::size_t at, std::string_view part) {
+    if (at > text.size() || text.size() - at < part.size()) return false;
+    for (std::size_t i = 0; i < part.size(); ++i)
+        if (text[at + i] != part[i]) return false;
+    return true;
+}
+
+// FindSeparator for a long text, from a place where the separator fits.
+std::size_t FindSeparatorFar(std::string_view text, std::string_view separator, std::size_t from);
+
 // text.find(separator, from), fast for the save files' separators (their second character is rare
-// in texts, their first is not).
-std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from = 0);
+// in texts, their first is not). Inline: most pieces searched are a few characters long (a
+// record's line, a flag's body) and are read through rather than searched.
+inline std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from = 0) {
+    if (separator.empty()) return text.find(separator, from);
+    if (from > text.size() || text.size() - from < separator.size()) return std::string_view::npos;
+    if (text.size() - from > 24)
+        return separator.size() == 1 ? text.find(separator[0], from) : FindSeparatorFar(text, separator, from);
+    for (std::size_t at = from; at + separator.size() <= text.size(); ++at)
+        if (text[at] == separator[0] && HoldsAt(text, at, separator)) return at;
+    return std::string_view::npos;
+}
+
+// The pieces SplitText cuts `text` into, as views into it, into a list kept between calls (its room
+// is reused).
+void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::string_view separator);
 
 }  // namespace engine

@@ -123,16 +123,17 @@ struct ToSave {
     }
 };
 
+// A damaged file may hold any number: NaN reads as 0, the rest is kept within the int range.
+int WholeOf(double n) {
+    return std::isnan(n) ? 0
+                         : static_cast<int>(std::llround(std::clamp<double>(n, std::numeric_limits<int>::min(),
+                                                                            std::numeric_limits<int>::max())));
+}
+
 struct FromSave {
     // Decoded for this field alone: a text is moved in, not copied.
     SaveValue& v;
-    // A damaged file may hold any number: NaN reads as 0, the rest is kept within the int range.
-    void operator()(int* f) const {
-        const double n = NumberOf(v);
-        *f = std::isnan(n) ? 0
-                           : static_cast<int>(std::llround(std::clamp<double>(n, std::numeric_limits<int>::min(),
-                                                                              std::numeric_limits<int>::max())));
-    }
+    void operator()(int* f) const { *f = WholeOf(NumberOf(v)); }
     void operator()(double* f) const { *f = NumberOf(v); }
     void operator()(bool* f) const { *f = v.Is<bool>() ? v.As<bool>() : ToValue(v).ToBool(); }
     void operator()(std::string* f) const {
@@ -195,19 +196,45 @@ SaveValue FieldValue(const FieldRef& ref) { return std::visit(ToSave{}, ref); }
 
 void AssignField(const FieldRef& ref, SaveValue value) { std::visit(FromSave{value}, ref); }
 
+bool ReadPlainField(const FieldRef& ref, std::string_view line, const std::string& separator) {
+    const std::optional<SaveCodec::Tagged> tagged = SaveCodec::CutTag(line, separator);
+    if (!tagged) return false;
+    const char tag = tagged->Tag;
+    const std::string_view body = tagged->Body;
+    if (bool* const* flag = std::get_if<bool*>(&ref)) {
+        if (tag != 'B') return false;
+        **flag = body != "f";
+    } else if (std::string* const* text = std::get_if<std::string*>(&ref)) {
+        if (tag == 'S') (*text)->assign(body);
+        else if (tag == 'U') (*text)->clear();
+        else return false;
+    } else if (int* const* whole = std::get_if<int*>(&ref)) {
+        if (tag == 'N') **whole = WholeOf(TextNumber(body));
+        else if (tag == 'U') **whole = 0;
+        else return false;
+    } else if (double* const* number = std::get_if<double*>(&ref)) {
+        if (tag == 'N') **number = TextNumber(body);
+        else if (tag == 'U') **number = 0;
+        else return false;
+    } else if (Value* const* value = std::get_if<Value*>(&ref)) {
+        if (tag == 'S') **value = Value(std::string(body));
+        else if (tag == 'N') **value = Value(TextNumber(body));
+        else if (tag == 'B') **value = Value(body != "f");
+        else if (tag == 'U') **value = Value();
+        else return false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 std::vector<std::string> RecordLines(const std::string& text) { return SplitText(text, "\r\n"); }
 
 std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected) {
-    constexpr std::string_view terminator = "\r\n";
     std::vector<std::string_view> out;
     out.reserve(expected);
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(terminator, start);
-        out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return out;
-        start = at + terminator.size();
-    }
+    for (std::size_t start = 0; start != std::string_view::npos;) out.push_back(NextRecordLine(text, start));
+    return out;
 }
 
 // ---- Engine and inventory

@@ -57,25 +57,58 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
     return out;
 }
 
-// Assigns every field the order map places in the saved record; the others keep their values.
+// Reads a text, a number or a flag saved as its field's own kind straight into the field, as the
+// write appends them; false leaves every other field and tag to the full decode, which gives the same.
+bool ReadPlainField(const FieldRef& ref, std::string_view line, const std::string& separator);
+
+// The line of a record that begins at `start`, moving `start` past its CR LF; once the last line
+// is taken `start` is npos, and no line is left.
+inline std::string_view NextRecordLine(std::string_view text, std::size_t& start) {
+    // Lines are short (a tag, a separator and a few characters): read through, not searched.
+    for (std::size_t at = start; at + 1 < text.size(); ++at)
+        if (text[at] == '\r' && text[at + 1] == '\n') {
+            const std::string_view line = text.substr(start, at - start);
+            start = at + 2;
+            return line;
+        }
+    const std::string_view line = text.substr(std::min(start, text.size()));
+    start = std::string_view::npos;
+    return line;
+}
+
+// A record's lines, each ended by CR LF.
 std::vector<std::string> RecordLines(const std::string& text);
 // The same lines as views into `text`, for a load that only reads them.
 // `expected` lines are made room for at once (a record has about one a field).
 std::vector<std::string_view> RecordLineViews(std::string_view text, std::size_t expected = 0);
+
+// Assigns every field the order map places in the saved record; the others keep their values.
 template <class R>
-void ReadRecord(const FieldTable<R>& table, R& record, const std::string& text, const OrderMap& map,
+void ReadRecord(const FieldTable<R>& table, R& record, std::string_view text, const OrderMap& map,
                 const SaveCodec& codec) {
     static const std::string separator = SaveCodec::TopSeparator;  // made once, not once a field
     const auto& fields = table.Fields();
+    auto read = [&](std::size_t i, std::string_view line) {
+        const FieldRef ref = fields[i].Bind(record);
+        if (ReadPlainField(ref, line, separator)) return;
+        // Only an array reads what the field holds (it refills it); other values skip the copy.
+        const bool array = !line.empty() && line.front() == 'A';
+        AssignField(ref, codec.DecodeValue(line, separator, array ? FieldValue(ref) : SaveValue()));
+    };
+    // A slot saved by this build keeps the fields' own order: its lines are read as they come.
+    bool inOrder = map.size() >= fields.size();
+    for (std::size_t i = 0; inOrder && i < fields.size(); ++i) inOrder = map[i] == static_cast<int>(i);
+    if (inOrder) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < fields.size() && start != std::string_view::npos; ++i)
+            read(i, NextRecordLine(text, start));
+        return;
+    }
     const std::vector<std::string_view> lines = RecordLineViews(text, fields.size() + 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::optional<int> position = i < map.size() ? map[i] : std::nullopt;
         if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) continue;
-        const FieldRef ref = fields[i].Bind(record);
-        // Only an array reads what the field holds (it refills it); other values skip the copy.
-        const std::string_view line = lines[*position];
-        const bool array = !line.empty() && line.front() == 'A';
-        AssignField(ref, codec.DecodeValue(line, separator, array ? FieldValue(ref) : SaveValue()));
+        read(i, lines[*position]);
     }
 }
 

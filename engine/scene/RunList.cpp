@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -10,19 +11,33 @@ namespace engine {
 void DecodeRuns(const RunList& runs, CellGrid& grid) {
     if (grid.empty()) return;
     const std::size_t cols = grid[0].size();
-    std::size_t next = 0;
-    bool open = false;
-    double counter = 0;
-    for (CellRow& row : grid)
-        for (std::size_t col = 0; col < cols; ++col) {
-            counter += 1;
-            if (next < runs.size() && runs[next] == counter) {
-                open = !open;
-                ++next;
-            }
-            // A row shorter than row 0 still counts its missing cells.
-            if (open && col < row.size()) row[col] = 1;
+    const std::size_t total = grid.size() * cols;
+    // Opens the cells numbered from..to-1 (from 0), stretch by stretch of a row; a row shorter
+    // than row 0 still counts its missing cells.
+    auto open = [&](std::size_t from, std::size_t to) {
+        while (from < to) {
+            CellRow& row = grid[from / cols];
+            const std::size_t col = from % cols;
+            const std::size_t end = std::min(cols, col + (to - from));
+            if (col < row.size()) std::fill(row.begin() + col, row.begin() + std::min(end, row.size()), 1);
+            from += end - col;
         }
+    };
+    // Each value flips the state at the cell it counts to; a value that does not count on to a
+    // cell of the grid (the closing -1, a damaged or unordered value) is never reached, nor is
+    // anything after it.
+    double reached = 0;
+    bool opened = false;
+    std::size_t from = 0;
+    for (double value : runs) {
+        if (!(value > reached && value <= static_cast<double>(total) && value == std::floor(value))) break;
+        reached = value;
+        const std::size_t cell = static_cast<std::size_t>(value) - 1;
+        if (opened) open(from, cell);
+        from = cell;
+        opened = !opened;
+    }
+    if (opened) open(from, total);
 }
 
 RunList EncodeRuns(const CellGrid& grid) {

@@ -26,6 +26,20 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// A room's chunk cut into its saved scene number and its lines, as SplitText cuts the chunk
+// without its close marks at the open mark: views into the chunk, or into `kept` when a close
+// mark had to be taken out first.
+std::pair<std::string_view, std::string_view> ChunkHalves(const std::string& chunk, std::string& kept) {
+    std::string_view text = chunk;
+    if (chunk.find(SceneChunkClose) != std::string::npos) text = kept = ReplaceText(chunk, SceneChunkClose, "");
+    const std::string_view open = SceneChunkOpen;
+    const std::size_t at = text.find(open);
+    if (at == std::string_view::npos) return {text, {}};
+    const std::size_t from = at + open.size();
+    const std::size_t next = text.find(open, from);
+    return {text.substr(0, at), text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from)};
+}
+
 const std::string& At(const std::vector<std::string>& pieces, std::size_t index) {
     static const std::string empty;
     return index < pieces.size() ? pieces[index] : empty;
@@ -37,17 +51,6 @@ int WholeAt(const std::vector<std::string>& pieces, std::size_t index) {
     // Kept within the int range: a damaged file may hold any number here.
     double n = NumberAt(pieces, index);
     return std::isfinite(n) ? static_cast<int>(std::clamp(n, -1e9, 1e9)) : 0;
-}
-
-// The same pieces as SplitText, as views into `text`, in a list kept between lines.
-void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::string_view separator) {
-    out.clear();
-    for (std::size_t start = 0;;) {
-        const std::size_t at = text.find(separator, start);
-        out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return;
-        start = at + separator.size();
-    }
 }
 
 std::string_view At(const std::vector<std::string_view>& pieces, std::size_t index) {
@@ -315,8 +318,9 @@ int SceneClipState::FindMaskTarget(const ClipPtr& clip) const {
 }
 
 void SceneClipState::RestoreSceneClips(const std::string& chunk) {
-    std::vector<std::string> halves = SplitText(ReplaceText(chunk, SceneChunkClose, ""), SceneChunkOpen);
-    Scene* scene = SceneOfSavedNumber(halves[0]);
+    std::string kept;
+    const auto [number, lines] = ChunkHalves(chunk, kept);
+    Scene* scene = SceneOfSavedNumber(std::string(number));
     if (!scene || !scene->Clip) return;
     const ClipPtr sceneClip = scene->Clip;
 
@@ -328,10 +332,9 @@ void SceneClipState::RestoreSceneClips(const std::string& chunk) {
 
     // Cut in place: a load restores every clip of every room.
     std::vector<std::string_view> f, v;
-    const std::string& lines = At(halves, 1);
     for (std::size_t start = 0, end; start < lines.size(); start = end + 2) {
         end = std::min(lines.find("\r\n", start), lines.size());
-        const std::string_view line = std::string_view(lines).substr(start, end - start);
+        const std::string_view line = lines.substr(start, end - start);
         if (line.empty()) continue;
         SplitViews(f, line, Engine::ClipStateSeparator);
         const int depth = WholeAt(f, 0);
@@ -462,11 +465,12 @@ std::string SceneClipState::CaptureSceneVariablesChunk(const Scene& scene, int i
 }
 
 void SceneClipState::ApplySceneVariables(const std::string& chunk) {
-    std::vector<std::string> halves = SplitText(ReplaceText(chunk, SceneChunkClose, ""), SceneChunkOpen);
-    Scene* scene = SceneOfSavedNumber(halves[0]);
+    std::string kept;
+    const auto [number, lines] = ChunkHalves(chunk, kept);
+    Scene* scene = SceneOfSavedNumber(std::string(number));
     if (!scene || !scene->Clip) return;
     std::vector<std::string_view> entries;
-    for (const std::string& line : Lines(At(halves, 1))) {
+    for (const std::string& line : Lines(std::string(lines))) {
         const std::vector<std::string> parts = SplitText(line, "@");
         const std::string& path = parts[0];
         DisplayPtr target;

@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueNumber,
                          ::testing::Values(NumberCase{Value("2"), 2}, NumberCase{Value(" 2.5 "), 2.5},
                                            NumberCase{Value(""), 0}, NumberCase{Value("abc"), NAN},
                                            NumberCase{Value("2x"), NAN}, NumberCase{Value(false), 0},
-                                           NumberCase{Value(7), 7}));
+                                           NumberCase{Value(7), 7}, NumberCase{Value("007"), 7},
+                                           NumberCase{Value("-12"), -12}, NumberCase{Value("-"), NAN},
+                                           NumberCase{Value("+5"), 5}, NumberCase{Value("1-2"), NAN},
+                                           NumberCase{Value("123456789012345"), 123456789012345.0},
+                                           NumberCase{Value("12345678901234567"), 12345678901234567.0}));
 
 TEST(Value, KindsNeverEqualEachOther) {
     EXPECT_NE(Value(1), Value("1"));

@@ -14,6 +14,7 @@
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Voice.h"
 #include "engine/save/SaveCodec.h"
+#include "engine/save/SavedRecords.h"
 #include "engine/save/SaveText.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -122,8 +123,10 @@ struct DecodeCase {
 // The separator search answers as the ordinary one, for the separators of every file.
 TEST(SaveCodecTest, TheSeparatorSearchFindsWhatFindFinds) {
     const std::vector<std::string> texts = {"",      "_",        "_%",       "a_%b_%c", "%_%",   "__%%",  "_%_%",
-                                            "$_$#|_", "x_$|#_y",  "_$#|_$|#_", "aa",      "a",     "_&_#_&"};
-    for (const std::string separator : {"_%", "_&", "_#", "_$#|_", "_$|#_", "aa", "\r\n"})
+                                            "$_$#|_", "x_$|#_y",  "_$#|_$|#_", "aa",      "a",     "_&_#_&",
+                                            // Longer than a line is read through, so searched.
+                                            "1$0$1$136$0$1$1$55.5$790$440_%x", "mcGuiaArbustoLaguna_%3_%M_%_%1$0$1$10"};
+    for (const std::string separator : {"_%", "_&", "_#", "_$#|_", "_$|#_", "aa", "\r\n", "$", ""})
         for (const std::string& text : texts)
             for (std::size_t from = 0; from <= text.size() + 1; ++from)
                 EXPECT_EQ(engine::FindSeparator(text, separator, from), text.find(separator, from))
@@ -150,6 +153,41 @@ TEST(SaveCodecTest, LinesReadBackByTheirTag) {
         SaveValue value = w.Codec.DecodeValue(c.line);
         std::string got = value.IsNothing() ? "nothing" : w.Codec.EncodeValue(value);
         EXPECT_EQ(got, c.readsAs) << "line \"" << c.line << "\"";
+    }
+}
+
+// A text, a number or a flag read straight into its field leaves the field as the full decode
+// does, whatever the line holds.
+TEST(SaveCodecTest, AFieldReadStraightHoldsWhatTheFullDecodeGives) {
+    CodecWorld w;
+    const char* lines[] = {"N_%",    "N_%12", "N_%-0",  "N_%007",  "N_%2.5",   "N_%abc",  "N_% 7 ", "N_%1e300",
+                           "N_%-",   "B_%t",  "B_%f",   "B_%",     "S_%",      "S_%hola", "S_%a_%b", "S_%12",
+                           "U_%",    "U",     "S",      "N",       "B",        "",        "_%S_%x", "SS_%x",
+                           "Q_%a~7Eb", "I_%2", "M_%mcCuarto", "A_%N_&1_#N_&2"};
+    auto read = [&](engine::FieldRef plain, engine::FieldRef full, const char* line) {
+        if (!engine::ReadPlainField(plain, line, SaveCodec::TopSeparator)) engine::AssignField(plain, w.Codec.DecodeValue(line));
+        engine::AssignField(full, w.Codec.DecodeValue(line));
+    };
+    auto same = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b); };
+    for (const char* line : lines) {
+        int wholes[2] = {5, 5};
+        read(&wholes[0], &wholes[1], line);
+        EXPECT_EQ(wholes[0], wholes[1]) << line;
+        double numbers[2] = {5, 5};
+        read(&numbers[0], &numbers[1], line);
+        EXPECT_TRUE(same(numbers[0], numbers[1])) << line << ": " << numbers[0] << " and " << numbers[1];
+        bool flags[2] = {true, true};
+        read(&flags[0], &flags[1], line);
+        EXPECT_EQ(flags[0], flags[1]) << line;
+        std::string texts[2] = {"x", "x"};
+        read(&texts[0], &texts[1], line);
+        EXPECT_EQ(texts[0], texts[1]) << line;
+        engine::Value values[2] = {engine::Value("x"), engine::Value("x")};
+        read(&values[0], &values[1], line);
+        EXPECT_EQ(values[0].IsNumber(), values[1].IsNumber()) << line;
+        EXPECT_EQ(values[0].IsText(), values[1].IsText()) << line;
+        EXPECT_EQ(values[0].IsBool(), values[1].IsBool()) << line;
+        EXPECT_EQ(values[0].ToText(), values[1].ToText()) << line;
     }
 }
 
