@@ -60,13 +60,19 @@ Graphics::Drawing& Graphics::own() {
     return *drawing_;
 }
 
-void Graphics::lineStyle(double thickness, Rgb color, double alpha) { own().line = {true, thickness, color, alpha}; }
+void Graphics::lineStyle(double thickness, Rgb color, double alpha) { own().line = {true, color, thickness, alpha}; }
 void Graphics::noLine() {
     if (drawing_ && drawing_->line.enabled) own().line.enabled = false;
 }
 void Graphics::beginFill(Rgb color, double alpha) { own().fill = {true, color, alpha}; }
 void Graphics::endFill() {
     if (drawing_ && drawing_->fill.enabled) own().fill.enabled = false;
+}
+
+void Graphics::reserve(std::size_t primitives) {
+    if (primitives == 0) return;
+    Drawing& d = own();
+    d.shapes.reserve(d.shapes.size() + primitives);
 }
 
 void Graphics::add(DrawnShape shape) {

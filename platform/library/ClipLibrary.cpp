@@ -120,24 +120,8 @@ private:
     std::set<std::string> done_;
 };
 
-// Definitions live as long as the library: what their lists grew by while being read is given back.
-void Compact(std::vector<ShapeDef>& shapes) {
-    shapes.shrink_to_fit();
-    for (auto& s : shapes) {
-        s.box.shrink_to_fit();
-        s.points.shrink_to_fit();
-    }
-}
-
-void Compact(std::vector<ChildDef>& children) {
-    children.shrink_to_fit();
-    for (auto& c : children) {
-        Compact(c.shapes);
-        Compact(c.children);
-    }
-}
-
 void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
+    g.reserve(shapes.size());
     for (const auto& s : shapes) {
         if (s.line)
             g.lineStyle(s.line->thickness, s.line->color, s.line->alpha);
@@ -154,6 +138,28 @@ void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
         }
         if (s.fill) g.endFill();
     }
+}
+
+// Definitions live as long as the library, and every tree made of one shares its drawing: the
+// shapes are drawn once, where the file is read, and let go with what the lists grew by.
+void Settle(Graphics& drawing, std::vector<ShapeDef>& shapes) {
+    if (shapes.empty()) return;
+    Draw(drawing, shapes);
+    drawing.bounds();  // measured once for all copies
+    std::vector<ShapeDef>().swap(shapes);
+}
+
+void Settle(std::vector<ChildDef>& children) {
+    children.shrink_to_fit();
+    for (auto& c : children) {
+        Settle(c.drawing, c.shapes);
+        Settle(c.children);
+    }
+}
+
+void Settle(SymbolDef& def) {
+    Settle(def.drawing, def.shapes);
+    Settle(def.children);
 }
 
 std::shared_ptr<TextField> MakeText(const TextDef& t) {
@@ -251,6 +257,7 @@ std::vector<std::vector<SymbolDef>> ReadAll(const std::vector<LibrarySource>& so
     auto readOne = [&](std::size_t i) {
         try {
             read[i] = LibraryReader(sources[i].file).readFile(sources[i].text);
+            for (auto& def : read[i]) Settle(def);
         } catch (...) {
             failed[i] = std::current_exception();
         }
@@ -298,8 +305,6 @@ void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) {
             if (earlier)
                 throw LibraryError(def.file, def.path,
                                    "symbol '" + def.name + "' is defined twice: in " + earlier->file + " and in " + def.file);
-            Compact(def.shapes);
-            Compact(def.children);
             std::string name = def.name;
             batch[name] = std::make_shared<const SymbolDef>(std::move(def));
         }
@@ -357,15 +362,13 @@ class TreeBuilder {
 public:
     using Held = std::shared_ptr<const SymbolDef>;
     using Find = std::function<const Held&(const std::string&)>;
-    using Drawings = std::unordered_map<const std::vector<ShapeDef>*, Graphics>;
-    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link, Drawings& drawings)
-        : find_(std::move(find)), link_(std::move(link)), drawings_(drawings) {}
+    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link) : find_(std::move(find)), link_(std::move(link)) {}
 
     DisplayPtr build(const Held& held) const {
         const SymbolDef& def = *held;
         if (def.kind == DisplayKind::Container) {
             auto c = std::make_shared<Container>();
-            fill(*c, def.name, def.shapes, def.children, nullptr);
+            fill(*c, def.name, def.drawing, def.children, nullptr);
             c->setSymbol(def.name);
             c->setVisible(def.visible);
             return c;
@@ -373,7 +376,7 @@ public:
         auto clip = std::make_shared<Clip>(def.frames, def.kind);
         for (const auto& l : def.labels) clip->addLabel(l.name, l.frame);
         if (!def.scenes.empty()) clip->setScenes(def.scenes);
-        fill(*clip, def.name, def.shapes, def.children, clip.get());
+        fill(*clip, def.name, def.drawing, def.children, clip.get());
         clip->setSymbol(def.name);
         clip->setVisible(def.visible);
         // A clip held on frame 1 holds from the start, even when its queued frame action is dropped
@@ -404,19 +407,9 @@ private:
         return stops;
     }
 
-    // The definition's drawing, shared with every earlier copy (a copy that draws takes its own).
-    const Graphics& drawing(const std::vector<ShapeDef>& shapes) const {
-        auto [it, made] = drawings_.try_emplace(&shapes);
-        if (made) {
-            Draw(it->second, shapes);
-            it->second.bounds();  // measured once for all copies
-        }
-        return it->second;
-    }
-
-    void fill(Container& target, const std::string& owner, const std::vector<ShapeDef>& shapes,
+    void fill(Container& target, const std::string& owner, const Graphics& drawing,
               const std::vector<ChildDef>& children, Clip* timeline) const {
-        if (!shapes.empty()) target.graphics() = drawing(shapes);
+        if (!drawing.isEmpty()) target.graphics() = drawing;
         for (std::size_t i = 0; i < children.size(); ++i) {
             const auto& c = children[i];
             DisplayPtr obj = child(c, owner, i);
@@ -438,14 +431,14 @@ private:
             case ChildDef::Kind::Symbol: obj = build(find_(c.symbol)); break;
             case ChildDef::Kind::Shapes: {
                 auto shape = std::make_shared<Shape>();
-                shape->graphics() = drawing(c.shapes);
+                shape->graphics() = c.drawing;
                 obj = shape;
                 break;
             }
             case ChildDef::Kind::Text: obj = MakeText(*c.text); break;
             case ChildDef::Kind::Group: {
                 auto group = std::make_shared<Container>();
-                fill(*group, inlineSymbol, {}, c.children, nullptr);
+                fill(*group, inlineSymbol, Graphics{}, c.children, nullptr);
                 obj = group;
                 break;
             }
@@ -464,13 +457,12 @@ private:
 
     Find find_;
     std::shared_ptr<FrameHostLink> link_;
-    Drawings& drawings_;
 };
 
 }  // namespace
 
 DisplayPtr ClipLibrary::build(const std::shared_ptr<const SymbolDef>& def) const {
-    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_, drawings_);
+    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_);
     return builder.build(def);
 }
 

@@ -45,7 +45,8 @@ struct ChildDef {
     std::optional<bool> visible;  // unset: the symbol's own default
     int firstFrame = 0;           // 0: on every frame
     int lastFrame = 0;
-    std::vector<ShapeDef> shapes;
+    std::vector<ShapeDef> shapes;  // as read: drawn into `drawing` once the file is read, then let go
+    Graphics drawing;              // shared by every object made of this child
     std::shared_ptr<const TextDef> text;  // a text child's alone: most children are not texts
     std::vector<ChildDef> children;
 };
@@ -66,7 +67,8 @@ struct SymbolDef {
     std::vector<FrameLabel> labels;
     std::vector<TimelineScene> scenes;
     std::map<int, std::vector<ActionDef>> actions;
-    std::vector<ShapeDef> shapes;
+    std::vector<ShapeDef> shapes;  // as read: drawn into `drawing` once the file is read, then let go
+    Graphics drawing;              // shared by every object made of this symbol
     std::vector<ChildDef> children;
     bool room = false;
     // A room's vertical place on the stage; negative raises a room drawn for a lower band.
