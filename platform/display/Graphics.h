@@ -27,8 +27,6 @@ struct DrawnShape {
     enum class Kind { Rect, RoundRect, Ellipse, Polygon };
     Kind kind = Kind::Rect;
     Rect box;                   // the primitive's own box (for rect, round rect and ellipse)
-    double cornerWidth = 0;     // round rect corner ellipse size
-    double cornerHeight = 0;
     std::vector<Point> outline; // closed polygon, last point not repeated
     FillStyle fill;
     LineStyle line;

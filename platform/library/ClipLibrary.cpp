@@ -149,17 +149,26 @@ void Settle(Graphics& drawing, std::vector<ShapeDef>& shapes) {
     std::vector<ShapeDef>().swap(shapes);
 }
 
-void Settle(std::vector<ChildDef>& children) {
+// An inline child is known by its owner's symbol and its own name (or place); one made from a
+// symbol keeps that symbol.
+void Settle(std::vector<ChildDef>& children, const std::string& owner) {
     children.shrink_to_fit();
-    for (auto& c : children) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        ChildDef& c = children[i];
         Settle(c.drawing, c.shapes);
-        Settle(c.children);
+        if (c.kind != ChildDef::Kind::Symbol) c.inlineSymbol = owner + "/" + (c.name.empty() ? std::to_string(i) : c.name);
+        Settle(c.children, c.inlineSymbol);
     }
 }
 
 void Settle(SymbolDef& def) {
+    // In the form a clip keeps its labels, so every clip of the symbol can share the list.
+    std::vector<FrameLabel> labels;
+    labels.reserve(def.labels.size());
+    for (const auto& l : def.labels) Clip::insertLabel(labels, l.name, l.frame);
+    def.labels = std::move(labels);
     Settle(def.drawing, def.shapes);
-    Settle(def.children);
+    Settle(def.children, def.name);
 }
 
 std::shared_ptr<TextField> MakeText(const TextDef& t) {
@@ -368,16 +377,16 @@ public:
         const SymbolDef& def = *held;
         if (def.kind == DisplayKind::Container) {
             auto c = std::make_shared<Container>();
-            fill(*c, def.name, def.drawing, def.children, nullptr);
-            c->setSymbol(def.name);
+            fill(*c, held, def.drawing, def.children, nullptr);
+            c->setSymbol(nameOf(held, def.name));
             c->setVisible(def.visible);
             return c;
         }
         auto clip = std::make_shared<Clip>(def.frames, def.kind);
-        for (const auto& l : def.labels) clip->addLabel(l.name, l.frame);
+        if (!def.labels.empty()) clip->shareLabels(std::shared_ptr<const std::vector<FrameLabel>>(held, &def.labels));
         if (!def.scenes.empty()) clip->setScenes(def.scenes);
-        fill(*clip, def.name, def.drawing, def.children, clip.get());
-        clip->setSymbol(def.name);
+        fill(*clip, held, def.drawing, def.children, clip.get());
+        clip->setSymbol(nameOf(held, def.name));
         clip->setVisible(def.visible);
         // A clip held on frame 1 holds from the start, even when its queued frame action is dropped
         // (a stage made after the clip clears the queue) or a tick advances it before actions run.
@@ -407,12 +416,19 @@ private:
         return stops;
     }
 
-    void fill(Container& target, const std::string& owner, const Graphics& drawing,
+    // A name held by the definition, shared rather than copied into every object made of it.
+    static std::shared_ptr<const std::string> nameOf(const Held& held, const std::string& name) {
+        return std::shared_ptr<const std::string>(held, &name);
+    }
+
+    void fill(Container& target, const Held& held, const Graphics& drawing,
               const std::vector<ChildDef>& children, Clip* timeline) const {
         if (!drawing.isEmpty()) target.graphics() = drawing;
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            const auto& c = children[i];
-            DisplayPtr obj = child(c, owner, i);
+        if (timeline)
+            timeline->reserveTimelineChildren(static_cast<std::size_t>(
+                std::count_if(children.begin(), children.end(), [](const ChildDef& c) { return c.firstFrame > 0; })));
+        for (const ChildDef& c : children) {
+            DisplayPtr obj = child(c, held);
             if (timeline && c.firstFrame > 0)
                 timeline->addTimelineChild(obj, c.firstFrame, c.lastFrame);
             else
@@ -420,12 +436,7 @@ private:
         }
     }
 
-    DisplayPtr child(const ChildDef& c, const std::string& owner, std::size_t index) const {
-        // An inline child is known by its owner's symbol and its own name (or place); one made from
-        // a symbol keeps that symbol, so the inline name is built only for the others.
-        std::string inlineSymbol;
-        if (c.kind != ChildDef::Kind::Symbol)
-            inlineSymbol = owner + "/" + (c.name.empty() ? std::to_string(index) : c.name);
+    DisplayPtr child(const ChildDef& c, const Held& held) const {
         DisplayPtr obj;
         switch (c.kind) {
             case ChildDef::Kind::Symbol: obj = build(find_(c.symbol)); break;
@@ -438,13 +449,13 @@ private:
             case ChildDef::Kind::Text: obj = MakeText(*c.text); break;
             case ChildDef::Kind::Group: {
                 auto group = std::make_shared<Container>();
-                fill(*group, inlineSymbol, Graphics{}, c.children, nullptr);
+                fill(*group, held, Graphics{}, c.children, nullptr);
                 obj = group;
                 break;
             }
         }
-        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(std::move(inlineSymbol));
-        obj->setName(c.name);
+        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(nameOf(held, c.inlineSymbol));
+        if (!c.name.empty()) obj->setName(nameOf(held, c.name));
         obj->setX(c.x);
         obj->setY(c.y);
         obj->setScaleX(c.scaleX);

@@ -41,6 +41,9 @@ struct ChildDef {
     std::string path;  // JSON path, for messages
     std::string name;
     std::string symbol;
+    // An inline child's own symbol, "<owner>/<name or place>", made once the file is read and
+    // shared by every object made of it.
+    std::string inlineSymbol;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     std::optional<bool> visible;  // unset: the symbol's own default
     int firstFrame = 0;           // 0: on every frame
