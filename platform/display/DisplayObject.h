@@ -55,7 +55,7 @@ public:
     // The library symbol this object was made from ("" for objects made in code).
     const std::string& symbol() const { return symbol_ ? *symbol_ : noText(); }
     void setSymbol(std::string symbol);
-    // The library's own text of the name, shared by every object made of that part.
+    // The library's own text of the symbol, shared by every object made of that part.
     void setSymbol(std::shared_ptr<const std::string> symbol) { symbol_ = std::move(symbol); }
 
     Container* parent() const { return parent_; }
