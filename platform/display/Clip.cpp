@@ -46,15 +46,26 @@ void Clip::setTotalFrames(int n) {
     if (currentFrame_ > totalFrames_) enterFrame(totalFrames_);
 }
 
-bool Clip::addLabel(const std::string& name, int frame) {
+bool Clip::insertLabel(std::vector<FrameLabel>& labels, const std::string& name, int frame) {
     if (name.empty() || frame < 1) return false;
-    for (const auto& l : labels_)
+    for (const auto& l : labels)
         if (l.name == name) return false;
-    // Kept in frame order; a label joins the others of its frame last.
-    auto at = std::upper_bound(labels_.begin(), labels_.end(), frame,
-                               [](int f, const auto& l) { return f < l.frame; });
-    labels_.insert(at, {name, frame});
+    auto at = std::upper_bound(labels.begin(), labels.end(), frame, [](int f, const auto& l) { return f < l.frame; });
+    labels.insert(at, {name, frame});
     return true;
+}
+
+bool Clip::addLabel(const std::string& name, int frame) {
+    // The list may be shared with other clips of the symbol: this clip's own copy takes the label.
+    auto own = std::make_shared<std::vector<FrameLabel>>(labels());
+    if (!insertLabel(*own, name, frame)) return false;
+    labels_ = std::move(own);
+    return true;
+}
+
+const std::vector<FrameLabel>& Clip::labels() const {
+    static const std::vector<FrameLabel> none;
+    return labels_ ? *labels_ : none;
 }
 
 int Clip::frameOfLabel(const std::string& label, const std::string& scene) const {
@@ -64,7 +75,7 @@ int Clip::frameOfLabel(const std::string& label, const std::string& scene) const
             if (s.name == scene) sc = &s;
         if (!sc) return 0;
     }
-    for (const auto& l : labels_) {
+    for (const auto& l : labels()) {
         if (l.name != label) continue;
         if (sc && (l.frame < sc->firstFrame || l.frame >= sc->firstFrame + sc->numFrames)) return 0;
         return l.frame <= totalFrames_ ? l.frame : 0;
@@ -74,13 +85,13 @@ int Clip::frameOfLabel(const std::string& label, const std::string& scene) const
 
 std::string Clip::currentLabel() const {
     std::string found;
-    for (const auto& l : labels_)
+    for (const auto& l : labels())
         if (l.frame <= currentFrame_) found = l.name;
     return found;
 }
 
 std::string Clip::currentFrameLabel() const {
-    for (const auto& l : labels_)
+    for (const auto& l : labels())
         if (l.frame == currentFrame_) return l.name;
     return "";
 }

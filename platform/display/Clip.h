@@ -63,7 +63,13 @@ public:
 
     // Labels: one per name; adding a name twice fails.
     bool addLabel(const std::string& name, int frame);
-    const std::vector<FrameLabel>& labels() const { return labels_; }
+    // Puts a label into a list kept as a clip keeps its own: in frame order, a label joining the
+    // others of its frame last; false (and no change) when the name is empty or taken or the frame
+    // is below 1.
+    static bool insertLabel(std::vector<FrameLabel>& labels, const std::string& name, int frame);
+    // Takes a list kept that way, shared with every other clip made of one library symbol.
+    void shareLabels(std::shared_ptr<const std::vector<FrameLabel>> labels) { labels_ = std::move(labels); }
+    const std::vector<FrameLabel>& labels() const;
     // Frame of a label, searched in the given scene only when one is named; 0 when missing.
     int frameOfLabel(const std::string& label, const std::string& scene = "") const;
     // The label on the current frame, or the last one before it ("" when none).
@@ -99,6 +105,8 @@ public:
     // A child that the timeline shows only on frames first..last: it is on the display list while the
     // playhead is in range and off it otherwise, keeping its state and its place among timeline children.
     void addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame);
+    // Room for that many more, so a clip made at once keeps no spare.
+    void reserveTimelineChildren(std::size_t count) { timelineChildren_.reserve(timelineChildren_.size() + count); }
 
     // Called by the stage once a tick: a playing clip moves one frame, wrapping from the last to 1.
     void advance();
@@ -127,7 +135,7 @@ private:
     double soundVolume_ = 1;
     std::uint64_t enterSerial_ = 1;
     std::uint64_t scriptRunSerial_ = 0;  // enter serial whose script already ran (or was queued)
-    std::vector<FrameLabel> labels_;
+    std::shared_ptr<const std::vector<FrameLabel>> labels_;  // null: none
     std::vector<TimelineScene> scenes_;
     std::map<int, FrameScript> scripts_;
     struct TimelineChild {

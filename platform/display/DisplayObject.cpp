@@ -14,6 +14,18 @@ DisplayObject::DisplayObject(DisplayKind kind) : kind_(kind) {}
 
 DisplayObject::~DisplayObject() = default;
 
+const std::string& DisplayObject::noText() {
+    static const std::string none;
+    return none;
+}
+
+void DisplayObject::setSymbol(std::string symbol) {
+    if (symbol.empty())
+        symbol_.reset();
+    else
+        symbol_ = std::make_shared<const std::string>(std::move(symbol));
+}
+
 DisplayObject::Extras& DisplayObject::extras() {
     if (!extras_) extras_ = std::make_unique<Extras>();
     return *extras_;
@@ -74,7 +86,16 @@ const TextField* DisplayObject::asText() const {
 }
 
 void DisplayObject::setName(std::string name) {
-    if (name == name_) return;
+    if (name == this->name()) return;
+    setName(name.empty() ? nullptr : std::make_shared<const std::string>(std::move(name)));
+}
+
+void DisplayObject::setName(std::shared_ptr<const std::string> name) {
+    if (name && name->empty()) name.reset();
+    if ((name ? *name : noText()) == this->name()) {
+        if (name) name_ = std::move(name);  // the same text, now shared
+        return;
+    }
     name_ = std::move(name);
     if (parent_) parent_->forgetChildNames();
 }
@@ -270,7 +291,7 @@ std::string DisplayObject::path() const {
     std::string out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!out.empty()) out += '.';
-        out += (*it)->name_.empty() ? std::string("?") : (*it)->name_;
+        out += (*it)->name().empty() ? std::string("?") : (*it)->name();
     }
     return out;
 }

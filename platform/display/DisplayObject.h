@@ -48,11 +48,15 @@ public:
     TextField* asText();
     const TextField* asText() const;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return name_ ? *name_ : noText(); }
     void setName(std::string name);
+    // The library's own text of the name, shared by every object made of that part.
+    void setName(std::shared_ptr<const std::string> name);
     // The library symbol this object was made from ("" for objects made in code).
-    const std::string& symbol() const { return symbol_; }
-    void setSymbol(std::string symbol) { symbol_ = std::move(symbol); }
+    const std::string& symbol() const { return symbol_ ? *symbol_ : noText(); }
+    void setSymbol(std::string symbol);
+    // The library's own text of the symbol, shared by every object made of that part.
+    void setSymbol(std::shared_ptr<const std::string> symbol) { symbol_ = std::move(symbol); }
 
     Container* parent() const { return parent_; }
     // The stage this object is on, or null when it is not on one.
@@ -155,8 +159,9 @@ protected:
 
 private:
     DisplayKind kind_;
-    std::string name_;
-    std::string symbol_;
+    // Held apart and shared: the many objects made of one library part carry its texts.
+    std::shared_ptr<const std::string> name_;    // null: ""
+    std::shared_ptr<const std::string> symbol_;  // null: ""
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
@@ -178,6 +183,7 @@ private:
         Listeners listeners;
         ListenerId nextListenerId = 1;
     };
+    static const std::string& noText();
     Extras& extras();
     const Listeners* listeners() const { return extras_ ? &extras_->listeners : nullptr; }
     std::unique_ptr<Extras> extras_;

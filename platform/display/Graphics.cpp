@@ -19,6 +19,7 @@ int segmentsFor(double rx, double ry, double sweep) {
 
 void appendArc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double from, double sweep) {
     int n = segmentsFor(rx, ry, sweep);
+    out.reserve(out.size() + static_cast<std::size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) {
         double t = from + sweep * i / n;
         out.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
@@ -60,13 +61,19 @@ Graphics::Drawing& Graphics::own() {
     return *drawing_;
 }
 
-void Graphics::lineStyle(double thickness, Rgb color, double alpha) { own().line = {true, thickness, color, alpha}; }
+void Graphics::lineStyle(double thickness, Rgb color, double alpha) { own().line = {true, color, thickness, alpha}; }
 void Graphics::noLine() {
     if (drawing_ && drawing_->line.enabled) own().line.enabled = false;
 }
 void Graphics::beginFill(Rgb color, double alpha) { own().fill = {true, color, alpha}; }
 void Graphics::endFill() {
     if (drawing_ && drawing_->fill.enabled) own().fill.enabled = false;
+}
+
+void Graphics::reserve(std::size_t primitives) {
+    if (primitives == 0) return;
+    Drawing& d = own();
+    d.shapes.reserve(d.shapes.size() + primitives);
 }
 
 void Graphics::add(DrawnShape shape) {
@@ -94,17 +101,12 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
     double ry = std::min(std::abs(cornerHeight) / 2, std::abs(height) / 2);
     if (rx <= 0 || ry <= 0) {
         drawRect(x, y, width, height);
-        DrawnShape& drawn = drawing_->shapes.back();  // just drawn, so not shared
-        drawn.kind = DrawnShape::Kind::RoundRect;
-        drawn.cornerWidth = cornerWidth;
-        drawn.cornerHeight = cornerHeight;
+        drawing_->shapes.back().kind = DrawnShape::Kind::RoundRect;  // just drawn, so not shared
         return;
     }
     DrawnShape s;
     s.kind = DrawnShape::Kind::RoundRect;
     s.box = Rect{x, y, width, height, false};
-    s.cornerWidth = cornerWidth;
-    s.cornerHeight = cornerHeight;
     const double pi = std::numbers::pi;
     double l = std::min(x, x + width), t = std::min(y, y + height);
     double r = std::max(x, x + width), b = std::max(y, y + height);

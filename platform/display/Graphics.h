@@ -10,8 +10,8 @@ namespace platform {
 
 struct LineStyle {
     bool enabled = false;
-    double thickness = 1;
     Rgb color = 0;
+    double thickness = 1;
     double alpha = 1;
 };
 
@@ -27,8 +27,6 @@ struct DrawnShape {
     enum class Kind { Rect, RoundRect, Ellipse, Polygon };
     Kind kind = Kind::Rect;
     Rect box;                   // the primitive's own box (for rect, round rect and ellipse)
-    double cornerWidth = 0;     // round rect corner ellipse size
-    double cornerHeight = 0;
     std::vector<Point> outline; // closed polygon, last point not repeated
     FillStyle fill;
     LineStyle line;
@@ -50,6 +48,8 @@ public:
     void drawEllipse(double x, double y, double width, double height);
     void drawCircle(double cx, double cy, double radius);
     void drawPolygon(const std::vector<Point>& points);
+    // Room for that many more primitives, so a drawing made at once keeps no spare.
+    void reserve(std::size_t primitives);
 
     const std::vector<DrawnShape>& shapes() const { return drawing_ ? drawing_->shapes : noShapes(); }
     bool isEmpty() const { return shapes().empty(); }

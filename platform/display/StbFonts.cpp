@@ -7,6 +7,14 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#if !defined(__EMSCRIPTEN__) && defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define ADV_MAP_FONTS 1
+#endif
+
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
@@ -28,9 +36,54 @@ void forEachCodePoint(const std::string& text, Each each) {
     }
 }
 
+// A font's bytes. Where files can be mapped the file is mapped read-only, so only the pages its
+// tables and the glyphs drawn touch are resident; elsewhere (the page) it is read whole.
 struct FontFile {
-    std::string bytes;
+    FontFile() = default;
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() {
+#if defined(ADV_MAP_FONTS)
+        if (mapped) munmap(mapped, size);
+#endif
+    }
+    // False when the file cannot be read or is empty.
+    bool open(const std::string& path) {
+#if defined(ADV_MAP_FONTS)
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* at = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                mapped = at;
+                size = static_cast<std::size_t>(st.st_size);
+                data = static_cast<const unsigned char*>(at);
+            }
+        }
+        ::close(fd);
+        if (data) return true;
+#endif
+        // Read whole at its size: a byte at a time a font costs as much as parsing the library.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        if (!in) return false;
+        const std::streamoff length = in.tellg();
+        in.seekg(0);
+        if (length <= 0) return false;
+        bytes.resize(static_cast<std::size_t>(length));
+        if (!in.read(bytes.data(), length)) return false;
+        data = reinterpret_cast<const unsigned char*>(bytes.data());
+        size = bytes.size();
+        return true;
+    }
+
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
     stbtt_fontinfo info{};
+
+private:
+    void* mapped = nullptr;
+    std::string bytes;
 };
 
 class Face : public StbFace {
@@ -167,23 +220,13 @@ const FontFile* openFile(const std::string& path, std::string* error) {
         if (!it->second && error) *error = "cannot use font file " + path;
         return it->second.get();
     }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
     auto file = std::make_unique<FontFile>();
-    // Read whole at its size: a byte at a time a font costs as much as parsing the library.
-    if (in) {
-        const std::streamoff size = in.tellg();
-        in.seekg(0);
-        if (size > 0) {
-            file->bytes.resize(static_cast<std::size_t>(size));
-            if (!in.read(file->bytes.data(), size)) file->bytes.clear();
-        }
-    }
-    const auto* data = reinterpret_cast<const unsigned char*>(file->bytes.data());
-    if (file->bytes.empty()) {
+    if (!file->open(path)) {
         if (error) *error = "font file missing: " + path;
         files.emplace(path, nullptr);
         return nullptr;
     }
+    const unsigned char* data = file->data;
     if (!stbtt_InitFont(&file->info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
         if (error) *error = "not a TrueType font: " + path;
         files.emplace(path, nullptr);

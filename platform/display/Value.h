@@ -15,19 +15,22 @@ class DisplayObject;
 using PropFunction = std::function<void()>;
 using PropValue = std::variant<std::monostate, double, bool, std::string, std::shared_ptr<DisplayObject>, PropFunction>;
 
-// Dynamic properties of a display object, in the order they were first set.
+// Dynamic properties of a display object, in the order they were first set. Most objects (the
+// drawn parts of rooms) never have one, so an empty bag is a null pointer.
 class PropertyBag {
 public:
+    using Entries = std::vector<std::pair<std::string, PropValue>>;
+
     bool has(const std::string& name) const;
     // Returns none (monostate) when the property is not set.
     const PropValue& get(const std::string& name) const;
     void set(const std::string& name, PropValue value);
     bool erase(const std::string& name);
-    const std::vector<std::pair<std::string, PropValue>>& entries() const { return entries_; }
-    std::size_t size() const { return entries_.size(); }
+    const Entries& entries() const;
+    std::size_t size() const { return entries_ ? entries_->size() : 0; }
 
 private:
-    std::vector<std::pair<std::string, PropValue>> entries_;
+    std::unique_ptr<Entries> entries_;
 };
 
 }  // namespace platform

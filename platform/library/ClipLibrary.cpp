@@ -120,24 +120,8 @@ private:
     std::set<std::string> done_;
 };
 
-// Definitions live as long as the library: what their lists grew by while being read is given back.
-void Compact(std::vector<ShapeDef>& shapes) {
-    shapes.shrink_to_fit();
-    for (auto& s : shapes) {
-        s.box.shrink_to_fit();
-        s.points.shrink_to_fit();
-    }
-}
-
-void Compact(std::vector<ChildDef>& children) {
-    children.shrink_to_fit();
-    for (auto& c : children) {
-        Compact(c.shapes);
-        Compact(c.children);
-    }
-}
-
 void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
+    g.reserve(shapes.size());
     for (const auto& s : shapes) {
         if (s.line)
             g.lineStyle(s.line->thickness, s.line->color, s.line->alpha);
@@ -154,6 +138,37 @@ void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
         }
         if (s.fill) g.endFill();
     }
+}
+
+// Definitions live as long as the library, and every tree made of one shares its drawing: the
+// shapes are drawn once, where the file is read, and let go with what the lists grew by.
+void Settle(Graphics& drawing, std::vector<ShapeDef>& shapes) {
+    if (shapes.empty()) return;
+    Draw(drawing, shapes);
+    drawing.bounds();  // measured once for all copies
+    std::vector<ShapeDef>().swap(shapes);
+}
+
+// An inline child is known by its owner's symbol and its own name (or place); one made from a
+// symbol keeps that symbol.
+void Settle(std::vector<ChildDef>& children, const std::string& owner) {
+    children.shrink_to_fit();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        ChildDef& c = children[i];
+        Settle(c.drawing, c.shapes);
+        if (c.kind != ChildDef::Kind::Symbol) c.inlineSymbol = owner + "/" + (c.name.empty() ? std::to_string(i) : c.name);
+        Settle(c.children, c.inlineSymbol);
+    }
+}
+
+void Settle(SymbolDef& def) {
+    // In the form a clip keeps its labels, so every clip of the symbol can share the list.
+    std::vector<FrameLabel> labels;
+    labels.reserve(def.labels.size());
+    for (const auto& l : def.labels) Clip::insertLabel(labels, l.name, l.frame);
+    def.labels = std::move(labels);
+    Settle(def.drawing, def.shapes);
+    Settle(def.children, def.name);
 }
 
 std::shared_ptr<TextField> MakeText(const TextDef& t) {
@@ -251,6 +266,7 @@ std::vector<std::vector<SymbolDef>> ReadAll(const std::vector<LibrarySource>& so
     auto readOne = [&](std::size_t i) {
         try {
             read[i] = LibraryReader(sources[i].file).readFile(sources[i].text);
+            for (auto& def : read[i]) Settle(def);
         } catch (...) {
             failed[i] = std::current_exception();
         }
@@ -298,8 +314,6 @@ void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) {
             if (earlier)
                 throw LibraryError(def.file, def.path,
                                    "symbol '" + def.name + "' is defined twice: in " + earlier->file + " and in " + def.file);
-            Compact(def.shapes);
-            Compact(def.children);
             std::string name = def.name;
             batch[name] = std::make_shared<const SymbolDef>(std::move(def));
         }
@@ -357,24 +371,22 @@ class TreeBuilder {
 public:
     using Held = std::shared_ptr<const SymbolDef>;
     using Find = std::function<const Held&(const std::string&)>;
-    using Drawings = std::unordered_map<const std::vector<ShapeDef>*, Graphics>;
-    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link, Drawings& drawings)
-        : find_(std::move(find)), link_(std::move(link)), drawings_(drawings) {}
+    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link) : find_(std::move(find)), link_(std::move(link)) {}
 
     DisplayPtr build(const Held& held) const {
         const SymbolDef& def = *held;
         if (def.kind == DisplayKind::Container) {
             auto c = std::make_shared<Container>();
-            fill(*c, def.name, def.shapes, def.children, nullptr);
-            c->setSymbol(def.name);
+            fill(*c, held, def.drawing, def.children, nullptr);
+            c->setSymbol(nameOf(held, def.name));
             c->setVisible(def.visible);
             return c;
         }
         auto clip = std::make_shared<Clip>(def.frames, def.kind);
-        for (const auto& l : def.labels) clip->addLabel(l.name, l.frame);
+        if (!def.labels.empty()) clip->shareLabels(std::shared_ptr<const std::vector<FrameLabel>>(held, &def.labels));
         if (!def.scenes.empty()) clip->setScenes(def.scenes);
-        fill(*clip, def.name, def.shapes, def.children, clip.get());
-        clip->setSymbol(def.name);
+        fill(*clip, held, def.drawing, def.children, clip.get());
+        clip->setSymbol(nameOf(held, def.name));
         clip->setVisible(def.visible);
         // A clip held on frame 1 holds from the start, even when its queued frame action is dropped
         // (a stage made after the clip clears the queue) or a tick advances it before actions run.
@@ -404,22 +416,19 @@ private:
         return stops;
     }
 
-    // The definition's drawing, shared with every earlier copy (a copy that draws takes its own).
-    const Graphics& drawing(const std::vector<ShapeDef>& shapes) const {
-        auto [it, made] = drawings_.try_emplace(&shapes);
-        if (made) {
-            Draw(it->second, shapes);
-            it->second.bounds();  // measured once for all copies
-        }
-        return it->second;
+    // A name held by the definition, shared rather than copied into every object made of it.
+    static std::shared_ptr<const std::string> nameOf(const Held& held, const std::string& name) {
+        return std::shared_ptr<const std::string>(held, &name);
     }
 
-    void fill(Container& target, const std::string& owner, const std::vector<ShapeDef>& shapes,
+    void fill(Container& target, const Held& held, const Graphics& drawing,
               const std::vector<ChildDef>& children, Clip* timeline) const {
-        if (!shapes.empty()) target.graphics() = drawing(shapes);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            const auto& c = children[i];
-            DisplayPtr obj = child(c, owner, i);
+        if (!drawing.isEmpty()) target.graphics() = drawing;
+        if (timeline)
+            timeline->reserveTimelineChildren(static_cast<std::size_t>(
+                std::count_if(children.begin(), children.end(), [](const ChildDef& c) { return c.firstFrame > 0; })));
+        for (const ChildDef& c : children) {
+            DisplayPtr obj = child(c, held);
             if (timeline && c.firstFrame > 0)
                 timeline->addTimelineChild(obj, c.firstFrame, c.lastFrame);
             else
@@ -427,31 +436,26 @@ private:
         }
     }
 
-    DisplayPtr child(const ChildDef& c, const std::string& owner, std::size_t index) const {
-        // An inline child is known by its owner's symbol and its own name (or place); one made from
-        // a symbol keeps that symbol, so the inline name is built only for the others.
-        std::string inlineSymbol;
-        if (c.kind != ChildDef::Kind::Symbol)
-            inlineSymbol = owner + "/" + (c.name.empty() ? std::to_string(index) : c.name);
+    DisplayPtr child(const ChildDef& c, const Held& held) const {
         DisplayPtr obj;
         switch (c.kind) {
             case ChildDef::Kind::Symbol: obj = build(find_(c.symbol)); break;
             case ChildDef::Kind::Shapes: {
                 auto shape = std::make_shared<Shape>();
-                shape->graphics() = drawing(c.shapes);
+                shape->graphics() = c.drawing;
                 obj = shape;
                 break;
             }
             case ChildDef::Kind::Text: obj = MakeText(*c.text); break;
             case ChildDef::Kind::Group: {
                 auto group = std::make_shared<Container>();
-                fill(*group, inlineSymbol, {}, c.children, nullptr);
+                fill(*group, held, Graphics{}, c.children, nullptr);
                 obj = group;
                 break;
             }
         }
-        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(std::move(inlineSymbol));
-        obj->setName(c.name);
+        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(nameOf(held, c.inlineSymbol));
+        if (!c.name.empty()) obj->setName(nameOf(held, c.name));
         obj->setX(c.x);
         obj->setY(c.y);
         obj->setScaleX(c.scaleX);
@@ -464,13 +468,12 @@ private:
 
     Find find_;
     std::shared_ptr<FrameHostLink> link_;
-    Drawings& drawings_;
 };
 
 }  // namespace
 
 DisplayPtr ClipLibrary::build(const std::shared_ptr<const SymbolDef>& def) const {
-    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_, drawings_);
+    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_);
     return builder.build(def);
 }
 

@@ -13,7 +13,6 @@
 
 namespace platform {
 
-struct ShapeDef;
 struct SymbolDef;
 struct FrameHostLink;
 
@@ -104,8 +103,6 @@ private:
     DisplayPtr build(const std::shared_ptr<const SymbolDef>& def) const;
 
     std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
-    // Each definition's drawing, made on its first use and shared by every tree made after.
-    mutable std::unordered_map<const std::vector<ShapeDef>*, Graphics> drawings_;
     std::shared_ptr<FrameHostLink> host_;  // shared with the frame scripts of made clips
 };
 

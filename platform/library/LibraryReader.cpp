@@ -25,30 +25,28 @@ std::string EscapeKey(const std::string& key) {
 // nlohmann keeps the last of two equal keys without a word, so a repeated label would vanish
 // silently; this builder of the library's own document notes the first repeat with its path as
 // the text is parsed. It also notes the first object or array nested deeper than MaxNesting,
-// before the reader's recursion over the children would meet it. Paths are made only then.
+// before the reader's recursion over the children would meet it. Paths are made only then. It
+// puts each value in place itself, so a key is looked up once.
 class CheckedDocument {
 public:
-    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
-    explicit CheckedDocument(Json& root) : root_(root), dom_(root) {}
+    explicit CheckedDocument(Json& root) : root_(root) {}
 
-    bool null() { return value() && dom_.null(); }
-    bool boolean(bool v) { return value() && dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return value() && dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return value() && dom_.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t& text) {
-        return value() && dom_.number_float(v, text);
-    }
-    bool string(Json::string_t& v) { return value() && dom_.string(v); }
-    bool binary(Json::binary_t& v) { return value() && dom_.binary(v); }
-    bool start_object(std::size_t n) { return opens(false) && dom_.start_object(n) && opened(); }
-    bool start_array(std::size_t n) { return opens(true) && dom_.start_array(n) && opened(); }
+    bool null() { return put(nullptr) != nullptr; }
+    bool boolean(bool v) { return put(v) != nullptr; }
+    bool number_integer(Json::number_integer_t v) { return put(v) != nullptr; }
+    bool number_unsigned(Json::number_unsigned_t v) { return put(v) != nullptr; }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return put(v) != nullptr; }
+    bool string(Json::string_t& v) { return put(v) != nullptr; }
+    bool binary(Json::binary_t& v) { return put(Json::binary(v)) != nullptr; }
+    bool start_object(std::size_t) { return opens(false, Json::value_t::object); }
+    bool start_array(std::size_t) { return opens(true, Json::value_t::array); }
     bool end_object() {
         levels_.pop_back();
-        return dom_.end_object();
+        return true;
     }
     bool end_array() {
         levels_.pop_back();
-        return dom_.end_array();
+        return true;
     }
     bool key(Json::string_t& k) {
         Level& top = levels_.back();
@@ -67,11 +65,11 @@ public:
         }
         top.key = &it->first;
         top.member = &it->second;
-        return dom_.key(k);
+        return true;
     }
     template <class Exception>
-    bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
-        return dom_.parse_error(at, token, e);
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        throw e;
     }
 
     bool found() const { return found_; }
@@ -87,25 +85,31 @@ private:
         Json* member = nullptr;            // its value
     };
 
-    bool value() {
-        if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
-        return true;
+    // The value where the innermost container (or the root) takes its next one.
+    template <class Value>
+    Json* put(Value&& v) {
+        if (levels_.empty()) {
+            root_ = Json(std::forward<Value>(v));
+            return &root_;
+        }
+        Level& top = levels_.back();
+        if (top.array) {
+            ++top.index;
+            auto& elements = top.value->get_ref<Json::array_t&>();
+            elements.emplace_back(std::forward<Value>(v));
+            return &elements.back();
+        }
+        *top.member = Json(std::forward<Value>(v));
+        return top.member;
     }
-    bool opens(bool array) {
-        value();
+    bool opens(bool array, Json::value_t type) {
+        Json* made = put(type);
         if (levels_.size() >= static_cast<std::size_t>(MaxNesting) && !found_) {
             found_ = true;
             path_ = containerPath(true);
             message_ = "nested more than " + std::to_string(MaxNesting) + " levels deep";
         }
-        opening_ = array;
-        return true;
-    }
-    // The container just made by the document builder, found where it put it.
-    bool opened() {
-        Json* made = &root_;
-        if (!levels_.empty()) made = levels_.back().array ? &levels_.back().value->back() : levels_.back().member;
-        levels_.push_back({made, opening_});
+        levels_.push_back({made, array});
         return true;
     }
     // The path of the innermost container's parent, or with `whole` of the element starting in it.
@@ -117,9 +121,7 @@ private:
     }
 
     Json& root_;
-    Dom dom_;
     std::vector<Level> levels_;
-    bool opening_ = false;
     bool found_ = false;
     std::string path_;
     std::string message_;

@@ -41,11 +41,15 @@ struct ChildDef {
     std::string path;  // JSON path, for messages
     std::string name;
     std::string symbol;
+    // An inline child's own symbol, "<owner>/<name or place>", made once the file is read and
+    // shared by every object made of it.
+    std::string inlineSymbol;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     std::optional<bool> visible;  // unset: the symbol's own default
     int firstFrame = 0;           // 0: on every frame
     int lastFrame = 0;
-    std::vector<ShapeDef> shapes;
+    std::vector<ShapeDef> shapes;  // as read: drawn into `drawing` once the file is read, then let go
+    Graphics drawing;              // shared by every object made of this child
     std::shared_ptr<const TextDef> text;  // a text child's alone: most children are not texts
     std::vector<ChildDef> children;
 };
@@ -66,7 +70,8 @@ struct SymbolDef {
     std::vector<FrameLabel> labels;
     std::vector<TimelineScene> scenes;
     std::map<int, std::vector<ActionDef>> actions;
-    std::vector<ShapeDef> shapes;
+    std::vector<ShapeDef> shapes;  // as read: drawn into `drawing` once the file is read, then let go
+    Graphics drawing;              // shared by every object made of this symbol
     std::vector<ChildDef> children;
     bool room = false;
     // A room's vertical place on the stage; negative raises a room drawn for a lower band.

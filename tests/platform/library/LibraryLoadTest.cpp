@@ -127,6 +127,37 @@ TEST(Instantiate, CopiesShareTheirDrawingUntilOneDraws) {
     EXPECT_EQ(four->getChildByName("mcUno")->asClip()->graphics().shapes().size(), 1u);
 }
 
+// Copies share the names, symbols and labels the library holds; a copy renamed or labelled takes
+// its own, and copies outlive the library that made them.
+TEST(Instantiate, CopiesShareTheirTextsUntilOneChangesThem) {
+    ClipPtr a, b;
+    {
+        ClipLibrary lib;
+        lib.loadText("n.json", Nested);
+        a = lib.instantiateClip("mcCaja");
+        b = lib.instantiateClip("mcCaja");
+    }
+    Clip* unoA = a->getChildByName("mcUno")->asClip();
+    Clip* unoB = b->getChildByName("mcUno")->asClip();
+    EXPECT_EQ(&unoA->name(), &unoB->name());
+    EXPECT_EQ(&unoA->labels(), &unoB->labels());
+    unoA->setName("mcOtro");
+    EXPECT_EQ(a->getChildByName("mcOtro").get(), unoA);
+    EXPECT_EQ(a->getChildByName("mcUno"), nullptr);
+    EXPECT_EQ(unoB->name(), "mcUno");
+    EXPECT_TRUE(unoA->addLabel("C", 2));
+    EXPECT_FALSE(unoA->addLabel("A", 2)) << "a name already taken";
+    EXPECT_EQ(unoA->frameOfLabel("C"), 2);
+    EXPECT_EQ(unoB->frameOfLabel("C"), 0);
+    ASSERT_EQ(unoA->labels().size(), 3u);
+    EXPECT_EQ(unoA->labels()[1].name, "C") << "kept in frame order";
+    EXPECT_EQ(unoB->labels().size(), 2u);
+    EXPECT_EQ(unoB->asContainer()->getChildByName("txt")->symbol(), "mcPieza/txt");
+    unoA->setSymbol("");
+    EXPECT_EQ(unoA->symbol(), "");
+    EXPECT_EQ(unoB->symbol(), "mcPieza");
+}
+
 TEST(Instantiate, TimelineChildExistsOnlyOnItsFrames) {
     ClipLibrary lib;
     lib.loadText("t.json", R"({"symbols": {"mcX": {"frames": 4, "actions": {"1": "stop"}, "children": [
