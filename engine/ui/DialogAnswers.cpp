@@ -56,13 +56,11 @@ void SyncHead(Engine& e, const ClipPtr& clip) {
     ClipPtr head = ChildClip(clip, "mcCabeza");
     if (!head) return;
     const ClipLinks* links = e.FindLinks(clip);
-    Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;
-    std::string expression = item ? item->LockedExpresion : "";
-    if (expression.empty()) {
-        const platform::PropValue& own = clip->props().get(Expression);
-        if (const std::string* text = std::get_if<std::string>(&own)) expression = *text;
-    }
-    if (!expression.empty() && head->frameOfLabel(expression) > 0) head->gotoAndStop(expression);
+    const Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;
+    const std::string* expression = item ? &item->LockedExpresion : nullptr;
+    if (!expression || expression->empty()) expression = std::get_if<std::string>(&clip->props().get(Expression));
+    // A goto to a label the head lacks leaves it where it is.
+    if (expression && !expression->empty()) head->gotoAndStop(*expression);
 }
 
 void SyncSceneHeads(Engine& e, Scene& scene, bool onlyItsOwnCharacters) {
