@@ -40,7 +40,8 @@ void SetPointerInput(const DisplayPtr& object, bool on) {
 
 ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name) { return AsClip(ChildNamed(parent, name)); }
 
-DisplayPtr NamedChild::Find(const DisplayPtr& parent) {
+template <class Parent>
+DisplayPtr NamedChild::Lookup(const std::shared_ptr<Parent>& parent) {
     const platform::Container* container = parent ? parent->asContainer() : nullptr;
     if (!container || name_.empty()) return nullptr;
     // The same parent by its owner, not its address: a parent made where a gone one was is new.
@@ -53,7 +54,10 @@ DisplayPtr NamedChild::Find(const DisplayPtr& parent) {
     return child;
 }
 
-ClipPtr NamedChild::FindClip(const DisplayPtr& parent) { return AsClip(Find(parent)); }
+DisplayPtr NamedChild::Find(const DisplayPtr& parent) { return Lookup(parent); }
+DisplayPtr NamedChild::Find(const ClipPtr& parent) { return Lookup(parent); }
+ClipPtr NamedChild::FindClip(const DisplayPtr& parent) { return AsClip(Lookup(parent)); }
+ClipPtr NamedChild::FindClip(const ClipPtr& parent) { return AsClip(Lookup(parent)); }
 
 DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root) {
     // Most paths are one name: looked up as the general case below would, without splitting it.

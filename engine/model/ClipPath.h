@@ -28,11 +28,16 @@ ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name);
 class NamedChild {
 public:
     explicit NamedChild(std::string name) : name_(std::move(name)) {}
-    // What ChildNamed and ChildClip answer.
+    // What ChildNamed and ChildClip answer (a clip parent is taken as it is, with no copy).
     DisplayPtr Find(const DisplayPtr& parent);
+    DisplayPtr Find(const ClipPtr& parent);
     ClipPtr FindClip(const DisplayPtr& parent);
+    ClipPtr FindClip(const ClipPtr& parent);
 
 private:
+    template <class Parent>
+    DisplayPtr Lookup(const std::shared_ptr<Parent>& parent);
+
     std::string name_;
     std::weak_ptr<platform::DisplayObject> parent_;
     std::uint32_t revision_ = 0;

@@ -51,9 +51,9 @@ DisplayPtr Sibling(const DisplayPtr& clip, const std::string& name) {
 }
 
 // The head of a character clip goes to the item's locked expression, else to the clip's own.
-void SyncHead(Engine& e, const ClipPtr& clip) {
+void SyncHead(Engine& e, MovieCharacter& character, const ClipPtr& clip) {
     static const std::string Expression = "Expresion";  // every character, every frame
-    ClipPtr head = ChildClip(clip, "mcCabeza");
+    ClipPtr head = character.Head.FindClip(clip);
     if (!head) return;
     const ClipLinks* links = e.FindLinks(clip);
     const Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;
@@ -69,7 +69,7 @@ void SyncSceneHeads(Engine& e, Scene& scene, bool onlyItsOwnCharacters) {
         MovieCharacter* character = e.MovieCharacters[n];
         if (!character) continue;
         if (onlyItsOwnCharacters && character->CurrentScene != &scene) continue;
-        if (ClipPtr clip = ChildClip(scene.Clip, character->MovieName)) SyncHead(e, clip);
+        if (ClipPtr clip = character->InRoom.FindClip(scene.Clip)) SyncHead(e, *character, clip);
     }
 }
 

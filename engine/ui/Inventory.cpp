@@ -69,16 +69,19 @@ PictureNodeState StateOf(const platform::DisplayObject& object) {
     return state;
 }
 
-// The tree's states in order. False when a fresh copy could differ from it whatever it shows now:
-// something in it plays or hears frame events.
-bool CaptureTree(const platform::DisplayObject& object, std::vector<PictureNodeState>& out) {
+// Something in the tree plays or hears frame events: a fresh copy could differ from it whatever
+// it shows now.
+bool ActsInTree(const platform::DisplayObject& object) {
     using A = platform::DisplayObject::Activity;
-    const bool still = object.activeInSubtree(A::Playing) == 0 && object.activeInSubtree(A::FrameStart) == 0 &&
-                       object.activeInSubtree(A::FrameEnd) == 0;
+    return object.activeInSubtree(A::Playing) || object.activeInSubtree(A::FrameStart) ||
+           object.activeInSubtree(A::FrameEnd);
+}
+
+// The tree's states, parents before their children.
+void CaptureTree(const platform::DisplayObject& object, std::vector<PictureNodeState>& out) {
     out.push_back(StateOf(object));
     if (const platform::Container* container = object.asContainer())
         for (const DisplayPtr& child : container->children()) CaptureTree(*child, out);
-    return still;
 }
 
 // A fresh copy queues the script of each clip's frame, the parts before the clip that holds them.
@@ -88,29 +91,63 @@ void QueueScriptsAgain(platform::DisplayObject& object) {
     if (platform::Clip* clip = object.asClip()) clip->queueFrameScriptAgain();
 }
 
-}  // namespace
-
-bool PictureNodeState::operator==(const PictureNodeState& o) const {
-    if (object != o.object || x != o.x || y != o.y || scaleX != o.scaleX || scaleY != o.scaleY ||
-        rotation != o.rotation || alpha != o.alpha || visible != o.visible || mouseEnabled != o.mouseEnabled ||
-        mouseChildren != o.mouseChildren || children != o.children || childrenRevision != o.childrenRevision ||
-        frame != o.frame || playing != o.playing || soundVolume != o.soundVolume || hostData != o.hostData ||
-        mask != o.mask || filters != o.filters || drawing != o.drawing || text != o.text ||
-        props.size() != o.props.size())
-        return false;
-    for (std::size_t i = 0; i < props.size(); ++i)
-        if (props[i].first != o.props[i].first || !SameProp(props[i].second, o.props[i].second)) return false;
-    return true;
-}
-
-namespace {
-
-// Both pictures of a box, in the order a memo holds them.
+// Both pictures of a box, in the order a memo holds them; false when they cannot be kept.
 bool CapturePair(const platform::DisplayObject& picture, const platform::DisplayObject& dragPicture,
                  std::vector<PictureNodeState>& out) {
     out.clear();
-    const bool still = CaptureTree(picture, out);
-    return CaptureTree(dragPicture, out) && still;
+    CaptureTree(picture, out);
+    CaptureTree(dragPicture, out);
+    return !ActsInTree(picture) && !ActsInTree(dragPicture);
+}
+
+bool SameProps(const platform::PropertyBag& bag, const PictureNodeState& state) {
+    const auto& entries = bag.entries();
+    if (entries.size() != state.props.size()) return false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].first != state.props[i].first || !SameProp(entries[i].second, state.props[i].second))
+            return false;
+    return true;
+}
+
+// Whether the object stands as it stood when captured; compared in place, as it is asked of every
+// object of every picture on every refill.
+bool StandsAsCaptured(const platform::DisplayObject& object, const PictureNodeState& s) {
+    if (&object != s.object || object.x() != s.x || object.y() != s.y || object.scaleX() != s.scaleX ||
+        object.scaleY() != s.scaleY || object.rotation() != s.rotation || object.alpha() != s.alpha ||
+        object.visible() != s.visible || object.mouseEnabled() != s.mouseEnabled ||
+        object.hostData().get() != s.hostData || object.mask().get() != s.mask ||
+        object.filters().size() != s.filters || !SameProps(object.props(), s))
+        return false;
+    if (const platform::Container* container = object.asContainer()) {
+        if (container->numChildren() != s.children || container->childrenRevision() != s.childrenRevision ||
+            container->mouseChildren() != s.mouseChildren || &container->graphics().shapes() != s.drawing)
+            return false;
+    } else if (s.children != -1) {
+        return false;
+    }
+    if (const platform::Clip* clip = object.asClip())
+        if (clip->currentFrame() != s.frame || clip->isPlaying() != s.playing || clip->soundVolume() != s.soundVolume)
+            return false;
+    if (const platform::TextField* text = object.asText(); text && text->text() != s.text) return false;
+    return true;
+}
+
+// The tree against the states from `at` on, in the order CaptureTree lists them.
+bool TreeStandsAsCaptured(const platform::DisplayObject& object, const std::vector<PictureNodeState>& states,
+                          std::size_t& at) {
+    if (at >= states.size() || !StandsAsCaptured(object, states[at++])) return false;
+    if (const platform::Container* container = object.asContainer())
+        for (const DisplayPtr& child : container->children())
+            if (!TreeStandsAsCaptured(*child, states, at)) return false;
+    return true;
+}
+
+bool PairStandsAsCaptured(const platform::DisplayObject& picture, const platform::DisplayObject& dragPicture,
+                          const std::vector<PictureNodeState>& states) {
+    if (ActsInTree(picture) || ActsInTree(dragPicture)) return false;
+    std::size_t at = 0;
+    return TreeStandsAsCaptured(picture, states, at) && TreeStandsAsCaptured(dragPicture, states, at) &&
+           at == states.size();
 }
 
 }  // namespace
@@ -225,9 +262,7 @@ bool Inventory::TakeKeptPictures(const Item& item, double width, double height, 
     if (memo.width != width || memo.height != height || memo.symbol != item.ExportMovieName ||
         memo.graphFrame != item.curGraphFrame || memo.name != (item.mc ? item.mc->name() : item.Name))
         return false;
-    std::vector<PictureNodeState> now;
-    now.reserve(memo.nodes.size());
-    if (!CapturePair(*kept->picture, *kept->dragPicture, now) || now != memo.nodes) return false;
+    if (!PairStandsAsCaptured(*kept->picture, *kept->dragPicture, memo.nodes)) return false;
     // A box not yet refilled is emptied later as if it still held them.
     if (BoxSlots[kept->slot] == kept->picture) {
         BoxSlots[kept->slot] = nullptr;

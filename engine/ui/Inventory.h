@@ -32,7 +32,6 @@ struct PictureNodeState {
     const void* drawing = nullptr;  // a copy that draws takes its own drawing
     std::vector<std::pair<std::string, platform::PropValue>> props;
     std::string text;
-    bool operator==(const PictureNodeState& other) const;
 };
 
 inline constexpr int InventoryBoxCount = 28;
