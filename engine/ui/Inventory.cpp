@@ -39,8 +39,8 @@ bool SameProp(const platform::PropValue& a, const platform::PropValue& b) {
         a);
 }
 
-PictureNodeState StateOf(const platform::DisplayObject& object) {
-    PictureNodeState state;
+// Written over an earlier state, whose text and property list keep their room.
+void Capture(const platform::DisplayObject& object, PictureNodeState& state) {
     state.object = &object;
     state.x = object.x();
     state.y = object.y();
@@ -54,19 +54,20 @@ PictureNodeState StateOf(const platform::DisplayObject& object) {
     state.mask = object.mask().get();
     state.filters = object.filters().size();
     state.props = object.props().entries();
-    if (const platform::Container* container = object.asContainer()) {
-        state.children = container->numChildren();
-        state.childrenRevision = container->childrenRevision();
-        state.mouseChildren = container->mouseChildren();
-        state.drawing = &container->graphics().shapes();
-    }
-    if (const platform::Clip* clip = object.asClip()) {
-        state.frame = clip->currentFrame();
-        state.playing = clip->isPlaying();
-        state.soundVolume = clip->soundVolume();
-    }
-    if (const platform::TextField* text = object.asText()) state.text = text->text();
-    return state;
+    const platform::Container* container = object.asContainer();
+    state.children = container ? container->numChildren() : -1;
+    state.childrenRevision = container ? container->childrenRevision() : 0;
+    state.mouseChildren = container ? container->mouseChildren() : true;
+    state.drawing = container ? &container->graphics().shapes() : nullptr;
+    const platform::Clip* clip = object.asClip();
+    state.frame = clip ? clip->currentFrame() : 0;
+    state.playing = clip && clip->isPlaying();
+    state.soundVolume = clip ? clip->soundVolume() : 1;
+    const platform::TextField* text = object.asText();
+    if (text)
+        state.text = text->text();
+    else
+        state.text.clear();
 }
 
 // Something in the tree plays or hears frame events: a fresh copy could differ from it whatever
@@ -77,11 +78,12 @@ bool ActsInTree(const platform::DisplayObject& object) {
            object.activeInSubtree(A::FrameEnd);
 }
 
-// The tree's states, parents before their children.
-void CaptureTree(const platform::DisplayObject& object, std::vector<PictureNodeState>& out) {
-    out.push_back(StateOf(object));
+// The tree's states from `at` on, parents before their children.
+void CaptureTree(const platform::DisplayObject& object, std::vector<PictureNodeState>& out, std::size_t& at) {
+    if (at == out.size()) out.emplace_back();
+    Capture(object, out[at++]);
     if (const platform::Container* container = object.asContainer())
-        for (const DisplayPtr& child : container->children()) CaptureTree(*child, out);
+        for (const DisplayPtr& child : container->children()) CaptureTree(*child, out, at);
 }
 
 // A fresh copy queues the script of each clip's frame, the parts before the clip that holds them.
@@ -94,9 +96,10 @@ void QueueScriptsAgain(platform::DisplayObject& object) {
 // Both pictures of a box, in the order a memo holds them; false when they cannot be kept.
 bool CapturePair(const platform::DisplayObject& picture, const platform::DisplayObject& dragPicture,
                  std::vector<PictureNodeState>& out) {
-    out.clear();
-    CaptureTree(picture, out);
-    CaptureTree(dragPicture, out);
+    std::size_t at = 0;
+    CaptureTree(picture, out, at);
+    CaptureTree(dragPicture, out, at);
+    out.resize(at);
     return !ActsInTree(picture) && !ActsInTree(dragPicture);
 }
 
@@ -254,7 +257,7 @@ ClipPtr Inventory::MakePicture(Item& item, const std::string& suffix, double wid
 }
 
 bool Inventory::TakeKeptPictures(const Item& item, double width, double height, ClipPtr& picture,
-                                 ClipPtr& dragPicture) {
+                                 ClipPtr& dragPicture, std::vector<PictureNodeState>& nodes) {
     auto kept = std::find_if(keptPictures_.begin(), keptPictures_.end(),
                              [&](const KeptPictures& k) { return k.memo.item == &item; });
     if (kept == keptPictures_.end()) return false;
@@ -271,16 +274,19 @@ bool Inventory::TakeKeptPictures(const Item& item, double width, double height, 
     }
     picture = std::move(kept->picture);
     dragPicture = std::move(kept->dragPicture);
+    nodes = std::move(kept->memo.nodes);
     keptPictures_.erase(kept);
     TakeOut(picture);
     TakeOut(dragPicture);
     return true;
 }
 
-void Inventory::RememberPictures(int slot, const Item& item, double width, double height) {
+void Inventory::RememberPictures(int slot, const Item& item, double width, double height,
+                                 std::vector<PictureNodeState>&& nodes) {
     if (slot >= static_cast<int>(pictureMemos_.size())) pictureMemos_.resize(slot + 1);
     PictureMemo& memo = pictureMemos_[slot];
     memo.keepable = false;
+    memo.nodes = std::move(nodes);
     if (!BoxSlots[slot] || !BoxMovies[slot]) return;
     memo.item = &item;
     memo.symbol = item.ExportMovieName;
@@ -310,7 +316,8 @@ bool Inventory::PlaceItemInBox(int slot, int position) {
     const double height = show ? show->height() : 0;
     // A kept pair stands for a fresh one: its frame scripts are queued again, as making it would.
     ClipPtr keptPicture, keptDragPicture;
-    TakeKeptPictures(item, width, height, keptPicture, keptDragPicture);
+    std::vector<PictureNodeState> nodes;  // a kept pair's, written over when it is remembered
+    TakeKeptPictures(item, width, height, keptPicture, keptDragPicture, nodes);
     const auto picture = [&](ClipPtr& kept, const char* suffix) {
         if (!kept) return MakePicture(item, suffix, width, height);
         QueueScriptsAgain(*kept);
@@ -337,7 +344,7 @@ bool Inventory::PlaceItemInBox(int slot, int position) {
     SetShown(ChildNamed(box, "mcFondo"), true);
     // The item's conditional parts show or hide the same way in both pictures.
     item.RefreshConditionalParts();
-    RememberPictures(slot, item, width, height);
+    RememberPictures(slot, item, width, height, std::move(nodes));
     return true;
 }
 

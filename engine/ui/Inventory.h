@@ -138,8 +138,10 @@ private:
         int slot = -1;
     };
     // Takes the item's pictures out of the refill's pool when they can stand for a fresh pair.
-    bool TakeKeptPictures(const Item& item, double width, double height, ClipPtr& picture, ClipPtr& dragPicture);
-    void RememberPictures(int slot, const Item& item, double width, double height);
+    bool TakeKeptPictures(const Item& item, double width, double height, ClipPtr& picture, ClipPtr& dragPicture,
+                          std::vector<PictureNodeState>& nodes);
+    void RememberPictures(int slot, const Item& item, double width, double height,
+                          std::vector<PictureNodeState>&& nodes);
     std::vector<PictureMemo> pictureMemos_;  // by box
     std::vector<KeptPictures> keptPictures_;  // during a refill
     // Boxes whose pictures another box took during this refill: they are emptied as if they
