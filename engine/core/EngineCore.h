@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "platform/display/Events.h"
 #include "platform/services/Timers.h"
@@ -163,6 +164,8 @@ private:
     platform::ListenerId mouseUp_ = 0;
     ClipPtr mouseUpRoot_;
     ClipPtr mainClip_, secondClip_, mouseRoot_;
+    // Asked of the root every pass.
+    NamedChild exitMenu_{"mcExit"}, popUp_{"mcPopUp"}, popUp2_{"mcPopUp2"};
     platform::TimerId adTimer_ = 0, rewardTimer_ = 0;
     // The save's files are written and wait for the storage to keep them.
     bool awaitingStorage_ = false;

@@ -127,7 +127,7 @@ void EngineCore::RunPass() {
     Engine& e = *engine_;
     if (RestoreStep()) return;
     if (SaveStep()) return;
-    ClipPtr exitMenu = RootClip("mcExit");
+    ClipPtr exitMenu = exitMenu_.FindClip(e.Root);
     if (!exitMenu) {
         e.HaltEngine("main loop: the root clip has no exit menu mcExit");
         return;
@@ -342,9 +342,9 @@ void EngineCore::DialogAndPanelCounters() {
         e.Ui().DialogStep();
         return;
     }
-    ClipPtr popUp = RootClip("mcPopUp");
+    ClipPtr popUp = popUp_.FindClip(e.Root);
     if (popUp && popUp->visible() && e.PanelTask && e.curDelayTexto < e.curDelay) ++e.curDelayTexto;
-    ClipPtr popUp2 = RootClip("mcPopUp2");
+    ClipPtr popUp2 = popUp2_.FindClip(e.Root);
     if (popUp2 && popUp2->visible() && e.PanelTaskFreeFlow && e.curDelayTextoFreeFlow < e.curDelayFreeFlow)
         ++e.curDelayTextoFreeFlow;
 }

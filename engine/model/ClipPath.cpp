@@ -8,6 +8,16 @@
 
 namespace engine {
 
+namespace {
+
+ClipPtr AsClip(DisplayPtr child) {
+    // The kind answers for nearly every child without the costlier cast (asked ~10 times a frame).
+    if (child && child->asClip()) return std::static_pointer_cast<platform::Clip>(std::move(child));
+    return std::dynamic_pointer_cast<platform::Clip>(std::move(child));
+}
+
+}  // namespace
+
 DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name) {
     // An unnamed child must not answer to the empty piece of a path such as "a..b".
     if (!parent || name.empty()) return nullptr;
@@ -28,12 +38,26 @@ void SetPointerInput(const DisplayPtr& object, bool on) {
     if (object) SetPointerInput(*object, on);
 }
 
-ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name) {
-    DisplayPtr child = ChildNamed(parent, name);
-    // The kind answers for nearly every child without the costlier cast (asked ~10 times a frame).
-    if (child && child->asClip()) return std::static_pointer_cast<platform::Clip>(std::move(child));
-    return std::dynamic_pointer_cast<platform::Clip>(std::move(child));
+ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name) { return AsClip(ChildNamed(parent, name)); }
+
+template <class Parent>
+DisplayPtr NamedChild::Lookup(const std::shared_ptr<Parent>& parent) {
+    const platform::Container* container = parent ? parent->asContainer() : nullptr;
+    if (!container || name_.empty()) return nullptr;
+    // The same parent by its owner, not its address: a parent made where a gone one was is new.
+    const bool sameParent = !parent_.owner_before(parent) && !parent.owner_before(parent_);
+    if (sameParent && revision_ == container->childrenRevision()) return child_.lock();
+    DisplayPtr child = container->getChildByName(name_);
+    parent_ = parent;
+    revision_ = container->childrenRevision();
+    child_ = child;
+    return child;
 }
+
+DisplayPtr NamedChild::Find(const DisplayPtr& parent) { return Lookup(parent); }
+DisplayPtr NamedChild::Find(const ClipPtr& parent) { return Lookup(parent); }
+ClipPtr NamedChild::FindClip(const DisplayPtr& parent) { return AsClip(Lookup(parent)); }
+ClipPtr NamedChild::FindClip(const ClipPtr& parent) { return AsClip(Lookup(parent)); }
 
 DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root) {
     // Most paths are one name: looked up as the general case below would, without splitting it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,27 @@ DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayP
 DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name);
 // The same, when it is a clip.
 ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name);
+
+// A child asked for under one name again and again (the root's popups and menus, every frame):
+// the answer is kept while the container's children stand still, as its revision tells.
+class NamedChild {
+public:
+    explicit NamedChild(std::string name) : name_(std::move(name)) {}
+    // What ChildNamed and ChildClip answer (a clip parent is taken as it is, with no copy).
+    DisplayPtr Find(const DisplayPtr& parent);
+    DisplayPtr Find(const ClipPtr& parent);
+    ClipPtr FindClip(const DisplayPtr& parent);
+    ClipPtr FindClip(const ClipPtr& parent);
+
+private:
+    template <class Parent>
+    DisplayPtr Lookup(const std::shared_ptr<Parent>& parent);
+
+    std::string name_;
+    std::weak_ptr<platform::DisplayObject> parent_;
+    std::uint32_t revision_ = 0;
+    std::weak_ptr<platform::DisplayObject> child_;
+};
 
 // Shows or hides `object`; nothing without one.
 void SetShown(const DisplayPtr& object, bool shown);

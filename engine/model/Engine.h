@@ -670,6 +670,8 @@ private:
     std::vector<std::function<void(const std::string&)>> haltListeners_;
     std::vector<std::function<void(const std::string&)>> traceListeners_;
     std::set<std::string> tracedOnce_;
+    // The drawings of ConditionalItems, by position, asked for every frame.
+    std::vector<NamedChild> conditionalDrawings_;
 
     std::unique_ptr<TraceSink> trace_;
     MemoryTrace* memoryTrace_ = nullptr;

@@ -63,11 +63,11 @@ void Engine::ReevaluateTriggers(const std::string& source, bool force, Item* ite
         if (item->nConditionalParts > 0) item->RefreshConditionalParts();
         return;
     }
+    while (static_cast<int>(conditionalDrawings_.size()) < nConditionalItems) conditionalDrawings_.emplace_back("mcGraph");
     for (int n = 1; n <= nConditionalItems; ++n) {
         Item* conditional = ConditionalItems.Get(n);
         if (!conditional || !conditional->mc) continue;
-        const platform::Container& clip = *conditional->mc;
-        DisplayPtr drawing = clip.getChildByName("mcGraph");
+        DisplayPtr drawing = conditionalDrawings_[n - 1].Find(conditional->mc);
         if (!drawing) {
             HaltEngine("item " + conditional->Name + " has conditional parts but its clip has no mcGraph (re-evaluation " +
                        source + ")");

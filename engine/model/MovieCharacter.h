@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/ConditionList.h"
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
@@ -32,6 +33,8 @@ public:
 
     int Id = 0;
     std::string MovieName;  // the clip's instance name; the key of the record
+    // Its clip in a room's clip and that clip's head, asked for every frame.
+    NamedChild InRoom{MovieName}, Head{"mcCabeza"};
     std::string StartScene = "";
     bool StartCharacter = false;
     std::string Expresion = "Normal";

@@ -51,18 +51,16 @@ DisplayPtr Sibling(const DisplayPtr& clip, const std::string& name) {
 }
 
 // The head of a character clip goes to the item's locked expression, else to the clip's own.
-void SyncHead(Engine& e, const ClipPtr& clip) {
+void SyncHead(Engine& e, MovieCharacter& character, const ClipPtr& clip) {
     static const std::string Expression = "Expresion";  // every character, every frame
-    ClipPtr head = ChildClip(clip, "mcCabeza");
+    ClipPtr head = character.Head.FindClip(clip);
     if (!head) return;
     const ClipLinks* links = e.FindLinks(clip);
-    Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;
-    std::string expression = item ? item->LockedExpresion : "";
-    if (expression.empty()) {
-        const platform::PropValue& own = clip->props().get(Expression);
-        if (const std::string* text = std::get_if<std::string>(&own)) expression = *text;
-    }
-    if (!expression.empty() && head->frameOfLabel(expression) > 0) head->gotoAndStop(expression);
+    const Item* item = links ? (links->Parent ? links->Parent : links->ParentItem) : nullptr;
+    const std::string* expression = item ? &item->LockedExpresion : nullptr;
+    if (!expression || expression->empty()) expression = std::get_if<std::string>(&clip->props().get(Expression));
+    // A goto to a label the head lacks leaves it where it is.
+    if (expression && !expression->empty()) head->gotoAndStop(*expression);
 }
 
 void SyncSceneHeads(Engine& e, Scene& scene, bool onlyItsOwnCharacters) {
@@ -71,7 +69,7 @@ void SyncSceneHeads(Engine& e, Scene& scene, bool onlyItsOwnCharacters) {
         MovieCharacter* character = e.MovieCharacters[n];
         if (!character) continue;
         if (onlyItsOwnCharacters && character->CurrentScene != &scene) continue;
-        if (ClipPtr clip = ChildClip(scene.Clip, character->MovieName)) SyncHead(e, clip);
+        if (ClipPtr clip = character->InRoom.FindClip(scene.Clip)) SyncHead(e, *character, clip);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/ui/Inventory.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -21,6 +23,134 @@ namespace {
 
 void TakeOut(const ClipPtr& picture) {
     if (picture && picture->parent()) picture->parent()->removeChild(picture.get());
+}
+
+bool SameProp(const platform::PropValue& a, const platform::PropValue& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            // A function cannot be compared: the picture is made afresh.
+            if constexpr (std::is_same_v<T, platform::PropFunction>)
+                return false;
+            else
+                return value == std::get<T>(b);
+        },
+        a);
+}
+
+// Written over an earlier state, whose text and property list keep their room.
+void Capture(const platform::DisplayObject& object, PictureNodeState& state) {
+    state.object = &object;
+    state.x = object.x();
+    state.y = object.y();
+    state.scaleX = object.scaleX();
+    state.scaleY = object.scaleY();
+    state.rotation = object.rotation();
+    state.alpha = object.alpha();
+    state.visible = object.visible();
+    state.mouseEnabled = object.mouseEnabled();
+    state.hostData = object.hostData().get();
+    state.mask = object.mask().get();
+    state.filters = object.filters().size();
+    state.props = object.props().entries();
+    const platform::Container* container = object.asContainer();
+    state.children = container ? container->numChildren() : -1;
+    state.childrenRevision = container ? container->childrenRevision() : 0;
+    state.mouseChildren = container ? container->mouseChildren() : true;
+    state.drawing = container ? &container->graphics().shapes() : nullptr;
+    const platform::Clip* clip = object.asClip();
+    state.frame = clip ? clip->currentFrame() : 0;
+    state.playing = clip && clip->isPlaying();
+    state.soundVolume = clip ? clip->soundVolume() : 1;
+    const platform::TextField* text = object.asText();
+    if (text)
+        state.text = text->text();
+    else
+        state.text.clear();
+}
+
+// Something in the tree plays or hears frame events: a fresh copy could differ from it whatever
+// it shows now.
+bool ActsInTree(const platform::DisplayObject& object) {
+    using A = platform::DisplayObject::Activity;
+    return object.activeInSubtree(A::Playing) || object.activeInSubtree(A::FrameStart) ||
+           object.activeInSubtree(A::FrameEnd);
+}
+
+// The tree's states from `at` on, parents before their children.
+void CaptureTree(const platform::DisplayObject& object, std::vector<PictureNodeState>& out, std::size_t& at) {
+    if (at == out.size()) out.emplace_back();
+    Capture(object, out[at++]);
+    if (const platform::Container* container = object.asContainer())
+        for (const DisplayPtr& child : container->children()) CaptureTree(*child, out, at);
+}
+
+// A fresh copy queues the script of each clip's frame, the parts before the clip that holds them.
+void QueueScriptsAgain(platform::DisplayObject& object) {
+    if (platform::Container* container = object.asContainer())
+        for (const DisplayPtr& child : container->children()) QueueScriptsAgain(*child);
+    if (platform::Clip* clip = object.asClip()) clip->queueFrameScriptAgain();
+}
+
+// Both pictures of a box, in the order a memo holds them; false when they cannot be kept.
+bool CapturePair(const platform::DisplayObject& picture, const platform::DisplayObject& dragPicture,
+                 std::vector<PictureNodeState>& out) {
+    std::size_t at = 0;
+    CaptureTree(picture, out, at);
+    CaptureTree(dragPicture, out, at);
+    out.resize(at);
+    return !ActsInTree(picture) && !ActsInTree(dragPicture);
+}
+
+bool SameProps(const platform::PropertyBag& bag, const PictureNodeState& state) {
+    const auto& entries = bag.entries();
+    if (entries.size() != state.props.size()) return false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].first != state.props[i].first || !SameProp(entries[i].second, state.props[i].second))
+            return false;
+    return true;
+}
+
+// Whether the object stands as it stood when captured; compared in place, as it is asked of every
+// object of every picture on every refill.
+bool StandsAsCaptured(const platform::DisplayObject& object, const PictureNodeState& s) {
+    if (&object != s.object || object.x() != s.x || object.y() != s.y || object.scaleX() != s.scaleX ||
+        object.scaleY() != s.scaleY || object.rotation() != s.rotation || object.alpha() != s.alpha ||
+        object.visible() != s.visible || object.mouseEnabled() != s.mouseEnabled ||
+        object.hostData().get() != s.hostData || object.mask().get() != s.mask ||
+        object.filters().size() != s.filters || !SameProps(object.props(), s))
+        return false;
+    if (const platform::Container* container = object.asContainer()) {
+        if (container->numChildren() != s.children || container->childrenRevision() != s.childrenRevision ||
+            container->mouseChildren() != s.mouseChildren || &container->graphics().shapes() != s.drawing)
+            return false;
+    } else if (s.children != -1) {
+        return false;
+    }
+    if (const platform::Clip* clip = object.asClip())
+        if (clip->currentFrame() != s.frame || clip->isPlaying() != s.playing || clip->soundVolume() != s.soundVolume)
+            return false;
+    if (const platform::TextField* text = object.asText(); text && text->text() != s.text) return false;
+    return true;
+}
+
+// The tree against the states from `at` on, in the order CaptureTree lists them.
+bool TreeStandsAsCaptured(const platform::DisplayObject& object, const std::vector<PictureNodeState>& states,
+                          std::size_t& at) {
+    if (at >= states.size() || !StandsAsCaptured(object, states[at++])) return false;
+    if (const platform::Container* container = object.asContainer())
+        for (const DisplayPtr& child : container->children())
+            if (!TreeStandsAsCaptured(*child, states, at)) return false;
+    return true;
+}
+
+bool PairStandsAsCaptured(const platform::DisplayObject& picture, const platform::DisplayObject& dragPicture,
+                          const std::vector<PictureNodeState>& states) {
+    if (ActsInTree(picture) || ActsInTree(dragPicture)) return false;
+    std::size_t at = 0;
+    return TreeStandsAsCaptured(picture, states, at) && TreeStandsAsCaptured(dragPicture, states, at) &&
+           at == states.size();
 }
 
 }  // namespace
@@ -126,6 +256,47 @@ ClipPtr Inventory::MakePicture(Item& item, const std::string& suffix, double wid
     return picture;
 }
 
+bool Inventory::TakeKeptPictures(const Item& item, double width, double height, ClipPtr& picture,
+                                 ClipPtr& dragPicture, std::vector<PictureNodeState>& nodes) {
+    auto kept = std::find_if(keptPictures_.begin(), keptPictures_.end(),
+                             [&](const KeptPictures& k) { return k.memo.item == &item; });
+    if (kept == keptPictures_.end()) return false;
+    const PictureMemo& memo = kept->memo;
+    if (memo.width != width || memo.height != height || memo.symbol != item.ExportMovieName ||
+        memo.graphFrame != item.curGraphFrame || memo.name != (item.mc ? item.mc->name() : item.Name))
+        return false;
+    if (!PairStandsAsCaptured(*kept->picture, *kept->dragPicture, memo.nodes)) return false;
+    // A box not yet refilled is emptied later as if it still held them.
+    if (BoxSlots[kept->slot] == kept->picture) {
+        BoxSlots[kept->slot] = nullptr;
+        BoxMovies[kept->slot] = nullptr;
+        picturesLent_[kept->slot] = true;
+    }
+    picture = std::move(kept->picture);
+    dragPicture = std::move(kept->dragPicture);
+    nodes = std::move(kept->memo.nodes);
+    keptPictures_.erase(kept);
+    TakeOut(picture);
+    TakeOut(dragPicture);
+    return true;
+}
+
+void Inventory::RememberPictures(int slot, const Item& item, double width, double height,
+                                 std::vector<PictureNodeState>&& nodes) {
+    if (slot >= static_cast<int>(pictureMemos_.size())) pictureMemos_.resize(slot + 1);
+    PictureMemo& memo = pictureMemos_[slot];
+    memo.keepable = false;
+    memo.nodes = std::move(nodes);
+    if (!BoxSlots[slot] || !BoxMovies[slot]) return;
+    memo.item = &item;
+    memo.symbol = item.ExportMovieName;
+    memo.name = item.mc ? item.mc->name() : item.Name;
+    memo.graphFrame = item.curGraphFrame;
+    memo.width = width;
+    memo.height = height;
+    memo.keepable = CapturePair(*BoxSlots[slot], *BoxMovies[slot], memo.nodes);
+}
+
 bool Inventory::PlaceItemInBox(int slot, int position) {
     if (slot < 0 || slot >= nBoxes || position < 0 || position >= nItems) return false;
     Item& item = *Items[position];
@@ -143,15 +314,24 @@ bool Inventory::PlaceItemInBox(int slot, int position) {
     const ClipPtr& show = Boxes[slot];
     const double width = show ? show->width() : 0;
     const double height = show ? show->height() : 0;
-    ClipPtr picture = MakePicture(item, "_x", width, height);
-    if (!picture) return false;
+    // A kept pair stands for a fresh one: its frame scripts are queued again, as making it would.
+    ClipPtr keptPicture, keptDragPicture;
+    std::vector<PictureNodeState> nodes;  // a kept pair's, written over when it is remembered
+    TakeKeptPictures(item, width, height, keptPicture, keptDragPicture, nodes);
+    const auto picture = [&](ClipPtr& kept, const char* suffix) {
+        if (!kept) return MakePicture(item, suffix, width, height);
+        QueueScriptsAgain(*kept);
+        return std::move(kept);
+    };
+    ClipPtr showPicture = picture(keptPicture, "_x");
+    if (!showPicture) return false;
     item.BoxIndex = Value(static_cast<double>(slot));
-    item.InventoryClip = picture;
+    item.InventoryClip = showPicture;
     BoxItem[slot] = &item;
     BoxItemIndex[slot] = position;
-    BoxSlots[slot] = picture;
-    if (show) show->addChild(picture);
-    ClipPtr dragPicture = MakePicture(item, "_y", width, height);
+    BoxSlots[slot] = showPicture;
+    if (show) show->addChild(showPicture);
+    ClipPtr dragPicture = picture(keptDragPicture, "_y");
     if (!dragPicture) return false;
     BoxMovies[slot] = dragPicture;
     if (const ClipPtr& drag = DragBoxes[slot]) {
@@ -164,11 +344,13 @@ bool Inventory::PlaceItemInBox(int slot, int position) {
     SetShown(ChildNamed(box, "mcFondo"), true);
     // The item's conditional parts show or hide the same way in both pictures.
     item.RefreshConditionalParts();
+    RememberPictures(slot, item, width, height, std::move(nodes));
     return true;
 }
 
 void Inventory::ClearBox(int slot) {
-    if (slot < 0 || slot >= nBoxes || !BoxMovies[slot]) return;
+    if (slot < 0 || slot >= nBoxes || (!BoxMovies[slot] && !PicturesLent(slot))) return;
+    if (PicturesLent(slot)) picturesLent_[slot] = false;
     BoxItem[slot] = nullptr;
     BoxItemIndex[slot] = -1;
     TakeOut(BoxSlots[slot]);
@@ -328,6 +510,15 @@ void Inventory::FillBoxes(int firstSlot, int firstPosition) {
     ClearBoxRefs(firstSlot);
     if (firstPosition == -1) return;
     int slot = std::max(firstSlot, 0);
+    // The pictures of the boxes refilled, for their items' new boxes.
+    picturesLent_.assign(nBoxes, false);
+    pictureMemos_.resize(nBoxes);
+    keptPictures_.clear();
+    for (int box = slot; box < nBoxes; ++box)
+        if (PictureMemo& memo = pictureMemos_[box]; memo.keepable && BoxSlots[box] && BoxMovies[box]) {
+            keptPictures_.push_back({std::move(memo), BoxSlots[box], BoxMovies[box], box});
+            memo = {};
+        }
     const auto inPass = [](const Item& item, int pass) {
         switch (pass) {
             case 1: return item.AlwaysFirstInInventory;
@@ -339,16 +530,21 @@ void Inventory::FillBoxes(int firstSlot, int firstPosition) {
     };
     for (int pass = 1; pass <= 4; ++pass) {
         if (pass == 4 && !e_->curScene) {
+            keptPictures_.clear();
             e_->HaltEngine("the inventory was refilled without a current scene");
             return;
         }
         for (int position = std::max(firstPosition, 0); position < nItems && slot < nBoxes; ++position) {
             Item* item = Items[position];
             if (!item || !item->mc || item->Used || !inPass(*item, pass) || !Admits(*item)) continue;
-            if (!PlaceItemInBox(slot, position)) return;
+            if (!PlaceItemInBox(slot, position)) {
+                keptPictures_.clear();
+                return;
+            }
             ++slot;
         }
     }
+    keptPictures_.clear();
     nBoxesVisible = slot;
     for (int rest = slot; rest < nBoxes; ++rest) ClearBox(rest);
     if (e_->ScreenTask)

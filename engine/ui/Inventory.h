@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +11,28 @@
 #include "engine/model/SavedStates.h"
 #include "engine/model/Value.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/Value.h"
 
 namespace engine {
+
+// How one object of an inventory picture stands: what a later refill compares to tell whether a
+// fresh copy of the picture would look and act the same.
+struct PictureNodeState {
+    const platform::DisplayObject* object = nullptr;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true, mouseEnabled = true, mouseChildren = true;
+    int children = -1;  // -1: not a container
+    std::uint32_t childrenRevision = 0;  // moves on when a child comes, goes, moves or is renamed
+    int frame = 0;                       // 0: not a clip
+    bool playing = false;
+    double soundVolume = 1;
+    const void* hostData = nullptr;
+    const platform::DisplayObject* mask = nullptr;
+    std::size_t filters = 0;
+    const void* drawing = nullptr;  // a copy that draws takes its own drawing
+    std::vector<std::pair<std::string, platform::PropValue>> props;
+    std::string text;
+};
 
 inline constexpr int InventoryBoxCount = 28;
 inline constexpr double InventorySlide = 75;
@@ -102,6 +123,31 @@ private:
     ClipPtr MakePicture(Item& item, const std::string& suffix, double width, double height);
     int SlotOfDragBox(const ClipPtr& dragBox) const;
     int BoxDraggedSlot() const;
+    // A refill moves an item's two pictures to its new box instead of making a fresh pair when
+    // nothing a fresh pair would differ in has changed since they were made.
+    struct PictureMemo {
+        const Item* item = nullptr;
+        std::string symbol, name, graphFrame;
+        double width = 0, height = 0;
+        bool keepable = false;
+        std::vector<PictureNodeState> nodes;  // both pictures' trees as they stood once made
+    };
+    struct KeptPictures {
+        PictureMemo memo;
+        ClipPtr picture, dragPicture;
+        int slot = -1;
+    };
+    // Takes the item's pictures out of the refill's pool when they can stand for a fresh pair.
+    bool TakeKeptPictures(const Item& item, double width, double height, ClipPtr& picture, ClipPtr& dragPicture,
+                          std::vector<PictureNodeState>& nodes);
+    void RememberPictures(int slot, const Item& item, double width, double height,
+                          std::vector<PictureNodeState>&& nodes);
+    std::vector<PictureMemo> pictureMemos_;  // by box
+    std::vector<KeptPictures> keptPictures_;  // during a refill
+    // Boxes whose pictures another box took during this refill: they are emptied as if they
+    // still held them.
+    std::vector<bool> picturesLent_;
+    bool PicturesLent(int slot) const { return slot < static_cast<int>(picturesLent_.size()) && picturesLent_[slot]; }
     Engine* e_ = nullptr;
 };
 

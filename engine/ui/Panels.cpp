@@ -162,8 +162,9 @@ std::optional<int> DeclaredPanelTime(const Task& task) {
 }
 
 ClipPtr PopupClip(const Engine& e, int number) {
-    if (!e.Root) return nullptr;
-    return ChildClip(e.Root, number == 2 ? "mcPopUp2" : number == 3 ? "mcPopUp3" : "mcPopUp");
+    // Asked several times a frame.
+    static NamedChild popups[] = {NamedChild("mcPopUp"), NamedChild("mcPopUp2"), NamedChild("mcPopUp3")};
+    return popups[number == 2 ? 1 : number == 3 ? 2 : 0].FindClip(e.Root);
 }
 
 void HidePopup(Engine& e, bool freeFlow) {
@@ -690,7 +691,8 @@ void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
 
 void UpdatePopupOverlaps(Engine& e) {
     // Asked every frame: the hint is looked up only beside a popup.
-    DisplayPtr setup = ChildNamed(e.Root, "mcSetupGame");
+    static NamedChild setupName("mcSetupGame"), hintName("mcHintButton");
+    DisplayPtr setup = setupName.Find(e.Root);
     ClipPtr shown;
     for (int number : {1, 2})
         if (ClipPtr popup = PopupClip(e, number); popup && popup->visible()) {
@@ -709,7 +711,7 @@ void UpdatePopupOverlaps(Engine& e) {
         return shownBounds->intersects(other.getBounds(nullptr));
     };
     if (setup && setup->visible() && overlaps(*setup)) setup->setVisible(false);
-    DisplayPtr hint = ChildNamed(e.Root, "mcHintButton");
+    DisplayPtr hint = hintName.Find(e.Root);
     platform::Container* parent = shown->parent();
     if (!hint || !parent || hint->parent() != parent) return;
     // The hint is above the popup when it comes first from the top of their common parent.

@@ -95,10 +95,12 @@ Status tapOn(ScriptContext& ctx, const platform::DisplayObject& obj) {
 
 // The window that waits for the player's tap, or "" when none does.
 std::string playerTurn(engine::Engine& e) {
-    for (const char* screen : {"mcPerdiste", "mcScreen"})
-        if (shown(rootChild(e, screen))) return std::string("the screen ") + screen + " waits";
-    if (shown(rootChild(e, "mcDialogWindow"))) return "the dialogue waits for an answer";
-    if (shown(rootChild(e, "mcMenuInv"))) return "the inventory option menu waits";
+    // Asked every frame of a wait.
+    static engine::NamedChild lost("mcPerdiste"), screen("mcScreen"), dialog("mcDialogWindow"), menu("mcMenuInv");
+    if (shown(lost.Find(e.Root))) return "the screen mcPerdiste waits";
+    if (shown(screen.Find(e.Root))) return "the screen mcScreen waits";
+    if (shown(dialog.Find(e.Root))) return "the dialogue waits for an answer";
+    if (shown(menu.Find(e.Root))) return "the inventory option menu waits";
     return "";
 }
 

@@ -184,6 +184,14 @@ void Clip::addFrameScript(int frame, FrameScript script) {
 
 bool Clip::hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
 
+void Clip::queueFrameScriptAgain() {
+    if (!scripts_.count(currentFrame_)) return;
+    if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
+        FrameActionQueue::current().push(self, currentFrame_, enterSerial_);
+        scriptRunSerial_ = enterSerial_;
+    }
+}
+
 void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
     // The clip has moved on since this was queued: that frame's actions no longer apply.
     if (enterSerial != enterSerial_ || frame != currentFrame_) return;

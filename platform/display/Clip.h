@@ -99,6 +99,9 @@ public:
     // script to the current frame before that frame's actions ran queues it.
     void addFrameScript(int frame, FrameScript script);
     bool hasFrameScript(int frame) const;
+    // Queues the current frame's script again, as entering that frame does: a copy kept in place
+    // of a fresh one then runs what a fresh one would.
+    void queueFrameScriptAgain();
     // Called by the frame action queue.
     void runFrameScript(int frame, std::uint64_t enterSerial);
 

@@ -62,7 +62,7 @@ void Container::carryActivity(const DisplayObject& child, int sign) {
 }
 
 void Container::detach(std::size_t index) {
-    namesIndexed_ = false;
+    forgetChildNames();
     carryActivity(*children_[index], -1);
     children_[index]->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -82,7 +82,7 @@ DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
-    namesIndexed_ = false;
+    forgetChildNames();
     child->parent_ = this;
     carryActivity(*child, 1);
     if (!wasOnStage && stage()) notifyAddedToStage(*child);
@@ -104,7 +104,7 @@ DisplayPtr Container::removeChildAt(int index) {
 void Container::removeChildren() {
     std::vector<DisplayPtr> old;
     old.swap(children_);
-    namesIndexed_ = false;
+    forgetChildNames();
     for (auto& c : old) {
         carryActivity(*c, -1);
         c->parent_ = nullptr;
@@ -119,6 +119,7 @@ bool Container::setChildIndex(DisplayObject* child, int index) {
     if (keep->actsInSubtree() && at != index) touchActivity();
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + index, std::move(keep));
+    ++childrenRevision_;
     return true;
 }
 
@@ -127,6 +128,7 @@ bool Container::swapChildren(DisplayObject* a, DisplayObject* b) {
     if (ia < 0 || ib < 0) return false;
     if (ia != ib && (a->actsInSubtree() || b->actsInSubtree())) touchActivity();
     std::swap(children_[static_cast<std::size_t>(ia)], children_[static_cast<std::size_t>(ib)]);
+    ++childrenRevision_;
     return true;
 }
 

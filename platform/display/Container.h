@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ public:
     DisplayPtr getChildAt(int index) const;
     // First child with that instance name, or null.
     DisplayPtr getChildByName(std::string_view name) const;
+    // Moves on whenever a child comes, goes, is renamed or changes place: while it stands still,
+    // a child found by name is the one a lookup would find.
+    std::uint32_t childrenRevision() const { return childrenRevision_; }
     int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
     bool contains(const DisplayObject* descendant) const;  // itself included
     const std::vector<DisplayPtr>& children() const { return children_; }
@@ -56,7 +60,10 @@ private:
     static void notifyAddedToStage(DisplayObject& obj);
     void detach(std::size_t index);
     friend class DisplayObject;
-    void forgetChildNames() { namesIndexed_ = false; }
+    void forgetChildNames() {
+        namesIndexed_ = false;
+        ++childrenRevision_;
+    }
     void carryActivity(const DisplayObject& child, int sign);
 
     std::vector<DisplayPtr> children_;
@@ -72,6 +79,7 @@ private:
     mutable std::unique_ptr<std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>> childNames_;
     mutable bool namesIndexed_ = false;
     bool mouseChildren_ = true;
+    std::uint32_t childrenRevision_ = 0;
     Graphics graphics_;
 };
 

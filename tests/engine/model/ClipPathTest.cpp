@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RoomWorld.h"
 #include "engine/model/ClipPath.h"
 #include "platform/display/TextField.h"
@@ -95,3 +98,40 @@ TEST(SceneFindClip, StaysInsideTheSceneClip) {
 }
 
 }  // namespace
+
+// A kept lookup answers as a fresh one does through every change of the parent's children,
+// names two share (the first counts, so order matters) and a parent made anew.
+TEST(NamedChildTest, AnswersAsALookupThroughChanges) {
+    engine::ClipPtr parent = MakeClip("root");
+    std::vector<engine::ClipPtr> kids;
+    for (int i = 0; i < 20; ++i) kids.push_back(AddChild(parent, "c" + std::to_string(i)));
+    std::vector<engine::NamedChild> kept;
+    const std::vector<std::string> names{"c0", "c5", "c19", "twin", "c20"};
+    for (const std::string& name : names) kept.emplace_back(name);
+    const auto check = [&](const engine::ClipPtr& from, const std::string& step) {
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            EXPECT_EQ(kept[n].Find(from), engine::ChildNamed(from, names[n])) << step << ": " << names[n];
+            EXPECT_EQ(kept[n].FindClip(from), engine::ChildClip(from, names[n])) << step << ": " << names[n];
+        }
+    };
+    check(parent, "made");
+    check(parent, "asked again");
+    kids[5]->setName("twin");
+    kids[15]->setName("twin");
+    check(parent, "two share a name");
+    parent->swapChildren(kids[5].get(), kids[15].get());
+    check(parent, "swapped");
+    parent->setChildIndex(kids[5].get(), 0);
+    check(parent, "moved to the bottom");
+    parent->removeChild(kids[19].get());
+    check(parent, "removed");
+    AddChild(parent, "c20");
+    check(parent, "added");
+    parent->removeChildren();
+    check(parent, "emptied");
+    engine::ClipPtr other = MakeClip("root");
+    AddChild(other, "c0");
+    check(other, "another parent");
+    parent.reset();
+    check(nullptr, "no parent");
+}

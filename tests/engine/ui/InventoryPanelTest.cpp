@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,55 @@ TEST(InventoryPanel, ABoxShowsTwoPicturesOfTheItemsClassAtItsInventoryFrame) {
     EXPECT_DOUBLE_EQ(engine::ChildNamed(inv.BoxSlots[0], "mcFondo")->alpha(), 0);
     EXPECT_TRUE(engine::ChildNamed(w.BoxClips[0], "mcFondo")->visible());
     EXPECT_FALSE(key->mc->visible());
+}
+
+// A refill moves each item's pictures to its new box; a pair that changed since it was made, as
+// a task or a selection may change it, is made afresh, as every pair once was.
+TEST(InventoryPanel, ARefillMovesUnchangedPicturesAndRemakesChangedOnes) {
+    InventoryWorld w;
+    engine::Inventory& inv = w.Inv();
+    engine::Item* key = w.Thing("LLAVE");
+    engine::Item* coin = w.Thing("MONEDA");
+    engine::Item* rope = w.Thing("CUERDA");
+    inv.AddItem(key);
+    const engine::ClipPtr keyPicture = inv.BoxSlots[0], keyDrag = inv.BoxMovies[0];
+    inv.AddItem(coin);
+    EXPECT_EQ(w.Made, (std::vector<std::string>{"ClsLLAVE", "ClsLLAVE", "ClsMONEDA", "ClsMONEDA"}));
+    EXPECT_EQ(inv.BoxSlots[1], keyPicture);
+    EXPECT_EQ(inv.BoxMovies[1], keyDrag);
+    EXPECT_EQ(keyPicture->parent(), inv.Boxes[1].get());
+    EXPECT_EQ(keyDrag->parent(), inv.DragBoxes[1].get());
+    EXPECT_EQ(key->InventoryClip, keyPicture);
+    EXPECT_EQ(key->BoxIndex, engine::Value(1.0));
+
+    const auto remade = [&](const std::string& step, int graphFrame, const std::function<void()>& change) {
+        const engine::ClipPtr before = inv.BoxSlots[1];
+        w.Made.clear();
+        change();
+        inv.FillBoxes(0, 0);
+        EXPECT_EQ(w.Made, (std::vector<std::string>{"ClsLLAVE", "ClsLLAVE"})) << step;
+        EXPECT_NE(inv.BoxSlots[1], before) << step;
+        EXPECT_EQ(inv.BoxSlots[1]->parent(), inv.Boxes[1].get()) << step;
+        EXPECT_EQ(engine::ChildClip(inv.BoxSlots[1], "mcGraph")->currentFrame(), graphFrame) << step;
+        EXPECT_FALSE(engine::ChildNamed(inv.BoxMovies[1], "mcFondo")->props().has("Row")) << step;
+    };
+    remade("drawing moved", 1, [&] { engine::ChildClip(inv.BoxSlots[1], "mcGraph")->gotoAndStop(2); });
+    remade("drag picture marked", 1, [&] { engine::ChildNamed(inv.BoxMovies[1], "mcFondo")->props().set("Row", "UP"); });
+    remade("drawing playing", 1, [&] { engine::ChildClip(inv.BoxMovies[1], "mcGraph")->play(); });
+    remade("item's frame changed", 2, [&] { key->curGraphFrame = "Usada"; });
+
+    // Given back, the first item's box passes its neighbour's pictures down and the last box
+    // is emptied as before.
+    inv.AddItem(rope);
+    w.Made.clear();
+    inv.DropItem(rope);
+    EXPECT_TRUE(w.Made.empty());
+    EXPECT_EQ(w.Shown(), (std::vector<std::string>{"MONEDA", "LLAVE"}));
+    EXPECT_EQ(inv.BoxSlots[2], nullptr);
+    EXPECT_EQ(inv.BoxItem[2], nullptr);
+    EXPECT_EQ(inv.BoxItemIndex[2], -1);
+    EXPECT_FALSE(engine::ChildNamed(w.BoxClips[2], "mcFondo")->visible());
+    EXPECT_EQ(inv.Boxes[2]->numChildren(), 0);
 }
 
 TEST(InventoryPanel, APictureWithoutTheInventoryFrameHaltsTheEngine) {

@@ -142,6 +142,20 @@ TEST_F(FrameActionTest, ActionsOfALeftFrameAreDropped) {
     EXPECT_EQ(log, (std::vector<std::string>{"frame 3"}));
 }
 
+TEST_F(FrameActionTest, AScriptQueuedAgainRunsOnceMoreUnlessTheFrameIsLeft) {
+    auto clip = std::make_shared<Clip>(5);
+    clip->addFrameScript(2, [&] { log.push_back("frame 2"); });
+    stage.rootClip()->addChild(clip);
+    stage.runHandler([&] { clip->gotoAndStop(2); });
+    stage.runHandler([&] { clip->queueFrameScriptAgain(); });
+    stage.runHandler([&] {
+        clip->queueFrameScriptAgain();
+        clip->gotoAndStop(3);
+    });
+    stage.runHandler([&] { clip->queueFrameScriptAgain(); });
+    EXPECT_EQ(log, (std::vector<std::string>{"frame 2", "frame 2"}));
+}
+
 TEST_F(FrameActionTest, NewClipStoppingOnFrameOneNeverAdvances) {
     ClipPtr made;
     stage.runHandler([&] {
