@@ -89,9 +89,10 @@ bool ItemRecordFile::LoadItemRecords() {
 }
 
 void ItemRecordFile::Finish() {
-    texts_.clear();
-    fileText_.clear();
-    buffer_.clear();
+    // The memory goes too: the file's text lives on in the pack.
+    texts_ = {};
+    std::string().swap(fileText_);
+    std::string().swap(buffer_);
 }
 
 std::vector<Task*> TasksToSave(const Engine& engine) {

@@ -118,7 +118,6 @@ void SaveMachine::Opening(const std::string& slotName) {
     e_.SavingState = 1;
     StepIndex = 1;
     StepBuffer.clear();
-    SceneStateBuffer.clear();
     PlainFiles.clear();
     CommittedFiles.clear();
     if (!e_.FileAccess) {
@@ -150,7 +149,6 @@ void SaveMachine::Fail(const std::string& reason) {
     service_.Pack.Clear();
     PlainFiles.clear();
     StepBuffer.clear();
-    SceneStateBuffer.clear();
     writers_.reset();
     e_.TraceLog("SAVE: given up: " + reason + "; the slot keeps its previous files");
 }
@@ -164,13 +162,13 @@ void SaveMachine::WriteSlot(const std::string& name, const std::string& text) {
     if (platform::Status s = service_.Pack.Append(name, text); !s) Fail("cannot pack " + name + ": " + s.reason());
 }
 
-void SaveMachine::StagePlain(const std::string& folder, const std::string& name, const std::string& text) {
+void SaveMachine::StagePlain(const std::string& folder, const std::string& name, std::string text) {
     for (StagedFile& file : PlainFiles)
         if (file.Folder == folder && file.Name == name) {
-            file.Text = text;
+            file.Text = std::move(text);
             return;
         }
-    PlainFiles.push_back({folder, name, text});
+    PlainFiles.push_back({folder, name, std::move(text)});
 }
 
 void SaveMachine::RunStates() {
@@ -191,10 +189,6 @@ bool SaveMachine::RunState(int state) {
     SlotSceneState none;
     SlotSceneState& rooms = scene ? *scene : none;
     auto write = [this](const std::string& name, const std::string& text) { WriteSlot(name, text); };
-    auto captured = [this](const std::string& name, const std::string& text) {
-        SceneStateBuffer = text;
-        WriteSlot(name, text);
-    };
     // A sliced step's answer: 0 yield, 1 done, 2 the save is given up.
     auto sliced = [this](int answer, const char* what) {
         if (answer == 2) Fail(std::string("the capture of ") + what + " failed");
@@ -209,7 +203,7 @@ bool SaveMachine::RunState(int state) {
                 return false;
             }
             if (!small->BuildHintsCache(StepIndex, StepBuffer)) return false;
-            StagePlain(e_.SlotDirectory, HintsCacheFileName, StepBuffer);
+            StagePlain(e_.SlotDirectory, HintsCacheFileName, std::move(StepBuffer));
             StepBuffer.clear();
             break;
         }
@@ -241,12 +235,11 @@ bool SaveMachine::RunState(int state) {
             }
             if (!result.Done) return false;
             StepIndex = 1;
-            SceneStateBuffer.clear();
             rooms.BeginSceneClipsSave();
             break;
         }
         case 5:
-            if (!sliced(rooms.SaveSceneClipsStep(captured), "the rooms' clips")) return false;
+            if (!sliced(rooms.SaveSceneClipsStep(write), "the rooms' clips")) return false;
             StepIndex = 1;
             StepBuffer.clear();
             rooms.BeginPlayingListSave();
@@ -257,11 +250,10 @@ bool SaveMachine::RunState(int state) {
         case 7:
             rooms.SaveMaskList(write);
             StepIndex = 1;
-            SceneStateBuffer.clear();
             rooms.BeginSceneVariablesSave();
             break;
         case 8:
-            if (!sliced(rooms.SaveSceneVariablesStep(captured), "the rooms' clip variables")) return false;
+            if (!sliced(rooms.SaveSceneVariablesStep(write), "the rooms' clip variables")) return false;
             break;
         case 9:
             write("terrain.txt", rooms.WalkRunsText());
@@ -399,8 +391,14 @@ platform::Status SaveMachine::Commit() {
     // A change cut short earlier is finished first, so its list never names files of this one.
     if (platform::Status s = RecoverSlotChange(e_, *files); !s) return s;
     platform::Storage& storage = files->Storage();
-    std::vector<StagedFile> set = PlainFiles;
-    if (e_.SingleFileMode) set.push_back({e_.SlotDirectory, PackFileName, service_.Pack.FinishedText()});
+    // The texts are pointed at, not copied: the pack alone is as big as the slot.
+    std::vector<const StagedFile*> set;
+    for (const StagedFile& file : PlainFiles) set.push_back(&file);
+    StagedFile pack;
+    if (e_.SingleFileMode) {
+        pack = {e_.SlotDirectory, PackFileName, service_.Pack.TakeFinishedText()};
+        set.push_back(&pack);
+    }
 
     // Each changed file goes in under a staged name; a marker the file lacks is staged with it and
     // put in place before it, so the file is never read without the marker that says how.
@@ -411,11 +409,11 @@ platform::Status SaveMachine::Commit() {
     };
     static const std::string Marker = MarkerText;
     std::vector<Change> changes;
-    for (const StagedFile& file : set) {
-        if (SameOnDisk(storage, file.Folder, file.Name, file.Text)) continue;
-        const std::string marker = JoinStoragePath(file.Folder, MarkerFileName(file.Name));
+    for (const StagedFile* file : set) {
+        if (SameOnDisk(storage, file->Folder, file->Name, file->Text)) continue;
+        const std::string marker = JoinStoragePath(file->Folder, MarkerFileName(file->Name));
         if (!storage.exists(marker)) changes.push_back({marker, &Marker, ""});
-        changes.push_back({JoinStoragePath(file.Folder, file.Name), &file.Text, file.Name});
+        changes.push_back({JoinStoragePath(file->Folder, file->Name), &file->Text, file->Name});
     }
     if (changes.empty()) return {};
     // One file alone needs no list: its rename is the whole change, old or new, never a part.

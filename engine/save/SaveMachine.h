@@ -48,8 +48,6 @@ public:
     // Position inside a sliced state, and the text a sliced state builds.
     int StepIndex = 1;
     std::string StepBuffer;
-    // The text of "scene_movies.txt", then of "scene_dynvar.txt", as the room steps give them.
-    std::string SceneStateBuffer;
     // The plain files of this save, committed with the pack by the last state.
     std::vector<StagedFile> PlainFiles;
     // Why the last save was given up ("" after a save that ended well).
@@ -71,7 +69,7 @@ private:
     bool BudgetSpent() const;
     void Fail(const std::string& reason);
     void WriteSlot(const std::string& name, const std::string& text);
-    void StagePlain(const std::string& folder, const std::string& name, const std::string& text);
+    void StagePlain(const std::string& folder, const std::string& name, std::string text);
     platform::Status Commit();
 
     Engine& e_;

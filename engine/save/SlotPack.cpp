@@ -80,14 +80,40 @@ std::vector<std::pair<std::string, std::string>> SlotPack::ReadFileSums(const st
     return sums;
 }
 
+void SlotPack::Clear() {
+    if (!buffer_.empty()) sizeHint_ = buffer_.size();
+    std::string().swap(buffer_);
+    split_ = false;
+}
+
+namespace {
+
+// What follows the entries in a finished pack: the checksum entry, whose CRC covers the entries and
+// the separator that closes the last, and the closing separator.
+std::string PackTail(std::string_view entries) {
+    const std::string_view entrySeparator = SlotPack::EntrySeparator;
+    const std::string crc = Crc32Hex(Crc32More(Crc32More(crc32(0L, Z_NULL, 0), entries), entrySeparator));
+    std::string tail;
+    tail.append(entrySeparator).append(SlotPack::ChecksumName).append(SlotPack::NameSeparator).append(crc).append(entrySeparator);
+    return tail;
+}
+
+}  // namespace
+
+std::string SlotPack::TakeFinishedText() {
+    buffer_.append(PackTail(buffer_));
+    std::string text = std::move(buffer_);
+    sizeHint_ = text.size();
+    Clear();
+    return text;
+}
+
 std::string SlotPack::FinishedText() const {
-    // The checksum covers the entries and the separator that closes the last; one copy is made.
-    const std::string_view entrySeparator = EntrySeparator;
-    const std::string crc = Crc32Hex(Crc32More(Crc32More(crc32(0L, Z_NULL, 0), buffer_), entrySeparator));
+    // One copy is made.
+    const std::string tail = PackTail(buffer_);
     std::string out;
-    out.reserve(buffer_.size() + 2 * entrySeparator.size() + std::string_view(ChecksumName).size() +
-                std::string_view(NameSeparator).size() + crc.size());
-    out.append(buffer_).append(entrySeparator).append(ChecksumName).append(NameSeparator).append(crc).append(entrySeparator);
+    out.reserve(buffer_.size() + tail.size());
+    out.append(buffer_).append(tail);
     return out;
 }
 
@@ -106,6 +132,9 @@ platform::Status SlotPack::Append(const std::string& name, const std::string& te
     // A name separator inside a text would read back here, but a reader that cuts at every one
     // would lose the rest: such a text is escaped too.
     split_ = false;
+    // Half as much again as the last pack holds a slot grown since, and never more than the
+    // string's own doubling would take.
+    if (buffer_.empty() && buffer_.capacity() < sizeHint_) buffer_.reserve(sizeHint_ + sizeHint_ / 2);
     if (!HoldsSeparator(text) && AppendIfReadsBack(buffer_, name, text, true)) return {};
     // Also a text that would make a separator with the ones around it.
     const std::string escapedName = EscapedPrefix + name;

@@ -25,11 +25,9 @@ public:
     // "name|crc" line per file, so a change to any of them is found too; older packs have none.
     static constexpr const char* FileSumsName = "slot_files.txt";
 
-    // ClearPack: the buffer becomes "".
-    void Clear() {
-        buffer_.clear();
-        split_ = false;
-    }
+    // ClearPack: the buffer becomes "". Its memory goes too, since a pack is as big as the slot and
+    // saves are seldom; its size is kept, so the next save's pack is made room for at once.
+    void Clear();
     // WriteSlotFile in single-file mode. A name holding a separator (or the escape prefix) is refused.
     platform::Status Append(const std::string& name, const std::string& text);
     // PackBuffer: the entries so far, without the closing separator.
@@ -40,6 +38,9 @@ public:
     }
     // The text of "slot1.txt": the buffer, the checksum entry and the closing separator.
     std::string FinishedText() const;
+    // The same text, made in the buffer itself and handed over, so the pack is never held twice;
+    // the pack is left cleared.
+    std::string TakeFinishedText();
     // Whether the checksum entry of a pack's text matches the bytes before it; nothing for a pack
     // without one (written by an older build).
     static std::optional<bool> ChecksumHolds(const std::string& text);
@@ -66,6 +67,8 @@ private:
     std::vector<std::string> texts_;
     int count_ = 0;
     bool split_ = false;
+    // The size of the last pack written or read, made room for when a new one begins.
+    std::size_t sizeHint_ = 0;
 };
 
 // The CRC-32 of bytes as eight lower-case hex digits.

@@ -296,6 +296,24 @@ TEST(SlotPackTest, NameWrittenTwiceIsReadFromItsFirstEntry) {
     EXPECT_EQ(pack.Find("A.txt"), "one");
 }
 
+TEST(SlotPackTest, TheTakenTextIsTheFinishedOneAndTheNextPackStartsEmpty) {
+    // The commit takes the pack's own buffer: the bytes must be those of the finished text, and
+    // the save after it must not find the old entries before its own.
+    engine::SlotPack pack;
+    ASSERT_TRUE(pack.Append("Engine.txt", "state").ok());
+    ASSERT_TRUE(pack.Append("M_mg.txt", "a_$#|_b").ok());
+    const std::string finished = pack.FinishedText();
+    EXPECT_EQ(pack.TakeFinishedText(), finished);
+    EXPECT_EQ(pack.Buffer(), "");
+    EXPECT_EQ(engine::SlotPack::ChecksumHolds(finished), true);
+    ASSERT_TRUE(pack.Append("Engine.txt", "later").ok());
+    engine::SlotPack back;
+    back.SetBuffer(pack.TakeFinishedText());
+    back.Split();
+    EXPECT_EQ(back.Find("Engine.txt"), "later");
+    EXPECT_EQ(back.Find("M_mg.txt"), "");
+}
+
 TEST(SlotPackTest, TextsHoldingASeparatorAreEscapedUnderTheirOwnName) {
     // The last three hold no separator but would make one with those around them.
     const std::string texts[] = {"a_$#|_b", "x_$|#_y", "_$#|__$|#_", "~41 and _$#|_", "$#|_front", "back_$#|", "$#|"};
