@@ -1,5 +1,7 @@
 #include "engine/model/Friend.h"
 
+#include <charconv>
+
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
@@ -46,9 +48,13 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
     ++nTasks;
     // Appended piece by piece: a joined temporary would be made and dropped for every task.
     std::string& ids = engine_->TaskIdList;
-    ids += std::to_string(OwnerItem ? OwnerItem->Id : 0);
+    auto appendNumber = [&ids](int n) {
+        char digits[16];
+        ids.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
+    appendNumber(OwnerItem ? OwnerItem->Id : 0);
     ids += '#';
-    ids += std::to_string(Id);
+    appendNumber(Id);
     ids += '#';
     ids += name;
     ids += '|';
