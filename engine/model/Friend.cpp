@@ -1,5 +1,7 @@
 #include "engine/model/Friend.h"
 
+#include <charconv>
+
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
@@ -11,17 +13,18 @@ namespace engine {
 
 NormalisedType NormaliseTaskType(const std::string& type, const std::string& subtype) {
     // Legacy names from older rooms. Each rule is tried once, top to bottom; none produces a
-    // pair that a later rule would change again.
-    if (type == "INV") return {"INVENTORY", subtype == "SLOTS_VISIBLE" ? "VISIBLE" : subtype};
-    if (type == "MENUINV") return {"MENU_INVENTORY", subtype};
-    if (type == "MOVIE_ITEM") return {"ITEM", subtype};
-    if (type == "CHANGE_SCENE_SOUND") return {"SCENE", "CHANGE_MUSIC"};
-    if (type == "SCENE" && subtype.empty()) return {"SCENE", "CHANGE"};
-    if (type == "TALK" && subtype == "DIALOG") return {"DIALOG", ""};
-    if (type == "RESUME_SCENE_SOUND" && subtype.empty()) return {"SCENE", "RESUME_MUSIC"};
-    if (type == "CHAR_DIRECTION" && subtype.empty()) return {"POSITION", ""};
-    if (type == "ITEM_PROPERTY") return {"ITEM", subtype};
-    if (type == "CHANGE_SCENE") return {"FINISH_GAME", subtype};
+    // pair that a later rule would change again. Views: every task passes here, and most match none.
+    const std::string_view t = type;
+    if (t == "INV") return {"INVENTORY", subtype == "SLOTS_VISIBLE" ? "VISIBLE" : subtype};
+    if (t == "MENUINV") return {"MENU_INVENTORY", subtype};
+    if (t == "MOVIE_ITEM") return {"ITEM", subtype};
+    if (t == "CHANGE_SCENE_SOUND") return {"SCENE", "CHANGE_MUSIC"};
+    if (t == "SCENE" && subtype.empty()) return {"SCENE", "CHANGE"};
+    if (t == "TALK" && std::string_view(subtype) == "DIALOG") return {"DIALOG", ""};
+    if (t == "RESUME_SCENE_SOUND" && subtype.empty()) return {"SCENE", "RESUME_MUSIC"};
+    if (t == "CHAR_DIRECTION" && subtype.empty()) return {"POSITION", ""};
+    if (t == "ITEM_PROPERTY") return {"ITEM", subtype};
+    if (t == "CHANGE_SCENE") return {"FINISH_GAME", subtype};
     return {type, subtype};
 }
 
@@ -31,7 +34,8 @@ Friend::Friend(Engine& engine, std::string name, const std::string&, const std::
 Task* Friend::AddAction(const std::string& name, const std::string& type, const std::string& subtype,
                         const Value& value, const std::string& previous) {
     NormalisedType stored = NormaliseTaskType(type, subtype);
-    auto created = std::make_unique<Task>(*engine_, name, stored.Type, stored.SubType, value, this, previous);
+    auto created =
+        std::make_unique<Task>(*engine_, name, std::move(stored.Type), std::move(stored.SubType), value, this, previous);
     Task* task = created.get();
     if (Inert) {
         // The builder's refused sequence: keep the task so its field sets land somewhere harmless.
@@ -44,9 +48,13 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
     ++nTasks;
     // Appended piece by piece: a joined temporary would be made and dropped for every task.
     std::string& ids = engine_->TaskIdList;
-    ids += std::to_string(OwnerItem ? OwnerItem->Id : 0);
+    auto appendNumber = [&ids](int n) {
+        char digits[16];
+        ids.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
+    appendNumber(OwnerItem ? OwnerItem->Id : 0);
     ids += '#';
-    ids += std::to_string(Id);
+    appendNumber(Id);
     ids += '#';
     ids += name;
     ids += '|';
@@ -54,20 +62,22 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
     engine_->RegisterTask(std::move(created));
 
     CheckDeclaredType(*task);
-    if (task->Type == "SOUND") {
+    const std::string_view kind = task->Type;
+    if (kind == "SOUND") {
         ++engine_->nSoundTasks;
         engine_->SoundTasks.Put(engine_->nSoundTasks, task);
     }
 
     // Only the declaration errors name the owner.
     auto owner = [this] { return OwnerItem ? OwnerItem->Name : std::string("(no item)"); };
-    if (previous == "START") {
+    const std::string_view start = previous;
+    if (start == "START") {
         if (!StartAction)
             StartAction = task;
         else
             engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner() + " declares a second START task " +
                                            name + " (the first is " + StartAction->ID + ")");
-    } else if (previous == "START_INV") {
+    } else if (start == "START_INV") {
         if (!StartInventoryAction)
             StartInventoryAction = task;
         else
@@ -76,9 +86,9 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
                                            StartInventoryAction->ID + ")");
     }
 
-    if (task->Type == "CHECK_EVENT") {
+    if (kind == "CHECK_EVENT") {
         task->Waiting = false;
-        if (task->SubType == "TIMER") task->EditCheck().TimerState = "S";
+        if (std::string_view(task->SubType) == "TIMER") task->EditCheck().TimerState = "S";
         Scene* scene = engine_->curScene;
         if (scene) {
             ++scene->nSceneTasks;

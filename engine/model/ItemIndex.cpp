@@ -23,7 +23,11 @@ bool BuildItemIndex(Engine& e) {
         if (item && item->Tipo != "S") {
             char place[24];
             std::snprintf(place, sizeof place, "%4d", n);
-            text += item->Name + "|" + place + "@|";
+            // Appended piece by piece: no joined temporary per item.
+            text += item->Name;
+            text += '|';
+            text += place;
+            text += "@|";
         }
         if (n < e.nItems && e.FrameBudgetSpent()) {
             e.ItemIndexText = text;

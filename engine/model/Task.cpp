@@ -12,7 +12,8 @@ std::vector<std::string> SplitList(const std::string& text, char separator) {
     return SplitText(text, std::string(1, separator));
 }
 
-bool IsRefusedPredecessorType(const std::string& type) {
+bool IsRefusedPredecessorType(const std::string& name) {
+    const std::string_view type = name;
     return type == "CONDITIONAL" || type == "MENUSCENE" || type == "MENU_INVENTORY";
 }
 
@@ -31,10 +32,14 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
            const std::string& previous)
     : ID(std::move(id)), Type(std::move(type)), SubType(std::move(subType)), val(std::move(value)), OwnerFriend(owner),
       engine_(&engine) {
-    if (previous.empty()) {
+    // Views: thousands of tasks are made at the tap, and a view compares the length first.
+    const std::string_view kind = Type;
+    const std::string_view sub = SubType;
+    const std::string_view prev = previous;
+    if (prev.empty()) {
         ReleaseMode = "LUNCH";
         IsStartStep = false;
-    } else if (previous == "START" || previous == "START_INV") {
+    } else if (prev == "START" || prev == "START_INV") {
         IsStartStep = true;
     } else {
         AndPreviousIds.push_back(previous);
@@ -42,61 +47,64 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
         IsStartStep = false;
     }
 
-    if (val.IsText("POSITIVE") || val.IsText("NEGATIVE")) EditMotion().Polarity = val;
+    if (val.IsText()) {
+        const std::string_view text = val.Text();
+        if (text == "POSITIVE" || text == "NEGATIVE") EditMotion().Polarity = val;
+    }
 
     auto firstText = [this] {
         Messages.Put(1, val.ToText());
         nMessages = 1;
     };
-    if (Type == "DELAY") {
+    if (kind == "DELAY") {
         DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
         FriendToLunch = Value::Unset();
-    } else if (Type == "PANEL") {
+    } else if (kind == "PANEL") {
         EditPanel().PanelDuration = SubType;
         EditPanel().PanelText = val;
         firstText();
         UnblockMouseOnStart = true;
         PanelTapFlag = false;
-    } else if (Type == "DESTROY_EVENTS") {
+    } else if (kind == "DESTROY_EVENTS") {
         ItemName = val;
-    } else if (Type == "POSITION") {
+    } else if (kind == "POSITION") {
         Position = val;
-    } else if (Type == "XFILESTEXT") {
+    } else if (kind == "XFILESTEXT") {
         EditPanel().XFilesText = val;
         firstText();
         EditPanel().XFilesHoldFrames = 40;
         EditWork().TextoXFilesCurDelay = 0;
         EditWork().DeltaAlpha = 10;
-    } else if (Type == "ITEM") {
-        if (SubType == "INFO") firstText();
-    } else if (Type == "DIALOG") {
+    } else if (kind == "ITEM") {
+        if (sub == "INFO") firstText();
+    } else if (kind == "DIALOG") {
         EditOther().BlockName = val;
-    } else if (Type == "EXPRESION") {
+    } else if (kind == "EXPRESION") {
         Expresion = val;
-    } else if (Type == "MOUSE_STATE") {
+    } else if (kind == "MOUSE_STATE") {
         EditCheck().MouseStateValue = val;
-    } else if (Type == "SORT_RULE") {
+    } else if (kind == "SORT_RULE") {
         EditOther().SortRuleName = val;
-    } else if (Type == "CHARACTER") {
-        if (SubType == "ACTIVATE" || SubType == "STOP_WALK" || SubType == "PROXIMITY_DISABLED" ||
-            SubType == "PROXIMITY_ENABLED")
+    } else if (kind == "CHARACTER") {
+        if (sub == "ACTIVATE" || sub == "STOP_WALK" || sub == "PROXIMITY_DISABLED" ||
+            sub == "PROXIMITY_ENABLED")
             CharacterMovieName = val;
-    } else if (Type == "FINISH_GAME") {
+    } else if (kind == "FINISH_GAME") {
         EditOther().EndFrame = val;
     }
 
     SceneName = val;
 
     // Tasks that can move or reshape what stands on the walk grid re-stamp it when they end.
-    static const char* const reshapingItemSubtypes[] = {"RESIZE_DIRECT", "RESIZE_TWEEN",  "GOTOANDSTOP",
-                                                        "GOTOANDPLAY",   "GOTOANDPLAYMC", "GOTOANDSTOPMC",
-                                                        "VISIBLE",       "RESTORE_VISUAL_PROPERTIES", "SINCRO"};
-    bool marks = Type == "MOVE" || Type == "POSITION" || Type == "WALK" || Type == "CHARACTER";
-    if (Type == "ITEM")
-        for (const char* sub : reshapingItemSubtypes)
-            if (SubType == sub) marks = true;
+    static constexpr std::string_view reshapingItemSubtypes[] = {
+        "RESIZE_DIRECT", "RESIZE_TWEEN", "GOTOANDSTOP", "GOTOANDPLAY", "GOTOANDPLAYMC", "GOTOANDSTOPMC",
+        "VISIBLE", "RESTORE_VISUAL_PROPERTIES", "SINCRO"};
+    bool marks = kind == "MOVE" || kind == "POSITION" || kind == "WALK" || kind == "CHARACTER";
+    if (kind == "ITEM")
+        for (std::string_view reshaping : reshapingItemSubtypes)
+            if (sub == reshaping) marks = true;
     if (marks) pRefreshTerrain = true;
-    if (Type == "WALK") WaitTerrainUntilFinish = true;
+    if (kind == "WALK") WaitTerrainUntilFinish = true;
 }
 
 void Task::AddMessages(const std::string& text) {

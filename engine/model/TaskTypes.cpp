@@ -1,11 +1,13 @@
 #include "engine/model/TaskTypes.h"
 
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace engine {
 
 bool IsKnownTaskType(const std::string& type) {
-    static const std::set<std::string> known = {
+    // Hashed views: every task made at the tap is checked here.
+    static const std::unordered_set<std::string_view> known = {
         "WALK", "DIALOG", "SCREEN", "PANEL", "MOVE", "INVENTORY", "ACTION", "MOVIE", "ITEM", "MODIFY_SELF_FRIEND",
         "DUMMY", "SCENE", "MENUSCENE", "MENU_INVENTORY", "SOUND", "DELAY", "CONDITIONAL", "EXPRESION",
         "MOUSE_STATE", "POSITION", "FINISH_GAME", "JUMP_FRIEND", "CHECK_EVENT", "INV_DRAG", "WATCH", "SORT_RULE",
@@ -17,7 +19,7 @@ bool IsKnownTaskType(const std::string& type) {
         "DYNAMIC_TEXT", "EXIT_APPLICATION", "WRITE_LOG",
         // The engine's placeholder task; never started or completed.
         "DUMMY_TASK"};
-    return known.count(type) != 0;
+    return known.count(std::string_view(type)) != 0;
 }
 
 bool IsKnownSoundSubtype(const std::string& subtype) {
