@@ -158,7 +158,9 @@ TEST(StagedLoader, DuplicatedLooseShapesStopATestBuildOnly) {
         w.LoadAll();
         EXPECT_EQ(w.Engine.GameOver, test);
         EXPECT_EQ(w.HaltedWith("loader stage 18: duplicated loose shapes in CUARTO_LAGUNA"), test);
-        if (!test) EXPECT_EQ(w.Engine.LoaderStage, 20);
+        if (!test) {
+            EXPECT_EQ(w.Engine.LoaderStage, 20);
+        }
     }
 }
 

@@ -159,7 +159,7 @@ TEST(HttpClient, AUrlWithAControlCharacterIsRefusedAndNoRequestIsWritten) {
     const testsupport::TempFolder temp("http");
     const fs::path& folder = temp.path();
     FileHttpClient http(folder);
-    for (const std::string url : {std::string("https://a/x\nGET https://evil/"), std::string("https://a/\r"),
+    for (const std::string& url : {std::string("https://a/x\nGET https://evil/"), std::string("https://a/\r"),
                                   std::string("https://a/\x7f"), std::string("https://a/\0b", 12)}) {
         std::string error;
         bool done = false;
