@@ -109,32 +109,26 @@ Continued ContinueFromTitle() {
     return c;
 }
 
-// The load of that slot into a fresh game: the frames of the continue that restore the slot.
-void BM_ShippedLateGameLoad(benchmark::State& state) {
+// Continues of the saved slot, each iteration timed by one of a continue's figures.
+void TimeContinues(benchmark::State& state, double Continued::*timed) {
     if (PlayAndSave() < 0) return state.SkipWithError("the game did not reach the bridge and save");
     for (auto _ : state) {
         const Continued c = ContinueFromTitle();
         if (c.Seconds < 0) return state.SkipWithError("the saved game did not continue");
-        state.SetIterationTime(c.LoadSeconds);
-        state.SetLabel(c.Room);
-    }
-    fs::remove_all(Folder);
-}
-BENCHMARK(BM_ShippedLateGameLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// From the tap on the title's play button of a fresh game on the saved folder to play in the
-// bridge room.
-void BM_ShippedLateGameContinue(benchmark::State& state) {
-    if (PlayAndSave() < 0) return state.SkipWithError("the game did not reach the bridge and save");
-    for (auto _ : state) {
-        const Continued c = ContinueFromTitle();
-        if (c.Seconds < 0) return state.SkipWithError("the saved game did not continue");
-        state.SetIterationTime(c.Seconds);
+        state.SetIterationTime(c.*timed);
         state.SetLabel(c.Room);
         state.counters["frames"] = c.Frames;
     }
     fs::remove_all(Folder);
 }
+
+// The load of that slot into a fresh game: the frames of the continue that restore the slot.
+void BM_ShippedLateGameLoad(benchmark::State& state) { TimeContinues(state, &Continued::LoadSeconds); }
+BENCHMARK(BM_ShippedLateGameLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From the tap on the title's play button of a fresh game on the saved folder to play in the
+// bridge room.
+void BM_ShippedLateGameContinue(benchmark::State& state) { TimeContinues(state, &Continued::Seconds); }
 BENCHMARK(BM_ShippedLateGameContinue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
