@@ -132,9 +132,7 @@ void DeclareReach(RoomKit& room, engine::Item& zone) {
     reach.AddFlag("ADD_AGARRO_OBJETO_ARANA", "AGARRO_OBJETO_ARANA", "DUMMY_2");
     const std::string stretched = "CURRENT_CHARACTER_GSTOP_EstiraManoPerfil2_I";
     reach.Pose(stretched, "CURRENT_CHARACTER", "EstiraManoPerfil2_I", 10, "DUMMY_2");
-    engine::Task* pull = reach.Sound("SONIDO_PINCHAZO", "cartoon_pinchazo_punzada_jab_blowout_stitch", stretched);
-    pull->EditOther().StopAllSounds = false;
-    pull->EditOther().SoundLoops = 1;
+    reach.SoundOver("SONIDO_PINCHAZO", "cartoon_pinchazo_punzada_jab_blowout_stitch", stretched);
     reach.Face("ORIENTA_LEFT", "LEFT", stretched);
     reach.Gain("GANA_CHICLE_INV", "CHICLE_INV", stretched);
     reach.Label("INFO_CHICLE_INV", "CHICLE_INV", "CHICLE", stretched);

@@ -79,9 +79,7 @@ void DeclareCatch(RoomKit& room) {
 
     caught.Dummy("DUMMY", "");
     caught.Expression("EXPRESION_ASUSTADO", "CURRENT_CHARACTER", "Asustado", "DUMMY");
-    engine::Task* surprise = caught.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "DUMMY");
-    surprise->EditOther().StopAllSounds = false;
-    surprise->EditOther().SoundLoops = 1;
+    caught.SoundOver("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "DUMMY");
     caught.PlaySync("CASA_GORILA_GPLAY_AtrapaVuko", House, "AtrapaVuko", "DUMMY");
     caught.Hide("OCULTA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "CASA_GORILA_GPLAY_AtrapaVuko");
     caught.PlaySync("CASA_GORILA_GPLAY_AtrapaVuko2", House, "AtrapaVuko2", "CASA_GORILA_GPLAY_AtrapaVuko");

@@ -176,9 +176,7 @@ std::string GorillaBurstsIn(Sequence& lose, const std::string& entry, const std:
     lose.WalkTo(walk, guide, "RIGHT", entry, "", Trap);
     lose.Dummy(pause, walk, 10);
     lose.Expression("EXPRESION_ASUSTADO" + suffix, "CURRENT_CHARACTER", "Asustado", pause);
-    engine::Task* surprise = lose.Sound("SONIDO_SORPRESA" + suffix, "cartoon_sorprende_sorpresa_surprise", pause);
-    surprise->EditOther().StopAllSounds = false;
-    surprise->EditOther().SoundLoops = 1;
+    lose.SoundOver("SONIDO_SORPRESA" + suffix, "cartoon_sorprende_sorpresa_surprise", pause);
     lose.Show("MUESTRA_GORILA_TRAMPA" + suffix, TrapGorilla, pause);
     lose.PlaySync(play, TrapGorilla, enters, pause);
     return play;

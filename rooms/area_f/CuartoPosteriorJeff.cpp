@@ -24,9 +24,7 @@ void TakeTrophy(RoomKit& room, engine::Item& trophy) {
     tap.Label("CAMBIA_INFO", Trophy, "TROFEO_DORADO", "ESTIRA_MANO_ESPALDA");
     tap.Face("CHAR_LEFT", "BACK", "ESTIRA_MANO_ESPALDA");
     tap.Fade("APAGA_CURRENT_CHARACTER", "CURRENT_CHARACTER", 100, 0, 10, "CHAR_LEFT");
-    engine::Task* laser = tap.Sound("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "CHAR_LEFT");
-    laser->EditOther().StopAllSounds = false;
-    laser->EditOther().SoundLoops = 1;
+    tap.SoundOver("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "CHAR_LEFT");
     tap.Dummy("DUMMY", "CHAR_LEFT", 30);
     tap.Delay("DELAY_FINAL_2", "DELAY_CUARTO_VODEVE", "DELAY_CUARTO_VODEVE_FINAL", "DUMMY");
 }

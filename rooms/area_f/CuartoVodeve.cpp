@@ -87,9 +87,7 @@ void Intro(Sequence intro) {
     intro.Say("PANEL_5", "PANEL_5", "CHANGE_MUSIC_FONDO_CELDA_LOW", Fennic)->DeltaX = 50;
     intro.Fade("APAGA_VUKO_CUARTO_VODEVE", Vuko, 100, 0, 10, "PANEL_5");
     intro.Fade("APAGA_VUKO_FENNIC_CUARTO_VODEVE", Fennic, 100, 0, 10, "PANEL_5");
-    engine::Task* laser = intro.Sound("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "PANEL_5");
-    laser->EditOther().StopAllSounds = false;
-    laser->EditOther().SoundLoops = 1;
+    intro.SoundOver("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "PANEL_5");
     // Only the brother's fade holds the rest.
     const std::string faded = "APAGA_VUKO_FENNIC_CUARTO_VODEVE";
     intro.UnlockExpression("UNLOCK_EXPRESION_VUKO_CUARTO_VODEVE", Vuko, faded);
@@ -151,10 +149,7 @@ void Finale(Sequence final) {
     final.Face("ORIENTA_VUKO_ROBOT_CUARTO_VODEVE_2", "LEFT", "A_CUARTO_VODEVE", Robot);
     final.Fade("ENCIENDE_VUKO_FENNIC_CUARTO_VODEVE", Fennic, 0, 100, 10, "A_CUARTO_VODEVE");
     final.Fade("ENCIENDE_VUKO_ROBOT_CUARTO_VODEVE", Robot, 0, 100, 10, "A_CUARTO_VODEVE");
-    engine::Task* laser =
-        final.Sound("START_LASER_TRANSFORMA_TRANSFORMS_2", "laser_transforma_transforms", "A_CUARTO_VODEVE");
-    laser->EditOther().StopAllSounds = false;
-    laser->EditOther().SoundLoops = 1;
+    final.SoundOver("START_LASER_TRANSFORMA_TRANSFORMS_2", "laser_transforma_transforms", "A_CUARTO_VODEVE");
 
     // The creator smiles; the robot unties him.
     final.Pose("VUKO_SILLA_GSTOP_SONRIE", Chair, "Sonrie", 0, "ENCIENDE_VUKO_ROBOT_CUARTO_VODEVE");
