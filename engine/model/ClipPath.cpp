@@ -8,15 +8,11 @@
 
 namespace engine {
 
-namespace {
-
-ClipPtr AsClip(DisplayPtr child) {
-    // The kind answers for nearly every child without the costlier cast (asked ~10 times a frame).
-    if (child && child->asClip()) return std::static_pointer_cast<platform::Clip>(std::move(child));
-    return std::dynamic_pointer_cast<platform::Clip>(std::move(child));
+ClipPtr AsClip(DisplayPtr object) {
+    // The kind tells a clip without the costlier cast (asked ~10 times a frame).
+    if (object && object->asClip()) return std::static_pointer_cast<platform::Clip>(std::move(object));
+    return nullptr;
 }
-
-}  // namespace
 
 DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name) {
     // An unnamed child must not answer to the empty piece of a path such as "a..b".

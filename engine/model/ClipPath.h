@@ -18,6 +18,9 @@ using DisplayPtr = std::shared_ptr<platform::DisplayObject>;
 // any step finds nothing; never throws.
 DisplayPtr eval(const DisplayPtr& scope, const std::string& path, const DisplayPtr& root);
 
+// The object as a clip, or null when it is none.
+ClipPtr AsClip(DisplayPtr object);
+
 // The child of that instance name, or null (also for an empty name or a parent without children).
 DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name);
 // The same, when it is a clip.

@@ -88,7 +88,6 @@ Task* Friend::AddAction(const std::string& name, const std::string& type, const 
 
     if (kind == "CHECK_EVENT") {
         task->Waiting = false;
-        if (std::string_view(task->SubType) == "TIMER") task->EditCheck().TimerState = "S";
         Scene* scene = engine_->curScene;
         if (scene) {
             ++scene->nSceneTasks;

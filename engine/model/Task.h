@@ -173,8 +173,6 @@ struct TaskMotion {
     Value ProcessProximity;
     double AlphaFrom = 0;
     double AlphaTo = 100;
-    double ResizeWidth = 10;
-    double ResizeHeight = 10;
 };
 
 // Fields of a task's sounds, functions, variables and the other types, made on first write.

@@ -429,8 +429,8 @@ void Task::TickItemPlay() {
 }
 
 void Task::CheckSoundStall() {
-    TaskOther& sound = EditOther();
     if (State != 1) return;
+    TaskOther& sound = EditOther();
     bool ended = false;
     if (!sound.SoundChannel) {
         ended = true;
@@ -458,9 +458,10 @@ void Task::CheckSoundStall() {
 // ---- Timer display and the cancelling of event checks
 
 void Task::ResetTimer() {
-    EditCheck().TimerCounter = static_cast<int>(Check().TimerSeconds);
-    EditCheck().TimerFrameCounter = 0;
-    EditCheck().TimerState = "S";
+    TaskCheck& check = EditCheck();
+    check.TimerCounter = static_cast<int>(check.TimerSeconds);
+    check.TimerFrameCounter = 0;
+    check.TimerState = "S";
 }
 
 void Task::StartTimer() {

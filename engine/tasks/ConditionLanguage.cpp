@@ -72,8 +72,6 @@ std::size_t CharacterCount(const std::string& text) {
     return count;
 }
 
-ClipPtr AsClip(const DisplayPtr& object) { return std::dynamic_pointer_cast<platform::Clip>(object); }
-
 // Evaluates one row for one task; one object per row test.
 class RowTest {
 public:

@@ -319,8 +319,9 @@ private:
             DisplayPtr clip = eval(e_.Root, guide, e_.Root);
             if (!clip && e_.curScene && e_.curScene->Clip) clip = eval(e_.curScene->Clip, guide, e_.Root);
             if (!clip) return false;
-            width = clip->width();
-            height = clip->height();
+            const platform::Rect box = clip->boxInParent();
+            width = box.width;
+            height = box.height;
             return true;
         }
         auto factor = [](Value& field) {
@@ -338,7 +339,6 @@ private:
     }
 
     void Resize(bool tween) {
-        TaskWork& w = t_.EditWork();
         double width = 0, height = 0;
         if (!TargetSize(width, height)) {
             e_.TraceLog("ITEM " + t_.SubType + " of " + t_.Where() + ": no guide clip " + t_.Motion().GuideClipName.ToText() +
@@ -346,8 +346,7 @@ private:
             t_.Complete();
             return;
         }
-        t_.EditMotion().ResizeWidth = width;
-        t_.EditMotion().ResizeHeight = height;
+        TaskWork& w = t_.EditWork();
         w.MovingClip = mc_;
         std::optional<double> steps = tween ? Steps(t_.Motion().TweenSteps) : std::nullopt;
         if (tween && !steps)

@@ -18,8 +18,6 @@ namespace engine {
 
 namespace {
 
-ClipPtr AsClip(const DisplayPtr& object) { return std::dynamic_pointer_cast<platform::Clip>(object); }
-
 // The guide's origin, or that of its target mark when it has one, in the space of `space`.
 platform::Point GuideOrigin(const DisplayPtr& guide, const platform::DisplayObject* space) {
     DisplayPtr mark = ChildNamed(guide, "mcTarget");

@@ -114,13 +114,13 @@ private:
     }
 
     void Rotate() {
-        TaskWork& w = t_.EditWork();
         std::optional<double> steps = Positive(t_.Motion().TweenSteps);
         const double amount = t_.Motion().RotateBy.IsSet() ? t_.Motion().RotateBy.ToNumber() : std::nan("");
         if (!steps || std::isnan(amount)) {
             e_.HaltEngine("MOVIE " + t_.SubType + " of " + t_.Where() + " needs TweenSteps and RotateBy");
             return;
         }
+        TaskWork& w = t_.EditWork();
         const double rotation = clip_->rotation();
         w.InitialRotation = rotation;
         w.CurRotation = rotation;

@@ -152,12 +152,13 @@ private:
         } else {
             w.TargetX = c.x() - (origin.x - stageCorner.x);
             w.TargetY = c.y() - (origin.y - stageCorner.y);
-            w.TargetWidth = c.width();
-            w.TargetHeight = c.height();
+            const platform::Rect box = c.boxInParent();
+            w.TargetWidth = box.width;
+            w.TargetHeight = box.height;
             // A clip that had no size when the zoom began has no base width: its scale is read as it is.
             const double baseWidth = s.InitialWidth / s.InitialScaleX, baseHeight = s.InitialHeight / s.InitialScaleY;
-            w.TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? c.width() / baseWidth : c.scaleX();
-            w.TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? c.height() / baseHeight : c.scaleY();
+            w.TargetXScale = std::isfinite(baseWidth) && baseWidth != 0 ? box.width / baseWidth : c.scaleX();
+            w.TargetYScale = std::isfinite(baseHeight) && baseHeight != 0 ? box.height / baseHeight : c.scaleY();
         }
         w.MovingClip = s.Clip;
         c.setScaleX(scaleX);

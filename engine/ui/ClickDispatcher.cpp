@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
@@ -30,8 +31,6 @@ bool ShownWithAncestors(const platform::DisplayObject& object) {
         if (!o->visible()) return false;
     return true;
 }
-
-ClipPtr AsClip(const DisplayPtr& object) { return std::dynamic_pointer_cast<platform::Clip>(object); }
 
 // A check box of the options: frame 1 is off, frame 2 on. Answers the new state.
 bool ToggleCheck(const DisplayPtr& button) {
