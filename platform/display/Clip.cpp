@@ -160,11 +160,13 @@ void Clip::enterFrame(int frame) {
     currentFrame_ = frame;
     ++enterSerial_;
     updateTimelineChildren();
-    if (scripts_.count(frame)) {
-        if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
-            FrameActionQueue::current().push(self, frame, enterSerial_);
-            scriptRunSerial_ = enterSerial_;
-        }
+    if (scripts_.count(frame)) queueCurrentScript();
+}
+
+void Clip::queueCurrentScript() {
+    if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
+        FrameActionQueue::current().push(self, currentFrame_, enterSerial_);
+        scriptRunSerial_ = enterSerial_;
     }
 }
 
@@ -174,22 +176,13 @@ void Clip::addFrameScript(int frame, FrameScript script) {
         return;
     }
     scripts_[frame] = std::move(script);
-    if (frame == currentFrame_ && scriptRunSerial_ != enterSerial_) {
-        if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
-            FrameActionQueue::current().push(self, frame, enterSerial_);
-            scriptRunSerial_ = enterSerial_;
-        }
-    }
+    if (frame == currentFrame_ && scriptRunSerial_ != enterSerial_) queueCurrentScript();
 }
 
 bool Clip::hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
 
 void Clip::queueFrameScriptAgain() {
-    if (!scripts_.count(currentFrame_)) return;
-    if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
-        FrameActionQueue::current().push(self, currentFrame_, enterSerial_);
-        scriptRunSerial_ = enterSerial_;
-    }
+    if (scripts_.count(currentFrame_)) queueCurrentScript();
 }
 
 void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
@@ -245,12 +238,7 @@ void Clip::advance() {
 
 void Clip::onAddedToStage() {
     Container::onAddedToStage();
-    if (scriptRunSerial_ != enterSerial_ && scripts_.count(currentFrame_)) {
-        if (auto self = std::static_pointer_cast<Clip>(weak_from_this().lock())) {
-            FrameActionQueue::current().push(self, currentFrame_, enterSerial_);
-            scriptRunSerial_ = enterSerial_;
-        }
-    }
+    if (scriptRunSerial_ != enterSerial_ && scripts_.count(currentFrame_)) queueCurrentScript();
 }
 
 }  // namespace platform

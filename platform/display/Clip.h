@@ -127,6 +127,8 @@ private:
     // Keeps the Playing count in step: a clip whose playhead can move is one.
     void updateActivity();
     void enterFrame(int frame);
+    // Queues the current frame's script to run once for this entry of the frame.
+    void queueCurrentScript();
     void updateTimelineChildren();
     void placeTimelineChild(std::size_t index);
     int resolveFrame(int frame, const std::string& scene) const;
