@@ -209,7 +209,8 @@ std::string IdLists::CheckSavedLists(const std::function<std::string_view(const 
         }
         if (highest == 0) continue;
         const std::string text = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(need.Kind));
-        // Entries are long and the list is the size of the game: its separators are sought, not every character read.
+        // The list is the size of the game: its separators are found with memchr, which runs through the
+        // long entries many characters at a time.
         int entries = text.empty() ? 0 : 1;
         for (const char *at = text.data(), *end = at + text.size();
              (at = static_cast<const char*>(std::memchr(at, '|', static_cast<std::size_t>(end - at)))) != nullptr; ++at)

@@ -9,17 +9,10 @@
 #include "frontends/render/Png.h"
 #include "frontends/render/StageDrawer.h"
 
-#ifndef ADV_SCREENSHOT_MODULE
-#define ADV_SCREENSHOT_MODULE "adventure-screenshot.so"
-#endif
-#ifndef ADV_INSTALLED_MODULE_DIR
-#define ADV_INSTALLED_MODULE_DIR "../lib/adventure"
-#endif
-#ifndef ADV_BUILD_MODULE_DIR
-#define ADV_BUILD_MODULE_DIR "."
-#endif
-#ifndef ADV_BUILD_DIR
-#define ADV_BUILD_DIR "."
+// Where the screenshot module is looked for comes from the build (frontends/CMakeLists.txt).
+#if !defined(ADV_SCREENSHOT_MODULE) || !defined(ADV_INSTALLED_MODULE_DIR) || !defined(ADV_BUILD_MODULE_DIR) || \
+    !defined(ADV_BUILD_DIR)
+#error "the build names the screenshot module and the folders it is looked for in"
 #endif
 
 namespace frontends {

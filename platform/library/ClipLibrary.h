@@ -5,11 +5,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Clip.h"
-#include "platform/display/Graphics.h"
 
 namespace platform {
 

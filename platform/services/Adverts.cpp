@@ -1,5 +1,7 @@
 #include "platform/services/Adverts.h"
 
+#include "platform/services/Pending.h"
+
 namespace platform {
 
 const char* adKindName(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
@@ -75,13 +77,7 @@ void DesktopAdverts::destroy(AdKind kind) {
     if (kind == AdKind::Rewarded) rewardLoaded_ = false;
 }
 
-int DesktopAdverts::pump() {
-    if (pending_.empty()) return 0;  // every frame asks; an empty deque still allocates
-    std::deque<std::function<void()>> now;
-    now.swap(pending_);
-    for (auto& fn : now) fn();
-    return static_cast<int>(now.size());
-}
+int DesktopAdverts::pump() { return RunPending(pending_); }
 
 // ---- ScriptedAdverts ----
 

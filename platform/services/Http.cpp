@@ -4,20 +4,9 @@
 #include <system_error>
 
 #include "platform/services/LinkOpener.h"
+#include "platform/services/Pending.h"
 
 namespace platform {
-
-namespace {
-
-int runAll(std::deque<std::function<void()>>& pending) {
-    if (pending.empty()) return 0;  // every frame asks; an empty deque still allocates
-    std::deque<std::function<void()>> now;
-    now.swap(pending);
-    for (auto& fn : now) fn();
-    return static_cast<int>(now.size());
-}
-
-}  // namespace
 
 FileHttpClient::FileHttpClient(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
@@ -49,7 +38,7 @@ void FileHttpClient::get(const std::string& url, HttpComplete onComplete, HttpEr
     });
 }
 
-int FileHttpClient::pump() { return runAll(pending_); }
+int FileHttpClient::pump() { return RunPending(pending_); }
 
 void ScriptedHttpClient::get(const std::string& url, HttpComplete onComplete, HttpError onError) {
     requests_.push_back(url);
@@ -66,6 +55,6 @@ void ScriptedHttpClient::get(const std::string& url, HttpComplete onComplete, Ht
     });
 }
 
-int ScriptedHttpClient::pump() { return runAll(pending_); }
+int ScriptedHttpClient::pump() { return RunPending(pending_); }
 
 }  // namespace platform
