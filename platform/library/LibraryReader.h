@@ -3,9 +3,14 @@
 // Reads one library file into symbol definitions, checking it as it goes. Every failure throws a
 // LibraryError naming the file, the JSON path and the problem.
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +20,101 @@
 
 namespace platform {
 
-using Json = nlohmann::json;
+// The members of a library document's object, sorted by key in one vector: a file's objects are
+// small, so this makes one allocation per object where a tree map makes one per member, and the
+// members come back in the same (sorted) order. The comparer and allocator the document names are
+// not needed.
+template <class Key, class T, class = void, class = void>
+class SortedMembers : public std::vector<std::pair<Key, T>> {
+public:
+    using Container = std::vector<std::pair<Key, T>>;
+    using key_type = Key;
+    using mapped_type = T;
+    using key_compare = std::less<>;
+    using typename Container::const_iterator;
+    using typename Container::iterator;
+    using typename Container::size_type;
+    using typename Container::value_type;
+
+    SortedMembers() = default;
+    SortedMembers(std::initializer_list<value_type> init) { insert(init.begin(), init.end()); }
+    template <class It>
+    SortedMembers(It first, It last) {
+        insert(first, last);
+    }
+
+    // The member with the key, or where it would go.
+    iterator lowerBound(std::string_view key) {
+        return std::lower_bound(this->begin(), this->end(), key,
+                                [](const value_type& m, std::string_view k) { return std::string_view(m.first) < k; });
+    }
+    const_iterator lowerBound(std::string_view key) const { return const_cast<SortedMembers*>(this)->lowerBound(key); }
+
+    template <class K>
+    iterator find(const K& key) {
+        auto it = lowerBound(key);
+        return it != this->end() && it->first == std::string_view(key) ? it : this->end();
+    }
+    template <class K>
+    const_iterator find(const K& key) const {
+        return const_cast<SortedMembers*>(this)->find(key);
+    }
+    template <class K>
+    size_type count(const K& key) const {
+        return find(key) != this->end() ? 1 : 0;
+    }
+    template <class K>
+    T& at(const K& key) {
+        auto it = find(key);
+        if (it == this->end()) throw std::out_of_range("key not found");
+        return it->second;
+    }
+    template <class K>
+    const T& at(const K& key) const {
+        return const_cast<SortedMembers*>(this)->at(key);
+    }
+    template <class K>
+    T& operator[](K&& key) {
+        return try_emplace(std::forward<K>(key)).first->second;
+    }
+    template <class K>
+    const T& operator[](const K& key) const {
+        return at(key);
+    }
+
+    // A new member, or the one already there (and false).
+    template <class K, class... Args>
+    std::pair<iterator, bool> try_emplace(K&& key, Args&&... args) {
+        auto it = lowerBound(key);
+        if (it != this->end() && it->first == std::string_view(key)) return {it, false};
+        it = Container::emplace(it, std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                                std::forward_as_tuple(std::forward<Args>(args)...));
+        return {it, true};
+    }
+    template <class K, class V>
+    std::pair<iterator, bool> emplace(K&& key, V&& value) {
+        return try_emplace(std::forward<K>(key), std::forward<V>(value));
+    }
+    std::pair<iterator, bool> insert(const value_type& member) { return try_emplace(member.first, member.second); }
+    std::pair<iterator, bool> insert(value_type&& member) {
+        return try_emplace(std::move(member.first), std::move(member.second));
+    }
+    template <class It>
+    void insert(It first, It last) {
+        for (; first != last; ++first) insert(*first);
+    }
+
+    using Container::erase;
+    template <class K, std::enable_if_t<!std::is_convertible_v<const K&, const_iterator>, int> = 0>
+    size_type erase(const K& key) {
+        auto it = find(key);
+        if (it == this->end()) return 0;
+        Container::erase(it);
+        return 1;
+    }
+};
+
+using Json = nlohmann::basic_json<SortedMembers>;
 
 // Longest timeline a symbol may have; far above any drawn clip, it keeps a typo from building millions of frames.
 constexpr int MaxFrames = 10000;
