@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -9,8 +10,12 @@ namespace platform {
 
 namespace {
 
-std::string EscapeKey(const std::string& key) {
-    std::string out;
+// Appends the key to out, with '~' and '/' escaped.
+void AppendEscaped(std::string& out, const std::string& key) {
+    if (key.find_first_of("~/") == std::string::npos) {
+        out += key;
+        return;
+    }
     for (char c : key) {
         if (c == '~')
             out += "~0";
@@ -19,7 +24,6 @@ std::string EscapeKey(const std::string& key) {
         else
             out += c;
     }
-    return out;
 }
 
 // nlohmann keeps the last of two equal keys without a word, so a repeated label would vanish
@@ -36,7 +40,7 @@ public:
     bool number_integer(Json::number_integer_t v) { return put(v) != nullptr; }
     bool number_unsigned(Json::number_unsigned_t v) { return put(v) != nullptr; }
     bool number_float(Json::number_float_t v, const Json::string_t&) { return put(v) != nullptr; }
-    bool string(Json::string_t& v) { return put(v) != nullptr; }
+    bool string(Json::string_t& v) { return put(std::move(v)) != nullptr; }
     bool binary(Json::binary_t& v) { return put(Json::binary(v)) != nullptr; }
     bool start_object(std::size_t) { return opens(false, Json::value_t::object); }
     bool start_array(std::size_t) { return opens(true, Json::value_t::array); }
@@ -50,7 +54,9 @@ public:
     }
     bool key(Json::string_t& k) {
         Level& top = levels_.back();
-        auto [it, fresh] = top.value->get_ref<Json::object_t&>().try_emplace(k);
+        auto& members = top.value->get_ref<Json::object_t&>();
+        if (members.empty()) members.reserve(FirstRoom);
+        auto [it, fresh] = members.try_emplace(std::move(k));
         if (!fresh && !found_) {
             found_ = true;
             path_ = JoinPath(containerPath(), k);
@@ -77,6 +83,10 @@ public:
     const std::string& message() const { return message_; }
 
 private:
+    // Most objects and arrays of a library file (points, boxes, shapes) hold a few values: room
+    // for these at the first spares the vectors' growth by one.
+    static constexpr std::size_t FirstRoom = 4;
+
     struct Level {
         Json* value;
         bool array;
@@ -96,6 +106,7 @@ private:
         if (top.array) {
             ++top.index;
             auto& elements = top.value->get_ref<Json::array_t&>();
+            if (elements.empty()) elements.reserve(FirstRoom);
             elements.emplace_back(std::forward<Value>(v));
             return &elements.back();
         }
@@ -140,11 +151,23 @@ const char* TypeName(const Json& j) {
 }  // namespace
 
 std::string JoinPath(const std::string& path, const std::string& key) {
-    return path + "/" + EscapeKey(key);
+    std::string out;
+    out.reserve(path.size() + 1 + key.size());
+    out += path;
+    out += '/';
+    AppendEscaped(out, key);
+    return out;
 }
 
 std::string JoinPath(const std::string& path, std::size_t index) {
-    return path + "/" + std::to_string(index);
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+    std::string out;
+    out.reserve(path.size() + 1 + static_cast<std::size_t>(end - digits));
+    out += path;
+    out += '/';
+    out.append(digits, end);
+    return out;
 }
 
 std::string Where::str() const {
@@ -156,13 +179,14 @@ void LibraryReader::fail(const std::string& path, const std::string& message) co
     throw LibraryError(file_, path, message);
 }
 
+void LibraryReader::failUnknownKey(const Where& path, const std::string& key) const {
+    fail(JoinPath(path.str(), key), "unknown key '" + key + "'");
+}
+
 void LibraryReader::checkKeys(const Json& obj, const Where& path,
-                              std::initializer_list<const char*> allowed) const {
-    for (const auto& item : obj.items()) {
-        const std::string& key = item.key();
-        bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
-        if (!known) fail(JoinPath(path.str(), key), "unknown key '" + key + "'");
-    }
+                              std::initializer_list<std::string_view> allowed) const {
+    for (const auto& member : obj.get_ref<const Json::object_t&>())
+        if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end()) failUnknownKey(path, member.first);
 }
 
 const Json& LibraryReader::object(const Json& j, const Where& path, const char* what) const {
@@ -201,7 +225,7 @@ bool LibraryReader::boolean(const Json& j, const Where& path) const {
 
 std::string LibraryReader::string(const Json& j, const Where& path, bool allowEmpty) const {
     if (!j.is_string()) fail(path, std::string("want a text, not ") + TypeName(j));
-    auto s = j.get<std::string>();
+    const auto& s = j.get_ref<const std::string&>();
     if (s.empty() && !allowEmpty) fail(path, "want a text that is not empty");
     return s;
 }
@@ -209,11 +233,13 @@ std::string LibraryReader::string(const Json& j, const Where& path, bool allowEm
 Rgb LibraryReader::colour(const Json& j, const Where& path) const {
     auto bad = [&] { fail(path, "bad colour " + j.dump() + " (want \"#RRGGBB\")"); };
     if (!j.is_string()) bad();
-    auto s = j.get<std::string>();
+    const auto& s = j.get_ref<const std::string&>();
     if (s.size() != 7 || s[0] != '#') bad();
     if (!std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         bad();
-    return static_cast<Rgb>(std::stoul(s.substr(1), nullptr, 16));
+    Rgb rgb = 0;
+    std::from_chars(s.data() + 1, s.data() + s.size(), rgb, 16);
+    return rgb;
 }
 
 std::vector<double> LibraryReader::numbers(const Json& j, const Where& path, std::size_t n) const {
@@ -447,29 +473,30 @@ std::vector<ShapeDef> LibraryReader::readShapes(const Json& j, const Where& path
 
 ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
     object(j, path, "a shape");
-    checkKeys(j, path, {"rect", "roundRect", "ellipse", "circle", "polygon", "fill", "alpha", "line"});
+    enum : std::size_t { RectKey, RoundRectKey, EllipseKey, CircleKey, PolygonKey, FillKey, AlphaKey, LineKey };
+    const auto m = members(j, path, {"rect", "roundRect", "ellipse", "circle", "polygon", "fill", "alpha", "line"});
     ShapeDef s;
     int kinds = 0;
-    for (const char* k : {"rect", "roundRect", "ellipse", "circle", "polygon"}) kinds += j.contains(k) ? 1 : 0;
+    for (std::size_t k = RectKey; k <= PolygonKey; ++k) kinds += m[k] ? 1 : 0;
     if (kinds != 1) fail(path, "a shape needs exactly one of rect, roundRect, ellipse, circle or polygon");
 
-    if (const Json* v = Field(j, "rect")) {
+    if (const Json* v = m[RectKey]) {
         s.kind = ShapeDef::Kind::Rect;
         s.box = numbers(*v, Where(path, "rect"), 4);
-    } else if (const Json* v = Field(j, "ellipse")) {
+    } else if (const Json* v = m[EllipseKey]) {
         s.kind = ShapeDef::Kind::Ellipse;
         s.box = numbers(*v, Where(path, "ellipse"), 4);
-    } else if (const Json* v = Field(j, "circle")) {
+    } else if (const Json* v = m[CircleKey]) {
         s.kind = ShapeDef::Kind::Circle;
         s.box = numbers(*v, Where(path, "circle"), 3);
-    } else if (const Json* r = Field(j, "roundRect")) {
+    } else if (const Json* r = m[RoundRectKey]) {
         s.kind = ShapeDef::Kind::RoundRect;
         s.box = numbers(*r, Where(path, "roundRect"), r->is_array() && r->size() == 5 ? 5 : 6);
         if (s.box.size() == 5) s.box.push_back(s.box[4]);
     } else {
         s.kind = ShapeDef::Kind::Polygon;
         const Where p(path, "polygon");
-        const auto& poly = array(j["polygon"], p, "a polygon");
+        const auto& poly = array(*m[PolygonKey], p, "a polygon");
         if (poly.size() < 3) fail(p, "a polygon needs at least 3 points");
         s.points.reserve(poly.size());
         for (std::size_t i = 0; i < poly.size(); ++i) {
@@ -478,24 +505,24 @@ ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
         }
     }
 
-    if (const Json* v = Field(j, "fill")) {
+    if (const Json* v = m[FillKey]) {
         FillStyle fill;
         fill.enabled = true;
         fill.color = colour(*v, Where(path, "fill"));
-        if (const Json* a = Field(j, "alpha")) fill.alpha = number(*a, Where(path, "alpha"));
+        if (const Json* a = m[AlphaKey]) fill.alpha = number(*a, Where(path, "alpha"));
         s.fill = fill;
-    } else if (j.contains("alpha")) {
+    } else if (m[AlphaKey]) {
         fail(Where(path, "alpha"), "alpha is the fill's alpha; this shape has no fill");
     }
-    if (const Json* v = Field(j, "line")) {
+    if (const Json* v = m[LineKey]) {
         const Where p(path, "line");
-        const auto& l = object(*v, p, "a line");
-        checkKeys(l, p, {"width", "color", "alpha"});
+        enum : std::size_t { WidthKey, ColorKey, LineAlphaKey };
+        const auto l = members(object(*v, p, "a line"), p, {"width", "color", "alpha"});
         LineStyle line;
         line.enabled = true;
-        if (const Json* w = Field(l, "width")) line.thickness = positive(*w, Where(p, "width"));
-        if (const Json* c = Field(l, "color")) line.color = colour(*c, Where(p, "color"));
-        if (const Json* a = Field(l, "alpha")) line.alpha = number(*a, Where(p, "alpha"));
+        if (const Json* w = l[WidthKey]) line.thickness = positive(*w, Where(p, "width"));
+        if (const Json* c = l[ColorKey]) line.color = colour(*c, Where(p, "color"));
+        if (const Json* a = l[LineAlphaKey]) line.alpha = number(*a, Where(p, "alpha"));
         s.line = line;
     }
     return s;
@@ -513,43 +540,51 @@ ChildDef LibraryReader::readChild(const Json& j, const std::string& path, int fr
     object(j, path, "a child");
     ChildDef c;
     c.path = path;
-    int kinds = 0;
-    for (const char* k : {"symbol", "shapes", "text", "children"}) kinds += j.contains(k) ? 1 : 0;
-    if (kinds != 1) fail(path, "a child needs exactly one of symbol, shapes, text or children");
+    const Json* symbol = Field(j, "symbol");
+    const Json* shapes = Field(j, "shapes");
+    const Json* text = Field(j, "text");
+    const Json* children = Field(j, "children");
+    if ((symbol ? 1 : 0) + (shapes ? 1 : 0) + (text ? 1 : 0) + (children ? 1 : 0) != 1)
+        fail(path, "a child needs exactly one of symbol, shapes, text or children");
 
-    if (j.contains("text")) {
-        checkKeys(j, path, {"text", "name", "x", "y", "scaleX", "scaleY", "rotation", "visible", "alpha", "frames",
-                            "font", "size", "bold", "color", "align", "width", "height", "autoSize", "wordWrap",
-                            "multiline", "background", "border"});
+    // The members every child may have; a text child's format follows them.
+    enum : std::size_t { NameKey, XKey, YKey, ScaleXKey, ScaleYKey, RotationKey, VisibleKey, AlphaKey, FramesKey, OwnKey };
+    std::array<const Json*, OwnKey> m;
+    if (text) {
+        const auto all = members(j, path, {"name", "x", "y", "scaleX", "scaleY", "rotation", "visible", "alpha", "frames",
+                                           "text", "font", "size", "bold", "color", "align", "width", "height",
+                                           "autoSize", "wordWrap", "multiline", "background", "border"});
+        std::copy_n(all.begin(), m.size(), m.begin());
         c.kind = ChildDef::Kind::Text;
-        TextDef text;
-        readText(j, path, text);
-        c.text = std::make_shared<const TextDef>(std::move(text));
+        TextDef def;
+        readText(j, path, def);
+        c.text = std::make_shared<const TextDef>(std::move(def));
     } else {
-        checkKeys(j, path, {"symbol", "shapes", "children", "name", "x", "y", "scaleX", "scaleY", "rotation",
-                            "visible", "alpha", "frames"});
-        if (const Json* v = Field(j, "symbol")) {
+        const auto all = members(j, path, {"name", "x", "y", "scaleX", "scaleY", "rotation", "visible", "alpha", "frames",
+                                           "symbol", "shapes", "children"});
+        std::copy_n(all.begin(), m.size(), m.begin());
+        if (symbol) {
             c.kind = ChildDef::Kind::Symbol;
-            c.symbol = string(*v, Where(path, "symbol"));
-        } else if (const Json* v = Field(j, "shapes")) {
+            c.symbol = string(*symbol, Where(path, "symbol"));
+        } else if (shapes) {
             c.kind = ChildDef::Kind::Shapes;
-            c.shapes = readShapes(*v, Where(path, "shapes"));
+            c.shapes = readShapes(*shapes, Where(path, "shapes"));
         } else {
             c.kind = ChildDef::Kind::Group;
-            c.children = readChildren(j["children"], JoinPath(path, "children"), 0);
+            c.children = readChildren(*children, JoinPath(path, "children"), 0);
         }
     }
 
     const Where at(path);
-    if (const Json* v = Field(j, "name")) c.name = string(*v, Where(at, "name"));
-    if (const Json* v = Field(j, "x")) c.x = number(*v, Where(at, "x"));
-    if (const Json* v = Field(j, "y")) c.y = number(*v, Where(at, "y"));
-    if (const Json* v = Field(j, "scaleX")) c.scaleX = number(*v, Where(at, "scaleX"));
-    if (const Json* v = Field(j, "scaleY")) c.scaleY = number(*v, Where(at, "scaleY"));
-    if (const Json* v = Field(j, "rotation")) c.rotation = number(*v, Where(at, "rotation"));
-    if (const Json* v = Field(j, "alpha")) c.alpha = number(*v, Where(at, "alpha"));
-    if (const Json* v = Field(j, "visible")) c.visible = boolean(*v, Where(at, "visible"));
-    if (const Json* v = Field(j, "frames")) {
+    if (const Json* v = m[NameKey]) c.name = string(*v, Where(at, "name"));
+    if (const Json* v = m[XKey]) c.x = number(*v, Where(at, "x"));
+    if (const Json* v = m[YKey]) c.y = number(*v, Where(at, "y"));
+    if (const Json* v = m[ScaleXKey]) c.scaleX = number(*v, Where(at, "scaleX"));
+    if (const Json* v = m[ScaleYKey]) c.scaleY = number(*v, Where(at, "scaleY"));
+    if (const Json* v = m[RotationKey]) c.rotation = number(*v, Where(at, "rotation"));
+    if (const Json* v = m[AlphaKey]) c.alpha = number(*v, Where(at, "alpha"));
+    if (const Json* v = m[VisibleKey]) c.visible = boolean(*v, Where(at, "visible"));
+    if (const Json* v = m[FramesKey]) {
         const Where p(at, "frames");
         if (frames == 0) fail(p, "children of a container or group have no frames");
         std::tie(c.firstFrame, c.lastFrame) = frameRange(*v, p, frames, "a child");

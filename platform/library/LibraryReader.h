@@ -4,6 +4,7 @@
 // LibraryError naming the file, the JSON path and the problem.
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -154,7 +155,20 @@ public:
     [[noreturn]] void fail(const Where& at, const std::string& message) const { fail(at.str(), message); }
 
     // Fails on the first key of obj that is not in allowed.
-    void checkKeys(const Json& obj, const Where& path, std::initializer_list<const char*> allowed) const;
+    void checkKeys(const Json& obj, const Where& path, std::initializer_list<std::string_view> allowed) const;
+    // The members of obj under the keys allowed, found in one pass and kept by the key's place in
+    // the list (null where absent); fails as checkKeys does.
+    template <std::size_t N>
+    std::array<const Json*, N> members(const Json& obj, const Where& path, const std::string_view (&allowed)[N]) const {
+        std::array<const Json*, N> found{};
+        for (const auto& [key, value] : obj.get_ref<const Json::object_t&>()) {
+            std::size_t i = 0;
+            while (i < N && allowed[i] != key) ++i;
+            if (i == N) failUnknownKey(path, key);
+            found[i] = &value;
+        }
+        return found;
+    }
     const Json& object(const Json& j, const Where& path, const char* what) const;
     const Json& array(const Json& j, const Where& path, const char* what) const;
     double number(const Json& j, const Where& path) const;
@@ -175,6 +189,7 @@ public:
     void readActions(const Json& j, const std::string& path, SymbolDef& def) const;
 
 private:
+    [[noreturn]] void failUnknownKey(const Where& path, const std::string& key) const;
     std::vector<SymbolDef> readSymbol(const std::string& name, const Json& j, const std::string& path) const;
     SymbolDef readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const;
     ShapeDef readShape(const Json& j, const Where& path) const;

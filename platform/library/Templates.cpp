@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 #include "platform/library/LibraryReader.h"
@@ -287,15 +288,18 @@ private:
     void extras() {
         if (has("shapes")) {
             auto more = r_.readShapes(j_["shapes"], at("shapes"));
-            def_.shapes.insert(def_.shapes.end(), more.begin(), more.end());
+            def_.shapes.insert(def_.shapes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         }
         if (has("children")) {
             auto more = r_.readChildren(j_["children"], at("children"), def_.frames);
-            def_.children.insert(def_.children.end(), more.begin(), more.end());
+            def_.children.insert(def_.children.end(), std::make_move_iterator(more.begin()),
+                                 std::make_move_iterator(more.end()));
         }
         if (has("actions")) {
-            SymbolDef extra = def_;
-            extra.actions.clear();
+            // The added actions are checked against the symbol's timeline and labels alone.
+            SymbolDef extra;
+            extra.frames = def_.frames;
+            extra.labels = def_.labels;
             r_.readActions(j_["actions"], at("actions"), extra);
             for (auto& [frame, list] : extra.actions)
                 def_.actions[frame].insert(def_.actions[frame].end(), list.begin(), list.end());
@@ -356,7 +360,7 @@ private:
                 if (value.contains("shapes")) s.shapes = r_.readShapes(value["shapes"], JoinPath(p, "shapes"));
             }
             std::tie(s.first, s.last) = r_.frameRange(*range, rangePath, bound, ("label '" + label + "'").c_str());
-            out.push_back(s);
+            out.push_back(std::move(s));
         }
         if (out.empty()) r_.fail(path, "want at least one label");
         std::sort(out.begin(), out.end(), [](const Stretch& a, const Stretch& b) { return a.first < b.first; });
@@ -679,7 +683,8 @@ private:
             }
             if (has("headChildren")) {
                 auto more = r_.readChildren(j_["headChildren"], at("headChildren"), cabeza.frames);
-                cabeza.children.insert(cabeza.children.end(), more.begin(), more.end());
+                cabeza.children.insert(cabeza.children.end(), std::make_move_iterator(more.begin()),
+                                       std::make_move_iterator(more.end()));
             }
             def_.children.push_back(SymbolChild(path_, "mcCabeza", cabeza.name, 0, -h + d / 2));
             // On the timeline over every frame: the covers that come and go with the frames are put
