@@ -4,6 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <new>
 #include <set>
 
 namespace platform {
@@ -150,6 +153,68 @@ const char* TypeName(const Json& j) {
 
 }  // namespace
 
+namespace {
+
+thread_local DocumentArena* currentArena = nullptr;
+
+// Under the size the C library serves by mapping pages of their own, so the blocks come from
+// (and go back to) the heap the rest of the reading uses.
+constexpr std::size_t BlockSize = std::size_t{96} << 10;
+constexpr std::size_t Alignment = alignof(std::max_align_t);
+
+std::size_t Aligned(std::size_t bytes) {
+    return (bytes + Alignment - 1) / Alignment * Alignment;
+}
+
+}  // namespace
+
+DocumentArena::DocumentArena() : outer_(currentArena) {
+    currentArena = this;
+}
+
+DocumentArena::~DocumentArena() {
+    currentArena = outer_;
+    for (const Block& b : blocks_) ::operator delete(b.begin, b.size);
+}
+
+void* DocumentArena::allocate(std::size_t bytes) {
+    return currentArena ? currentArena->take(bytes) : ::operator new(bytes);
+}
+
+void DocumentArena::deallocate(void* p, std::size_t bytes) {
+    DocumentArena* arena = currentArena;
+    if (!arena || !arena->holds(p)) {
+        ::operator delete(p, bytes);
+        return;
+    }
+    // A vector that grows lets go of its latest buffer: that room is taken again.
+    if (p == arena->last_) {
+        arena->next_ = arena->last_;
+        arena->last_ = nullptr;
+    }
+}
+
+void* DocumentArena::take(std::size_t bytes) {
+    bytes = Aligned(bytes);
+    if (static_cast<std::size_t>(end_ - next_) < bytes) {
+        std::size_t size = std::max(BlockSize, bytes);
+        char* block = static_cast<char*>(::operator new(size));
+        blocks_.push_back({block, size});
+        next_ = block;
+        end_ = block + size;
+    }
+    last_ = next_;
+    next_ += bytes;
+    return last_;
+}
+
+bool DocumentArena::holds(const void* p) const {
+    auto* c = static_cast<const char*>(p);
+    for (const Block& b : blocks_)
+        if (std::less_equal<>()(b.begin, c) && std::less<>()(c, b.begin + b.size)) return true;
+    return false;
+}
+
 std::string JoinPath(const std::string& path, const std::string& key) {
     std::string out;
     out.reserve(path.size() + 1 + key.size());
@@ -268,6 +333,7 @@ std::pair<int, int> LibraryReader::frameRange(const Json& j, const Where& path, 
 }
 
 std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
+    DocumentArena arena;  // before the document, which goes first
     Json root;
     CheckedDocument watch(root);
     try {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -21,14 +24,57 @@
 
 namespace platform {
 
+// The memory of the documents read on this thread: while one lives, a document's objects, arrays
+// and texts are cut from its large blocks, and all of it goes back at once when it ends, so the
+// tens of thousands of small values of a file cost no allocator call each. Values made while it
+// lives must be gone before it ends; with none alive, the allocator is the ordinary one.
+class DocumentArena {
+public:
+    DocumentArena();
+    ~DocumentArena();
+    DocumentArena(const DocumentArena&) = delete;
+    DocumentArena& operator=(const DocumentArena&) = delete;
+
+    static void* allocate(std::size_t bytes);
+    static void deallocate(void* p, std::size_t bytes);
+
+private:
+    void* take(std::size_t bytes);
+    bool holds(const void* p) const;
+
+    struct Block {
+        char* begin;
+        std::size_t size;
+    };
+    std::vector<Block> blocks_;
+    char* next_ = nullptr;  // the free part of the last block
+    char* end_ = nullptr;
+    char* last_ = nullptr;  // the latest allocation, which can grow back into the free part
+    DocumentArena* outer_;
+};
+
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    ArenaAllocator() = default;
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(DocumentArena::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { DocumentArena::deallocate(p, n * sizeof(T)); }
+    friend bool operator==(const ArenaAllocator&, const ArenaAllocator&) { return true; }
+    friend bool operator!=(const ArenaAllocator&, const ArenaAllocator&) { return false; }
+};
+
 // The members of a library document's object, sorted by key in one vector: a file's objects are
 // small, so this makes one allocation per object where a tree map makes one per member, and the
-// members come back in the same (sorted) order. The comparer and allocator the document names are
-// not needed.
-template <class Key, class T, class = void, class = void>
-class SortedMembers : public std::vector<std::pair<Key, T>> {
+// members come back in the same (sorted) order.
+template <class Key, class T, class = std::less<>, class Allocator = std::allocator<std::pair<const Key, T>>>
+class SortedMembers
+    : public std::vector<std::pair<Key, T>,
+                         typename std::allocator_traits<Allocator>::template rebind_alloc<std::pair<Key, T>>> {
 public:
-    using Container = std::vector<std::pair<Key, T>>;
+    using Container = std::vector<std::pair<Key, T>,
+                                  typename std::allocator_traits<Allocator>::template rebind_alloc<std::pair<Key, T>>>;
     using key_type = Key;
     using mapped_type = T;
     using key_compare = std::less<>;
@@ -115,7 +161,8 @@ public:
     }
 };
 
-using Json = nlohmann::basic_json<SortedMembers>;
+using Json = nlohmann::basic_json<SortedMembers, std::vector, std::string, bool, std::int64_t, std::uint64_t, double,
+                                  ArenaAllocator>;
 
 // Longest timeline a symbol may have; far above any drawn clip, it keeps a typo from building millions of frames.
 constexpr int MaxFrames = 10000;
