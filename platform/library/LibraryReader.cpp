@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <new>
 #include <set>
 
@@ -139,6 +140,38 @@ private:
     bool found_ = false;
     std::string path_;
     std::string message_;
+};
+
+// A document whose objects and arrays go with the arena it is read in, all at once: only its texts
+// and keys, whose memory is the heap's, are let go one by one, rather than taking the whole tree
+// apart value by value. It is walked with a list of its own, as a file nested past MaxNesting can
+// be torn down too.
+class ArenaDocument {
+public:
+    ArenaDocument() : root_(*new (DocumentArena::allocate(sizeof(Json))) Json()) {}
+    ~ArenaDocument() {
+        std::vector<Json*> open{&root_};
+        while (!open.empty()) {
+            Json& j = *open.back();
+            open.pop_back();
+            if (j.is_string()) {
+                std::destroy_at(&j.get_ref<Json::string_t&>());
+            } else if (j.is_object()) {
+                for (auto& member : j.get_ref<Json::object_t&>()) {
+                    std::destroy_at(&member.first);
+                    open.push_back(&member.second);
+                }
+            } else if (j.is_array()) {
+                for (auto& element : j.get_ref<Json::array_t&>()) open.push_back(&element);
+            }
+        }
+    }
+    ArenaDocument(const ArenaDocument&) = delete;
+    ArenaDocument& operator=(const ArenaDocument&) = delete;
+    Json& root() { return root_; }
+
+private:
+    Json& root_;
 };
 
 // The member, or null when the object has none (one lookup where contains and [] make two).
@@ -334,7 +367,8 @@ std::pair<int, int> LibraryReader::frameRange(const Json& j, const Where& path, 
 
 std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
     DocumentArena arena;  // before the document, which goes first
-    Json root;
+    ArenaDocument document;
+    Json& root = document.root();
     CheckedDocument watch(root);
     try {
         Json::sax_parse(text, &watch, Json::input_format_t::json, true, true);
