@@ -75,7 +75,8 @@ private:
         return it != loaded_.end() ? it->second.get() : nullptr;
     }
 
-    static void forEachChild(const std::vector<ChildDef>& children, const std::function<void(const ChildDef&)>& fn) {
+    template <class Fn>
+    static void forEachChild(const std::vector<ChildDef>& children, const Fn& fn) {
         for (const auto& c : children) {
             fn(c);
             forEachChild(c.children, fn);
@@ -97,27 +98,29 @@ private:
     }
 
     void checkCycles(const SymbolDef& def) {
-        if (done_.count(def.name)) return;
-        chain_.push_back(def.name);
+        if (done_.count(&def)) return;
+        chain_.push_back(&def);
         forEachChild(def.children, [&](const ChildDef& c) {
             if (c.kind != ChildDef::Kind::Symbol) return;
-            auto inChain = std::find(chain_.begin(), chain_.end(), c.symbol);
+            const SymbolDef* child = lookup(c.symbol);
+            auto inChain = std::find(chain_.begin(), chain_.end(), child);
             if (inChain != chain_.end()) {
                 std::string loop;
-                for (auto it = inChain; it != chain_.end(); ++it) loop += *it + " -> ";
+                for (auto it = inChain; it != chain_.end(); ++it) loop += (*it)->name + " -> ";
                 throw LibraryError(def.file, JoinPath(c.path, "symbol"),
                                    "symbol '" + c.symbol + "' contains itself (" + loop + c.symbol + ")");
             }
-            if (const SymbolDef* child = lookup(c.symbol)) checkCycles(*child);
+            if (child) checkCycles(*child);
         });
         chain_.pop_back();
-        done_.insert(def.name);
+        done_.insert(&def);
     }
 
     const Table& loaded_;
     const Table& batch_;
-    std::vector<std::string> chain_;
-    std::set<std::string> done_;
+    // Definitions by their place: a name stands for one definition in a load.
+    std::vector<const SymbolDef*> chain_;
+    std::set<const SymbolDef*> done_;
 };
 
 void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {

@@ -628,18 +628,17 @@ ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
     return s;
 }
 
-std::vector<ChildDef> LibraryReader::readChildren(const Json& j, const std::string& path, int frames) const {
+std::vector<ChildDef> LibraryReader::readChildren(const Json& j, const Where& path, int frames) const {
     array(j, path, "children");
     std::vector<ChildDef> out;
     out.reserve(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readChild(j[i], JoinPath(path, i), frames));
+    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readChild(j[i], Where(path, i), frames));
     return out;
 }
 
-ChildDef LibraryReader::readChild(const Json& j, const std::string& path, int frames) const {
+ChildDef LibraryReader::readChild(const Json& j, const Where& path, int frames) const {
     object(j, path, "a child");
     ChildDef c;
-    c.path = path;
     const Json* symbol = Field(j, "symbol");
     const Json* shapes = Field(j, "shapes");
     const Json* text = Field(j, "text");
@@ -665,17 +664,18 @@ ChildDef LibraryReader::readChild(const Json& j, const std::string& path, int fr
         std::copy_n(all.begin(), m.size(), m.begin());
         if (symbol) {
             c.kind = ChildDef::Kind::Symbol;
+            c.path = path.str();
             c.symbol = string(*symbol, Where(path, "symbol"));
         } else if (shapes) {
             c.kind = ChildDef::Kind::Shapes;
             c.shapes = readShapes(*shapes, Where(path, "shapes"));
         } else {
             c.kind = ChildDef::Kind::Group;
-            c.children = readChildren(*children, JoinPath(path, "children"), 0);
+            c.children = readChildren(*children, Where(path, "children"), 0);
         }
     }
 
-    const Where at(path);
+    const Where& at = path;
     if (const Json* v = m[NameKey]) c.name = string(*v, Where(at, "name"));
     if (const Json* v = m[XKey]) c.x = number(*v, Where(at, "x"));
     if (const Json* v = m[YKey]) c.y = number(*v, Where(at, "y"));
@@ -692,8 +692,7 @@ ChildDef LibraryReader::readChild(const Json& j, const std::string& path, int fr
     return c;
 }
 
-void LibraryReader::readText(const Json& j, const std::string& path, TextDef& t) const {
-    const Where at(path);
+void LibraryReader::readText(const Json& j, const Where& at, TextDef& t) const {
     t.text = string(j["text"], Where(at, "text"), true);
     if (const Json* v = Field(j, "font")) {
         auto family = string(*v, Where(at, "font"));

@@ -231,7 +231,7 @@ public:
 
     std::vector<ShapeDef> readShapes(const Json& j, const Where& path) const;
     // frames: the parent's timeline length, or 0 for a group (whose children have no frames).
-    std::vector<ChildDef> readChildren(const Json& j, const std::string& path, int frames) const;
+    std::vector<ChildDef> readChildren(const Json& j, const Where& path, int frames) const;
     void readLabels(const Json& j, const std::string& path, SymbolDef& def) const;
     void readActions(const Json& j, const std::string& path, SymbolDef& def) const;
 
@@ -240,8 +240,8 @@ private:
     std::vector<SymbolDef> readSymbol(const std::string& name, const Json& j, const std::string& path) const;
     SymbolDef readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const;
     ShapeDef readShape(const Json& j, const Where& path) const;
-    ChildDef readChild(const Json& j, const std::string& path, int frames) const;
-    void readText(const Json& j, const std::string& path, TextDef& text) const;
+    ChildDef readChild(const Json& j, const Where& path, int frames) const;
+    void readText(const Json& j, const Where& path, TextDef& text) const;
     ActionDef readAction(const Json& j, const std::string& path) const;
 
     std::string file_;

@@ -38,7 +38,7 @@ struct TextDef {
 struct ChildDef {
     enum class Kind { Symbol, Shapes, Text, Group };
     Kind kind = Kind::Symbol;
-    std::string path;  // JSON path, for messages
+    std::string path;  // a symbol child's JSON path, for messages (the others need none)
     std::string name;
     std::string symbol;
     // An inline child's own symbol, "<owner>/<name or place>", made once the file is read and

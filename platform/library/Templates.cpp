@@ -57,10 +57,9 @@ ShapeDef Polygon(std::vector<Point> points, Rgb colour) {
 // A walk-to mark: a small square centred on its clip's origin, which is the point it marks.
 ShapeDef TargetMark() { return Rect(-4, -4, 8, 8, RoleColour); }
 
-ChildDef ShapesChild(const std::string& path, std::vector<ShapeDef> shapes, int first = 0, int last = 0) {
+ChildDef ShapesChild(std::vector<ShapeDef> shapes, int first = 0, int last = 0) {
     ChildDef c;
     c.kind = ChildDef::Kind::Shapes;
-    c.path = path;
     c.shapes = std::move(shapes);
     c.firstFrame = first;
     c.lastFrame = last;
@@ -188,10 +187,9 @@ std::vector<ShapeDef> FaceShapes(const std::string& expression, const FaceLayout
 }
 
 // A label caption on a white band, readable over any background.
-ChildDef LabelText(const std::string& path, const std::string& text, double x, double y, int first, int last) {
+ChildDef LabelText(const std::string& text, double x, double y, int first, int last) {
     ChildDef c;
     c.kind = ChildDef::Kind::Text;
-    c.path = path;
     c.x = x;
     c.y = y;
     c.firstFrame = first;
@@ -377,7 +375,7 @@ private:
     // A box per stretch (or the stretch's own shapes), a progress bar along multi-frame boxes, and
     // unless `captions` is off the label written under it.
     static void drawStretches(SymbolDef& def, const std::vector<Stretch>& list, double w, double h, Rgb colour,
-                              const std::string& path, bool captions) {
+                              bool captions) {
         for (const auto& s : list) {
             def.labels.push_back({s.label, s.first});
             auto& end = def.actions[s.last];
@@ -388,20 +386,19 @@ private:
                 if (s.sync) end.push_back({K::SyncEnd, "", 0});
             }
             if (s.shapes) {
-                def.children.push_back(ShapesChild(s.path, *s.shapes, s.first, s.last));
+                def.children.push_back(ShapesChild(*s.shapes, s.first, s.last));
                 continue;
             }
             Rgb fill = s.colour.value_or(colour);
-            def.children.push_back(ShapesChild(s.path, {Rect(0, 0, w, h, fill)}, s.first, s.last));
+            def.children.push_back(ShapesChild({Rect(0, 0, w, h, fill)}, s.first, s.last));
             int n = s.last - s.first + 1;
             if (n > 1) {
                 for (int f = s.first; f <= s.last; ++f)
-                    def.children.push_back(ShapesChild(
-                        s.path, {Rect(0, h - 4, w * (f - s.first + 1) / n, 4, Darker(fill))}, f, f));
+                    def.children.push_back(ShapesChild({Rect(0, h - 4, w * (f - s.first + 1) / n, 4, Darker(fill))}, f, f));
             }
         }
         if (captions)
-            for (const auto& s : list) def.children.push_back(LabelText(path, s.label, 0, h + 2, s.first, s.last));
+            for (const auto& s : list) def.children.push_back(LabelText(s.label, 0, h + 2, s.first, s.last));
     }
 
     // The label captions help when reading test pictures; the game's rooms leave them out.
@@ -414,7 +411,7 @@ private:
         if (!has("labels")) r_.fail(path_, "a prop needs \"labels\"");
         auto list = stretches(j_["labels"], at("labels"), frames);
         def_.frames = frames > 0 ? frames : list.back().last;
-        drawStretches(def_, list, w, h, colour("color", 0x888888), at("labels"), showCaptions());
+        drawStretches(def_, list, w, h, colour("color", 0x888888), showCaptions());
         extras();
     }
 
@@ -440,12 +437,12 @@ private:
         }
         SymbolDef& g = part("mcGraph", {});
         g.frames = graph.back().last;
-        drawStretches(g, graph, w, h, fill, at("graph"), showCaptions());
+        drawStretches(g, graph, w, h, fill, showCaptions());
         def_.children.push_back(SymbolChild(path_, "mcGraph", g.name));
         // A box stretches its picture to fill it by the picture's bounds: an unseen square around
         // the drawing keeps a long thing long there.
         const double side = std::max(w, h);
-        def_.children.push_back(ShapesChild(path_, {Rect(w / 2 - side / 2, h / 2 - side / 2, side, side, Black, 0)}, 2, 2));
+        def_.children.push_back(ShapesChild({Rect(w / 2 - side / 2, h / 2 - side / 2, side, side, Black, 0)}, 2, 2));
 
         std::vector<double> base = {0, h - 6, w, 6};
         if (has("base")) base = r_.numbers(j_["base"], at("base"), 4);
@@ -584,9 +581,9 @@ private:
         std::vector<ChildDef> covers;  // drawn over the head
         auto figure = [&](const std::string& facing, int first, int last) {
             if (auto cover = drawnFor(ownCover, facing, drawnSide); cover.shapes)
-                covers.push_back(Placed(ShapesChild(path_, *cover.shapes, first, last), 0, 0, cover.mirrored));
+                covers.push_back(Placed(ShapesChild(*cover.shapes, first, last), 0, 0, cover.mirrored));
             if (auto own = drawnFor(ownBody, facing, drawnSide); own.shapes) {
-                def_.children.push_back(Placed(ShapesChild(path_, *own.shapes, first, last), 0, 0, own.mirrored));
+                def_.children.push_back(Placed(ShapesChild(*own.shapes, first, last), 0, 0, own.mirrored));
                 return;
             }
             std::vector<ShapeDef> shapes = {Rect(-w / 2, top, w, bodyH, body)};
@@ -601,7 +598,7 @@ private:
                 shapes.push_back(Polygon({{side * w / 2, y - 6}, {side * (w / 2 + 10), y}, {side * w / 2, y + 6}}, Darker(body)));
             }
             if (!head) shapes.push_back(Box(ShapeDef::Kind::Circle, {0, -h + d / 2, d / 2}, headColour));
-            def_.children.push_back(ShapesChild(path_, std::move(shapes), first, last));
+            def_.children.push_back(ShapesChild(std::move(shapes), first, last));
         };
         // Legs go under the figure; `step` 0 stands, 1 and -1 are the two strides of a walk.
         auto legs = [&](const std::string& facing, int step, int first, int last) {
@@ -610,7 +607,7 @@ private:
                 double stride = side ? w / 6 : 0;
                 for (int n = 0; n < 2; ++n) {
                     int sign = n == 0 ? step : -step;
-                    def_.children.push_back(Placed(ShapesChild(path_, (*own.shapes)[n], first, last),
+                    def_.children.push_back(Placed(ShapesChild((*own.shapes)[n], first, last),
                                                    (own.mirrored ? -1 : 1) * sign * stride, sign > 0 ? -3 : 0, own.mirrored));
                 }
                 return;
@@ -618,7 +615,7 @@ private:
             if (!ownBody.empty()) return;  // a drawn body without legs stands on its own
             double offset = step * w / 6;
             def_.children.push_back(ShapesChild(
-                path_, {Rect(-w / 4 - 4 + offset, -legH, 8, legH, Darker(body)), Rect(w / 4 - 4 - offset, -legH, 8, legH, Darker(body))},
+                {Rect(-w / 4 - 4 + offset, -legH, 8, legH, Darker(body)), Rect(w / 4 - 4 - offset, -legH, 8, legH, Darker(body))},
                 first, last));
         };
 
@@ -679,7 +676,7 @@ private:
                 const int f = static_cast<int>(i) + 1;
                 cabeza.labels.push_back({expressions[i], f});
                 cabeza.actions[f] = {{K::Stop, "", 0}};
-                cabeza.children.push_back(ShapesChild(at("expressions"), FaceShapes(expressions[i], features), f, f));
+                cabeza.children.push_back(ShapesChild(FaceShapes(expressions[i], features), f, f));
             }
             if (has("headChildren")) {
                 auto more = r_.readChildren(j_["headChildren"], at("headChildren"), cabeza.frames);
@@ -702,7 +699,7 @@ private:
         roleChild("mcPanel", {Rect(-5, -h - 30, 10, 10, RoleColour)});
         if (showCaptions())
             for (const auto& [label, range] : captions)
-                def_.children.push_back(LabelText(path_, label, -w / 2, -h - 18, range.first, range.second));
+                def_.children.push_back(LabelText(label, -w / 2, -h - 18, range.first, range.second));
         extras();
     }
 
@@ -729,7 +726,7 @@ private:
             legs(facing, 0, frame, last);
             figure(facing, frame, last);
             if (list[i].contains("shapes"))
-                def_.children.push_back(Placed(ShapesChild(p, r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last),
+                def_.children.push_back(Placed(ShapesChild(r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last),
                                                0, 0, mirrored(facing)));
             def_.actions[last].push_back({K::Stop, "", 0});
             if (sync) def_.actions[last].push_back({K::SyncEnd, "", 0});
