@@ -341,11 +341,14 @@ Rgb LibraryReader::colour(const Json& j, const Where& path) const {
 }
 
 std::vector<double> LibraryReader::numbers(const Json& j, const Where& path, std::size_t n) const {
-    if (!j.is_array() || j.size() != n) fail(path, "want an array of " + std::to_string(n) + " numbers");
-    std::vector<double> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(number(j[i], Where(path, i)));
+    std::vector<double> out(n);
+    numbers(j, path, n, out.data());
     return out;
+}
+
+void LibraryReader::numbers(const Json& j, const Where& path, std::size_t n, double* out) const {
+    if (!j.is_array() || j.size() != n) fail(path, "want an array of " + std::to_string(n) + " numbers");
+    for (std::size_t i = 0; i < n; ++i) out[i] = number(j[i], Where(path, i));
 }
 
 std::pair<int, int> LibraryReader::frameRange(const Json& j, const Where& path, int frames,
@@ -582,17 +585,18 @@ ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
 
     if (const Json* v = m[RectKey]) {
         s.kind = ShapeDef::Kind::Rect;
-        s.box = numbers(*v, Where(path, "rect"), 4);
+        numbers(*v, Where(path, "rect"), 4, s.box.data());
     } else if (const Json* v = m[EllipseKey]) {
         s.kind = ShapeDef::Kind::Ellipse;
-        s.box = numbers(*v, Where(path, "ellipse"), 4);
+        numbers(*v, Where(path, "ellipse"), 4, s.box.data());
     } else if (const Json* v = m[CircleKey]) {
         s.kind = ShapeDef::Kind::Circle;
-        s.box = numbers(*v, Where(path, "circle"), 3);
+        numbers(*v, Where(path, "circle"), 3, s.box.data());
     } else if (const Json* r = m[RoundRectKey]) {
         s.kind = ShapeDef::Kind::RoundRect;
-        s.box = numbers(*r, Where(path, "roundRect"), r->is_array() && r->size() == 5 ? 5 : 6);
-        if (s.box.size() == 5) s.box.push_back(s.box[4]);
+        const std::size_t n = r->is_array() && r->size() == 5 ? 5 : 6;
+        numbers(*r, Where(path, "roundRect"), n, s.box.data());
+        if (n == 5) s.box[5] = s.box[4];
     } else {
         s.kind = ShapeDef::Kind::Polygon;
         const Where p(path, "polygon");
@@ -600,7 +604,8 @@ ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
         if (poly.size() < 3) fail(p, "a polygon needs at least 3 points");
         s.points.reserve(poly.size());
         for (std::size_t i = 0; i < poly.size(); ++i) {
-            auto xy = numbers(poly[i], Where(p, i), 2);
+            double xy[2];
+            numbers(poly[i], Where(p, i), 2, xy);
             s.points.push_back({xy[0], xy[1]});
         }
     }

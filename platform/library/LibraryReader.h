@@ -83,6 +83,13 @@ public:
     using typename Container::size_type;
     using typename Container::value_type;
 
+    // The order of std::string; most keys differ in their first letter, which settles it without a call.
+    static bool before(std::string_view a, std::string_view b) {
+        if (!a.empty() && !b.empty() && a[0] != b[0])
+            return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+        return a < b;
+    }
+
     SortedMembers() = default;
     SortedMembers(std::initializer_list<value_type> init) { insert(init.begin(), init.end()); }
     template <class It>
@@ -93,7 +100,7 @@ public:
     // The member with the key, or where it would go.
     iterator lowerBound(std::string_view key) {
         return std::lower_bound(this->begin(), this->end(), key,
-                                [](const value_type& m, std::string_view k) { return std::string_view(m.first) < k; });
+                                [](const value_type& m, std::string_view k) { return before(m.first, k); });
     }
     const_iterator lowerBound(std::string_view key) const { return const_cast<SortedMembers*>(this)->lowerBound(key); }
 
@@ -226,6 +233,7 @@ public:
     Rgb colour(const Json& j, const Where& path) const;
     // An array of exactly n numbers.
     std::vector<double> numbers(const Json& j, const Where& path, std::size_t n) const;
+    void numbers(const Json& j, const Where& path, std::size_t n, double* out) const;
     // A frame (n) or a stretch ([first, last]) inside 1..frames.
     std::pair<int, int> frameRange(const Json& j, const Where& path, int frames, const char* what) const;
 

@@ -2,6 +2,7 @@
 
 // The parsed form of library symbols, shared by the reader, the templates and the builder.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ namespace platform {
 struct ShapeDef {
     enum class Kind { Rect, RoundRect, Ellipse, Circle, Polygon };
     Kind kind = Kind::Rect;
-    std::vector<double> box;  // rect/ellipse: x y w h; roundRect: + corner w h; circle: cx cy r
+    std::array<double, 6> box{};  // rect/ellipse: x y w h; roundRect: + corner w h; circle: cx cy r
     std::vector<Point> points;
     std::optional<FillStyle> fill;
     std::optional<LineStyle> line;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 
@@ -32,10 +33,10 @@ Rgb Lighter(Rgb c) {
     return ch(16) | ch(8) | ch(0);
 }
 
-ShapeDef Box(ShapeDef::Kind kind, std::vector<double> box, Rgb colour, double alpha = 1) {
+ShapeDef Box(ShapeDef::Kind kind, std::initializer_list<double> box, Rgb colour, double alpha = 1) {
     ShapeDef s;
     s.kind = kind;
-    s.box = std::move(box);
+    std::copy(box.begin(), box.end(), s.box.begin());
     FillStyle fill;
     fill.enabled = true;
     fill.color = colour;
