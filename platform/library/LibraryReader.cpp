@@ -207,17 +207,17 @@ DocumentArena::DocumentArena() : outer_(currentArena) {
 
 DocumentArena::~DocumentArena() {
     currentArena = outer_;
-    for (const Block& b : blocks_) ::operator delete(b.begin, b.size);
+    for (const Block& b : blocks_) ::operator delete(b.begin);
 }
 
 void* DocumentArena::allocate(std::size_t bytes) {
     return currentArena ? currentArena->take(bytes) : ::operator new(bytes);
 }
 
-void DocumentArena::deallocate(void* p, std::size_t bytes) {
+void DocumentArena::deallocate(void* p) {
     DocumentArena* arena = currentArena;
     if (!arena || !arena->holds(p)) {
-        ::operator delete(p, bytes);
+        ::operator delete(p);
         return;
     }
     // A vector that grows lets go of its latest buffer: that room is taken again.

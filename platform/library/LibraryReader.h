@@ -36,7 +36,7 @@ public:
     DocumentArena& operator=(const DocumentArena&) = delete;
 
     static void* allocate(std::size_t bytes);
-    static void deallocate(void* p, std::size_t bytes);
+    static void deallocate(void* p);
 
 private:
     void* take(std::size_t bytes);
@@ -60,7 +60,7 @@ struct ArenaAllocator {
     template <class U>
     ArenaAllocator(const ArenaAllocator<U>&) {}
     T* allocate(std::size_t n) { return static_cast<T*>(DocumentArena::allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { DocumentArena::deallocate(p, n * sizeof(T)); }
+    void deallocate(T* p, std::size_t) { DocumentArena::deallocate(p); }
     friend bool operator==(const ArenaAllocator&, const ArenaAllocator&) { return true; }
     friend bool operator!=(const ArenaAllocator&, const ArenaAllocator&) { return false; }
 };
