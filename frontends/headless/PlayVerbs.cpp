@@ -104,30 +104,36 @@ std::string playerTurn(engine::Engine& e) {
     return "";
 }
 
-// Whether the game is busy: still starting, a foreground sequence running or one queued. Free flows
-// do not count. Asked every frame of a wait, so it builds no text.
-bool busyNow(GameSession& game) {
+// The foreground sequence that keeps the game busy, running or queued; free flows do not count.
+// Asked every frame of a wait, so it builds no text.
+struct Busy {
+    bool starting = false;
+    const engine::Friend* running = nullptr;
+    const engine::Friend* queued = nullptr;
+    explicit operator bool() const { return starting || running || queued; }
+};
+Busy busyWith(GameSession& game) {
     const engine::Engine& e = game.engine();
-    if (!game.playing()) return true;
-    if (const engine::Friend* running = e.curFlowFriend; running && !running->FreeFlow) return true;
-    return e.FriendToLunch != nullptr;
+    if (!game.playing()) return {true};
+    if (const engine::Friend* running = e.curFlowFriend; running && !running->FreeFlow) return {false, running};
+    return {false, nullptr, e.FriendToLunch};
 }
 
 // What keeps the game busy: the foreground sequence with its running task (a tap's walk is one),
-// or the queued one; "" when nothing does (exactly when busyNow is false).
+// or the queued one; "" when nothing does.
 std::string whatRuns(GameSession& game) {
-    engine::Engine& e = game.engine();
-    if (!game.playing()) return "the game is still starting";
-    if (const engine::Friend* running = e.curFlowFriend; running && !running->FreeFlow) {
-        std::string what = "the sequence " + running->Name;
-        for (const engine::Task* task : running->Tasks)
+    const Busy busy = busyWith(game);
+    if (busy.starting) return "the game is still starting";
+    if (busy.running) {
+        std::string what = "the sequence " + busy.running->Name;
+        for (const engine::Task* task : busy.running->Tasks)
             if (task && task->State != 0 && task->State != 3) {
                 what += " (task " + task->ID + ", " + task->Type + (task->SubType.empty() ? "" : " " + task->SubType) + ")";
                 break;
             }
         return what + " runs";
     }
-    if (e.FriendToLunch) return "the sequence " + e.FriendToLunch->Name + " is queued";
+    if (busy.queued) return "the sequence " + busy.queued->Name + " is queued";
     return "";
 }
 
@@ -153,7 +159,7 @@ Status verbWaitIdle(ScriptContext& ctx, const ScriptArgs& args) {
         if (Status s = halted(*e.value()); !s) return s;
         if (ctx.driver.services().app.exitRequested()) return Status::Ok();
         if (ctx.driver.game()->playing() && !playerTurn(*e.value()).empty()) return Status::Ok();
-        idleFrames = busyNow(*ctx.driver.game()) ? 0 : idleFrames + 1;
+        idleFrames = busyWith(*ctx.driver.game()) ? 0 : idleFrames + 1;
         if (idleFrames >= 2) return Status::Ok();
     }
     // Nothing ran since the last frame's check, so this says what that frame found busy.

@@ -250,8 +250,7 @@ void GameWindow::drawIfChanged() {
     changed_ = false;
     bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
     const WindowView view = currentView();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int w = view.outputWidth, h = view.outputHeight;
     // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture. On
     // SDL's software renderer the frame is kept in a texture (the window's buffer is undefined
     // after a present), so a frame that changes a little is drawn again only there. Other

@@ -6,6 +6,8 @@ namespace frontends {
 
 WindowView WindowView::of(int windowWidth, int windowHeight, int outputWidth, int outputHeight) {
     WindowView v;
+    v.outputWidth = outputWidth;
+    v.outputHeight = outputHeight;
     // A size not known yet (0) counts as the other one, so nothing divides by zero.
     if (outputWidth <= 0 || outputHeight <= 0) {
         outputWidth = windowWidth;

@@ -17,6 +17,8 @@ struct WindowView {
     Viewport view;  // the letterboxed stage in output pixels
     int windowWidth = 0;
     int windowHeight = 0;
+    int outputWidth = 0;  // the renderer's size as SDL reported it (0 while not known)
+    int outputHeight = 0;
     double pixelsPerUnitX = 1;  // output pixels per window unit
     double pixelsPerUnitY = 1;
 

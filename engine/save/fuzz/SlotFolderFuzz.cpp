@@ -8,20 +8,26 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/model/Engine.h"
 #include "engine/save/FileLayer.h"
+#include "engine/save/IdLists.h"
+#include "engine/save/PropertyOrder.h"
 #include "engine/save/SaveService.h"
+#include "engine/save/SlotFileNames.h"
 #include "platform/services/Storage.h"
 #include "tests/engine/save/SlotWorld.h"
 
 namespace {
 
 // The order of the pieces; the seeds in slot-corpus follow it.
-const char* const SlotFiles[] = {"slot1.txt",        "class_properties_order.txt", "scenes_id.txt",
-                                 "items_id.txt",     "friends_id.txt",             "tasks_id.txt",
-                                 "movie_characters_id.txt", "blocks_id.txt",       "mini_games_id.txt",
-                                 "scene_groups_id.txt",     "sort_rules_id.txt",   "hints_cache.txt"};
+std::vector<std::string> SlotFiles() {
+    std::vector<std::string> names{engine::PackFileName, engine::PropertyOrders::FileName};
+    for (int k = 0; k < engine::IdKindCount; ++k) names.push_back(engine::IdListFileName(static_cast<engine::IdKind>(k)));
+    names.push_back(engine::HintsCacheFileName);
+    return names;
+}
 
 }  // namespace
 
@@ -31,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         enginetest::SlotWorld writer(disk);
         std::size_t start = 0;
-        for (const char* name : SlotFiles) {
+        static const std::vector<std::string> names = SlotFiles();
+        for (const std::string& name : names) {
             if (start > input.size()) break;
             const std::size_t cut = input.find('\0', start);
             const std::string text = input.substr(start, cut == std::string::npos ? std::string::npos : cut - start);
