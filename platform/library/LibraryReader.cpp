@@ -142,38 +142,6 @@ private:
     std::string message_;
 };
 
-// A document whose objects and arrays go with the arena it is read in, all at once: only its texts
-// and keys, whose memory is the heap's, are let go one by one, rather than taking the whole tree
-// apart value by value. It is walked with a list of its own, as a file nested past MaxNesting can
-// be torn down too.
-class ArenaDocument {
-public:
-    ArenaDocument() : root_(*new (DocumentArena::allocate(sizeof(Json))) Json()) {}
-    ~ArenaDocument() {
-        std::vector<Json*> open{&root_};
-        while (!open.empty()) {
-            Json& j = *open.back();
-            open.pop_back();
-            if (j.is_string()) {
-                std::destroy_at(&j.get_ref<Json::string_t&>());
-            } else if (j.is_object()) {
-                for (auto& member : j.get_ref<Json::object_t&>()) {
-                    std::destroy_at(&member.first);
-                    open.push_back(&member.second);
-                }
-            } else if (j.is_array()) {
-                for (auto& element : j.get_ref<Json::array_t&>()) open.push_back(&element);
-            }
-        }
-    }
-    ArenaDocument(const ArenaDocument&) = delete;
-    ArenaDocument& operator=(const ArenaDocument&) = delete;
-    Json& root() { return root_; }
-
-private:
-    Json& root_;
-};
-
 // The member, or null when the object has none (one lookup where contains and [] make two).
 const Json* Field(const Json& j, const char* key) {
     auto it = j.find(key);
@@ -185,68 +153,6 @@ const char* TypeName(const Json& j) {
 }
 
 }  // namespace
-
-namespace {
-
-thread_local DocumentArena* currentArena = nullptr;
-
-// Under the size the C library serves by mapping pages of their own, so the blocks come from
-// (and go back to) the heap the rest of the reading uses.
-constexpr std::size_t BlockSize = std::size_t{96} << 10;
-constexpr std::size_t Alignment = alignof(std::max_align_t);
-
-std::size_t Aligned(std::size_t bytes) {
-    return (bytes + Alignment - 1) / Alignment * Alignment;
-}
-
-}  // namespace
-
-DocumentArena::DocumentArena() : outer_(currentArena) {
-    currentArena = this;
-}
-
-DocumentArena::~DocumentArena() {
-    currentArena = outer_;
-    for (const Block& b : blocks_) ::operator delete(b.begin);
-}
-
-void* DocumentArena::allocate(std::size_t bytes) {
-    return currentArena ? currentArena->take(bytes) : ::operator new(bytes);
-}
-
-void DocumentArena::deallocate(void* p) {
-    DocumentArena* arena = currentArena;
-    if (!arena || !arena->holds(p)) {
-        ::operator delete(p);
-        return;
-    }
-    // A vector that grows lets go of its latest buffer: that room is taken again.
-    if (p == arena->last_) {
-        arena->next_ = arena->last_;
-        arena->last_ = nullptr;
-    }
-}
-
-void* DocumentArena::take(std::size_t bytes) {
-    bytes = Aligned(bytes);
-    if (static_cast<std::size_t>(end_ - next_) < bytes) {
-        std::size_t size = std::max(BlockSize, bytes);
-        char* block = static_cast<char*>(::operator new(size));
-        blocks_.push_back({block, size});
-        next_ = block;
-        end_ = block + size;
-    }
-    last_ = next_;
-    next_ += bytes;
-    return last_;
-}
-
-bool DocumentArena::holds(const void* p) const {
-    auto* c = static_cast<const char*>(p);
-    for (const Block& b : blocks_)
-        if (std::less_equal<>()(b.begin, c) && std::less<>()(c, b.begin + b.size)) return true;
-    return false;
-}
 
 std::string JoinPath(const std::string& path, const std::string& key) {
     std::string out;
@@ -680,17 +586,16 @@ ChildDef LibraryReader::readChild(const Json& j, const Where& path, int frames) 
         }
     }
 
-    const Where& at = path;
-    if (const Json* v = m[NameKey]) c.name = string(*v, Where(at, "name"));
-    if (const Json* v = m[XKey]) c.x = number(*v, Where(at, "x"));
-    if (const Json* v = m[YKey]) c.y = number(*v, Where(at, "y"));
-    if (const Json* v = m[ScaleXKey]) c.scaleX = number(*v, Where(at, "scaleX"));
-    if (const Json* v = m[ScaleYKey]) c.scaleY = number(*v, Where(at, "scaleY"));
-    if (const Json* v = m[RotationKey]) c.rotation = number(*v, Where(at, "rotation"));
-    if (const Json* v = m[AlphaKey]) c.alpha = number(*v, Where(at, "alpha"));
-    if (const Json* v = m[VisibleKey]) c.visible = boolean(*v, Where(at, "visible"));
+    if (const Json* v = m[NameKey]) c.name = string(*v, Where(path, "name"));
+    if (const Json* v = m[XKey]) c.x = number(*v, Where(path, "x"));
+    if (const Json* v = m[YKey]) c.y = number(*v, Where(path, "y"));
+    if (const Json* v = m[ScaleXKey]) c.scaleX = number(*v, Where(path, "scaleX"));
+    if (const Json* v = m[ScaleYKey]) c.scaleY = number(*v, Where(path, "scaleY"));
+    if (const Json* v = m[RotationKey]) c.rotation = number(*v, Where(path, "rotation"));
+    if (const Json* v = m[AlphaKey]) c.alpha = number(*v, Where(path, "alpha"));
+    if (const Json* v = m[VisibleKey]) c.visible = boolean(*v, Where(path, "visible"));
     if (const Json* v = m[FramesKey]) {
-        const Where p(at, "frames");
+        const Where p(path, "frames");
         if (frames == 0) fail(p, "children of a container or group have no frames");
         std::tie(c.firstFrame, c.lastFrame) = frameRange(*v, p, frames, "a child");
     }
