@@ -1,5 +1,7 @@
 #include "engine/save/SaveCodec.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -60,16 +62,29 @@ void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::
     }
 }
 
+namespace {
+
+// A whole number below 2^53 is its own shortest form: every such integer is a double of its own.
+// Most saved numbers are whole, and go onto the text at once; -0 is written "0".
+bool AppendWholeNumber(std::string& out, double number) {
+    if (!(std::fabs(number) < 9007199254740992.0) || number != std::trunc(number)) return false;
+    char buf[24];
+    const auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
+    out.append(buf, whole.ptr);
+    return true;
+}
+
+}  // namespace
+
+void AppendShortestNumber(std::string& out, double number) {
+    if (!AppendWholeNumber(out, number)) out += ShortestNumberText(number);
+}
+
 std::string ShortestNumberText(double number) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-    if (number == 0) return "0";
+    if (std::string whole; AppendWholeNumber(whole, number)) return whole;
     char buf[64];
-    // A whole number below 2^53 is its own shortest form: every such integer is a double of its own.
-    if (std::fabs(number) < 9007199254740992.0 && number == std::trunc(number)) {
-        auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
-        return std::string(buf, whole.ptr);
-    }
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(number), std::chars_format::scientific);
     const std::string sci(buf, res.ptr);
     const auto e = sci.find('e');
@@ -222,7 +237,12 @@ bool IsRoleClipName(const std::string& name) {
 bool SaveCodec::NeedsEscape(const std::string& text, TextPlace place) {
     // Every separator holds one of these characters, so a text without them holds none; most texts
     // are answered by this one pass.
-    if (text.find_first_of("%&#\r|$") == std::string::npos)
+    static constexpr auto marks = [] {
+        std::array<bool, 256> table{};
+        for (const char c : std::string_view("%&#\r|$")) table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
+    if (std::none_of(text.begin(), text.end(), [](char c) { return marks[static_cast<unsigned char>(c)]; }))
         return place == TextPlace::ClipVariable && text.find('@') != std::string::npos;
     for (const char* separator : kFileSeparators)
         if (text.find(separator) != std::string::npos) return true;
@@ -350,13 +370,21 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
 void SaveCodec::AppendNumber(std::string& out, double number, const std::string& separator) {
     out += 'N';
     out += separator;
-    out += ShortestNumberText(number);
+    AppendShortestNumber(out, number);
 }
 
 void SaveCodec::AppendFlag(std::string& out, bool flag, const std::string& separator) {
-    out += 'B';
-    out += separator;
-    out += flag ? 't' : 'f';
+    // In one piece: a record holds dozens of flags.
+    char piece[16];
+    const std::size_t length = separator.size() + 2;
+    if (length > sizeof piece) {
+        out.append(1, 'B').append(separator).append(1, flag ? 't' : 'f');
+        return;
+    }
+    piece[0] = 'B';
+    separator.copy(piece + 1, separator.size());
+    piece[length - 1] = flag ? 't' : 'f';
+    out.append(piece, length);
 }
 
 void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {

@@ -217,11 +217,14 @@ std::string Num(double n) { return ShortestNumberText(n); }
 void AppendStateList(std::string& s, const platform::DisplayObject& child, bool topLevel) {
     const platform::Clip* clip = child.asClip();
     const int frame = child.kind() == platform::DisplayKind::Button ? -2 : clip ? clip->currentFrame() : 1;
-    s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$").append(Num(child.alpha()));
+    s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$");
+    AppendShortestNumber(s, child.alpha());
     if (!topLevel) return;
     const platform::Rect box = child.boxInParent();
-    for (const double n : {box.height, child.rotation(), child.scaleX(), child.scaleY(), box.width, child.x(), child.y()})
-        s.append("$").append(Num(n));
+    for (const double n : {box.height, child.rotation(), child.scaleX(), child.scaleY(), box.width, child.x(), child.y()}) {
+        s += '$';
+        AppendShortestNumber(s, n);
+    }
 }
 
 }  // namespace
