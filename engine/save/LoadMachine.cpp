@@ -396,6 +396,8 @@ void LoadMachine::EndState30() {
                 e_.FirstSavedVersion + "-" + e_.SavedVersion + "-" + save_.StorageSettings.ReleaseVersion);
     if (save_.SceneState) save_.SceneState->EndRestore();
     EndRefusedWalks();
+    // Applied whole: the pack's text and its files let their memory go until the next save.
+    save_.Pack.Clear();
     e_.LoadingState = EndState;
     e_.LoadStepBusy = false;
     e_.LoadingFinalState = EndState;

@@ -76,36 +76,60 @@ bool AppendWholeNumber(std::string& out, double number) {
 
 }  // namespace
 
+// Every number is made in a buffer of its own, as the save writes thousands: the shortest digits
+// that read back, placed as JavaScript places them.
 void AppendShortestNumber(std::string& out, double number) {
-    if (!AppendWholeNumber(out, number)) out += ShortestNumberText(number);
+    if (AppendWholeNumber(out, number)) return;
+    if (std::isnan(number)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(number)) {
+        out += number > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    char sci[32];
+    char* const end = std::to_chars(sci, sci + sizeof sci - 1, std::fabs(number), std::chars_format::scientific).ptr;
+    *end = '\0';  // for the exponent's atoi
+    const char* const e = std::find(static_cast<const char*>(sci), static_cast<const char*>(end), 'e');
+    char digits[24];
+    int k = 0;
+    for (const char* c = sci; c < e; ++c)
+        if (*c != '.') digits[k++] = *c;  // the point after the first digit
+    const int n = std::atoi(e + 1) + 1;   // the point stands after n digits
+
+    char text[64];
+    char* at = text;
+    auto put = [&](const char* from, int count) { at = std::copy(from, from + count, at); };
+    auto zeros = [&](int count) { at = std::fill_n(at, count, '0'); };
+    if (number < 0) *at++ = '-';
+    if (k <= n && n <= 21) {
+        put(digits, k);
+        zeros(n - k);
+    } else if (0 < n && n <= 21) {
+        put(digits, n);
+        *at++ = '.';
+        put(digits + n, k - n);
+    } else if (-6 < n && n <= 0) {
+        put("0.", 2);
+        zeros(-n);
+        put(digits, k);
+    } else {
+        *at++ = digits[0];
+        if (k > 1) {
+            *at++ = '.';
+            put(digits + 1, k - 1);
+        }
+        put(n - 1 >= 0 ? "e+" : "e-", 2);
+        at = std::to_chars(at, text + sizeof text, std::abs(n - 1)).ptr;
+    }
+    out.append(text, at);
 }
 
 std::string ShortestNumberText(double number) {
-    if (std::isnan(number)) return "NaN";
-    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-    if (std::string whole; AppendWholeNumber(whole, number)) return whole;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(number), std::chars_format::scientific);
-    const std::string sci(buf, res.ptr);
-    const auto e = sci.find('e');
-    std::string digits = sci.substr(0, e);
-    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
-    const int k = static_cast<int>(digits.size());
-    const int n = std::atoi(sci.c_str() + e + 1) + 1;  // the point stands after n digits
-
-    std::string out = number < 0 ? "-" : "";
-    if (k <= n && n <= 21) {
-        out += digits + std::string(n - k, '0');
-    } else if (0 < n && n <= 21) {
-        out += digits.substr(0, n) + "." + digits.substr(n);
-    } else if (-6 < n && n <= 0) {
-        out += "0." + std::string(-n, '0') + digits;
-    } else {
-        out += digits.substr(0, 1);
-        if (k > 1) out += "." + digits.substr(1);
-        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
-    }
-    return out;
+    std::string text;
+    AppendShortestNumber(text, number);
+    return text;
 }
 
 // ---- Conversions
@@ -367,29 +391,34 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
     std::visit(Visit{*this, out, label, separator, place}, value.V);
 }
 
+namespace {
+
+// A value's tag and separator. Character by character: a separator is two or three of them, and
+// a record puts one on every line.
+void AppendTag(std::string& out, char tag, const std::string& separator) {
+    out += tag;
+    for (const char c : separator) out += c;
+}
+
+}  // namespace
+
 void SaveCodec::AppendNumber(std::string& out, double number, const std::string& separator) {
-    out += 'N';
-    out += separator;
+    AppendTag(out, 'N', separator);
     AppendShortestNumber(out, number);
 }
 
 void SaveCodec::AppendFlag(std::string& out, bool flag, const std::string& separator) {
-    // In one piece: a record holds dozens of flags.
-    char piece[16];
-    const std::size_t length = separator.size() + 2;
-    if (length > sizeof piece) {
-        out.append(1, 'B').append(separator).append(1, flag ? 't' : 'f');
-        return;
-    }
-    piece[0] = 'B';
-    separator.copy(piece + 1, separator.size());
-    piece[length - 1] = flag ? 't' : 'f';
-    out.append(piece, length);
+    AppendTag(out, 'B', separator);
+    out += flag ? 't' : 'f';
 }
 
 void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {
-    if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
-    else out.append("S").append(separator).append(text);
+    const bool escaped = NeedsEscape(text, place);
+    AppendTag(out, escaped ? EscapedTextTag : 'S', separator);
+    if (escaped)
+        out.append(EscapeText(text));
+    else
+        out.append(text);
 }
 
 SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,

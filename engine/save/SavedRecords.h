@@ -51,7 +51,7 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
             codec.AppendFlag(out, (*value)->Bool(), separator);
         else
             codec.AppendValue(out, FieldValue(ref), field.Name, separator);
-        out += "\r\n";
+        out.append("\r\n", 2);
     }
     largest = std::max(largest, out.size());
     return out;

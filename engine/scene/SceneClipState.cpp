@@ -177,7 +177,8 @@ bool IsDesignClip(const std::string& name) {
 }
 
 bool IsFixedRoleClip(const Engine& engine, const platform::DisplayObject& clip) {
-    const platform::PropValue& mark = clip.props().get("FixedRoleClip");
+    static const std::string markName = "FixedRoleClip";  // made once: asked of every clip at each save
+    const platform::PropValue& mark = clip.props().get(markName);
     if (const bool* flag = std::get_if<bool>(&mark)) return *flag;
     // Items mark their role children when they are made; a clip made without the mark is judged the same way.
     const platform::Container* parent = clip.parent();
