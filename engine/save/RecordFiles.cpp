@@ -32,9 +32,11 @@ void AppendSequenceTasks(const Friend* sequence, std::vector<Task*>& out) {
 
 }  // namespace
 
-void ItemRecordFile::BeginSave() {
+void ItemRecordFile::BeginSave(std::size_t expectedSize) {
     resume_ = 1;
     buffer_.clear();
+    // Half as much again: a game that went on since the last save holds more.
+    buffer_.reserve(expectedSize + expectedSize / 2);
 }
 
 bool ItemRecordFile::SaveItemRecords() {

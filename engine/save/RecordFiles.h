@@ -33,9 +33,9 @@ public:
     ItemRecordFile(Engine& engine, RecordLayer& records, const SaveReferences& references)
         : engine_(engine), records_(records), refs_(references) {}
 
-    // Saving: BeginSave, then SaveItemRecords each frame until it answers true; the file's text is
-    // then in FileText.
-    void BeginSave();
+    // Saving: BeginSave (with the size the file is expected to have), then SaveItemRecords each
+    // frame until it answers true; the file's text is then in FileText.
+    void BeginSave(std::size_t expectedSize = 0);
     bool SaveItemRecords();
     const std::string& FileText() const { return buffer_; }
 

@@ -70,7 +70,7 @@ bool AppendWholeNumber(std::string& out, double number) {
     if (!(std::fabs(number) < 9007199254740992.0) || number != std::trunc(number)) return false;
     char buf[24];
     const auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
-    out.append(buf, whole.ptr);
+    out.append(buf, static_cast<std::size_t>(whole.ptr - buf));  // by length: a range would go the slow way
     return true;
 }
 
@@ -123,7 +123,7 @@ void AppendShortestNumber(std::string& out, double number) {
         put(n - 1 >= 0 ? "e+" : "e-", 2);
         at = std::to_chars(at, text + sizeof text, std::abs(n - 1)).ptr;
     }
-    out.append(text, at);
+    out.append(text, static_cast<std::size_t>(at - text));
 }
 
 std::string ShortestNumberText(double number) {

@@ -441,7 +441,7 @@ std::string SceneClipState::PropertyEntries(const platform::DisplayObject& clip,
         std::string encoded =
             codec_.EncodeValue(FromProperty(value), name, Engine::ClipStateSeparator, TextPlace::ClipVariable);
         if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
-        entries += name + Engine::ClipStateSeparator + encoded + Engine::BarSeparator;
+        entries.append(name).append(Engine::ClipStateSeparator).append(encoded).append(Engine::BarSeparator);
     }
     return entries;
 }
