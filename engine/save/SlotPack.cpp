@@ -2,12 +2,7 @@
 
 #include <zlib.h>
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
-#include <immintrin.h>
-#endif
-
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -54,67 +49,7 @@ bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::
     return readsBack;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
-#define ADV_FOLDED_CRC 1
-
-#define ADV_FOLDING __attribute__((target("pclmul,sse4.1")))
-
-ADV_FOLDING inline __m128i Load(const unsigned char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-
-// x times the constants, the next 128 bits added.
-ADV_FOLDING inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
-    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), next), _mm_clmulepi64_si128(x, k, 0x00));
-}
-
-// The CRC-32 of whole 64-byte blocks by carry-less multiplication: the bytes are folded 64 at a
-// time into four 128-bit remainders, which are folded into one and reduced to 32 bits. Far
-// faster than the table, for a pack of a megabyte at every save. `crc` and the answer are the
-// register, not the inverted value zlib hands out.
-ADV_FOLDING std::uint32_t FoldedCrc(const unsigned char* at, std::size_t length, std::uint32_t crc) {
-    alignas(16) static const std::uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
-    alignas(16) static const std::uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
-    alignas(16) static const std::uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
-    alignas(16) static const std::uint64_t poly[] = {0x01db710641, 0x01f7011641};
-    __m128i x1 = _mm_xor_si128(Load(at), _mm_cvtsi32_si128(static_cast<int>(crc)));
-    __m128i x2 = Load(at + 16), x3 = Load(at + 32), x4 = Load(at + 48);
-    __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
-    for (at += 64, length -= 64; length >= 64; at += 64, length -= 64) {
-        x1 = Fold(x1, k, Load(at));
-        x2 = Fold(x2, k, Load(at + 16));
-        x3 = Fold(x3, k, Load(at + 32));
-        x4 = Fold(x4, k, Load(at + 48));
-    }
-    k = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
-    x1 = Fold(Fold(Fold(x1, k, x2), k, x3), k, x4);
-    // 128 bits to 64, then Barrett's reduction to 32.
-    const __m128i low = _mm_setr_epi32(~0, 0, ~0, 0);
-    x2 = _mm_clmulepi64_si128(x1, k, 0x10);
-    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
-    k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
-    x2 = _mm_srli_si128(x1, 4);
-    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low), k, 0x00), x2);
-    k = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
-    x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, low), k, 0x10);
-    x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, low), k, 0x00);
-    return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, x2), 1));
-}
-
-bool CanFold() {
-    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
-    return can;
-}
-#endif
-
 uLong Crc32More(uLong crc, std::string_view bytes) {
-#ifdef ADV_FOLDED_CRC
-    // The whole 64-byte blocks folded, the rest by the table.
-    if (bytes.size() >= 64 && CanFold()) {
-        const std::size_t blocks = bytes.size() & ~std::size_t{63};
-        crc = ~FoldedCrc(reinterpret_cast<const unsigned char*>(bytes.data()), blocks,
-                         ~static_cast<std::uint32_t>(crc)) & 0xffffffffUL;
-        bytes.remove_prefix(blocks);
-    }
-#endif
     // In pieces: a uInt length cannot hold every size.
     for (std::size_t at = 0; at < bytes.size(); at += 1u << 30) {
         const std::size_t length = std::min<std::size_t>(bytes.size() - at, 1u << 30);

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <functional>
-#include <string_view>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -233,26 +230,6 @@ TEST(FileLayerTest, InflateRejectsTrailingBytesAndGarbage) {
     EXPECT_FALSE(engine::InflateZlib(Deflated("abc") + "x").ok());
     EXPECT_FALSE(engine::InflateZlib("plain text").ok());
     EXPECT_FALSE(engine::InflateZlib("").ok());
-}
-
-// The checksum of a pack is zlib's CRC-32 however it is reckoned, for every length and start:
-// the folded blocks, the bytes after them and a text shorter than a block.
-TEST(SlotPackTest, TheChecksumIsZlibsCrcForEveryLengthAndStart) {
-    std::string bytes(3 * 4096 + 100, '\0');
-    std::uint32_t seed = 12345;
-    for (char& c : bytes) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
-    auto zlibCrc = [](std::string_view text) {
-        char hex[9];
-        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()),
-                                static_cast<uInt>(text.size()));
-        std::snprintf(hex, sizeof hex, "%08lx", static_cast<unsigned long>(crc));
-        return std::string(hex);
-    };
-    for (const std::size_t start : {0u, 1u, 7u, 16u, 33u})
-        for (const std::size_t length : {0u, 1u, 15u, 63u, 64u, 65u, 127u, 128u, 200u, 1000u, 4096u, 3u * 4096u + 60u})
-            EXPECT_EQ(engine::Crc32Text(std::string_view(bytes).substr(start, length)),
-                      zlibCrc(std::string_view(bytes).substr(start, length)))
-                << start << " " << length;
 }
 
 TEST(SlotPackTest, PackOfTwoEntriesReadsBack) {
