@@ -144,6 +144,17 @@ std::string FileLayer::ReadTextFile(const std::string& folder, const std::string
     return text;
 }
 
+std::string FileLayer::TakeTextFile(const std::string& folder, const std::string& name) {
+    if (!engine_.FileAccess) return "";
+    std::string path = JoinStoragePath(folder, name);
+    if (auto held = held_.find(path); held != held_.end()) {
+        std::string text = std::move(held->second);
+        held_.erase(held);
+        return text;
+    }
+    return ReadWithoutHold(folder, name, path);
+}
+
 std::string FileLayer::ReadWithoutHold(const std::string& folder, const std::string& name, const std::string& path) {
     if (!storage_.exists(path) || storage_.isFolder(path)) return "";
     if (platform::Result<std::uintmax_t> size = storage_.fileSize(path); size && *size > MaxFileBytes) {

@@ -45,6 +45,9 @@ public:
     // "" while FileAccess is off, for a missing or unreadable file, and for one that fails to
     // inflate (that one is moved aside under its .corrupt name and traced).
     std::string ReadTextFile(const std::string& folder, const std::string& name);
+    // The same read, for a caller that keeps the text itself while reads are held (the slot's
+    // pack): the hold keeps no copy of it, and a text it held already is handed over.
+    std::string TakeTextFile(const std::string& folder, const std::string& name);
     // How many kept copies of one kind each file keeps.
     static constexpr int KeptCopies = 5;
     // Moves a file aside as a kept copy: "<name><suffix>" for the first, "<name><suffix>.2" and on

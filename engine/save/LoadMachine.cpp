@@ -41,11 +41,15 @@ void SetText(const DisplayPtr& parent, const std::string& field, const std::stri
 LoadMachine::LoadMachine(Engine& engine, SaveService& service) : e_(engine), save_(service) {}
 LoadMachine::~LoadMachine() = default;
 
-std::string LoadMachine::Slot(const std::string& name) { return save_.ReadSlotFile(e_.SlotDirectory, name); }
+const std::string& LoadMachine::Slot(const std::string& name, std::string& owner) {
+    if (e_.SingleFileMode) return save_.Pack.Find(name);
+    owner = Plain(name);
+    return owner;
+}
 std::string LoadMachine::Plain(const std::string& name) { return save_.ReadTextFile(e_.SlotDirectory, name); }
 
-void LoadMachine::SplitInto(const std::string& text, const std::string& separator) {
-    StepLines = SplitText(text, separator);
+void LoadMachine::SplitInto(const std::string& name, const std::string& separator) {
+    SplitViews(StepLines, Slot(name, stepText_), separator);
     StepIndex = 0;
 }
 
@@ -93,7 +97,7 @@ void LoadMachine::Open(const std::string& slotName) {
     if (save_.SceneState) save_.SceneState->BeginRestore(*codec_, *refs_);
 }
 
-bool LoadMachine::Slice(const std::function<void(const std::string&)>& each) {
+bool LoadMachine::Slice(const std::function<void(std::string_view)>& each) {
     const int last = static_cast<int>(StepLines.size()) - 2;
     for (int n = StepIndex; n <= last; ++n) {
         each(StepLines[n]);
@@ -104,6 +108,7 @@ bool LoadMachine::Slice(const std::function<void(const std::string&)>& each) {
     }
     StepLines.clear();
     StepIndex = 0;
+    std::string().swap(stepText_);
     return true;
 }
 
@@ -148,10 +153,10 @@ bool LoadMachine::RunState(int state) {
         ids.ReadMinigameIdList();
         ids.ReadSceneGroupIdList();
         ids.ReadSortRuleIdList();
-        SplitInto(Slot("scene_movies.txt"), SceneChunkClose);
+        SplitInto("scene_movies.txt", SceneChunkClose);
         return true;
     case 10:
-        return Slice([&](const std::string& entry) {
+        return Slice([&](std::string_view entry) {
             if (scene) scene->RestoreSceneClipState(entry);
         });
     case 11:
@@ -159,39 +164,40 @@ bool LoadMachine::RunState(int state) {
         return true;
     case 12:
         if (scene) scene->RestoreMaskList(Slot("mask.txt"));
-        SplitInto(Slot("scene_dynvar.txt"), SceneChunkClose);
+        SplitInto("scene_dynvar.txt", SceneChunkClose);
         return true;
     case 13:
-        return Slice([&](const std::string& entry) {
+        return Slice([&](std::string_view entry) {
             if (scene) scene->RestoreSceneVariables(entry);
         });
     case 14:
-        if (std::string text = Slot("Engine.txt"); !text.empty()) records_->LoadEngineRecord(text);
+        if (const std::string& text = Slot("Engine.txt"); !text.empty()) records_->LoadEngineRecord(text);
         return true;
     case 15:
-        if (std::string text = Slot("Inventario.txt"); !text.empty()) ReadInventoryRecord(e_, *records_, text);
+        if (const std::string& text = Slot("Inventario.txt"); !text.empty()) ReadInventoryRecord(e_, *records_, text);
         return true;
     case 16:
         if (scene) scene->ReadWalkRuns(Slot("terrain.txt"));
         return true;
     case 17:
         if (scene) scene->ReadBlockRuns(Slot("terrainw.txt"));
-        items_->BeginLoad(Slot("Items.txt"));
+        items_->BeginLoad(Slot("Items.txt", itemsText_));
         return true;
     case 18:
         if (!items_->LoadItemRecords()) return false;
         items_->Finish();
+        std::string().swap(itemsText_);
         // A room without a saved grid is stamped from its items' saved footprints, so after them.
         if (scene) scene->RebuildWalkGrids();
         return true;
     case 19:
         records_->LoadMovieCharactersFile(Slot("MovieCharacters.txt"), *refs_);
         RebuildWalkingList(Slot("WalkingMovieCharacters.txt"));
-        SplitInto(Slot("Scenes.txt"), RecordTerminator);
+        SplitInto("Scenes.txt", RecordTerminator);
         return true;
     case 20:
-        return Slice([&](const std::string& piece) {
-            records_->LoadScenesFile(piece + RecordTerminator, *refs_);
+        return Slice([&](std::string_view piece) {
+            records_->LoadScenesFile(std::string(piece).append(RecordTerminator), *refs_);
         });
     case 21:
         records_->LoadSceneGroupsFile(Slot("SceneGroups.txt"), *refs_);
@@ -200,8 +206,8 @@ bool LoadMachine::RunState(int state) {
         return true;
     case 22:
         LoadTaskRecords(*records_, *refs_, Slot("Tasks.txt"));
-        if (std::string text = Slot("BlockAdmin.txt"); !text.empty()) ReadDialogAdminRecord(e_, *records_, text);
-        if (std::string text = Slot("Blocks.txt"); !text.empty()) ReadBlocksRecordFile(e_, *records_, text, *refs_);
+        if (const std::string& text = Slot("BlockAdmin.txt"); !text.empty()) ReadDialogAdminRecord(e_, *records_, text);
+        if (const std::string& text = Slot("Blocks.txt"); !text.empty()) ReadBlocksRecordFile(e_, *records_, text, *refs_);
         // Placed by name through the id list, so a build that adds a mini-game reads each one's own.
         records_->LoadMinigamesFile(Slot("Minigames.txt"), [&](int id) {
             return ids.Map(IdKind::Minigame).empty() ? std::optional<int>(id) : ids.Lookup(IdKind::Minigame, id);
@@ -390,6 +396,8 @@ void LoadMachine::EndState30() {
                 e_.FirstSavedVersion + "-" + e_.SavedVersion + "-" + save_.StorageSettings.ReleaseVersion);
     if (save_.SceneState) save_.SceneState->EndRestore();
     EndRefusedWalks();
+    // Applied whole: the pack's text and its files let their memory go until the next save.
+    save_.Pack.Clear();
     e_.LoadingState = EndState;
     e_.LoadStepBusy = false;
     e_.LoadingFinalState = EndState;
@@ -417,6 +425,7 @@ int SaveService::LoadGameStep(const std::string& slotName) {
         if (why.empty())
             why = Ids()->CheckSavedLists([this](const std::string& name) -> std::string_view { return Pack.Find(name); },
                                          engine_->SavedVersion == StorageSettings.ReleaseVersion);
+        packChecked_ = why.empty();
         if (!why.empty()) {
             files.ReleaseReads();
             engine_->IncompatibleSave = !Pack.Buffer().empty();
@@ -426,7 +435,10 @@ int SaveService::LoadGameStep(const std::string& slotName) {
     }
     if (!loader_) loader_ = std::make_unique<LoadMachine>(*engine_, *this);
     const int answer = loader_->Step(slotName);
-    if (answer != 0 || loader_->GivenUp() || !engine_->RestoringGame) files.ReleaseReads();
+    if (answer != 0 || loader_->GivenUp() || !engine_->RestoringGame) {
+        files.ReleaseReads();
+        packChecked_ = false;
+    }
     return answer;
 }
 

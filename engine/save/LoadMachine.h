@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,9 +32,10 @@ public:
     // once the end state is reached, else 0.
     int Step(const std::string& slotName);
 
-    // Position inside a time-sliced state, and the pieces of the file worked through.
+    // Position inside a time-sliced state, and the pieces of the file worked through (views into
+    // the pack, or into the file's text kept here).
     int StepIndex = 0;
-    std::vector<std::string> StepLines;
+    std::vector<std::string_view> StepLines;
     // Whether the load was given up (halt or stop); the main loop then runs no more.
     bool GivenUp() const { return givenUp_; }
 
@@ -43,9 +45,12 @@ private:
     bool RunState(int state);
     // Hands each entry of StepLines but the last piece to `each`, from StepIndex, one budget check
     // between entries; true when all are done.
-    bool Slice(const std::function<void(const std::string&)>& each);
-    void SplitInto(const std::string& text, const std::string& separator);
-    std::string Slot(const std::string& name);
+    bool Slice(const std::function<void(std::string_view)>& each);
+    void SplitInto(const std::string& name, const std::string& separator);
+    // A slot file's text: the pack's own entry in the single-file mode, which stays until the
+    // load's end, else the file read into `owner`.
+    const std::string& Slot(const std::string& name, std::string& owner);
+    const std::string& Slot(const std::string& name) { return Slot(name, slotText_); }
     std::string Plain(const std::string& name);
 
     void RebuildWalkingList(const std::string& text);
@@ -63,6 +68,8 @@ private:
     std::unique_ptr<SavedRecords> records_;
     std::unique_ptr<ItemRecordFile> items_;
     bool givenUp_ = false;
+    // Outside the single-file mode: the texts read for Slot, for the sliced state and for the items.
+    std::string slotText_, stepText_, itemsText_;
 };
 
 }  // namespace engine

@@ -32,9 +32,11 @@ void AppendSequenceTasks(const Friend* sequence, std::vector<Task*>& out) {
 
 }  // namespace
 
-void ItemRecordFile::BeginSave() {
+void ItemRecordFile::BeginSave(std::size_t expectedSize) {
     resume_ = 1;
     buffer_.clear();
+    // Half as much again: a game that went on since the last save holds more.
+    buffer_.reserve(expectedSize + expectedSize / 2);
 }
 
 bool ItemRecordFile::SaveItemRecords() {
@@ -54,9 +56,8 @@ bool ItemRecordFile::SaveItemRecords() {
     return true;
 }
 
-void ItemRecordFile::BeginLoad(std::string fileText) {
-    fileText_ = std::move(fileText);
-    SplitViews(texts_, fileText_, RecordTerminator);
+void ItemRecordFile::BeginLoad(std::string_view fileText) {
+    SplitViews(texts_, fileText, RecordTerminator);
     resume_ = 0;
 }
 
@@ -68,7 +69,7 @@ bool ItemRecordFile::LoadItemRecords() {
         if (Item* item = RemappedRecord<Item>(refs_, 'I', std::string(id))) {
             const bool cached = item->BaseCached;
             const std::string cache = item->ZipBaseCacheBuffer;
-            records_.LoadItem(*item, std::string(record));
+            records_.LoadItem(*item, record);
             if (ClipPtr front = item->mc ? ChildClip(item->mc, "mcFront") : nullptr; front && front->currentFrame() != 1)
                 item->ScanFronts();
             // A saved cache that does not read back is refused whole; the unzip left the cells as they were.
@@ -89,9 +90,8 @@ bool ItemRecordFile::LoadItemRecords() {
 }
 
 void ItemRecordFile::Finish() {
-    // The memory goes too: the file's text lives on in the pack.
+    // The memory goes too.
     texts_ = {};
-    std::string().swap(fileText_);
     std::string().swap(buffer_);
 }
 
@@ -117,11 +117,12 @@ std::string SaveTaskRecords(Engine& engine, RecordLayer& records) {
 
 void LoadTaskRecords(RecordLayer& records, const SaveReferences& references,
                      const std::string& fileText) {
-    std::vector<std::string> pieces = SplitText(fileText, RecordTerminator);
+    std::vector<std::string_view> pieces;
+    SplitViews(pieces, fileText, RecordTerminator);
     pieces.pop_back();
-    for (const std::string& piece : pieces) {
+    for (const std::string_view piece : pieces) {
         const auto [id, record] = CutAtFirst(piece, TaskRecordSeparator);
-        if (Task* task = RemappedRecord<Task>(references, 'T', std::string(id))) records.LoadTask(*task, std::string(record));
+        if (Task* task = RemappedRecord<Task>(references, 'T', std::string(id))) records.LoadTask(*task, record);
     }
 }
 

@@ -21,9 +21,9 @@ class RecordLayer {
 public:
     virtual ~RecordLayer() = default;
     virtual std::string ItemRecord(Item& item) = 0;
-    virtual void LoadItem(Item& item, const std::string& record) = 0;
+    virtual void LoadItem(Item& item, std::string_view record) = 0;
     virtual std::string TaskRecord(Task& task) = 0;
-    virtual void LoadTask(Task& task, const std::string& record) = 0;
+    virtual void LoadTask(Task& task, std::string_view record) = 0;
 };
 
 // The item file Items.txt, written and applied in slices of the frame budget: every item of the
@@ -33,14 +33,15 @@ public:
     ItemRecordFile(Engine& engine, RecordLayer& records, const SaveReferences& references)
         : engine_(engine), records_(records), refs_(references) {}
 
-    // Saving: BeginSave, then SaveItemRecords each frame until it answers true; the file's text is
-    // then in FileText.
-    void BeginSave();
+    // Saving: BeginSave (with the size the file is expected to have), then SaveItemRecords each
+    // frame until it answers true; the file's text is then in FileText.
+    void BeginSave(std::size_t expectedSize = 0);
     bool SaveItemRecords();
     const std::string& FileText() const { return buffer_; }
 
-    // Loading: BeginLoad with the file's text, then LoadItemRecords each frame until it answers true.
-    void BeginLoad(std::string fileText);
+    // Loading: BeginLoad with the file's text, which must stay as it is until the load's end (it is
+    // cut in place), then LoadItemRecords each frame until it answers true.
+    void BeginLoad(std::string_view fileText);
     bool LoadItemRecords();
     // Drops the work state once the save or load is over.
     void Finish();
@@ -53,8 +54,7 @@ private:
     const SaveReferences& refs_;
     int resume_ = 1;
     std::string buffer_;
-    // The file being loaded and its records, cut in place.
-    std::string fileText_;
+    // The records of the file being loaded, cut in place.
     std::vector<std::string_view> texts_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/save/SaveCodec.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -60,37 +62,74 @@ void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::
     }
 }
 
-std::string ShortestNumberText(double number) {
-    if (std::isnan(number)) return "NaN";
-    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-    if (number == 0) return "0";
-    char buf[64];
-    // A whole number below 2^53 is its own shortest form: every such integer is a double of its own.
-    if (std::fabs(number) < 9007199254740992.0 && number == std::trunc(number)) {
-        auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
-        return std::string(buf, whole.ptr);
-    }
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(number), std::chars_format::scientific);
-    const std::string sci(buf, res.ptr);
-    const auto e = sci.find('e');
-    std::string digits = sci.substr(0, e);
-    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
-    const int k = static_cast<int>(digits.size());
-    const int n = std::atoi(sci.c_str() + e + 1) + 1;  // the point stands after n digits
+namespace {
 
-    std::string out = number < 0 ? "-" : "";
-    if (k <= n && n <= 21) {
-        out += digits + std::string(n - k, '0');
-    } else if (0 < n && n <= 21) {
-        out += digits.substr(0, n) + "." + digits.substr(n);
-    } else if (-6 < n && n <= 0) {
-        out += "0." + std::string(-n, '0') + digits;
-    } else {
-        out += digits.substr(0, 1);
-        if (k > 1) out += "." + digits.substr(1);
-        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+// A whole number below 2^53 is its own shortest form: every such integer is a double of its own.
+// Most saved numbers are whole, and go onto the text at once; -0 is written "0".
+bool AppendWholeNumber(std::string& out, double number) {
+    if (!(std::fabs(number) < 9007199254740992.0) || number != std::trunc(number)) return false;
+    char buf[24];
+    const auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
+    out.append(buf, static_cast<std::size_t>(whole.ptr - buf));  // by length: a range would go the slow way
+    return true;
+}
+
+}  // namespace
+
+// Every number is made in a buffer of its own, as the save writes thousands: the shortest digits
+// that read back, placed as JavaScript places them.
+void AppendShortestNumber(std::string& out, double number) {
+    if (AppendWholeNumber(out, number)) return;
+    if (std::isnan(number)) {
+        out += "NaN";
+        return;
     }
-    return out;
+    if (std::isinf(number)) {
+        out += number > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    char sci[32];
+    char* const end = std::to_chars(sci, sci + sizeof sci - 1, std::fabs(number), std::chars_format::scientific).ptr;
+    *end = '\0';  // for the exponent's atoi
+    const char* const e = std::find(static_cast<const char*>(sci), static_cast<const char*>(end), 'e');
+    char digits[24];
+    int k = 0;
+    for (const char* c = sci; c < e; ++c)
+        if (*c != '.') digits[k++] = *c;  // the point after the first digit
+    const int n = std::atoi(e + 1) + 1;   // the point stands after n digits
+
+    char text[64];
+    char* at = text;
+    auto put = [&](const char* from, int count) { at = std::copy(from, from + count, at); };
+    auto zeros = [&](int count) { at = std::fill_n(at, count, '0'); };
+    if (number < 0) *at++ = '-';
+    if (k <= n && n <= 21) {
+        put(digits, k);
+        zeros(n - k);
+    } else if (0 < n && n <= 21) {
+        put(digits, n);
+        *at++ = '.';
+        put(digits + n, k - n);
+    } else if (-6 < n && n <= 0) {
+        put("0.", 2);
+        zeros(-n);
+        put(digits, k);
+    } else {
+        *at++ = digits[0];
+        if (k > 1) {
+            *at++ = '.';
+            put(digits + 1, k - 1);
+        }
+        put(n - 1 >= 0 ? "e+" : "e-", 2);
+        at = std::to_chars(at, text + sizeof text, std::abs(n - 1)).ptr;
+    }
+    out.append(text, static_cast<std::size_t>(at - text));
+}
+
+std::string ShortestNumberText(double number) {
+    std::string text;
+    AppendShortestNumber(text, number);
+    return text;
 }
 
 // ---- Conversions
@@ -222,7 +261,12 @@ bool IsRoleClipName(const std::string& name) {
 bool SaveCodec::NeedsEscape(const std::string& text, TextPlace place) {
     // Every separator holds one of these characters, so a text without them holds none; most texts
     // are answered by this one pass.
-    if (text.find_first_of("%&#\r|$") == std::string::npos)
+    static constexpr auto marks = [] {
+        std::array<bool, 256> table{};
+        for (const char c : std::string_view("%&#\r|$")) table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
+    if (std::none_of(text.begin(), text.end(), [](char c) { return marks[static_cast<unsigned char>(c)]; }))
         return place == TextPlace::ClipVariable && text.find('@') != std::string::npos;
     for (const char* separator : kFileSeparators)
         if (text.find(separator) != std::string::npos) return true;
@@ -347,21 +391,34 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
     std::visit(Visit{*this, out, label, separator, place}, value.V);
 }
 
+namespace {
+
+// A value's tag and separator. Character by character: a separator is two or three of them, and
+// a record puts one on every line.
+void AppendTag(std::string& out, char tag, const std::string& separator) {
+    out += tag;
+    for (const char c : separator) out += c;
+}
+
+}  // namespace
+
 void SaveCodec::AppendNumber(std::string& out, double number, const std::string& separator) {
-    out += 'N';
-    out += separator;
-    out += ShortestNumberText(number);
+    AppendTag(out, 'N', separator);
+    AppendShortestNumber(out, number);
 }
 
 void SaveCodec::AppendFlag(std::string& out, bool flag, const std::string& separator) {
-    out += 'B';
-    out += separator;
+    AppendTag(out, 'B', separator);
     out += flag ? 't' : 'f';
 }
 
 void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {
-    if (NeedsEscape(text, place)) out.append(1, EscapedTextTag).append(separator).append(EscapeText(text));
-    else out.append("S").append(separator).append(text);
+    const bool escaped = NeedsEscape(text, place);
+    AppendTag(out, escaped ? EscapedTextTag : 'S', separator);
+    if (escaped)
+        out.append(EscapeText(text));
+    else
+        out.append(text);
 }
 
 SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separator,

@@ -274,10 +274,11 @@ bool SaveMachine::RunState(int state) {
             write("SceneGroups.txt", records.SaveSceneGroupsFile());
             StepIndex = 1;
             StepBuffer.clear();
-            writers_->Items.BeginSave();
+            writers_->Items.BeginSave(itemsSize_);
             break;
         case 14:
             if (!writers_->Items.SaveItemRecords()) return false;
+            itemsSize_ = writers_->Items.FileText().size();
             write("Items.txt", writers_->Items.FileText());
             writers_->Items.Finish();
             break;

@@ -78,6 +78,8 @@ private:
     struct Writers;
     std::unique_ptr<Writers> writers_;
     bool failed_ = false;
+    // The size of the last save's Items.txt, made room for at once by the next.
+    std::size_t itemsSize_ = 0;
 };
 
 // Finishes a slot change that a save cut short after its commit list was written (every staged file

@@ -93,6 +93,9 @@ private:
     std::shared_ptr<SaveMachine> saver_;
     bool Bind();
     std::unique_ptr<LoadMachine> loader_;
+    // The load's check read and cut the pack in the hold of reads still on: its first state need
+    // not read it again.
+    bool packChecked_ = false;
 
     platform::Storage* bound_ = nullptr;
     std::unique_ptr<FileLayer> files_;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/model/Engine.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
@@ -80,6 +82,7 @@ platform::Status SaveService::WritePack() {
 
 void SaveService::ReadPack() {
     if (!engine_ || !engine_->SingleFileMode) return;
+    if (std::exchange(packChecked_, false) && Pack.IsSplit()) return;
     std::string text = ReadTextFile(engine_->SlotDirectory, PackFileName);
     // The check before the load has cut this same pack already: it is not cut again.
     if (Pack.IsSplit() && text == Pack.Buffer()) return;

@@ -24,6 +24,8 @@ std::optional<int> SavedId(const std::string& text);
 // 1e21 and in exponent form ("1e+21", "1.5e-7") outside; NaN, Infinity and -Infinity as words; -0
 // is written "0".
 std::string ShortestNumberText(double number);
+// The same text appended onto `out`.
+void AppendShortestNumber(std::string& out, double number);
 
 // Whether `text` holds `part` at `at`; compared in place, as separators are two or three characters.
 inline bool HoldsAt(std::string_view text, std::size_t at, std::string_view part) {

@@ -285,17 +285,17 @@ void SavedRecords::LoadInventoryRecord(InventarioFields& inventory, const std::s
 // ---- Item, scene and character records
 
 std::string SavedRecords::SaveItem(Item& item) { return WriteRecord(Item::SavedFields(), item, codec_); }
-void SavedRecords::LoadItem(Item& item, const std::string& text) {
+void SavedRecords::LoadItem(Item& item, std::string_view text) {
     ReadRecord(Item::SavedFields(), item, text, Map(SavedClass::Item), codec_);
 }
 std::string SavedRecords::SaveSceneRecord(Scene& scene) { return WriteRecord(Scene::SavedFields(), scene, codec_); }
-void SavedRecords::LoadSceneRecord(Scene& scene, const std::string& text) {
+void SavedRecords::LoadSceneRecord(Scene& scene, std::string_view text) {
     ReadRecord(Scene::SavedFields(), scene, text, Map(SavedClass::Scene), codec_);
 }
 std::string SavedRecords::SaveMovieCharacterRecord(MovieCharacter& character) {
     return WriteRecord(MovieCharacter::SavedFields(), character, codec_);
 }
-void SavedRecords::LoadMovieCharacterRecord(MovieCharacter& character, const std::string& text) {
+void SavedRecords::LoadMovieCharacterRecord(MovieCharacter& character, std::string_view text) {
     const std::vector<double> path1 = character.fPath1;
     const std::vector<double> path2 = character.fPath2;
     ReadRecord(MovieCharacter::SavedFields(), character, text, Map(SavedClass::MovieCharacter), codec_);
@@ -320,57 +320,57 @@ bool SavedRecords::RefusedWalk(const MovieCharacter* character) const {
     return std::find(refusedWalks_.begin(), refusedWalks_.end(), character) != refusedWalks_.end();
 }
 std::string SavedRecords::SaveVoiceRecord(Voice& voice) { return WriteRecord(Voice::SavedFields(), voice, codec_); }
-void SavedRecords::LoadVoiceRecord(Voice& voice, const std::string& text) {
+void SavedRecords::LoadVoiceRecord(Voice& voice, std::string_view text) {
     ReadRecord(Voice::SavedFields(), voice, text, Map(SavedClass::Voice), codec_);
 }
 std::string SavedRecords::SaveSortRuleRecord(SortRule& rule) { return WriteRecord(SortRule::SavedFields(), rule, codec_); }
-void SavedRecords::LoadSortRuleRecord(SortRule& rule, const std::string& text) {
+void SavedRecords::LoadSortRuleRecord(SortRule& rule, std::string_view text) {
     ReadRecord(SortRule::SavedFields(), rule, text, Map(SavedClass::SortRule), codec_);
 }
 std::string SavedRecords::SaveDialogRecord(Dialog& dialog) { return WriteRecord(Dialog::SavedFields(), dialog, codec_); }
-void SavedRecords::LoadDialogRecord(Dialog& dialog, const std::string& text) {
+void SavedRecords::LoadDialogRecord(Dialog& dialog, std::string_view text) {
     ReadRecord(Dialog::SavedFields(), dialog, text, Map(SavedClass::Dialog), codec_);
 }
 std::string SavedRecords::SaveGestureRecord(Gesture& gesture) {
     return WriteRecord(Gesture::SavedFields(), gesture, codec_);
 }
-void SavedRecords::LoadGestureRecord(Gesture& gesture, const std::string& text) {
+void SavedRecords::LoadGestureRecord(Gesture& gesture, std::string_view text) {
     ReadRecord(Gesture::SavedFields(), gesture, text, Map(SavedClass::Gesture), codec_);
 }
 
 // ---- Task, sequence, dialogue, mini-game and scene-group records
 
 std::string SavedRecords::SaveTask(Task& task) { return WriteRecord(Task::SavedFields(), task, codec_); }
-void SavedRecords::LoadTask(Task& task, const std::string& text) {
+void SavedRecords::LoadTask(Task& task, std::string_view text) {
     ReadRecord(Task::SavedFields(), task, text, Map(SavedClass::Task), codec_);
 }
 std::string SavedRecords::SaveFriendRecord(Friend& sequence) {
     return WriteRecord(Friend::SavedFields(), sequence, codec_);
 }
-void SavedRecords::LoadFriendRecord(Friend& sequence, const std::string& text) {
+void SavedRecords::LoadFriendRecord(Friend& sequence, std::string_view text) {
     ReadRecord(Friend::SavedFields(), sequence, text, Map(SavedClass::Friend), codec_);
 }
 std::string SavedRecords::SaveBlockAdminRecord(BlockAdminFields& admin) {
     return WriteRecord(BlockAdminFields::SavedFields(), admin, codec_);
 }
-void SavedRecords::LoadBlockAdminRecord(BlockAdminFields& admin, const std::string& text) {
+void SavedRecords::LoadBlockAdminRecord(BlockAdminFields& admin, std::string_view text) {
     if (text.empty()) return;
     ReadRecord(BlockAdminFields::SavedFields(), admin, text, Map(SavedClass::BlockAdmin), codec_);
 }
 std::string SavedRecords::SaveBlockRecord(BlockFields& block) {
     return WriteRecord(BlockFields::SavedFields(), block, codec_);
 }
-void SavedRecords::LoadBlockRecord(BlockFields& block, const std::string& text) {
+void SavedRecords::LoadBlockRecord(BlockFields& block, std::string_view text) {
     ReadRecord(BlockFields::SavedFields(), block, text, Map(SavedClass::Block), codec_);
 }
 std::string SavedRecords::SaveMinigameRecord(Minigame& game) { return WriteRecord(Minigame::SavedFields(), game, codec_); }
-void SavedRecords::LoadMinigameRecord(Minigame& game, const std::string& text) {
+void SavedRecords::LoadMinigameRecord(Minigame& game, std::string_view text) {
     ReadRecord(Minigame::SavedFields(), game, text, Map(SavedClass::Minigame), codec_);
 }
 std::string SavedRecords::SaveSceneGroupRecord(SceneGroup& group) {
     return WriteRecord(SceneGroup::SavedFields(), group, codec_);
 }
-void SavedRecords::LoadSceneGroupRecord(SceneGroup& group, const std::string& text) {
+void SavedRecords::LoadSceneGroupRecord(SceneGroup& group, std::string_view text) {
     ReadRecord(SceneGroup::SavedFields(), group, text, Map(SavedClass::SceneGroup), codec_);
 }
 

@@ -51,7 +51,7 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
             codec.AppendFlag(out, (*value)->Bool(), separator);
         else
             codec.AppendValue(out, FieldValue(ref), field.Name, separator);
-        out += "\r\n";
+        out.append("\r\n", 2);
     }
     largest = std::max(largest, out.size());
     return out;
@@ -141,35 +141,35 @@ public:
     void LoadInventoryRecord(InventarioFields& inventory, const std::string& text);
 
     std::string SaveItem(Item& item);
-    void LoadItem(Item& item, const std::string& text) override;
+    void LoadItem(Item& item, std::string_view text) override;
     std::string SaveSceneRecord(Scene& scene);
-    void LoadSceneRecord(Scene& scene, const std::string& text);
+    void LoadSceneRecord(Scene& scene, std::string_view text);
     std::string SaveMovieCharacterRecord(MovieCharacter& character);
     // A saved walk path whose fPath1/fPath2 differ in length is refused: the path keeps its value,
     // the walk stops and the character leaves the walking list (RefusedWalk tells the load).
-    void LoadMovieCharacterRecord(MovieCharacter& character, const std::string& text);
+    void LoadMovieCharacterRecord(MovieCharacter& character, std::string_view text);
     bool RefusedWalk(const MovieCharacter* character) const;
     std::string SaveVoiceRecord(Voice& voice);
-    void LoadVoiceRecord(Voice& voice, const std::string& text);
+    void LoadVoiceRecord(Voice& voice, std::string_view text);
     std::string SaveSortRuleRecord(SortRule& rule);
-    void LoadSortRuleRecord(SortRule& rule, const std::string& text);
+    void LoadSortRuleRecord(SortRule& rule, std::string_view text);
     std::string SaveDialogRecord(Dialog& dialog);
-    void LoadDialogRecord(Dialog& dialog, const std::string& text);
+    void LoadDialogRecord(Dialog& dialog, std::string_view text);
     std::string SaveGestureRecord(Gesture& gesture);
-    void LoadGestureRecord(Gesture& gesture, const std::string& text);
+    void LoadGestureRecord(Gesture& gesture, std::string_view text);
 
     std::string SaveTask(Task& task);
-    void LoadTask(Task& task, const std::string& text) override;
+    void LoadTask(Task& task, std::string_view text) override;
     std::string SaveFriendRecord(Friend& sequence);
-    void LoadFriendRecord(Friend& sequence, const std::string& text);
+    void LoadFriendRecord(Friend& sequence, std::string_view text);
     std::string SaveBlockAdminRecord(BlockAdminFields& admin);
-    void LoadBlockAdminRecord(BlockAdminFields& admin, const std::string& text);
+    void LoadBlockAdminRecord(BlockAdminFields& admin, std::string_view text);
     std::string SaveBlockRecord(BlockFields& block);
-    void LoadBlockRecord(BlockFields& block, const std::string& text);
+    void LoadBlockRecord(BlockFields& block, std::string_view text);
     std::string SaveMinigameRecord(Minigame& game);
-    void LoadMinigameRecord(Minigame& game, const std::string& text);
+    void LoadMinigameRecord(Minigame& game, std::string_view text);
     std::string SaveSceneGroupRecord(SceneGroup& group);
-    void LoadSceneGroupRecord(SceneGroup& group, const std::string& text);
+    void LoadSceneGroupRecord(SceneGroup& group, std::string_view text);
 
     // RecordLayer, for the sliced Items.txt and Tasks.txt.
     std::string ItemRecord(Item& item) override { return SaveItem(item); }

@@ -13,9 +13,13 @@ namespace engine {
 
 namespace {
 
+// Both separators begin with "_$": the text is searched once, for that.
 bool HoldsSeparator(std::string_view text) {
-    return FindSeparator(text, SlotPack::EntrySeparator, 0) != std::string_view::npos ||
-           FindSeparator(text, SlotPack::NameSeparator, 0) != std::string_view::npos;
+    static_assert(std::string_view(SlotPack::EntrySeparator).substr(0, 2) == "_$" &&
+                  std::string_view(SlotPack::NameSeparator).substr(0, 2) == "_$");
+    for (std::size_t at = FindSeparator(text, "_$", 0); at != std::string_view::npos; at = FindSeparator(text, "_$", at + 1))
+        if (HoldsAt(text, at, SlotPack::EntrySeparator) || HoldsAt(text, at, SlotPack::NameSeparator)) return true;
+    return false;
 }
 
 // Appends the entry when it reads back as written: between its two entry separators (the next
@@ -83,6 +87,9 @@ std::vector<std::pair<std::string, std::string>> SlotPack::ReadFileSums(const st
 void SlotPack::Clear() {
     if (!buffer_.empty()) sizeHint_ = buffer_.size();
     std::string().swap(buffer_);
+    names_ = {};
+    texts_ = {};
+    count_ = 0;
     split_ = false;
 }
 

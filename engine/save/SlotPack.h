@@ -25,15 +25,18 @@ public:
     // "name|crc" line per file, so a change to any of them is found too; older packs have none.
     static constexpr const char* FileSumsName = "slot_files.txt";
 
-    // ClearPack: the buffer becomes "". Its memory goes too, since a pack is as big as the slot and
-    // saves are seldom; its size is kept, so the next save's pack is made room for at once.
+    // ClearPack: the buffer becomes "". Its memory goes too, and that of the files it was cut
+    // into, since a pack is as big as the slot and saves are seldom; its size is kept, so the next
+    // save's pack is made room for at once.
     void Clear();
     // WriteSlotFile in single-file mode. A name holding a separator (or the escape prefix) is refused.
     platform::Status Append(const std::string& name, const std::string& text);
     // PackBuffer: the entries so far, without the closing separator.
     const std::string& Buffer() const { return buffer_; }
+    // A pack read sets the size the next save's pack is made room for.
     void SetBuffer(std::string text) {
         buffer_ = std::move(text);
+        if (!buffer_.empty()) sizeHint_ = buffer_.size();
         split_ = false;
     }
     // The text of "slot1.txt": the buffer, the checksum entry and the closing separator.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -43,8 +44,8 @@ public:
     // The codec and references of the load under way; every restore below decodes through them.
     virtual void BeginRestore(const SaveCodec& /*codec*/, const SaveReferences& /*references*/) {}
     // One entry of scene_movies.txt and of scene_dynvar.txt.
-    virtual void RestoreSceneClipState(const std::string& /*entry*/) {}
-    virtual void RestoreSceneVariables(const std::string& /*entry*/) {}
+    virtual void RestoreSceneClipState(std::string_view /*entry*/) {}
+    virtual void RestoreSceneVariables(std::string_view /*entry*/) {}
     // playing.txt and mask.txt, whole.
     virtual void RestorePlayingList(const std::string& /*text*/) {}
     virtual void RestoreMaskList(const std::string& /*text*/) {}

@@ -219,7 +219,8 @@ bool StorageFiles::CheckedBefore(const std::string& packText) {
 }
 
 std::string StorageFiles::LoadProblem() {
-    std::string text = files_.ReadTextFile(e_.SlotDirectory, PackFileName);
+    // The slot pack keeps the text: the hold need not.
+    std::string text = files_.TakeTextFile(e_.SlotDirectory, PackFileName);
     // The rooms may have been declared since: the current scene is asked again.
     if (!text.empty() && CheckedBefore(text)) return SceneProblem(checked_.SceneName);
     pack_.SetBuffer(std::move(text));

@@ -82,7 +82,7 @@ std::string RunListText(const RunList& runs) {
         if (v == -1) break;
         char buf[32];
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        text.append(buf, end);
+        text.append(buf, static_cast<std::size_t>(end - buf));
         text += ',';
     }
     return text + "-1";

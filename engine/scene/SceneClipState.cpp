@@ -29,15 +29,28 @@ std::vector<std::string> Lines(const std::string& text) {
 // A room's chunk cut into its saved scene number and its lines, as SplitText cuts the chunk
 // without its close marks at the open mark: views into the chunk, or into `kept` when a close
 // mark had to be taken out first.
-std::pair<std::string_view, std::string_view> ChunkHalves(const std::string& chunk, std::string& kept) {
+std::pair<std::string_view, std::string_view> ChunkHalves(std::string_view chunk, std::string& kept) {
     std::string_view text = chunk;
-    if (chunk.find(SceneChunkClose) != std::string::npos) text = kept = ReplaceText(chunk, SceneChunkClose, "");
+    if (chunk.find(SceneChunkClose) != std::string_view::npos)
+        text = kept = ReplaceText(std::string(chunk), SceneChunkClose, "");
     const std::string_view open = SceneChunkOpen;
     const std::size_t at = text.find(open);
     if (at == std::string_view::npos) return {text, {}};
     const std::size_t from = at + open.size();
     const std::size_t next = text.find(open, from);
     return {text.substr(0, at), text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from)};
+}
+
+// The next line of a chunk that is not empty, from `start` on, moving `start` past its CR LF;
+// false once none is left. Cut in place: a load goes through every line of every room.
+bool NextLine(std::string_view lines, std::size_t& start, std::string_view& line) {
+    while (start < lines.size()) {
+        const std::size_t end = std::min(lines.find("\r\n", start), lines.size());
+        line = lines.substr(start, end - start);
+        start = end + 2;
+        if (!line.empty()) return true;
+    }
+    return false;
 }
 
 const std::string& At(const std::vector<std::string>& pieces, std::size_t index) {
@@ -164,7 +177,8 @@ bool IsDesignClip(const std::string& name) {
 }
 
 bool IsFixedRoleClip(const Engine& engine, const platform::DisplayObject& clip) {
-    const platform::PropValue& mark = clip.props().get("FixedRoleClip");
+    static const std::string markName = "FixedRoleClip";  // made once: asked of every clip at each save
+    const platform::PropValue& mark = clip.props().get(markName);
     if (const bool* flag = std::get_if<bool>(&mark)) return *flag;
     // Items mark their role children when they are made; a clip made without the mark is judged the same way.
     const platform::Container* parent = clip.parent();
@@ -204,11 +218,14 @@ std::string Num(double n) { return ShortestNumberText(n); }
 void AppendStateList(std::string& s, const platform::DisplayObject& child, bool topLevel) {
     const platform::Clip* clip = child.asClip();
     const int frame = child.kind() == platform::DisplayKind::Button ? -2 : clip ? clip->currentFrame() : 1;
-    s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$").append(Num(child.alpha()));
+    s.append(std::to_string(frame)).append(child.visible() ? "$1$" : "$0$");
+    AppendShortestNumber(s, child.alpha());
     if (!topLevel) return;
     const platform::Rect box = child.boxInParent();
-    for (const double n : {box.height, child.rotation(), child.scaleX(), child.scaleY(), box.width, child.x(), child.y()})
-        s.append("$").append(Num(n));
+    for (const double n : {box.height, child.rotation(), child.scaleX(), child.scaleY(), box.width, child.x(), child.y()}) {
+        s += '$';
+        AppendShortestNumber(s, n);
+    }
 }
 
 }  // namespace
@@ -277,10 +294,13 @@ std::optional<std::string> SceneClipState::CaptureSceneClipState(const Scene& sc
     const ClipPtr& clip = scene.Clip;
     if (clip && !CaptureClipTree(*clip, 0, lines)) return std::nullopt;
     std::string room = "-1" + std::string(Engine::ClipStateSeparator);
-    if (clip)
-        room += std::string(clip->visible() ? "1" : "0") + "$" + Num(clip->alpha()) + "$" + Num(clip->height()) + "$" +
-                Num(clip->scaleX()) + "$" + Num(clip->scaleY()) + "$" + Num(clip->width()) + "$" + Num(clip->x()) +
+    if (clip) {
+        // The room's box once: it is the union of every clip in the room.
+        const platform::Rect box = clip->boxInParent();
+        room += std::string(clip->visible() ? "1" : "0") + "$" + Num(clip->alpha()) + "$" + Num(box.height) + "$" +
+                Num(clip->scaleX()) + "$" + Num(clip->scaleY()) + "$" + Num(box.width) + "$" + Num(clip->x()) +
                 "$" + Num(clip->y());
+    }
     return std::to_string(index) + SceneChunkOpen + lines + room + SceneChunkClose;
 }
 
@@ -317,7 +337,7 @@ int SceneClipState::FindMaskTarget(const ClipPtr& clip) const {
     return -1;
 }
 
-void SceneClipState::RestoreSceneClips(const std::string& chunk) {
+void SceneClipState::RestoreSceneClips(std::string_view chunk) {
     std::string kept;
     const auto [number, lines] = ChunkHalves(chunk, kept);
     Scene* scene = SceneOfSavedNumber(std::string(number));
@@ -330,12 +350,9 @@ void SceneClipState::RestoreSceneClips(const std::string& chunk) {
     int missing = 0;
     PendingTransform pending;
 
-    // Cut in place: a load restores every clip of every room.
     std::vector<std::string_view> f, v;
-    for (std::size_t start = 0, end; start < lines.size(); start = end + 2) {
-        end = std::min(lines.find("\r\n", start), lines.size());
-        const std::string_view line = lines.substr(start, end - start);
-        if (line.empty()) continue;
+    std::string_view line;
+    for (std::size_t start = 0; NextLine(lines, start, line);) {
         SplitViews(f, line, Engine::ClipStateSeparator);
         const int depth = WholeAt(f, 0);
         if (depth < 0) {
@@ -424,7 +441,7 @@ std::string SceneClipState::PropertyEntries(const platform::DisplayObject& clip,
         std::string encoded =
             codec_.EncodeValue(FromProperty(value), name, Engine::ClipStateSeparator, TextPlace::ClipVariable);
         if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
-        entries += name + Engine::ClipStateSeparator + encoded + Engine::BarSeparator;
+        entries.append(name).append(Engine::ClipStateSeparator).append(encoded).append(Engine::BarSeparator);
     }
     return entries;
 }
@@ -464,15 +481,22 @@ std::string SceneClipState::CaptureSceneVariablesChunk(const Scene& scene, int i
     return chunk.append(SceneChunkClose);
 }
 
-void SceneClipState::ApplySceneVariables(const std::string& chunk) {
+void SceneClipState::ApplySceneVariables(std::string_view chunk) {
     std::string kept;
     const auto [number, lines] = ChunkHalves(chunk, kept);
     Scene* scene = SceneOfSavedNumber(std::string(number));
     if (!scene || !scene->Clip) return;
     std::vector<std::string_view> entries;
-    for (const std::string& line : Lines(std::string(lines))) {
-        const std::vector<std::string> parts = SplitText(line, "@");
-        const std::string& path = parts[0];
+    std::string_view line;
+    for (std::size_t start = 0; NextLine(lines, start, line);) {
+        // The path before the first "@", the entries up to the next.
+        const std::size_t at = line.find('@');
+        const std::string path(line.substr(0, at));
+        std::string_view body;
+        if (at != std::string_view::npos) {
+            body = line.substr(at + 1);
+            body = body.substr(0, body.find('@'));
+        }
         DisplayPtr target;
         if (path == "SCENE") {
             target = scene->Clip;
@@ -489,7 +513,7 @@ void SceneClipState::ApplySceneVariables(const std::string& chunk) {
         }
         if (!target) continue;
         // Cut in place: a load applies every variable of every room.
-        SplitViews(entries, At(parts, 1), Engine::BarSeparator);
+        SplitViews(entries, body, Engine::BarSeparator);
         for (const std::string_view entry : entries) {
             if (entry.empty()) continue;
             const std::size_t cut = entry.find(Engine::ClipStateSeparator);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/ClipPath.h"
@@ -60,14 +61,14 @@ public:
     int FindMaskTarget(const ClipPtr& clip) const;
 
     // One chunk of scene_movies.txt (its closing mark may be left on).
-    void RestoreSceneClips(const std::string& chunk);
+    void RestoreSceneClips(std::string_view chunk);
 
     // The variable lines of `clip` and its named clips; the save passes a scene clip and "".
     std::string CaptureSceneVariables(const ClipPtr& clip, const std::string& path);
     // The chunk of one scene of scene_dynvar.txt: its index, the open mark, the lines, the close mark.
     std::string CaptureSceneVariablesChunk(const Scene& scene, int index);
     // One chunk of scene_dynvar.txt.
-    void ApplySceneVariables(const std::string& chunk);
+    void ApplySceneVariables(std::string_view chunk);
 
     // Rebuild the pause's list of held clips from playing.txt, and the mask pairs from mask.txt.
     void RestorePausedClips(const std::string& playingText);

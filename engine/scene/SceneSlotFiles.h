@@ -33,8 +33,8 @@ public:
 
     // ---- Read back by a load (SceneSlotLoad.cpp)
     void BeginRestore(const SaveCodec& codec, const SaveReferences& references) override;
-    void RestoreSceneClipState(const std::string& entry) override;
-    void RestoreSceneVariables(const std::string& entry) override;
+    void RestoreSceneClipState(std::string_view entry) override;
+    void RestoreSceneVariables(std::string_view entry) override;
     void RestorePlayingList(const std::string& text) override;
     void RestoreMaskList(const std::string& text) override;
     void ReadWalkRuns(const std::string& text) override;

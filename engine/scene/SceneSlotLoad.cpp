@@ -12,14 +12,14 @@ void SceneSlotFiles::BeginRestore(const SaveCodec& codec, const SaveReferences& 
 }
 
 // Outside BeginRestore/EndRestore there is nothing to decode with: the calls are traced and skipped.
-void SceneSlotFiles::RestoreSceneClipState(const std::string& entry) {
+void SceneSlotFiles::RestoreSceneClipState(std::string_view entry) {
     if (restoreState_)
         restoreState_->RestoreSceneClips(entry);
     else
         engine_.TraceOnce("load: scene clip state handed over before the restore began");
 }
 
-void SceneSlotFiles::RestoreSceneVariables(const std::string& entry) {
+void SceneSlotFiles::RestoreSceneVariables(std::string_view entry) {
     if (restoreState_)
         restoreState_->ApplySceneVariables(entry);
     else

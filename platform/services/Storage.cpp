@@ -121,8 +121,12 @@ Result<Out> readWhole(const fs::path& file) {
     out.resize(static_cast<std::size_t>(info.st_size));
     std::size_t have = 0;
     while (true) {
-        if (have == out.size()) out.resize(have + 4096);
-        const ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + have, out.size() - have);
+        // Once the size read is in, the end is looked for in a small buffer of its own: growing
+        // the whole text for it would copy it.
+        char more[4096];
+        const bool full = have == out.size();
+        char* into = full ? more : reinterpret_cast<char*>(out.data()) + have;
+        const ssize_t n = ::read(fd, into, full ? sizeof more : out.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int err = errno;
@@ -130,10 +134,11 @@ Result<Out> readWhole(const fs::path& file) {
             return Result<Out>::Fail("error while reading " + file.string() + ": " + errnoText(err));
         }
         if (n == 0) break;
+        if (full) out.insert(out.end(), more, more + n);
         have += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    out.resize(have);
+    out.resize(have);  // a file that shrank meanwhile
     return out;
 }
 

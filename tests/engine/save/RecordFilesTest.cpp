@@ -13,9 +13,9 @@ namespace {
 struct NameRecords : engine::RecordLayer {
     std::vector<std::string> Loaded;
     std::string ItemRecord(engine::Item& item) override { return "rec:" + item.Name; }
-    void LoadItem(engine::Item& item, const std::string& record) override { Loaded.push_back(item.Name + "=" + record); }
+    void LoadItem(engine::Item& item, std::string_view record) override { Loaded.push_back(item.Name + "=" + std::string(record)); }
     std::string TaskRecord(engine::Task& task) override { return "rec:" + task.ID; }
-    void LoadTask(engine::Task& task, const std::string& record) override { Loaded.push_back(task.ID + "=" + record); }
+    void LoadTask(engine::Task& task, std::string_view record) override { Loaded.push_back(task.ID + "=" + std::string(record)); }
 };
 
 // Items PATO, CESTA and LLAVE in CUARTO_LAGUNA with a sequence each (tasks P1 P2, C1, L1), and an
@@ -105,7 +105,9 @@ TEST(RecordFilesTest, ItemRecordsFindTheirItemThroughTheMap) {
         }
     } refs{w.Engine};
     engine::ItemRecordFile file(w.Engine, w.Records, refs);
-    file.BeginLoad(std::to_string(w.Cesta->Id) + "|_|I|_|x#@&7|_|I|_|y#@&");
+    // The file's text stays while it is loaded: the records are cut in place.
+    const std::string text = std::to_string(w.Cesta->Id) + "|_|I|_|x#@&7|_|I|_|y#@&";
+    file.BeginLoad(text);
     EXPECT_TRUE(file.LoadItemRecords());
     EXPECT_EQ(w.Records.Loaded, std::vector<std::string>{"CESTA=x"});
 

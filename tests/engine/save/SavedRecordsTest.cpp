@@ -430,7 +430,7 @@ struct RecordCase {
 
 template <class R>
 RecordCase Case(const char* what, std::size_t fields, std::function<R&(RecordsWorld&)> object,
-                std::string (engine::SavedRecords::*save)(R&), void (engine::SavedRecords::*load)(R&, const std::string&),
+                std::string (engine::SavedRecords::*save)(R&), void (engine::SavedRecords::*load)(R&, std::string_view),
                 std::function<void(R&)> change) {
     return {what, fields,
             [=](RecordsWorld& w) {
