@@ -204,21 +204,40 @@ void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     placeTimelineChild(timelineChildren_.size() - 1);
 }
 
+bool Clip::settleTimelineChild(std::size_t i, std::uint32_t& expected, std::uint64_t serial) {
+    const auto& tc = timelineChildren_[i];
+    const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
+    if (inRange == (tc.child->parent() == this)) return true;
+    placeTimelineChild(i);
+    // A placing moves the children's revision on once; more (or none) means something else acted.
+    return ++expected == childrenRevision() && serial == enterSerial_;
+}
+
 bool Clip::scanTimelineChildren(std::size_t from) {
     // Every frame entered asks this of every timeline child: only a child that must come or go
     // goes through the placing.
     const std::uint64_t serial = enterSerial_;
     std::uint32_t expected = childrenRevision();
     bool alone = true;
-    for (std::size_t i = from; i < timelineChildren_.size(); ++i) {
-        const auto& tc = timelineChildren_[i];
-        const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
-        if (inRange == (tc.child->parent() == this)) continue;
-        placeTimelineChild(i);
-        // A placing moves the children's revision on once; more (or none) means something else acted.
-        if (++expected != childrenRevision() || serial != enterSerial_) alone = false;
-    }
+    for (std::size_t i = from; i < timelineChildren_.size(); ++i)
+        if (!settleTimelineChild(i, expected, serial)) {
+            alone = false;
+            expected = childrenRevision();
+        }
     return alone;
+}
+
+void Clip::indexTimelineEdges() {
+    edges_ = std::make_unique<TimelineEdges>();
+    const std::size_t count = timelineChildren_.size();
+    edges_->byFirst.reserve(count);
+    edges_->byLast.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        edges_->byFirst.emplace_back(timelineChildren_[i].first, static_cast<std::uint32_t>(i));
+        edges_->byLast.emplace_back(timelineChildren_[i].last, static_cast<std::uint32_t>(i));
+    }
+    std::sort(edges_->byFirst.begin(), edges_->byFirst.end());
+    std::sort(edges_->byLast.begin(), edges_->byLast.end());
 }
 
 void Clip::updateTimelineChildren() {
@@ -228,17 +247,7 @@ void Clip::updateTimelineChildren() {
         scanTimelineChildren(0);
         return;
     }
-    if (!edges_) {
-        edges_ = std::make_unique<TimelineEdges>();
-        edges_->byFirst.reserve(count);
-        edges_->byLast.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            edges_->byFirst.emplace_back(timelineChildren_[i].first, static_cast<std::uint32_t>(i));
-            edges_->byLast.emplace_back(timelineChildren_[i].last, static_cast<std::uint32_t>(i));
-        }
-        std::sort(edges_->byFirst.begin(), edges_->byFirst.end());
-        std::sort(edges_->byLast.begin(), edges_->byLast.end());
-    }
+    if (!edges_) indexTimelineEdges();
     // Held, since a listener run by a placing may add a timeline child (and drop the edges).
     TimelineEdges* edges = edges_.get();
     const bool synced = edges->synced && edges->revision == childrenRevision();
@@ -279,15 +288,10 @@ void Clip::updateTimelineChildren() {
     const std::uint64_t serial = enterSerial_;
     std::uint32_t expected = childrenRevision();
     for (std::size_t k = 0; k < n; ++k) {
-        const std::uint32_t i = changing[k];
-        const auto& tc = timelineChildren_[i];
-        const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
-        if (inRange == (tc.child->parent() == this)) continue;
-        placeTimelineChild(i);
-        if (++expected != childrenRevision() || serial != enterSerial_) {
+        if (!settleTimelineChild(changing[k], expected, serial)) {
             // Something else moved the children or the playhead meanwhile: the plain walk goes on
             // from here, as it would have.
-            scanTimelineChildren(i + 1);
+            scanTimelineChildren(changing[k] + 1);
             return;
         }
     }

@@ -130,9 +130,13 @@ private:
     // Queues the current frame's script to run once for this entry of the frame.
     void queueCurrentScript();
     void updateTimelineChildren();
+    void indexTimelineEdges();
     // The plain walk over timeline children from `from` on: each one that must come or go is placed.
     // True when only those placings changed the children (no listener moved anything meanwhile).
     bool scanTimelineChildren(std::size_t from);
+    // Places timeline child i when it is not where its range puts it. False when something besides
+    // that placing changed the children (whose revision the caller expects) or the playhead meanwhile.
+    bool settleTimelineChild(std::size_t i, std::uint32_t& expected, std::uint64_t serial);
     void placeTimelineChild(std::size_t index);
     int resolveFrame(int frame, const std::string& scene) const;
 

@@ -14,11 +14,6 @@ DisplayObject::DisplayObject(DisplayKind kind) : kind_(kind) {}
 
 DisplayObject::~DisplayObject() = default;
 
-const std::string& DisplayObject::noText() {
-    static const std::string none;
-    return none;
-}
-
 void DisplayObject::setSymbol(std::string symbol) {
     if (symbol.empty())
         symbol_.reset();
@@ -82,7 +77,7 @@ void DisplayObject::setName(std::string name) {
 
 void DisplayObject::setName(std::shared_ptr<const std::string> name) {
     if (name && name->empty()) name.reset();
-    if ((name ? *name : noText()) == this->name()) {
+    if ((name ? *name : noText_) == this->name()) {
         if (name) name_ = std::move(name);  // the same text, now shared
         return;
     }

@@ -48,12 +48,12 @@ public:
     TextField* asText();
     const TextField* asText() const;
 
-    const std::string& name() const { return name_ ? *name_ : noText(); }
+    const std::string& name() const { return name_ ? *name_ : noText_; }
     void setName(std::string name);
     // The library's own text of the name, shared by every object made of that part.
     void setName(std::shared_ptr<const std::string> name);
     // The library symbol this object was made from ("" for objects made in code).
-    const std::string& symbol() const { return symbol_ ? *symbol_ : noText(); }
+    const std::string& symbol() const { return symbol_ ? *symbol_ : noText_; }
     void setSymbol(std::string symbol);
     // The library's own text of the symbol, shared by every object made of that part.
     void setSymbol(std::shared_ptr<const std::string> symbol) { symbol_ = std::move(symbol); }
@@ -189,7 +189,7 @@ private:
         Listeners listeners;
         ListenerId nextListenerId = 1;
     };
-    static const std::string& noText();
+    inline static const std::string noText_;
     inline static const std::shared_ptr<DisplayObject> noMask_;
     inline static const std::shared_ptr<void> noHostData_;
     // The cosine and sine of a rotation that is not 0.
