@@ -1,6 +1,7 @@
 #include "engine/model/ClipPath.h"
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/model/Task.h"
@@ -37,16 +38,27 @@ void SetPointerInput(const DisplayPtr& object, bool on) {
 ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name) { return AsClip(ChildNamed(parent, name)); }
 
 template <class Parent>
-DisplayPtr NamedChild::Lookup(const std::shared_ptr<Parent>& parent) {
-    const platform::Container* container = parent ? parent->asContainer() : nullptr;
-    if (!container || name_.empty()) return nullptr;
+[[gnu::always_inline]] inline DisplayPtr NamedChild::Lookup(const std::shared_ptr<Parent>& parent) {
+    const platform::Container* container = nullptr;
+    if constexpr (std::is_base_of_v<platform::Container, Parent>)
+        container = parent.get();
+    else
+        container = parent ? parent->asContainer() : nullptr;
+    if (!container) return nullptr;
     // The same parent by its owner, not its address: a parent made where a gone one was is new.
-    const bool sameParent = !parent_.owner_before(parent) && !parent.owner_before(parent_);
-    if (sameParent && revision_ == container->childrenRevision()) return child_.lock();
-    DisplayPtr child = container->getChildByName(name_);
+    if (container == container_ && revision_ == container->childrenRevision() && !parent_.owner_before(parent) &&
+        !parent.owner_before(parent_))
+        return index_ < 0 ? nullptr : container->children()[static_cast<std::size_t>(index_)];
+    return Refind(parent, *container);
+}
+
+DisplayPtr NamedChild::Refind(const DisplayPtr& parent, const platform::Container& container) {
+    // An empty name finds nothing, and is remembered so like any missing child.
+    DisplayPtr child = name_.empty() ? nullptr : container.getChildByName(name_);
     parent_ = parent;
-    revision_ = container->childrenRevision();
-    child_ = child;
+    container_ = &container;
+    revision_ = container.childrenRevision();
+    index_ = child ? container.getChildIndex(child.get()) : -1;
     return child;
 }
 

@@ -8,6 +8,10 @@
 
 #include "engine/model/Records.h"
 
+namespace platform {
+class Container;
+}  // namespace platform
+
 namespace engine {
 
 using DisplayPtr = std::shared_ptr<platform::DisplayObject>;
@@ -40,11 +44,15 @@ public:
 private:
     template <class Parent>
     DisplayPtr Lookup(const std::shared_ptr<Parent>& parent);
+    [[gnu::noinline]] DisplayPtr Refind(const DisplayPtr& parent, const platform::Container& container);
 
     std::string name_;
-    std::weak_ptr<platform::DisplayObject> parent_;
+    std::weak_ptr<platform::DisplayObject> parent_;  // tells a parent by its owner
+    const platform::Container* container_ = nullptr;
     std::uint32_t revision_ = 0;
-    std::weak_ptr<platform::DisplayObject> child_;
+    // Where the child stands among the parent's children (-1: none of that name). While the
+    // revision stands still the children are as they were, so the parent still holds it there.
+    int index_ = -1;
 };
 
 // Shows or hides `object`; nothing without one.

@@ -1,6 +1,7 @@
 #include "platform/display/Clip.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -197,19 +198,104 @@ void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
 
 void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     if (!child) return;
+    edges_.reset();
     timelineChildren_.push_back({std::move(child), firstFrame, lastFrame});
     // The earlier ones were placed for this frame when they came (a library clip gets hundreds).
     placeTimelineChild(timelineChildren_.size() - 1);
 }
 
-void Clip::updateTimelineChildren() {
+bool Clip::settleTimelineChild(std::size_t i, std::uint32_t& expected, std::uint64_t serial) {
+    const auto& tc = timelineChildren_[i];
+    const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
+    if (inRange == (tc.child->parent() == this)) return true;
+    placeTimelineChild(i);
+    // A placing moves the children's revision on once; more (or none) means something else acted.
+    return ++expected == childrenRevision() && serial == enterSerial_;
+}
+
+bool Clip::scanTimelineChildren(std::size_t from) {
     // Every frame entered asks this of every timeline child: only a child that must come or go
     // goes through the placing.
-    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) {
-        const auto& tc = timelineChildren_[i];
-        const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
-        if (inRange != (tc.child->parent() == this)) placeTimelineChild(i);
+    const std::uint64_t serial = enterSerial_;
+    std::uint32_t expected = childrenRevision();
+    bool alone = true;
+    for (std::size_t i = from; i < timelineChildren_.size(); ++i)
+        if (!settleTimelineChild(i, expected, serial)) {
+            alone = false;
+            expected = childrenRevision();
+        }
+    return alone;
+}
+
+void Clip::indexTimelineEdges() {
+    edges_ = std::make_unique<TimelineEdges>();
+    const std::size_t count = timelineChildren_.size();
+    edges_->byFirst.reserve(count);
+    edges_->byLast.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        edges_->byFirst.emplace_back(timelineChildren_[i].first, static_cast<std::uint32_t>(i));
+        edges_->byLast.emplace_back(timelineChildren_[i].last, static_cast<std::uint32_t>(i));
     }
+    std::sort(edges_->byFirst.begin(), edges_->byFirst.end());
+    std::sort(edges_->byLast.begin(), edges_->byLast.end());
+}
+
+void Clip::updateTimelineChildren() {
+    constexpr std::size_t kIndexedFrom = 8;
+    const std::size_t count = timelineChildren_.size();
+    if (count < kIndexedFrom) {
+        scanTimelineChildren(0);
+        return;
+    }
+    if (!edges_) indexTimelineEdges();
+    // Held, since a listener run by a placing may add a timeline child (and drop the edges).
+    TimelineEdges* edges = edges_.get();
+    const bool synced = edges->synced && edges->revision == childrenRevision();
+    edges->synced = false;  // until this walk is known to have run alone
+    const auto record = [this](bool alone) {
+        if (alone && edges_) {
+            edges_->synced = true;
+            edges_->frame = currentFrame_;
+            edges_->revision = childrenRevision();
+        }
+    };
+    if (!synced) {
+        record(scanTimelineChildren(0));
+        return;
+    }
+    // Every child stood as its range puts it at the last frame. One whose range holds both frames or
+    // neither stays: only a range starting in (lo, hi] or ending in [lo, hi) can differ.
+    const int lo = std::min(edges->frame, currentFrame_), hi = std::max(edges->frame, currentFrame_);
+    // On the stack: a listener run by a placing may enter a frame of another clip meanwhile.
+    constexpr std::size_t kMostChanging = 64;
+    std::array<std::uint32_t, kMostChanging> changing;
+    std::size_t n = 0;
+    const std::size_t most = std::min(kMostChanging, count / 4);
+    const auto collect = [&](const std::vector<std::pair<int, std::uint32_t>>& edgeList, int from, int to) {
+        auto it = std::lower_bound(edgeList.begin(), edgeList.end(), std::pair<int, std::uint32_t>(from, 0));
+        for (; it != edgeList.end() && it->first < to; ++it) {
+            if (n == most) return false;
+            changing[n++] = it->second;
+        }
+        return true;
+    };
+    if (lo != hi && !(collect(edges->byFirst, lo + 1, hi + 1) && collect(edges->byLast, lo, hi))) {
+        record(scanTimelineChildren(0));
+        return;
+    }
+    std::sort(changing.begin(), changing.begin() + n);
+    n = static_cast<std::size_t>(std::unique(changing.begin(), changing.begin() + n) - changing.begin());
+    const std::uint64_t serial = enterSerial_;
+    std::uint32_t expected = childrenRevision();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!settleTimelineChild(changing[k], expected, serial)) {
+            // Something else moved the children or the playhead meanwhile: the plain walk goes on
+            // from here, as it would have.
+            scanTimelineChildren(changing[k] + 1);
+            return;
+        }
+    }
+    record(true);
 }
 
 void Clip::placeTimelineChild(std::size_t i) {

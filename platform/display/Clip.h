@@ -130,6 +130,13 @@ private:
     // Queues the current frame's script to run once for this entry of the frame.
     void queueCurrentScript();
     void updateTimelineChildren();
+    void indexTimelineEdges();
+    // The plain walk over timeline children from `from` on: each one that must come or go is placed.
+    // True when only those placings changed the children (no listener moved anything meanwhile).
+    bool scanTimelineChildren(std::size_t from);
+    // Places timeline child i when it is not where its range puts it. False when something besides
+    // that placing changed the children (whose revision the caller expects) or the playhead meanwhile.
+    bool settleTimelineChild(std::size_t i, std::uint32_t& expected, std::uint64_t serial);
     void placeTimelineChild(std::size_t index);
     int resolveFrame(int frame, const std::string& scene) const;
 
@@ -149,6 +156,18 @@ private:
         int last;
     };
     std::vector<TimelineChild> timelineChildren_;
+    // For clips with many timeline children: which ones start and end on each frame, and the frame
+    // and children revision at which every timeline child was last known to be where its range
+    // puts it. While the children stand still, entering a frame places only the ones whose range
+    // starts or ends between the two frames, in the order the plain walk would. Made on the first
+    // frame entered; dropped when a timeline child comes.
+    struct TimelineEdges {
+        std::vector<std::pair<int, std::uint32_t>> byFirst, byLast;  // (frame, index), sorted
+        bool synced = false;
+        int frame = 0;
+        std::uint32_t revision = 0;
+    };
+    std::unique_ptr<TimelineEdges> edges_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

@@ -14,11 +14,6 @@ DisplayObject::DisplayObject(DisplayKind kind) : kind_(kind) {}
 
 DisplayObject::~DisplayObject() = default;
 
-const std::string& DisplayObject::noText() {
-    static const std::string none;
-    return none;
-}
-
 void DisplayObject::setSymbol(std::string symbol) {
     if (symbol.empty())
         symbol_.reset();
@@ -31,11 +26,6 @@ DisplayObject::Extras& DisplayObject::extras() {
     return *extras_;
 }
 
-const std::shared_ptr<DisplayObject>& DisplayObject::mask() const {
-    static const std::shared_ptr<DisplayObject> none;
-    return extras_ ? extras_->mask : none;
-}
-
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask || extras_) extras().mask = std::move(mask);
 }
@@ -45,11 +35,6 @@ std::vector<GlowFilter>& DisplayObject::filters() { return extras().filters; }
 const std::vector<GlowFilter>& DisplayObject::filters() const {
     static const std::vector<GlowFilter> none;
     return extras_ ? extras_->filters : none;
-}
-
-const std::shared_ptr<void>& DisplayObject::hostData() const {
-    static const std::shared_ptr<void> none;
-    return extras_ ? extras_->hostData : none;
 }
 
 void DisplayObject::setHostData(std::shared_ptr<void> data) {
@@ -92,7 +77,7 @@ void DisplayObject::setName(std::string name) {
 
 void DisplayObject::setName(std::shared_ptr<const std::string> name) {
     if (name && name->empty()) name.reset();
-    if ((name ? *name : noText()) == this->name()) {
+    if ((name ? *name : noText_) == this->name()) {
         if (name) name_ = std::move(name);  // the same text, now shared
         return;
     }
@@ -162,18 +147,15 @@ void DisplayObject::setHeight(double h) {
     if (current != 0) scaleY_ *= h / current;
 }
 
-Matrix DisplayObject::transform() const {
-    // Exact values at quarter turns keep round trips free of drift (and skip the trigonometry).
-    double cs = 1, sn = 0;
+void DisplayObject::turn(double& cs, double& sn) const {
     if (rotation_ == 90) cs = 0, sn = 1;
     else if (rotation_ == -90) cs = 0, sn = -1;
     else if (rotation_ == 180) cs = -1, sn = 0;
-    else if (rotation_ != 0) {
+    else {
         double rad = rotation_ * std::numbers::pi / 180.0;
         cs = std::cos(rad);
         sn = std::sin(rad);
     }
-    return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
 }
 
 Matrix DisplayObject::concatenatedTransform() const {

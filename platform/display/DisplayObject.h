@@ -48,12 +48,12 @@ public:
     TextField* asText();
     const TextField* asText() const;
 
-    const std::string& name() const { return name_ ? *name_ : noText(); }
+    const std::string& name() const { return name_ ? *name_ : noText_; }
     void setName(std::string name);
     // The library's own text of the name, shared by every object made of that part.
     void setName(std::shared_ptr<const std::string> name);
     // The library symbol this object was made from ("" for objects made in code).
-    const std::string& symbol() const { return symbol_ ? *symbol_ : noText(); }
+    const std::string& symbol() const { return symbol_ ? *symbol_ : noText_; }
     void setSymbol(std::string symbol);
     // The library's own text of the symbol, shared by every object made of that part.
     void setSymbol(std::shared_ptr<const std::string> symbol) { symbol_ = std::move(symbol); }
@@ -87,7 +87,13 @@ public:
     virtual void setHeight(double h);
 
     // Local to parent: translate * rotate * scale.
-    Matrix transform() const;
+    Matrix transform() const {
+        // Exact values at quarter turns keep round trips free of drift (and skip the trigonometry).
+        // The unturned case, by far the most common, is tried first.
+        double cs = 1, sn = 0;
+        if (rotation_ != 0) turn(cs, sn);
+        return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+    }
     // Local to stage.
     Matrix concatenatedTransform() const;
     Point localToGlobal(Point local) const;
@@ -109,7 +115,7 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
 
-    const std::shared_ptr<DisplayObject>& mask() const;
+    const std::shared_ptr<DisplayObject>& mask() const { return extras_ ? extras_->mask : noMask_; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     std::vector<GlowFilter>& filters();
     const std::vector<GlowFilter>& filters() const;
@@ -119,7 +125,7 @@ public:
 
     // Data the host program hangs on this object (the engine's back links); it lives and dies with
     // the object, so a later object at the same address never inherits it.
-    const std::shared_ptr<void>& hostData() const;
+    const std::shared_ptr<void>& hostData() const { return extras_ ? extras_->hostData : noHostData_; }
     void setHostData(std::shared_ptr<void> data);
 
     // Listeners run in the order they were added.
@@ -183,7 +189,11 @@ private:
         Listeners listeners;
         ListenerId nextListenerId = 1;
     };
-    static const std::string& noText();
+    inline static const std::string noText_;
+    inline static const std::shared_ptr<DisplayObject> noMask_;
+    inline static const std::shared_ptr<void> noHostData_;
+    // The cosine and sine of a rotation that is not 0.
+    void turn(double& cs, double& sn) const;
     Extras& extras();
     const Listeners* listeners() const { return extras_ ? &extras_->listeners : nullptr; }
     std::unique_ptr<Extras> extras_;

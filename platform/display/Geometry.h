@@ -86,9 +86,13 @@ Rect boundsOf(const Points& points) {
 
 inline Rect Matrix::mapRect(const Rect& r) const {
     if (r.empty) return r;
-    const Point corners[4] = {apply({r.left(), r.top()}), apply({r.right(), r.top()}),
-                              apply({r.left(), r.bottom()}), apply({r.right(), r.bottom()})};
-    return boundsOf(corners);
+    // The corners in boundsOf's order, folded as it folds them (written out, so they stay in registers).
+    const Point p0 = apply({r.left(), r.top()}), p1 = apply({r.right(), r.top()});
+    const Point p2 = apply({r.left(), r.bottom()}), p3 = apply({r.right(), r.bottom()});
+    return Rect::fromEdges(std::min(std::min(std::min(p0.x, p1.x), p2.x), p3.x),
+                           std::min(std::min(std::min(p0.y, p1.y), p2.y), p3.y),
+                           std::max(std::max(std::max(p0.x, p1.x), p2.x), p3.x),
+                           std::max(std::max(std::max(p0.y, p1.y), p2.y), p3.y));
 }
 
 // Colours are 0xRRGGBB; alpha is kept apart as 0..1 like the rest of the tree.

@@ -1,5 +1,7 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/display/Container.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -140,9 +142,7 @@ void Graphics::drawPolygon(const std::vector<Point>& points) {
     add(std::move(s));
 }
 
-Rect Graphics::bounds() const {
-    if (!drawing_) return Rect{};
-    if (drawing_->boundsValid) return drawing_->bounds;
+Rect Graphics::measure() const {
     Rect r;
     for (const auto& s : shapes()) {
         Rect b = boundsOf(s.outline);
@@ -179,6 +179,12 @@ const Graphics::Reach& Graphics::reach() const {
     return drawing_->reach;
 }
 
+bool Graphics::beyondReach(Point local, double slackX, double slackY) const {
+    const Reach& r = reach();
+    return local.x < r.left - slackX || local.x > r.right + slackX || local.y < r.top - slackY ||
+           local.y > r.bottom + slackY;
+}
+
 bool Graphics::hitTest(Point local) const {
     const Reach& r = reach();
     if (local.x < r.left || local.x > r.right || local.y < r.top || local.y > r.bottom) return false;
@@ -195,6 +201,20 @@ bool Graphics::hitTest(Point local) const {
 }
 
 Shape::Shape() : DisplayObject(DisplayKind::Shape) {}
+
+HitFrame HitFrame::of(const DisplayObject& obj) {
+    if (const DisplayObject* parent = obj.parent()) return of(*parent).then(obj);
+    HitFrame top;
+    top.plain = true;
+    return top.then(obj);
+}
+
+bool HitFrame::missesDrawing(const DisplayObject& obj, Point p) const {
+    // Only a Shape is made with the shape kind.
+    if (obj.kind() == DisplayKind::Shape) return misses(static_cast<const Shape&>(obj).graphics(), p);
+    if (const Container* c = obj.asContainer()) return misses(c->graphics(), p);
+    return false;
+}
 
 Rect Shape::localBounds() const { return graphics_.bounds(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -52,11 +53,16 @@ public:
     void reserve(std::size_t primitives);
 
     const std::vector<DrawnShape>& shapes() const { return drawing_ ? drawing_->shapes : noShapes(); }
-    bool isEmpty() const { return shapes().empty(); }
+    bool isEmpty() const { return !drawing_ || drawing_->shapes.empty(); }
     // Box around all primitives, line thickness included.
-    Rect bounds() const;
+    Rect bounds() const {
+        if (!drawing_) return Rect{};
+        return drawing_->boundsValid ? drawing_->bounds : measure();
+    }
     // True when the local point is inside a filled primitive (or on a stroked outline).
     bool hitTest(Point local) const;
+    // True when no primitive can be hit anywhere within the slack of the local point.
+    bool beyondReach(Point local, double slackX, double slackY) const;
 
 private:
     // The primitives, the pen that draws the next one and their measured box: held apart from the
@@ -82,6 +88,7 @@ private:
     void add(DrawnShape shape);
     std::shared_ptr<Drawing> drawing_;  // null when nothing is drawn and no pen is set
     const Reach& reach() const;
+    Rect measure() const;
 };
 
 // A display object that only draws.
@@ -95,6 +102,47 @@ public:
 
 private:
     Graphics graphics_;
+};
+
+// Hit tests of a stage point visit many drawn objects, and the exact test of each maps the point
+// through the whole chain of its parents. While every transform on the way down only scales and
+// moves, a walk down the tree carries its own product of them (top down, so it rounds otherwise
+// than the exact chain) and passes over a drawing the point misses by far more than the two can
+// differ: both are within a few thousand roundings, relative to the coordinates summed, of the
+// true local point.
+struct HitFrame {
+    bool plain = false;  // only scales and moves so far, their products well inside the range of doubles
+    double a = 1, d = 1, tx = 0, ty = 0;
+    double reachX = 0, reachY = 0;  // the translations summed by size, for the error bound
+
+    // The frame of obj, from the top of its tree.
+    static HitFrame of(const DisplayObject& obj);
+    // The frame of a child of the object this is the frame of.
+    HitFrame then(const DisplayObject& child) const {
+        HitFrame f;
+        if (!plain) return f;
+        const Matrix m = child.transform();
+        if (m.b != 0 || m.c != 0 || !(std::abs(m.tx) <= 1e6) || !(std::abs(m.ty) <= 1e6)) return f;
+        f.a = a * m.a;
+        f.d = d * m.d;
+        f.tx = a * m.tx + tx;
+        f.ty = d * m.ty + ty;
+        f.reachX = std::abs(a * m.tx) + reachX;
+        f.reachY = std::abs(d * m.ty) + reachY;
+        // Every product from the top is checked, so none from the bottom up under- or overflows either.
+        const double sa = std::abs(f.a), sd = std::abs(f.d);
+        f.plain = sa >= 1e-100 && sa <= 1e100 && sd >= 1e-100 && sd <= 1e100;
+        return f;
+    }
+    // True when the drawing cannot be hit at the stage point p, whatever the exact chain rounds to.
+    bool misses(const Graphics& g, Point p) const {
+        if (!plain || !(std::abs(p.x) <= 1e100) || !(std::abs(p.y) <= 1e100)) return false;
+        const double slackX = 1e-9 * (std::abs(p.x) + reachX) / std::abs(a);
+        const double slackY = 1e-9 * (std::abs(p.y) + reachY) / std::abs(d);
+        return g.beyondReach({(p.x - tx) / a, (p.y - ty) / d}, slackX, slackY);
+    }
+    // The same for what obj draws itself (never true for a text, which draws no shapes).
+    bool missesDrawing(const DisplayObject& obj, Point p) const;
 };
 
 }  // namespace platform

@@ -15,26 +15,31 @@ struct PressHit {
     DisplayObject* target = nullptr;
 };
 
-PressHit findPressTarget(const DisplayObject& obj, Point p) {
+PressHit findPressTarget(const DisplayObject& obj, Point p, const HitFrame& above) {
     if (!obj.visible()) return {};
     if (const TextField* t = obj.asText()) {
         if (!t->hitTestLocalShape(t->globalToLocal(p))) return {};
         bool claims = t->isInput() && t->mouseEnabled();
         return {true, claims ? const_cast<TextField*>(t) : nullptr};
     }
+    const HitFrame frame = above.then(obj);
     const Container* c = obj.asContainer();
-    if (!c) return {obj.hitTestLocalShape(obj.globalToLocal(p)), nullptr};
+    if (!c) {
+        if (frame.missesDrawing(obj, p)) return {};
+        return {obj.hitTestLocalShape(obj.globalToLocal(p)), nullptr};
+    }
     if (const auto& m = c->mask(); m && !m->hitTestPoint(p.x, p.y, true)) return {};
     DisplayObject* self = c->mouseEnabled() && c->kind() != DisplayKind::Stage ? const_cast<Container*>(c) : nullptr;
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        PressHit r = findPressTarget(**it, p);
+        PressHit r = findPressTarget(**it, p, frame);
         if (!r.hit) continue;
         if (c->mouseChildren() && r.target) return r;
         return {true, self};
     }
     // A container that draws nothing itself is never hit but through its children.
-    if (!c->graphics().isEmpty() && c->hitTestLocalShape(c->globalToLocal(p))) return {true, self};
+    if (!c->graphics().isEmpty() && !frame.misses(c->graphics(), p) && c->hitTestLocalShape(c->globalToLocal(p)))
+        return {true, self};
     return {};
 }
 
@@ -181,9 +186,10 @@ void Stage::dispatchInput() {
 }
 
 DisplayObject* Stage::targetAt(double x, double y) const {
+    const HitFrame top = HitFrame::of(*this);
     const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        PressHit r = findPressTarget(**it, {x, y});
+        PressHit r = findPressTarget(**it, {x, y}, top);
         if (!r.hit) continue;
         if (r.target) return r.target;
         break;

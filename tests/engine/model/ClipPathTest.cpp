@@ -106,7 +106,7 @@ TEST(NamedChildTest, AnswersAsALookupThroughChanges) {
     std::vector<engine::ClipPtr> kids;
     for (int i = 0; i < 20; ++i) kids.push_back(AddChild(parent, "c" + std::to_string(i)));
     std::vector<engine::NamedChild> kept;
-    const std::vector<std::string> names{"c0", "c5", "c19", "twin", "c20"};
+    const std::vector<std::string> names{"c0", "c5", "c19", "twin", "c20", ""};
     for (const std::string& name : names) kept.emplace_back(name);
     const auto check = [&](const engine::ClipPtr& from, const std::string& step) {
         for (std::size_t n = 0; n < names.size(); ++n) {
@@ -116,6 +116,8 @@ TEST(NamedChildTest, AnswersAsALookupThroughChanges) {
     };
     check(parent, "made");
     check(parent, "asked again");
+    kids[3]->setName("");
+    check(parent, "one unnamed");
     kids[5]->setName("twin");
     kids[15]->setName("twin");
     check(parent, "two share a name");

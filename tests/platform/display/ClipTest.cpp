@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Clip.h"
@@ -248,6 +250,94 @@ TEST(TimelineChildTest, ChildComesAndGoesWithItsFramesKeepingState) {
     EXPECT_EQ(clip->getChildIndex(a.get()), clip->getChildIndex(b.get()) - 1) << "back under b";
     EXPECT_EQ(a->currentFrame(), 3);
     EXPECT_EQ(a->x(), 42);
+}
+
+
+// Each timeline child is on the list exactly while its range holds, timeline children in their order.
+void ExpectTimelineAsRanges(const Clip& clip, const std::vector<std::pair<DisplayPtr, std::pair<int, int>>>& kids,
+                            const std::string& when) {
+    int lastIndex = -1;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const auto& [child, range] = kids[i];
+        const bool inRange = clip.currentFrame() >= range.first && clip.currentFrame() <= range.second;
+        ASSERT_EQ(child->parent() == &clip, inRange) << when << ": child " << i << " at frame " << clip.currentFrame();
+        if (!inRange) continue;
+        const int at = clip.getChildIndex(child.get());
+        EXPECT_GT(at, lastIndex) << when << ": child " << i << " out of order";
+        lastIndex = at;
+    }
+}
+
+// A clip with many timeline children (the ones a walking figure or a room's props have) keeps
+// each one where its range puts it through every kind of frame change, also after code moved some.
+TEST(TimelineChildTest, ManyChildrenFollowEveryFrameChangeAndCodeMoves) {
+    Stage stage;
+    auto clip = std::make_shared<Clip>(30);
+    clip->stop();
+    stage.rootClip()->addChild(clip);
+    auto coded = std::make_shared<Container>();
+    clip->addChild(coded);
+    std::vector<std::pair<DisplayPtr, std::pair<int, int>>> kids;
+    unsigned seed = 7;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    for (int i = 0; i < 40; ++i) {
+        const int first = 1 + next(30);
+        const int last = i % 9 == 0 ? first - 1 : first + next(8);  // some ranges hold no frame
+        kids.push_back({std::make_shared<Clip>(1), {first, last}});
+        clip->addTimelineChild(kids.back().first, first, last);
+    }
+    ExpectTimelineAsRanges(*clip, kids, "made");
+    auto elsewhere = std::make_shared<Container>();
+    stage.rootClip()->addChild(elsewhere);
+    const auto frameHolding = [&](std::size_t i) { return std::min(kids[i].second.first, 30); };
+    for (int step = 0; step < 200; ++step) {
+        switch (step % 7) {
+            case 0: clip->gotoAndStop(1 + next(30)); break;
+            case 1: clip->nextFrame(); break;
+            case 2: clip->prevFrame(); break;
+            case 3: {
+                // Code takes a child away (or elsewhere) while its range holds: the next frame brings it back.
+                const std::size_t i = static_cast<std::size_t>(next(40));
+                const int f = frameHolding(i);
+                clip->gotoAndStop(f);
+                if (step % 2) clip->removeChild(kids[i].first.get());
+                else elsewhere->addChild(kids[i].first);
+                clip->gotoAndStop(f == 30 ? 29 : f + 1);
+                break;
+            }
+            case 4: clip->addChildAt(std::make_shared<Container>(), next(clip->numChildren() + 1)); break;
+            default:
+                clip->play();
+                stage.tick();
+                clip->stop();
+                break;
+        }
+        ExpectTimelineAsRanges(*clip, kids, "step " + std::to_string(step));
+    }
+}
+
+// A child whose coming runs a listener that takes a later timeline child away: the walk goes on
+// and puts the later one back, as it would without any index.
+TEST(TimelineChildTest, AListenerMovingChildrenWhileOneComesIsFollowed) {
+    Stage stage;
+    auto clip = std::make_shared<Clip>(10);
+    clip->stop();
+    stage.rootClip()->addChild(clip);
+    std::vector<std::pair<DisplayPtr, std::pair<int, int>>> kids;
+    for (int i = 0; i < 12; ++i) {
+        const std::pair<int, int> range = i == 3 ? std::pair(5, 10) : std::pair(1, 10);
+        kids.push_back({std::make_shared<Clip>(1), range});
+        clip->addTimelineChild(kids.back().first, range.first, range.second);
+    }
+    clip->gotoAndStop(2);
+    clip->gotoAndStop(3);  // the frame changes so far were plain
+    DisplayObject* later = kids[8].first.get();
+    kids[3].first->addEventListener(EventType::AddedToStage, [&](Event&) { clip->removeChild(later); });
+    clip->gotoAndStop(6);
+    ExpectTimelineAsRanges(*clip, kids, "after the listener");
 }
 
 }  // namespace

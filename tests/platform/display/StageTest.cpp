@@ -146,6 +146,81 @@ TEST_F(PressTest, FrameEventsRunInTreeOrder) {
     EXPECT_EQ(order, expected);
 }
 
+// Presses under parents that scale, mirror, turn or squash to nothing go where the exact test of
+// each drawing says, also a hair inside or outside its edges (where a shortcut could go wrong).
+TEST(PressEdgeTest, TargetsUnderScaledParentsMatchTheExactHitTest) {
+    struct Step {
+        double x, y, scaleX, scaleY, rotation;
+    };
+    const std::vector<std::vector<Step>> chains = {
+        {{100, 400, 1e5, 1e5, 0}},  // lowest: it covers the whole stage
+        {{250, 250, 0, 1, 0}},      // squashed: every point maps to its origin
+        {{13.37, -4.2, 0.7, 0.7, 0}, {101.1, 7.77, 3.3, 3.3, 0}, {0.1, 0.2, 1.0 / 3, 1.0 / 3, 0}},
+        {{400, 10, -1, 1, 0}, {20.5, 30.25, 1e-3, 2e-3, 0}},
+        {{300, 200, 1, 1, 30}, {5, 5, 2, 1, 0}},
+        {{600, 300, 1.5, 1.5, 180}},
+        {{0.3, 0.3, 1.1, 1.1, 0}, {0.3, 0.3, 1.1, 1.1, 0}, {0.3, 0.3, 1.1, 1.1, 0}, {0.3, 0.3, 1.1, 1.1, 0},
+         {0.3, 0.3, 1.1, 1.1, 0}, {0.3, 0.3, 1.1, 1.1, 0}, {0.3, 0.3, 1.1, 1.1, 0}, {0.3, 0.3, 1.1, 1.1, 0}},
+    };
+    Stage stage;
+    std::vector<ClipPtr> probes;
+    std::vector<std::shared_ptr<Shape>> shapes;
+    for (std::size_t i = 0; i < chains.size(); ++i) {
+        ClipPtr at = stage.rootClip();
+        for (const Step& step : chains[i]) {
+            auto link = std::make_shared<Clip>(1);
+            link->setX(step.x);
+            link->setY(step.y);
+            link->setScaleX(step.scaleX);
+            link->setScaleY(step.scaleY);
+            link->setRotation(step.rotation);
+            at->addChild(link);
+            at = link;
+        }
+        at->setName("probe" + std::to_string(i));
+        auto shape = std::make_shared<Shape>();
+        shape->graphics().lineStyle(i % 2 ? 3 : 0.5, 0);
+        shape->graphics().beginFill(0x808080);
+        if (i % 3 == 1)
+            shape->graphics().drawEllipse(-7.3, 2.1, 31.7, 17.9);
+        else
+            shape->graphics().drawRect(-0.3, 0.7, 41.9, 23.3);
+        at->addChild(shape);
+        probes.push_back(at);
+        shapes.push_back(shape);
+    }
+    const auto expected = [&](Point p) -> std::string {
+        for (std::size_t i = probes.size(); i-- > 0;)
+            if (shapes[i]->hitTestLocalShape(shapes[i]->globalToLocal(p))) return probes[i]->name();
+        return "root";
+    };
+    int checked = 0, hits = 0;
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        const auto& shape = shapes[k];
+        const Rect b = shape->graphics().bounds();
+        for (double fx : {0.0, 0.5, 1.0})
+            for (double fy : {0.0, 0.5, 1.0}) {
+                // Edges of the drawing and of its reach box (a stroke reaches a little past its outline).
+                for (double widen : {0.0, 1.0, 2.5}) {
+                    const Point local{b.left() - widen + fx * (b.width + 2 * widen),
+                                      b.top() - widen + fy * (b.height + 2 * widen)};
+                    const Point edge = shape->localToGlobal(local);
+                    for (double nudge : {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 1e-6, -1e-6, 1e-3, -1e-3, 0.7, -0.7}) {
+                        for (const Point p : {Point{edge.x + nudge, edge.y}, Point{edge.x, edge.y + nudge},
+                                              Point{edge.x + nudge, edge.y - nudge}}) {
+                            const std::string want = expected(p);
+                            hits += want == probes[k]->name();
+                            ++checked;
+                            ASSERT_EQ(stage.targetAt(p.x, p.y)->name(), want) << "at " << p.x << ", " << p.y;
+                        }
+                    }
+                }
+            }
+    }
+    EXPECT_GT(hits, checked / 10) << "the points probe both sides of the edges";
+    EXPECT_LT(hits, checked - checked / 10);
+}
+
 TEST(StageTickTest, TickRunsTimersInputPlayheadsStartActionsEnd) {
     Stage stage;
     std::vector<std::string> log;
