@@ -141,13 +141,15 @@ int DeclaredItemKeys::FirstWithClip(const Engine& e, const Scene* scene, const s
 }
 
 void ItemNameIndex::ReadNewItems(const Engine& e) {
-    if (&e != engine_ || e.nItems < read_) {
+    // The last item read no longer in its place: the registry was made again.
+    if (&e != engine_ || e.nItems < read_ || (read_ > 0 && e.Items[read_] != last_)) {
         places_.clear();
         engine_ = &e;
         read_ = 0;
     }
     for (; read_ < e.nItems; ++read_)
         if (const Item* item = e.Items[read_ + 1]) places_.emplace(item->Name, read_ + 1);
+    last_ = read_ > 0 ? e.Items[read_] : nullptr;
 }
 
 Item* ItemNameIndex::First(const Engine& e, const std::string& name) {
