@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -69,8 +70,7 @@ public:
         for (Friend* sequence : snapshot) {
             ++sequence->PassedFrames;
             for (Task* task : sequence->Tasks) Upkeep(*task);
-            Release(*sequence);
-            EndCheck(*sequence);
+            EndCheck(*sequence, Release(*sequence));
         }
     }
 
@@ -281,19 +281,34 @@ private:
         }
     }
 
-    void Release(Friend& sequence) {
+    // Starts the waiting tasks whose previous ones are done. When it starts none, no state has
+    // changed since it read them, and it answers whether a task is active; otherwise nullopt.
+    std::optional<bool> Release(Friend& sequence) {
+        bool started = false;
+        bool active = false;
         for (Task* task : sequence.Tasks) {
-            if (task->State != 0) continue;
+            if (task->State != 0) {
+                active = active || IsActive(*task);
+                continue;
+            }
             if (task->IsStartStep || !(task->nOrPrevious > 0 || task->ReleaseMode == "NORMAL")) continue;
             if (!Released(*task)) continue;
-            if (task->OwnerFriend && task->OwnerFriend->State == 1) task->Start();
+            if (task->OwnerFriend && task->OwnerFriend->State == 1) {
+                task->Start();
+                started = true;
+            }
         }
+        if (started) return std::nullopt;
+        return active;
     }
 
     static bool Released(const Task& task) {
-        int anyOf = std::min<int>(task.nOrPrevious, static_cast<int>(task.Branch().OrPrevious.size()));
-        for (int k = 0; k < anyOf; ++k)
-            if (IsDone(task.Branch().OrPrevious[k])) return true;
+        if (task.nOrPrevious > 0) {
+            const std::vector<Task*>& orPrevious = task.Branch().OrPrevious;
+            const int anyOf = std::min<int>(task.nOrPrevious, static_cast<int>(orPrevious.size()));
+            for (int k = 0; k < anyOf; ++k)
+                if (IsDone(orPrevious[k])) return true;
+        }
         if (task.nAndPrevious <= 0) return false;
         // An entry that never resolved keeps the task waiting.
         if (static_cast<int>(task.AndPrevious.size()) < task.nAndPrevious) return false;
@@ -302,13 +317,15 @@ private:
         return true;
     }
 
-    void EndCheck(Friend& sequence) {
-        bool active = false;
-        for (const Task* task : sequence.Tasks)
-            if (IsActive(*task)) {
-                active = true;
-                break;
-            }
+    // `known` is whether a task is active, when the release pass could tell.
+    void EndCheck(Friend& sequence, std::optional<bool> known) {
+        bool active = known.value_or(false);
+        if (!known)
+            for (const Task* task : sequence.Tasks)
+                if (IsActive(*task)) {
+                    active = true;
+                    break;
+                }
         if (active) {
             sequence.conFinalizado = 0;
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,28 @@ namespace engine {
 
 // What the engine keeps about a clip it drives: the item it belongs to, the task that drives it (a
 // timer clip's owning task in ParentTask), the item kind and whether the engine set it playing.
+// Whether the engine set a clip playing. The marks that are set are counted, so the re-evaluation
+// asked every frame knows at once when no clip at all is marked.
+class PlayingMark {
+public:
+    PlayingMark() = default;
+    PlayingMark(const PlayingMark& other) { *this = static_cast<bool>(other); }
+    PlayingMark& operator=(const PlayingMark& other) { return *this = static_cast<bool>(other); }
+    ~PlayingMark() { *this = false; }
+    PlayingMark& operator=(bool set) {
+        if (set != set_) marked_.fetch_add(set ? 1 : -1, std::memory_order_relaxed);
+        set_ = set;
+        return *this;
+    }
+    operator bool() const { return set_; }
+    static int SetCount() { return marked_.load(std::memory_order_relaxed); }
+    static bool AnySet() { return SetCount() > 0; }
+
+private:
+    bool set_ = false;
+    static inline std::atomic<int> marked_{0};
+};
+
 struct ClipLinks {
     Item* Parent = nullptr;
     engine::Scene* Scene = nullptr;  // on a scene clip: its scene
@@ -32,7 +55,7 @@ struct ClipLinks {
     Item* ParentItem = nullptr;
     engine::Task* Task = nullptr;
     std::string Tipo;
-    bool IsPlaying = false;
+    PlayingMark IsPlaying;
 };
 
 // Debug-view switches, set by the test tools and the TEST_MODE task.

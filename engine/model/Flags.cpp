@@ -51,7 +51,11 @@ void Engine::ClearFlag(const std::string& flag) {
 bool Engine::HasFlag(const std::string& flag) const {
     if (flag.empty()) return false;
     auto end = Actions.begin() + std::clamp<std::ptrdiff_t>(nActions, 0, static_cast<std::ptrdiff_t>(Actions.size()));
-    return std::find(Actions.begin(), end, flag) != end;
+    // Asked of every condition term: the length and first letter turn most flags away before a
+    // full comparison.
+    return std::find_if(Actions.begin(), end, [&](const std::string& held) {
+               return held.size() == flag.size() && held[0] == flag[0] && held == flag;
+           }) != end;
 }
 
 void Engine::ReevaluateTriggers(const std::string& source, bool force, Item* item, MovieCharacter* character) {
@@ -73,13 +77,13 @@ void Engine::ReevaluateTriggers(const std::string& source, bool force, Item* ite
                        source + ")");
             return;
         }
-        if (force || MarkedPlaying(conditional->mc.get()) || MarkedPlaying(drawing.get()))
+        if (force || (PlayingMark::AnySet() && (MarkedPlaying(conditional->mc.get()) || MarkedPlaying(drawing.get()))))
             conditional->RefreshConditionalParts();
     }
     for (int n = 1; n <= nConditionalCharacters; ++n) {
         MovieCharacter* conditional = ConditionalCharacters.Get(n);
         if (!conditional || !conditional->CurMovie || !conditional->CurMovie->visible()) continue;
-        if (force || MarkedPlaying(conditional->CurMovie.get())) RefreshCharacterParts(*conditional);
+        if (force || (PlayingMark::AnySet() && MarkedPlaying(conditional->CurMovie.get()))) RefreshCharacterParts(*conditional);
     }
 }
 

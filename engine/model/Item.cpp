@@ -151,20 +151,24 @@ void Item::RefreshConditionalParts() {
     }
     for (int n = 1; n <= nConditionalParts; ++n) {
         const ConditionList* part = ConditionalParts[n];
-        std::vector<DisplayPtr> found;
+        // Asked every frame of a playing clip: the part in the room and its twin need no list.
+        DisplayPtr shown, twinShown;
+        std::vector<DisplayPtr> inBoxes;
         if (mc && mc->visible()) {
-            found.push_back(eval(mc, part->Path, engine_->Root));
+            shown = eval(mc, part->Path, engine_->Root);
             if (IsCharacter && engine_->PrevScene && engine_->PrevScene->Clip)
                 if (DisplayPtr twin = ChildNamed(engine_->PrevScene->Clip, mc->name()))
-                    found.push_back(eval(twin, part->Path, engine_->Root));
+                    twinShown = eval(twin, part->Path, engine_->Root);
         } else if (!InInventory) {
             return;
         } else {
             for (const ClipPtr& box : engine_->Ui().InventoryBoxClips(BoxIndex))
-                found.push_back(eval(box, part->Path, engine_->Root));
+                inBoxes.push_back(eval(box, part->Path, engine_->Root));
         }
         bool holds = part->CheckFlagConditions(mc);
-        for (const DisplayPtr& clip : found)
+        for (const DisplayPtr* clip : {&shown, &twinShown})
+            if (*clip) (*clip)->setVisible(holds);
+        for (const DisplayPtr& clip : inBoxes)
             if (clip) clip->setVisible(holds);
     }
 }

@@ -140,4 +140,29 @@ int DeclaredItemKeys::FirstWithClip(const Engine& e, const Scene* scene, const s
     return found == room->second.end() ? -1 : found->second;
 }
 
+void ItemNameIndex::ReadNewItems(const Engine& e) {
+    // The last item read no longer in its place: the registry was made again.
+    if (&e != engine_ || e.nItems < read_ || (read_ > 0 && e.Items[read_] != last_)) {
+        places_.clear();
+        engine_ = &e;
+        read_ = 0;
+    }
+    for (; read_ < e.nItems; ++read_)
+        if (const Item* item = e.Items[read_ + 1]) places_.emplace(item->Name, read_ + 1);
+    last_ = read_ > 0 ? e.Items[read_] : nullptr;
+}
+
+Item* ItemNameIndex::First(const Engine& e, const std::string& name) {
+    ReadNewItems(e);
+    auto found = places_.find(name);
+    if (found == places_.end()) return nullptr;
+    Item* item = e.Items[found->second];
+    if (item && item->Name == name) return item;
+    // A slot given another item since it was read: the registry is read again.
+    engine_ = nullptr;
+    ReadNewItems(e);
+    found = places_.find(name);
+    return found == places_.end() ? nullptr : e.Items[found->second];
+}
+
 }  // namespace engine

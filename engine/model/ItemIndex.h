@@ -48,4 +48,20 @@ private:
     int read_ = 0;
 };
 
+// The first registered item of each name, for lookups by name that a scan of every item would
+// answer: items registered since the last question are read in then; a shorter registry, one
+// made again, or another engine, reads it again.
+class ItemNameIndex {
+public:
+    Item* First(const Engine& engine, const std::string& name);
+
+private:
+    void ReadNewItems(const Engine& engine);
+
+    std::unordered_map<std::string, int> places_;
+    const Engine* engine_ = nullptr;
+    const Item* last_ = nullptr;  // the item at place `read_` when it was read
+    int read_ = 0;
+};
+
 }  // namespace engine

@@ -169,7 +169,7 @@ Item* Engine::FindItem(const std::string& id, bool, Task* task) {
     }
     std::string resolved = Storage().ResolveValue(Value(id), task, false).ToText();
     // Numbers (and the empty text) are never item ids.
-    if (!std::isnan(Value(resolved).ToNumber())) return nullptr;
+    if (!std::isnan(TextNumber(resolved))) return nullptr;
     int place = Storage().ItemIndexOf(resolved);
     if (place < 1 || place > nItems) return nullptr;
     return Items[place];

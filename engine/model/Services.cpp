@@ -89,11 +89,6 @@ int Persistence::ItemIndexOf(const std::string& id) {
     return engine_->ItemIndexPlaces.Find(engine_->ItemIndexText.Text(), id);
 }
 
-Item* Persistence::FindItemByName(const std::string& id) {
-    if (!engine_) return nullptr;
-    for (int n = 1; n <= engine_->nItems; ++n)
-        if (engine_->Items[n] && engine_->Items[n]->Name == id) return engine_->Items[n];
-    return nullptr;
-}
+Item* Persistence::FindItemByName(const std::string& id) { return engine_ ? itemNames_.First(*engine_, id) : nullptr; }
 
 }  // namespace engine

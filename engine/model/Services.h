@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/ItemIndex.h"
 #include "engine/model/Records.h"
 #include "engine/model/Value.h"
 
@@ -313,6 +314,9 @@ public:
 
 protected:
     const char* ServiceName() const override { return "persistence"; }
+
+private:
+    ItemNameIndex itemNames_;
 };
 
 // Start-up environment, sound, frame rate, menus, adverts and the test-build tools.

@@ -161,10 +161,22 @@ std::optional<int> DeclaredPanelTime(const Task& task) {
     return static_cast<int>(n);
 }
 
-ClipPtr PopupClip(const Engine& e, int number) {
+namespace {
+
+NamedChild& PopupName(int number) {
     // Asked several times a frame.
     static NamedChild popups[] = {NamedChild("mcPopUp"), NamedChild("mcPopUp2"), NamedChild("mcPopUp3")};
-    return popups[number == 2 ? 1 : number == 3 ? 2 : 0].FindClip(e.Root);
+    return popups[number == 2 ? 1 : number == 3 ? 2 : 0];
+}
+
+}  // namespace
+
+ClipPtr PopupClip(const Engine& e, int number) { return PopupName(number).FindClip(e.Root); }
+
+DisplayPtr ShownPopup(const Engine& e, int number) {
+    DisplayPtr popup = PopupName(number).Find(e.Root);
+    if (popup && popup->asClip() && popup->visible()) return popup;
+    return nullptr;
 }
 
 void HidePopup(Engine& e, bool freeFlow) {
@@ -626,8 +638,7 @@ void ShowDialoguePanel(Engine& e, Task& task, std::optional<bool> rounded, const
 }
 
 void RunPanelCountdown(Engine& e, const std::function<void()>& refreshHover) {
-    ClipPtr first = PopupClip(e, 1);
-    if ((first && first->visible()) || e.PanelTask) {
+    if (ShownPopup(e, 1) || e.PanelTask) {
         if (e.curDelay != NoCountdown && e.curDelayTexto < e.curDelay) return;
         if (e.curDelayTexto == e.curDelay) {
             ClaimPopup(e, "PANEL", false);
@@ -640,8 +651,7 @@ void RunPanelCountdown(Engine& e, const std::function<void()>& refreshHover) {
             ++e.curDelayTexto;
         }
     }
-    ClipPtr second = PopupClip(e, 2);
-    if ((second && second->visible()) || e.PanelTaskFreeFlow) {
+    if (ShownPopup(e, 2) || e.PanelTaskFreeFlow) {
         if (e.curDelayFreeFlow != NoCountdown && e.curDelayTextoFreeFlow < e.curDelayFreeFlow) {
             if (e.TestVersion)
                 if (DisplayPtr timer = ChildNamed(e.Root, "mcTimerB"))
@@ -693,12 +703,8 @@ void UpdatePopupOverlaps(Engine& e) {
     // Asked every frame: the hint is looked up only beside a popup.
     static NamedChild setupName("mcSetupGame"), hintName("mcHintButton");
     DisplayPtr setup = setupName.Find(e.Root);
-    ClipPtr shown;
-    for (int number : {1, 2})
-        if (ClipPtr popup = PopupClip(e, number); popup && popup->visible()) {
-            shown = popup;
-            break;
-        }
+    DisplayPtr shown = ShownPopup(e, 1);
+    if (!shown) shown = ShownPopup(e, 2);
     if (!shown) {
         if (setup) setup->setVisible(true);
         return;

@@ -37,8 +37,6 @@ platform::Point PointerOnStage(const Engine& e) {
 
 bool Visible(const DisplayPtr& clip) { return clip && clip->visible(); }
 
-bool PopupShowing(const Engine& e, int number) { return Visible(PopupClip(e, number)); }
-
 // A tap in the play frame in which a CHECK_EVENT task queued a delayed sequence belongs to that
 // frame's event, not to the player.
 bool QueuedThisFrame(const Engine& e) { return e.FriendToLunch && e.LastCheckEventDelayFrame == e.NewVersion; }
@@ -115,7 +113,7 @@ void UiService::OnMouseDown() {
     if (Task* dialog = e.DialogTask) {
         const bool freeFlow = dialog->OwnerFriend && dialog->OwnerFriend->FreeFlow;
         const bool force = e.FastPanelOn || e.FastTesting;
-        if (PopupShowing(e, freeFlow ? 2 : 1) && (dialog->Skippable || force) && EndDialogLineForTap(force))
+        if (ShownPopup(e, freeFlow ? 2 : 1) && (dialog->Skippable || force) && EndDialogLineForTap(force))
             e.LineSkipped = true;
     }
     if (Task* panel = e.PanelTask)

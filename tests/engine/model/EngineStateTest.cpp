@@ -208,3 +208,35 @@ TEST(EngineScenes, FindSceneIsExactAndKnowsTheCurrentOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The per-frame re-evaluation passes over the clips when no mark is set, so the count must follow
+// every mark that is set, copied, cleared or destroyed.
+TEST(PlayingMark, CountsTheMarksThatAreSet) {
+    const int before = engine::PlayingMark::SetCount();
+    {
+        engine::ClipLinks links;
+        links.IsPlaying = true;
+        links.IsPlaying = true;
+        EXPECT_EQ(engine::PlayingMark::SetCount(), before + 1);
+        engine::ClipLinks copy = links;
+        EXPECT_TRUE(copy.IsPlaying);
+        EXPECT_EQ(engine::PlayingMark::SetCount(), before + 2);
+        copy = engine::ClipLinks();
+        EXPECT_FALSE(copy.IsPlaying);
+        EXPECT_EQ(engine::PlayingMark::SetCount(), before + 1);
+        auto held = std::make_shared<engine::ClipLinks>();
+        held->IsPlaying = true;
+        EXPECT_EQ(engine::PlayingMark::SetCount(), before + 2);
+        std::shared_ptr<void> asHostData = std::move(held);
+        asHostData.reset();  // a clip's host data goes with the clip
+        EXPECT_EQ(engine::PlayingMark::SetCount(), before + 1);
+        links.IsPlaying = false;
+        EXPECT_EQ(engine::PlayingMark::SetCount(), before);
+        links.IsPlaying = true;
+    }
+    EXPECT_EQ(engine::PlayingMark::SetCount(), before);
+}
+
+}  // namespace

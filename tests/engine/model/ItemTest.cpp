@@ -386,6 +386,25 @@ TEST(ConditionalParts, ShowOrHideTheirClipsAndRegisterTheItemOnce) {
     EXPECT_TRUE(rope->visible());
 }
 
+TEST(ConditionalParts, TheFrameReevaluationRefreshesOnlyItemsMarkedPlaying) {
+    RoomWorld world;
+    engine::ClipPtr prop = engine::ChildClip(world.LagunaClip, "mcPato");
+    engine::ClipPtr graph = engine::ChildClip(prop, "mcGraph");
+    engine::ClipPtr rope = AddChild(graph, "mcCuerda");
+    engine::Item* pato = world.Builder.AddItem("mcPato", "PATO", "W");
+    pato->AddConditionalPart("mcGraph.mcCuerda", "ATO_CUERDA");
+    world.Engine.SetFlag("ATO_CUERDA");
+    for (const engine::ClipPtr& marked : {prop, graph}) {
+        rope->setVisible(false);
+        world.Engine.ReevaluateTriggers("FRAME", false);
+        EXPECT_FALSE(rope->visible()) << "nothing marked playing";
+        world.Engine.Links(marked).IsPlaying = true;
+        world.Engine.ReevaluateTriggers("FRAME", false);
+        EXPECT_TRUE(rope->visible()) << marked->name() << " marked playing";
+        world.Engine.Links(marked).IsPlaying = false;
+    }
+}
+
 TEST(ItemClip, StopAllStopsTheWholeTree) {
     engine::ClipPtr prop = MakeProp("mcPato");
     engine::ClipPtr deep = AddChild(engine::ChildClip(prop, "mcGraph"), "mcOjo", 4);

@@ -150,6 +150,23 @@ TEST(ItemIndex, LeavesOutStartItemsAndLaterItems) {
     EXPECT_EQ(w.Save->FindItemByName("TARDE"), w.Engine.Items[w.Engine.nItems]);
 }
 
+TEST(ItemIndex, FindsItemsByNameAsTheyAreRegistered) {
+    ReferenceWorld w;
+    EXPECT_EQ(w.Save->FindItemByName("GALLINA"), nullptr);
+    w.Engine.AddItem("", "GALLINA", "W");
+    w.Engine.AddItem("", "INICIO", "S");  // start items are found by name too
+    const int hen = w.Engine.nItems - 1;
+    EXPECT_EQ(w.Save->FindItemByName("GALLINA"), w.Engine.Items[hen]);
+    EXPECT_EQ(w.Save->FindItemByName("INICIO"), w.Engine.Items[hen + 1]);
+    // A second item of one name leaves the first found; one registered after a miss is found.
+    w.Engine.AddItem("", "GALLINA", "W");
+    w.Engine.AddItem("", "HUEVO", "W");
+    EXPECT_EQ(w.Save->FindItemByName("GALLINA"), w.Engine.Items[hen]);
+    EXPECT_EQ(w.Save->FindItemByName("HUEVO"), w.Engine.Items[w.Engine.nItems]);
+    EXPECT_EQ(w.Save->FindItemByName("gallina"), nullptr);
+    EXPECT_EQ(w.Save->FindItemByName(""), nullptr);
+}
+
 TEST(ItemIndex, ResumesFromTheStepIndexWhenTheBudgetRunsOut) {
     ReferenceWorld w;
     for (int n = 1; n <= 5; ++n) w.Engine.AddItem("", "COSA_" + std::to_string(n), "W");
