@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
@@ -56,7 +57,8 @@ Item* Engine::RegisterItem(std::unique_ptr<Item> item) {
     ownedItems_.push_back(std::move(item));
     if (it->Scene) it->Scene->AddItem(it);
     ++nItems;
-    ItemNameList += it->Name + "|";
+    ItemNameList += it->Name;
+    ItemNameList += '|';
     Items.Put(nItems, it);
     it->Id = nItems;
     return it;
@@ -68,7 +70,12 @@ Friend* Engine::RegisterSequence(Item& owner, std::unique_ptr<Friend> sequence) 
     f->OwnerItem = &owner;
     ++owner.nFriends;
     owner.Friends.push_back(f);
-    FriendIdList += std::to_string(owner.Id) + "#" + f->Name + "|";
+    // Appended piece by piece, as a task's entry is: no joined temporary per sequence.
+    char digits[16];
+    FriendIdList.append(digits, std::to_chars(digits, digits + sizeof digits, owner.Id).ptr);
+    FriendIdList += '#';
+    FriendIdList += f->Name;
+    FriendIdList += '|';
     ++nFriends;
     Friends.Put(nFriends, f);
     f->Id = nFriends;
@@ -220,7 +227,8 @@ double Engine::NowMs() const { return Platform ? static_cast<double>(Platform->c
 
 ClipLinks& Engine::Links(const ClipPtr& clip) {
     if (!clip->hostData()) clip->setHostData(std::make_shared<ClipLinks>());
-    return *std::static_pointer_cast<ClipLinks>(clip->hostData());
+    // No shared copy of the record: every item and task reaches its clip's links through here.
+    return *static_cast<ClipLinks*>(clip->hostData().get());
 }
 
 const ClipLinks* Engine::FindLinks(const ClipPtr& clip) const {

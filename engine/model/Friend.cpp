@@ -11,28 +11,28 @@
 
 namespace engine {
 
-NormalisedType NormaliseTaskType(const std::string& type, const std::string& subtype) {
+NormalisedType NormaliseTaskType(std::string_view type, std::string_view subtype) {
     // Legacy names from older rooms. Each rule is tried once, top to bottom; none produces a
     // pair that a later rule would change again. Views: every task passes here, and most match none.
     const std::string_view t = type;
-    if (t == "INV") return {"INVENTORY", subtype == "SLOTS_VISIBLE" ? "VISIBLE" : subtype};
-    if (t == "MENUINV") return {"MENU_INVENTORY", subtype};
-    if (t == "MOVIE_ITEM") return {"ITEM", subtype};
+    if (t == "INV") return {"INVENTORY", std::string(subtype == "SLOTS_VISIBLE" ? "VISIBLE" : subtype)};
+    if (t == "MENUINV") return {"MENU_INVENTORY", std::string(subtype)};
+    if (t == "MOVIE_ITEM") return {"ITEM", std::string(subtype)};
     if (t == "CHANGE_SCENE_SOUND") return {"SCENE", "CHANGE_MUSIC"};
     if (t == "SCENE" && subtype.empty()) return {"SCENE", "CHANGE"};
-    if (t == "TALK" && std::string_view(subtype) == "DIALOG") return {"DIALOG", ""};
+    if (t == "TALK" && subtype == "DIALOG") return {"DIALOG", ""};
     if (t == "RESUME_SCENE_SOUND" && subtype.empty()) return {"SCENE", "RESUME_MUSIC"};
     if (t == "CHAR_DIRECTION" && subtype.empty()) return {"POSITION", ""};
-    if (t == "ITEM_PROPERTY") return {"ITEM", subtype};
-    if (t == "CHANGE_SCENE") return {"FINISH_GAME", subtype};
-    return {type, subtype};
+    if (t == "ITEM_PROPERTY") return {"ITEM", std::string(subtype)};
+    if (t == "CHANGE_SCENE") return {"FINISH_GAME", std::string(subtype)};
+    return {std::string(type), std::string(subtype)};
 }
 
 Friend::Friend(Engine& engine, std::string name, const std::string&, const std::string&)
     : Name(std::move(name)), engine_(&engine) {}
 
-Task* Friend::AddAction(const std::string& name, const std::string& type, const std::string& subtype,
-                        const Value& value, const std::string& previous) {
+Task* Friend::AddAction(const std::string& name, std::string_view type, std::string_view subtype,
+                        const Value& value, std::string_view previous) {
     NormalisedType stored = NormaliseTaskType(type, subtype);
     auto created =
         std::make_unique<Task>(*engine_, name, std::move(stored.Type), std::move(stored.SubType), value, this, previous);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/FieldTable.h"
@@ -53,8 +54,9 @@ public:
 
     // Declares one task: normalises legacy type names, builds the task and registers it here and in
     // the engine. `previous` is a sibling's name, "START", "START_INV" or "" (started by name only).
-    Task* AddAction(const std::string& name, const std::string& type, const std::string& subtype, const Value& value,
-                    const std::string& previous);
+    // Views: the room builders pass literals, and the tap declares thousands of tasks.
+    Task* AddAction(const std::string& name, std::string_view type, std::string_view subtype, const Value& value,
+                    std::string_view previous);
     void AddMessages(const Value& text, const Value& text2);
     // The entry for the current language, entry 1 when there is none that far; unset when absent.
     Value CurrentMessage() const;
@@ -85,6 +87,6 @@ struct NormalisedType {
     std::string Type;
     std::string SubType;
 };
-NormalisedType NormaliseTaskType(const std::string& type, const std::string& subtype);
+NormalisedType NormaliseTaskType(std::string_view type, std::string_view subtype);
 
 }  // namespace engine

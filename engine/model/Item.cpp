@@ -25,7 +25,9 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
     : Name(std::move(id)), mc(std::move(clip)), Tipo(std::move(kind)), engine_(&engine) {
     if (!mc) return;
     ExportMovieName = mc->symbol();
-    engine.Links(mc).Tipo = Tipo;
+    // Looked up once: every item of the game passes here at the tap.
+    ClipLinks& links = engine.Links(mc);
+    links.Tipo = Tipo;
     IsCharacter = ChildClip(mc, "mcBlock") != nullptr;
 
     ClipPtr drawing = ChildClip(mc, "mcGraph");
@@ -34,7 +36,7 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
 
     if (IsCharacter) {
         engine.AttachCharacter(*this);
-        engine.Links(mc).Task = engine.DummyTask;
+        links.Task = engine.DummyTask;
     } else if (ClipPtr touch = ChildClip(mc, "mcGraphTouch")) {
         // In touch mode the touch area stays hit-testable, only unseen.
         if (engine.TouchMode)
@@ -59,16 +61,17 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
     StartXScale = mc->scaleX();
     StartYScale = mc->scaleY();
     StartAlpha = mc->alpha();
-    engine.Links(mc).Parent = this;
+    links.Parent = this;
 
     if (drawing && Tipo != "T") {
-        engine.Links(drawing).Task = engine.DummyTask;
-        engine.Links(mc).Task = engine.DummyTask;
+        ClipLinks& drawingLinks = engine.Links(drawing);
+        drawingLinks.Task = engine.DummyTask;
+        links.Task = engine.DummyTask;
         // A missing label is ignored: the clip stays where it was.
         if (mc->frameOfLabel("Escenary") > 0) mc->gotoAndStop("Escenary");
         if (drawing->frameOfLabel(curGraphFrame) > 0) drawing->gotoAndStop(curGraphFrame);
-        engine.Links(mc).IsPlaying = false;
-        engine.Links(drawing).IsPlaying = false;
+        links.IsPlaying = false;
+        drawingLinks.IsPlaying = false;
         HideRoleClips();
     }
     if (!drawing) drawing = ChildClip(mc, "mcBlock");

@@ -90,14 +90,14 @@ public:
     std::string curGraphFrame = "Normal";
     int InitialFrame = 0;
     Value StartX, StartY, StartWidth, StartHeight, StartXScale, StartYScale, StartAlpha;
-    std::string ExportMovieName = "";
+    std::string ExportMovieName;
 
     // ---- Inventory, sort rule, footprint cache, proximity, family
     bool InInventory = false;
     Value BoxIndex;
     ClipPtr InventoryClip;  // the show picture of its inventory box, none while in no box
     bool HaveRule = false;
-    std::string RuleName = "";
+    std::string RuleName;
     engine::SortRule* SortRule = nullptr;
     std::vector<int> BaseCacheRows;  // 0-based cells of the footprint, row and column
     std::vector<int> BaseCacheCols;
@@ -127,15 +127,15 @@ public:
     bool HitFrontVisibility = false;
     bool Used = false;
     std::string NormalExpresion = "Normal";
-    std::string LockedExpresion = "";
+    std::string LockedExpresion;
     bool SortValidated = false;
     std::string SortType = "NONE";
     Value SincroSize;
-    std::string SincroSizeFilter = "";
+    std::string SincroSizeFilter;
     bool AlwaysBackward = false;
     bool AlwaysForward = false;
     bool PerformBaseCache = true;
-    std::string ZipBaseCacheBuffer = "";
+    std::string ZipBaseCacheBuffer;
     bool BlockWalkOnBase = true;
     bool ReScanBase = false;
     Value Owner;
@@ -156,7 +156,7 @@ public:
     bool HitCharacterSortRuleDirect = false;
     bool HitCharacterSortRuleIndirect = false;
     bool SortAsCharacter = false;
-    std::string FaceToFaceAction = "";
+    std::string FaceToFaceAction;
     // The expression switch: a non-character item whose drawing shows face expressions.
     bool ShowsExpression = false;
 

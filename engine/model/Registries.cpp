@@ -113,8 +113,7 @@ Item* Engine::AddItem(const std::string& clipName, const std::string& id, const 
 
 Item* Engine::AddItem(const ClipPtr& clip, const std::string& id, const std::string& kind,
                       const std::optional<std::string>& text, bool show) {
-    std::string name = id == "STARTGAME" ? "STARTGAME_" + (curScene ? curScene->Name : std::string()) : id;
-    name = UpperCase(name);
+    std::string name = UpperCase(id == "STARTGAME" ? "STARTGAME_" + (curScene ? curScene->Name : std::string()) : id);
 
     if (clip) {
         // The first registered item with a clip that has this id, or this clip's name in this room.
@@ -135,7 +134,7 @@ Item* Engine::AddItem(const ClipPtr& clip, const std::string& id, const std::str
         }
     }
 
-    auto created = std::make_unique<Item>(*this, clip, name, kind);
+    auto created = std::make_unique<Item>(*this, clip, std::move(name), kind);
     Item* item = created.get();
     item->Scene = curScene;
     if (text) {
@@ -167,7 +166,10 @@ Item* Engine::FindItem(const std::string& id, bool, Task* task) {
         if (id == "TARGET" || id == "TARGET_ITEM") return task->OwnerFriend->TargetItem;
         if (id == "DRAGGED_ITEM") return task->OwnerFriend->DragItem;
     }
-    std::string resolved = Storage().ResolveValue(Value(id), task, false).ToText();
+    const Value value = Storage().ResolveValue(Value(id), task, false);
+    // Read in place when it is a text: every sequence's name passes here when the loader links them.
+    const std::string converted = value.IsText() ? std::string() : value.ToText();
+    const std::string& resolved = value.IsText() ? value.Text() : converted;
     // Numbers (and the empty text) are never item ids.
     if (!std::isnan(TextNumber(resolved))) return nullptr;
     int place = Storage().ItemIndexOf(resolved);

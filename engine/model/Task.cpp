@@ -29,7 +29,7 @@ void OptionText::AddMessages(const std::string& text) {
 }
 
 Task::Task(Engine& engine, std::string id, std::string type, std::string subType, Value value, Friend* owner,
-           const std::string& previous)
+           std::string_view previous)
     : ID(std::move(id)), Type(std::move(type)), SubType(std::move(subType)), val(std::move(value)), OwnerFriend(owner),
       engine_(&engine) {
     // Views: thousands of tasks are made at the tap, and a view compares the length first.
@@ -42,7 +42,7 @@ Task::Task(Engine& engine, std::string id, std::string type, std::string subType
     } else if (prev == "START" || prev == "START_INV") {
         IsStartStep = true;
     } else {
-        AndPreviousIds.push_back(previous);
+        AndPreviousIds.emplace_back(previous);
         ++nAndPrevious;
         IsStartStep = false;
     }

@@ -44,7 +44,7 @@ struct ClipPair {
     Value ClipPath2;
     double DeltaX = 20;  // largest distance in pixels at which two clips count as touching
     double DeltaY = 20;
-    std::string CharacterName = "";
+    std::string CharacterName;
     bool PairFlag = false;
 };
 
@@ -280,7 +280,7 @@ class Task {
 public:
     // Builds the task as the sequence's AddAction asks: `type` and `subType` arrive normalised.
     Task(Engine& engine, std::string id, std::string type, std::string subType, Value value, Friend* owner,
-         const std::string& previous);
+         std::string_view previous);
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
 
@@ -321,7 +321,7 @@ public:
     // --- Targets shared by many types
     Value ItemName;
     ItemSlot Item;
-    std::string CharacterName = "";
+    std::string CharacterName;
     engine::Item* ItemCharacter = nullptr;
     Value FrameLabel = "";
     Value Position = "";
@@ -340,7 +340,7 @@ public:
     Value FriendToLunch;
     Value DelayTicks;  // DELAY: its val in timer ticks
 
-    std::string MovieName = "";  // the clip (or clip path) a panel is anchored at
+    std::string MovieName;  // the clip (or clip path) a panel is anchored at
 
     // --- Switches, packed: builders set some, handlers read them (one bit each)
     bool CanStopValue : 1 = false;

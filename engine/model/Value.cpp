@@ -65,16 +65,21 @@ bool Value::ToBool() const {
 }
 
 std::vector<std::string> SplitText(const std::string& text, const std::string& separator) {
-    std::vector<std::string> out;
     if (separator.empty()) return {text};
+    // Counted first: saved lists and id lists run to thousands of pieces, each made in its place.
+    std::size_t pieces = 1;
+    for (auto at = text.find(separator); at != std::string::npos; at = text.find(separator, at + separator.size()))
+        ++pieces;
+    std::vector<std::string> out;
+    out.reserve(pieces);
     std::string::size_type start = 0;
     while (true) {
         auto at = text.find(separator, start);
         if (at == std::string::npos) {
-            out.push_back(text.substr(start));
+            out.emplace_back(text, start);
             return out;
         }
-        out.push_back(text.substr(start, at - start));
+        out.emplace_back(text, start, at - start);
         start = at + separator.size();
     }
 }

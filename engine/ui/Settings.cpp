@@ -46,19 +46,29 @@ std::string CurrentLanguageName(const Engine& e) {
     return "";
 }
 
+namespace {
+
+// The whole tree is walked when the game starts: a clip without labels is passed by unasked, and
+// the kind tells clips and containers without a cast.
+void VisitLanguageClips(const DisplayPtr& object, const std::vector<std::string>& languages,
+                        const std::function<void(const ClipPtr&)>& visit) {
+    if (!object) return;
+    if (const platform::Clip* clip = object->asClip(); clip && !clip->labels().empty())
+        for (const std::string& name : languages)
+            if (clip->frameOfLabel(name) > 0) {
+                visit(std::static_pointer_cast<platform::Clip>(object));
+                break;
+            }
+    // Counted again each time round: a visit may change the clip's frame and so its children.
+    if (const platform::Container* box = object->asContainer())
+        for (int n = 0; n < box->numChildren(); ++n) VisitLanguageClips(box->getChildAt(n), languages, visit);
+}
+
+}  // namespace
+
 void ForEachLanguageClip(const ClipPtr& top, const std::vector<std::string>& languages,
                          const std::function<void(const ClipPtr&)>& visit) {
-    std::function<void(const DisplayPtr&)> walk = [&](const DisplayPtr& object) {
-        if (auto clip = std::dynamic_pointer_cast<platform::Clip>(object))
-            for (const std::string& name : languages)
-                if (clip->frameOfLabel(name) > 0) {
-                    visit(clip);
-                    break;
-                }
-        if (auto box = std::dynamic_pointer_cast<platform::Container>(object))
-            for (int n = 0; n < box->numChildren(); ++n) walk(box->getChildAt(n));
-    };
-    if (top) walk(top);
+    VisitLanguageClips(top, languages, visit);
 }
 
 void ShowInCurrentLanguage(const Engine& e, const ClipPtr& top) {

@@ -48,9 +48,11 @@ void BeginNamedClips() {
     KeepingNamedClips() = true;
 }
 
-void NoteNamedClip(NamedClip clip) {
-    if (KeepingNamedClips()) NamedClips().push_back(std::move(clip));
+void NoteNamedClip(const std::string& scene, const std::string& path, const std::string& by, const std::string& label) {
+    if (KeepingNamedClips()) NamedClips().push_back({scene, path, by, label});
 }
+
+bool KeepsNamedClips() { return KeepingNamedClips(); }
 
 std::map<std::string, std::string>& PlayableCharacters() {
     static std::map<std::string, std::string> playable;
@@ -67,7 +69,7 @@ RoomKit::RoomKit(engine::Builder& builder, std::string sceneId, const TextTable&
 
 engine::Item* RoomKit::Add(const std::string& clip, const std::string& id, const std::string& kind,
                            const std::optional<std::string>& text) {
-    if (!clip.empty()) NoteNamedClip({sceneId_, clip, id});
+    if (!clip.empty()) NoteNamedClip(sceneId_, clip, id);
     return builder_.AddItem(clip, id, kind, text);
 }
 
@@ -257,7 +259,7 @@ engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
 }
 
 engine::Item* RoomKit::Prop(const std::string& clip, const std::string& id, const std::vector<std::string>& labels) {
-    for (const std::string& label : labels) NoteNamedClip({sceneId_, clip, id, label});
+    for (const std::string& label : labels) NoteNamedClip(sceneId_, clip, id, label);
     return Add(clip, id, "W");
 }
 
@@ -277,7 +279,7 @@ engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, 
 
 engine::Item* RoomKit::Pickup(const std::string& clip, const std::string& id, const std::string& textKey) {
     engine::Item* item = Labelled(clip, id, "W", textKey);
-    NoteNamedClip({sceneId_, clip, id, "Inventory"});
+    NoteNamedClip(sceneId_, clip, id, "Inventory");
     Sequence tap = OnTap(*item);
     tap.WalkToItem("CAMINAR_" + id, id, "START");
     tap.Gain("GANA_" + id, id, "CAMINAR_" + id);
@@ -286,7 +288,7 @@ engine::Item* RoomKit::Pickup(const std::string& clip, const std::string& id, co
 
 engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id, const std::string& textKey) {
     engine::Item* item = Labelled(clip, id, "W", textKey);
-    NoteNamedClip({sceneId_, clip, id, "Inventory"});
+    NoteNamedClip(sceneId_, clip, id, "Inventory");
     builder_.AddSequence(*item, "MOUSE");
     return item;
 }
@@ -365,14 +367,17 @@ void RoomKit::Dialogue(const DialogChain& chain) {
     Dialogue(lines);
 }
 
-void RoomKit::NeedClip(const std::string& path) { NoteNamedClip({sceneId_, path, sceneId_}); }
+void RoomKit::NeedClip(const std::string& path) { NoteNamedClip(sceneId_, path, sceneId_); }
 
 void RoomKit::NeedTarget(const engine::Friend& sequence) {
+    if (!KeepingNamedClips()) return;
     const engine::Item* item = sequence.OwnerItem;
-    if (item && item->mc) NoteNamedClip({sceneId_, item->mc->name() + ".mcTarget", item->Name});
+    if (item && item->mc) NoteNamedClip(sceneId_, item->mc->name() + ".mcTarget", item->Name);
 }
 
 void RoomKit::NeedLabel(const std::string& id, const std::string& label, const std::string& part) {
+    // Looked up only for the lint: a game that is only played skips the item and clip lookups.
+    if (!KeepingNamedClips()) return;
     // The hero's poses are the lint's pose rule's to check, on the character itself.
     if (id == "CURRENT_CHARACTER") return;
     const std::string& itemId = id;
@@ -391,7 +396,7 @@ void RoomKit::NeedLabel(const std::string& id, const std::string& label, const s
     } else if (item->mc->frameOfLabel(label) == 0 && drawing && drawing->frameOfLabel(label) > 0) {
         path += ".mcGraph";
     }
-    NoteNamedClip({item->Scene->Name, path, itemId, label});
+    NoteNamedClip(item->Scene->Name, path, itemId, label);
 }
 
 }  // namespace rooms

@@ -34,8 +34,11 @@ struct NamedClip {
 std::vector<NamedClip>& NamedClips();
 // Empties the list and keeps what the kits name from now on.
 void BeginNamedClips();
-// Keeps `clip` in the list when one is begun.
-void NoteNamedClip(NamedClip clip);
+// Keeps the clip in the list when one is begun; nothing is made otherwise.
+void NoteNamedClip(const std::string& scene, const std::string& path, const std::string& by,
+                   const std::string& label = "");
+// Whether a list is begun: a kit asks before it works out what to name.
+bool KeepsNamedClips();
 
 // The playable character's item of each room the kits built, by scene id; the room lint resolves
 // "CURRENT_CHARACTER" of a room's tasks by it.
@@ -255,6 +258,8 @@ private:
 // The six translations after the Spanish text (which the item or task already holds).
 template <class Target>
 void AddTranslations(Target& target, const Text& text) {
+    // A target that keeps its texts in a list makes room for all of them at once.
+    if constexpr (requires { target.Messages.Reserve(1); }) target.Messages.Reserve(LanguageCount);
     for (std::size_t n = 1; n < LanguageCount; ++n) target.AddMessages(text[n]);
 }
 

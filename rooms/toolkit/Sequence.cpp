@@ -6,8 +6,8 @@
 
 namespace rooms {
 
-engine::Task* Sequence::Step(const std::string& name, const std::string& type, const std::string& subtype,
-                             const std::string& value, const std::string& previous) {
+engine::Task* Sequence::Step(const std::string& name, std::string_view type, std::string_view subtype,
+                             const std::string& value, std::string_view previous) {
     return sequence_.AddAction(name, type, subtype, engine::Value(value), previous);
 }
 
@@ -15,19 +15,19 @@ void Sequence::NameClip(const std::string& path, const std::string& inRoom, cons
     if (inRoom.empty())
         room_.NeedClip(path);
     else
-        NoteNamedClip({inRoom, path, by});
+        NoteNamedClip(inRoom, path, by);
 }
 
-engine::Task* Sequence::ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
-                                 const std::string& item, const std::string& previous) {
+engine::Task* Sequence::ItemTask(const std::string& name, std::string_view subtype, const std::string& value,
+                                 const std::string& item, std::string_view previous) {
     engine::Task* task = Step(name, "ITEM", subtype, value, previous);
     task->ItemName = engine::Value(item);
     return task;
 }
 
-engine::Task* Sequence::Launch(const std::string& name, const std::string& type, const std::string& subtype,
+engine::Task* Sequence::Launch(const std::string& name, std::string_view type, std::string_view subtype,
                                const std::string& value, const std::string& item, const std::string& sequence,
-                               const std::string& previous) {
+                               std::string_view previous) {
     engine::Task* task = Step(name, type, subtype, value, previous);
     task->ItemName = engine::Value(item);
     task->FriendToLunch = engine::Value(sequence);
@@ -445,9 +445,9 @@ engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& cl
     engine::Task* task = Step(name, "CHARACTER", "WALK_ALIAS", alias, previous);
     task->CharacterMovieName = engine::Value(clip);
     // An alias needs at least its side stand and its walk towards the player.
-    if (!alias.empty())
+    if (!alias.empty() && KeepsNamedClips())
         for (const char* pose : {"Stand_Lateral@", "Walk_Front@"})
-            NoteNamedClip({room_.SceneId(), clip, name, pose + alias});
+            NoteNamedClip(room_.SceneId(), clip, name, pose + alias);
     return task;
 }
 
@@ -523,7 +523,7 @@ engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& 
     change->MovieName = arrival;
     change->Position = engine::Value(arrivalFacing);
     change->UseSceneFade = false;
-    if (!arrival.empty()) NoteNamedClip({destination, arrival, name});
+    if (!arrival.empty()) NoteNamedClip(destination, arrival, name);
     return change;
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -85,9 +86,10 @@ public:
 
     engine::Friend& Record() const { return sequence_; }
 
-    // Any task, with the fields rooms set most.
-    engine::Task* Step(const std::string& name, const std::string& type, const std::string& subtype,
-                       const std::string& value, const std::string& previous);
+    // Any task, with the fields rooms set most. Views: the verbs pass their type and subtype as
+    // literals, and no text is made for them before the task's own.
+    engine::Task* Step(const std::string& name, std::string_view type, std::string_view subtype,
+                       const std::string& value, std::string_view previous);
 
     // ---- Flow
     // "DUMMY": an entry or a join; with `frames`, a wait of that many frames once it is reached.
@@ -320,11 +322,11 @@ private:
     void NameClip(const std::string& path, const std::string& inRoom, const std::string& by);
     // The lose screen's popup alone.
     engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
-    engine::Task* ItemTask(const std::string& name, const std::string& subtype, const std::string& value,
-                           const std::string& item, const std::string& previous);
-    engine::Task* Launch(const std::string& name, const std::string& type, const std::string& subtype,
+    engine::Task* ItemTask(const std::string& name, std::string_view subtype, const std::string& value,
+                           const std::string& item, std::string_view previous);
+    engine::Task* Launch(const std::string& name, std::string_view type, std::string_view subtype,
                          const std::string& value, const std::string& item, const std::string& sequence,
-                         const std::string& previous);
+                         std::string_view previous);
 
     RoomKit& room_;
     engine::Friend& sequence_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/model/Value.h"
 
@@ -91,6 +92,16 @@ TEST(Value, CopiesAndMovesKeepTheirOwnValues) {
     EXPECT_THROW(Value(1).Text(), std::bad_variant_access);
     EXPECT_THROW(original.Number(), std::bad_variant_access);
     EXPECT_THROW(Value().Bool(), std::bad_variant_access);
+}
+
+// Pieces in order, empty ones kept, the separator of any length.
+TEST(Value, SplitTextKeepsEveryPiece) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(engine::SplitText("a|b|c", "|"), (V{"a", "b", "c"}));
+    EXPECT_EQ(engine::SplitText("|a||", "|"), (V{"", "a", "", ""}));
+    EXPECT_EQ(engine::SplitText("", "|"), (V{""}));
+    EXPECT_EQ(engine::SplitText("a::b:c", "::"), (V{"a", "b:c"}));
+    EXPECT_EQ(engine::SplitText("abc", ""), (V{"abc"}));
 }
 
 }  // namespace
