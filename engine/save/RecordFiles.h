@@ -42,6 +42,8 @@ public:
     // Loading: BeginLoad with the file's text, which must stay as it is until the load's end (it is
     // cut in place), then LoadItemRecords each frame until it answers true.
     void BeginLoad(std::string_view fileText);
+    // A text made for the call would be gone before its records are read.
+    void BeginLoad(std::string&& fileText) = delete;
     bool LoadItemRecords();
     // Drops the work state once the save or load is over.
     void Finish();

@@ -131,7 +131,9 @@ TEST(GoldenSaveTest, FixturesLoadIntoAFreshWorldAndSaveBackUnchanged) {
     fresh.Records.LoadEngineRecord(file("Engine.txt"));
     fresh.Records.LoadInventoryRecord(fresh.Inventory, file("Inventario.txt"));
     engine::ItemRecordFile items(fresh.Engine, fresh.Records, fresh.Refs);
-    items.BeginLoad(file("Items.txt"));
+    // The item file is cut in place: its text stays while the records are read.
+    const std::string itemsText = file("Items.txt");
+    items.BeginLoad(itemsText);
     while (!items.LoadItemRecords()) {
     }
     fresh.Records.LoadScenesFile(file("Scenes.txt"), fresh.Refs);

@@ -111,7 +111,7 @@ TEST(RecordFilesTest, ItemRecordsFindTheirItemThroughTheMap) {
     EXPECT_TRUE(file.LoadItemRecords());
     EXPECT_EQ(w.Records.Loaded, std::vector<std::string>{"CESTA=x"});
 
-    file.BeginLoad("");
+    file.BeginLoad(std::string_view());
     EXPECT_TRUE(file.LoadItemRecords());
 }
 
