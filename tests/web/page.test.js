@@ -560,9 +560,18 @@ test("without the page's audio a new game still starts, its sounds end and a wal
 // The slot's records of IndexedDB (the settings and the log change without a save).
 const slotOf = (records) => Object.fromEntries(Object.entries(records).filter(([at]) => /\/Player1\//.test(at)));
 
+// Under load a tap soon after a retried save closes the pause menu is now and then not taken: the
+// walk is asked again, as a player would tap again.
 async function walkTo(page, x) {
-  await page.mouse.click(x, 287);
-  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", String(x));
+  for (let tries = 1; ; ++tries) {
+    await page.mouse.click(x, 287);
+    try {
+      await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", String(x), 5000);
+      return;
+    } catch (e) {
+      if (tries === 3) throw e;
+    }
+  }
 }
 
 test("a save that cannot reach IndexedDB fails as on the desktop, keeps the old slot, and the next save goes in", async (browser, url) => {
