@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "PanelWorld.h"
@@ -533,3 +534,55 @@ TEST(PopupOverlaps, ACoveredSetupButtonHidesAndACoveredHintGoesBehind) {
 }
 
 }  // namespace
+
+// The popup's bounds are kept while its tree stands still: whatever carries a part of it onto the
+// setup button between two frames, without the popup itself moving, is still seen.
+TEST(PopupOverlaps, APartOfThePopupBroughtOverTheSetupButtonHidesIt) {
+    struct MoveCase {
+        const char* what;
+        // Builds the part far from the button and returns what brings it over.
+        std::function<std::function<void()>(const engine::ClipPtr& popup)> build;
+    };
+    const MoveCase cases[] = {
+        {"a timeline child comes on the next frame",
+         [](const engine::ClipPtr& popup) -> std::function<void()> {
+             engine::ClipPtr arrow = paneltest::Box(popup, "mcFlecha", 0, 0, 1, 1);
+             arrow->setTotalFrames(2);
+             arrow->stop();
+             arrow->addTimelineChild(paneltest::Box(nullptr, "mcPunta", 410, -280, 20, 20), 2, 2);
+             return [arrow] { arrow->gotoAndStop(2); };
+         }},
+        {"a grandchild moves",
+         [](const engine::ClipPtr& popup) -> std::function<void()> {
+             engine::ClipPtr frame = paneltest::Box(popup, "mcMarco", 0, 0, 5, 5);
+             engine::ClipPtr corner = paneltest::Box(frame, "mcEsquina", 0, 0, 20, 20);
+             return [corner] { corner->setX(410), corner->setY(-280); };
+         }},
+        {"a grandchild's drawing grows",
+         [](const engine::ClipPtr& popup) -> std::function<void()> {
+             engine::ClipPtr frame = paneltest::Box(popup, "mcMarco", 0, 0, 5, 5);
+             engine::ClipPtr corner = paneltest::Box(frame, "mcEsquina", 0, 0, 20, 20);
+             return [corner] { corner->graphics().drawRect(400, -290, 30, 30); };
+         }},
+        {"the text field's box widens",
+         [](const engine::ClipPtr& popup) -> std::function<void()> {
+             auto field = std::static_pointer_cast<platform::TextField>(engine::ChildNamed(popup, "txtPopUp"));
+             field->setY(-280);
+             return [field] { field->setBoxSize(420, 20); };
+         }},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        paneltest::PanelWorld w;
+        engine::ClipPtr setup = paneltest::Box(w.Root, "mcSetupGame", 700, 10, 60, 60);
+        w.PopUp->setVisible(true);
+        w.PopUp2->setVisible(false);
+        w.PopUp->setX(300), w.PopUp->setY(300);
+        std::function<void()> bringOver = c.build(w.PopUp);
+        for (int frame = 0; frame < 2; ++frame) engine::UpdatePopupOverlaps(w.Engine);
+        EXPECT_TRUE(setup->visible());
+        bringOver();
+        engine::UpdatePopupOverlaps(w.Engine);
+        EXPECT_FALSE(setup->visible());
+    }
+}
