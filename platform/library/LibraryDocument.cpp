@@ -39,11 +39,7 @@ void DocumentArena::deallocate(void* p) {
         ::operator delete(p);
         return;
     }
-    // A vector that grows lets go of its latest buffer: that room is taken again.
-    if (p == arena->last_) {
-        arena->next_ = arena->last_;
-        arena->last_ = nullptr;
-    }
+    // The arena's own memory goes back with its blocks.
 }
 
 void* DocumentArena::take(std::size_t bytes) {
@@ -55,9 +51,9 @@ void* DocumentArena::take(std::size_t bytes) {
         next_ = block;
         end_ = block + size;
     }
-    last_ = next_;
+    char* at = next_;
     next_ += bytes;
-    return last_;
+    return at;
 }
 
 bool DocumentArena::holds(const void* p) const {

@@ -46,7 +46,6 @@ private:
     std::vector<Block> blocks_;
     char* next_ = nullptr;  // the free part of the last block
     char* end_ = nullptr;
-    char* last_ = nullptr;  // the latest allocation, which can grow back into the free part
     bool serves_;           // false when another arena served the thread already
 };
 

@@ -5,9 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <memory>
-#include <new>
 #include <set>
 
 namespace platform {
