@@ -186,8 +186,7 @@ bool Graphics::beyondReach(Point local, double slackX, double slackY) const {
 }
 
 bool Graphics::hitTest(Point local) const {
-    const Reach& r = reach();
-    if (local.x < r.left || local.x > r.right || local.y < r.top || local.y > r.bottom) return false;
+    if (beyondReach(local, 0, 0)) return false;
     for (const auto& s : shapes()) {
         if (s.outline.empty()) continue;
         if (s.fill.enabled && s.outline.size() >= 3 && insidePolygon(s.outline, local)) return true;
@@ -212,7 +211,6 @@ HitFrame HitFrame::of(const DisplayObject& obj) {
 bool HitFrame::missesDrawing(const DisplayObject& obj, Point p) const {
     // Only a Shape is made with the shape kind.
     if (obj.kind() == DisplayKind::Shape) return misses(static_cast<const Shape&>(obj).graphics(), p);
-    if (const Container* c = obj.asContainer()) return misses(c->graphics(), p);
     return false;
 }
 

@@ -141,7 +141,7 @@ struct HitFrame {
         const double slackY = 1e-9 * (std::abs(p.y) + reachY) / std::abs(d);
         return g.beyondReach({(p.x - tx) / a, (p.y - ty) / d}, slackX, slackY);
     }
-    // The same for what obj draws itself (never true for a text, which draws no shapes).
+    // The same for the drawing of obj when it is a Shape; false for any other object.
     bool missesDrawing(const DisplayObject& obj, Point p) const;
 };
 
