@@ -15,8 +15,9 @@ namespace engine {
 namespace {
 
 // Asked of every conditional item's clip and drawing every frame: the links are read on the
-// object itself, with no cast copy of its pointer.
+// object itself, with no cast copy of its pointer; while no clip anywhere is marked, none is read.
 bool MarkedPlaying(const platform::DisplayObject* clip) {
+    if (!PlayingMark::AnySet()) return false;
     const auto* links = clip && clip->asClip() ? static_cast<const ClipLinks*>(clip->hostData().get()) : nullptr;
     return links && links->IsPlaying;
 }
@@ -77,13 +78,13 @@ void Engine::ReevaluateTriggers(const std::string& source, bool force, Item* ite
                        source + ")");
             return;
         }
-        if (force || (PlayingMark::AnySet() && (MarkedPlaying(conditional->mc.get()) || MarkedPlaying(drawing.get()))))
+        if (force || MarkedPlaying(conditional->mc.get()) || MarkedPlaying(drawing.get()))
             conditional->RefreshConditionalParts();
     }
     for (int n = 1; n <= nConditionalCharacters; ++n) {
         MovieCharacter* conditional = ConditionalCharacters.Get(n);
         if (!conditional || !conditional->CurMovie || !conditional->CurMovie->visible()) continue;
-        if (force || (PlayingMark::AnySet() && MarkedPlaying(conditional->CurMovie.get()))) RefreshCharacterParts(*conditional);
+        if (force || MarkedPlaying(conditional->CurMovie.get())) RefreshCharacterParts(*conditional);
     }
 }
 
