@@ -24,6 +24,20 @@ std::pair<std::string_view, std::string_view> CutAtFirst(std::string_view text, 
     return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
+}  // namespace
+
+std::vector<std::pair<std::string_view, std::string_view>> KeyedPieces(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    SplitViews(pieces, text, RecordTerminator);
+    pieces.pop_back();
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    out.reserve(pieces.size());
+    for (const std::string_view piece : pieces) out.push_back(CutAtFirst(piece, separator));
+    return out;
+}
+
+namespace {
+
 void AppendSequenceTasks(const Friend* sequence, std::vector<Task*>& out) {
     if (!sequence) return;
     for (Task* task : sequence->Tasks)
@@ -117,13 +131,8 @@ std::string SaveTaskRecords(Engine& engine, RecordLayer& records) {
 
 void LoadTaskRecords(RecordLayer& records, const SaveReferences& references,
                      const std::string& fileText) {
-    std::vector<std::string_view> pieces;
-    SplitViews(pieces, fileText, RecordTerminator);
-    pieces.pop_back();
-    for (const std::string_view piece : pieces) {
-        const auto [id, record] = CutAtFirst(piece, TaskRecordSeparator);
+    for (const auto& [id, record] : KeyedPieces(fileText, TaskRecordSeparator))
         if (Task* task = RemappedRecord<Task>(references, 'T', std::string(id))) records.LoadTask(*task, record);
-    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/model/Records.h"
@@ -14,6 +15,10 @@ class SaveReferences;
 inline constexpr const char* ItemRecordSeparator = "|_|I|_|";
 inline constexpr const char* TaskRecordSeparator = "%&%";
 inline constexpr const char* RecordTerminator = "#@&";
+
+// Every piece of a record file but the one after the last terminator, cut into saved id and
+// record, as views into `text`.
+std::vector<std::pair<std::string_view, std::string_view>> KeyedPieces(std::string_view text, std::string_view separator);
 
 // One object's record (its fields, one encoded value a line, in the class's saved order) as the
 // record layer writes and reads it.

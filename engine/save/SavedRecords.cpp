@@ -84,8 +84,9 @@ const std::vector<SaveValue>* ElementsOf(const SaveValue& v) {
 template <class T>
 void FillList(List1<T>& list, const SaveValue& v) {
     list.Clear();
-    if (const auto* elements = ElementsOf(v)) {
-        list.Slots().resize(std::max<std::size_t>(1, elements->size()));
+    // A list saved empty (slot 0 alone, or nothing) stays without storage, as a new one is.
+    if (const auto* elements = ElementsOf(v); elements && elements->size() > 1) {
+        list.Slots().resize(elements->size());
         for (std::size_t n = 1; n < elements->size(); ++n) list.Slots()[n] = ElementFrom<T>((*elements)[n]);
     }
 }
@@ -166,13 +167,6 @@ struct FromSave {
     }
 };
 
-// The saved id before the first separator and the record after it.
-std::pair<std::string, std::string> CutAtFirst(const std::string& text, const std::string& separator) {
-    auto at = text.find(separator);
-    if (at == std::string::npos) return {text, ""};
-    return {text.substr(0, at), text.substr(at + separator.size())};
-}
-
 
 template <class R, class Save>
 std::string KeyedFile(const List1<R*>& list, int count, const char* separator, Save save) {
@@ -183,14 +177,6 @@ std::string KeyedFile(const List1<R*>& list, int count, const char* separator, S
 }
 
 }  // namespace
-
-std::vector<std::pair<std::string, std::string>> KeyedPieces(const std::string& text, const std::string& separator) {
-    std::vector<std::string> pieces = SplitText(text, RecordTerminator);
-    pieces.pop_back();
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const std::string& piece : pieces) out.push_back(CutAtFirst(piece, separator));
-    return out;
-}
 
 SaveValue FieldValue(const FieldRef& ref) { return std::visit(ToSave{}, ref); }
 
@@ -381,7 +367,7 @@ std::string SavedRecords::SaveScenesFile() {
 }
 void SavedRecords::LoadScenesFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, SceneRecordSeparator))
-        if (Scene* scene = RemappedRecord<Scene>(refs, 'E', id)) LoadSceneRecord(*scene, record);
+        if (Scene* scene = RemappedRecord<Scene>(refs, 'E', std::string(id))) LoadSceneRecord(*scene, record);
 }
 std::string SavedRecords::SaveMovieCharactersFile() {
     return KeyedFile(engine_.MovieCharacters, engine_.CharacterCount, MovieCharacterRecordSeparator,
@@ -389,7 +375,7 @@ std::string SavedRecords::SaveMovieCharactersFile() {
 }
 void SavedRecords::LoadMovieCharactersFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, MovieCharacterRecordSeparator))
-        if (auto* character = RemappedRecord<MovieCharacter>(refs, 'O', id)) LoadMovieCharacterRecord(*character, record);
+        if (auto* character = RemappedRecord<MovieCharacter>(refs, 'O', std::string(id))) LoadMovieCharacterRecord(*character, record);
 }
 std::string SavedRecords::SaveSortRulesFile() {
     return KeyedFile(engine_.SortRules, engine_.nSortRules, SortRuleRecordSeparator,
@@ -397,7 +383,7 @@ std::string SavedRecords::SaveSortRulesFile() {
 }
 void SavedRecords::LoadSortRulesFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, SortRuleRecordSeparator))
-        if (SortRule* rule = RemappedRecord<SortRule>(refs, 'L', id)) LoadSortRuleRecord(*rule, record);
+        if (SortRule* rule = RemappedRecord<SortRule>(refs, 'L', std::string(id))) LoadSortRuleRecord(*rule, record);
 }
 std::string SavedRecords::SaveVoicesFile() {
     std::string out;
@@ -439,7 +425,7 @@ std::string SavedRecords::SaveFriendsFile() {
 }
 void SavedRecords::LoadFriendsFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, FriendRecordSeparator))
-        if (Friend* f = RemappedRecord<Friend>(refs, 'F', id)) LoadFriendRecord(*f, record);
+        if (Friend* f = RemappedRecord<Friend>(refs, 'F', std::string(id))) LoadFriendRecord(*f, record);
 }
 std::string SavedRecords::SaveMinigamesFile() {
     return KeyedFile(engine_.Controllers, engine_.nControllers, MinigameRecordSeparator,
@@ -447,7 +433,7 @@ std::string SavedRecords::SaveMinigamesFile() {
 }
 void SavedRecords::LoadMinigamesFile(const std::string& text, const std::function<std::optional<int>(int)>& placeOf) {
     for (const auto& [id, record] : KeyedPieces(text, MinigameRecordSeparator)) {
-        std::optional<int> n = SavedId(id);
+        std::optional<int> n = SavedId(std::string(id));
         if (n && placeOf) n = placeOf(*n);
         if (n && *n >= 1 && *n <= engine_.nControllers)
             if (Minigame* game = engine_.Controllers.Get(*n)) LoadMinigameRecord(*game, record);
@@ -459,7 +445,7 @@ std::string SavedRecords::SaveSceneGroupsFile() {
 }
 void SavedRecords::LoadSceneGroupsFile(const std::string& text, const SaveReferences& refs) {
     for (const auto& [id, record] : KeyedPieces(text, SceneGroupRecordSeparator))
-        if (SceneGroup* group = RemappedRecord<SceneGroup>(refs, 'Z', id)) LoadSceneGroupRecord(*group, record);
+        if (SceneGroup* group = RemappedRecord<SceneGroup>(refs, 'Z', std::string(id))) LoadSceneGroupRecord(*group, record);
 }
 std::string SavedRecords::SaveBlocksFile(const std::vector<BlockFields*>& blocks) {
     std::string out;
@@ -469,7 +455,7 @@ std::string SavedRecords::SaveBlocksFile(const std::vector<BlockFields*>& blocks
 }
 void SavedRecords::LoadBlocksFile(const std::string& text, const std::function<BlockFields*(int)>& blockAt) {
     for (const auto& [id, record] : KeyedPieces(text, BlockRecordSeparator))
-        if (const std::optional<int> n = SavedId(id))
+        if (const std::optional<int> n = SavedId(std::string(id)))
             if (BlockFields* block = blockAt(*n)) LoadBlockRecord(*block, record);
 }
 

@@ -121,8 +121,6 @@ inline constexpr const char* FriendRecordSeparator = "%&%";
 inline constexpr const char* MinigameRecordSeparator = "%&%";
 inline constexpr const char* BlockRecordSeparator = "|_|K|_|";
 inline constexpr const char* SceneGroupRecordSeparator = "|_|Z|_|";
-// Every piece of a record file but the one after the last terminator, cut into saved id and record.
-std::vector<std::pair<std::string, std::string>> KeyedPieces(const std::string& text, const std::string& separator);
 
 // The suffix of a save hook's slot file.
 inline constexpr const char* SaveHookFileSuffix = "_cd.txt";
