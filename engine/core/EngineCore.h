@@ -165,7 +165,7 @@ private:
     ClipPtr mouseUpRoot_;
     ClipPtr mainClip_, secondClip_, mouseRoot_;
     // Asked of the root every pass.
-    NamedChild exitMenu_{"mcExit"}, popUp_{"mcPopUp"}, popUp2_{"mcPopUp2"};
+    NamedChild exitMenu_{"mcExit"};
     platform::TimerId adTimer_ = 0, rewardTimer_ = 0;
     // The save's files are written and wait for the storage to keep them.
     bool awaitingStorage_ = false;

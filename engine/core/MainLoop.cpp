@@ -342,10 +342,8 @@ void EngineCore::DialogAndPanelCounters() {
         e.Ui().DialogStep();
         return;
     }
-    ClipPtr popUp = popUp_.FindClip(e.Root);
-    if (popUp && popUp->visible() && e.PanelTask && e.curDelayTexto < e.curDelay) ++e.curDelayTexto;
-    ClipPtr popUp2 = popUp2_.FindClip(e.Root);
-    if (popUp2 && popUp2->visible() && e.PanelTaskFreeFlow && e.curDelayTextoFreeFlow < e.curDelayFreeFlow)
+    if (ShownPopup(e, 1) && e.PanelTask && e.curDelayTexto < e.curDelay) ++e.curDelayTexto;
+    if (ShownPopup(e, 2) && e.PanelTaskFreeFlow && e.curDelayTextoFreeFlow < e.curDelayFreeFlow)
         ++e.curDelayTextoFreeFlow;
 }
 

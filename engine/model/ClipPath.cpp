@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/model/Engine.h"
 #include "engine/model/Task.h"
 #include "platform/display/Clip.h"
 
@@ -125,6 +126,24 @@ DisplayPtr ResolveClipPath(const DisplayPtr& parent, const std::string& path, bo
             return nullptr;
     }
     return at;
+}
+
+namespace {
+
+NamedChild& PopupName(int number) {
+    // Asked several times a frame.
+    static NamedChild popups[] = {NamedChild("mcPopUp"), NamedChild("mcPopUp2"), NamedChild("mcPopUp3")};
+    return popups[number == 2 ? 1 : number == 3 ? 2 : 0];
+}
+
+}  // namespace
+
+ClipPtr PopupClip(const Engine& e, int number) { return PopupName(number).FindClip(e.Root); }
+
+DisplayPtr ShownPopup(const Engine& e, int number) {
+    DisplayPtr popup = PopupName(number).Find(e.Root);
+    if (popup && popup->asClip() && popup->visible()) return popup;
+    return nullptr;
 }
 
 }  // namespace engine

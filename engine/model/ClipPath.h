@@ -55,6 +55,13 @@ private:
     int index_ = -1;
 };
 
+// The root's speech and caption popup `number` (1, 2 or 3: mcPopUp, mcPopUp2, mcPopUp3), looked up
+// while the root's children stand still.
+ClipPtr PopupClip(const Engine& engine, int number);
+// Popup `number` when it is a clip on show, else null; asked every frame, so no clip pointer is
+// made of it.
+DisplayPtr ShownPopup(const Engine& engine, int number);
+
 // Shows or hides `object`; nothing without one.
 void SetShown(const DisplayPtr& object, bool shown);
 // `object` and all its children take pointer input, or none of them does; nothing without one.

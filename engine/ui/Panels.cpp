@@ -161,24 +161,6 @@ std::optional<int> DeclaredPanelTime(const Task& task) {
     return static_cast<int>(n);
 }
 
-namespace {
-
-NamedChild& PopupName(int number) {
-    // Asked several times a frame.
-    static NamedChild popups[] = {NamedChild("mcPopUp"), NamedChild("mcPopUp2"), NamedChild("mcPopUp3")};
-    return popups[number == 2 ? 1 : number == 3 ? 2 : 0];
-}
-
-}  // namespace
-
-ClipPtr PopupClip(const Engine& e, int number) { return PopupName(number).FindClip(e.Root); }
-
-DisplayPtr ShownPopup(const Engine& e, int number) {
-    DisplayPtr popup = PopupName(number).Find(e.Root);
-    if (popup && popup->asClip() && popup->visible()) return popup;
-    return nullptr;
-}
-
 void HidePopup(Engine& e, bool freeFlow) {
     int number = freeFlow ? 2 : 1;
     if (ClipPtr popup = PopupClip(e, number)) popup->setVisible(false);

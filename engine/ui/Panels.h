@@ -46,10 +46,6 @@ std::optional<int> ReadingDuration(Engine& engine, const Value& text, Task* cont
 // non-numeric subtype such as "ASINCRONO".
 std::optional<int> DeclaredPanelTime(const Task& task);
 
-ClipPtr PopupClip(const Engine& engine, int number);
-// Popup `number` when it is a clip on show, else null; asked every frame, so no clip pointer is
-// made of it.
-DisplayPtr ShownPopup(const Engine& engine, int number);
 // Hides popup 1 (popup 2 and mcTimerB for a free flow), clears its saved visible flag and frees
 // its channel.
 void HidePopup(Engine& engine, bool freeFlow);
