@@ -11,18 +11,13 @@
 #include <random>
 #include <sstream>
 
+#include "platform/services/Pending.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
 
-int PendingPermissions::answerAll(bool granted) {
-    if (answers_.empty()) return 0;  // every frame asks; an empty deque still allocates
-    std::deque<std::function<void(bool)>> now;
-    now.swap(answers_);
-    for (auto& fn : now)
-        if (fn) fn(granted);
-    return static_cast<int>(now.size());
-}
+int PendingPermissions::answerAll(bool granted) { return RunPending(answers_, granted); }
 
 Status checkStoragePath(const std::string& path) {
     if (path.empty()) return Status::Fail("storage path is empty");
