@@ -42,9 +42,7 @@ LoadMachine::LoadMachine(Engine& engine, SaveService& service) : e_(engine), sav
 LoadMachine::~LoadMachine() = default;
 
 const std::string& LoadMachine::Slot(const std::string& name, std::string& owner) {
-    if (e_.SingleFileMode) return save_.Pack.Find(name);
-    owner = Plain(name);
-    return owner;
+    return save_.ReadSlotFile(e_.SlotDirectory, name, owner);
 }
 std::string LoadMachine::Plain(const std::string& name) { return save_.ReadTextFile(e_.SlotDirectory, name); }
 

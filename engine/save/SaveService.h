@@ -45,7 +45,12 @@ public:
     std::string ReadTextFile(const std::string& folder, const std::string& name);
     platform::Status WriteTextFileChecked(const std::string& folder, const std::string& name, const std::string& text);
     platform::Status WriteSlotFile(const std::string& folder, const std::string& name, const std::string& text);
-    std::string ReadSlotFile(const std::string& folder, const std::string& name);
+    // A slot file: the pack's entry in single-file mode, else the file read into `owner`.
+    const std::string& ReadSlotFile(const std::string& folder, const std::string& name, std::string& owner);
+    std::string ReadSlotFile(const std::string& folder, const std::string& name) {
+        std::string owner;
+        return ReadSlotFile(folder, name, owner);
+    }
     // FinishSave's write of "slot1.txt"; ReadPack reads and splits it; ErasePackFile empties it.
     platform::Status WritePack();
     void ReadPack();

@@ -70,9 +70,10 @@ platform::Status SaveService::WriteSlotFile(const std::string& folder, const std
     return WriteTextFileChecked(folder, name, text);
 }
 
-std::string SaveService::ReadSlotFile(const std::string& folder, const std::string& name) {
+const std::string& SaveService::ReadSlotFile(const std::string& folder, const std::string& name, std::string& owner) {
     if (engine_ && engine_->SingleFileMode) return Pack.Find(name);
-    return ReadTextFile(folder, name);
+    owner = ReadTextFile(folder, name);
+    return owner;
 }
 
 platform::Status SaveService::WritePack() {
