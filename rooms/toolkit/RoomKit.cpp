@@ -37,22 +37,19 @@ std::vector<NamedClip>& NamedClips() {
 }
 
 namespace {
-bool& KeepingNamedClips() {
-    static bool keeping = false;
-    return keeping;
-}
+bool keepingNamedClips = false;
 }  // namespace
 
 void BeginNamedClips() {
     NamedClips().clear();
-    KeepingNamedClips() = true;
+    keepingNamedClips = true;
 }
 
 void NoteNamedClip(const std::string& scene, const std::string& path, const std::string& by, const std::string& label) {
-    if (KeepingNamedClips()) NamedClips().push_back({scene, path, by, label});
+    if (keepingNamedClips) NamedClips().push_back({scene, path, by, label});
 }
 
-bool KeepsNamedClips() { return KeepingNamedClips(); }
+bool KeepsNamedClips() { return keepingNamedClips; }
 
 std::map<std::string, std::string>& PlayableCharacters() {
     static std::map<std::string, std::string> playable;
@@ -370,14 +367,14 @@ void RoomKit::Dialogue(const DialogChain& chain) {
 void RoomKit::NeedClip(const std::string& path) { NoteNamedClip(sceneId_, path, sceneId_); }
 
 void RoomKit::NeedTarget(const engine::Friend& sequence) {
-    if (!KeepingNamedClips()) return;
+    if (!KeepsNamedClips()) return;
     const engine::Item* item = sequence.OwnerItem;
     if (item && item->mc) NoteNamedClip(sceneId_, item->mc->name() + ".mcTarget", item->Name);
 }
 
 void RoomKit::NeedLabel(const std::string& id, const std::string& label, const std::string& part) {
     // Looked up only for the lint: a game that is only played skips the item and clip lookups.
-    if (!KeepingNamedClips()) return;
+    if (!KeepsNamedClips()) return;
     // The hero's poses are the lint's pose rule's to check, on the character itself.
     if (id == "CURRENT_CHARACTER") return;
     const std::string& itemId = id;
