@@ -359,7 +359,7 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
         const std::string& separator;
         TextPlace place;
 
-        void operator()(std::monostate) const { out.append("U").append(separator); }
+        void operator()(std::monostate) const { AppendNothing(out, separator); }
         void operator()(double n) const { AppendNumber(out, n, separator); }
         void operator()(const std::string& text) const { AppendText(out, text, separator, place); }
         void operator()(bool flag) const { AppendFlag(out, flag, separator); }
@@ -367,7 +367,7 @@ void SaveCodec::AppendValue(std::string& out, const SaveValue& value, const std:
         void operator()(const DisplayPtr& clip) const { out.append(codec.EncodeDisplay(clip, label, separator)); }
         void operator()(const SaveArray& array) const {
             if (!array) {
-                out.append("U").append(separator);
+                AppendNothing(out, separator);
                 return;
             }
             // One element that cannot be written makes the whole array "ERROR".
@@ -411,6 +411,8 @@ void SaveCodec::AppendFlag(std::string& out, bool flag, const std::string& separ
     AppendTag(out, 'B', separator);
     out += flag ? 't' : 'f';
 }
+
+void SaveCodec::AppendNothing(std::string& out, const std::string& separator) { AppendTag(out, 'U', separator); }
 
 void SaveCodec::AppendText(std::string& out, const std::string& text, const std::string& separator, TextPlace place) {
     const bool escaped = NeedsEscape(text, place);
@@ -457,9 +459,12 @@ SaveValue SaveCodec::DecodeValue(std::string_view text, const std::string& separ
             SaveArray array = current.Is<SaveArray>() && current.As<SaveArray>() ? current.As<SaveArray>()
                                                                                   : std::make_shared<std::vector<SaveValue>>();
             array->clear();
-            if (!body.empty())
-                for (const std::string& element : SplitText(std::string(body), ArraySeparator))
-                    array->push_back(DecodeValue(element, elementSeparator));
+            if (!body.empty()) {
+                std::vector<std::string_view> elements;
+                SplitViews(elements, body, ArraySeparator);
+                array->reserve(elements.size());
+                for (const std::string_view element : elements) array->push_back(DecodeValue(element, elementSeparator));
+            }
             return array;
         }
         default: return {};

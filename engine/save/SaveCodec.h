@@ -148,6 +148,8 @@ public:
     // The same for a number and a flag, which need no value made for them.
     static void AppendNumber(std::string& out, double number, const std::string& separator = TopSeparator);
     static void AppendFlag(std::string& out, bool flag, const std::string& separator = TopSeparator);
+    // Nothing: an unset value, a null reference or a missing array.
+    static void AppendNothing(std::string& out, const std::string& separator = TopSeparator);
     // The value of `text`; `current` is what the target holds now (an array is refilled in place).
     SaveValue DecodeValue(std::string_view text, const std::string& separator = TopSeparator,
                           const SaveValue& current = SaveValue()) const;

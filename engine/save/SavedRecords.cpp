@@ -182,35 +182,160 @@ SaveValue FieldValue(const FieldRef& ref) { return std::visit(ToSave{}, ref); }
 
 void AssignField(const FieldRef& ref, SaveValue value) { std::visit(FromSave{value}, ref); }
 
+namespace {
+
+// The record lines that are the same wherever they stand, made once from the codec's own forms.
+struct FixedLines {
+    const std::string Separator = SaveCodec::TopSeparator;  // not a new one for every field
+    std::string True, False, Nothing;
+    FixedLines() {
+        SaveCodec::AppendFlag(True, true);
+        SaveCodec::AppendFlag(False, false);
+        SaveCodec::AppendNothing(Nothing);
+        for (std::string* line : {&True, &False, &Nothing}) line->append("\r\n");
+    }
+};
+
+struct PlainLine {
+    std::string& out;
+    const FixedLines& fixed;
+
+    bool operator()(bool* f) const { return Line(*f ? fixed.True : fixed.False); }
+    bool operator()(int* f) const { return Number(*f); }
+    bool operator()(double* f) const { return Number(*f); }
+    bool operator()(std::string* f) const { return Text(*f); }
+    bool operator()(Value* f) const {
+        if (f->IsText()) return Text(f->Text());
+        if (f->IsNumber()) return Number(f->Number());
+        if (f->IsBool()) return Line(f->Bool() ? fixed.True : fixed.False);
+        return Line(fixed.Nothing);
+    }
+    bool operator()(ItemSlot* f) const { return std::holds_alternative<std::monostate>(*f) && Line(fixed.Nothing); }
+    bool operator()(ClipPtr* f) const { return !*f && Line(fixed.Nothing); }
+    template <class R>
+    bool operator()(R** f) const {
+        return !*f && Line(fixed.Nothing);
+    }
+    template <class T>
+    bool operator()(T*) const {
+        return false;  // a list: the full encode
+    }
+
+    bool Line(const std::string& line) const {
+        out.append(line);
+        return true;
+    }
+    bool Number(double n) const {
+        SaveCodec::AppendNumber(out, n, fixed.Separator);
+        out.append("\r\n", 2);
+        return true;
+    }
+    bool Text(const std::string& text) const {
+        SaveCodec::AppendText(out, text, fixed.Separator);
+        out.append("\r\n", 2);
+        return true;
+    }
+};
+
+}  // namespace
+
+bool AppendPlainLine(std::string& out, const FieldRef& ref) {
+    static const FixedLines fixed;
+    return std::visit(PlainLine{out, fixed}, ref);
+}
+
+namespace {
+
+// A tag and body read straight into a field whose kind takes them as they stand, as the full decode
+// would leave it; false for every other pairing.
+struct PlainRead {
+    char tag;
+    std::string_view body;
+
+    bool operator()(bool* f) const {
+        if (tag == 'B') *f = body != "f";
+        else if (tag == 'U') *f = false;  // nothing is false
+        else return false;
+        return true;
+    }
+    bool operator()(int* f) const {
+        if (tag == 'N') *f = WholeOf(TextNumber(body));
+        else if (tag == 'U') *f = 0;
+        else return false;
+        return true;
+    }
+    bool operator()(double* f) const {
+        if (tag == 'N') *f = TextNumber(body);
+        else if (tag == 'U') *f = 0;
+        else return false;
+        return true;
+    }
+    bool operator()(std::string* f) const {
+        if (tag == 'S') f->assign(body);
+        else if (tag == 'U') f->clear();
+        else return false;
+        return true;
+    }
+    bool operator()(Value* f) const {
+        if (tag == 'S') *f = Value(std::string(body));
+        else if (tag == 'N') *f = Value(TextNumber(body));
+        else if (tag == 'B') *f = Value(body != "f");
+        else if (tag == 'U') *f = Value();
+        else return false;
+        return true;
+    }
+    bool operator()(ItemSlot* f) const { return tag == 'U' && (*f = std::monostate{}, true); }
+    bool operator()(ClipPtr* f) const { return tag == 'U' && (f->reset(), true); }
+    template <class R>
+    bool operator()(R** f) const {
+        return tag == 'U' && (*f = nullptr, true);
+    }
+    // A list given nothing or an empty array is left empty, as a new one is.
+    template <class T>
+    bool operator()(List1<T>* f) const {
+        return Emptied() && (f->Clear(), true);
+    }
+    template <class T>
+    bool operator()(std::vector<T>* f) const {
+        return Emptied() && (f->clear(), true);
+    }
+
+    bool Emptied() const { return tag == 'U' || (tag == 'A' && body.empty()); }
+};
+
+bool ReadPlain(const FieldRef& ref, char tag, std::string_view body) {
+    const PlainRead read{tag, body};
+    // The kinds most fields have are asked first, without the visit's table.
+    if (bool* const* f = std::get_if<bool*>(&ref)) return read(*f);
+    if (Value* const* f = std::get_if<Value*>(&ref)) return read(*f);
+    if (std::string* const* f = std::get_if<std::string*>(&ref)) return read(*f);
+    if (int* const* f = std::get_if<int*>(&ref)) return read(*f);
+    return std::visit(read, ref);
+}
+
+}  // namespace
+
 bool ReadPlainField(const FieldRef& ref, std::string_view line, const std::string& separator) {
     const std::optional<SaveCodec::Tagged> tagged = SaveCodec::CutTag(line, separator);
-    if (!tagged) return false;
-    const char tag = tagged->Tag;
-    const std::string_view body = tagged->Body;
-    if (bool* const* flag = std::get_if<bool*>(&ref)) {
-        if (tag != 'B') return false;
-        **flag = body != "f";
-    } else if (std::string* const* text = std::get_if<std::string*>(&ref)) {
-        if (tag == 'S') (*text)->assign(body);
-        else if (tag == 'U') (*text)->clear();
-        else return false;
-    } else if (int* const* whole = std::get_if<int*>(&ref)) {
-        if (tag == 'N') **whole = WholeOf(TextNumber(body));
-        else if (tag == 'U') **whole = 0;
-        else return false;
-    } else if (double* const* number = std::get_if<double*>(&ref)) {
-        if (tag == 'N') **number = TextNumber(body);
-        else if (tag == 'U') **number = 0;
-        else return false;
-    } else if (Value* const* value = std::get_if<Value*>(&ref)) {
-        if (tag == 'S') **value = Value(std::string(body));
-        else if (tag == 'N') **value = Value(TextNumber(body));
-        else if (tag == 'B') **value = Value(body != "f");
-        else if (tag == 'U') **value = Value();
-        else return false;
-    } else {
+    return tagged && ReadPlain(ref, tagged->Tag, tagged->Body);
+}
+
+bool ReadRecordLine(const FieldRef& ref, std::string_view text, std::size_t& start) {
+    // The tag, the separator right after it and a body up to CR LF with no separator in it: the cut
+    // CutTag makes, found in one pass over the line where it stands.
+    static constexpr std::string_view separator = SaveCodec::TopSeparator;
+    static_assert(separator.size() == 2);
+    if (start >= text.size() || text.size() - start < 3) return false;
+    const char* const line = text.data() + start;
+    const char* const end = text.data() + text.size();
+    if (line[1] != separator[0] || line[2] != separator[1] || (line[0] == separator[0] && line[1] == separator[1]))
         return false;
-    }
+    const char* at = line + 3;
+    for (; at + 1 < end && !(at[0] == '\r' && at[1] == '\n'); ++at)
+        if (at[0] == separator[0] && at[1] == separator[1]) return false;
+    if (at + 1 >= end) return false;  // the last line, which no CR LF ends
+    if (!ReadPlain(ref, line[0], std::string_view(line + 3, at - (line + 3)))) return false;
+    start = static_cast<std::size_t>(at + 2 - text.data());
     return true;
 }
 

@@ -24,6 +24,10 @@ SaveValue FieldValue(const FieldRef& ref);
 // field's kind cannot hold gives the kind's empty value (0, false, "", none).
 void AssignField(const FieldRef& ref, SaveValue value);
 
+// Appends a flag, a text, a number or nothing (an unset value, a null reference) as its whole record
+// line, ended by CR LF, straight from the field; false leaves every other kind to the full encode.
+bool AppendPlainLine(std::string& out, const FieldRef& ref);
+
 // Record lines: each field's encoded value under its own name, each line ended by CR LF.
 template <class R>
 std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& codec) {
@@ -34,32 +38,21 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
     out.reserve(largest);
     for (const Field<R>& field : table.Fields()) {
         const FieldRef ref = field.Read(record);
-        // A text, a number or a flag is written from its field: no value is made for the encoder.
-        if (std::string* const* text = std::get_if<std::string*>(&ref))
-            codec.AppendText(out, **text, separator);
-        else if (int* const* whole = std::get_if<int*>(&ref))
-            codec.AppendNumber(out, **whole, separator);
-        else if (double* const* number = std::get_if<double*>(&ref))
-            codec.AppendNumber(out, **number, separator);
-        else if (bool* const* flag = std::get_if<bool*>(&ref))
-            codec.AppendFlag(out, **flag, separator);
-        else if (Value* const* value = std::get_if<Value*>(&ref); value && (*value)->IsText())
-            codec.AppendText(out, (*value)->Text(), separator);
-        else if (value && (*value)->IsNumber())
-            codec.AppendNumber(out, (*value)->Number(), separator);
-        else if (value && (*value)->IsBool())
-            codec.AppendFlag(out, (*value)->Bool(), separator);
-        else
-            codec.AppendValue(out, FieldValue(ref), field.Name, separator);
+        if (AppendPlainLine(out, ref)) continue;
+        codec.AppendValue(out, FieldValue(ref), field.Name, separator);
         out.append("\r\n", 2);
     }
     largest = std::max(largest, out.size());
     return out;
 }
 
-// Reads a text, a number or a flag saved as its field's own kind straight into the field, as the
-// write appends them; false leaves every other field and tag to the full decode, which gives the same.
+// Reads a line straight into the field where the field's kind takes its value as it stands (a flag,
+// a text, a number, nothing, an empty list), as the full decode would; false leaves every other field
+// and tag to the full decode.
 bool ReadPlainField(const FieldRef& ref, std::string_view line, const std::string& separator);
+// The same for the record line that begins at `start` in a record's text, read where it stands (no
+// line is cut first), moving `start` past its CR LF; false leaves the field and `start` as they were.
+bool ReadRecordLine(const FieldRef& ref, std::string_view text, std::size_t& start);
 
 // The line of a record that begins at `start`, moving `start` past its CR LF; once the last line
 // is taken `start` is npos, and no line is left.
@@ -88,27 +81,27 @@ void ReadRecord(const FieldTable<R>& table, R& record, std::string_view text, co
                 const SaveCodec& codec) {
     static const std::string separator = SaveCodec::TopSeparator;  // made once, not once a field
     const auto& fields = table.Fields();
-    auto read = [&](std::size_t i, std::string_view line) {
-        const FieldRef ref = fields[i].Bind(record);
+    auto read = [&](const FieldRef& ref, std::string_view line) {
         if (ReadPlainField(ref, line, separator)) return;
         // Only an array reads what the field holds (it refills it); other values skip the copy.
         const bool array = !line.empty() && line.front() == 'A';
         AssignField(ref, codec.DecodeValue(line, separator, array ? FieldValue(ref) : SaveValue()));
     };
-    // A slot saved by this build keeps the fields' own order: its lines are read as they come.
-    bool inOrder = map.size() >= fields.size();
-    for (std::size_t i = 0; inOrder && i < fields.size(); ++i) inOrder = map[i] == static_cast<int>(i);
-    if (inOrder) {
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < fields.size() && start != std::string_view::npos; ++i)
-            read(i, NextRecordLine(text, start));
-        return;
+    // A slot saved by this build keeps the fields' own order: its lines are read as they come, for as
+    // long as the map agrees (checked on the way, not in a pass of its own for every record).
+    std::size_t i = 0;
+    for (std::size_t start = 0; i < fields.size() && start != std::string_view::npos; ++i) {
+        if (i >= map.size() || map[i] != static_cast<int>(i)) break;
+        const FieldRef ref = fields[i].Bind(record);
+        if (!ReadRecordLine(ref, text, start)) read(ref, NextRecordLine(text, start));
     }
+    if (i == fields.size()) return;
+    // The rest by the map (the lines read so far are where it places them).
     const std::vector<std::string_view> lines = RecordLineViews(text, fields.size() + 1);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (; i < fields.size(); ++i) {
         const std::optional<int> position = i < map.size() ? map[i] : std::nullopt;
         if (!position || *position < 0 || *position >= static_cast<int>(lines.size())) continue;
-        read(i, lines[*position]);
+        read(fields[i].Bind(record), lines[*position]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -158,38 +159,96 @@ TEST(SaveCodecTest, LinesReadBackByTheirTag) {
     }
 }
 
-// A text, a number or a flag read straight into its field leaves the field as the full decode
-// does, whatever the line holds.
+// A field read straight, from its line alone or where the line stands in a record, leaves the
+// field as the full decode does, whatever the line holds and whatever the field's kind.
 TEST(SaveCodecTest, AFieldReadStraightHoldsWhatTheFullDecodeGives) {
     CodecWorld w;
     const char* lines[] = {"N_%",    "N_%12", "N_%-0",  "N_%007",  "N_%2.5",   "N_%abc",  "N_% 7 ", "N_%1e300",
                            "N_%-",   "B_%t",  "B_%f",   "B_%",     "S_%",      "S_%hola", "S_%a_%b", "S_%12",
                            "U_%",    "U",     "S",      "N",       "B",        "",        "_%S_%x", "SS_%x",
-                           "Q_%a~7Eb", "I_%2", "M_%mcCuarto", "A_%N_&1_#N_&2"};
-    auto read = [&](engine::FieldRef plain, engine::FieldRef full, const char* line) {
-        if (!engine::ReadPlainField(plain, line, SaveCodec::TopSeparator)) engine::AssignField(plain, w.Codec.DecodeValue(line));
-        engine::AssignField(full, w.Codec.DecodeValue(line));
+                           "Q_%a~7Eb", "I_%2", "M_%mcCuarto", "A_%N_&1_#N_&2", "A_%",   "A_%_%x", "A_%S_&",
+                           "U_%_%x", "B_%t_%", "S_%a\r", "S_%a_", "B\r_%t"};
+    // Three copies of a field: one read by ReadPlainField, one by ReadRecordLine on the line within
+    // a record, one by the full decode; each falls back on the full decode, as a load does.
+    auto read = [&](std::array<engine::FieldRef, 3> fields, const std::string& line) {
+        if (!engine::ReadPlainField(fields[0], line, SaveCodec::TopSeparator))
+            engine::AssignField(fields[0], w.Codec.DecodeValue(line));
+        const std::string record = line + "\r\nN_%9\r\n";
+        std::size_t start = 0;
+        if (engine::ReadRecordLine(fields[1], record, start)) {
+            EXPECT_EQ(start, line.size() + 2) << line;
+        } else {
+            EXPECT_EQ(start, 0u) << line;
+            engine::AssignField(fields[1], w.Codec.DecodeValue(engine::NextRecordLine(record, start)));
+        }
+        engine::AssignField(fields[2], w.Codec.DecodeValue(line));
     };
     auto same = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b); };
-    for (const char* line : lines) {
-        int wholes[2] = {5, 5};
-        read(&wholes[0], &wholes[1], line);
-        EXPECT_EQ(wholes[0], wholes[1]) << line;
-        double numbers[2] = {5, 5};
-        read(&numbers[0], &numbers[1], line);
-        EXPECT_TRUE(same(numbers[0], numbers[1])) << line << ": " << numbers[0] << " and " << numbers[1];
-        bool flags[2] = {true, true};
-        read(&flags[0], &flags[1], line);
-        EXPECT_EQ(flags[0], flags[1]) << line;
-        std::string texts[2] = {"x", "x"};
-        read(&texts[0], &texts[1], line);
-        EXPECT_EQ(texts[0], texts[1]) << line;
-        engine::Value values[2] = {engine::Value("x"), engine::Value("x")};
-        read(&values[0], &values[1], line);
-        EXPECT_EQ(values[0].IsNumber(), values[1].IsNumber()) << line;
-        EXPECT_EQ(values[0].IsText(), values[1].IsText()) << line;
-        EXPECT_EQ(values[0].IsBool(), values[1].IsBool()) << line;
-        EXPECT_EQ(values[0].ToText(), values[1].ToText()) << line;
+    // The other kinds compare by what a save would write of them.
+    auto written = [&](engine::FieldRef field) { return w.Codec.EncodeValue(engine::FieldValue(field)); };
+    for (const std::string line : lines) {
+        int wholes[3] = {5, 5, 5};
+        read({&wholes[0], &wholes[1], &wholes[2]}, line);
+        double numbers[3] = {5, 5, 5};
+        read({&numbers[0], &numbers[1], &numbers[2]}, line);
+        bool flags[3] = {true, true, true};
+        read({&flags[0], &flags[1], &flags[2]}, line);
+        std::string texts[3] = {"x", "x", "x"};
+        read({&texts[0], &texts[1], &texts[2]}, line);
+        engine::Value values[3] = {engine::Value("x"), engine::Value("x"), engine::Value("x")};
+        read({&values[0], &values[1], &values[2]}, line);
+        engine::Item* items[3] = {w.Item(1), w.Item(1), w.Item(1)};
+        read({&items[0], &items[1], &items[2]}, line);
+        engine::ItemSlot slots[3] = {std::string("x"), std::string("x"), std::string("x")};
+        read({&slots[0], &slots[1], &slots[2]}, line);
+        engine::ClipPtr clips[3] = {w.Pato, w.Pato, w.Pato};
+        read({&clips[0], &clips[1], &clips[2]}, line);
+        engine::List1<std::string> lists[3];
+        for (auto& list : lists) list.Put(2, "y");
+        read({&lists[0], &lists[1], &lists[2]}, line);
+        std::vector<double> vectors[3] = {{1, 2}, {1, 2}, {1, 2}};
+        read({&vectors[0], &vectors[1], &vectors[2]}, line);
+        for (int n : {0, 1}) {
+            EXPECT_EQ(wholes[n], wholes[2]) << line;
+            EXPECT_TRUE(same(numbers[n], numbers[2])) << line << ": " << numbers[n] << " and " << numbers[2];
+            EXPECT_EQ(flags[n], flags[2]) << line;
+            EXPECT_EQ(texts[n], texts[2]) << line;
+            EXPECT_EQ(values[n].IsNumber(), values[2].IsNumber()) << line;
+            EXPECT_EQ(values[n].IsText(), values[2].IsText()) << line;
+            EXPECT_EQ(values[n].IsBool(), values[2].IsBool()) << line;
+            EXPECT_EQ(values[n].ToText(), values[2].ToText()) << line;
+            EXPECT_EQ(items[n], items[2]) << line;
+            EXPECT_EQ(written(&slots[n]), written(&slots[2])) << line;
+            EXPECT_EQ(clips[n], clips[2]) << line;
+            EXPECT_EQ(lists[n].Slots(), lists[2].Slots()) << line;
+            EXPECT_EQ(vectors[n], vectors[2]) << line;
+        }
+    }
+}
+
+// A field written straight as its line gives the line the full encode gives.
+TEST(SaveCodecTest, AFieldWrittenStraightIsWhatTheFullEncodeWrites) {
+    CodecWorld w;
+    int whole = -7;
+    double number = 2.5, nothing = std::nan("");
+    bool flag = false;
+    std::string text = "a_%b", plain = "hola";
+    engine::Value values[] = {engine::Value(), engine::Value(3.5), engine::Value(true), engine::Value("x|y"), engine::Value("")};
+    engine::Item* item = nullptr;
+    engine::Item* some = w.Item(2);
+    engine::ItemSlot slots[] = {std::monostate{}, w.Item(3), std::string("z")};
+    engine::ClipPtr clips[] = {nullptr, w.Pato};
+    engine::List1<std::string> list;
+    list.Put(1, "q");
+    std::vector<engine::FieldRef> fields = {&whole, &number, &nothing, &flag, &text, &plain, &item, &some, &clips[0],
+                                            &clips[1], &list};
+    for (auto& value : values) fields.push_back(&value);
+    for (auto& slot : slots) fields.push_back(&slot);
+    for (const engine::FieldRef& field : fields) {
+        std::string line;
+        const std::string full = w.Codec.EncodeValue(engine::FieldValue(field)) + "\r\n";
+        if (engine::AppendPlainLine(line, field)) EXPECT_EQ(line, full);
+        else EXPECT_EQ(line, "");
     }
 }
 
