@@ -62,15 +62,20 @@ void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::
     }
 }
 
-namespace {
-
 // A whole number below 2^53 is its own shortest form: every such integer is a double of its own.
 // Most saved numbers are whole, and go onto the text at once; -0 is written "0".
+char* WholeNumberText(char* at, double number) {
+    if (!(std::fabs(number) < 9007199254740992.0) || number != std::trunc(number)) return nullptr;
+    return std::to_chars(at, at + WholeNumberRoom, static_cast<long long>(number)).ptr;
+}
+
+namespace {
+
 bool AppendWholeNumber(std::string& out, double number) {
-    if (!(std::fabs(number) < 9007199254740992.0) || number != std::trunc(number)) return false;
-    char buf[24];
-    const auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
-    out.append(buf, static_cast<std::size_t>(whole.ptr - buf));  // by length: a range would go the slow way
+    char buf[WholeNumberRoom];
+    const char* const end = WholeNumberText(buf, number);
+    if (!end) return false;
+    out.append(buf, static_cast<std::size_t>(end - buf));  // by length: a range would go the slow way
     return true;
 }
 

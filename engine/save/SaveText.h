@@ -26,6 +26,10 @@ std::optional<int> SavedId(const std::string& text);
 std::string ShortestNumberText(double number);
 // The same text appended onto `out`.
 void AppendShortestNumber(std::string& out, double number);
+// The same text written at `at` when the number is whole (it then takes at most WholeNumberRoom
+// characters), giving the end of what was written; null, with nothing written, for any other number.
+inline constexpr std::size_t WholeNumberRoom = 24;
+char* WholeNumberText(char* at, double number);
 
 // Whether `text` holds `part` at `at`; compared in place, as separators are two or three characters.
 inline bool HoldsAt(std::string_view text, std::size_t at, std::string_view part) {

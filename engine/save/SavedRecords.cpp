@@ -1,8 +1,11 @@
 #include "engine/save/SavedRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 #include "engine/model/Engine.h"
@@ -184,20 +187,53 @@ void AssignField(const FieldRef& ref, SaveValue value) { std::visit(FromSave{val
 
 namespace {
 
-// The record lines that are the same wherever they stand, made once from the codec's own forms.
-struct FixedLines {
-    const std::string Separator = SaveCodec::TopSeparator;  // not a new one for every field
-    std::string True, False, Nothing;
-    FixedLines() {
-        SaveCodec::AppendFlag(True, true);
-        SaveCodec::AppendFlag(False, false);
-        SaveCodec::AppendNothing(Nothing);
-        for (std::string* line : {&True, &False, &Nothing}) line->append("\r\n");
+// The record lines that are the same wherever they stand, made once from the codec's own forms and
+// kept in eight bytes each, so that one move puts a line down.
+struct FixedLine {
+    std::array<char, RecordLineWriter::FixedRoom> Bytes{};
+    std::size_t Size = 0;
+
+    explicit FixedLine(std::string line) {
+        line.append("\r\n");
+        if (line.size() > Bytes.size()) throw std::logic_error("record line writer: a fixed line is too long");
+        std::copy(line.begin(), line.end(), Bytes.begin());
+        Size = line.size();
     }
 };
 
-struct PlainLine {
-    std::string& out;
+struct FixedLines {
+    const std::string Separator = SaveCodec::TopSeparator;  // not a new one for every field
+    const FixedLine True = Made([](std::string& s) { SaveCodec::AppendFlag(s, true); });
+    const FixedLine False = Made([](std::string& s) { SaveCodec::AppendFlag(s, false); });
+    const FixedLine Nothing = Made([](std::string& s) { SaveCodec::AppendNothing(s); });
+    // The tag and separator before a text's characters, and before a number's digits ("0" has one).
+    const std::string TextHead = Head([](std::string& s) { SaveCodec::AppendText(s, ""); }, 0);
+    const std::string NumberHead = Head([](std::string& s) { SaveCodec::AppendNumber(s, 0); }, 1);
+
+    template <class Write>
+    static FixedLine Made(Write write) {
+        std::string line;
+        write(line);
+        return FixedLine(std::move(line));
+    }
+    template <class Write>
+    static std::string Head(Write write, std::size_t body) {
+        std::string line;
+        write(line);
+        line.resize(line.size() - body);
+        return line;
+    }
+};
+
+const FixedLines& Fixed() {
+    static const FixedLines fixed;
+    return fixed;
+}
+
+}  // namespace
+
+struct RecordLineWriter::Plain {
+    RecordLineWriter& lines;
     const FixedLines& fixed;
 
     bool operator()(bool* f) const { return Line(*f ? fixed.True : fixed.False); }
@@ -221,27 +257,67 @@ struct PlainLine {
         return false;  // a list: the full encode
     }
 
-    bool Line(const std::string& line) const {
-        out.append(line);
+    bool Line(const FixedLine& line) const {
+        char* const at = Room(line.Bytes.size());
+        std::memcpy(at, line.Bytes.data(), line.Bytes.size());
+        lines.count_ += line.Size;
         return true;
     }
+    // A whole number and a short text that needs no escape are put in the buffer too.
     bool Number(double n) const {
-        SaveCodec::AppendNumber(out, n, fixed.Separator);
-        out.append("\r\n", 2);
+        char* const at = Room(fixed.NumberHead.size() + WholeNumberRoom + 2);
+        char* const digits = at + fixed.NumberHead.size();
+        if (char* const end = WholeNumberText(digits, n)) {
+            std::memcpy(at, fixed.NumberHead.data(), fixed.NumberHead.size());
+            Close(end);
+            return true;
+        }
+        lines.Flush();
+        SaveCodec::AppendNumber(lines.out_, n, fixed.Separator);
+        lines.out_.append("\r\n", 2);
         return true;
     }
     bool Text(const std::string& text) const {
-        SaveCodec::AppendText(out, text, fixed.Separator);
-        out.append("\r\n", 2);
+        const std::size_t size = fixed.TextHead.size() + text.size() + 2;
+        if (size <= lines.pending_.size() && !SaveCodec::NeedsEscape(text)) {
+            char* const at = Room(size);
+            std::memcpy(at, fixed.TextHead.data(), fixed.TextHead.size());
+            std::memcpy(at + fixed.TextHead.size(), text.data(), text.size());
+            Close(at + fixed.TextHead.size() + text.size());
+            return true;
+        }
+        lines.Flush();
+        SaveCodec::AppendText(lines.out_, text, fixed.Separator);
+        lines.out_.append("\r\n", 2);
         return true;
+    }
+
+    // Where `size` more characters go in the buffer (it is emptied first when they would not fit).
+    char* Room(std::size_t size) const {
+        if (lines.count_ + size > lines.pending_.size()) lines.Flush();
+        return lines.pending_.data() + lines.count_;
+    }
+    // Ends the line whose last character stands before `end`.
+    void Close(char* end) const {
+        end[0] = '\r';
+        end[1] = '\n';
+        lines.count_ = static_cast<std::size_t>(end + 2 - lines.pending_.data());
     }
 };
 
-}  // namespace
+bool RecordLineWriter::PlainLine(const FieldRef& ref) {
+    const Plain write{*this, Fixed()};
+    // The kinds most fields have are asked first, without the visit's table.
+    if (bool* const* f = std::get_if<bool*>(&ref)) return write(*f);
+    if (Value* const* f = std::get_if<Value*>(&ref)) return write(*f);
+    if (std::string* const* f = std::get_if<std::string*>(&ref)) return write(*f);
+    if (int* const* f = std::get_if<int*>(&ref)) return write(*f);
+    return std::visit(write, ref);
+}
 
-bool AppendPlainLine(std::string& out, const FieldRef& ref) {
-    static const FixedLines fixed;
-    return std::visit(PlainLine{out, fixed}, ref);
+void RecordLineWriter::Flush() {
+    out_.append(pending_.data(), count_);
+    count_ = 0;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,9 +25,25 @@ SaveValue FieldValue(const FieldRef& ref);
 // field's kind cannot hold gives the kind's empty value (0, false, "", none).
 void AssignField(const FieldRef& ref, SaveValue value);
 
-// Appends a flag, a text, a number or nothing (an unset value, a null reference) as its whole record
-// line, ended by CR LF, straight from the field; false leaves every other kind to the full encode.
-bool AppendPlainLine(std::string& out, const FieldRef& ref);
+// Puts a record's lines onto `out`. Most lines are short (a flag, nothing, a whole number, a word): they
+// gather in a small buffer that goes onto `out` in one piece, not one append a line.
+class RecordLineWriter {
+public:
+    static constexpr std::size_t FixedRoom = 8;  // the longest fixed line, CR LF included
+
+    explicit RecordLineWriter(std::string& out) : out_(out) {}
+    // A flag, a text, a number or nothing (an unset value, a null reference) as its whole line, ended
+    // by CR LF, straight from the field; false leaves every other kind to the full encode.
+    bool PlainLine(const FieldRef& ref);
+    // Puts the gathered lines onto `out`; before anything else is put there, and at the record's end.
+    void Flush();
+
+private:
+    struct Plain;
+    std::string& out_;
+    std::array<char, 256> pending_;
+    std::size_t count_ = 0;
+};
 
 // Record lines: each field's encoded value under its own name, each line ended by CR LF.
 template <class R>
@@ -36,12 +53,15 @@ std::string WriteRecord(const FieldTable<R>& table, R& record, const SaveCodec& 
     static const std::string separator = SaveCodec::TopSeparator;  // made once, not once a field
     std::string out;
     out.reserve(largest);
+    RecordLineWriter lines(out);
     for (const Field<R>& field : table.Fields()) {
         const FieldRef ref = field.Read(record);
-        if (AppendPlainLine(out, ref)) continue;
+        if (lines.PlainLine(ref)) continue;
+        lines.Flush();
         codec.AppendValue(out, FieldValue(ref), field.Name, separator);
         out.append("\r\n", 2);
     }
+    lines.Flush();
     largest = std::max(largest, out.size());
     return out;
 }

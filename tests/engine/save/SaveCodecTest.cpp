@@ -245,10 +245,12 @@ TEST(SaveCodecTest, AFieldWrittenStraightIsWhatTheFullEncodeWrites) {
     for (auto& value : values) fields.push_back(&value);
     for (auto& slot : slots) fields.push_back(&slot);
     for (const engine::FieldRef& field : fields) {
-        std::string line;
+        std::string line = "before\r\n";
+        engine::RecordLineWriter lines(line);
+        const bool plain = lines.PlainLine(field);
+        lines.Flush();
         const std::string full = w.Codec.EncodeValue(engine::FieldValue(field)) + "\r\n";
-        if (engine::AppendPlainLine(line, field)) EXPECT_EQ(line, full);
-        else EXPECT_EQ(line, "");
+        EXPECT_EQ(line, plain ? "before\r\n" + full : "before\r\n");
     }
 }
 
