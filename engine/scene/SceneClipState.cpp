@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
@@ -169,8 +170,19 @@ DisplayPtr ResolveClipTrail(const DisplayPtr& parent, const std::string& trail, 
 
 bool IsDesignClip(const std::string& name) {
     // The first ";name;" of the list, found without making the pattern: asked of every clip at each save.
+    // The list's first name stands at place 0 of that search, which answers no.
     const std::string_view list = Engine::DesignClipNames;
     if (name.empty()) return false;
+    if (name.find(';') == std::string::npos) {
+        // A name without a ';' can only be one of the list's names whole: those are compared.
+        static const std::vector<std::string_view> names = [list] {
+            std::vector<std::string_view> out;
+            SplitViews(out, list.substr(1, list.size() - 2), ";");
+            out.erase(out.begin());
+            return out;
+        }();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
     for (std::size_t at = list.find(name, 1); at != std::string_view::npos; at = list.find(name, at + 1))
         if (list[at - 1] == ';' && at + name.size() < list.size() && list[at + name.size()] == ';') return at - 1 > 0;
     return false;
@@ -180,16 +192,18 @@ bool IsFixedRoleClip(const Engine& engine, const platform::DisplayObject& clip) 
     static const std::string markName = "FixedRoleClip";  // made once: asked of every clip at each save
     const platform::PropValue& mark = clip.props().get(markName);
     if (const bool* flag = std::get_if<bool>(&mark)) return *flag;
-    // Items mark their role children when they are made; a clip made without the mark is judged the same way.
+    // Items mark their role children when they are made; a clip made without the mark is judged the same
+    // way. Its name is looked at first: most clips bear no role's name, and their parent is not sought.
+    const std::string& name = clip.name();
+    const bool panel = name == "mcPanel" || name == "mcSincro";
+    const platform::Clip* self = clip.asClip();
+    if (!panel && !(OneOf(name, {"mcDrag", "mcFront", "mcBase", "mcTarget"}) && self && self->totalFrames() == 1))
+        return false;
     const platform::Container* parent = clip.parent();
     const platform::Clip* parentClip = parent ? parent->asClip() : nullptr;
     if (!parentClip) return false;
     auto shared = std::const_pointer_cast<platform::DisplayObject>(parent->weak_from_this().lock());
-    if (!shared || !ItemOfClip(engine, shared)) return false;
-    const std::string& name = clip.name();
-    if (name == "mcPanel" || name == "mcSincro") return true;
-    const platform::Clip* self = clip.asClip();
-    return OneOf(name, {"mcDrag", "mcFront", "mcBase", "mcTarget"}) && self && self->totalFrames() == 1;
+    return shared && ItemOfClip(engine, shared);
 }
 
 std::string SavedClipPath(const platform::DisplayObject* clip, const platform::DisplayObject* root) {

@@ -128,7 +128,10 @@ TEST(SaveCodecTest, TheSeparatorSearchFindsWhatFindFinds) {
     const std::vector<std::string> texts = {"",      "_",        "_%",       "a_%b_%c", "%_%",   "__%%",  "_%_%",
                                             "$_$#|_", "x_$|#_y",  "_$#|_$|#_", "aa",      "a",     "_&_#_&",
                                             // Longer than a line is read through, so searched.
-                                            "1$0$1$136$0$1$1$55.5$790$440_%x", "mcGuiaArbustoLaguna_%3_%M_%_%1$0$1$10"};
+                                            "1$0$1$136$0$1$1$55.5$790$440_%x", "mcGuiaArbustoLaguna_%3_%M_%_%1$0$1$10",
+                                            // Past the characters read through, and across their end.
+                                            std::string(23, 'x') + "_%" + std::string(30, 'y') + "$aa_$#|_$|#_%",
+                                            std::string(24, 'x') + "_$|#_" + std::string(40, '_') + "%&\r\n"};
     for (const std::string separator : {"_%", "_&", "_#", "_$#|_", "_$|#_", "aa", "\r\n", "$", ""})
         for (const std::string& text : texts)
             for (std::size_t from = 0; from <= text.size() + 1; ++from)

@@ -163,4 +163,40 @@ TEST(SceneClipCaptureTest, PlayingAndMaskListsWriteSavedPaths) {
     EXPECT_EQ(engine::SavedClipPath(w.TrampaClip.get(), w.Root.get()), "mcCuartoTrampa|");
 }
 
+// The design-time names a save leaves out: the list's names whole, but for its first, which the
+// search answers no for; a name holding a ';' is searched in the list as it stands.
+TEST(SceneClipCaptureTest, DesignClipsAreTheListsNamesButItsFirst) {
+    const std::pair<const char*, bool> cases[] = {
+        {"mcDrag", true},   {"mcSincro", true},        {"mcGraphTouch", true}, {"mcBlock", false},
+        {"", false},        {"mcDra", false},          {"mcDragX", false},     {"McDrag", false},
+        {"mcDrag;mcFront", true}, {";mcDrag", false},  {"mcBlock;mcDrag", false}, {"mcSincro;", false},
+    };
+    for (const auto& [name, design] : cases) EXPECT_EQ(engine::IsDesignClip(name), design) << name;
+}
+
+// A child of an item's clip that bears no mark is a role clip by its name alone (a panel) or by its
+// name and a single frame; nothing else is, and nothing outside an item.
+TEST(SceneClipCaptureTest, UnmarkedRoleClipsAreJudgedByNameFrameAndItem) {
+    CaptureWorld w;
+    engine::ClipPtr cesta = AddChild(w.TrampaClip, "mcCesta", 2);
+    engine::ClipPtr nube = AddChild(w.TrampaClip, "mcNube", 2);
+    w.Engine.curScene = w.Trampa;
+    w.Engine.AddItem(cesta, "CESTA", "W");
+    const struct {
+        engine::ClipPtr parent;
+        const char* name;
+        int frames;
+        bool role;
+    } cases[] = {
+        {cesta, "mcPanel", 3, true},  {cesta, "mcSincro", 1, true}, {cesta, "mcFront", 1, true},
+        {cesta, "mcTarget", 1, true}, {cesta, "mcFront", 2, false}, {cesta, "mcOtro", 1, false},
+        {nube, "mcPanel", 1, false},  {nube, "mcFront", 1, false},
+    };
+    for (const auto& c : cases) {
+        engine::ClipPtr child = AddChild(c.parent, c.name, c.frames);
+        EXPECT_EQ(engine::IsFixedRoleClip(w.Engine, *child), c.role) << c.parent->name() << "." << c.name << " of " << c.frames;
+        c.parent->removeChild(child.get());
+    }
+}
+
 }  // namespace
