@@ -452,10 +452,18 @@ std::string SceneClipState::PropertyEntries(const platform::DisplayObject& clip,
             engine_.TraceOnce("clip variable \"" + name + "\" of " + clip.name() + " is not saved: its name holds a separator");
             continue;
         }
-        std::string encoded =
-            codec_.EncodeValue(FromProperty(value), name, Engine::ClipStateSeparator, TextPlace::ClipVariable);
-        if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") continue;
-        entries.append(name).append(Engine::ClipStateSeparator).append(encoded).append(Engine::BarSeparator);
+        // Encoded in place behind its name, and taken back when it stands for a value not written.
+        static const std::string separator = Engine::ClipStateSeparator;
+        const std::size_t start = entries.size();
+        entries.append(name).append(separator);
+        const std::size_t at = entries.size();
+        codec_.AppendValue(entries, FromProperty(value), name, separator, TextPlace::ClipVariable);
+        const std::string_view encoded = std::string_view(entries).substr(at);
+        if (encoded == "DESIGN" || encoded == "FUNCTION" || encoded == "ERROR") {
+            entries.resize(start);
+            continue;
+        }
+        entries.append(Engine::BarSeparator);
     }
     return entries;
 }
@@ -533,8 +541,11 @@ void SceneClipState::ApplySceneVariables(std::string_view chunk) {
             const std::size_t cut = entry.find(Engine::ClipStateSeparator);
             const std::string name(entry.substr(0, cut));
             const std::string_view valueText = cut == std::string_view::npos ? std::string_view() : entry.substr(cut + 2);
-            SaveValue current = FromProperty(target->props().get(name));
-            target->props().set(name, ToProperty(codec_.DecodeValue(valueText, Engine::ClipStateSeparator, current)));
+            // Only an array reads what the variable holds (it refills it); other values skip the copy.
+            static const std::string separator = Engine::ClipStateSeparator;
+            const bool array = !valueText.empty() && valueText.front() == 'A';
+            const SaveValue current = array ? FromProperty(target->props().get(name)) : SaveValue();
+            target->props().set(name, ToProperty(codec_.DecodeValue(valueText, separator, current)));
         }
     }
 }
