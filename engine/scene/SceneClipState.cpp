@@ -78,7 +78,7 @@ int WholeAt(const std::vector<std::string_view>& pieces, std::size_t index) {
     return std::isfinite(n) ? static_cast<int>(std::clamp(n, -1e9, 1e9)) : 0;
 }
 
-bool HasProperty(const platform::DisplayObject& object, const char* name) {
+bool HasProperty(const platform::DisplayObject& object, const std::string& name) {
     return !std::holds_alternative<std::monostate>(object.props().get(name));
 }
 
@@ -98,7 +98,8 @@ struct PendingTransform {
 
 // Clips that keep their own place: "mcAux..." clips, unless mcPreserveSizePosition says otherwise.
 bool KeepsPlace(const platform::DisplayObject& clip) {
-    const platform::PropValue& preserve = clip.props().get("mcPreserveSizePosition");
+    static const std::string preserveName = "mcPreserveSizePosition";  // made once, not once a clip
+    const platform::PropValue& preserve = clip.props().get(preserveName);
     if (const bool* flag = std::get_if<bool>(&preserve)) return *flag;
     return StartsWith(clip.name(), "mcAux");
 }
@@ -389,7 +390,7 @@ void SceneClipState::RestoreSceneClips(std::string_view chunk) {
         // A line deeper than the lines before it can reach is damaged: skipped like a missing child.
         if (depth < static_cast<int>(parents.size()))
             child = kind == "Z" ? FindChildBySize(sceneClip, std::string(itemOrSize))
-                                : ChildNamed(parents[depth], std::string(name));
+                                : ChildNamed(parents[depth], name);
 
         if (depth == 0) {
             if (child && scene->RestoreChildOrder) {
@@ -421,8 +422,10 @@ void SceneClipState::RestoreSceneClips(std::string_view chunk) {
         SplitViews(v, At(f, 5), Engine::DollarSeparator);
         if (depth == 0) pending.Apply();
         platform::Clip* clip = child->asClip();
-        if (clip && child->kind() == platform::DisplayKind::Clip && !HasProperty(*child, "MovieLanguage"))
-            clip->gotoAndStop(WholeAt(v, 0));
+        // Made once: asked of every clip restored.
+        static const std::string movieLanguage = "MovieLanguage", noScene;
+        if (clip && child->kind() == platform::DisplayKind::Clip && !HasProperty(*child, movieLanguage))
+            clip->gotoAndStop(WholeAt(v, 0), noScene);
         const bool visible = At(v, 1) == "1";
         if (child->visible() != visible) child->setVisible(visible);
         const double alpha = NumberAt(v, 2);

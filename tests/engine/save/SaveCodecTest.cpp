@@ -255,6 +255,22 @@ TEST(SaveCodecTest, AFieldWrittenStraightIsWhatTheFullEncodeWrites) {
         const std::string full = w.Codec.EncodeValue(engine::FieldValue(field)) + "\r\n";
         EXPECT_EQ(line, plain ? "before\r\n" + full : "before\r\n");
     }
+    // Many lines in one writer, past what its buffer holds at once, come out whole and in order.
+    std::string record, expected;
+    engine::RecordLineWriter lines(record);
+    for (int round = 0; round < 40; ++round)
+        for (const engine::FieldRef& field : fields) {
+            const std::string full = w.Codec.EncodeValue(engine::FieldValue(field)) + "\r\n";
+            if (lines.PlainLine(field)) {
+                expected += full;
+                continue;
+            }
+            lines.Flush();
+            record += full;
+            expected += full;
+        }
+    lines.Flush();
+    EXPECT_EQ(record, expected);
 }
 
 TEST(SaveCodecTest, PlainValuesRoundTrip) {
