@@ -379,7 +379,8 @@ struct PlainRead {
     bool Emptied() const { return tag == 'U' || (tag == 'A' && body.empty()); }
 };
 
-bool ReadPlain(const FieldRef& ref, char tag, std::string_view body) {
+// Inlined where a record line is read: it runs for every field of a load.
+[[gnu::always_inline]] inline bool ReadPlain(const FieldRef& ref, char tag, std::string_view body) {
     const PlainRead read{tag, body};
     // The kinds most fields have are asked first, without the visit's table.
     if (bool* const* f = std::get_if<bool*>(&ref)) return read(*f);
