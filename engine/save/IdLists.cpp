@@ -397,7 +397,10 @@ void IdLists::RemapScenes() {
 }
 
 void IdLists::RemapItems() {
-    Remap(IdKind::Item, NameKeys(IdKind::Item), e_.nItems, [this](int p) { return e_.Items.Get(p)->Name; });
+    // Checked at the expected place by the name itself, not a copy of it.
+    Remap(
+        IdKind::Item, NameKeys(IdKind::Item), e_.nItems, [this](int p) { return e_.Items.Get(p)->Name; },
+        [this](int p, const std::string& key) { return e_.Items.Get(p)->Name == key; });
 }
 
 void IdLists::RemapFriends() {
@@ -406,10 +409,17 @@ void IdLists::RemapFriends() {
         Item* item = entry.Owners[0] ? At(e_.Items, e_.nItems, Lookup(IdKind::Item, *entry.Owners[0])) : nullptr;
         keys.push_back(item ? std::optional<std::string>(IdKey({entry.Name, item->Name})) : std::nullopt);
     }
-    Remap(IdKind::Friend, keys, e_.nFriends, [this](int p) {
+    // Every sequence's key is checked at its expected place: compared there in pieces, not made.
+    auto parts = [this](int p, auto answer) {
         const Friend* f = e_.Friends.Get(p);
-        return IdKey({f->Name, f->OwnerItem ? f->OwnerItem->Name : ""});
-    });
+        return answer({f->Name, f->OwnerItem ? std::string_view(f->OwnerItem->Name) : std::string_view()});
+    };
+    Remap(
+        IdKind::Friend, keys, e_.nFriends,
+        [parts](int p) { return parts(p, [](std::initializer_list<std::string_view> l) { return IdKey(l); }); },
+        [parts](int p, const std::string& key) {
+            return parts(p, [&key](std::initializer_list<std::string_view> l) { return IsIdKey(key, l); });
+        });
 }
 
 void IdLists::RemapTasks() {
