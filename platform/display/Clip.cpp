@@ -199,6 +199,7 @@ void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
 void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     if (!child) return;
     edges_.reset();
+    sharedEdges_.reset();
     timelineChildren_.push_back({std::move(child), firstFrame, lastFrame});
     // The earlier ones were placed for this frame when they came (a library clip gets hundreds).
     placeTimelineChild(timelineChildren_.size() - 1);
@@ -227,23 +228,38 @@ bool Clip::scanTimelineChildren(std::size_t from) {
     return alone;
 }
 
+void TimelineEdgeIndex::add(int firstFrame, int lastFrame) {
+    const auto index = static_cast<std::uint32_t>(byFirst.size());
+    byFirst.emplace_back(firstFrame, index);
+    byLast.emplace_back(lastFrame, index);
+}
+
+void TimelineEdgeIndex::sort() {
+    std::sort(byFirst.begin(), byFirst.end());
+    std::sort(byLast.begin(), byLast.end());
+}
+
+void Clip::shareTimelineEdges(std::shared_ptr<const TimelineEdgeIndex> index) {
+    if (index && index->byFirst.size() == timelineChildren_.size()) sharedEdges_ = std::move(index);
+}
+
 void Clip::indexTimelineEdges() {
     edges_ = std::make_unique<TimelineEdges>();
-    const std::size_t count = timelineChildren_.size();
-    edges_->byFirst.reserve(count);
-    edges_->byLast.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        edges_->byFirst.emplace_back(timelineChildren_[i].first, static_cast<std::uint32_t>(i));
-        edges_->byLast.emplace_back(timelineChildren_[i].last, static_cast<std::uint32_t>(i));
+    if (sharedEdges_) {
+        edges_->index = sharedEdges_;
+        return;
     }
-    std::sort(edges_->byFirst.begin(), edges_->byFirst.end());
-    std::sort(edges_->byLast.begin(), edges_->byLast.end());
+    auto own = std::make_shared<TimelineEdgeIndex>();
+    own->byFirst.reserve(timelineChildren_.size());
+    own->byLast.reserve(timelineChildren_.size());
+    for (const TimelineChild& tc : timelineChildren_) own->add(tc.first, tc.last);
+    own->sort();
+    edges_->index = std::move(own);
 }
 
 void Clip::updateTimelineChildren() {
-    constexpr std::size_t kIndexedFrom = 8;
     const std::size_t count = timelineChildren_.size();
-    if (count < kIndexedFrom) {
+    if (count < TimelineEdgeIndex::IndexedFrom) {
         scanTimelineChildren(0);
         return;
     }
@@ -279,7 +295,8 @@ void Clip::updateTimelineChildren() {
         }
         return true;
     };
-    if (lo != hi && !(collect(edges->byFirst, lo + 1, hi + 1) && collect(edges->byLast, lo, hi))) {
+    const TimelineEdgeIndex& index = *edges->index;
+    if (lo != hi && !(collect(index.byFirst, lo + 1, hi + 1) && collect(index.byLast, lo, hi))) {
         record(scanTimelineChildren(0));
         return;
     }

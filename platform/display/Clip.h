@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Container.h"
@@ -21,6 +22,18 @@ struct TimelineScene {
     std::string name;
     int firstFrame = 1;
     int numFrames = 1;
+};
+
+// Which of a clip's timeline children start and end on each frame: (frame, child's place among the
+// timeline children), sorted. Clips with fewer timeline children walk them all instead.
+struct TimelineEdgeIndex {
+    static constexpr std::size_t IndexedFrom = 8;
+
+    std::vector<std::pair<int, std::uint32_t>> byFirst, byLast;
+
+    // Adds the next timeline child's range; sort once all are in.
+    void add(int firstFrame, int lastFrame);
+    void sort();
 };
 
 using FrameScript = std::function<void()>;
@@ -110,6 +123,9 @@ public:
     void addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame);
     // Room for that many more, so a clip made at once keeps no spare.
     void reserveTimelineChildren(std::size_t count) { timelineChildren_.reserve(timelineChildren_.size() + count); }
+    // An index made of the ranges the clip's timeline children have, in their order (a library
+    // symbol's, shared by every clip made of it); one of another count is passed over.
+    void shareTimelineEdges(std::shared_ptr<const TimelineEdgeIndex> index);
 
     // Called by the stage once a tick: a playing clip moves one frame, wrapping from the last to 1.
     void advance();
@@ -162,12 +178,13 @@ private:
     // starts or ends between the two frames, in the order the plain walk would. Made on the first
     // frame entered; dropped when a timeline child comes.
     struct TimelineEdges {
-        std::vector<std::pair<int, std::uint32_t>> byFirst, byLast;  // (frame, index), sorted
+        std::shared_ptr<const TimelineEdgeIndex> index;
         bool synced = false;
         int frame = 0;
         std::uint32_t revision = 0;
     };
     std::unique_ptr<TimelineEdges> edges_;
+    std::shared_ptr<const TimelineEdgeIndex> sharedEdges_;  // the library symbol's, until a child comes
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

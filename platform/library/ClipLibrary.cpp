@@ -172,6 +172,17 @@ void Settle(SymbolDef& def) {
     def.labels = std::move(labels);
     Settle(def.drawing, def.shapes);
     Settle(def.children, def.name);
+    // The children on some frames only are the timeline's, in the order the builder adds them.
+    const auto onSomeFrames = [](const ChildDef& c) { return c.firstFrame > 0; };
+    const auto timeline = static_cast<std::size_t>(std::count_if(def.children.begin(), def.children.end(), onSomeFrames));
+    if (def.kind == DisplayKind::Container || timeline < TimelineEdgeIndex::IndexedFrom) return;
+    auto edges = std::make_shared<TimelineEdgeIndex>();
+    edges->byFirst.reserve(timeline);
+    edges->byLast.reserve(timeline);
+    for (const ChildDef& c : def.children)
+        if (onSomeFrames(c)) edges->add(c.firstFrame, c.lastFrame);
+    edges->sort();
+    def.timelineEdges = std::move(edges);
 }
 
 std::shared_ptr<TextField> MakeText(const TextDef& t) {
@@ -389,6 +400,7 @@ public:
         if (!def.labels.empty()) clip->shareLabels(std::shared_ptr<const std::vector<FrameLabel>>(held, &def.labels));
         if (!def.scenes.empty()) clip->setScenes(def.scenes);
         fill(*clip, held, def.drawing, def.children, clip.get());
+        clip->shareTimelineEdges(def.timelineEdges);
         clip->setSymbol(nameOf(held, def.name));
         clip->setVisible(def.visible);
         // A clip held on frame 1 holds from the start, even when its queued frame action is dropped

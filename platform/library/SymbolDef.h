@@ -74,6 +74,9 @@ struct SymbolDef {
     std::vector<ShapeDef> shapes;  // as read: drawn into `drawing` once the file is read, then let go
     Graphics drawing;              // shared by every object made of this symbol
     std::vector<ChildDef> children;
+    // The timeline children's edge index, made once the file is read for a clip with many of them
+    // and shared by every clip made of the symbol.
+    std::shared_ptr<const TimelineEdgeIndex> timelineEdges;
     bool room = false;
     // A room's vertical place on the stage; negative raises a room drawn for a lower band.
     double stageY = 0;

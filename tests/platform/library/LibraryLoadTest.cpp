@@ -172,6 +172,49 @@ TEST(Instantiate, TimelineChildExistsOnlyOnItsFrames) {
     EXPECT_NE(x->getChildByName("mcSiempre"), nullptr);
 }
 
+// Clips of a symbol with many timeline children share one index of their frame ranges, made when
+// the file is read; children on every frame sit between them in the definition. Each clip still
+// follows its own frames, and one that is given a timeline child in code indexes its own.
+TEST(Instantiate, ClipsOfOneSymbolShareTheirTimelineIndexAndFollowTheirOwnFrames) {
+    std::string children;
+    std::vector<std::pair<int, int>> ranges;
+    for (int i = 0; i < 12; ++i) {
+        const int first = 1 + (i * 7) % 10, last = first + i % 4;
+        ranges.emplace_back(first, last);
+        children += R"({"name": "mcTramo)" + std::to_string(i) + R"(", "shapes": [], "frames": [)" +
+                    std::to_string(first) + ", " + std::to_string(last) + "]},";
+        if (i % 3 == 0) children += R"({"name": "mcSiempre)" + std::to_string(i) + R"(", "shapes": []},)";
+    }
+    children.pop_back();
+    ClipLibrary lib;
+    lib.loadText("t.json", R"({"symbols": {"mcX": {"frames": 14, "actions": {"1": "stop"}, "children": [)" +
+                               children + "]}}}");
+    auto a = lib.instantiateClip("mcX");
+    auto b = lib.instantiateClip("mcX");
+    auto extra = std::make_shared<Clip>(1);
+    extra->setName("mcExtra");
+    b->addTimelineChild(extra, 5, 6);
+    const auto expectRanges = [&](const ClipPtr& clip, const std::string& when) {
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            const bool holds = clip->currentFrame() >= ranges[i].first && clip->currentFrame() <= ranges[i].second;
+            EXPECT_EQ(clip->getChildByName("mcTramo" + std::to_string(i)) != nullptr, holds) << when << ", child " << i;
+        }
+        EXPECT_NE(clip->getChildByName("mcSiempre3"), nullptr) << when;
+    };
+    // Mostly single frames, which the index answers alone; now and then a jump.
+    for (int step = 0; step < 60; ++step) {
+        if (step % 10 == 9)
+            a->gotoAndStop(1 + (step * 5) % 14);
+        else
+            a->gotoAndStop(a->currentFrame() % 14 + 1);
+        b->gotoAndStop(step % 20 < 10 ? b->currentFrame() % 14 + 1 : (b->currentFrame() + 12) % 14 + 1);
+        expectRanges(a, "a at step " + std::to_string(step));
+        expectRanges(b, "b at step " + std::to_string(step));
+        const bool extraHolds = b->currentFrame() >= 5 && b->currentFrame() <= 6;
+        EXPECT_EQ(b->getChildByName("mcExtra") != nullptr, extraHolds) << "step " << step;
+    }
+}
+
 TEST(Demo, LoadsAndInstantiatesItsMainTimeline) {
     ClipLibrary lib;
     ASSERT_NO_THROW(lib.loadFolder(ClipLibrary::dataDir() / "demo"));
