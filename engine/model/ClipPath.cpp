@@ -47,7 +47,9 @@ void ChildrenNamed(const DisplayPtr& parent, std::span<const std::string_view> n
     for (const DisplayPtr& child : container->children()) {
         const std::string_view name = child->name();
         for (std::size_t k = 0; k < names.size(); ++k)
-            if (!found[k] && !names[k].empty() && name == names[k]) {
+            // Role names share their "mc" start: the last letter turns most away before a compare.
+            if (!found[k] && !names[k].empty() && name.size() == names[k].size() && name.back() == names[k].back() &&
+                name == names[k]) {
                 found[k] = child;
                 --missing;
             }
