@@ -34,16 +34,15 @@ Friend::Friend(Engine& engine, std::string name, const std::string&, const std::
 Task* Friend::AddAction(const std::string& name, std::string_view type, std::string_view subtype,
                         const Value& value, std::string_view previous) {
     const NormalisedType stored = NormaliseTaskType(type, subtype);
-    auto created = std::make_unique<Task>(*engine_, name, stored.Type, stored.SubType, value, this, previous);
-    Task* task = created.get();
+    Task* task = engine_->MakeTask(name, stored.Type, stored.SubType, value, this, previous);
     // Room for a short sequence at its first task: most hold a few, and growing one place at a
     // time would reallocate the list two or three times over.
     if (Tasks.empty()) Tasks.reserve(8);
     if (Inert) {
-        // The builder's refused sequence: keep the task so its field sets land somewhere harmless.
+        // The builder's refused sequence: the engine keeps the task so its field sets land somewhere
+        // harmless, and lists it nowhere.
         ++nTasks;
         Tasks.push_back(task);
-        engine_->KeepInert(std::move(created));
         return task;
     }
 
@@ -60,7 +59,7 @@ Task* Friend::AddAction(const std::string& name, std::string_view type, std::str
     ids += name;
     ids += '|';
     Tasks.push_back(task);
-    engine_->RegisterTask(std::move(created));
+    engine_->RegisterTask(task);
 
     CheckDeclaredType(*task);
     const std::string_view kind = task->Type;

@@ -111,9 +111,9 @@ Friend* Item::AddSequence(const std::string& name, const std::string& text, cons
         }
         stored = named->Name;
     }
-    if (Inert) return engine_->MakeInertSequence(UpperCase(stored));
+    if (Inert) return engine_->MakeInertSequence(UpperCase(std::move(stored)));
 
-    auto created = std::make_unique<Friend>(*engine_, UpperCase(stored), text, text2);
+    auto created = std::make_unique<Friend>(*engine_, UpperCase(std::move(stored)), text, text2);
     Friend* sequence = created.get();
     if (Tipo == "S" && scene) {
         scene->HasStartSequence = true;

@@ -213,7 +213,6 @@ Friend* Engine::MakeInertSequence(const std::string& name) {
     return inertFriends_.back().get();
 }
 
-void Engine::KeepInert(std::unique_ptr<Task> task) { inertTasks_.push_back(std::move(task)); }
 
 // ---- Characters
 

@@ -54,11 +54,16 @@ engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<s
 }
 
 engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
-    return Decide(name, std::vector<Branch>(rows), previous);
+    return DecideRows(name, rows, previous);
 }
 
 engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
+    return DecideRows(name, rows, previous);
+}
+
+engine::Task* Sequence::DecideRows(const std::string& name, std::span<const Branch> rows, const std::string& previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
+    if (!rows.empty()) decide->EditBranch().Conditions.reserve(rows.size());
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -320,6 +321,8 @@ public:
 private:
     // Records for the lint the clip `path` that the task `by` names, in this room or in `inRoom`.
     void NameClip(const std::string& path, const std::string& inRoom, const std::string& by);
+    // Both Decide forms: the rows are read where they stand, never copied.
+    engine::Task* DecideRows(const std::string& name, std::span<const Branch> rows, const std::string& previous);
     // The lose screen's popup alone.
     engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
     engine::Task* ItemTask(const std::string& name, std::string_view subtype, std::string_view value,
