@@ -1,5 +1,7 @@
 // Where play begins and where each character stands: loader stages 8 and 9.
 
+#include <unordered_set>
+
 #include "engine/core/StagedLoader.h"
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -93,6 +95,9 @@ void ProbeMirrorLabel(MovieCharacter& character, const ClipPtr& clip) {
 }
 
 void LinkCharacterItems(Engine& e) {
+    // The proximity scale follows only the clip's place, so a pass after the first scales again
+    // just the items a placement moved since: the other passes would set the scale they hold.
+    std::unordered_set<const Item*> placedSinceScaled;
     for (int c = 1; c <= e.CharacterCount; ++c) {
         MovieCharacter* character = e.MovieCharacters[c];
         bool probed = false;
@@ -102,7 +107,8 @@ void LinkCharacterItems(Engine& e) {
                 Item* item = scene->Items[i];
                 if (!item->IsCharacter || !item->mc) continue;
                 // Items carry no proximity switch of their own yet: the scene's decides.
-                if (scene->ProximityOnStart) e.Scenery().ProcessProximity(item->mc, true);
+                if (scene->ProximityOnStart && (c == 1 || placedSinceScaled.erase(item) > 0))
+                    e.Scenery().ProcessProximity(item->mc, true);
                 if (item->mc->name() != character->MovieName) continue;
                 if (!probed) {
                     probed = true;
@@ -123,6 +129,7 @@ void LinkCharacterItems(Engine& e) {
                     character->StartMarker = scene->Clip ? ChildClip(scene->Clip, character->StartMarkerName) : nullptr;
                 scene->PlaceCharacter(item->Name, character->Expresion, character->Position, character->StartMarker,
                                       character->StartMirror);
+                placedSinceScaled.insert(item);
                 if (e.GameOver) return;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ ClipPtr AsClip(DisplayPtr object);
 DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name);
 // The same, when it is a clip.
 ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name);
+// ChildNamed for each of `names` in one walk of the children: `found[k]` becomes the child named
+// `names[k]`, or null. Items look up a handful of role children at once.
+void ChildrenNamed(const DisplayPtr& parent, std::span<const std::string_view> names, std::span<DisplayPtr> found);
 
 // A child asked for under one name again and again (the root's popups and menus, every frame):
 // the answer is kept while the container's children stand still, as its revision tells.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <new>
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
@@ -29,6 +31,34 @@ Engine::Engine() {
 }
 
 Engine::~Engine() = default;
+
+namespace {
+constexpr std::size_t kTasksPerBlock = 64;
+static_assert(alignof(Task) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "a block of bytes holds tasks aligned");
+}  // namespace
+
+TaskBlocks::~TaskBlocks() {
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        const std::size_t built = b + 1 == blocks_.size() ? used_ : kTasksPerBlock;
+        for (std::size_t k = 0; k < built; ++k)
+            std::destroy_at(std::launder(reinterpret_cast<Task*>(blocks_[b].get() + k * sizeof(Task))));
+    }
+}
+
+void* TaskBlocks::Room() {
+    if (blocks_.empty() || used_ == kTasksPerBlock) {
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kTasksPerBlock * sizeof(Task)));
+        used_ = 0;
+    }
+    return blocks_.back().get() + used_ * sizeof(Task);
+}
+
+Task* Engine::MakeTask(std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
+                       std::string_view previous) {
+    Task* task = ::new (ownedTasks_.Room()) Task(*this, std::move(id), type, subType, std::move(value), owner, previous);
+    ownedTasks_.Keep();
+    return task;
+}
 
 bool Engine::ListContains(const std::string& list, const std::string& name) {
     for (const std::string& piece : SplitList(list, ';'))
@@ -82,9 +112,7 @@ Friend* Engine::RegisterSequence(Item& owner, std::unique_ptr<Friend> sequence) 
     return f;
 }
 
-Task* Engine::RegisterTask(std::unique_ptr<Task> task) {
-    Task* t = task.get();
-    ownedTasks_.push_back(std::move(task));
+Task* Engine::RegisterTask(Task* t) {
     ++nTasks;
     Tasks.Put(nTasks, t);
     t->Id = nTasks;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +64,25 @@ struct ClipLinks {
 struct DebugViewSwitches {
     bool TestMode = false;
     bool TestMapAtFlowEnd = false;
+};
+
+// Where the engine keeps the tasks that sequences make: in blocks of many, as thousands are made
+// at the tap and one allocation each was a large share of the loader's work. They live as long as
+// the engine and are destroyed in the order they were made.
+class TaskBlocks {
+public:
+    TaskBlocks() = default;
+    TaskBlocks(const TaskBlocks&) = delete;
+    TaskBlocks& operator=(const TaskBlocks&) = delete;
+    ~TaskBlocks();
+
+    // Room for the next task, to build in place; `Keep` counts it once it is built.
+    void* Room();
+    void Keep() { ++used_; }
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::size_t used_ = 0;  // tasks built in the last block
 };
 
 // Game states.
@@ -538,7 +559,6 @@ public:
     // ---- Refused declarations
     void RefuseDeclaration(const std::string& reason);
     Friend* MakeInertSequence(const std::string& name);
-    void KeepInert(std::unique_ptr<Task> task);
 
     // ---- Characters
     void AttachCharacter(Item& item);
@@ -601,8 +621,12 @@ public:
     Scene* RegisterScene(std::unique_ptr<Scene> scene);
     Item* RegisterItem(std::unique_ptr<Item> item);
     Friend* RegisterSequence(Item& owner, std::unique_ptr<Friend> sequence);
-    // Takes ownership of a task built by a sequence; its Id is the new count.
-    Task* RegisterTask(std::unique_ptr<Task> task);
+    // Builds a task for a sequence; the engine keeps it (a refused sequence's task too, registered
+    // nowhere).
+    Task* MakeTask(std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
+                   std::string_view previous);
+    // Lists a task from MakeTask among the game's; its Id is the new count.
+    Task* RegisterTask(Task* task);
     Scene* FindScene(const std::string& id) const;
 
     // ---- Languages
@@ -676,7 +700,7 @@ private:
     std::vector<std::unique_ptr<Scene>> ownedScenes_;
     std::vector<std::unique_ptr<Item>> ownedItems_;
     std::vector<std::unique_ptr<Friend>> ownedFriends_;
-    std::vector<std::unique_ptr<Task>> ownedTasks_;
+    TaskBlocks ownedTasks_;
     std::vector<std::unique_ptr<LanguageEntry>> ownedLanguages_;
     std::vector<std::unique_ptr<MovieCharacter>> ownedCharacters_;
     std::vector<std::unique_ptr<SaveHook>> ownedSaveHooks_;
@@ -685,7 +709,6 @@ private:
     std::vector<std::unique_ptr<Item>> inertItems_;
     DeclaredItemKeys declaredItems_;
     std::vector<std::unique_ptr<Friend>> inertFriends_;
-    std::vector<std::unique_ptr<Task>> inertTasks_;
     ClipPtr stageLoaderClip_;
     std::vector<std::string> declarationErrors_;
     std::vector<std::string> haltReasons_;

@@ -15,17 +15,17 @@ NormalisedType NormaliseTaskType(std::string_view type, std::string_view subtype
     // Legacy names from older rooms. Each rule is tried once, top to bottom; none produces a
     // pair that a later rule would change again. Views: every task passes here, and most match none.
     const std::string_view t = type;
-    if (t == "INV") return {"INVENTORY", std::string(subtype == "SLOTS_VISIBLE" ? "VISIBLE" : subtype)};
-    if (t == "MENUINV") return {"MENU_INVENTORY", std::string(subtype)};
-    if (t == "MOVIE_ITEM") return {"ITEM", std::string(subtype)};
+    if (t == "INV") return {"INVENTORY", subtype == "SLOTS_VISIBLE" ? "VISIBLE" : subtype};
+    if (t == "MENUINV") return {"MENU_INVENTORY", subtype};
+    if (t == "MOVIE_ITEM") return {"ITEM", subtype};
     if (t == "CHANGE_SCENE_SOUND") return {"SCENE", "CHANGE_MUSIC"};
     if (t == "SCENE" && subtype.empty()) return {"SCENE", "CHANGE"};
     if (t == "TALK" && subtype == "DIALOG") return {"DIALOG", ""};
     if (t == "RESUME_SCENE_SOUND" && subtype.empty()) return {"SCENE", "RESUME_MUSIC"};
     if (t == "CHAR_DIRECTION" && subtype.empty()) return {"POSITION", ""};
-    if (t == "ITEM_PROPERTY") return {"ITEM", std::string(subtype)};
-    if (t == "CHANGE_SCENE") return {"FINISH_GAME", std::string(subtype)};
-    return {std::string(type), std::string(subtype)};
+    if (t == "ITEM_PROPERTY") return {"ITEM", subtype};
+    if (t == "CHANGE_SCENE") return {"FINISH_GAME", subtype};
+    return {type, subtype};
 }
 
 Friend::Friend(Engine& engine, std::string name, const std::string&, const std::string&)
@@ -33,33 +33,33 @@ Friend::Friend(Engine& engine, std::string name, const std::string&, const std::
 
 Task* Friend::AddAction(const std::string& name, std::string_view type, std::string_view subtype,
                         const Value& value, std::string_view previous) {
-    NormalisedType stored = NormaliseTaskType(type, subtype);
-    auto created =
-        std::make_unique<Task>(*engine_, name, std::move(stored.Type), std::move(stored.SubType), value, this, previous);
-    Task* task = created.get();
+    const NormalisedType stored = NormaliseTaskType(type, subtype);
+    Task* task = engine_->MakeTask(name, stored.Type, stored.SubType, value, this, previous);
+    // Room for a short sequence at its first task: most hold a few, and growing one place at a
+    // time would reallocate the list two or three times over.
+    if (Tasks.empty()) Tasks.reserve(8);
     if (Inert) {
-        // The builder's refused sequence: keep the task so its field sets land somewhere harmless.
+        // The builder's refused sequence: the engine keeps the task so its field sets land somewhere
+        // harmless, and lists it nowhere.
         ++nTasks;
         Tasks.push_back(task);
-        engine_->KeepInert(std::move(created));
         return task;
     }
 
     ++nTasks;
-    // Appended piece by piece: a joined temporary would be made and dropped for every task.
+    // "owner#sequence#" is put together on the stack and the entry appended in three pieces: a
+    // joined temporary would be made and dropped for every task.
+    char head[32];
+    char* end = std::to_chars(head, head + 12, OwnerItem ? OwnerItem->Id : 0).ptr;
+    *end++ = '#';
+    end = std::to_chars(end, end + 12, Id).ptr;
+    *end++ = '#';
     std::string& ids = engine_->TaskIdList;
-    auto appendNumber = [&ids](int n) {
-        char digits[16];
-        ids.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-    };
-    appendNumber(OwnerItem ? OwnerItem->Id : 0);
-    ids += '#';
-    appendNumber(Id);
-    ids += '#';
+    ids.append(head, end);
     ids += name;
     ids += '|';
     Tasks.push_back(task);
-    engine_->RegisterTask(std::move(created));
+    engine_->RegisterTask(task);
 
     CheckDeclaredType(*task);
     const std::string_view kind = task->Type;

@@ -82,10 +82,11 @@ private:
     Engine* engine_;
 };
 
-// The type and subtype that AddAction stores for a declared pair.
+// The type and subtype that AddAction stores for a declared pair: views of the pair given or of
+// fixed names.
 struct NormalisedType {
-    std::string Type;
-    std::string SubType;
+    std::string_view Type;
+    std::string_view SubType;
 };
 NormalisedType NormaliseTaskType(std::string_view type, std::string_view subtype);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/model/ClipPath.h"
@@ -17,7 +18,9 @@ namespace engine {
 namespace {
 
 // Role children that take no pointer input: only the drawing and touch area are hit.
-const char* const kDeafRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcSincro", "mcSombra"};
+constexpr std::string_view kDeafRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcSincro", "mcSombra"};
+// Role children the player never sees outside the test view.
+constexpr std::string_view kUnseenRoles[] = {"mcYBase", "mcFront", "mcBase", "mcDrag", "mcPanel", "mcSincro", "mcRoll"};
 
 }  // namespace
 
@@ -78,10 +81,9 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
     Graph = drawing;
     if (Graph) engine.Links(Graph).Parent = this;
 
-    for (const char* role : kDeafRoles)
-        if (DisplayPtr child = ChildNamed(mc, role)) {
-            SetPointerInput(child, false);
-        }
+    DisplayPtr deaf[std::size(kDeafRoles)];
+    ChildrenNamed(mc, kDeafRoles, deaf);
+    for (const DisplayPtr& child : deaf) SetPointerInput(child, false);
 
     if (Tipo == "T" && engine.IsTestBuild())
         mc->addEventListener(platform::EventType::Click, [this](platform::Event&) { ClickTerrain(); });
@@ -89,8 +91,10 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
 
 void Item::HideRoleClips() {
     if (!mc || engine_->DebugView.TestMode) return;
-    for (const char* role : {"mcYBase", "mcFront", "mcBase", "mcDrag", "mcPanel", "mcSincro", "mcRoll"})
-        if (DisplayPtr child = ChildNamed(mc, role)) child->setVisible(false);
+    DisplayPtr unseen[std::size(kUnseenRoles)];
+    ChildrenNamed(mc, kUnseenRoles, unseen);
+    for (const DisplayPtr& child : unseen)
+        if (child) child->setVisible(false);
 }
 
 Friend* Item::AddSequence(const std::string& name, const std::string& text, const std::string& text2) {
@@ -107,9 +111,9 @@ Friend* Item::AddSequence(const std::string& name, const std::string& text, cons
         }
         stored = named->Name;
     }
-    if (Inert) return engine_->MakeInertSequence(UpperCase(stored));
+    if (Inert) return engine_->MakeInertSequence(UpperCase(std::move(stored)));
 
-    auto created = std::make_unique<Friend>(*engine_, UpperCase(stored), text, text2);
+    auto created = std::make_unique<Friend>(*engine_, UpperCase(std::move(stored)), text, text2);
     Friend* sequence = created.get();
     if (Tipo == "S" && scene) {
         scene->HasStartSequence = true;

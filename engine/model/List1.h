@@ -23,7 +23,13 @@ public:
     // Puts `value` at 1-based place `index`, growing the list with empty slots as needed.
     void Put(int index, T value) {
         if (index < 1) throw std::out_of_range("List1::Put: place " + std::to_string(index) + " is below 1");
-        if (static_cast<std::size_t>(index) >= slots_.size()) slots_.resize(index + 1);
+        const auto place = static_cast<std::size_t>(index);
+        // The next place after the last, as registries fill their lists: appended in place.
+        if (place == slots_.size() && place > 0) {
+            slots_.push_back(std::move(value));
+            return;
+        }
+        if (place >= slots_.size()) slots_.resize(place + 1);
         slots_[index] = std::move(value);
     }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Friend.h"
@@ -21,8 +23,8 @@ namespace engine {
 namespace {
 
 // Role children that follow the drawing's frame (mcSombra too; mcFondo and mcGraphTouch do not).
-const char* const kSyncedRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcRoll", "mcSombra"};
-const char* const kHiddenRoles[] = {"mcBase", "mcFront", "mcTarget", "mcDrag", "mcPanel", "mcRoll", "mcSincro"};
+constexpr std::string_view kSyncedRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcRoll", "mcSombra"};
+constexpr std::string_view kHiddenRoles[] = {"mcBase", "mcFront", "mcTarget", "mcDrag", "mcPanel", "mcRoll", "mcSincro"};
 
 std::string RoomName(const Scene* scene) { return scene ? scene->Name : std::string("(no current room)"); }
 
@@ -147,8 +149,10 @@ Item* Engine::AddItem(const ClipPtr& clip, const std::string& id, const std::str
         if (kind == "I") curScene->InventoryItem = item;
     }
     if (clip && kind != "T") {
-        for (const char* role : kHiddenRoles)
-            if (DisplayPtr child = ChildNamed(clip, role)) child->setVisible(false);
+        DisplayPtr hidden[std::size(kHiddenRoles)];
+        ChildrenNamed(clip, kHiddenRoles, hidden);
+        for (const DisplayPtr& child : hidden)
+            if (child) child->setVisible(false);
         if (DisplayPtr background = ChildNamed(clip, "mcFondo")) background->setAlpha(0);
         if (DebugView.TestMode || show) {
             if (DisplayPtr shadow = ChildNamed(clip, "mcSombra")) shadow->setVisible(false);
@@ -183,7 +187,9 @@ void Engine::SyncRoleClips(const ClipPtr& clip) {
     Item* item = links ? (links->ParentItem ? links->ParentItem : links->Parent) : nullptr;
     ClipPtr source = item && item->IsCharacter ? clip : ChildClip(clip, "mcGraph");
     if (!source) return;
-    for (const char* role : kSyncedRoles) SyncClipFrame(ChildClip(clip, role), source);
+    DisplayPtr synced[std::size(kSyncedRoles)];
+    ChildrenNamed(clip, kSyncedRoles, synced);
+    for (const DisplayPtr& child : synced) SyncClipFrame(AsClip(child), source);
     if (item) item->ScanFronts();
 }
 
@@ -207,7 +213,6 @@ Friend* Engine::MakeInertSequence(const std::string& name) {
     return inertFriends_.back().get();
 }
 
-void Engine::KeepInert(std::unique_ptr<Task> task) { inertTasks_.push_back(std::move(task)); }
 
 // ---- Characters
 

@@ -28,9 +28,9 @@ void OptionText::AddMessages(const std::string& text) {
     if (nMessages == engine_->LanguageIndex || nMessages == 1) Text = text;
 }
 
-Task::Task(Engine& engine, std::string id, std::string type, std::string subType, Value value, Friend* owner,
+Task::Task(Engine& engine, std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
            std::string_view previous)
-    : ID(std::move(id)), Type(std::move(type)), SubType(std::move(subType)), val(std::move(value)), OwnerFriend(owner),
+    : ID(std::move(id)), Type(type), SubType(subType), val(std::move(value)), OwnerFriend(owner),
       engine_(&engine) {
     // Views: thousands of tasks are made at the tap, and a view compares the length first.
     const std::string_view kind = Type;

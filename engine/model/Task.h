@@ -279,7 +279,7 @@ struct TaskWork {
 class Task {
 public:
     // Builds the task as the sequence's AddAction asks: `type` and `subType` arrive normalised.
-    Task(Engine& engine, std::string id, std::string type, std::string subType, Value value, Friend* owner,
+    Task(Engine& engine, std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
          std::string_view previous);
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;

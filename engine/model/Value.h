@@ -131,7 +131,7 @@ std::string FindIgnoringCase(const std::vector<std::string>& names, const std::s
 // characters long); "" gives one empty piece, a trailing separator an empty last piece.
 std::vector<std::string> SplitText(const std::string& text, const std::string& separator);
 
-inline bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
 // Halves round up, as the engine's pixel and cell maths always do.
 inline int RoundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }

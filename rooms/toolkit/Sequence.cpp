@@ -7,8 +7,9 @@
 namespace rooms {
 
 engine::Task* Sequence::Step(const std::string& name, std::string_view type, std::string_view subtype,
-                             const std::string& value, std::string_view previous) {
-    return sequence_.AddAction(name, type, subtype, engine::Value(value), previous);
+                             std::string_view value, std::string_view previous) {
+    // A view: most steps pass a literal value, which would otherwise be made into a string twice.
+    return sequence_.AddAction(name, type, subtype, engine::Value(std::string(value)), previous);
 }
 
 void Sequence::NameClip(const std::string& path, const std::string& inRoom, const std::string& by) {
@@ -18,7 +19,7 @@ void Sequence::NameClip(const std::string& path, const std::string& inRoom, cons
         NoteNamedClip(inRoom, path, by);
 }
 
-engine::Task* Sequence::ItemTask(const std::string& name, std::string_view subtype, const std::string& value,
+engine::Task* Sequence::ItemTask(const std::string& name, std::string_view subtype, std::string_view value,
                                  const std::string& item, std::string_view previous) {
     engine::Task* task = Step(name, "ITEM", subtype, value, previous);
     task->ItemName = engine::Value(item);
@@ -26,7 +27,7 @@ engine::Task* Sequence::ItemTask(const std::string& name, std::string_view subty
 }
 
 engine::Task* Sequence::Launch(const std::string& name, std::string_view type, std::string_view subtype,
-                               const std::string& value, const std::string& item, const std::string& sequence,
+                               std::string_view value, const std::string& item, const std::string& sequence,
                                std::string_view previous) {
     engine::Task* task = Step(name, type, subtype, value, previous);
     task->ItemName = engine::Value(item);
@@ -53,11 +54,16 @@ engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<s
 }
 
 engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
-    return Decide(name, std::vector<Branch>(rows), previous);
+    return DecideRows(name, rows, previous);
 }
 
 engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
+    return DecideRows(name, rows, previous);
+}
+
+engine::Task* Sequence::DecideRows(const std::string& name, std::span<const Branch> rows, const std::string& previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
+    if (!rows.empty()) decide->EditBranch().Conditions.reserve(rows.size());
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,7 +90,7 @@ public:
     // Any task, with the fields rooms set most. Views: the verbs pass their type and subtype as
     // literals, and no text is made for them before the task's own.
     engine::Task* Step(const std::string& name, std::string_view type, std::string_view subtype,
-                       const std::string& value, std::string_view previous);
+                       std::string_view value, std::string_view previous);
 
     // ---- Flow
     // "DUMMY": an entry or a join; with `frames`, a wait of that many frames once it is reached.
@@ -320,12 +321,14 @@ public:
 private:
     // Records for the lint the clip `path` that the task `by` names, in this room or in `inRoom`.
     void NameClip(const std::string& path, const std::string& inRoom, const std::string& by);
+    // Both Decide forms: the rows are read where they stand, never copied.
+    engine::Task* DecideRows(const std::string& name, std::span<const Branch> rows, const std::string& previous);
     // The lose screen's popup alone.
     engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
-    engine::Task* ItemTask(const std::string& name, std::string_view subtype, const std::string& value,
+    engine::Task* ItemTask(const std::string& name, std::string_view subtype, std::string_view value,
                            const std::string& item, std::string_view previous);
     engine::Task* Launch(const std::string& name, std::string_view type, std::string_view subtype,
-                         const std::string& value, const std::string& item, const std::string& sequence,
+                         std::string_view value, const std::string& item, const std::string& sequence,
                          std::string_view previous);
 
     RoomKit& room_;

@@ -137,3 +137,26 @@ TEST(NamedChildTest, AnswersAsALookupThroughChanges) {
     parent.reset();
     check(nullptr, "no parent");
 }
+
+// Several names looked up in one walk answer as a lookup per name: the first of two that share a
+// name, nothing for a missing or empty name, an unnamed child, or a parent without children.
+TEST(ChildrenNamedTest, AnswersAsALookupPerName) {
+    engine::ClipPtr parent = MakeClip("root");
+    AddChild(parent, "mcGraph");
+    AddChild(parent, "");
+    AddChild(parent, "mcBase");
+    AddChild(parent, "mcFront");
+    AddChild(parent, "mcBase");
+    AddChild(parent, "mcYBase");
+    constexpr std::string_view names[] = {"mcBase", "mcYBase", "mcDrag", "", "mcFront", "mcbase"};
+    const auto check = [&](const engine::DisplayPtr& from, const std::string& step) {
+        engine::DisplayPtr found[std::size(names)];
+        for (engine::DisplayPtr& child : found) child = MakeClip("stale");
+        engine::ChildrenNamed(from, names, found);
+        for (std::size_t n = 0; n < std::size(names); ++n)
+            EXPECT_EQ(found[n], engine::ChildNamed(from, names[n])) << step << ": " << names[n];
+    };
+    check(parent, "made");
+    check(std::make_shared<platform::TextField>(), "a text field");
+    check(nullptr, "no parent");
+}
