@@ -135,13 +135,19 @@ void FileLayer::ReleaseReads() {
 }
 
 std::string FileLayer::ReadTextFile(const std::string& folder, const std::string& name) {
-    if (!engine_.FileAccess) return "";
+    std::string owner;
+    const std::string& text = ReadTextFile(folder, name, owner);
+    return &text == &owner ? std::move(owner) : text;
+}
+
+const std::string& FileLayer::ReadTextFile(const std::string& folder, const std::string& name, std::string& owner) {
+    owner.clear();
+    if (!engine_.FileAccess) return owner;
     std::string path = JoinStoragePath(folder, name);
-    if (!holding_) return ReadWithoutHold(folder, name, path);
+    if (!holding_) return owner = ReadWithoutHold(folder, name, path);
     if (auto held = held_.find(path); held != held_.end()) return held->second;
     std::string text = ReadWithoutHold(folder, name, path);
-    held_.emplace(std::move(path), text);
-    return text;
+    return held_.emplace(std::move(path), std::move(text)).first->second;
 }
 
 std::string FileLayer::TakeTextFile(const std::string& folder, const std::string& name) {

@@ -45,6 +45,9 @@ public:
     // "" while FileAccess is off, for a missing or unreadable file, and for one that fails to
     // inflate (that one is moved aside under its .corrupt name and traced).
     std::string ReadTextFile(const std::string& folder, const std::string& name);
+    // The same read without a copy: while reads are held, the held text itself (good until the
+    // hold ends or the file is written or moved); otherwise the text read into `owner`.
+    const std::string& ReadTextFile(const std::string& folder, const std::string& name, std::string& owner);
     // The same read, for a caller that keeps the text itself while reads are held (the slot's
     // pack): the hold keeps no copy of it, and a text it held already is handed over.
     std::string TakeTextFile(const std::string& folder, const std::string& name);

@@ -208,7 +208,8 @@ std::string IdLists::CheckSavedLists(const std::function<std::string_view(const 
                 highest = std::max(highest, *id);
         }
         if (highest == 0) continue;
-        const std::string text = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(need.Kind));
+        std::string owner;
+        const std::string& text = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(need.Kind), owner);
         // The list is the size of the game: its separators are found with memchr, which runs through the
         // long entries many characters at a time.
         int entries = text.empty() ? 0 : 1;
@@ -285,7 +286,8 @@ std::optional<int> IdLists::Lookup(IdKind kind, int savedId) const {
 bool IdLists::ListFilePresent(IdKind kind) {
     // The lists live as long as the run: a slot without this one must not use an earlier slot's map.
     maps_[static_cast<int>(kind)].clear();
-    return takeCurrent_[static_cast<int>(kind)] || !files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind)).empty();
+    std::string owner;
+    return takeCurrent_[static_cast<int>(kind)] || !files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind), owner).empty();
 }
 
 void IdLists::ReadSceneIdList() {

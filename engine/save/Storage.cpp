@@ -144,15 +144,17 @@ std::string StorageFiles::CheckPack(bool idLists) {
         if (std::find(names.begin(), names.end(), required) == names.end())
             return std::string("it has no ") + required;
     // The files beside the pack, as the save wrote them (a pack of an older build lists none).
+    std::string owner;
     for (const auto& [name, crc] : SlotPack::ReadFileSums(pack_.Find(SlotPack::FileSumsName)))
-        if (Crc32Text(files_.ReadTextFile(e_.SlotDirectory, name)) != crc)
+        if (Crc32Text(files_.ReadTextFile(e_.SlotDirectory, name, owner)) != crc)
             return "its file " + JoinStoragePath(e_.SlotDirectory, name) +
                    " is not the one the save wrote (it was changed or damaged since)";
     // The current scene's line of the engine record, found through the slot's own property order.
     // Without its order file or scene list no record of the pack can be placed.
-    const std::string orderText = files_.ReadTextFile(e_.SlotDirectory, PropertyOrders::FileName);
+    std::string orderOwner, scenesOwner;
+    const std::string& orderText = files_.ReadTextFile(e_.SlotDirectory, PropertyOrders::FileName, orderOwner);
     if (orderText.empty()) return std::string("its folder has no ") + PropertyOrders::FileName;
-    const std::string scenes = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Scene));
+    const std::string& scenes = files_.ReadTextFile(e_.SlotDirectory, IdListFileName(IdKind::Scene), scenesOwner);
     if (scenes.empty()) return std::string("its folder has no ") + IdListFileName(IdKind::Scene);
     PropertyOrders orders;
     orders.DeclareStateFieldNames();
@@ -197,8 +199,23 @@ std::string StorageFiles::PackProblem(bool idLists) {
     std::string why = CheckPack(idLists);
     if (why.empty()) {
         const std::string packPath = JoinStoragePath(e_.SlotDirectory, PackFileName);
-        for (const auto& [path, text] : files_.HeldReads())
-            if (path != packPath) checked_.Files.emplace_back(path, text);
+        // A file the check looked at only through the sum the pack lists for it is kept as that sum:
+        // the same sum passes the same check. The order file and the scene list are read for the
+        // current scene, so they are kept whole.
+        const std::vector<std::pair<std::string, std::string>> sums =
+            SlotPack::ReadFileSums(pack_.Find(SlotPack::FileSumsName));
+        const std::string order = JoinStoragePath(e_.SlotDirectory, PropertyOrders::FileName);
+        const std::string scenes = JoinStoragePath(e_.SlotDirectory, IdListFileName(IdKind::Scene));
+        for (const auto& [path, text] : files_.HeldReads()) {
+            if (path == packPath) continue;
+            const auto listed = std::find_if(sums.begin(), sums.end(), [&](const auto& sum) {
+                return JoinStoragePath(e_.SlotDirectory, sum.first) == path;
+            });
+            if (listed != sums.end() && path != order && path != scenes)
+                checked_.Files.push_back({path, text.size(), listed->second, {}});
+            else
+                checked_.Files.push_back({path, text.size(), {}, text});
+        }
         checked_.Folder = e_.SlotDirectory;
         checked_.SavedVersion = e_.SavedVersion;
         checked_.Valid = true;
@@ -210,10 +227,14 @@ bool StorageFiles::CheckedBefore(const std::string& packText) {
     if (!checked_.Valid || checked_.Folder != e_.SlotDirectory || checked_.SavedVersion != e_.SavedVersion ||
         !pack_.IsSplit() || packText != pack_.Buffer())
         return false;
-    // Each file is read again: one changed or damaged since is checked again, whole.
-    for (const auto& [path, text] : checked_.Files) {
-        const auto [folder, name] = SplitStoragePath(path);
-        if (files_.ReadTextFile(folder, name) != text) return false;
+    // Each file is read again (and held for the load): one changed or damaged since is checked
+    // again, whole.
+    std::string owner;
+    for (const CheckedFile& file : checked_.Files) {
+        const auto [folder, name] = SplitStoragePath(file.Path);
+        const std::string& text = files_.ReadTextFile(folder, name, owner);
+        if (text.size() != file.Size || (file.Crc.empty() ? text != file.Text : Crc32Text(text) != file.Crc))
+            return false;
     }
     return true;
 }
@@ -259,7 +280,8 @@ void StorageFiles::ProbeSavedGame() {
             e_.TraceLog("STORAGE: " + path + " is a folder where the saved game belongs; " +
                         (kept ? "it is kept as " + kept.value() : "it could not be moved aside: " + kept.reason()));
         }
-        pack_.SetBuffer(files_.ReadTextFile(e_.SlotDirectory, PackFileName));
+        // The slot pack keeps the text: the hold need not.
+        pack_.SetBuffer(files_.TakeTextFile(e_.SlotDirectory, PackFileName));
         e_.SavePresent = pack_.Buffer().empty() ? 0 : 1;
         e_.IncompatibleSave = false;
         if (e_.SavePresent == 1) {

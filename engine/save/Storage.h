@@ -118,13 +118,20 @@ private:
     FileLayer& files_;
     SlotPack& pack_;
     StorageConfig& config_;
+    // A file the last check that passed read: its sum when the check compared only that, or its text.
+    struct CheckedFile {
+        std::string Path;
+        std::size_t Size = 0;
+        std::string Crc;  // "": the text is kept
+        std::string Text;
+    };
     // What the last check that passed read (the pack stays in the slot pack).
     struct CheckedSlot {
         bool Valid = false;
         std::string Folder;
         std::string SavedVersion;
         std::string SceneName;
-        std::vector<std::pair<std::string, std::string>> Files;  // path, text
+        std::vector<CheckedFile> Files;
     };
     CheckedSlot checked_;
 };
