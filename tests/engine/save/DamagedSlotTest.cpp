@@ -82,16 +82,19 @@ TEST(DamagedSlotTest, AFileBesideThePackChangedAfterTheSaveRefusesTheSlotAndName
 }
 
 // The continue checks again only what changed since the probe: a file damaged after a probe that
-// passed, its size kept, is still found before anything is loaded; and the reads the load held
-// are let go once it is refused or done.
+// passed, its size kept, or removed, is still found before anything is loaded, whether the probe
+// kept its text or only its sum; and the reads the load held are let go once it is refused or done.
 TEST(DamagedSlotTest, AFileDamagedAfterTheProbeIsFoundWhenTheGameIsContinued) {
     struct Case {
         std::string path;
         const char* why;
+        bool removed = false;
     };
     const Case cases[] = {
         {std::string(SlotFolder) + "items_id.txt", "is not the one the save wrote"},
+        {std::string(SlotFolder) + "tasks_id.txt", "is not the one the save wrote", true},
         {std::string(SlotFolder) + engine::PropertyOrders::FileName, "is not the one the save wrote"},
+        {std::string(SlotFolder) + "scenes_id.txt", "is not the one the save wrote"},
         {Pack, "its checksum does not match its contents"},
         {"", ""},  // nothing damaged: the checked slot loads
     };
@@ -102,7 +105,9 @@ TEST(DamagedSlotTest, AFileDamagedAfterTheProbeIsFoundWhenTheGameIsContinued) {
         LoadWorld now(disk);
         now.Save->SmallFiles()->ReadStartupFiles();
         ASSERT_EQ(now.Engine.SavePresent, 1);
-        if (!c.path.empty()) {
+        if (c.removed) {
+            ASSERT_TRUE(disk.remove(c.path));
+        } else if (!c.path.empty()) {
             std::string text = Read(disk, c.path);
             text[text.size() / 3] ^= 0x01;
             ASSERT_TRUE(disk.writeText(c.path, text));
