@@ -172,9 +172,9 @@ bool IdLists::WriteIdLists(int& stepIndex, std::vector<std::string>* failed) {
     return true;
 }
 
-std::string IdLists::EntriesText(IdKind kind) {
-    if (takeCurrent_[static_cast<int>(kind)]) return ListFileText(kind);
-    return files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind));
+const std::string& IdLists::EntriesText(IdKind kind, std::string& owner) {
+    if (takeCurrent_[static_cast<int>(kind)]) return owner = ListFileText(kind);
+    return files_.ReadTextFile(e_.SlotDirectory, IdListFileName(kind), owner);
 }
 
 std::string IdLists::CheckSavedLists(const std::function<std::string_view(const std::string&)>& packed, bool sameBuild) {
@@ -255,7 +255,8 @@ void IdLists::ReadNamed(IdKind kind) { ReadOwned(kind, 0); }
 void IdLists::ReadOwned(IdKind kind, int owners) {
     std::vector<SavedEntry>& saved = saved_[static_cast<int>(kind)];
     saved.clear();
-    const std::string text = EntriesText(kind);
+    std::string owner;
+    const std::string& text = EntriesText(kind, owner);
     std::vector<std::string_view> entries;
     SplitViews(entries, text, "|");
     saved.reserve(entries.size());
@@ -306,8 +307,8 @@ void IdLists::ReadFriendIdList() {
 }
 
 void IdLists::BeginTaskIdList(int& stepIndex) {
-    stepText_ = EntriesText(IdKind::Task);
-    SplitViews(StepLines, stepText_, "|");
+    // The entries are cut in place: the load holds its reads until it ends.
+    SplitViews(StepLines, EntriesText(IdKind::Task, stepText_), "|");
     saved_[static_cast<int>(IdKind::Task)].clear();
     stepIndex = 0;
 }

@@ -105,8 +105,9 @@ private:
     };
     // False when the slot has no such list (or an empty one); the kind's map is cleared either way.
     bool ListFilePresent(IdKind kind);
-    // The text of the slot's list of a kind (or the running build's, when it is taken as saved).
-    std::string EntriesText(IdKind kind);
+    // The text of the slot's list of a kind (or the running build's, when it is taken as saved):
+    // the held read itself while the load holds reads, else the text put into `owner`.
+    const std::string& EntriesText(IdKind kind, std::string& owner);
     static SavedEntry ParseEntry(std::string_view entry, int owners);
     void ReadNamed(IdKind kind);
     void ReadOwned(IdKind kind, int owners);
@@ -120,6 +121,7 @@ private:
     Engine& e_;
     FileLayer& files_;
     std::vector<SavedEntry> saved_[IdKindCount];
+    // The task list when no hold keeps it (the step lines are cut from it).
     std::string stepText_;
     IdMap maps_[IdKindCount];
     int searches_[IdKindCount] = {};
