@@ -47,7 +47,10 @@ TaskBlocks::~TaskBlocks() {
 
 void* TaskBlocks::Room() {
     if (blocks_.empty() || used_ == kTasksPerBlock) {
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kTasksPerBlock * sizeof(Task)));
+        // Left unset (make_unique would clear it): each task is built in its room. The page's C++
+        // library has no make_unique_for_overwrite.
+        std::unique_ptr<std::byte[]> block(new std::byte[kTasksPerBlock * sizeof(Task)]);
+        blocks_.push_back(std::move(block));
         used_ = 0;
     }
     return blocks_.back().get() + used_ * sizeof(Task);

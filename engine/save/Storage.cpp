@@ -206,7 +206,10 @@ std::string StorageFiles::PackProblem(bool idLists) {
             SlotPack::ReadFileSums(pack_.Find(SlotPack::FileSumsName));
         const std::string order = JoinStoragePath(e_.SlotDirectory, PropertyOrders::FileName);
         const std::string scenes = JoinStoragePath(e_.SlotDirectory, IdListFileName(IdKind::Scene));
-        for (const auto& [path, text] : files_.HeldReads()) {
+        for (const auto& held : files_.HeldReads()) {
+            // Named, not bound: the page's compiler lets no lambda take a structured binding.
+            const std::string& path = held.first;
+            const std::string& text = held.second;
             if (path == packPath) continue;
             const auto listed = std::find_if(sums.begin(), sums.end(), [&](const auto& sum) {
                 return JoinStoragePath(e_.SlotDirectory, sum.first) == path;
