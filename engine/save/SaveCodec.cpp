@@ -54,6 +54,20 @@ void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::
         out.push_back(text);
         return;
     }
+    if (separator.size() == 2 && text.size() <= 96) {
+        // A short line with a two-character separator (a clip's state, say) is read through once,
+        // not searched again from each piece.
+        const char first = separator[0], second = separator[1];
+        std::size_t start = 0;
+        for (std::size_t at = 0; at + 1 < text.size(); ++at)
+            if (text[at] == first && text[at + 1] == second) {
+                out.push_back(text.substr(start, at - start));
+                start = at + 2;
+                at = start - 1;
+            }
+        out.push_back(text.substr(start));
+        return;
+    }
     for (std::size_t start = 0;;) {
         const std::size_t at = FindSeparator(text, separator, start);
         out.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));

@@ -109,13 +109,18 @@ void ReadRecord(const FieldTable<R>& table, R& record, std::string_view text, co
     };
     // A slot saved by this build keeps the fields' own order: its lines are read as they come, for as
     // long as the map agrees (checked on the way, not in a pass of its own for every record).
+    // The bounds are taken once: a field's store could alias them, so the loop would fetch them again.
+    const std::size_t count = fields.size();
+    const std::size_t inOrder = std::min(count, map.size());
+    const Field<R>* const field = fields.data();
+    const std::optional<int>* const placed = map.data();
     std::size_t i = 0;
-    for (std::size_t start = 0; i < fields.size() && start != std::string_view::npos; ++i) {
-        if (i >= map.size() || map[i] != static_cast<int>(i)) break;
-        const FieldRef ref = fields[i].Bind(record);
+    for (std::size_t start = 0; i < inOrder && start != std::string_view::npos; ++i) {
+        if (placed[i] != static_cast<int>(i)) break;
+        const FieldRef ref = field[i].Bind(record);
         if (!ReadRecordLine(ref, text, start)) read(ref, NextRecordLine(text, start));
     }
-    if (i == fields.size()) return;
+    if (i == count) return;
     // The rest by the map (the lines read so far are where it places them).
     const std::vector<std::string_view> lines = RecordLineViews(text, fields.size() + 1);
     for (; i < fields.size(); ++i) {

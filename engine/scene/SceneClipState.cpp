@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -197,9 +198,11 @@ bool IsFixedRoleClip(const Engine& engine, const platform::DisplayObject& clip) 
     // way. Its name is looked at first: most clips bear no role's name, and their parent is not sought.
     const std::string& name = clip.name();
     const bool panel = name == "mcPanel" || name == "mcSincro";
-    const platform::Clip* self = clip.asClip();
-    if (!panel && !(OneOf(name, {"mcDrag", "mcFront", "mcBase", "mcTarget"}) && self && self->totalFrames() == 1))
-        return false;
+    // Compared as views of known length: no length is counted for every name asked.
+    static constexpr std::string_view roles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget"};
+    const bool role = std::find(std::begin(roles), std::end(roles), std::string_view(name)) != std::end(roles);
+    const platform::Clip* self = role ? clip.asClip() : nullptr;
+    if (!panel && !(role && self && self->totalFrames() == 1)) return false;
     const platform::Container* parent = clip.parent();
     const platform::Clip* parentClip = parent ? parent->asClip() : nullptr;
     if (!parentClip) return false;

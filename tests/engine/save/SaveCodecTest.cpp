@@ -139,6 +139,24 @@ TEST(SaveCodecTest, TheSeparatorSearchFindsWhatFindFinds) {
                     << "\"" << separator << "\" in \"" << text << "\" from " << from;
 }
 
+// The pieces cut in place are the pieces SplitText makes, whether a line is read through (short, with a
+// two-character separator) or searched.
+TEST(SaveCodecTest, PiecesInPlaceAreThePiecesSplitTextMakes) {
+    const std::vector<std::string> texts = {"",         "_",         "_%",       "%",          "a_%b_%c",    "_%_%",
+                                            "__%%",     "_%%_%",     "%_%_",     "a_%",        "_%a",        "aaa",
+                                            "0_%mcGuia_%3_%M_%_%1$0$1$10$55.5$790$440",
+                                            std::string(95, 'x') + "_%", std::string(96, '_') + "%",
+                                            std::string(97, 'y') + "_%z", std::string(40, '_') + "%_%" + std::string(60, '%')};
+    std::vector<std::string_view> pieces;
+    for (const std::string separator : {"_%", "aa", "\r\n", "$", "_$|#_"})
+        for (const std::string& text : texts) {
+            engine::SplitViews(pieces, text, separator);
+            const std::vector<std::string> expected = engine::SplitText(text, separator);
+            EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), expected)
+                << "\"" << separator << "\" in \"" << text << "\"";
+        }
+}
+
 TEST(SaveCodecTest, LinesReadBackByTheirTag) {
     const DecodeCase cases[] = {
         {"N_%", "N_%0"},           {"N_%abc", "N_%NaN"},    {"N_% 7 ", "N_%7"},
