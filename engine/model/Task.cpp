@@ -130,14 +130,14 @@ ClipPair* Task::AddCondition(const std::string& condition, const std::string& ta
     return branch.Conditions.back().get();
 }
 
-void Task::AddPrevious(const std::string& id) {
-    AndPreviousIds.push_back(id);
+void Task::AddPrevious(std::string_view id) {
+    AndPreviousIds.emplace_back(id);
     ++nAndPrevious;
     ReleaseMode = "NORMAL";
 }
 
-void Task::AddOrPrevious(const std::string& id) {
-    EditBranch().OrPreviousIds.push_back(id);
+void Task::AddOrPrevious(std::string_view id) {
+    EditBranch().OrPreviousIds.emplace_back(id);
     ++nOrPrevious;
     ReleaseMode = "NORMAL";
 }

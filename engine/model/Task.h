@@ -466,8 +466,8 @@ public:
     void AddMessages(const std::string& text);
     OptionText* AddOption(const std::string& text, const std::string& targetTaskId);
     ClipPair* AddCondition(const std::string& condition, const std::string& targetTaskId);
-    void AddPrevious(const std::string& id);
-    void AddOrPrevious(const std::string& id);
+    void AddPrevious(std::string_view id);
+    void AddOrPrevious(std::string_view id);
     void SetCurDelayList(const std::string& list);
     void SetItemList(const std::string& list);
     void SetAllowedSequenceNames(const std::string& list);
