@@ -31,10 +31,10 @@ NormalisedType NormaliseTaskType(std::string_view type, std::string_view subtype
 Friend::Friend(Engine& engine, std::string name, const std::string&, const std::string&)
     : Name(std::move(name)), engine_(&engine) {}
 
-Task* Friend::AddAction(const std::string& name, std::string_view type, std::string_view subtype,
+Task* Friend::AddAction(std::string_view name, std::string_view type, std::string_view subtype,
                         const Value& value, std::string_view previous) {
     const NormalisedType stored = NormaliseTaskType(type, subtype);
-    Task* task = engine_->MakeTask(name, stored.Type, stored.SubType, value, this, previous);
+    Task* task = engine_->MakeTask(std::string(name), stored.Type, stored.SubType, value, this, previous);
     // Room for a short sequence at its first task: most hold a few, and growing one place at a
     // time would reallocate the list two or three times over.
     if (Tasks.empty()) Tasks.reserve(8);
@@ -76,13 +76,13 @@ Task* Friend::AddAction(const std::string& name, std::string_view type, std::str
             StartAction = task;
         else
             engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner() + " declares a second START task " +
-                                           name + " (the first is " + StartAction->ID + ")");
+                                           std::string(name) + " (the first is " + StartAction->ID + ")");
     } else if (start == "START_INV") {
         if (!StartInventoryAction)
             StartInventoryAction = task;
         else
             engine_->RaiseDeclarationError("sequence " + Name + " of item " + owner() +
-                                           " declares a second START_INV task " + name + " (the first is " +
+                                           " declares a second START_INV task " + std::string(name) + " (the first is " +
                                            StartInventoryAction->ID + ")");
     }
 
@@ -94,7 +94,7 @@ Task* Friend::AddAction(const std::string& name, std::string_view type, std::str
             scene->SceneTasks.Put(scene->nSceneTasks, task);
         } else {
             // The stepper polls event checks per scene; one without a scene would never run.
-            engine_->RaiseDeclarationError("event check " + name + " of sequence " + Name + " of item " + owner() +
+            engine_->RaiseDeclarationError("event check " + std::string(name) + " of sequence " + Name + " of item " + owner() +
                                            " is declared with no current scene");
         }
         task->OwnerScene = scene;

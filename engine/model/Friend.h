@@ -55,7 +55,7 @@ public:
     // Declares one task: normalises legacy type names, builds the task and registers it here and in
     // the engine. `previous` is a sibling's name, "START", "START_INV" or "" (started by name only).
     // Views: the room builders pass literals, and the tap declares thousands of tasks.
-    Task* AddAction(const std::string& name, std::string_view type, std::string_view subtype, const Value& value,
+    Task* AddAction(std::string_view name, std::string_view type, std::string_view subtype, const Value& value,
                     std::string_view previous);
     void AddMessages(const Value& text, const Value& text2);
     // The entry for the current language, entry 1 when there is none that far; unset when absent.

@@ -17,6 +17,12 @@ bool IsRefusedPredecessorType(const std::string& name) {
     return type == "CONDITIONAL" || type == "MENUSCENE" || type == "MENU_INVENTORY";
 }
 
+namespace {
+// The constructor tells a task's type by many compares: a length that differs answers at once,
+// without a call.
+inline bool Is(std::string_view text, std::string_view name) { return text.size() == name.size() && text == name; }
+}  // namespace
+
 OptionText::OptionText(Engine& engine, std::string text, std::string targetTaskId)
     : Text(text), TargetTaskId(std::move(targetTaskId)), engine_(&engine) {
     Messages.Put(1, std::move(text));
@@ -39,7 +45,7 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
     if (prev.empty()) {
         ReleaseMode = "LUNCH";
         IsStartStep = false;
-    } else if (prev == "START" || prev == "START_INV") {
+    } else if (Is(prev, "START") || Is(prev, "START_INV")) {
         IsStartStep = true;
     } else {
         AndPreviousIds.emplace_back(previous);
@@ -49,47 +55,47 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
 
     if (val.IsText()) {
         const std::string_view text = val.Text();
-        if (text == "POSITIVE" || text == "NEGATIVE") EditMotion().Polarity = val;
+        if (Is(text, "POSITIVE") || Is(text, "NEGATIVE")) EditMotion().Polarity = val;
     }
 
     auto firstText = [this] {
         Messages.Put(1, val.ToText());
         nMessages = 1;
     };
-    if (kind == "DELAY") {
+    if (Is(kind, "DELAY")) {
         DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
         FriendToLunch = Value::Unset();
-    } else if (kind == "PANEL") {
+    } else if (Is(kind, "PANEL")) {
         EditPanel().PanelDuration = SubType;
         EditPanel().PanelText = val;
         firstText();
         UnblockMouseOnStart = true;
         PanelTapFlag = false;
-    } else if (kind == "DESTROY_EVENTS") {
+    } else if (Is(kind, "DESTROY_EVENTS")) {
         ItemName = val;
-    } else if (kind == "POSITION") {
+    } else if (Is(kind, "POSITION")) {
         Position = val;
-    } else if (kind == "XFILESTEXT") {
+    } else if (Is(kind, "XFILESTEXT")) {
         EditPanel().XFilesText = val;
         firstText();
         EditPanel().XFilesHoldFrames = 40;
         EditWork().TextoXFilesCurDelay = 0;
         EditWork().DeltaAlpha = 10;
-    } else if (kind == "ITEM") {
-        if (sub == "INFO") firstText();
-    } else if (kind == "DIALOG") {
+    } else if (Is(kind, "ITEM")) {
+        if (Is(sub, "INFO")) firstText();
+    } else if (Is(kind, "DIALOG")) {
         EditOther().BlockName = val;
-    } else if (kind == "EXPRESION") {
+    } else if (Is(kind, "EXPRESION")) {
         Expresion = val;
-    } else if (kind == "MOUSE_STATE") {
+    } else if (Is(kind, "MOUSE_STATE")) {
         EditCheck().MouseStateValue = val;
-    } else if (kind == "SORT_RULE") {
+    } else if (Is(kind, "SORT_RULE")) {
         EditOther().SortRuleName = val;
-    } else if (kind == "CHARACTER") {
-        if (sub == "ACTIVATE" || sub == "STOP_WALK" || sub == "PROXIMITY_DISABLED" ||
-            sub == "PROXIMITY_ENABLED")
+    } else if (Is(kind, "CHARACTER")) {
+        if (Is(sub, "ACTIVATE") || Is(sub, "STOP_WALK") || Is(sub, "PROXIMITY_DISABLED") ||
+            Is(sub, "PROXIMITY_ENABLED"))
             CharacterMovieName = val;
-    } else if (kind == "FINISH_GAME") {
+    } else if (Is(kind, "FINISH_GAME")) {
         EditOther().EndFrame = val;
     }
 
@@ -99,12 +105,12 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
     static constexpr std::string_view reshapingItemSubtypes[] = {
         "RESIZE_DIRECT", "RESIZE_TWEEN", "GOTOANDSTOP", "GOTOANDPLAY", "GOTOANDPLAYMC", "GOTOANDSTOPMC",
         "VISIBLE", "RESTORE_VISUAL_PROPERTIES", "SINCRO"};
-    bool marks = kind == "MOVE" || kind == "POSITION" || kind == "WALK" || kind == "CHARACTER";
-    if (kind == "ITEM")
+    bool marks = Is(kind, "MOVE") || Is(kind, "POSITION") || Is(kind, "WALK") || Is(kind, "CHARACTER");
+    if (Is(kind, "ITEM"))
         for (std::string_view reshaping : reshapingItemSubtypes)
-            if (sub == reshaping) marks = true;
+            if (Is(sub, reshaping)) marks = true;
     if (marks) pRefreshTerrain = true;
-    if (kind == "WALK") WaitTerrainUntilFinish = true;
+    if (Is(kind, "WALK")) WaitTerrainUntilFinish = true;
 }
 
 void Task::AddMessages(const std::string& text) {
@@ -130,14 +136,14 @@ ClipPair* Task::AddCondition(const std::string& condition, const std::string& ta
     return branch.Conditions.back().get();
 }
 
-void Task::AddPrevious(const std::string& id) {
-    AndPreviousIds.push_back(id);
+void Task::AddPrevious(std::string_view id) {
+    AndPreviousIds.emplace_back(id);
     ++nAndPrevious;
     ReleaseMode = "NORMAL";
 }
 
-void Task::AddOrPrevious(const std::string& id) {
-    EditBranch().OrPreviousIds.push_back(id);
+void Task::AddOrPrevious(std::string_view id) {
+    EditBranch().OrPreviousIds.emplace_back(id);
     ++nOrPrevious;
     ReleaseMode = "NORMAL";
 }

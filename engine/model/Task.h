@@ -38,7 +38,7 @@ struct ClipPair {
 
     std::string Condition;     // ";"-joined terms
     std::string TargetTaskId;  // sibling task started when the condition holds
-    std::string ItemName = "";
+    std::string ItemName;
     Value ClipName;
     Value ClipPath1;
     Value ClipPath2;
@@ -74,13 +74,13 @@ struct TaskPanel {
     Value DialogClipName;
     Value DialogOptionsFlag;
     Value CodePadValue;
-    std::string StepText1 = "";
-    std::string StepText2 = "";
-    std::string StepText3 = "";
+    std::string StepText1;
+    std::string StepText2;
+    std::string StepText3;
     // Scene menu verbs: the sibling task each verb starts.
-    std::string MouthTask = "";
-    std::string HandTask = "";
-    std::string EyeTask = "";
+    std::string MouthTask;
+    std::string HandTask;
+    std::string EyeTask;
     Value AdjustPanelPosition;
     Value PanelExtraWidth;
     Value PanelFontSize;
@@ -93,41 +93,41 @@ struct TaskPanel {
 
 // Fields of a task's event checks, mouse states and the timer display, made on first write.
 struct TaskCheck {
-    std::string EnabledMenuItems = "";
-    std::string DisabledMenuItems = "";
-    std::string EnabledInventoryItems = "";
-    std::string DisabledInventoryItems = "";
-    std::string EnabledSceneDragItems = "";
-    std::string DisabledSceneDragItems = "";
-    std::string EnabledInventoryDragItems = "";
-    std::string DisabledInventoryDragItems = "";
-    std::string DraggableItems = "";  // MOUSE_STATE INVENTORY: the items that stay draggable
-    std::string EnableEventName = "";
-    std::string DisableEventName = "";
-    std::string PauseEventName = "";
-    std::string HitClipName = "";
-    std::string EventFlagName = "";
-    std::string EventFlagList = "";
-    std::string ClipPathA = "";
-    std::string ClipPathB = "";
-    std::string FrameClipPath = "";
-    std::string ClipXPath = "";
+    std::string EnabledMenuItems;
+    std::string DisabledMenuItems;
+    std::string EnabledInventoryItems;
+    std::string DisabledInventoryItems;
+    std::string EnabledSceneDragItems;
+    std::string DisabledSceneDragItems;
+    std::string EnabledInventoryDragItems;
+    std::string DisabledInventoryDragItems;
+    std::string DraggableItems;  // MOUSE_STATE INVENTORY: the items that stay draggable
+    std::string EnableEventName;
+    std::string DisableEventName;
+    std::string PauseEventName;
+    std::string HitClipName;
+    std::string EventFlagName;
+    std::string EventFlagList;
+    std::string ClipPathA;
+    std::string ClipPathB;
+    std::string FrameClipPath;
+    std::string ClipXPath;
     TaskPoint HitPoint;
-    std::string JumpClipPath = "";
+    std::string JumpClipPath;
     Value MouseStateValue;
     ClipPtr mcTimer;
     ClipPtr mcTimerB;
     // Event-check gate, facing gate and family.
-    std::string RequiredEventName = "";
-    std::string ForbiddenEventName = "";
-    std::string FacingMovieName = "";
-    std::string FacingSign = "";
-    std::string Family = "";
-    std::string CurDelayList = "";
+    std::string RequiredEventName;
+    std::string ForbiddenEventName;
+    std::string FacingMovieName;
+    std::string FacingSign;
+    std::string Family;
+    std::string CurDelayList;
     std::optional<std::vector<std::string>> CurDelayNames;
-    std::string ItemList = "";
+    std::string ItemList;
     std::optional<std::vector<std::string>> ItemNames;
-    std::string AllowedSequenceNames = "";
+    std::string AllowedSequenceNames;
     std::optional<std::vector<std::string>> AllowedSequences;
     Value MouseStartGuard;
     Value MouseEndGuard;
@@ -157,13 +157,13 @@ struct TaskMotion {
     Value JumpToTarget;
     std::function<bool(double x, double y)> WalkCheck;
     std::string TransitionSpeed = "NORMAL";
-    std::string FadeState = "";
-    std::string JumpItemName = "";
-    std::string JumpFriendName = "";
-    std::string JumpTaskName = "";
-    std::string JumpIfFlag = "";
-    std::string JumpIfNotFlag = "";
-    std::string JumpPolarity = "";
+    std::string FadeState;
+    std::string JumpItemName;
+    std::string JumpFriendName;
+    std::string JumpTaskName;
+    std::string JumpIfFlag;
+    std::string JumpIfNotFlag;
+    std::string JumpPolarity;
     Value Polarity;
     Value SecondItemName;  // the second item of ALIGN and JUMP_FRIEND
     Value WalkDirection;
@@ -187,29 +187,29 @@ struct TaskOther {
     Value ShowEndOnFinish;
     std::function<void()> EventCallback;
     Value SortRuleName;
-    std::string SortRuleId = "";
-    std::string FrontClipIndex = "";
-    std::string BackClipIndex = "";
+    std::string SortRuleId;
+    std::string FrontClipIndex;
+    std::string BackClipIndex;
     std::string InfoMode = "STOP";
     Value LanguageClipName;
     Value FamilyVarName = "";
-    std::string FrontClipName = "";    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
-    std::string BackClipName = "";
+    std::string FrontClipName;    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
+    std::string BackClipName;
     Value Owner;
     Value InvMultipleCount;
     Value GroupName = "";
     Value EndFrame = "";
     std::string EndScene = "Scene 2";
-    std::string ClipName = "";
+    std::string ClipName;
     // A sibling task set back to waiting when this one starts, and when it completes.
-    std::string ResetOnStartId = "";
-    std::string ResetOnCompleteId = "";
+    std::string ResetOnStartId;
+    std::string ResetOnCompleteId;
     // SOUND: the channel playing and where it stood.
     int SoundLoops = 1;
     int ExtraEndFrames = 0;
     bool PlayingSound = false;
     ChannelPtr SoundChannel;
-    std::string PlayingSoundID = "";
+    std::string PlayingSoundID;
     double PlayingSoundPosition = 0;
     double LastSoundPosition = -1;
     int StallFrames = 0;
@@ -225,7 +225,7 @@ struct TaskWalk {
     Value ReleaseNearBases;
     Value FreeTargetPointIfBlocked;
     Value TargetMovieCharacter;
-    std::string TargetCharacterMovieName = "";
+    std::string TargetCharacterMovieName;
     Value PositionType;
 };
 
@@ -466,8 +466,8 @@ public:
     void AddMessages(const std::string& text);
     OptionText* AddOption(const std::string& text, const std::string& targetTaskId);
     ClipPair* AddCondition(const std::string& condition, const std::string& targetTaskId);
-    void AddPrevious(const std::string& id);
-    void AddOrPrevious(const std::string& id);
+    void AddPrevious(std::string_view id);
+    void AddOrPrevious(std::string_view id);
     void SetCurDelayList(const std::string& list);
     void SetItemList(const std::string& list);
     void SetAllowedSequenceNames(const std::string& list);

@@ -45,8 +45,9 @@ void BeginNamedClips() {
     keepingNamedClips = true;
 }
 
-void NoteNamedClip(const std::string& scene, const std::string& path, const std::string& by, const std::string& label) {
-    if (keepingNamedClips) NamedClips().push_back({scene, path, by, label});
+void NoteNamedClip(std::string_view scene, std::string_view path, std::string_view by, std::string_view label) {
+    if (keepingNamedClips)
+        NamedClips().push_back({std::string(scene), std::string(path), std::string(by), std::string(label)});
 }
 
 bool KeepsNamedClips() { return keepingNamedClips; }
@@ -364,7 +365,7 @@ void RoomKit::Dialogue(const DialogChain& chain) {
     Dialogue(lines);
 }
 
-void RoomKit::NeedClip(const std::string& path) { NoteNamedClip(sceneId_, path, sceneId_); }
+void RoomKit::NeedClip(std::string_view path) { NoteNamedClip(sceneId_, path, sceneId_); }
 
 void RoomKit::NeedTarget(const engine::Friend& sequence) {
     if (!KeepsNamedClips()) return;
@@ -372,12 +373,12 @@ void RoomKit::NeedTarget(const engine::Friend& sequence) {
     if (item && item->mc) NoteNamedClip(sceneId_, item->mc->name() + ".mcTarget", item->Name);
 }
 
-void RoomKit::NeedLabel(const std::string& id, const std::string& label, const std::string& part) {
+void RoomKit::NeedLabel(std::string_view id, std::string_view labelView, std::string_view partView) {
     // Looked up only for the lint: a game that is only played skips the item and clip lookups.
     if (!KeepsNamedClips()) return;
     // The hero's poses are the lint's pose rule's to check, on the character itself.
     if (id == "CURRENT_CHARACTER") return;
-    const std::string& itemId = id;
+    const std::string itemId(id), label(labelView), part(partView);
     // An item of this room, else one the engine's index knows (another room's).
     engine::Scene* scene = builder_.CurrentScene();
     engine::Item* item = scene ? scene->FindItem(itemId) : nullptr;

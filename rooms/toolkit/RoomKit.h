@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/Builder.h"
@@ -35,8 +36,8 @@ std::vector<NamedClip>& NamedClips();
 // Empties the list and keeps what the kits name from now on.
 void BeginNamedClips();
 // Keeps the clip in the list when one is begun; nothing is made otherwise.
-void NoteNamedClip(const std::string& scene, const std::string& path, const std::string& by,
-                   const std::string& label = "");
+void NoteNamedClip(std::string_view scene, std::string_view path, std::string_view by,
+                   std::string_view label = "");
 // Whether a list is begun: a kit asks before it works out what to name.
 bool KeepsNamedClips();
 
@@ -232,9 +233,9 @@ public:
     const Text& TextOf(const std::string& key) const;
     // Records for the lint that `item`'s clip (or its drawing, or with `part` that child) has `label`;
     // not for "CURRENT_CHARACTER", whose poses the lint's pose rule checks.
-    void NeedLabel(const std::string& item, const std::string& label, const std::string& part = "");
+    void NeedLabel(std::string_view item, std::string_view label, std::string_view part = "");
     // Records for the lint that the room's clip holds `path`.
-    void NeedClip(const std::string& path);
+    void NeedClip(std::string_view path);
     // Records for the lint that the sequence's item's clip has a target point.
     void NeedTarget(const engine::Friend& sequence);
 

@@ -6,70 +6,81 @@
 
 namespace rooms {
 
-engine::Task* Sequence::Step(const std::string& name, std::string_view type, std::string_view subtype,
+namespace {
+// Names arrive as views (most are literals); a text is made only where a task keeps one.
+engine::Value TextValue(std::string_view text) { return engine::Value(std::string(text)); }
+
+std::string Joined(std::string_view head, std::string_view tail) {
+    std::string joined;
+    joined.reserve(head.size() + tail.size());
+    return joined.append(head).append(tail);
+}
+}  // namespace
+
+engine::Task* Sequence::Step(std::string_view name, std::string_view type, std::string_view subtype,
                              std::string_view value, std::string_view previous) {
     // A view: most steps pass a literal value, which would otherwise be made into a string twice.
     return sequence_.AddAction(name, type, subtype, engine::Value(std::string(value)), previous);
 }
 
-void Sequence::NameClip(const std::string& path, const std::string& inRoom, const std::string& by) {
+void Sequence::NameClip(std::string_view path, std::string_view inRoom, std::string_view by) {
     if (inRoom.empty())
         room_.NeedClip(path);
     else
         NoteNamedClip(inRoom, path, by);
 }
 
-engine::Task* Sequence::ItemTask(const std::string& name, std::string_view subtype, std::string_view value,
-                                 const std::string& item, std::string_view previous) {
+engine::Task* Sequence::ItemTask(std::string_view name, std::string_view subtype, std::string_view value,
+                                 std::string_view item, std::string_view previous) {
     engine::Task* task = Step(name, "ITEM", subtype, value, previous);
-    task->ItemName = engine::Value(item);
+    task->ItemName = TextValue(item);
     return task;
 }
 
-engine::Task* Sequence::Launch(const std::string& name, std::string_view type, std::string_view subtype,
-                               std::string_view value, const std::string& item, const std::string& sequence,
+engine::Task* Sequence::Launch(std::string_view name, std::string_view type, std::string_view subtype,
+                               std::string_view value, std::string_view item, std::string_view sequence,
                                std::string_view previous) {
     engine::Task* task = Step(name, type, subtype, value, previous);
-    task->ItemName = engine::Value(item);
-    task->FriendToLunch = engine::Value(sequence);
+    task->ItemName = TextValue(item);
+    task->FriendToLunch = TextValue(sequence);
     return task;
 }
 
 // ---- Flow
 
-engine::Task* Sequence::Dummy(const std::string& name, const std::string& previous, int frames) {
+engine::Task* Sequence::Dummy(std::string_view name, std::string_view previous, int frames) {
     engine::Task* task = Step(name, "DUMMY", "", "", previous);
     if (frames > 0) task->StepFrames = frames;
     return task;
 }
 
-engine::Task* Sequence::Launcher(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::Launcher(std::string_view name, std::string_view previous) {
     return Step(name, "LUNCHER", "", "", previous);
 }
 
-engine::Task* Sequence::JoinAny(const std::string& name, std::initializer_list<std::string> branches) {
+engine::Task* Sequence::JoinAny(std::string_view name, std::initializer_list<std::string> branches) {
     engine::Task* join = Launcher(name);
     for (const std::string& branch : branches) join->AddOrPrevious(branch);
     return join;
 }
 
-engine::Task* Sequence::Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous) {
+engine::Task* Sequence::Decide(std::string_view name, std::initializer_list<Branch> rows, std::string_view previous) {
     return DecideRows(name, rows, previous);
 }
 
-engine::Task* Sequence::Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous) {
+engine::Task* Sequence::Decide(std::string_view name, const std::vector<Branch>& rows, std::string_view previous) {
     return DecideRows(name, rows, previous);
 }
 
-engine::Task* Sequence::DecideRows(const std::string& name, std::span<const Branch> rows, const std::string& previous) {
+engine::Task* Sequence::DecideRows(std::string_view name, std::span<const Branch> rows, std::string_view previous) {
     engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
     if (!rows.empty()) decide->EditBranch().Conditions.reserve(rows.size());
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
 }
 
-engine::Task* Sequence::DecideOrSay(const std::string& name, std::initializer_list<Reply> rows,
-                                    const std::string& previous) {
+engine::Task* Sequence::DecideOrSay(std::string_view name, std::initializer_list<Reply> rows,
+                                    std::string_view previous) {
     std::vector<Branch> branches;
     for (const Reply& row : rows) branches.push_back({row.Condition, row.Target});
     engine::Task* decide = Decide(name, branches, previous);
@@ -78,45 +89,45 @@ engine::Task* Sequence::DecideOrSay(const std::string& name, std::initializer_li
     return decide;
 }
 
-engine::Task* Sequence::AddFlag(const std::string& name, const std::string& flags, const std::string& previous) {
+engine::Task* Sequence::AddFlag(std::string_view name, std::string_view flags, std::string_view previous) {
     return Step(name, "ACTION", "ADD", flags, previous);
 }
 
-engine::Task* Sequence::DropFlag(const std::string& name, const std::string& flags, const std::string& previous) {
+engine::Task* Sequence::DropFlag(std::string_view name, std::string_view flags, std::string_view previous) {
     return Step(name, "ACTION", "DROP", flags, previous);
 }
 
-engine::Task* Sequence::Delay(const std::string& name, const std::string& item, const std::string& sequence,
-                              const std::string& previous, const std::string& units) {
+engine::Task* Sequence::Delay(std::string_view name, std::string_view item, std::string_view sequence,
+                              std::string_view previous, std::string_view units) {
     return Launch(name, "DELAY", "", units, item, sequence, previous);
 }
 
-engine::Task* Sequence::WaitForFlag(const std::string& name, const std::string& flag, int frames,
-                                    const std::string& previous) {
+engine::Task* Sequence::WaitForFlag(std::string_view name, std::string_view flag, int frames,
+                                    std::string_view previous) {
     engine::Task* wait = Step(name, "WAIT_FOR_ACTION", "NORMAL", flag, previous);
     wait->EditOther().WaitForActionFrames = frames;
     return wait;
 }
 
-engine::Task* Sequence::FreeFlowStart(const std::string& name, const std::string& item, const std::string& sequence,
-                                      const std::string& previous) {
+engine::Task* Sequence::FreeFlowStart(std::string_view name, std::string_view item, std::string_view sequence,
+                                      std::string_view previous) {
     return Launch(name, "FREE_FLOW", "START", "", item, sequence, previous);
 }
 
-engine::Task* Sequence::FreeFlowEnd(const std::string& name, const std::string& item, const std::string& sequence,
-                                    const std::string& previous) {
+engine::Task* Sequence::FreeFlowEnd(std::string_view name, std::string_view item, std::string_view sequence,
+                                    std::string_view previous) {
     return Launch(name, "FREE_FLOW", "END", "", item, sequence, previous);
 }
 
-engine::Task* Sequence::Dialog(const std::string& name, const std::string& firstBlock, const std::string& previous) {
+engine::Task* Sequence::Dialog(std::string_view name, std::string_view firstBlock, std::string_view previous) {
     engine::Task* dialog = Step(name, "DIALOG", "", firstBlock, previous);
     dialog->DialogFlagB = true;
     dialog->DialogFlagA = false;
     return dialog;
 }
 
-engine::Task* Sequence::OptionMenu(const std::string& name, std::initializer_list<Option> options,
-                                   const std::string& previous) {
+engine::Task* Sequence::OptionMenu(std::string_view name, std::initializer_list<Option> options,
+                                   std::string_view previous) {
     engine::Task* menu = Step(name, "MENU_INVENTORY", "", "", previous);
     for (const Option& option : options) {
         const Text& text = room_.TextOf(option.Key);
@@ -125,44 +136,44 @@ engine::Task* Sequence::OptionMenu(const std::string& name, std::initializer_lis
     return menu;
 }
 
-engine::Task* Sequence::TimerCheck(const std::string& name, const std::string& timer, double seconds,
-                                  const std::string& handler, bool ownRoomOnly) {
+engine::Task* Sequence::TimerCheck(std::string_view name, std::string_view timer, double seconds,
+                                  std::string_view handler, bool ownRoomOnly) {
     engine::Task* check = Step(name, "CHECK_EVENT", "TIMER", "", "");
-    check->EditCheck().EnableEventName = "ACTIVA_TIMER_" + timer;
-    check->EditCheck().DisableEventName = "DESACTIVA_TIMER_" + timer;
-    check->EditCheck().PauseEventName = "PAUSA_TIMER_" + timer;
+    check->EditCheck().EnableEventName = Joined("ACTIVA_TIMER_", timer);
+    check->EditCheck().DisableEventName = Joined("DESACTIVA_TIMER_", timer);
+    check->EditCheck().PauseEventName = Joined("PAUSA_TIMER_", timer);
     check->EditCheck().TimerSeconds = seconds;
-    check->FriendToLunch = engine::Value(handler);
+    check->FriendToLunch = TextValue(handler);
     check->OnlyInOwnScene = ownRoomOnly;
     return check;
 }
 
-engine::Task* Sequence::ZoneCheck(const std::string& name, const std::string& zone, const std::string& zoneClip,
-                                  const std::string& handler) {
+engine::Task* Sequence::ZoneCheck(std::string_view name, std::string_view zone, std::string_view zoneClip,
+                                  std::string_view handler) {
     engine::Task* check = Step(name, "CHECK_EVENT", "HIT_CHAR", "", "");
-    check->EditCheck().EnableEventName = "ACTIVA_CHECKZONE_" + zone;
-    check->EditCheck().DisableEventName = "DESACTIVA_CHECKZONE_" + zone;
+    check->EditCheck().EnableEventName = Joined("ACTIVA_CHECKZONE_", zone);
+    check->EditCheck().DisableEventName = Joined("DESACTIVA_CHECKZONE_", zone);
     check->EditCheck().HitClipName = zoneClip;
-    check->FriendToLunch = engine::Value(handler);
+    check->FriendToLunch = TextValue(handler);
     room_.NeedClip(zoneClip);
     return check;
 }
 
 // ---- Speech and labels
 
-engine::Task* Sequence::Say(const std::string& name, const std::string& key, const std::string& previous,
-                            const std::string& speaker) {
+engine::Task* Sequence::Say(std::string_view name, const std::string& key, std::string_view previous,
+                            std::string_view speaker) {
     const Text& text = room_.TextOf(key);
     engine::Task* panel = Step(name, "PANEL", "0", text[0], previous);
     AddTranslations(*panel, text);
-    if (!speaker.empty()) panel->ItemName = engine::Value(speaker);
+    if (!speaker.empty()) panel->ItemName = TextValue(speaker);
     return panel;
 }
 
-std::string Sequence::Conversation(const std::string& prefix, std::initializer_list<Line> lines, std::string previous) {
+std::string Sequence::Conversation(std::string_view prefix, std::initializer_list<Line> lines, std::string previous) {
     int n = 0;
     for (const Line& line : lines) {
-        const std::string name = prefix + std::to_string(++n);
+        const std::string name = Joined(prefix, std::to_string(++n));
         engine::Task* panel = Say(name, line.Key, previous, line.Speaker);
         if (!line.Skippable) panel->Skippable = false;
         previous = name;
@@ -170,8 +181,8 @@ std::string Sequence::Conversation(const std::string& prefix, std::initializer_l
     return previous;
 }
 
-engine::Task* Sequence::Label(const std::string& name, const std::string& item, const std::string& key,
-                              const std::string& previous) {
+engine::Task* Sequence::Label(std::string_view name, std::string_view item, const std::string& key,
+                              std::string_view previous) {
     const Text& text = room_.TextOf(key);
     engine::Task* info = ItemTask(name, "INFO", text[0], item, previous);
     AddTranslations(*info, text);
@@ -180,40 +191,40 @@ engine::Task* Sequence::Label(const std::string& name, const std::string& item, 
 
 // ---- Items and clips
 
-engine::Task* Sequence::Pose(const std::string& name, const std::string& item, const std::string& label, int frames,
-                             const std::string& previous) {
+engine::Task* Sequence::Pose(std::string_view name, std::string_view item, std::string_view label, int frames,
+                             std::string_view previous) {
     engine::Task* pose = ItemTask(name, "GOTOANDSTOP", "", item, previous);
-    pose->FrameLabel = engine::Value(label);
+    pose->FrameLabel = TextValue(label);
     if (frames > 0) pose->StepFrames = frames;
     room_.NeedLabel(item, label);
     return pose;
 }
 
-engine::Task* Sequence::PlaySync(const std::string& name, const std::string& item, const std::string& label,
-                                 const std::string& previous) {
+engine::Task* Sequence::PlaySync(std::string_view name, std::string_view item, std::string_view label,
+                                 std::string_view previous) {
     engine::Task* play = ItemTask(name, "GOTOANDPLAY", "", item, previous);
-    play->FrameLabel = engine::Value(label);
+    play->FrameLabel = TextValue(label);
     play->SyncMode = "SYNC";
     room_.NeedLabel(item, label);
     return play;
 }
 
-engine::Task* Sequence::GraphFrame(const std::string& name, const std::string& item, const std::string& label,
-                                   const std::string& previous) {
+engine::Task* Sequence::GraphFrame(std::string_view name, std::string_view item, std::string_view label,
+                                   std::string_view previous) {
     room_.NeedLabel(item, label, "mcGraph");
     return ItemTask(name, "GRAPH_FRAME", label, item, previous);
 }
 
-engine::Task* Sequence::Show(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::Show(std::string_view name, std::string_view item, std::string_view previous) {
     return ItemTask(name, "VISIBLE", "true", item, previous);
 }
 
-engine::Task* Sequence::Hide(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::Hide(std::string_view name, std::string_view item, std::string_view previous) {
     return ItemTask(name, "VISIBLE", "false", item, previous);
 }
 
-engine::Task* Sequence::Fade(const std::string& name, const std::string& item, double from, double to, int steps,
-                             const std::string& previous) {
+engine::Task* Sequence::Fade(std::string_view name, std::string_view item, double from, double to, int steps,
+                             std::string_view previous) {
     engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
     fade->EditMotion().AlphaMode = "TWEEN";
     fade->EditMotion().AlphaFrom = from;
@@ -222,13 +233,13 @@ engine::Task* Sequence::Fade(const std::string& name, const std::string& item, d
     return fade;
 }
 
-engine::Task* Sequence::Opacity(const std::string& name, const std::string& item, double percent,
-                                const std::string& previous) {
+engine::Task* Sequence::Opacity(std::string_view name, std::string_view item, double percent,
+                                std::string_view previous) {
     return ItemTask(name, "ALPHA", engine::Value(percent).ToText(), item, previous);
 }
 
-engine::Task* Sequence::FadeClip(const std::string& name, const std::string& clip, double from, double to, int steps,
-                                 const std::string& previous) {
+engine::Task* Sequence::FadeClip(std::string_view name, std::string_view clip, double from, double to, int steps,
+                                 std::string_view previous) {
     engine::Task* fade = Step(name, "MOVIE", "ALPHA_TWEEN", "", previous);
     fade->MovieName = clip;
     fade->EditMotion().AlphaFrom = from;
@@ -238,75 +249,75 @@ engine::Task* Sequence::FadeClip(const std::string& name, const std::string& cli
     return fade;
 }
 
-engine::Task* Sequence::BringForward(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::BringForward(std::string_view name, std::string_view item, std::string_view previous) {
     return ItemTask(name, "BRING_FORWARD", "", item, previous);
 }
 
-engine::Task* Sequence::HoldStacking(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::HoldStacking(std::string_view name, std::string_view previous) {
     return Step(name, "VISIBILITY", "DISABLED", "", previous);
 }
 
-engine::Task* Sequence::ResumeStacking(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::ResumeStacking(std::string_view name, std::string_view previous) {
     return Step(name, "VISIBILITY", "ENABLED", "", previous);
 }
 
-engine::Task* Sequence::ShowClip(const std::string& name, const std::string& clip, const std::string& previous) {
+engine::Task* Sequence::ShowClip(std::string_view name, std::string_view clip, std::string_view previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = clip;
     room_.NeedClip(clip);
     return show;
 }
 
-engine::Task* Sequence::HideClip(const std::string& name, const std::string& clip, const std::string& previous) {
+engine::Task* Sequence::HideClip(std::string_view name, std::string_view clip, std::string_view previous) {
     engine::Task* hide = Step(name, "MOVIE", "VISIBLE", "false", previous);
     hide->MovieName = clip;
     room_.NeedClip(clip);
     return hide;
 }
 
-engine::Task* Sequence::ShowInventory(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::ShowInventory(std::string_view name, std::string_view previous) {
     return Step(name, "INVENTORY", "VISIBLE", "true", previous);
 }
 
-engine::Task* Sequence::HideInventory(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::HideInventory(std::string_view name, std::string_view previous) {
     return Step(name, "INVENTORY", "VISIBLE", "false", previous);
 }
 
-engine::Task* Sequence::ShowWalkBlock(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::ShowWalkBlock(std::string_view name, std::string_view previous) {
     engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
     show->MovieName = "mcBlockWalk";
     return show;
 }
 
-engine::Task* Sequence::MaskStart(const std::string& name, const std::string& clip, const std::string& mask,
-                                  const std::string& previous, const std::string& maskRoom) {
+engine::Task* Sequence::MaskStart(std::string_view name, std::string_view clip, std::string_view mask,
+                                  std::string_view previous, std::string_view maskRoom) {
     engine::Task* task = Step(name, "MASK", "START", clip, previous);
     task->MovieName = mask;
     NameClip(mask, maskRoom, name);
     return task;
 }
 
-engine::Task* Sequence::MaskEnd(const std::string& name, const std::string& clip, const std::string& previous) {
+engine::Task* Sequence::MaskEnd(std::string_view name, std::string_view clip, std::string_view previous) {
     return Step(name, "MASK", "END", clip, previous);
 }
 
-void Sequence::Gains(std::initializer_list<const char*> items, const std::string& previous) {
+void Sequence::Gains(std::initializer_list<const char*> items, std::string_view previous) {
     for (const char* item : items) Gain(std::string("GANA_") + item, item, previous);
 }
 
-engine::Task* Sequence::Gain(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::Gain(std::string_view name, std::string_view item, std::string_view previous) {
     engine::Task* task = Step(name, "INVENTORY", "ITEM", "ADD", previous);
-    task->ItemName = engine::Value(item);
+    task->ItemName = TextValue(item);
     return task;
 }
 
-engine::Task* Sequence::Drop(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::Drop(std::string_view name, std::string_view item, std::string_view previous) {
     engine::Task* task = Step(name, "INVENTORY", "ITEM", "DROP", previous);
-    task->ItemName = engine::Value(item);
+    task->ItemName = TextValue(item);
     return task;
 }
 
-void Sequence::Combine(const Combination& c, const std::string& previous) {
+void Sequence::Combine(const Combination& c, std::string_view previous) {
     AddFlag("ADD_" + c.Flag, c.Flag, previous);
     Drop("PIERDE_" + c.Spent, c.Spent, previous);
     GraphFrame(c.FrameTask, c.Item, c.Frame, previous);
@@ -314,7 +325,7 @@ void Sequence::Combine(const Combination& c, const std::string& previous) {
     AddFlag("ADD_" + c.Hint, c.Hint, c.LabelTask);
 }
 
-void Sequence::CombineOrComplete(const Combination& c, const Completion& done, const std::string& previous) {
+void Sequence::CombineOrComplete(const Combination& c, const Completion& done, std::string_view previous) {
     const std::string assemble = "LUNCHER_" + done.Task;
     std::vector<Branch> rows;
     for (const std::string& flag : done.Made) rows.push_back({"HAVE@" + flag, assemble});
@@ -329,148 +340,148 @@ void Sequence::CombineOrComplete(const Combination& c, const Completion& done, c
 
 // ---- Variables and the room clip's functions
 
-engine::Task* Sequence::SetVariable(const std::string& name, const std::string& variable, const std::string& value,
-                                    const std::string& previous) {
+engine::Task* Sequence::SetVariable(std::string_view name, std::string_view variable, std::string_view value,
+                                    std::string_view previous) {
     engine::Task* set = Step(name, "VAR", "SET", variable, previous);
-    set->EditOther().VarValue = engine::Value(value);
+    set->EditOther().VarValue = TextValue(value);
     return set;
 }
 
-engine::Task* Sequence::AppendToVariable(const std::string& name, const std::string& variable,
-                                         const std::string& value, const std::string& previous) {
+engine::Task* Sequence::AppendToVariable(std::string_view name, std::string_view variable,
+                                         std::string_view value, std::string_view previous) {
     engine::Task* append = Step(name, "VAR", "CONCAT", variable, previous);
-    append->EditOther().VarValue = engine::Value(value);
+    append->EditOther().VarValue = TextValue(value);
     return append;
 }
 
-engine::Task* Sequence::DeleteVariable(const std::string& name, const std::string& variable,
-                                       const std::string& previous) {
+engine::Task* Sequence::DeleteVariable(std::string_view name, std::string_view variable,
+                                       std::string_view previous) {
     return Step(name, "VAR", "DELETE", variable, previous);
 }
 
-engine::Task* Sequence::CallFunction(const std::string& name, const std::string& function,
-                                     const std::string& previous) {
+engine::Task* Sequence::CallFunction(std::string_view name, std::string_view function,
+                                     std::string_view previous) {
     engine::Task* call = Step(name, "FUNCTION", "CUSTOM", "", previous);
-    call->EditOther().FunctionName = engine::Value(function);
+    call->EditOther().FunctionName = TextValue(function);
     return call;
 }
 
 // ---- Characters
 
-engine::Task* Sequence::WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous) {
+engine::Task* Sequence::WalkToTarget(std::string_view name, std::string_view facing, std::string_view previous) {
     engine::Task* walk = Step(name, "WALK", "TARGET", "", previous);
-    walk->Position = engine::Value(facing);
+    walk->Position = TextValue(facing);
     room_.NeedTarget(sequence_);
     return walk;
 }
 
-engine::Task* Sequence::WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                               const std::string& previous, const std::string& walker,
-                               const std::string& guideRoom) {
+engine::Task* Sequence::WalkTo(std::string_view name, std::string_view guide, std::string_view facing,
+                               std::string_view previous, std::string_view walker,
+                               std::string_view guideRoom) {
     engine::Task* walk = Step(name, "WALK", "MOVIE", "", previous);
     walk->MovieName = guide;
-    walk->Position = engine::Value(facing);
-    if (!walker.empty()) walk->CharacterMovieName = engine::Value(walker);
+    walk->Position = TextValue(facing);
+    if (!walker.empty()) walk->CharacterMovieName = TextValue(walker);
     NameClip(guide, guideRoom, name);
     return walk;
 }
 
-engine::Task* Sequence::WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
-                                   const std::string& spacing, const std::string& previous, bool faceEachOther) {
+engine::Task* Sequence::WalkBeside(std::string_view name, std::string_view walker, std::string_view target,
+                                   std::string_view spacing, std::string_view previous, bool faceEachOther) {
     engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
-    walk->CharacterMovieName = engine::Value(walker);
-    walk->EditWalk().TargetMovieCharacter = engine::Value(target);
+    walk->CharacterMovieName = TextValue(walker);
+    walk->EditWalk().TargetMovieCharacter = TextValue(target);
     walk->MovieName = spacing;
     walk->RestoreFacing = faceEachOther;
     walk->EditMotion().JumpToTarget = engine::Value(false);
-    room_.NeedClip(target + "." + spacing);
+    room_.NeedClip(Joined(Joined(target, "."), spacing));
     return walk;
 }
 
-engine::Task* Sequence::Watch(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::Watch(std::string_view name, std::string_view item, std::string_view previous) {
     engine::Task* watch = Step(name, "WATCH", "ITEM", "", previous);
-    watch->ItemName = engine::Value(item);
+    watch->ItemName = TextValue(item);
     return watch;
 }
 
-engine::Task* Sequence::WalkToItem(const std::string& name, const std::string& item, const std::string& previous) {
+engine::Task* Sequence::WalkToItem(std::string_view name, std::string_view item, std::string_view previous) {
     engine::Task* walk = Step(name, "WALK", "ITEM", "", previous);
-    walk->ItemName = engine::Value(item);
+    walk->ItemName = TextValue(item);
     return walk;
 }
 
-engine::Task* Sequence::MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                               const std::string& previous, const std::string& guideRoom) {
+engine::Task* Sequence::MoveTo(std::string_view name, std::string_view item, std::string_view guide,
+                               std::string_view previous, std::string_view guideRoom) {
     engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
-    move->ItemName = engine::Value(item);
+    move->ItemName = TextValue(item);
     move->EditMotion().MoveMode = "DIRECT";
-    move->EditMotion().GuideClipName = engine::Value(guide);
+    move->EditMotion().GuideClipName = TextValue(guide);
     NameClip(guide, guideRoom, name);
     return move;
 }
 
-engine::Task* Sequence::WatchCharacter(const std::string& name, const std::string& watcher, const std::string& target,
-                                       const std::string& previous) {
+engine::Task* Sequence::WatchCharacter(std::string_view name, std::string_view watcher, std::string_view target,
+                                       std::string_view previous) {
     engine::Task* watch = Step(name, "WATCH", "CHARACTER", "", previous);
-    watch->CharacterMovieName = engine::Value(watcher);
+    watch->CharacterMovieName = TextValue(watcher);
     watch->EditWalk().TargetCharacterMovieName = target;
     return watch;
 }
 
-engine::Task* Sequence::Face(const std::string& name, const std::string& facing, const std::string& previous,
-                             const std::string& who) {
+engine::Task* Sequence::Face(std::string_view name, std::string_view facing, std::string_view previous,
+                             std::string_view who) {
     engine::Task* turn = Step(name, "POSITION", "", facing, previous);
-    if (!who.empty()) turn->ItemName = engine::Value(who);
+    if (!who.empty()) turn->ItemName = TextValue(who);
     return turn;
 }
 
-engine::Task* Sequence::Expression(const std::string& name, const std::string& who, const std::string& label,
-                                   const std::string& previous) {
+engine::Task* Sequence::Expression(std::string_view name, std::string_view who, std::string_view label,
+                                   std::string_view previous) {
     engine::Task* face = Step(name, "EXPRESION", "", label, previous);
-    face->ItemName = engine::Value(who);
+    face->ItemName = TextValue(who);
     room_.NeedLabel(who, label, "mcCabeza");
     return face;
 }
 
-engine::Task* Sequence::LockExpression(const std::string& name, const std::string& who, const std::string& label,
-                                       const std::string& previous) {
+engine::Task* Sequence::LockExpression(std::string_view name, std::string_view who, std::string_view label,
+                                       std::string_view previous) {
     engine::Task* lock = Step(name, "EXPRESION", "LOCK", label, previous);
     lock->CharacterName = who;
     room_.NeedLabel(who, label, "mcCabeza");
     return lock;
 }
 
-engine::Task* Sequence::UnlockExpression(const std::string& name, const std::string& who, const std::string& previous) {
+engine::Task* Sequence::UnlockExpression(std::string_view name, std::string_view who, std::string_view previous) {
     engine::Task* unlock = Step(name, "EXPRESION", "UNLOCK", "", previous);
     unlock->CharacterName = who;
     return unlock;
 }
 
-engine::Task* Sequence::WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
-                                  const std::string& previous) {
+engine::Task* Sequence::WalkAlias(std::string_view name, std::string_view clip, std::string_view alias,
+                                  std::string_view previous) {
     engine::Task* task = Step(name, "CHARACTER", "WALK_ALIAS", alias, previous);
-    task->CharacterMovieName = engine::Value(clip);
+    task->CharacterMovieName = TextValue(clip);
     // An alias needs at least its side stand and its walk towards the player.
     if (!alias.empty() && KeepsNamedClips())
         for (const char* pose : {"Stand_Lateral@", "Walk_Front@"})
-            NoteNamedClip(room_.SceneId(), clip, name, pose + alias);
+            NoteNamedClip(room_.SceneId(), clip, name, Joined(pose, alias));
     return task;
 }
 
-engine::Task* Sequence::Activate(const std::string& name, const std::string& clip, const std::string& previous) {
+engine::Task* Sequence::Activate(std::string_view name, std::string_view clip, std::string_view previous) {
     return Step(name, "CHARACTER", "ACTIVATE", clip, previous);
 }
 
-engine::Task* Sequence::MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
-                                     const std::string& previous) {
+engine::Task* Sequence::MoveCharacter(std::string_view name, std::string_view clip, std::string_view scene,
+                                     std::string_view previous) {
     engine::Task* move = Step(name, "CHARACTER", "CHANGE_SCENE", "", previous);
-    move->CharacterMovieName = engine::Value(clip);
-    move->SceneName = engine::Value(scene);
+    move->CharacterMovieName = TextValue(clip);
+    move->SceneName = TextValue(scene);
     return move;
 }
 
-engine::Task* Sequence::RestrictInput(const std::string& name, const InputRestriction& restriction,
-                                     const std::string& previous) {
+engine::Task* Sequence::RestrictInput(std::string_view name, const InputRestriction& restriction,
+                                     std::string_view previous) {
     engine::Task* task = Step(name, "MOUSE_STATE", "DISABLED", "", previous);
     task->WalkBlocked = restriction.WalkBlocked;
     task->MenuSceneBlocked = restriction.MenuSceneBlocked;
@@ -489,29 +500,29 @@ engine::Task* Sequence::RestrictInput(const std::string& name, const InputRestri
     return task;
 }
 
-engine::Task* Sequence::FreeInput(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::FreeInput(std::string_view name, std::string_view previous) {
     return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
 }
 
-engine::Task* Sequence::BlockAllInput(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::BlockAllInput(std::string_view name, std::string_view previous) {
     return Step(name, "MOUSE_STATE", "DISABLED_TOTAL", "", previous);
 }
 
 // ---- Hints and adverts
 
-engine::Task* Sequence::ShowHintButton(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::ShowHintButton(std::string_view name, std::string_view previous) {
     return Step(name, "HINT_BUTTON", "SHOW", "", previous);
 }
 
-engine::Task* Sequence::HideHintButton(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::HideHintButton(std::string_view name, std::string_view previous) {
     return Step(name, "HINT_BUTTON", "HIDE", "", previous);
 }
 
-engine::Task* Sequence::MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous) {
+engine::Task* Sequence::MarkHintsBefore(std::string_view name, std::string_view hint, std::string_view previous) {
     return Step(name, "ADD_PREVIOUS_HINT_ACTIONS", "", hint, previous);
 }
 
-engine::Task* Sequence::OfferAdvert(const std::string& previous) {
+engine::Task* Sequence::OfferAdvert(std::string_view previous) {
     engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
     // Without an advert the row names no task of the sequence, so the branch just ends.
     Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
@@ -521,88 +532,88 @@ engine::Task* Sequence::OfferAdvert(const std::string& previous) {
 
 // ---- Scenes, sounds and endings
 
-engine::Task* Sequence::ChangeScene(const std::string& name, const std::string& destination,
-                                    const std::string& arrival, const std::string& arrivalFacing,
-                                    const std::string& previous) {
+engine::Task* Sequence::ChangeScene(std::string_view name, std::string_view destination,
+                                    std::string_view arrival, std::string_view arrivalFacing,
+                                    std::string_view previous) {
     engine::Task* change = Step(name, "SCENE", "CHANGE", destination, previous);
-    change->SceneName = engine::Value(destination);
+    change->SceneName = TextValue(destination);
     change->MovieName = arrival;
-    change->Position = engine::Value(arrivalFacing);
+    change->Position = TextValue(arrivalFacing);
     change->UseSceneFade = false;
     if (!arrival.empty()) NoteNamedClip(destination, arrival, name);
     return change;
 }
 
-engine::Task* Sequence::Zoom(const std::string& name, const std::string& frame, const std::string& previous) {
+engine::Task* Sequence::Zoom(std::string_view name, std::string_view frame, std::string_view previous) {
     engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
     zoom->MovieName = frame;
     room_.NeedClip(frame);
     return zoom;
 }
 
-engine::Task* Sequence::ZoomReset(const std::string& name, const std::string& previous) {
+engine::Task* Sequence::ZoomReset(std::string_view name, std::string_view previous) {
     return Step(name, "ZOOM", "RESET", "", previous);
 }
 
-engine::Task* Sequence::Music(const std::string& name, const std::string& sound, const std::string& previous) {
+engine::Task* Sequence::Music(std::string_view name, std::string_view sound, std::string_view previous) {
     engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
-    music->EditOther().SoundName = engine::Value(sound);
+    music->EditOther().SoundName = TextValue(sound);
     return music;
 }
 
-engine::Task* Sequence::Sound(const std::string& name, const std::string& sound, const std::string& previous) {
+engine::Task* Sequence::Sound(std::string_view name, std::string_view sound, std::string_view previous) {
     engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
-    play->EditOther().SoundName = engine::Value(sound);
+    play->EditOther().SoundName = TextValue(sound);
     return play;
 }
 
-engine::Task* Sequence::SoundOver(const std::string& name, const std::string& sound, const std::string& previous) {
+engine::Task* Sequence::SoundOver(std::string_view name, std::string_view sound, std::string_view previous) {
     engine::Task* play = Sound(name, sound, previous);
     play->EditOther().StopAllSounds = false;
     play->EditOther().SoundLoops = 1;
     return play;
 }
 
-engine::Task* Sequence::LosePopup(const std::string& name, const std::string& loss, const std::string& previous) {
+engine::Task* Sequence::LosePopup(std::string_view name, std::string_view loss, std::string_view previous) {
     engine::Task* popup = Step(name, "SCREEN", "", "", previous);
     popup->MovieName = "mcPerdiste";
-    popup->FrameLabel = engine::Value(loss);
+    popup->FrameLabel = TextValue(loss);
     return popup;
 }
 
-engine::Task* Sequence::LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
-                                  const std::string& previous) {
+engine::Task* Sequence::LoseScreen(std::string_view name, std::string_view loss, std::string_view musicName,
+                                  std::string_view previous) {
     engine::Task* popup = LosePopup(name, loss, previous);
-    if (engine::Task* music = sequence_.FindAction(musicName))
+    if (engine::Task* music = sequence_.FindAction(std::string(musicName)))
         music->AddOrPrevious(name);
     else
         Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
     return popup;
 }
 
-void Sequence::LoseScreens(const std::string& prefix, const std::vector<std::string>& losses,
-                           const std::string& musicName) {
+void Sequence::LoseScreens(std::string_view prefix, const std::vector<std::string>& losses,
+                           std::string_view musicName) {
     std::vector<LossScreen> screens;
     int n = 0;
-    for (const std::string& loss : losses) screens.push_back({prefix + std::to_string(++n), loss});
+    for (const std::string& loss : losses) screens.push_back({Joined(prefix, std::to_string(++n)), loss});
     LoseScreens(screens, musicName);
 }
 
-void Sequence::LoseScreens(const std::vector<LossScreen>& screens, const std::string& musicName) {
+void Sequence::LoseScreens(const std::vector<LossScreen>& screens, std::string_view musicName) {
     for (const LossScreen& screen : screens) LosePopup(screen.Name, screen.Frame, "");
     engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
     for (const LossScreen& screen : screens) music->AddOrPrevious(screen.Name);
 }
 
-void Sequence::LoseScreensByFlag(const std::string& decide, const std::string& lossFlag, const std::string& frame,
-                                 int losses, const std::string& prefix, const std::string& musicName,
-                                 const std::string& previous) {
+void Sequence::LoseScreensByFlag(std::string_view decide, std::string_view lossFlag, std::string_view frame,
+                                 int losses, std::string_view prefix, std::string_view musicName,
+                                 std::string_view previous) {
     std::vector<Branch> rows;
-    for (int n = 1; n <= losses; ++n) rows.push_back({"HAVE@" + lossFlag + std::to_string(n), prefix + std::to_string(n)});
+    for (int n = 1; n <= losses; ++n) rows.push_back({Joined(Joined("HAVE@", lossFlag), std::to_string(n)), Joined(prefix, std::to_string(n))});
     rows.push_back({"ELSE", "NADA"});
     Decide(decide, rows, previous);
     std::vector<std::string> frames;
-    for (int n = 1; n <= losses; ++n) frames.push_back(frame + std::to_string(n));
+    for (int n = 1; n <= losses; ++n) frames.push_back(Joined(frame, std::to_string(n)));
     LoseScreens(prefix, frames, musicName);
 }
 

@@ -89,128 +89,128 @@ public:
 
     // Any task, with the fields rooms set most. Views: the verbs pass their type and subtype as
     // literals, and no text is made for them before the task's own.
-    engine::Task* Step(const std::string& name, std::string_view type, std::string_view subtype,
+    engine::Task* Step(std::string_view name, std::string_view type, std::string_view subtype,
                        std::string_view value, std::string_view previous);
 
     // ---- Flow
     // "DUMMY": an entry or a join; with `frames`, a wait of that many frames once it is reached.
-    engine::Task* Dummy(const std::string& name, const std::string& previous, int frames = 0);
+    engine::Task* Dummy(std::string_view name, std::string_view previous, int frames = 0);
     // "LUNCHER": a branch's entry, started by name (previous "") or after `previous`.
-    engine::Task* Launcher(const std::string& name, const std::string& previous = "");
+    engine::Task* Launcher(std::string_view name, std::string_view previous = "");
     // "LUNCHER" that starts as soon as any of `branches` is done.
-    engine::Task* JoinAny(const std::string& name, std::initializer_list<std::string> branches);
+    engine::Task* JoinAny(std::string_view name, std::initializer_list<std::string> branches);
     // "CONDITIONAL": the first row whose condition holds names the task that runs next.
-    engine::Task* Decide(const std::string& name, std::initializer_list<Branch> rows, const std::string& previous);
+    engine::Task* Decide(std::string_view name, std::initializer_list<Branch> rows, std::string_view previous);
     // The same with rows a room assembles from a table.
-    engine::Task* Decide(const std::string& name, const std::vector<Branch>& rows, const std::string& previous);
+    engine::Task* Decide(std::string_view name, const std::vector<Branch>& rows, std::string_view previous);
     // The same, each row with a text key also declaring its panel: a look or a refusal that depends on
     // how far the player has come.
-    engine::Task* DecideOrSay(const std::string& name, std::initializer_list<Reply> rows, const std::string& previous);
+    engine::Task* DecideOrSay(std::string_view name, std::initializer_list<Reply> rows, std::string_view previous);
     // "ACTION" "ADD" and "DROP" of a ";"-list of progress flags.
-    engine::Task* AddFlag(const std::string& name, const std::string& flags, const std::string& previous);
-    engine::Task* DropFlag(const std::string& name, const std::string& flags, const std::string& previous);
+    engine::Task* AddFlag(std::string_view name, std::string_view flags, std::string_view previous);
+    engine::Task* DropFlag(std::string_view name, std::string_view flags, std::string_view previous);
     // "DELAY" "0": `sequence` of `item` (this room's delay item or another room's) starts once the
     // foreground sequence is over.
-    engine::Task* Delay(const std::string& name, const std::string& item, const std::string& sequence,
-                        const std::string& previous, const std::string& units = "0");
+    engine::Task* Delay(std::string_view name, std::string_view item, std::string_view sequence,
+                        std::string_view previous, std::string_view units = "0");
     // "WAIT_FOR_ACTION" "NORMAL": goes on once `flag` is raised, or after `frames` frames (0: never).
-    engine::Task* WaitForFlag(const std::string& name, const std::string& flag, int frames, const std::string& previous);
+    engine::Task* WaitForFlag(std::string_view name, std::string_view flag, int frames, std::string_view previous);
     // "FREE_FLOW" "START" and "END" of a background sequence of `item`.
-    engine::Task* FreeFlowStart(const std::string& name, const std::string& item, const std::string& sequence,
-                                const std::string& previous);
-    engine::Task* FreeFlowEnd(const std::string& name, const std::string& item, const std::string& sequence,
-                              const std::string& previous);
+    engine::Task* FreeFlowStart(std::string_view name, std::string_view item, std::string_view sequence,
+                                std::string_view previous);
+    engine::Task* FreeFlowEnd(std::string_view name, std::string_view item, std::string_view sequence,
+                              std::string_view previous);
     // "DIALOG": plays the dialogue that begins at the block `firstBlock`, dialogues locked, no voices.
-    engine::Task* Dialog(const std::string& name, const std::string& firstBlock, const std::string& previous);
+    engine::Task* Dialog(std::string_view name, std::string_view firstBlock, std::string_view previous);
     // "MENU_INVENTORY": the option menu, each option's text in every language.
-    engine::Task* OptionMenu(const std::string& name, std::initializer_list<Option> options,
-                             const std::string& previous);
+    engine::Task* OptionMenu(std::string_view name, std::initializer_list<Option> options,
+                             std::string_view previous);
 
     // "CHECK_EVENT" "TIMER": `seconds` timer seconds after the flag "ACTIVA_TIMER_" + `timer` is
     // raised, `handler` of this sequence's item starts; "PAUSA_TIMER_" and "DESACTIVA_TIMER_" pause and
     // stop it. `ownRoomOnly` false lets it count in every room.
-    engine::Task* TimerCheck(const std::string& name, const std::string& timer, double seconds,
-                             const std::string& handler, bool ownRoomOnly = true);
+    engine::Task* TimerCheck(std::string_view name, std::string_view timer, double seconds,
+                             std::string_view handler, bool ownRoomOnly = true);
     // "CHECK_EVENT" "HIT_CHAR": once "ACTIVA_CHECKZONE_" + `zone` is raised, the hero stepping on the
     // room's clip `zoneClip` starts `handler`; "DESACTIVA_CHECKZONE_" + `zone` disarms it.
-    engine::Task* ZoneCheck(const std::string& name, const std::string& zone, const std::string& zoneClip,
-                            const std::string& handler);
+    engine::Task* ZoneCheck(std::string_view name, std::string_view zone, std::string_view zoneClip,
+                            std::string_view handler);
 
     // ---- Variables and the room clip's functions
     // "VAR" "SET": `variable` takes `value` (another variable's "<NAME>" copies its value).
-    engine::Task* SetVariable(const std::string& name, const std::string& variable, const std::string& value,
-                              const std::string& previous);
+    engine::Task* SetVariable(std::string_view name, std::string_view variable, std::string_view value,
+                              std::string_view previous);
     // "VAR" "CONCAT": `value` appended to `variable`, which must be set first.
-    engine::Task* AppendToVariable(const std::string& name, const std::string& variable, const std::string& value,
-                                   const std::string& previous);
+    engine::Task* AppendToVariable(std::string_view name, std::string_view variable, std::string_view value,
+                                   std::string_view previous);
     // "VAR" "DELETE": `variable` is gone.
-    engine::Task* DeleteVariable(const std::string& name, const std::string& variable, const std::string& previous);
+    engine::Task* DeleteVariable(std::string_view name, std::string_view variable, std::string_view previous);
     // "FUNCTION" "CUSTOM": calls the function `function` that the room's clip offers.
-    engine::Task* CallFunction(const std::string& name, const std::string& function, const std::string& previous);
+    engine::Task* CallFunction(std::string_view name, std::string_view function, std::string_view previous);
 
     // ---- Speech and labels
     // "PANEL" "0": the text of `key` in every language, said by `speaker` ("" the current character).
-    engine::Task* Say(const std::string& name, const std::string& key, const std::string& previous,
-                      const std::string& speaker = "");
+    engine::Task* Say(std::string_view name, const std::string& key, std::string_view previous,
+                      std::string_view speaker = "");
     // Panels named `prefix` 1, 2, ..., each said when the one before closes; returns the last name.
-    std::string Conversation(const std::string& prefix, std::initializer_list<Line> lines, std::string previous);
+    std::string Conversation(std::string_view prefix, std::initializer_list<Line> lines, std::string previous);
     // "ITEM" "INFO": the item's label becomes the text of `key` in every language.
-    engine::Task* Label(const std::string& name, const std::string& item, const std::string& key,
-                        const std::string& previous);
+    engine::Task* Label(std::string_view name, std::string_view item, const std::string& key,
+                        std::string_view previous);
 
     // ---- Items and clips
     // "ITEM" "GOTOANDSTOP" on `label`, held `frames` frames (0: none) before the sequence goes on.
-    engine::Task* Pose(const std::string& name, const std::string& item, const std::string& label, int frames,
-                       const std::string& previous);
+    engine::Task* Pose(std::string_view name, std::string_view item, std::string_view label, int frames,
+                       std::string_view previous);
     // "ITEM" "GOTOANDPLAY" "SYNC": plays `label` on `item` and goes on when it ends.
-    engine::Task* PlaySync(const std::string& name, const std::string& item, const std::string& label,
-                           const std::string& previous);
+    engine::Task* PlaySync(std::string_view name, std::string_view item, std::string_view label,
+                           std::string_view previous);
     // "ITEM" "GRAPH_FRAME": the item's drawing shows `label` (an inventory item's look).
-    engine::Task* GraphFrame(const std::string& name, const std::string& item, const std::string& label,
-                             const std::string& previous);
+    engine::Task* GraphFrame(std::string_view name, std::string_view item, std::string_view label,
+                             std::string_view previous);
     // "ITEM" "VISIBLE" true and false.
-    engine::Task* Show(const std::string& name, const std::string& item, const std::string& previous);
-    engine::Task* Hide(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* Show(std::string_view name, std::string_view item, std::string_view previous);
+    engine::Task* Hide(std::string_view name, std::string_view item, std::string_view previous);
     // "ITEM" "ALPHA" "TWEEN": `item` fades from `from` to `to` (percent) in `steps` frames.
-    engine::Task* Fade(const std::string& name, const std::string& item, double from, double to, int steps,
-                       const std::string& previous);
+    engine::Task* Fade(std::string_view name, std::string_view item, double from, double to, int steps,
+                       std::string_view previous);
     // "ITEM" "ALPHA" "DIRECT": `item` is drawn at `percent` at once.
-    engine::Task* Opacity(const std::string& name, const std::string& item, double percent,
-                          const std::string& previous);
+    engine::Task* Opacity(std::string_view name, std::string_view item, double percent,
+                          std::string_view previous);
     // "MOVIE" "ALPHA_TWEEN": the room's clip `clip` fades from `from` to `to` (percent) in `steps` frames.
-    engine::Task* FadeClip(const std::string& name, const std::string& clip, double from, double to, int steps,
-                           const std::string& previous);
+    engine::Task* FadeClip(std::string_view name, std::string_view clip, double from, double to, int steps,
+                           std::string_view previous);
     // "ITEM" "BRING_FORWARD": `item`'s clip goes in front of everything in its room.
-    engine::Task* BringForward(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* BringForward(std::string_view name, std::string_view item, std::string_view previous);
     // "VISIBILITY" "DISABLED" holds every clip where it is stacked; "ENABLED" sorts them again.
-    engine::Task* HoldStacking(const std::string& name, const std::string& previous);
-    engine::Task* ResumeStacking(const std::string& name, const std::string& previous);
+    engine::Task* HoldStacking(std::string_view name, std::string_view previous);
+    engine::Task* ResumeStacking(std::string_view name, std::string_view previous);
     // "MOVIE" "VISIBLE" true and false of the room's clip `clip`, an item's or none.
-    engine::Task* ShowClip(const std::string& name, const std::string& clip, const std::string& previous);
-    engine::Task* HideClip(const std::string& name, const std::string& clip, const std::string& previous);
+    engine::Task* ShowClip(std::string_view name, std::string_view clip, std::string_view previous);
+    engine::Task* HideClip(std::string_view name, std::string_view clip, std::string_view previous);
     // "INVENTORY" "VISIBLE" true and false: the inventory band and its boxes.
-    engine::Task* ShowInventory(const std::string& name, const std::string& previous);
-    engine::Task* HideInventory(const std::string& name, const std::string& previous);
+    engine::Task* ShowInventory(std::string_view name, std::string_view previous);
+    engine::Task* HideInventory(std::string_view name, std::string_view previous);
     // "MOVIE" "VISIBLE" true on the current scene's "mcBlockWalk"; after a scene change in the same
     // step, the new room's.
-    engine::Task* ShowWalkBlock(const std::string& name, const std::string& previous);
+    engine::Task* ShowWalkBlock(std::string_view name, std::string_view previous);
     // "MASK" "START" puts `mask` over `clip`; "END" takes it off. A mask of a room other than this
     // builder's names that room, `maskRoom`.
-    engine::Task* MaskStart(const std::string& name, const std::string& clip, const std::string& mask,
-                            const std::string& previous, const std::string& maskRoom = "");
-    engine::Task* MaskEnd(const std::string& name, const std::string& clip, const std::string& previous);
+    engine::Task* MaskStart(std::string_view name, std::string_view clip, std::string_view mask,
+                            std::string_view previous, std::string_view maskRoom = "");
+    engine::Task* MaskEnd(std::string_view name, std::string_view clip, std::string_view previous);
     // "INVENTORY" "ITEM" "ADD" of each item, each named "GANA_" + its id, side by side after `previous`.
-    void Gains(std::initializer_list<const char*> items, const std::string& previous);
+    void Gains(std::initializer_list<const char*> items, std::string_view previous);
     // "INVENTORY" "ITEM" "ADD" and "DROP".
-    engine::Task* Gain(const std::string& name, const std::string& item, const std::string& previous);
-    engine::Task* Drop(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* Gain(std::string_view name, std::string_view item, std::string_view previous);
+    engine::Task* Drop(std::string_view name, std::string_view item, std::string_view previous);
     // One held item used on another: `flag` ("ADD_" + it) added, `spent` ("PIERDE_" + it) dropped, `item`
     // redrawn at `frame` (task `frameTask`) and relabelled with `textKey` (task `labelTask`); after the
     // label, the hint flag `hint` ("ADD_" + it).
     struct Combination {
         std::string Flag, Spent, Item, Frame, FrameTask, TextKey, LabelTask, Hint;
     };
-    void Combine(const Combination& combination, const std::string& previous);
+    void Combine(const Combination& combination, std::string_view previous);
     // A part of a three-part tool used on another: once one of the first steps `made` is done
     // (conditional "DECIDE_HAVE_" + the first of them), this is the third part, and after
     // "LUNCHER_" + `task` the hint `hint` ("" none) is added and `task` queues `sequence` of
@@ -219,116 +219,116 @@ public:
         std::vector<std::string> Made;
         std::string Hint, Task, DelayItem, Sequence;
     };
-    void CombineOrComplete(const Combination& combination, const Completion& completion, const std::string& previous);
+    void CombineOrComplete(const Combination& combination, const Completion& completion, std::string_view previous);
 
     // ---- Characters
     // "WALK" "TARGET": to this sequence's item's own target point, ending facing `facing`.
-    engine::Task* WalkToTarget(const std::string& name, const std::string& facing, const std::string& previous);
+    engine::Task* WalkToTarget(std::string_view name, std::string_view facing, std::string_view previous);
     // "WALK" "MOVIE": `walker` (a character's clip; "" the current character) to the guide clip
     // `guide` of the room, ending facing `facing`. A walk in another room (a sequence that changed
     // the scene) names the room `guideRoom` whose clip holds the guide.
-    engine::Task* WalkTo(const std::string& name, const std::string& guide, const std::string& facing,
-                         const std::string& previous, const std::string& walker = "",
-                         const std::string& guideRoom = "");
+    engine::Task* WalkTo(std::string_view name, std::string_view guide, std::string_view facing,
+                         std::string_view previous, std::string_view walker = "",
+                         std::string_view guideRoom = "");
     // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
     // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
     // each other unless `faceEachOther` is false.
-    engine::Task* WalkBeside(const std::string& name, const std::string& walker, const std::string& target,
-                             const std::string& spacing, const std::string& previous, bool faceEachOther = true);
+    engine::Task* WalkBeside(std::string_view name, std::string_view walker, std::string_view target,
+                             std::string_view spacing, std::string_view previous, bool faceEachOther = true);
     // "WATCH" "ITEM": the current character turns towards `item`.
-    engine::Task* Watch(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* Watch(std::string_view name, std::string_view item, std::string_view previous);
     // "WALK" "ITEM": to the item.
-    engine::Task* WalkToItem(const std::string& name, const std::string& item, const std::string& previous);
+    engine::Task* WalkToItem(std::string_view name, std::string_view item, std::string_view previous);
     // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move
     // that follows a scene change names the room `guideRoom` whose clip holds the guide.
-    engine::Task* MoveTo(const std::string& name, const std::string& item, const std::string& guide,
-                         const std::string& previous, const std::string& guideRoom = "");
+    engine::Task* MoveTo(std::string_view name, std::string_view item, std::string_view guide,
+                         std::string_view previous, std::string_view guideRoom = "");
     // "WATCH" "CHARACTER": the character clip `watcher` of the current room turns towards `target`'s.
-    engine::Task* WatchCharacter(const std::string& name, const std::string& watcher, const std::string& target,
-                                 const std::string& previous);
+    engine::Task* WatchCharacter(std::string_view name, std::string_view watcher, std::string_view target,
+                                 std::string_view previous);
     // "POSITION": `who` ("" the current character) stands facing `facing`.
-    engine::Task* Face(const std::string& name, const std::string& facing, const std::string& previous,
-                       const std::string& who = "");
+    engine::Task* Face(std::string_view name, std::string_view facing, std::string_view previous,
+                       std::string_view who = "");
     // "EXPRESION": `who`'s head shows `label`; "LOCK" keeps it through later changes; "UNLOCK" frees it.
-    engine::Task* Expression(const std::string& name, const std::string& who, const std::string& label,
-                             const std::string& previous);
-    engine::Task* LockExpression(const std::string& name, const std::string& who, const std::string& label,
-                                 const std::string& previous);
-    engine::Task* UnlockExpression(const std::string& name, const std::string& who, const std::string& previous);
+    engine::Task* Expression(std::string_view name, std::string_view who, std::string_view label,
+                             std::string_view previous);
+    engine::Task* LockExpression(std::string_view name, std::string_view who, std::string_view label,
+                                 std::string_view previous);
+    engine::Task* UnlockExpression(std::string_view name, std::string_view who, std::string_view previous);
     // "CHARACTER" "WALK_ALIAS": the character of clip `clip` walks and stands with its `alias` poses
     // ("" its own again).
-    engine::Task* WalkAlias(const std::string& name, const std::string& clip, const std::string& alias,
-                            const std::string& previous);
+    engine::Task* WalkAlias(std::string_view name, std::string_view clip, std::string_view alias,
+                            std::string_view previous);
     // "CHARACTER" "ACTIVATE": the character of clip `clip` becomes the current one, when the current
     // room holds that clip.
-    engine::Task* Activate(const std::string& name, const std::string& clip, const std::string& previous);
+    engine::Task* Activate(std::string_view name, std::string_view clip, std::string_view previous);
     // "CHARACTER" "CHANGE_SCENE": the character of clip `clip` moves to the room `scene`.
-    engine::Task* MoveCharacter(const std::string& name, const std::string& clip, const std::string& scene,
-                                const std::string& previous);
+    engine::Task* MoveCharacter(std::string_view name, std::string_view clip, std::string_view scene,
+                                std::string_view previous);
     // "MOUSE_STATE" "DISABLED" with the restrictions of `profile`, and "ENABLED", which lifts them all.
-    engine::Task* RestrictInput(const std::string& name, const InputRestriction& restriction,
-                                const std::string& previous);
-    engine::Task* FreeInput(const std::string& name, const std::string& previous);
+    engine::Task* RestrictInput(std::string_view name, const InputRestriction& restriction,
+                                std::string_view previous);
+    engine::Task* FreeInput(std::string_view name, std::string_view previous);
     // "MOUSE_STATE" "DISABLED_TOTAL": no input at all, a held item let go and the inventory menu closed.
-    engine::Task* BlockAllInput(const std::string& name, const std::string& previous);
+    engine::Task* BlockAllInput(std::string_view name, std::string_view previous);
 
     // ---- Hints and adverts
     // "HINT_BUTTON" "SHOW" (only where adverts are available) and "HIDE".
-    engine::Task* ShowHintButton(const std::string& name, const std::string& previous);
-    engine::Task* HideHintButton(const std::string& name, const std::string& previous);
+    engine::Task* ShowHintButton(std::string_view name, std::string_view previous);
+    engine::Task* HideHintButton(std::string_view name, std::string_view previous);
     // "ADD_PREVIOUS_HINT_ACTIONS": every hint listed before `hint` counts as done, for a game started
     // partway through the story.
-    engine::Task* MarkHintsBefore(const std::string& name, const std::string& hint, const std::string& previous);
+    engine::Task* MarkHintsBefore(std::string_view name, std::string_view hint, std::string_view previous);
     // An advert between stretches of play: "REQUEST_AD", then "DECIDE_ADS_RETURNED" starts the advert
     // "MUESTRA_ANUNCIO" ("SHOW_AD") only when one came back, else nothing. Returns the request.
-    engine::Task* OfferAdvert(const std::string& previous);
+    engine::Task* OfferAdvert(std::string_view previous);
 
     // ---- Scenes, sounds and endings
     // "SCENE" "CHANGE" without a fade to `destination`, arriving at `arrival` (a clip path in that
     // room, "" where the hero stands) facing `arrivalFacing`.
-    engine::Task* ChangeScene(const std::string& name, const std::string& destination, const std::string& arrival,
-                              const std::string& arrivalFacing, const std::string& previous);
+    engine::Task* ChangeScene(std::string_view name, std::string_view destination, std::string_view arrival,
+                              std::string_view arrivalFacing, std::string_view previous);
     // "ZOOM" "DIRECT": the view jumps to the room's clip `frame`, which then spans the stage's width;
     // "ZOOM" "RESET" brings the whole room back.
-    engine::Task* Zoom(const std::string& name, const std::string& frame, const std::string& previous);
-    engine::Task* ZoomReset(const std::string& name, const std::string& previous);
+    engine::Task* Zoom(std::string_view name, std::string_view frame, std::string_view previous);
+    engine::Task* ZoomReset(std::string_view name, std::string_view previous);
     // "SCENE" "CHANGE_MUSIC": the scene's music becomes `sound`, looping.
-    engine::Task* Music(const std::string& name, const std::string& sound, const std::string& previous);
+    engine::Task* Music(std::string_view name, std::string_view sound, std::string_view previous);
     // "SOUND" "ASINCRONO" of a sound of the sound list, once.
-    engine::Task* Sound(const std::string& name, const std::string& sound, const std::string& previous);
+    engine::Task* Sound(std::string_view name, std::string_view sound, std::string_view previous);
     // The same, said outright: once, over whatever else plays.
-    engine::Task* SoundOver(const std::string& name, const std::string& sound, const std::string& previous);
+    engine::Task* SoundOver(std::string_view name, std::string_view sound, std::string_view previous);
     // The lose screen: the popup "mcPerdiste" at the frame `loss` (one per way of losing); when it is
     // closed, the room's music plays again ("SCENE" "RESUME_MUSIC" `musicName`). Screens of one
     // sequence that name the same `musicName` share it: the music comes back when any is closed.
     // Returns the popup.
-    engine::Task* LoseScreen(const std::string& name, const std::string& loss, const std::string& musicName,
-                             const std::string& previous);
+    engine::Task* LoseScreen(std::string_view name, std::string_view loss, std::string_view musicName,
+                             std::string_view previous);
     // One lose screen per way of losing, `prefix` 1, 2, ... at the frames `losses`, each started by
     // name (a row of a "CONDITIONAL"); whichever is closed, the room's music plays again (one
     // "SCENE" "RESUME_MUSIC" `musicName` after any of them).
-    void LoseScreens(const std::string& prefix, const std::vector<std::string>& losses, const std::string& musicName);
+    void LoseScreens(std::string_view prefix, const std::vector<std::string>& losses, std::string_view musicName);
     // The same with screens a room names itself, in this order.
-    void LoseScreens(const std::vector<LossScreen>& screens, const std::string& musicName);
+    void LoseScreens(const std::vector<LossScreen>& screens, std::string_view musicName);
 
     // The tail of a lose sequence: after `previous` a "CONDITIONAL" `decide` shows the lose screen
     // `prefix` n at the frame `frame` n for the first of the flags `lossFlag` 1 .. `losses` that is
     // set (none set: no screen); whichever is closed, "SCENE" "RESUME_MUSIC" `musicName`.
-    void LoseScreensByFlag(const std::string& decide, const std::string& lossFlag, const std::string& frame,
-                           int losses, const std::string& prefix, const std::string& musicName,
-                           const std::string& previous);
+    void LoseScreensByFlag(std::string_view decide, std::string_view lossFlag, std::string_view frame,
+                           int losses, std::string_view prefix, std::string_view musicName,
+                           std::string_view previous);
 
 private:
     // Records for the lint the clip `path` that the task `by` names, in this room or in `inRoom`.
-    void NameClip(const std::string& path, const std::string& inRoom, const std::string& by);
+    void NameClip(std::string_view path, std::string_view inRoom, std::string_view by);
     // Both Decide forms: the rows are read where they stand, never copied.
-    engine::Task* DecideRows(const std::string& name, std::span<const Branch> rows, const std::string& previous);
+    engine::Task* DecideRows(std::string_view name, std::span<const Branch> rows, std::string_view previous);
     // The lose screen's popup alone.
-    engine::Task* LosePopup(const std::string& name, const std::string& loss, const std::string& previous);
-    engine::Task* ItemTask(const std::string& name, std::string_view subtype, std::string_view value,
-                           const std::string& item, std::string_view previous);
-    engine::Task* Launch(const std::string& name, std::string_view type, std::string_view subtype,
-                         std::string_view value, const std::string& item, const std::string& sequence,
+    engine::Task* LosePopup(std::string_view name, std::string_view loss, std::string_view previous);
+    engine::Task* ItemTask(std::string_view name, std::string_view subtype, std::string_view value,
+                           std::string_view item, std::string_view previous);
+    engine::Task* Launch(std::string_view name, std::string_view type, std::string_view subtype,
+                         std::string_view value, std::string_view item, std::string_view sequence,
                          std::string_view previous);
 
     RoomKit& room_;

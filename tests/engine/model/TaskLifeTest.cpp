@@ -102,8 +102,15 @@ TEST(TaskDeclaration, UnknownTypesAndSoundSubtypesAreTracedAndHaltTestBuilds) {
         const char* subtype;
         bool refused;
     };
-    const Case cases[] = {{"BAILAR", "", true}, {"SOUND", "FORTE", true}, {"SOUND", "SINCRONO", false},
-                          {"INV", "ADD", false}, {"DISFRAZ", "", false}};
+    // A type as long as known ones but none of them, and one longer than any, are refused too.
+    const Case cases[] = {{"BAILAR", "", true},
+                          {"SOUND", "FORTE", true},
+                          {"SOUND", "SINCRONO", false},
+                          {"INV", "ADD", false},
+                          {"DISFRAZ", "", false},
+                          {"PANEX", "", true},
+                          {"ADD_PREVIOUS_HINT_ACTIONS", "", false},
+                          {"UN_TIPO_MAS_LARGO_QUE_CUALQUIER_TIPO_CONOCIDO", "", true}};
     for (const Case& c : cases) {
         TaskLifeWorld world;
         world.Engine.TestVersion = true;
