@@ -187,6 +187,17 @@ void AssignField(const FieldRef& ref, SaveValue value) { std::visit(FromSave{val
 
 namespace {
 
+// Visits the field with `visit` for a plain read or write, which runs for every field of a save and
+// a load: the kinds most fields have are asked first, without the visit's table.
+template <class Visit>
+[[gnu::always_inline]] inline bool VisitField(const FieldRef& ref, const Visit& visit) {
+    if (bool* const* f = std::get_if<bool*>(&ref)) return visit(*f);
+    if (Value* const* f = std::get_if<Value*>(&ref)) return visit(*f);
+    if (std::string* const* f = std::get_if<std::string*>(&ref)) return visit(*f);
+    if (int* const* f = std::get_if<int*>(&ref)) return visit(*f);
+    return std::visit(visit, ref);
+}
+
 // The record lines that are the same wherever they stand, made once from the codec's own forms and
 // kept in eight bytes each, so that one move puts a line down.
 struct FixedLine {
@@ -305,15 +316,7 @@ struct RecordLineWriter::Plain {
     }
 };
 
-bool RecordLineWriter::PlainLine(const FieldRef& ref) {
-    const Plain write{*this, Fixed()};
-    // The kinds most fields have are asked first, without the visit's table.
-    if (bool* const* f = std::get_if<bool*>(&ref)) return write(*f);
-    if (Value* const* f = std::get_if<Value*>(&ref)) return write(*f);
-    if (std::string* const* f = std::get_if<std::string*>(&ref)) return write(*f);
-    if (int* const* f = std::get_if<int*>(&ref)) return write(*f);
-    return std::visit(write, ref);
-}
+bool RecordLineWriter::PlainLine(const FieldRef& ref) { return VisitField(ref, Plain{*this, Fixed()}); }
 
 void RecordLineWriter::Flush() {
     out_.append(pending_.data(), count_);
@@ -381,13 +384,7 @@ struct PlainRead {
 
 // Inlined where a record line is read: it runs for every field of a load.
 [[gnu::always_inline]] inline bool ReadPlain(const FieldRef& ref, char tag, std::string_view body) {
-    const PlainRead read{tag, body};
-    // The kinds most fields have are asked first, without the visit's table.
-    if (bool* const* f = std::get_if<bool*>(&ref)) return read(*f);
-    if (Value* const* f = std::get_if<Value*>(&ref)) return read(*f);
-    if (std::string* const* f = std::get_if<std::string*>(&ref)) return read(*f);
-    if (int* const* f = std::get_if<int*>(&ref)) return read(*f);
-    return std::visit(read, ref);
+    return VisitField(ref, PlainRead{tag, body});
 }
 
 }  // namespace
