@@ -199,7 +199,7 @@ void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
 void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     if (!child) return;
     edges_.reset();
-    sharedEdges_.reset();
+    edgeIndex_.reset();
     timelineChildren_.push_back({std::move(child), firstFrame, lastFrame});
     // The earlier ones were placed for this frame when they came (a library clip gets hundreds).
     placeTimelineChild(timelineChildren_.size() - 1);
@@ -240,21 +240,18 @@ void TimelineEdgeIndex::sort() {
 }
 
 void Clip::shareTimelineEdges(std::shared_ptr<const TimelineEdgeIndex> index) {
-    if (index && index->byFirst.size() == timelineChildren_.size()) sharedEdges_ = std::move(index);
+    if (index && index->byFirst.size() == timelineChildren_.size()) edgeIndex_ = std::move(index);
 }
 
 void Clip::indexTimelineEdges() {
     edges_ = std::make_unique<TimelineEdges>();
-    if (sharedEdges_) {
-        edges_->index = sharedEdges_;
-        return;
-    }
+    if (edgeIndex_) return;
     auto own = std::make_shared<TimelineEdgeIndex>();
     own->byFirst.reserve(timelineChildren_.size());
     own->byLast.reserve(timelineChildren_.size());
     for (const TimelineChild& tc : timelineChildren_) own->add(tc.first, tc.last);
     own->sort();
-    edges_->index = std::move(own);
+    edgeIndex_ = std::move(own);
 }
 
 void Clip::updateTimelineChildren() {
@@ -295,7 +292,7 @@ void Clip::updateTimelineChildren() {
         }
         return true;
     };
-    const TimelineEdgeIndex& index = *edges->index;
+    const TimelineEdgeIndex& index = *edgeIndex_;
     if (lo != hi && !(collect(index.byFirst, lo + 1, hi + 1) && collect(index.byLast, lo, hi))) {
         record(scanTimelineChildren(0));
         return;

@@ -178,13 +178,13 @@ private:
     // starts or ends between the two frames, in the order the plain walk would. Made on the first
     // frame entered; dropped when a timeline child comes.
     struct TimelineEdges {
-        std::shared_ptr<const TimelineEdgeIndex> index;
         bool synced = false;
         int frame = 0;
         std::uint32_t revision = 0;
     };
     std::unique_ptr<TimelineEdges> edges_;
-    std::shared_ptr<const TimelineEdgeIndex> sharedEdges_;  // the library symbol's, until a child comes
+    // The library symbol's index, or one made of the clip's own children on its first frame change.
+    std::shared_ptr<const TimelineEdgeIndex> edgeIndex_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;
