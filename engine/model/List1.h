@@ -25,7 +25,7 @@ public:
         if (index < 1) throw std::out_of_range("List1::Put: place " + std::to_string(index) + " is below 1");
         const auto place = static_cast<std::size_t>(index);
         // The next place after the last, as registries fill their lists: appended in place.
-        if (place == slots_.size() && place > 0) {
+        if (place == slots_.size()) {
             slots_.push_back(std::move(value));
             return;
         }
