@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,14 @@ using FieldRef = std::variant<int*, double*, bool*, std::string*, Value*, ItemSl
                               List1<std::string>*, List1<Value>*, List1<Friend*>*, List1<MovieCharacter*>*, std::vector<std::string>*,
                               std::vector<double>*, Block**, std::vector<Item*>*>;
 
+// The place in FieldRef of the pointer type P, or npos when FieldRef holds no such pointer.
+template <class P, std::size_t At = 0>
+constexpr std::size_t FieldKind() {
+    if constexpr (At == std::variant_size_v<FieldRef>) return std::variant_npos;
+    else if constexpr (std::is_same_v<std::variant_alternative_t<At, FieldRef>, P>) return At;
+    else return FieldKind<P, At + 1>();
+}
+
 // One saved field: its name (the label under which it is saved) and how to reach it on a record.
 template <class Record>
 struct Field {
@@ -29,7 +38,18 @@ struct Field {
     // record. The save's writer reads through it only.
     std::function<FieldRef(Record&)> Peek;
 
+    // Set for a field that is a data member of the record (Add): the place in FieldRef of the pointer
+    // Bind gives, and the member, kept as a char member until the type its kind names takes it back.
+    // A load reads such a field through them, without the call and the variant; npos for the others.
+    std::size_t Kind = std::variant_npos;
+    char Record::*Member = nullptr;
+
     FieldRef Read(Record& record) const { return Peek ? Peek(record) : Bind(record); }
+    // The member as the T it is; only for a field whose Kind is FieldKind<T*>().
+    template <class T>
+    T* MemberOf(Record& record) const {
+        return &(record.*reinterpret_cast<T Record::*>(Member));
+    }
 };
 
 // The saved fields of one record class, in their declared order. The order is the property order
@@ -43,7 +63,13 @@ public:
     template <class Member>
     FieldTable& Add(std::string name, Member Record::*member) {
         if (Find(name)) throw std::logic_error("field table: field \"" + name + "\" declared twice");
-        fields_.push_back({std::move(name), [member](Record& r) -> FieldRef { return &(r.*member); }, {}});
+        Field<Record>& field = fields_.emplace_back();
+        field.Name = std::move(name);
+        field.Bind = [member](Record& r) -> FieldRef { return &(r.*member); };
+        if constexpr (FieldKind<Member*>() != std::variant_npos) {
+            field.Kind = FieldKind<Member*>();
+            field.Member = reinterpret_cast<char Record::*>(member);
+        }
         return *this;
     }
     // Adds a field reached some other way (a field kept in a sub-record, say).

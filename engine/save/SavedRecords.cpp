@@ -325,44 +325,54 @@ void RecordLineWriter::Flush() {
 
 namespace {
 
+}  // namespace
+
+bool ReadPlainInto(bool* f, char tag, std::string_view body) {
+    if (tag == 'B') *f = body != "f";
+    else if (tag == 'U') *f = false;  // nothing is false
+    else return false;
+    return true;
+}
+bool ReadPlainInto(int* f, char tag, std::string_view body) {
+    if (tag == 'N') *f = WholeOf(TextNumber(body));
+    else if (tag == 'U') *f = 0;
+    else return false;
+    return true;
+}
+bool ReadPlainInto(double* f, char tag, std::string_view body) {
+    if (tag == 'N') *f = TextNumber(body);
+    else if (tag == 'U') *f = 0;
+    else return false;
+    return true;
+}
+bool ReadPlainInto(std::string* f, char tag, std::string_view body) {
+    if (tag == 'S') f->assign(body);
+    else if (tag == 'U') f->clear();
+    else return false;
+    return true;
+}
+bool ReadPlainInto(Value* f, char tag, std::string_view body) {
+    if (tag == 'S') *f = Value(std::string(body));
+    else if (tag == 'N') *f = Value(TextNumber(body));
+    else if (tag == 'B') *f = Value(body != "f");
+    else if (tag == 'U') *f = Value();
+    else return false;
+    return true;
+}
+
+namespace {
+
 // A tag and body read straight into a field whose kind takes them as they stand, as the full decode
 // would leave it; false for every other pairing.
 struct PlainRead {
     char tag;
     std::string_view body;
 
-    bool operator()(bool* f) const {
-        if (tag == 'B') *f = body != "f";
-        else if (tag == 'U') *f = false;  // nothing is false
-        else return false;
-        return true;
-    }
-    bool operator()(int* f) const {
-        if (tag == 'N') *f = WholeOf(TextNumber(body));
-        else if (tag == 'U') *f = 0;
-        else return false;
-        return true;
-    }
-    bool operator()(double* f) const {
-        if (tag == 'N') *f = TextNumber(body);
-        else if (tag == 'U') *f = 0;
-        else return false;
-        return true;
-    }
-    bool operator()(std::string* f) const {
-        if (tag == 'S') f->assign(body);
-        else if (tag == 'U') f->clear();
-        else return false;
-        return true;
-    }
-    bool operator()(Value* f) const {
-        if (tag == 'S') *f = Value(std::string(body));
-        else if (tag == 'N') *f = Value(TextNumber(body));
-        else if (tag == 'B') *f = Value(body != "f");
-        else if (tag == 'U') *f = Value();
-        else return false;
-        return true;
-    }
+    bool operator()(bool* f) const { return ReadPlainInto(f, tag, body); }
+    bool operator()(int* f) const { return ReadPlainInto(f, tag, body); }
+    bool operator()(double* f) const { return ReadPlainInto(f, tag, body); }
+    bool operator()(std::string* f) const { return ReadPlainInto(f, tag, body); }
+    bool operator()(Value* f) const { return ReadPlainInto(f, tag, body); }
     bool operator()(ItemSlot* f) const { return tag == 'U' && (*f = std::monostate{}, true); }
     bool operator()(ClipPtr* f) const { return tag == 'U' && (f->reset(), true); }
     template <class R>
@@ -395,21 +405,12 @@ bool ReadPlainField(const FieldRef& ref, std::string_view line, const std::strin
 }
 
 bool ReadRecordLine(const FieldRef& ref, std::string_view text, std::size_t& start) {
-    // The tag, the separator right after it and a body up to CR LF with no separator in it: the cut
-    // CutTag makes, found in one pass over the line where it stands.
-    static constexpr std::string_view separator = SaveCodec::TopSeparator;
-    static_assert(separator.size() == 2);
-    if (start >= text.size() || text.size() - start < 3) return false;
-    const char* const line = text.data() + start;
-    const char* const end = text.data() + text.size();
-    if (line[1] != separator[0] || line[2] != separator[1] || (line[0] == separator[0] && line[1] == separator[1]))
-        return false;
-    const char* at = line + 3;
-    for (; at + 1 < end && !(at[0] == '\r' && at[1] == '\n'); ++at)
-        if (at[0] == separator[0] && at[1] == separator[1]) return false;
-    if (at + 1 >= end) return false;  // the last line, which no CR LF ends
-    if (!ReadPlain(ref, line[0], std::string_view(line + 3, at - (line + 3)))) return false;
-    start = static_cast<std::size_t>(at + 2 - text.data());
+    if (start >= text.size()) return false;
+    char tag;
+    std::string_view body;
+    const char* const next = CutRecordLine(text.data() + start, text.data() + text.size(), tag, body);
+    if (!next || !ReadPlain(ref, tag, body)) return false;
+    start = static_cast<std::size_t>(next - text.data());
     return true;
 }
 

@@ -74,6 +74,69 @@ bool ReadPlainField(const FieldRef& ref, std::string_view line, const std::strin
 // line is cut first), moving `start` past its CR LF; false leaves the field and `start` as they were.
 bool ReadRecordLine(const FieldRef& ref, std::string_view text, std::size_t& start);
 
+// A tag and body read straight into a field of the kinds most fields have, as the full decode
+// would leave it; false for every other pairing.
+bool ReadPlainInto(bool* field, char tag, std::string_view body);
+bool ReadPlainInto(int* field, char tag, std::string_view body);
+bool ReadPlainInto(double* field, char tag, std::string_view body);
+bool ReadPlainInto(std::string* field, char tag, std::string_view body);
+bool ReadPlainInto(Value* field, char tag, std::string_view body);
+
+// The tag and body of the record line that begins at `line`, cut where it stands as CutTag cuts the
+// line alone, and where the next line begins; null for a line only the full decode reads (no tag
+// and separator at its head, a separator in its body, or the last line, which no CR LF ends).
+// Inline: it runs for every field of a load.
+[[gnu::always_inline]] inline const char* CutRecordLine(const char* line, const char* end, char& tag,
+                                                        std::string_view& body) {
+    static constexpr std::string_view separator = SaveCodec::TopSeparator;
+    static_assert(separator.size() == 2);
+    if (end - line < 5 || line[1] != separator[0] || line[2] != separator[1]) return nullptr;
+    tag = line[0];
+    const char* const from = line + 3;
+    // Most lines are nothing or a flag: a body of no character or one, which holds no separator.
+    if (from[0] == '\r' && from[1] == '\n') {
+        body = {};
+        return from + 2;
+    }
+    if (end - from >= 3 && from[1] == '\r' && from[2] == '\n') {
+        body = std::string_view(from, 1);
+        return from + 3;
+    }
+    const char* at = from;
+    for (; at + 1 < end && !(at[0] == '\r' && at[1] == '\n'); ++at)
+        if (at[0] == separator[0] && at[1] == separator[1]) return nullptr;
+    if (at + 1 >= end) return nullptr;
+    body = std::string_view(from, static_cast<std::size_t>(at - from));
+    return at + 2;
+}
+
+// ReadRecordLine for a field that is a data member of a kind most fields have, reached through the
+// field's kind and member; false, with nothing read, for any other field and for a line the plain
+// read leaves to the full decode.
+template <class R>
+[[gnu::always_inline]] inline bool ReadMemberLine(const Field<R>& field, R& record, std::string_view text,
+                                                  std::size_t& start) {
+    const std::size_t kind = field.Kind;
+    if (kind != FieldKind<bool*>() && kind != FieldKind<Value*>() && kind != FieldKind<std::string*>() &&
+        kind != FieldKind<int*>() && kind != FieldKind<double*>())
+        return false;
+    if (start >= text.size()) return false;
+    char tag;
+    std::string_view body;
+    const char* const next = CutRecordLine(text.data() + start, text.data() + text.size(), tag, body);
+    if (!next) return false;
+    bool read;
+    switch (kind) {
+    case FieldKind<bool*>(): read = ReadPlainInto(field.template MemberOf<bool>(record), tag, body); break;
+    case FieldKind<Value*>(): read = ReadPlainInto(field.template MemberOf<Value>(record), tag, body); break;
+    case FieldKind<std::string*>(): read = ReadPlainInto(field.template MemberOf<std::string>(record), tag, body); break;
+    case FieldKind<int*>(): read = ReadPlainInto(field.template MemberOf<int>(record), tag, body); break;
+    default: read = ReadPlainInto(field.template MemberOf<double>(record), tag, body); break;
+    }
+    if (read) start = static_cast<std::size_t>(next - text.data());
+    return read;
+}
+
 // The line of a record that begins at `start`, moving `start` past its CR LF; once the last line
 // is taken `start` is npos, and no line is left.
 inline std::string_view NextRecordLine(std::string_view text, std::size_t& start) {
@@ -117,6 +180,7 @@ void ReadRecord(const FieldTable<R>& table, R& record, std::string_view text, co
     std::size_t i = 0;
     for (std::size_t start = 0; i < inOrder && start != std::string_view::npos; ++i) {
         if (placed[i] != static_cast<int>(i)) break;
+        if (ReadMemberLine(field[i], record, text, start)) continue;
         const FieldRef ref = field[i].Bind(record);
         if (!ReadRecordLine(ref, text, start)) read(ref, NextRecordLine(text, start));
     }

@@ -247,6 +247,96 @@ TEST(SaveCodecTest, AFieldReadStraightHoldsWhatTheFullDecodeGives) {
     }
 }
 
+// A record of one field of each kind, every one a data member: the load reads the common kinds
+// through their place in the record, without binding them.
+struct EveryKind {
+    bool Flag = true;
+    int Whole = 5;
+    double Number = 5;
+    std::string Text = "x";
+    engine::Value Any = engine::Value("x");
+    engine::Item* Ref = nullptr;
+    std::vector<double> Path{1, 2};
+    int Side = 5;  // reached through a bind, not as a member
+
+    static const engine::FieldTable<EveryKind>& Fields() {
+        static const engine::FieldTable<EveryKind> table = [] {
+            engine::FieldTable<EveryKind> t;
+            t.Add("Flag", &EveryKind::Flag)
+                .Add("Whole", &EveryKind::Whole)
+                .Add("Number", &EveryKind::Number)
+                .Add("Text", &EveryKind::Text)
+                .Add("Any", &EveryKind::Any)
+                .Add("Ref", &EveryKind::Ref)
+                .Add("Path", &EveryKind::Path)
+                .AddBound("Side", [](EveryKind& r) -> engine::FieldRef { return &r.Side; });
+            return t;
+        }();
+        return table;
+    }
+};
+
+TEST(SaveCodecTest, AFieldTableKnowsTheKindAndMemberOfEachDataMember) {
+    const auto& fields = EveryKind::Fields().Fields();
+    const std::size_t kinds[] = {engine::FieldKind<bool*>(),        engine::FieldKind<int*>(),
+                                 engine::FieldKind<double*>(),      engine::FieldKind<std::string*>(),
+                                 engine::FieldKind<engine::Value*>(), engine::FieldKind<engine::Item**>(),
+                                 engine::FieldKind<std::vector<double>*>(), std::variant_npos};
+    EveryKind record;
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        EXPECT_EQ(fields[n].Kind, kinds[n]) << fields[n].Name;
+        // The member reached through the kind is the very field the bind gives.
+        if (kinds[n] != std::variant_npos) EXPECT_EQ(fields[n].Kind, fields[n].Bind(record).index()) << fields[n].Name;
+    }
+    EXPECT_EQ(fields[0].MemberOf<bool>(record), &record.Flag);
+    EXPECT_EQ(fields[1].MemberOf<int>(record), &record.Whole);
+    EXPECT_EQ(fields[2].MemberOf<double>(record), &record.Number);
+    EXPECT_EQ(fields[3].MemberOf<std::string>(record), &record.Text);
+    EXPECT_EQ(fields[4].MemberOf<engine::Value>(record), &record.Any);
+    EXPECT_EQ(engine::FieldKind<char*>(), std::variant_npos);
+}
+
+// Every field of a record read in order gives what the full decode of its line gives, whatever
+// the line holds, the line standing first, in the middle or last of the record.
+TEST(SaveCodecTest, ARecordReadInOrderHoldsWhatTheFullDecodeGives) {
+    CodecWorld w;
+    const char* lines[] = {"N_%",    "N_%12", "N_%-0",  "N_%007",  "N_%2.5",   "N_%abc",  "N_% 7 ", "N_%1e300",
+                           "N_%-",   "B_%t",  "B_%f",   "B_%",     "B_%x",     "B_%ff",   "S_%",    "S_%hola",
+                           "S_%a_%b", "S_%12", "S_%_",  "S_%%",    "U_%",      "U",       "S",      "N",
+                           "B",      "",      "_%S_%x", "SS_%x",   "Q_%a~7Eb", "I_%2",    "A_%N_&1_#N_&2", "A_%",
+                           "U_%_%x", "B_%t_%", "S_%a\r", "S_%a_",  "B\r_%t",  "S_%\r",  "B_%\r",  "U_%\r"};
+    const auto& table = EveryKind::Fields();
+    engine::OrderMap identity;
+    for (int n = 0; n < table.Count(); ++n) identity.push_back(n);
+    auto same = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b); };
+    for (const std::string line : lines)
+        for (const bool last : {false, true}) {
+            // Each field's line is `line`; the record ends with it, or with one more field's line after it.
+            std::string text;
+            for (int n = 0; n < table.Count(); ++n) text += line + (last && n + 1 == table.Count() ? "" : "\r\n");
+            EveryKind read, decoded;
+            engine::ReadRecord(table, read, text, identity, w.Codec);
+            for (const auto& field : table.Fields()) {
+                const engine::FieldRef ref = field.Bind(decoded);
+                const bool array = !line.empty() && line.front() == 'A';
+                engine::AssignField(ref, w.Codec.DecodeValue(line, SaveCodec::TopSeparator,
+                                                             array ? engine::FieldValue(ref) : SaveValue()));
+            }
+            const std::string where = "\"" + line + (last ? "\" last" : "\"");
+            EXPECT_EQ(read.Flag, decoded.Flag) << where;
+            EXPECT_EQ(read.Whole, decoded.Whole) << where;
+            EXPECT_TRUE(same(read.Number, decoded.Number)) << where << ": " << read.Number << " and " << decoded.Number;
+            EXPECT_EQ(read.Text, decoded.Text) << where;
+            EXPECT_EQ(read.Any.IsNumber(), decoded.Any.IsNumber()) << where;
+            EXPECT_EQ(read.Any.IsText(), decoded.Any.IsText()) << where;
+            EXPECT_EQ(read.Any.IsBool(), decoded.Any.IsBool()) << where;
+            EXPECT_EQ(read.Any.ToText(), decoded.Any.ToText()) << where;
+            EXPECT_EQ(read.Ref, decoded.Ref) << where;
+            EXPECT_EQ(read.Path, decoded.Path) << where;
+            EXPECT_EQ(read.Side, decoded.Side) << where;
+        }
+}
+
 // A field written straight as its line gives the line the full encode gives.
 TEST(SaveCodecTest, AFieldWrittenStraightIsWhatTheFullEncodeWrites) {
     CodecWorld w;
