@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/model/Engine.h"
@@ -40,11 +41,13 @@ std::optional<int> SavedId(const std::string& text) {
     return static_cast<int>(saved);
 }
 
-// Searched on the separator's second character: the separators begin with "_", which ids are full
-// of, and go on with a character texts seldom hold.
-std::size_t FindSeparatorFar(std::string_view text, std::string_view separator, std::size_t from) {
-    for (std::size_t at = text.find(separator[1], from + 1); at != std::string_view::npos; at = text.find(separator[1], at + 1))
-        if (HoldsAt(text, at - 1, separator)) return at - 1;
+// Searched on one character, then compared: the separators begin with "_", which ids are full of,
+// and go on with a character texts seldom hold; a chunk mark is all bars but its middle.
+std::size_t FindOnCharacter(std::string_view text, std::string_view part, std::size_t key, std::size_t from) {
+    if (key >= part.size()) return text.find(part, from);
+    if (from > text.size() || text.size() - from < part.size()) return std::string_view::npos;
+    for (std::size_t at = text.find(part[key], from + key); at != std::string_view::npos; at = text.find(part[key], at + 1))
+        if (HoldsAt(text, at - key, part)) return at - key;
     return std::string_view::npos;
 }
 
@@ -54,18 +57,34 @@ void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::
         out.push_back(text);
         return;
     }
-    if (separator.size() == 2 && text.size() <= 96) {
-        // A short line with a two-character separator (a clip's state, say) is read through once,
-        // not searched again from each piece.
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    if (separator.size() == 2) {
+        // Found by the second character, which texts seldom hold, then the one before it is looked at.
         const char first = separator[0], second = separator[1];
-        std::size_t start = 0;
-        for (std::size_t at = 0; at + 1 < text.size(); ++at)
-            if (text[at] == first && text[at + 1] == second) {
-                out.push_back(text.substr(start, at - start));
-                start = at + 2;
-                at = start - 1;
+        for (const char* at = start + 1; at < end;) {
+            const char* const hit = static_cast<const char*>(std::memchr(at, second, static_cast<std::size_t>(end - at)));
+            if (!hit) break;
+            if (hit[-1] == first) {
+                out.emplace_back(start, static_cast<std::size_t>(hit - 1 - start));
+                start = hit + 1;
+                at = start + 1;
+            } else {
+                at = hit + 1;
             }
-        out.push_back(text.substr(start));
+        }
+        out.emplace_back(start, static_cast<std::size_t>(end - start));
+        return;
+    }
+    if (separator.size() == 1 && text.size() <= 96) {
+        // A short line is read through once, not searched again from each piece.
+        const char first = separator[0];
+        for (const char* at = start; at < end; ++at)
+            if (*at == first) {
+                out.emplace_back(start, static_cast<std::size_t>(at - start));
+                start = at + 1;
+            }
+        out.emplace_back(start, static_cast<std::size_t>(end - start));
         return;
     }
     for (std::size_t start = 0;;) {

@@ -32,14 +32,16 @@ std::vector<std::string> Lines(const std::string& text) {
 // without its close marks at the open mark: views into the chunk, or into `kept` when a close
 // mark had to be taken out first.
 std::pair<std::string_view, std::string_view> ChunkHalves(std::string_view chunk, std::string& kept) {
+    // The marks are searched on their middle character: the bars around it stand in every entry.
+    const std::string_view open = SceneChunkOpen, close = SceneChunkClose;
+    const std::size_t key = open.size() / 2;
     std::string_view text = chunk;
-    if (chunk.find(SceneChunkClose) != std::string_view::npos)
+    if (FindOnCharacter(chunk, close, key) != std::string_view::npos)
         text = kept = ReplaceText(std::string(chunk), SceneChunkClose, "");
-    const std::string_view open = SceneChunkOpen;
-    const std::size_t at = text.find(open);
+    const std::size_t at = FindOnCharacter(text, open, key);
     if (at == std::string_view::npos) return {text, {}};
     const std::size_t from = at + open.size();
-    const std::size_t next = text.find(open, from);
+    const std::size_t next = FindOnCharacter(text, open, key, from);
     return {text.substr(0, at), text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from)};
 }
 
@@ -519,7 +521,7 @@ void SceneClipState::ApplySceneVariables(std::string_view chunk) {
     for (std::size_t start = 0; NextLine(lines, start, line);) {
         // The path before the first "@", the entries up to the next.
         const std::size_t at = line.find('@');
-        const std::string path(line.substr(0, at));
+        const std::string_view path = line.substr(0, at);
         std::string_view body;
         if (at != std::string_view::npos) {
             body = line.substr(at + 1);
@@ -529,15 +531,18 @@ void SceneClipState::ApplySceneVariables(std::string_view chunk) {
         if (path == "SCENE") {
             target = scene->Clip;
         } else {
-            std::string itemId, clipPath = path;
-            if (auto mark = path.find(kItemPathMark); mark != std::string::npos) {
+            // Cut as views: only the clip path is made into a text, once, for the search.
+            std::string_view itemId, clipPath = path;
+            const std::string_view itemMark = kItemPathMark;
+            if (auto mark = path.find(itemMark); mark != std::string_view::npos) {
                 itemId = path.substr(0, mark);
-                clipPath = path.substr(mark + std::string(kItemPathMark).size());
+                clipPath = path.substr(mark + itemMark.size());
             }
-            target = ResolveClipPath(scene->Clip, clipPath, true, engine_.Root);
+            const std::string clipText(clipPath);
+            target = ResolveClipPath(scene->Clip, clipText, true, engine_.Root);
             if (!target && !itemId.empty())
-                if (Item* item = engine_.FindItem(itemId); item && item->Scene && item->Scene->Clip)
-                    target = ResolveClipPath(item->Scene->Clip, clipPath, true, engine_.Root);
+                if (Item* item = engine_.FindItem(std::string(itemId)); item && item->Scene && item->Scene->Clip)
+                    target = ResolveClipPath(item->Scene->Clip, clipText, true, engine_.Root);
         }
         if (!target) continue;
         // Cut in place: a load applies every variable of every room.

@@ -139,16 +139,29 @@ TEST(SaveCodecTest, TheSeparatorSearchFindsWhatFindFinds) {
                     << "\"" << separator << "\" in \"" << text << "\" from " << from;
 }
 
+// A search on one character of what is sought answers as the ordinary search, whichever character.
+TEST(SaveCodecTest, TheSearchOnOneCharacterFindsWhatFindFinds) {
+    const std::vector<std::string> texts = {"",           "|",          "|||_@_|||",  "||||_@_||||",  "|||_@_||",
+                                            "a|||_X_|||b", "|||_@_|||_@_|||", "@_|||_@", "1|||_@_|||x|y@z|||_X_|||",
+                                            "|||_@_||||||_@_|||", "_%_%", "a_%b", "%_%"};
+    for (const std::string part : {"|||_@_|||", "|||_X_|||", "_%", "@", ""})
+        for (std::size_t key = 0; key <= part.size(); ++key)
+            for (const std::string& text : texts)
+                for (std::size_t from = 0; from <= text.size() + 1; ++from)
+                    EXPECT_EQ(engine::FindOnCharacter(text, part, key, from), text.find(part, from))
+                        << "\"" << part << "\" on " << key << " in \"" << text << "\" from " << from;
+}
+
 // The pieces cut in place are the pieces SplitText makes, whether a line is read through (short, with a
-// two-character separator) or searched.
+// one-character separator) or searched.
 TEST(SaveCodecTest, PiecesInPlaceAreThePiecesSplitTextMakes) {
     const std::vector<std::string> texts = {"",         "_",         "_%",       "%",          "a_%b_%c",    "_%_%",
                                             "__%%",     "_%%_%",     "%_%_",     "a_%",        "_%a",        "aaa",
-                                            "0_%mcGuia_%3_%M_%_%1$0$1$10$55.5$790$440",
-                                            std::string(95, 'x') + "_%", std::string(96, '_') + "%",
+                                            "0_%mcGuia_%3_%M_%_%1$0$1$10$55.5$790$440", "$",  "$$a$", "|a||b|",
+                                            std::string(95, 'x') + "_%", std::string(96, '$'), std::string(97, '|'), std::string(96, '_') + "%",
                                             std::string(97, 'y') + "_%z", std::string(40, '_') + "%_%" + std::string(60, '%')};
     std::vector<std::string_view> pieces;
-    for (const std::string separator : {"_%", "aa", "\r\n", "$", "_$|#_"})
+    for (const std::string separator : {"_%", "aa", "\r\n", "$", "|", "_$|#_"})
         for (const std::string& text : texts) {
             engine::SplitViews(pieces, text, separator);
             const std::vector<std::string> expected = engine::SplitText(text, separator);
