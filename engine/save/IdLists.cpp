@@ -22,14 +22,6 @@ namespace engine {
 
 namespace {
 
-std::optional<int> WholeId(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + text.size() || value < 1 || value > 100000000) return std::nullopt;
-    return static_cast<int>(value);
-}
-
 // WholeId of a view, for ids of digits only; nothing else is answered (`known` turns false).
 std::optional<int> DigitsId(std::string_view text, bool& known) {
     if (text.empty()) return std::nullopt;
@@ -43,6 +35,18 @@ std::optional<int> DigitsId(std::string_view text, bool& known) {
         if (value <= 100000000) value = value * 10 + (c - '0');
     }
     if (value < 1 || value > 100000000) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// A saved id as strtol reads it: a whole number from 1 to 1e8, or nothing. Ids of digits alone,
+// which every list holds, are read in place; any other text the way strtol reads it.
+std::optional<int> WholeId(std::string_view text) {
+    bool digits = true;
+    if (const std::optional<int> id = DigitsId(text, digits); digits) return id;
+    const std::string copy(text);
+    char* end = nullptr;
+    long value = std::strtol(copy.c_str(), &end, 10);
+    if (end != copy.c_str() + copy.size() || value < 1 || value > 100000000) return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -204,7 +208,7 @@ std::string IdLists::CheckSavedLists(const std::function<std::string_view(const 
         for (std::size_t start = 0, end; (end = records.find(RecordTerminator, start)) != std::string_view::npos;
              start = end + std::string_view(RecordTerminator).size()) {
             const std::string_view piece = records.substr(start, end - start);
-            if (std::optional<int> id = WholeId(std::string(piece.substr(0, piece.find(separator)))))
+            if (std::optional<int> id = WholeId(piece.substr(0, piece.find(separator))))
                 highest = std::max(highest, *id);
         }
         if (highest == 0) continue;
@@ -243,7 +247,7 @@ IdLists::SavedEntry IdLists::ParseEntry(std::string_view entry, int owners) {
             start = std::string::npos;
             continue;
         }
-        saved.Owners.push_back(WholeId(std::string(entry.substr(start, hash - start))));
+        saved.Owners.push_back(WholeId(entry.substr(start, hash - start)));
         start = hash + 1;
     }
     saved.Name = start == std::string::npos ? "" : std::string(entry.substr(start));

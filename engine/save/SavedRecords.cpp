@@ -360,6 +360,35 @@ bool ReadPlainInto(Value* f, char tag, std::string_view body) {
     return true;
 }
 
+bool ReadPlainInto(List1<std::string>* f, char tag, std::string_view body) {
+    if (tag == 'U' || (tag == 'A' && body.empty())) {
+        f->Clear();  // left empty, as a new one is
+        return true;
+    }
+    if (tag != 'A') return false;
+    // The elements as the full decode cuts them; each a text or nothing (any other kind, or more
+    // elements than a list of languages has, goes to the full decode, with the list untouched).
+    static constexpr std::string_view arraySeparator = SaveCodec::ArraySeparator, elementSeparator = SaveCodec::ElementSeparator;
+    std::array<std::string_view, 8> texts;
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = FindSeparator(body, arraySeparator, start);
+        const std::optional<SaveCodec::Tagged> element =
+            SaveCodec::CutTag(body.substr(start, at == std::string_view::npos ? at : at - start), elementSeparator);
+        if (count == texts.size() || (element && element->Tag != 'S' && element->Tag != 'U')) return false;
+        texts[count++] = element && element->Tag == 'S' ? element->Body : std::string_view();
+        if (at == std::string_view::npos) break;
+        start = at + arraySeparator.size();
+    }
+    // Slot 0 stays empty; a list of slot 0 alone is left without storage, as FillList leaves it.
+    f->Clear();
+    if (count > 1) {
+        f->Slots().resize(count);
+        for (std::size_t n = 1; n < count; ++n) f->Slots()[n].assign(texts[n]);
+    }
+    return true;
+}
+
 namespace {
 
 // A tag and body read straight into a field whose kind takes them as they stand, as the full decode
@@ -379,6 +408,7 @@ struct PlainRead {
     bool operator()(R** f) const {
         return tag == 'U' && (*f = nullptr, true);
     }
+    bool operator()(List1<std::string>* f) const { return ReadPlainInto(f, tag, body); }
     // A list given nothing or an empty array is left empty, as a new one is.
     template <class T>
     bool operator()(List1<T>* f) const {

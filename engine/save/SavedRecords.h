@@ -81,6 +81,8 @@ bool ReadPlainInto(int* field, char tag, std::string_view body);
 bool ReadPlainInto(double* field, char tag, std::string_view body);
 bool ReadPlainInto(std::string* field, char tag, std::string_view body);
 bool ReadPlainInto(Value* field, char tag, std::string_view body);
+// A list of texts takes an array of texts and nothings (an item's messages, one a language).
+bool ReadPlainInto(List1<std::string>* field, char tag, std::string_view body);
 
 // The tag and body of the record line that begins at `line`, cut where it stands as CutTag cuts the
 // line alone, and where the next line begins; null for a line only the full decode reads (no tag
@@ -118,7 +120,7 @@ template <class R>
                                                   std::size_t& start) {
     const std::size_t kind = field.Kind;
     if (kind != FieldKind<bool*>() && kind != FieldKind<Value*>() && kind != FieldKind<std::string*>() &&
-        kind != FieldKind<int*>() && kind != FieldKind<double*>())
+        kind != FieldKind<int*>() && kind != FieldKind<double*>() && kind != FieldKind<List1<std::string>*>())
         return false;
     if (start >= text.size()) return false;
     char tag;
@@ -131,6 +133,9 @@ template <class R>
     case FieldKind<Value*>(): read = ReadPlainInto(field.template MemberOf<Value>(record), tag, body); break;
     case FieldKind<std::string*>(): read = ReadPlainInto(field.template MemberOf<std::string>(record), tag, body); break;
     case FieldKind<int*>(): read = ReadPlainInto(field.template MemberOf<int>(record), tag, body); break;
+    case FieldKind<List1<std::string>*>():
+        read = ReadPlainInto(field.template MemberOf<List1<std::string>>(record), tag, body);
+        break;
     default: read = ReadPlainInto(field.template MemberOf<double>(record), tag, body); break;
     }
     if (read) start = static_cast<std::size_t>(next - text.data());

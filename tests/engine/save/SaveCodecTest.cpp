@@ -270,7 +270,10 @@ struct EveryKind {
     engine::Value Any = engine::Value("x");
     engine::Item* Ref = nullptr;
     std::vector<double> Path{1, 2};
+    engine::List1<std::string> Texts;
     int Side = 5;  // reached through a bind, not as a member
+
+    EveryKind() { Texts.Put(2, "y"); }
 
     static const engine::FieldTable<EveryKind>& Fields() {
         static const engine::FieldTable<EveryKind> table = [] {
@@ -282,6 +285,7 @@ struct EveryKind {
                 .Add("Any", &EveryKind::Any)
                 .Add("Ref", &EveryKind::Ref)
                 .Add("Path", &EveryKind::Path)
+                .Add("Texts", &EveryKind::Texts)
                 .AddBound("Side", [](EveryKind& r) -> engine::FieldRef { return &r.Side; });
             return t;
         }();
@@ -294,7 +298,8 @@ TEST(SaveCodecTest, AFieldTableKnowsTheKindAndMemberOfEachDataMember) {
     const std::size_t kinds[] = {engine::FieldKind<bool*>(),        engine::FieldKind<int*>(),
                                  engine::FieldKind<double*>(),      engine::FieldKind<std::string*>(),
                                  engine::FieldKind<engine::Value*>(), engine::FieldKind<engine::Item**>(),
-                                 engine::FieldKind<std::vector<double>*>(), std::variant_npos};
+                                 engine::FieldKind<std::vector<double>*>(), engine::FieldKind<engine::List1<std::string>*>(),
+                                 std::variant_npos};
     EveryKind record;
     for (std::size_t n = 0; n < fields.size(); ++n) {
         EXPECT_EQ(fields[n].Kind, kinds[n]) << fields[n].Name;
@@ -317,7 +322,11 @@ TEST(SaveCodecTest, ARecordReadInOrderHoldsWhatTheFullDecodeGives) {
                            "N_%-",   "B_%t",  "B_%f",   "B_%",     "B_%x",     "B_%ff",   "S_%",    "S_%hola",
                            "S_%a_%b", "S_%12", "S_%_",  "S_%%",    "U_%",      "U",       "S",      "N",
                            "B",      "",      "_%S_%x", "SS_%x",   "Q_%a~7Eb", "I_%2",    "A_%N_&1_#N_&2", "A_%",
-                           "U_%_%x", "B_%t_%", "S_%a\r", "S_%a_",  "B\r_%t",  "S_%\r",  "B_%\r",  "U_%\r"};
+                           "U_%_%x", "B_%t_%", "S_%a\r", "S_%a_",  "B\r_%t",  "S_%\r",  "B_%\r",  "U_%\r",
+                           // Arrays of texts and nothings, and of other kinds.
+                           "A_%U_&_#", "A_%U_&", "A_%_#", "A_%U_&_#S_&hola_#S_&_#U_&_#_#S_&a_&b_#S", "A_%U_&_#N_&3",
+                           "A_%U_&_#Q_&a~7Eb", "A_%U_&_#B_&t", "A_%U_&_#S_%x", "A_%_#_#_#_#_#_#_#", "A_%_#_#_#_#_#_#_#_#",
+                           "A_%S_&x_#S_&y", "A_%U_&_#S_&y_&", "A_%U_&_#SS_&y", "A_%U_&_#_&S_&y"};
     const auto& table = EveryKind::Fields();
     engine::OrderMap identity;
     for (int n = 0; n < table.Count(); ++n) identity.push_back(n);
@@ -346,6 +355,7 @@ TEST(SaveCodecTest, ARecordReadInOrderHoldsWhatTheFullDecodeGives) {
             EXPECT_EQ(read.Any.ToText(), decoded.Any.ToText()) << where;
             EXPECT_EQ(read.Ref, decoded.Ref) << where;
             EXPECT_EQ(read.Path, decoded.Path) << where;
+            EXPECT_EQ(read.Texts.Slots(), decoded.Texts.Slots()) << where;
             EXPECT_EQ(read.Side, decoded.Side) << where;
         }
 }
