@@ -360,32 +360,75 @@ bool ReadPlainInto(Value* f, char tag, std::string_view body) {
     return true;
 }
 
+namespace {
+
+// Cuts an array's body into its elements as the full decode does and hands `each` the text of
+// each in turn (nothing reads as ""); false, at once, at an element of any other kind.
+template <class Each>
+bool EachTextElement(std::string_view body, Each each) {
+    static constexpr std::string_view arraySeparator = SaveCodec::ArraySeparator, elementSeparator = SaveCodec::ElementSeparator;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = FindSeparator(body, arraySeparator, start);
+        const std::optional<SaveCodec::Tagged> element =
+            SaveCodec::CutTag(body.substr(start, at == std::string_view::npos ? at : at - start), elementSeparator);
+        if (element && element->Tag != 'S' && element->Tag != 'U') return false;
+        each(element && element->Tag == 'S' ? element->Body : std::string_view());
+        if (at == std::string_view::npos) return true;
+        start = at + arraySeparator.size();
+    }
+}
+
+// The number of elements of an array of texts and nothings, or none for an array holding others.
+std::optional<std::size_t> TextElementCount(std::string_view body) {
+    std::size_t count = 0;
+    if (!EachTextElement(body, [&count](std::string_view) { ++count; })) return std::nullopt;
+    return count;
+}
+
+}  // namespace
+
 bool ReadPlainInto(List1<std::string>* f, char tag, std::string_view body) {
     if (tag == 'U' || (tag == 'A' && body.empty())) {
         f->Clear();  // left empty, as a new one is
         return true;
     }
     if (tag != 'A') return false;
-    // The elements as the full decode cuts them; each a text or nothing (any other kind, or more
-    // elements than a list of languages has, goes to the full decode, with the list untouched).
-    static constexpr std::string_view arraySeparator = SaveCodec::ArraySeparator, elementSeparator = SaveCodec::ElementSeparator;
+    // Read through once first: an array holding any other kind goes to the full decode, the list
+    // untouched. The texts of a short one (an item's messages, one a language) are kept on the way.
     std::array<std::string_view, 8> texts;
     std::size_t count = 0;
-    for (std::size_t start = 0;;) {
-        const std::size_t at = FindSeparator(body, arraySeparator, start);
-        const std::optional<SaveCodec::Tagged> element =
-            SaveCodec::CutTag(body.substr(start, at == std::string_view::npos ? at : at - start), elementSeparator);
-        if (count == texts.size() || (element && element->Tag != 'S' && element->Tag != 'U')) return false;
-        texts[count++] = element && element->Tag == 'S' ? element->Body : std::string_view();
-        if (at == std::string_view::npos) break;
-        start = at + arraySeparator.size();
-    }
+    if (!EachTextElement(body, [&](std::string_view text) {
+            if (count < texts.size()) texts[count] = text;
+            ++count;
+        }))
+        return false;
     // Slot 0 stays empty; a list of slot 0 alone is left without storage, as FillList leaves it.
     f->Clear();
-    if (count > 1) {
-        f->Slots().resize(count);
+    if (count <= 1) return true;
+    f->Slots().resize(count);
+    if (count <= texts.size()) {
         for (std::size_t n = 1; n < count; ++n) f->Slots()[n].assign(texts[n]);
+        return true;
     }
+    std::size_t n = 0;
+    EachTextElement(body, [&](std::string_view text) {
+        if (n > 0) f->Slots()[n].assign(text);
+        ++n;
+    });
+    return true;
+}
+
+bool ReadPlainInto(std::vector<std::string>* f, char tag, std::string_view body) {
+    if (tag == 'U' || (tag == 'A' && body.empty())) {
+        f->clear();
+        return true;
+    }
+    if (tag != 'A') return false;
+    const std::optional<std::size_t> count = TextElementCount(body);
+    if (!count) return false;
+    f->clear();
+    f->reserve(*count);
+    EachTextElement(body, [f](std::string_view text) { f->emplace_back(text); });
     return true;
 }
 
@@ -409,6 +452,7 @@ struct PlainRead {
         return tag == 'U' && (*f = nullptr, true);
     }
     bool operator()(List1<std::string>* f) const { return ReadPlainInto(f, tag, body); }
+    bool operator()(std::vector<std::string>* f) const { return ReadPlainInto(f, tag, body); }
     // A list given nothing or an empty array is left empty, as a new one is.
     template <class T>
     bool operator()(List1<T>* f) const {

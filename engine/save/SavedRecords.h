@@ -83,6 +83,7 @@ bool ReadPlainInto(std::string* field, char tag, std::string_view body);
 bool ReadPlainInto(Value* field, char tag, std::string_view body);
 // A list of texts takes an array of texts and nothings (an item's messages, one a language).
 bool ReadPlainInto(List1<std::string>* field, char tag, std::string_view body);
+bool ReadPlainInto(std::vector<std::string>* field, char tag, std::string_view body);
 
 // The tag and body of the record line that begins at `line`, cut where it stands as CutTag cuts the
 // line alone, and where the next line begins; null for a line only the full decode reads (no tag
@@ -120,7 +121,8 @@ template <class R>
                                                   std::size_t& start) {
     const std::size_t kind = field.Kind;
     if (kind != FieldKind<bool*>() && kind != FieldKind<Value*>() && kind != FieldKind<std::string*>() &&
-        kind != FieldKind<int*>() && kind != FieldKind<double*>() && kind != FieldKind<List1<std::string>*>())
+        kind != FieldKind<int*>() && kind != FieldKind<double*>() && kind != FieldKind<List1<std::string>*>() &&
+        kind != FieldKind<std::vector<std::string>*>())
         return false;
     if (start >= text.size()) return false;
     char tag;
@@ -135,6 +137,9 @@ template <class R>
     case FieldKind<int*>(): read = ReadPlainInto(field.template MemberOf<int>(record), tag, body); break;
     case FieldKind<List1<std::string>*>():
         read = ReadPlainInto(field.template MemberOf<List1<std::string>>(record), tag, body);
+        break;
+    case FieldKind<std::vector<std::string>*>():
+        read = ReadPlainInto(field.template MemberOf<std::vector<std::string>>(record), tag, body);
         break;
     default: read = ReadPlainInto(field.template MemberOf<double>(record), tag, body); break;
     }

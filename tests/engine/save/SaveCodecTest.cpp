@@ -271,6 +271,7 @@ struct EveryKind {
     engine::Item* Ref = nullptr;
     std::vector<double> Path{1, 2};
     engine::List1<std::string> Texts;
+    std::vector<std::string> Names{"a", "b"};
     int Side = 5;  // reached through a bind, not as a member
 
     EveryKind() { Texts.Put(2, "y"); }
@@ -286,6 +287,7 @@ struct EveryKind {
                 .Add("Ref", &EveryKind::Ref)
                 .Add("Path", &EveryKind::Path)
                 .Add("Texts", &EveryKind::Texts)
+                .Add("Names", &EveryKind::Names)
                 .AddBound("Side", [](EveryKind& r) -> engine::FieldRef { return &r.Side; });
             return t;
         }();
@@ -299,7 +301,7 @@ TEST(SaveCodecTest, AFieldTableKnowsTheKindAndMemberOfEachDataMember) {
                                  engine::FieldKind<double*>(),      engine::FieldKind<std::string*>(),
                                  engine::FieldKind<engine::Value*>(), engine::FieldKind<engine::Item**>(),
                                  engine::FieldKind<std::vector<double>*>(), engine::FieldKind<engine::List1<std::string>*>(),
-                                 std::variant_npos};
+                                 engine::FieldKind<std::vector<std::string>*>(), std::variant_npos};
     EveryKind record;
     for (std::size_t n = 0; n < fields.size(); ++n) {
         EXPECT_EQ(fields[n].Kind, kinds[n]) << fields[n].Name;
@@ -326,7 +328,10 @@ TEST(SaveCodecTest, ARecordReadInOrderHoldsWhatTheFullDecodeGives) {
                            // Arrays of texts and nothings, and of other kinds.
                            "A_%U_&_#", "A_%U_&", "A_%_#", "A_%U_&_#S_&hola_#S_&_#U_&_#_#S_&a_&b_#S", "A_%U_&_#N_&3",
                            "A_%U_&_#Q_&a~7Eb", "A_%U_&_#B_&t", "A_%U_&_#S_%x", "A_%_#_#_#_#_#_#_#", "A_%_#_#_#_#_#_#_#_#",
-                           "A_%S_&x_#S_&y", "A_%U_&_#S_&y_&", "A_%U_&_#SS_&y", "A_%U_&_#_&S_&y"};
+                           "A_%S_&x_#S_&y", "A_%U_&_#S_&y_&", "A_%U_&_#SS_&y", "A_%U_&_#_&S_&y", "A_%S_&solo",
+                           // Longer than a list of languages: read through twice.
+                           "A_%U_&_#S_&a_#S_&b_#S_&c_#U_&_#S_&d_#S_&e_#S_&f_#S_&g_#S_&h_#S_&i",
+                           "A_%U_&_#S_&a_#S_&b_#S_&c_#U_&_#S_&d_#S_&e_#S_&f_#S_&g_#S_&h_#N_&9"};
     const auto& table = EveryKind::Fields();
     engine::OrderMap identity;
     for (int n = 0; n < table.Count(); ++n) identity.push_back(n);
@@ -356,6 +361,7 @@ TEST(SaveCodecTest, ARecordReadInOrderHoldsWhatTheFullDecodeGives) {
             EXPECT_EQ(read.Ref, decoded.Ref) << where;
             EXPECT_EQ(read.Path, decoded.Path) << where;
             EXPECT_EQ(read.Texts.Slots(), decoded.Texts.Slots()) << where;
+            EXPECT_EQ(read.Names, decoded.Names) << where;
             EXPECT_EQ(read.Side, decoded.Side) << where;
         }
 }
