@@ -38,6 +38,25 @@ std::optional<int> DigitsId(std::string_view text, bool& known) {
     return static_cast<int>(value);
 }
 
+// The two owner ids of a task entry ("item#sequence#task") read in the pass that finds the "#"s
+// ending them, as DigitsId reads each; false, with nothing answered, when either holds anything
+// but digits or has no "#" after it: the entry is then cut and read the longer way.
+bool DigitIdsAhead(std::string_view entry, std::size_t& first, std::size_t& second, std::optional<int>& itemId,
+                   std::optional<int>& sequenceId) {
+    std::size_t at = 0;
+    auto id = [&](std::size_t& end, std::optional<int>& out) {
+        const std::size_t from = at;
+        long long value = 0;
+        for (; at < entry.size() && entry[at] >= '0' && entry[at] <= '9'; ++at)
+            if (value <= 100000000) value = value * 10 + (entry[at] - '0');
+        if (at == entry.size() || entry[at] != '#') return false;
+        end = at++;
+        out = at - 1 > from && value >= 1 && value <= 100000000 ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
+        return true;
+    };
+    return id(first, itemId) && id(second, sequenceId);
+}
+
 // A saved id as strtol reads it: a whole number from 1 to 1e8, or nothing. Ids of digits alone,
 // which every list holds, are read in place; any other text the way strtol reads it.
 std::optional<int> WholeId(std::string_view text) {
@@ -324,13 +343,17 @@ bool IdLists::TasksAtTheirPlaces() {
     IdMap map(StepLines.size() + 1);
     for (std::size_t k = 0; k < StepLines.size(); ++k) {
         const std::string_view entry = StepLines[k];
-        const std::size_t first = entry.find('#');
-        const std::size_t second = first == std::string_view::npos ? first : entry.find('#', first + 1);
-        if (second == std::string_view::npos) continue;  // no owners: a key of nothing
-        bool known = true;
-        const std::optional<int> itemId = DigitsId(entry.substr(0, first), known);
-        const std::optional<int> sequenceId = DigitsId(entry.substr(first + 1, second - first - 1), known);
-        if (!known) return false;
+        std::size_t first, second;
+        std::optional<int> itemId, sequenceId;
+        if (!DigitIdsAhead(entry, first, second, itemId, sequenceId)) {
+            first = entry.find('#');
+            second = first == std::string_view::npos ? first : entry.find('#', first + 1);
+            if (second == std::string_view::npos) continue;  // no owners: a key of nothing
+            bool known = true;
+            itemId = DigitsId(entry.substr(0, first), known);
+            sequenceId = DigitsId(entry.substr(first + 1, second - first - 1), known);
+            if (!known) return false;
+        }
         Item* item = itemId ? At(e_.Items, e_.nItems, Lookup(IdKind::Item, *itemId)) : nullptr;
         Friend* sequence = sequenceId ? At(e_.Friends, e_.nFriends, Lookup(IdKind::Friend, *sequenceId)) : nullptr;
         if (!item || !sequence) continue;

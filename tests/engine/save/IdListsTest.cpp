@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../model/RoomWorld.h"
 #include "engine/model/Minigame.h"
 #include "engine/model/SceneGroup.h"
@@ -171,6 +173,44 @@ TEST(IdListsTest, TasksTakenInPlaceMapAsTheEntryByEntryMatch) {
         EXPECT_FALSE(matched.Ids().TasksTakenInPlace()) << c.What;
         EXPECT_EQ(Positions(quick.Ids().Map(IdKind::Task)), Positions(matched.Ids().Map(IdKind::Task))) << c.What;
         EXPECT_EQ(quick.Ids().Searches(IdKind::Task), matched.Ids().Searches(IdKind::Task)) << c.What;
+    }
+}
+
+// A task entry whose owner ids are not plain digits each ended by "#" maps as the entry-by-entry
+// match maps it, whichever way its ids are read.
+TEST(IdListsTest, DamagedTaskEntriesMapAsTheEntryByEntryMatch) {
+    const std::string path = "vuko_brell_fennic/Player1/tasks_id.txt";
+    // Each makes the first entry ("item#sequence#task") into another.
+    const std::vector<std::pair<const char*, std::function<std::string(const std::string&, const std::string&, const std::string&)>>> edits = {
+        {"as saved", [](auto& i, auto& f, auto& t) { return i + "#" + f + "#" + t; }},
+        {"a blank before the item", [](auto& i, auto& f, auto& t) { return " " + i + "#" + f + "#" + t; }},
+        {"a sign before the sequence", [](auto& i, auto& f, auto& t) { return i + "#+" + f + "#" + t; }},
+        {"a letter for the item", [](auto&, auto& f, auto& t) { return "x#" + f + "#" + t; }},
+        {"no item", [](auto&, auto& f, auto& t) { return "#" + f + "#" + t; }},
+        {"no sequence", [](auto& i, auto&, auto& t) { return i + "##" + t; }},
+        {"item 0", [](auto&, auto& f, auto& t) { return "0#" + f + "#" + t; }},
+        {"a leading zero", [](auto& i, auto& f, auto& t) { return "0" + i + "#" + f + "#" + t; }},
+        {"a sequence too large", [](auto& i, auto&, auto& t) { return i + "#123456789012#" + t; }},
+        {"one mark", [](auto& i, auto& f, auto& t) { return i + f + "#" + t; }},
+        {"no mark", [](auto& i, auto& f, auto& t) { return i + f + t; }},
+        {"a mark in the task", [](auto& i, auto& f, auto& t) { return i + "#" + f + "#" + t + "#"; }},
+    };
+    for (const auto& [what, edit] : edits) {
+        platform::MemoryStorage disk;
+        BuildWorld old(disk, {"PATO", "CESTA"});
+        old.WriteAll();
+        std::string text = disk.readText(path).value();
+        const std::size_t end = text.find('|');
+        const std::string entry = text.substr(0, end);
+        const std::size_t first = entry.find('#'), second = entry.find('#', first + 1);
+        text.replace(0, end, edit(entry.substr(0, first), entry.substr(first + 1, second - first - 1), entry.substr(second + 1)));
+        ASSERT_TRUE(disk.writeText(path, text).ok());
+        BuildWorld quick(disk, {"PATO", "CESTA"}), matched(disk, {"PATO", "CESTA"});
+        matched.Ids().TaskPlacesChecked = false;
+        quick.ReadAll();
+        matched.ReadAll();
+        EXPECT_EQ(Positions(quick.Ids().Map(IdKind::Task)), Positions(matched.Ids().Map(IdKind::Task))) << what;
+        if (std::string_view(what) == "as saved") EXPECT_TRUE(quick.Ids().TasksTakenInPlace());
     }
 }
 
