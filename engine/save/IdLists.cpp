@@ -259,14 +259,13 @@ IdLists::SavedEntry IdLists::ParseEntry(std::string_view entry, int owners) {
     // Each owner is a field ended by "#"; the name is what follows the owners, "#" included. Cut in
     // place, as this runs for every task of a load.
     std::size_t start = 0;
-    for (int n = 0; n < owners; ++n) {
+    for (int n = 0; n < std::min(owners, MostOwners); ++n) {
         const std::size_t hash = start == std::string::npos ? start : entry.find('#', start);
         if (hash == std::string::npos) {
-            saved.Owners.push_back(std::nullopt);
-            start = std::string::npos;
-            continue;
+            start = std::string::npos;  // this owner and the ones after it stay nothing
+            break;
         }
-        saved.Owners.push_back(WholeId(entry.substr(start, hash - start)));
+        saved.Owners[n] = WholeId(entry.substr(start, hash - start));
         start = hash + 1;
     }
     saved.Name = start == std::string::npos ? "" : std::string(entry.substr(start));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -99,8 +100,10 @@ public:
 
 private:
     // A saved entry cut at "#": the owner Ids (as read; nothing when not a number) and the name.
+    // An entry has at most two owners (a task's item and sequence): they are kept in place.
+    static constexpr int MostOwners = 2;
     struct SavedEntry {
-        std::vector<std::optional<int>> Owners;
+        std::array<std::optional<int>, MostOwners> Owners{};
         std::string Name;
     };
     // False when the slot has no such list (or an empty one); the kind's map is cleared either way.
