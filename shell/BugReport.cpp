@@ -206,7 +206,7 @@ std::string ExpandTraceLine(const engine::Engine& e, const std::string& line) {
     };
     auto taskStart = [&](const char* prefix) {
         const engine::Task* t = task();
-        return t ? prefix + t->ID + " Type: " + t->Type + " ... Subtype: " + t->SubType : line;
+        return t ? prefix + t->ID + " Type: " + t->Type.Text() + " ... Subtype: " + t->SubType : line;
     };
     auto taskEnd = [&](const char* prefix) {
         const engine::Task* t = task();

@@ -47,22 +47,35 @@ Task* Friend::AddAction(std::string_view name, std::string_view type, std::strin
     }
 
     ++nTasks;
-    // "owner#sequence#" is put together on the stack and the entry appended in three pieces: a
-    // joined temporary would be made and dropped for every task.
-    char head[32];
-    char* end = std::to_chars(head, head + 12, OwnerItem ? OwnerItem->Id : 0).ptr;
-    *end++ = '#';
-    end = std::to_chars(end, end + 12, Id).ptr;
-    *end++ = '#';
+    // "owner#sequence#" is put together once for the tasks of one sequence, which are added one
+    // after another, and the entry appended in three pieces: a joined temporary would be made and
+    // dropped for every task.
+    struct Head {
+        int itemId = -1;
+        int sequenceId = -1;
+        std::size_t length = 0;
+        char text[32] = {};
+    };
+    thread_local Head head;
+    const int itemId = OwnerItem ? OwnerItem->Id : 0;
+    if (head.length == 0 || head.itemId != itemId || head.sequenceId != Id) {
+        char* end = std::to_chars(head.text, head.text + 12, itemId).ptr;
+        *end++ = '#';
+        end = std::to_chars(end, end + 12, Id).ptr;
+        *end++ = '#';
+        head.length = static_cast<std::size_t>(end - head.text);
+        head.itemId = itemId;
+        head.sequenceId = Id;
+    }
     std::string& ids = engine_->TaskIdList;
-    ids.append(head, end);
+    ids.append(head.text, head.length);
     ids += name;
     ids += '|';
     Tasks.push_back(task);
     engine_->RegisterTask(task);
 
     CheckDeclaredType(*task);
-    const std::string_view kind = task->Type;
+    const std::string_view kind = task->Type.Text();
     if (kind == "SOUND") {
         ++engine_->nSoundTasks;
         engine_->SoundTasks.Put(engine_->nSoundTasks, task);
@@ -104,11 +117,11 @@ Task* Friend::AddAction(std::string_view name, std::string_view type, std::strin
 }
 
 void Friend::CheckDeclaredType(const Task& task) {
-    bool typeKnown = IsKnownTaskType(task.Type);
+    bool typeKnown = task.Type.Known();
     if (typeKnown && (task.Type != "SOUND" || IsKnownSoundSubtype(task.SubType))) return;
     // Such a task would start, do nothing and keep its sequence (and the mouse block) for ever.
     const Scene* room = OwnerItem && OwnerItem->Scene ? OwnerItem->Scene : engine_->curScene;
-    std::string what = typeKnown ? "SOUND subtype \"" + task.SubType + "\"" : "task type \"" + task.Type + "\"";
+    std::string what = typeKnown ? "SOUND subtype \"" + task.SubType + "\"" : "task type \"" + task.Type.Text() + "\"";
     std::string reason = "unknown " + what + " of task " + task.ID + " of sequence " + Name + " in room " +
                          (room ? room->Name : std::string("(none)"));
     engine_->TraceLog("UNKNOWN " + reason);

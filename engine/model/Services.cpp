@@ -27,7 +27,7 @@ void TaskHandlerTable::Run(Task& task) const {
         it->second(task);
         return;
     }
-    task.Host().TraceLog("UNHANDLED task type \"" + task.Type + "\" of task " + task.ID + " (" +
+    task.Host().TraceLog("UNHANDLED task type \"" + task.Type.Text() + "\" of task " + task.ID + " (" +
                          std::to_string(task.Id) + "): completed at once");
     task.Complete();
 }

@@ -18,9 +18,17 @@ bool IsRefusedPredecessorType(const std::string& name) {
 }
 
 namespace {
-// The constructor tells a task's type by many compares: a length that differs answers at once,
+// The constructor tells a subtype by many compares: a length that differs answers at once,
 // without a call.
 inline bool Is(std::string_view text, std::string_view name) { return text.size() == name.size() && text == name; }
+
+// The types the constructor tells apart. A task's type is one of the shared names, so each test is
+// a compare of one pointer.
+struct BuiltTypes {
+    TaskTypeName Delay{"DELAY"}, Panel{"PANEL"}, DestroyEvents{"DESTROY_EVENTS"}, Position{"POSITION"},
+        XFilesText{"XFILESTEXT"}, Item{"ITEM"}, Dialog{"DIALOG"}, Expresion{"EXPRESION"}, MouseState{"MOUSE_STATE"},
+        SortRule{"SORT_RULE"}, Character{"CHARACTER"}, FinishGame{"FINISH_GAME"}, Move{"MOVE"}, Walk{"WALK"};
+};
 }  // namespace
 
 OptionText::OptionText(Engine& engine, std::string text, std::string targetTaskId)
@@ -38,8 +46,10 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
            std::string_view previous)
     : ID(std::move(id)), Type(type), SubType(subType), val(std::move(value)), OwnerFriend(owner),
       engine_(&engine) {
-    // Views: thousands of tasks are made at the tap, and a view compares the length first.
-    const std::string_view kind = Type;
+    // Thousands of tasks are made at the tap: the type is told by its shared name, the rest by views,
+    // which compare the length first.
+    static const BuiltTypes is;
+    const TaskTypeName kind = Type;
     const std::string_view sub = SubType;
     const std::string_view prev = previous;
     if (prev.empty()) {
@@ -58,44 +68,46 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
         if (Is(text, "POSITIVE") || Is(text, "NEGATIVE")) EditMotion().Polarity = val;
     }
 
-    auto firstText = [this] {
+    auto firstText = [this, &engine] {
+        // The translations come next, one a language: room for all of them at once.
+        if (engine.nLanguages > 1) Messages.Reserve(engine.nLanguages);
         Messages.Put(1, val.ToText());
         nMessages = 1;
     };
-    if (Is(kind, "DELAY")) {
+    if (kind == is.Delay) {
         DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
         FriendToLunch = Value::Unset();
-    } else if (Is(kind, "PANEL")) {
+    } else if (kind == is.Panel) {
         EditPanel().PanelDuration = SubType;
         EditPanel().PanelText = val;
         firstText();
         UnblockMouseOnStart = true;
         PanelTapFlag = false;
-    } else if (Is(kind, "DESTROY_EVENTS")) {
+    } else if (kind == is.DestroyEvents) {
         ItemName = val;
-    } else if (Is(kind, "POSITION")) {
+    } else if (kind == is.Position) {
         Position = val;
-    } else if (Is(kind, "XFILESTEXT")) {
+    } else if (kind == is.XFilesText) {
         EditPanel().XFilesText = val;
         firstText();
         EditPanel().XFilesHoldFrames = 40;
         EditWork().TextoXFilesCurDelay = 0;
         EditWork().DeltaAlpha = 10;
-    } else if (Is(kind, "ITEM")) {
+    } else if (kind == is.Item) {
         if (Is(sub, "INFO")) firstText();
-    } else if (Is(kind, "DIALOG")) {
+    } else if (kind == is.Dialog) {
         EditOther().BlockName = val;
-    } else if (Is(kind, "EXPRESION")) {
+    } else if (kind == is.Expresion) {
         Expresion = val;
-    } else if (Is(kind, "MOUSE_STATE")) {
+    } else if (kind == is.MouseState) {
         EditCheck().MouseStateValue = val;
-    } else if (Is(kind, "SORT_RULE")) {
+    } else if (kind == is.SortRule) {
         EditOther().SortRuleName = val;
-    } else if (Is(kind, "CHARACTER")) {
+    } else if (kind == is.Character) {
         if (Is(sub, "ACTIVATE") || Is(sub, "STOP_WALK") || Is(sub, "PROXIMITY_DISABLED") ||
             Is(sub, "PROXIMITY_ENABLED"))
             CharacterMovieName = val;
-    } else if (Is(kind, "FINISH_GAME")) {
+    } else if (kind == is.FinishGame) {
         EditOther().EndFrame = val;
     }
 
@@ -105,12 +117,12 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
     static constexpr std::string_view reshapingItemSubtypes[] = {
         "RESIZE_DIRECT", "RESIZE_TWEEN", "GOTOANDSTOP", "GOTOANDPLAY", "GOTOANDPLAYMC", "GOTOANDSTOPMC",
         "VISIBLE", "RESTORE_VISUAL_PROPERTIES", "SINCRO"};
-    bool marks = Is(kind, "MOVE") || Is(kind, "POSITION") || Is(kind, "WALK") || Is(kind, "CHARACTER");
-    if (Is(kind, "ITEM"))
+    bool marks = kind == is.Move || kind == is.Position || kind == is.Walk || kind == is.Character;
+    if (kind == is.Item)
         for (std::string_view reshaping : reshapingItemSubtypes)
             if (Is(sub, reshaping)) marks = true;
     if (marks) pRefreshTerrain = true;
-    if (Is(kind, "WALK")) WaitTerrainUntilFinish = true;
+    if (kind == is.Walk) WaitTerrainUntilFinish = true;
 }
 
 void Task::AddMessages(const std::string& text) {
@@ -180,8 +192,8 @@ std::string Task::Where() const {
     return "task " + ID + " of sequence " + sequence + " of item " + item;
 }
 
-int Task::ResolveList(const std::vector<std::string>& ids, std::vector<Task*>& out, const char* listName,
-                      bool refuseMenuTypes) {
+template <class Ids, class Found>
+int Task::ResolveList(const Ids& ids, Found& out, const char* listName, bool refuseMenuTypes) {
     out.assign(ids.size(), nullptr);
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const std::string& id = ids[k];
@@ -202,7 +214,7 @@ int Task::ResolveList(const std::vector<std::string>& ids, std::vector<Task*>& o
             continue;
         }
         if (refuseMenuTypes && IsRefusedPredecessorType(found->Type)) {
-            engine_->StopEngine("predecessor \"" + id + "\" of " + Where() + " is a " + found->Type +
+            engine_->StopEngine("predecessor \"" + id + "\" of " + Where() + " is a " + found->Type.Text() +
                                 " task, which cannot be waited on");
             return -2;
         }

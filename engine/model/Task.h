@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/model/FieldTable.h"
+#include "engine/model/InlineVector.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/SideRecord.h"
+#include "engine/model/TaskTypes.h"
 #include "engine/model/Value.h"
 
 namespace engine {
@@ -178,12 +180,12 @@ struct TaskMotion {
 // Fields of a task's sounds, functions, variables and the other types, made on first write.
 struct TaskOther {
     std::string PlaySpeed = "NORMAL";
-    Value SoundName = "";
+    Value SoundName = Value::NoText();
     Value StopAllSounds;
-    Value VarName = "";
-    Value VarValue = "";  // the operand of a VAR task
+    Value VarName = Value::NoText();
+    Value VarValue = Value::NoText();  // the operand of a VAR task
     Value FunctionName;
-    Value TextValue = "";  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
+    Value TextValue = Value::NoText();  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
     Value ShowEndOnFinish;
     std::function<void()> EventCallback;
     Value SortRuleName;
@@ -192,13 +194,13 @@ struct TaskOther {
     std::string BackClipIndex;
     std::string InfoMode = "STOP";
     Value LanguageClipName;
-    Value FamilyVarName = "";
+    Value FamilyVarName = Value::NoText();
     std::string FrontClipName;    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
     std::string BackClipName;
     Value Owner;
     Value InvMultipleCount;
-    Value GroupName = "";
-    Value EndFrame = "";
+    Value GroupName = Value::NoText();
+    Value EndFrame = Value::NoText();
     std::string EndScene = "Scene 2";
     std::string ClipName;
     // A sibling task set back to waiting when this one starts, and when it completes.
@@ -288,18 +290,18 @@ public:
 
     // --- Identity, graph and run state
     std::string ID;
-    std::string Type;
+    TaskTypeName Type;
     std::string SubType;
     Value val;
     int Id = 0;
     int State = 0;  // 0 waiting, 1 running, 2 terrain refresh due, 3 done, 4 post-delay, 10 ticking, 20 walk done
     Friend* OwnerFriend = nullptr;
     engine::Scene* OwnerScene = nullptr;
-    std::string_view ReleaseMode = "NORMAL";  // or "LUNCH": started by name only
     int nAndPrevious = 0;
     int nOrPrevious = 0;
-    std::vector<std::string> AndPreviousIds;
-    std::vector<Task*> AndPrevious;
+    // Most tasks wait on one predecessor, which the lists hold in place.
+    InlineVector<std::string, 1> AndPreviousIds;
+    InlineVector<Task*, 1> AndPrevious;
     int StartFrame = 0;
     int StepFrames = 0;
     int WaitFramesAtEnd = 0;
@@ -312,6 +314,8 @@ public:
     bool Waiting = false;
     bool HasEnableAction = false;
     bool HasDisableAction = false;
+    TaskMode ReleaseMode{"NORMAL"};  // or "LUNCH": started by name only
+    TaskMode SyncMode{"ASYNC"};
     int CheckCode = 0;
 
     // --- Texts
@@ -323,8 +327,8 @@ public:
     ItemSlot Item;
     std::string CharacterName;
     engine::Item* ItemCharacter = nullptr;
-    Value FrameLabel = "";
-    Value Position = "";
+    Value FrameLabel = Value::NoText();
+    Value Position = Value::NoText();
     Value Expresion;
     Value SceneName;
     engine::Scene* Scene = nullptr;
@@ -333,8 +337,7 @@ public:
     ClipPtr mcTarget;
 
     // --- Fields by task type that builders set
-    std::string SyncMode = "ASYNC";
-    Value CharacterMovieName = "";
+    Value CharacterMovieName = Value::NoText();
     double DeltaX = 0;
     double DeltaY = 0;
     Value FriendToLunch;
@@ -426,29 +429,23 @@ public:
 
     // --- Fields few task types use, in side records the first Edit makes; a task without one reads
     // the defaults.
-    const TaskPanel& Panel() const { return panel_.Read(); }
-    TaskPanel& EditPanel() { return panel_.Edit(); }
-    const TaskCheck& Check() const { return check_.Read(); }
-    TaskCheck& EditCheck() { return check_.Edit(); }
-    const TaskMotion& Motion() const { return motion_.Read(); }
-    TaskMotion& EditMotion() { return motion_.Edit(); }
-    const TaskOther& Other() const { return other_.Read(); }
-    TaskOther& EditOther() { return other_.Edit(); }
-    const TaskWalk& Walk() const { return walk_.Read(); }
-    TaskWalk& EditWalk() { return walk_.Edit(); }
-    const TaskBranch& Branch() const { return branch_.Read(); }
-    TaskBranch& EditBranch() { return branch_.Edit(); }
-    const TaskWork& Work() const { return work_.Read(); }
-    TaskWork& EditWork() { return work_.Edit(); }
-    // How many side records the task has made, and their bytes.
-    int SideRecordsMade() const {
-        return panel_.Made() + check_.Made() + motion_.Made() + other_.Made() + walk_.Made() + branch_.Made() +
-               work_.Made();
-    }
-    std::size_t SideRecordBytes() const {
-        return panel_.Bytes() + check_.Bytes() + motion_.Bytes() + other_.Bytes() + walk_.Bytes() + branch_.Bytes() +
-               work_.Bytes();
-    }
+    const TaskPanel& Panel() const { return sides_.Read<TaskPanel>(); }
+    TaskPanel& EditPanel() { return sides_.Edit<TaskPanel>(); }
+    const TaskCheck& Check() const { return sides_.Read<TaskCheck>(); }
+    TaskCheck& EditCheck() { return sides_.Edit<TaskCheck>(); }
+    const TaskMotion& Motion() const { return sides_.Read<TaskMotion>(); }
+    TaskMotion& EditMotion() { return sides_.Edit<TaskMotion>(); }
+    const TaskOther& Other() const { return sides_.Read<TaskOther>(); }
+    TaskOther& EditOther() { return sides_.Edit<TaskOther>(); }
+    const TaskWalk& Walk() const { return sides_.Read<TaskWalk>(); }
+    TaskWalk& EditWalk() { return sides_.Edit<TaskWalk>(); }
+    const TaskBranch& Branch() const { return sides_.Read<TaskBranch>(); }
+    TaskBranch& EditBranch() { return sides_.Edit<TaskBranch>(); }
+    const TaskWork& Work() const { return sides_.Read<TaskWork>(); }
+    TaskWork& EditWork() { return sides_.Edit<TaskWork>(); }
+    // How many side records the task has made, and their bytes with their holder's.
+    int SideRecordsMade() const { return sides_.Made(); }
+    std::size_t SideRecordBytes() const { return sides_.Bytes(); }
 
     // --- Accessors that also record that a builder chose the value
     bool CanStop() const { return CanStopValue; }
@@ -530,8 +527,8 @@ public:
     std::string Where() const;
 
 private:
-    int ResolveList(const std::vector<std::string>& ids, std::vector<Task*>& out, const char* listName,
-                    bool refuseMenuTypes);
+    template <class Ids, class Found>
+    int ResolveList(const Ids& ids, Found& out, const char* listName, bool refuseMenuTypes);
     void StartSound();
     void StartDisguise();
     void ListenForSoundEnd();
@@ -552,13 +549,7 @@ private:
     void HideXFilesWindow();
 
     Engine* engine_;
-    SideRecord<TaskPanel> panel_;
-    SideRecord<TaskCheck> check_;
-    SideRecord<TaskMotion> motion_;
-    SideRecord<TaskOther> other_;
-    SideRecord<TaskWalk> walk_;
-    SideRecord<TaskBranch> branch_;
-    SideRecord<TaskWork> work_;
+    SideRecords<TaskPanel, TaskCheck, TaskMotion, TaskOther, TaskWalk, TaskBranch, TaskWork> sides_;
 };
 
 // The types whose tasks may not be waited on: they hand control to another task instead of ending.

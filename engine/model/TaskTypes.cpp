@@ -1,6 +1,10 @@
 #include "engine/model/TaskTypes.h"
 
 #include <array>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -27,21 +31,56 @@ constexpr bool AllFit() {
     return true;
 }
 static_assert(AllFit(), "a known type is longer than the table by length holds");
+
+constexpr std::size_t kKnownCount = std::size(kKnownTypes);
+
+// The known names, made once, and for each length the places of the names that long.
+struct KnownNames {
+    // Made in place: the lists point into `names`.
+    KnownNames() {
+        for (std::size_t n = 0; n < kKnownCount; ++n) {
+            names[n] = kKnownTypes[n];
+            byLength[names[n].size()].push_back(&names[n]);
+        }
+    }
+    KnownNames(const KnownNames&) = delete;
+    KnownNames& operator=(const KnownNames&) = delete;
+
+    std::array<std::string, kKnownCount> names;
+    std::array<std::vector<const std::string*>, kLongestType + 1> byLength;
+    std::string none;
+};
+
+const KnownNames& KnownTable() {
+    static const KnownNames known;
+    return known;
+}
 }  // namespace
 
-bool IsKnownTaskType(const std::string& type) {
-    // Every task made at the tap is checked here: the names are kept by length, so a check looks only
-    // at the few names as long as the type, and hashes nothing.
-    static const auto byLength = [] {
-        std::array<std::vector<std::string_view>, kLongestType + 1> lists;
-        for (std::string_view name : kKnownTypes) lists[name.size()].push_back(name);
-        return lists;
-    }();
-    if (type.empty() || type.size() > kLongestType) return false;
-    // The first letter turns most names of that length away before a compare.
-    for (std::string_view name : byLength[type.size()])
-        if (name.front() == type.front() && name == type) return true;
-    return false;
+const std::string* TaskTypeName::Find(std::string_view name) {
+    const KnownNames& known = KnownTable();
+    if (name.empty()) return &known.none;
+    // Every task made at the tap names its type here: a lookup reads only the few names as long as
+    // the type, and the first letter turns most of those away before a compare.
+    if (name.size() <= kLongestType)
+        for (const std::string* entry : known.byLength[name.size()])
+            if (entry->front() == name.front() && std::string_view(*entry) == name) return entry;
+    // A type outside the table: a declaration error, rare, kept for the process as tasks hold it.
+    static std::mutex guard;
+    static std::deque<std::string> others;
+    const std::lock_guard<std::mutex> lock(guard);
+    for (const std::string& other : others)
+        if (other == name) return &other;
+    return &others.emplace_back(name);
+}
+
+bool TaskTypeName::Known() const {
+    const auto& names = KnownTable().names;
+    return std::less_equal<>()(names.data(), name_) && std::less<>()(name_, names.data() + names.size());
+}
+
+void TaskMode::Unknown(std::string_view name) {
+    throw std::invalid_argument("unknown task mode \"" + std::string(name) + "\"");
 }
 
 bool IsKnownSoundSubtype(const std::string& subtype) {

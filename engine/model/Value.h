@@ -22,6 +22,10 @@ public:
     Value(bool flag) noexcept : kind_(Kind::Bool) { flag_ = flag; }
     Value(std::string text) : kind_(Kind::Text) { text_ = text.empty() ? nullptr : new SharedText{1, std::move(text)}; }
     Value(const char* text) : kind_(Kind::Text) { text_ = *text ? new SharedText{1, std::string(text)} : nullptr; }
+    // A text made straight into its shared record (builders pass views of literals).
+    explicit Value(std::string_view text) : kind_(Kind::Text) {
+        text_ = text.empty() ? nullptr : new SharedText{1, std::string(text)};
+    }
     // Any other pointer would silently turn into a truth value.
     template <class T>
     Value(T*) = delete;
@@ -46,6 +50,12 @@ public:
     ~Value() { Release(); }
 
     static Value Unset() { return Value(); }
+    // The empty text, as "" gives, made without reading a literal: records start many fields so.
+    static Value NoText() noexcept {
+        Value empty;
+        empty.kind_ = Kind::Text;
+        return empty;
+    }
 
     bool IsUnset() const { return kind_ == Kind::Unset; }
     bool IsSet() const { return !IsUnset(); }

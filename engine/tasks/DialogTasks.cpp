@@ -73,7 +73,7 @@ void QueueSequenceStart(Task& task) {
             queued->DragItem = owner->DragItem;
         }
     } else {
-        e.TraceLog(task.Type + " of " + task.Where() + ": no sequence \"" + sequenceName + "\" of item \"" + itemName +
+        e.TraceLog(task.Type.Text() + " of " + task.Where() + ": no sequence \"" + sequenceName + "\" of item \"" + itemName +
                    "\" to queue");
     }
     e.curFramesDelay = 0;

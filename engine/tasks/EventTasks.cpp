@@ -38,7 +38,7 @@ void DisableEvents(Task& task) {
         item->RemoveMouseEvents(false);
         item->MouseClickBlocked = true;
     } else {
-        task.Host().TraceLog(task.Type + " " + task.Where() + ": no item \"" + Text(task.ItemName) +
+        task.Host().TraceLog(task.Type.Text() + " " + task.Where() + ": no item \"" + Text(task.ItemName) +
                              "\", completed without effect");
     }
     task.Complete();

@@ -41,7 +41,8 @@ bool TooSoonForAnAdvert(const Engine& e, double intervalSeconds) {
 
 bool InBackground(const Task& t) { return t.OwnerFriend && t.OwnerFriend->FreeFlow; }
 
-bool Names(const std::vector<std::string>& ids, const std::string& name) {
+template <class Ids>
+bool Names(const Ids& ids, const std::string& name) {
     return std::find(ids.begin(), ids.end(), name) != ids.end();
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // Completes the task without effect and says why in the trace.
 void CompleteUnchanged(Task& task, const std::string& why) {
-    task.Host().TraceLog(task.Type + " " + task.SubType + " of " + task.Where() + ": " + why + "; nothing changed");
+    task.Host().TraceLog(task.Type.Text() + " " + task.SubType + " of " + task.Where() + ": " + why + "; nothing changed");
     task.Complete();
 }
 

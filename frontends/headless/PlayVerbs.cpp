@@ -128,7 +128,7 @@ std::string whatRuns(GameSession& game) {
         std::string what = "the sequence " + busy.running->Name;
         for (const engine::Task* task : busy.running->Tasks)
             if (task && task->State != 0 && task->State != 3) {
-                what += " (task " + task->ID + ", " + task->Type + (task->SubType.empty() ? "" : " " + task->SubType) + ")";
+                what += " (task " + task->ID + ", " + task->Type.Text() + (task->SubType.empty() ? "" : " " + task->SubType) + ")";
                 break;
             }
         return what + " runs";

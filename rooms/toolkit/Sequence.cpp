@@ -6,9 +6,27 @@
 
 namespace rooms {
 
+// Literal names as views with their lengths known: the build optimises for size and would count
+// each literal's length at every call.
+using namespace std::string_view_literals;
+
 namespace {
-// Names arrive as views (most are literals); a text is made only where a task keeps one.
-engine::Value TextValue(std::string_view text) { return engine::Value(std::string(text)); }
+// Names arrive as views (most are literals); a text is made only where a task keeps one. Steps
+// repeat their texts ("true", the item a sequence works on), so the last few made are kept and
+// shared: a value never changes its text in place.
+engine::Value TextValue(std::string_view text) {
+    if (text.empty()) return engine::Value(text);
+    struct Recent {
+        engine::Value values[4];
+        unsigned next = 0;
+    };
+    thread_local Recent recent;
+    for (const engine::Value& made : recent.values)
+        if (made.IsText() && made.Text().size() == text.size() && made.Text() == text) return made;
+    engine::Value& made = recent.values[recent.next++ % std::size(recent.values)];
+    made = engine::Value(text);
+    return made;
+}
 
 std::string Joined(std::string_view head, std::string_view tail) {
     std::string joined;
@@ -19,8 +37,8 @@ std::string Joined(std::string_view head, std::string_view tail) {
 
 engine::Task* Sequence::Step(std::string_view name, std::string_view type, std::string_view subtype,
                              std::string_view value, std::string_view previous) {
-    // A view: most steps pass a literal value, which would otherwise be made into a string twice.
-    return sequence_.AddAction(name, type, subtype, engine::Value(std::string(value)), previous);
+    // A view: most steps pass a literal value, made into a text once or shared with a recent step's.
+    return sequence_.AddAction(name, type, subtype, TextValue(value), previous);
 }
 
 void Sequence::NameClip(std::string_view path, std::string_view inRoom, std::string_view by) {
@@ -32,7 +50,7 @@ void Sequence::NameClip(std::string_view path, std::string_view inRoom, std::str
 
 engine::Task* Sequence::ItemTask(std::string_view name, std::string_view subtype, std::string_view value,
                                  std::string_view item, std::string_view previous) {
-    engine::Task* task = Step(name, "ITEM", subtype, value, previous);
+    engine::Task* task = Step(name, "ITEM"sv, subtype, value, previous);
     task->ItemName = TextValue(item);
     return task;
 }
@@ -49,13 +67,13 @@ engine::Task* Sequence::Launch(std::string_view name, std::string_view type, std
 // ---- Flow
 
 engine::Task* Sequence::Dummy(std::string_view name, std::string_view previous, int frames) {
-    engine::Task* task = Step(name, "DUMMY", "", "", previous);
+    engine::Task* task = Step(name, "DUMMY"sv, ""sv, ""sv, previous);
     if (frames > 0) task->StepFrames = frames;
     return task;
 }
 
 engine::Task* Sequence::Launcher(std::string_view name, std::string_view previous) {
-    return Step(name, "LUNCHER", "", "", previous);
+    return Step(name, "LUNCHER"sv, ""sv, ""sv, previous);
 }
 
 engine::Task* Sequence::JoinAny(std::string_view name, std::initializer_list<std::string> branches) {
@@ -73,7 +91,7 @@ engine::Task* Sequence::Decide(std::string_view name, const std::vector<Branch>&
 }
 
 engine::Task* Sequence::DecideRows(std::string_view name, std::span<const Branch> rows, std::string_view previous) {
-    engine::Task* decide = Step(name, "CONDITIONAL", "", "", previous);
+    engine::Task* decide = Step(name, "CONDITIONAL"sv, ""sv, ""sv, previous);
     if (!rows.empty()) decide->EditBranch().Conditions.reserve(rows.size());
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
@@ -90,37 +108,37 @@ engine::Task* Sequence::DecideOrSay(std::string_view name, std::initializer_list
 }
 
 engine::Task* Sequence::AddFlag(std::string_view name, std::string_view flags, std::string_view previous) {
-    return Step(name, "ACTION", "ADD", flags, previous);
+    return Step(name, "ACTION"sv, "ADD"sv, flags, previous);
 }
 
 engine::Task* Sequence::DropFlag(std::string_view name, std::string_view flags, std::string_view previous) {
-    return Step(name, "ACTION", "DROP", flags, previous);
+    return Step(name, "ACTION"sv, "DROP"sv, flags, previous);
 }
 
 engine::Task* Sequence::Delay(std::string_view name, std::string_view item, std::string_view sequence,
                               std::string_view previous, std::string_view units) {
-    return Launch(name, "DELAY", "", units, item, sequence, previous);
+    return Launch(name, "DELAY"sv, ""sv, units, item, sequence, previous);
 }
 
 engine::Task* Sequence::WaitForFlag(std::string_view name, std::string_view flag, int frames,
                                     std::string_view previous) {
-    engine::Task* wait = Step(name, "WAIT_FOR_ACTION", "NORMAL", flag, previous);
+    engine::Task* wait = Step(name, "WAIT_FOR_ACTION"sv, "NORMAL"sv, flag, previous);
     wait->EditOther().WaitForActionFrames = frames;
     return wait;
 }
 
 engine::Task* Sequence::FreeFlowStart(std::string_view name, std::string_view item, std::string_view sequence,
                                       std::string_view previous) {
-    return Launch(name, "FREE_FLOW", "START", "", item, sequence, previous);
+    return Launch(name, "FREE_FLOW"sv, "START"sv, ""sv, item, sequence, previous);
 }
 
 engine::Task* Sequence::FreeFlowEnd(std::string_view name, std::string_view item, std::string_view sequence,
                                     std::string_view previous) {
-    return Launch(name, "FREE_FLOW", "END", "", item, sequence, previous);
+    return Launch(name, "FREE_FLOW"sv, "END"sv, ""sv, item, sequence, previous);
 }
 
 engine::Task* Sequence::Dialog(std::string_view name, std::string_view firstBlock, std::string_view previous) {
-    engine::Task* dialog = Step(name, "DIALOG", "", firstBlock, previous);
+    engine::Task* dialog = Step(name, "DIALOG"sv, ""sv, firstBlock, previous);
     dialog->DialogFlagB = true;
     dialog->DialogFlagA = false;
     return dialog;
@@ -128,7 +146,7 @@ engine::Task* Sequence::Dialog(std::string_view name, std::string_view firstBloc
 
 engine::Task* Sequence::OptionMenu(std::string_view name, std::initializer_list<Option> options,
                                    std::string_view previous) {
-    engine::Task* menu = Step(name, "MENU_INVENTORY", "", "", previous);
+    engine::Task* menu = Step(name, "MENU_INVENTORY"sv, ""sv, ""sv, previous);
     for (const Option& option : options) {
         const Text& text = room_.TextOf(option.Key);
         AddTranslations(*menu->AddOption(text[0], option.Target), text);
@@ -138,7 +156,7 @@ engine::Task* Sequence::OptionMenu(std::string_view name, std::initializer_list<
 
 engine::Task* Sequence::TimerCheck(std::string_view name, std::string_view timer, double seconds,
                                   std::string_view handler, bool ownRoomOnly) {
-    engine::Task* check = Step(name, "CHECK_EVENT", "TIMER", "", "");
+    engine::Task* check = Step(name, "CHECK_EVENT"sv, "TIMER"sv, ""sv, ""sv);
     check->EditCheck().EnableEventName = Joined("ACTIVA_TIMER_", timer);
     check->EditCheck().DisableEventName = Joined("DESACTIVA_TIMER_", timer);
     check->EditCheck().PauseEventName = Joined("PAUSA_TIMER_", timer);
@@ -150,7 +168,7 @@ engine::Task* Sequence::TimerCheck(std::string_view name, std::string_view timer
 
 engine::Task* Sequence::ZoneCheck(std::string_view name, std::string_view zone, std::string_view zoneClip,
                                   std::string_view handler) {
-    engine::Task* check = Step(name, "CHECK_EVENT", "HIT_CHAR", "", "");
+    engine::Task* check = Step(name, "CHECK_EVENT"sv, "HIT_CHAR"sv, ""sv, ""sv);
     check->EditCheck().EnableEventName = Joined("ACTIVA_CHECKZONE_", zone);
     check->EditCheck().DisableEventName = Joined("DESACTIVA_CHECKZONE_", zone);
     check->EditCheck().HitClipName = zoneClip;
@@ -164,7 +182,7 @@ engine::Task* Sequence::ZoneCheck(std::string_view name, std::string_view zone, 
 engine::Task* Sequence::Say(std::string_view name, const std::string& key, std::string_view previous,
                             std::string_view speaker) {
     const Text& text = room_.TextOf(key);
-    engine::Task* panel = Step(name, "PANEL", "0", text[0], previous);
+    engine::Task* panel = Step(name, "PANEL"sv, "0"sv, text[0], previous);
     AddTranslations(*panel, text);
     if (!speaker.empty()) panel->ItemName = TextValue(speaker);
     return panel;
@@ -184,7 +202,7 @@ std::string Sequence::Conversation(std::string_view prefix, std::initializer_lis
 engine::Task* Sequence::Label(std::string_view name, std::string_view item, const std::string& key,
                               std::string_view previous) {
     const Text& text = room_.TextOf(key);
-    engine::Task* info = ItemTask(name, "INFO", text[0], item, previous);
+    engine::Task* info = ItemTask(name, "INFO"sv, text[0], item, previous);
     AddTranslations(*info, text);
     return info;
 }
@@ -193,7 +211,7 @@ engine::Task* Sequence::Label(std::string_view name, std::string_view item, cons
 
 engine::Task* Sequence::Pose(std::string_view name, std::string_view item, std::string_view label, int frames,
                              std::string_view previous) {
-    engine::Task* pose = ItemTask(name, "GOTOANDSTOP", "", item, previous);
+    engine::Task* pose = ItemTask(name, "GOTOANDSTOP"sv, ""sv, item, previous);
     pose->FrameLabel = TextValue(label);
     if (frames > 0) pose->StepFrames = frames;
     room_.NeedLabel(item, label);
@@ -202,7 +220,7 @@ engine::Task* Sequence::Pose(std::string_view name, std::string_view item, std::
 
 engine::Task* Sequence::PlaySync(std::string_view name, std::string_view item, std::string_view label,
                                  std::string_view previous) {
-    engine::Task* play = ItemTask(name, "GOTOANDPLAY", "", item, previous);
+    engine::Task* play = ItemTask(name, "GOTOANDPLAY"sv, ""sv, item, previous);
     play->FrameLabel = TextValue(label);
     play->SyncMode = "SYNC";
     room_.NeedLabel(item, label);
@@ -212,20 +230,20 @@ engine::Task* Sequence::PlaySync(std::string_view name, std::string_view item, s
 engine::Task* Sequence::GraphFrame(std::string_view name, std::string_view item, std::string_view label,
                                    std::string_view previous) {
     room_.NeedLabel(item, label, "mcGraph");
-    return ItemTask(name, "GRAPH_FRAME", label, item, previous);
+    return ItemTask(name, "GRAPH_FRAME"sv, label, item, previous);
 }
 
 engine::Task* Sequence::Show(std::string_view name, std::string_view item, std::string_view previous) {
-    return ItemTask(name, "VISIBLE", "true", item, previous);
+    return ItemTask(name, "VISIBLE"sv, "true"sv, item, previous);
 }
 
 engine::Task* Sequence::Hide(std::string_view name, std::string_view item, std::string_view previous) {
-    return ItemTask(name, "VISIBLE", "false", item, previous);
+    return ItemTask(name, "VISIBLE"sv, "false"sv, item, previous);
 }
 
 engine::Task* Sequence::Fade(std::string_view name, std::string_view item, double from, double to, int steps,
                              std::string_view previous) {
-    engine::Task* fade = ItemTask(name, "ALPHA", engine::Value(from).ToText(), item, previous);
+    engine::Task* fade = ItemTask(name, "ALPHA"sv, engine::Value(from).ToText(), item, previous);
     fade->EditMotion().AlphaMode = "TWEEN";
     fade->EditMotion().AlphaFrom = from;
     fade->EditMotion().AlphaTo = to;
@@ -235,12 +253,12 @@ engine::Task* Sequence::Fade(std::string_view name, std::string_view item, doubl
 
 engine::Task* Sequence::Opacity(std::string_view name, std::string_view item, double percent,
                                 std::string_view previous) {
-    return ItemTask(name, "ALPHA", engine::Value(percent).ToText(), item, previous);
+    return ItemTask(name, "ALPHA"sv, engine::Value(percent).ToText(), item, previous);
 }
 
 engine::Task* Sequence::FadeClip(std::string_view name, std::string_view clip, double from, double to, int steps,
                                  std::string_view previous) {
-    engine::Task* fade = Step(name, "MOVIE", "ALPHA_TWEEN", "", previous);
+    engine::Task* fade = Step(name, "MOVIE"sv, "ALPHA_TWEEN"sv, ""sv, previous);
     fade->MovieName = clip;
     fade->EditMotion().AlphaFrom = from;
     fade->EditMotion().AlphaTo = to;
@@ -250,55 +268,55 @@ engine::Task* Sequence::FadeClip(std::string_view name, std::string_view clip, d
 }
 
 engine::Task* Sequence::BringForward(std::string_view name, std::string_view item, std::string_view previous) {
-    return ItemTask(name, "BRING_FORWARD", "", item, previous);
+    return ItemTask(name, "BRING_FORWARD"sv, ""sv, item, previous);
 }
 
 engine::Task* Sequence::HoldStacking(std::string_view name, std::string_view previous) {
-    return Step(name, "VISIBILITY", "DISABLED", "", previous);
+    return Step(name, "VISIBILITY"sv, "DISABLED"sv, ""sv, previous);
 }
 
 engine::Task* Sequence::ResumeStacking(std::string_view name, std::string_view previous) {
-    return Step(name, "VISIBILITY", "ENABLED", "", previous);
+    return Step(name, "VISIBILITY"sv, "ENABLED"sv, ""sv, previous);
 }
 
 engine::Task* Sequence::ShowClip(std::string_view name, std::string_view clip, std::string_view previous) {
-    engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
+    engine::Task* show = Step(name, "MOVIE"sv, "VISIBLE"sv, "true"sv, previous);
     show->MovieName = clip;
     room_.NeedClip(clip);
     return show;
 }
 
 engine::Task* Sequence::HideClip(std::string_view name, std::string_view clip, std::string_view previous) {
-    engine::Task* hide = Step(name, "MOVIE", "VISIBLE", "false", previous);
+    engine::Task* hide = Step(name, "MOVIE"sv, "VISIBLE"sv, "false"sv, previous);
     hide->MovieName = clip;
     room_.NeedClip(clip);
     return hide;
 }
 
 engine::Task* Sequence::ShowInventory(std::string_view name, std::string_view previous) {
-    return Step(name, "INVENTORY", "VISIBLE", "true", previous);
+    return Step(name, "INVENTORY"sv, "VISIBLE"sv, "true"sv, previous);
 }
 
 engine::Task* Sequence::HideInventory(std::string_view name, std::string_view previous) {
-    return Step(name, "INVENTORY", "VISIBLE", "false", previous);
+    return Step(name, "INVENTORY"sv, "VISIBLE"sv, "false"sv, previous);
 }
 
 engine::Task* Sequence::ShowWalkBlock(std::string_view name, std::string_view previous) {
-    engine::Task* show = Step(name, "MOVIE", "VISIBLE", "true", previous);
+    engine::Task* show = Step(name, "MOVIE"sv, "VISIBLE"sv, "true"sv, previous);
     show->MovieName = "mcBlockWalk";
     return show;
 }
 
 engine::Task* Sequence::MaskStart(std::string_view name, std::string_view clip, std::string_view mask,
                                   std::string_view previous, std::string_view maskRoom) {
-    engine::Task* task = Step(name, "MASK", "START", clip, previous);
+    engine::Task* task = Step(name, "MASK"sv, "START"sv, clip, previous);
     task->MovieName = mask;
     NameClip(mask, maskRoom, name);
     return task;
 }
 
 engine::Task* Sequence::MaskEnd(std::string_view name, std::string_view clip, std::string_view previous) {
-    return Step(name, "MASK", "END", clip, previous);
+    return Step(name, "MASK"sv, "END"sv, clip, previous);
 }
 
 void Sequence::Gains(std::initializer_list<const char*> items, std::string_view previous) {
@@ -306,13 +324,13 @@ void Sequence::Gains(std::initializer_list<const char*> items, std::string_view 
 }
 
 engine::Task* Sequence::Gain(std::string_view name, std::string_view item, std::string_view previous) {
-    engine::Task* task = Step(name, "INVENTORY", "ITEM", "ADD", previous);
+    engine::Task* task = Step(name, "INVENTORY"sv, "ITEM"sv, "ADD"sv, previous);
     task->ItemName = TextValue(item);
     return task;
 }
 
 engine::Task* Sequence::Drop(std::string_view name, std::string_view item, std::string_view previous) {
-    engine::Task* task = Step(name, "INVENTORY", "ITEM", "DROP", previous);
+    engine::Task* task = Step(name, "INVENTORY"sv, "ITEM"sv, "DROP"sv, previous);
     task->ItemName = TextValue(item);
     return task;
 }
@@ -342,26 +360,26 @@ void Sequence::CombineOrComplete(const Combination& c, const Completion& done, s
 
 engine::Task* Sequence::SetVariable(std::string_view name, std::string_view variable, std::string_view value,
                                     std::string_view previous) {
-    engine::Task* set = Step(name, "VAR", "SET", variable, previous);
+    engine::Task* set = Step(name, "VAR"sv, "SET"sv, variable, previous);
     set->EditOther().VarValue = TextValue(value);
     return set;
 }
 
 engine::Task* Sequence::AppendToVariable(std::string_view name, std::string_view variable,
                                          std::string_view value, std::string_view previous) {
-    engine::Task* append = Step(name, "VAR", "CONCAT", variable, previous);
+    engine::Task* append = Step(name, "VAR"sv, "CONCAT"sv, variable, previous);
     append->EditOther().VarValue = TextValue(value);
     return append;
 }
 
 engine::Task* Sequence::DeleteVariable(std::string_view name, std::string_view variable,
                                        std::string_view previous) {
-    return Step(name, "VAR", "DELETE", variable, previous);
+    return Step(name, "VAR"sv, "DELETE"sv, variable, previous);
 }
 
 engine::Task* Sequence::CallFunction(std::string_view name, std::string_view function,
                                      std::string_view previous) {
-    engine::Task* call = Step(name, "FUNCTION", "CUSTOM", "", previous);
+    engine::Task* call = Step(name, "FUNCTION"sv, "CUSTOM"sv, ""sv, previous);
     call->EditOther().FunctionName = TextValue(function);
     return call;
 }
@@ -369,7 +387,7 @@ engine::Task* Sequence::CallFunction(std::string_view name, std::string_view fun
 // ---- Characters
 
 engine::Task* Sequence::WalkToTarget(std::string_view name, std::string_view facing, std::string_view previous) {
-    engine::Task* walk = Step(name, "WALK", "TARGET", "", previous);
+    engine::Task* walk = Step(name, "WALK"sv, "TARGET"sv, ""sv, previous);
     walk->Position = TextValue(facing);
     room_.NeedTarget(sequence_);
     return walk;
@@ -378,7 +396,7 @@ engine::Task* Sequence::WalkToTarget(std::string_view name, std::string_view fac
 engine::Task* Sequence::WalkTo(std::string_view name, std::string_view guide, std::string_view facing,
                                std::string_view previous, std::string_view walker,
                                std::string_view guideRoom) {
-    engine::Task* walk = Step(name, "WALK", "MOVIE", "", previous);
+    engine::Task* walk = Step(name, "WALK"sv, "MOVIE"sv, ""sv, previous);
     walk->MovieName = guide;
     walk->Position = TextValue(facing);
     if (!walker.empty()) walk->CharacterMovieName = TextValue(walker);
@@ -388,7 +406,7 @@ engine::Task* Sequence::WalkTo(std::string_view name, std::string_view guide, st
 
 engine::Task* Sequence::WalkBeside(std::string_view name, std::string_view walker, std::string_view target,
                                    std::string_view spacing, std::string_view previous, bool faceEachOther) {
-    engine::Task* walk = Step(name, "WALK", "CHARACTER", "", previous);
+    engine::Task* walk = Step(name, "WALK"sv, "CHARACTER"sv, ""sv, previous);
     walk->CharacterMovieName = TextValue(walker);
     walk->EditWalk().TargetMovieCharacter = TextValue(target);
     walk->MovieName = spacing;
@@ -399,20 +417,20 @@ engine::Task* Sequence::WalkBeside(std::string_view name, std::string_view walke
 }
 
 engine::Task* Sequence::Watch(std::string_view name, std::string_view item, std::string_view previous) {
-    engine::Task* watch = Step(name, "WATCH", "ITEM", "", previous);
+    engine::Task* watch = Step(name, "WATCH"sv, "ITEM"sv, ""sv, previous);
     watch->ItemName = TextValue(item);
     return watch;
 }
 
 engine::Task* Sequence::WalkToItem(std::string_view name, std::string_view item, std::string_view previous) {
-    engine::Task* walk = Step(name, "WALK", "ITEM", "", previous);
+    engine::Task* walk = Step(name, "WALK"sv, "ITEM"sv, ""sv, previous);
     walk->ItemName = TextValue(item);
     return walk;
 }
 
 engine::Task* Sequence::MoveTo(std::string_view name, std::string_view item, std::string_view guide,
                                std::string_view previous, std::string_view guideRoom) {
-    engine::Task* move = Step(name, "MOVE", "ITEM", "", previous);
+    engine::Task* move = Step(name, "MOVE"sv, "ITEM"sv, ""sv, previous);
     move->ItemName = TextValue(item);
     move->EditMotion().MoveMode = "DIRECT";
     move->EditMotion().GuideClipName = TextValue(guide);
@@ -422,7 +440,7 @@ engine::Task* Sequence::MoveTo(std::string_view name, std::string_view item, std
 
 engine::Task* Sequence::WatchCharacter(std::string_view name, std::string_view watcher, std::string_view target,
                                        std::string_view previous) {
-    engine::Task* watch = Step(name, "WATCH", "CHARACTER", "", previous);
+    engine::Task* watch = Step(name, "WATCH"sv, "CHARACTER"sv, ""sv, previous);
     watch->CharacterMovieName = TextValue(watcher);
     watch->EditWalk().TargetCharacterMovieName = target;
     return watch;
@@ -430,14 +448,14 @@ engine::Task* Sequence::WatchCharacter(std::string_view name, std::string_view w
 
 engine::Task* Sequence::Face(std::string_view name, std::string_view facing, std::string_view previous,
                              std::string_view who) {
-    engine::Task* turn = Step(name, "POSITION", "", facing, previous);
+    engine::Task* turn = Step(name, "POSITION"sv, ""sv, facing, previous);
     if (!who.empty()) turn->ItemName = TextValue(who);
     return turn;
 }
 
 engine::Task* Sequence::Expression(std::string_view name, std::string_view who, std::string_view label,
                                    std::string_view previous) {
-    engine::Task* face = Step(name, "EXPRESION", "", label, previous);
+    engine::Task* face = Step(name, "EXPRESION"sv, ""sv, label, previous);
     face->ItemName = TextValue(who);
     room_.NeedLabel(who, label, "mcCabeza");
     return face;
@@ -445,21 +463,21 @@ engine::Task* Sequence::Expression(std::string_view name, std::string_view who, 
 
 engine::Task* Sequence::LockExpression(std::string_view name, std::string_view who, std::string_view label,
                                        std::string_view previous) {
-    engine::Task* lock = Step(name, "EXPRESION", "LOCK", label, previous);
+    engine::Task* lock = Step(name, "EXPRESION"sv, "LOCK"sv, label, previous);
     lock->CharacterName = who;
     room_.NeedLabel(who, label, "mcCabeza");
     return lock;
 }
 
 engine::Task* Sequence::UnlockExpression(std::string_view name, std::string_view who, std::string_view previous) {
-    engine::Task* unlock = Step(name, "EXPRESION", "UNLOCK", "", previous);
+    engine::Task* unlock = Step(name, "EXPRESION"sv, "UNLOCK"sv, ""sv, previous);
     unlock->CharacterName = who;
     return unlock;
 }
 
 engine::Task* Sequence::WalkAlias(std::string_view name, std::string_view clip, std::string_view alias,
                                   std::string_view previous) {
-    engine::Task* task = Step(name, "CHARACTER", "WALK_ALIAS", alias, previous);
+    engine::Task* task = Step(name, "CHARACTER"sv, "WALK_ALIAS"sv, alias, previous);
     task->CharacterMovieName = TextValue(clip);
     // An alias needs at least its side stand and its walk towards the player.
     if (!alias.empty() && KeepsNamedClips())
@@ -469,12 +487,12 @@ engine::Task* Sequence::WalkAlias(std::string_view name, std::string_view clip, 
 }
 
 engine::Task* Sequence::Activate(std::string_view name, std::string_view clip, std::string_view previous) {
-    return Step(name, "CHARACTER", "ACTIVATE", clip, previous);
+    return Step(name, "CHARACTER"sv, "ACTIVATE"sv, clip, previous);
 }
 
 engine::Task* Sequence::MoveCharacter(std::string_view name, std::string_view clip, std::string_view scene,
                                      std::string_view previous) {
-    engine::Task* move = Step(name, "CHARACTER", "CHANGE_SCENE", "", previous);
+    engine::Task* move = Step(name, "CHARACTER"sv, "CHANGE_SCENE"sv, ""sv, previous);
     move->CharacterMovieName = TextValue(clip);
     move->SceneName = TextValue(scene);
     return move;
@@ -482,7 +500,7 @@ engine::Task* Sequence::MoveCharacter(std::string_view name, std::string_view cl
 
 engine::Task* Sequence::RestrictInput(std::string_view name, const InputRestriction& restriction,
                                      std::string_view previous) {
-    engine::Task* task = Step(name, "MOUSE_STATE", "DISABLED", "", previous);
+    engine::Task* task = Step(name, "MOUSE_STATE"sv, "DISABLED"sv, ""sv, previous);
     task->WalkBlocked = restriction.WalkBlocked;
     task->MenuSceneBlocked = restriction.MenuSceneBlocked;
     task->InventoryBlocked = restriction.InventoryBlocked;
@@ -501,32 +519,32 @@ engine::Task* Sequence::RestrictInput(std::string_view name, const InputRestrict
 }
 
 engine::Task* Sequence::FreeInput(std::string_view name, std::string_view previous) {
-    return Step(name, "MOUSE_STATE", "ENABLED", "", previous);
+    return Step(name, "MOUSE_STATE"sv, "ENABLED"sv, ""sv, previous);
 }
 
 engine::Task* Sequence::BlockAllInput(std::string_view name, std::string_view previous) {
-    return Step(name, "MOUSE_STATE", "DISABLED_TOTAL", "", previous);
+    return Step(name, "MOUSE_STATE"sv, "DISABLED_TOTAL"sv, ""sv, previous);
 }
 
 // ---- Hints and adverts
 
 engine::Task* Sequence::ShowHintButton(std::string_view name, std::string_view previous) {
-    return Step(name, "HINT_BUTTON", "SHOW", "", previous);
+    return Step(name, "HINT_BUTTON"sv, "SHOW"sv, ""sv, previous);
 }
 
 engine::Task* Sequence::HideHintButton(std::string_view name, std::string_view previous) {
-    return Step(name, "HINT_BUTTON", "HIDE", "", previous);
+    return Step(name, "HINT_BUTTON"sv, "HIDE"sv, ""sv, previous);
 }
 
 engine::Task* Sequence::MarkHintsBefore(std::string_view name, std::string_view hint, std::string_view previous) {
-    return Step(name, "ADD_PREVIOUS_HINT_ACTIONS", "", hint, previous);
+    return Step(name, "ADD_PREVIOUS_HINT_ACTIONS"sv, ""sv, hint, previous);
 }
 
 engine::Task* Sequence::OfferAdvert(std::string_view previous) {
-    engine::Task* request = Step("REQUEST_AD", "REQUEST_AD", "", "", previous);
+    engine::Task* request = Step("REQUEST_AD"sv, "REQUEST_AD"sv, ""sv, ""sv, previous);
     // Without an advert the row names no task of the sequence, so the branch just ends.
     Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
-    Step("MUESTRA_ANUNCIO", "SHOW_AD", "", "", "");
+    Step("MUESTRA_ANUNCIO"sv, "SHOW_AD"sv, ""sv, ""sv, ""sv);
     return request;
 }
 
@@ -535,7 +553,7 @@ engine::Task* Sequence::OfferAdvert(std::string_view previous) {
 engine::Task* Sequence::ChangeScene(std::string_view name, std::string_view destination,
                                     std::string_view arrival, std::string_view arrivalFacing,
                                     std::string_view previous) {
-    engine::Task* change = Step(name, "SCENE", "CHANGE", destination, previous);
+    engine::Task* change = Step(name, "SCENE"sv, "CHANGE"sv, destination, previous);
     change->SceneName = TextValue(destination);
     change->MovieName = arrival;
     change->Position = TextValue(arrivalFacing);
@@ -545,24 +563,24 @@ engine::Task* Sequence::ChangeScene(std::string_view name, std::string_view dest
 }
 
 engine::Task* Sequence::Zoom(std::string_view name, std::string_view frame, std::string_view previous) {
-    engine::Task* zoom = Step(name, "ZOOM", "DIRECT", "", previous);
+    engine::Task* zoom = Step(name, "ZOOM"sv, "DIRECT"sv, ""sv, previous);
     zoom->MovieName = frame;
     room_.NeedClip(frame);
     return zoom;
 }
 
 engine::Task* Sequence::ZoomReset(std::string_view name, std::string_view previous) {
-    return Step(name, "ZOOM", "RESET", "", previous);
+    return Step(name, "ZOOM"sv, "RESET"sv, ""sv, previous);
 }
 
 engine::Task* Sequence::Music(std::string_view name, std::string_view sound, std::string_view previous) {
-    engine::Task* music = Step(name, "SCENE", "CHANGE_MUSIC", "", previous);
+    engine::Task* music = Step(name, "SCENE"sv, "CHANGE_MUSIC"sv, ""sv, previous);
     music->EditOther().SoundName = TextValue(sound);
     return music;
 }
 
 engine::Task* Sequence::Sound(std::string_view name, std::string_view sound, std::string_view previous) {
-    engine::Task* play = Step(name, "SOUND", "ASINCRONO", sound, previous);
+    engine::Task* play = Step(name, "SOUND"sv, "ASINCRONO"sv, sound, previous);
     play->EditOther().SoundName = TextValue(sound);
     return play;
 }
@@ -575,7 +593,7 @@ engine::Task* Sequence::SoundOver(std::string_view name, std::string_view sound,
 }
 
 engine::Task* Sequence::LosePopup(std::string_view name, std::string_view loss, std::string_view previous) {
-    engine::Task* popup = Step(name, "SCREEN", "", "", previous);
+    engine::Task* popup = Step(name, "SCREEN"sv, ""sv, ""sv, previous);
     popup->MovieName = "mcPerdiste";
     popup->FrameLabel = TextValue(loss);
     return popup;
@@ -587,7 +605,7 @@ engine::Task* Sequence::LoseScreen(std::string_view name, std::string_view loss,
     if (engine::Task* music = sequence_.FindAction(std::string(musicName)))
         music->AddOrPrevious(name);
     else
-        Step(musicName, "SCENE", "RESUME_MUSIC", "", name);
+        Step(musicName, "SCENE"sv, "RESUME_MUSIC"sv, ""sv, name);
     return popup;
 }
 
@@ -601,7 +619,7 @@ void Sequence::LoseScreens(std::string_view prefix, const std::vector<std::strin
 
 void Sequence::LoseScreens(const std::vector<LossScreen>& screens, std::string_view musicName) {
     for (const LossScreen& screen : screens) LosePopup(screen.Name, screen.Frame, "");
-    engine::Task* music = Step(musicName, "SCENE", "RESUME_MUSIC", "", "");
+    engine::Task* music = Step(musicName, "SCENE"sv, "RESUME_MUSIC"sv, ""sv, ""sv);
     for (const LossScreen& screen : screens) music->AddOrPrevious(screen.Name);
 }
 
