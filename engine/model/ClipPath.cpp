@@ -57,6 +57,47 @@ void ChildrenNamed(const DisplayPtr& parent, std::span<const std::string_view> n
     }
 }
 
+RoleChildren::RoleChildren(DisplayPtr parent)
+    : parent_(std::move(parent)), container_(parent_ ? parent_->asContainer() : nullptr) {}
+
+RoleChildren::Role RoleChildren::RoleOf(std::string_view name) {
+    // By length first: most children of an item's clip are drawn parts with other names.
+    auto pick = [&](std::initializer_list<Role> roles, std::initializer_list<std::string_view> names) {
+        auto role = roles.begin();
+        for (std::string_view known : names) {
+            if (name == known) return *role;
+            ++role;
+        }
+        return Count;
+    };
+    if (name.size() < 6 || name[0] != 'm' || name[1] != 'c') return Count;
+    switch (name.size()) {
+        case 6: return pick({Drag, Base, Roll}, {"mcDrag", "mcBase", "mcRoll"});
+        case 7:
+            return pick({Block, Graph, Front, Panel, YBase, Fondo},
+                        {"mcBlock", "mcGraph", "mcFront", "mcPanel", "mcYBase", "mcFondo"});
+        case 8: return pick({Target, Sincro, Sombra}, {"mcTarget", "mcSincro", "mcSombra"});
+        case 12: return pick({GraphTouch}, {"mcGraphTouch"});
+        default: return Count;
+    }
+}
+
+const std::array<DisplayPtr, RoleChildren::Count>& RoleChildren::Found() {
+    // The parent is held, so at the same revision it has the same children.
+    if (!walked_ || (container_ && container_->childrenRevision() != revision_)) Walk();
+    return found_;
+}
+
+void RoleChildren::Walk() {
+    for (DisplayPtr& child : found_) child.reset();
+    walked_ = true;
+    if (!container_) return;
+    revision_ = container_->childrenRevision();
+    // The first child under a name answers, as a lookup by that name finds it.
+    for (const DisplayPtr& child : container_->children())
+        if (const Role role = RoleOf(child->name()); role != Count && !found_[role]) found_[role] = child;
+}
+
 template <class Parent>
 [[gnu::always_inline]] inline DisplayPtr NamedChild::Lookup(const std::shared_ptr<Parent>& parent) {
     const platform::Container* container = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -33,6 +34,30 @@ ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name);
 // ChildNamed for each of `names` in one walk of the children: `found[k]` becomes the child named
 // `names[k]`, or null. Items look up a handful of role children at once.
 void ChildrenNamed(const DisplayPtr& parent, std::span<const std::string_view> names, std::span<DisplayPtr> found);
+
+// The role children of an item's clip, found in one walk of its children for all the roles the
+// item's making asks about (each asked several times, under several lists), and found again
+// once its children change: a frame change may add or remove them.
+class RoleChildren {
+public:
+    enum Role { Block, Graph, GraphTouch, Drag, Front, Base, Target, Panel, Sincro, Sombra, YBase, Roll, Fondo, Count };
+    explicit RoleChildren(DisplayPtr parent);
+    // Each role's child as ChildNamed answers for the role's name ("mcBlock", "mcGraph", ...).
+    const std::array<DisplayPtr, Count>& Found();
+    const DisplayPtr& operator[](Role role) { return Found()[role]; }
+    ClipPtr Clip(Role role) { return AsClip(Found()[role]); }
+    // The role of a child's name; Count for none.
+    static Role RoleOf(std::string_view name);
+
+private:
+    void Walk();
+
+    DisplayPtr parent_;
+    const platform::Container* container_;  // null for a parent without children
+    bool walked_ = false;
+    std::uint32_t revision_ = 0;  // of the children walked
+    std::array<DisplayPtr, Count> found_;
+};
 
 // A child asked for under one name again and again (the root's popups and menus, every frame):
 // the answer is kept while the container's children stand still, as its revision tells.

@@ -554,6 +554,8 @@ public:
     void CreateDummyRecords();
     Item* FindItem(const std::string& id, bool flag = false, Task* task = nullptr);
     void SyncRoleClips(const ClipPtr& clip);
+    // The same with the clip's role children as its caller walked them.
+    void SyncRoleClips(const ClipPtr& clip, RoleChildren& roles);
     static void SyncClipFrame(const ClipPtr& child, const ClipPtr& source);
 
     // ---- Refused declarations

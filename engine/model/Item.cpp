@@ -17,30 +17,62 @@ namespace engine {
 
 namespace {
 
+using Role = RoleChildren::Role;
 // Role children that take no pointer input: only the drawing and touch area are hit.
-constexpr std::string_view kDeafRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcSincro", "mcSombra"};
+constexpr Role kDeafRoles[] = {Role::Drag,  Role::Front,  Role::Base,  Role::Target,
+                               Role::Panel, Role::Sincro, Role::Sombra};
 // Role children the player never sees outside the test view.
-constexpr std::string_view kUnseenRoles[] = {"mcYBase", "mcFront", "mcBase", "mcDrag", "mcPanel", "mcSincro", "mcRoll"};
+constexpr Role kUnseenRoles[] = {Role::YBase, Role::Front, Role::Base, Role::Drag, Role::Panel, Role::Sincro, Role::Roll};
+
+// Names every item's making passes to the clip, made once: the scales the proximity scaling
+// reads back, the starting label and the empty scene name.
+const std::string& IniXScaleName() {
+    static const std::string name = "IniXScale";
+    return name;
+}
+const std::string& IniYScaleName() {
+    static const std::string name = "IniYScale";
+    return name;
+}
+const std::string& EscenaryLabel() {
+    static const std::string label = "Escenary";
+    return label;
+}
+const std::string& NoSceneName() {
+    static const std::string none;
+    return none;
+}
 
 }  // namespace
 
 Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
     : Name(std::move(id)), mc(std::move(clip)), Tipo(std::move(kind)), engine_(&engine) {
     if (!mc) return;
+    RoleChildren roles(mc);
+    PrepareClip(roles);
+}
+
+Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind, RoleChildren& roles)
+    : Name(std::move(id)), mc(std::move(clip)), Tipo(std::move(kind)), engine_(&engine) {
+    if (mc) PrepareClip(roles);
+}
+
+void Item::PrepareClip(RoleChildren& roles) {
+    Engine& engine = *engine_;
     ExportMovieName = mc->symbol();
     // Looked up once: every item of the game passes here at the tap.
     ClipLinks& links = engine.Links(mc);
     links.Tipo = Tipo;
-    IsCharacter = ChildClip(mc, "mcBlock") != nullptr;
+    IsCharacter = roles.Clip(Role::Block) != nullptr;
 
-    ClipPtr drawing = ChildClip(mc, "mcGraph");
+    ClipPtr drawing = roles.Clip(Role::Graph);
     // "mcAux" clips are invisible hotspots: hit-testable, never seen.
     if (StartsWith(mc->name(), "mcAux") && drawing) drawing->setAlpha(0);
 
     if (IsCharacter) {
         engine.AttachCharacter(*this);
         links.Task = engine.DummyTask;
-    } else if (ClipPtr touch = ChildClip(mc, "mcGraphTouch")) {
+    } else if (ClipPtr touch = roles.Clip(Role::GraphTouch)) {
         // In touch mode the touch area stays hit-testable, only unseen.
         if (engine.TouchMode)
             touch->setAlpha(0);
@@ -51,12 +83,12 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
 
     AlwaysWalkable = mc->totalFrames() == 1 && (StartsWith(Name, "FLECHA") || StartsWith(mc->name(), "mcFlecha"));
 
-    mc->props().set("IniXScale", mc->scaleX());
-    mc->props().set("IniYScale", mc->scaleY());
+    mc->props().set(IniXScaleName(), mc->scaleX());
+    mc->props().set(IniYScaleName(), mc->scaleY());
     // Measured once: the box walks the clip's whole tree.
     const platform::Rect box = mc->boxInParent();
-    EditExtras().IniWidth = box.width;
-    EditExtras().IniHeight = box.height;
+    IniWidth = box.width;
+    IniHeight = box.height;
     StartX = mc->x();
     StartY = mc->y();
     StartWidth = box.width;
@@ -71,19 +103,18 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
         drawingLinks.Task = engine.DummyTask;
         links.Task = engine.DummyTask;
         // A missing label is ignored: the clip stays where it was.
-        if (mc->frameOfLabel("Escenary") > 0) mc->gotoAndStop("Escenary");
-        if (drawing->frameOfLabel(curGraphFrame) > 0) drawing->gotoAndStop(curGraphFrame);
+        if (mc->frameOfLabel(EscenaryLabel(), NoSceneName()) > 0) mc->gotoAndStop(EscenaryLabel(), NoSceneName());
+        if (drawing->frameOfLabel(curGraphFrame, NoSceneName()) > 0) drawing->gotoAndStop(curGraphFrame, NoSceneName());
         links.IsPlaying = false;
         drawingLinks.IsPlaying = false;
-        HideRoleClips();
+        HideRoleClips(roles);
     }
-    if (!drawing) drawing = ChildClip(mc, "mcBlock");
+    if (!drawing) drawing = roles.Clip(Role::Block);
     Graph = drawing;
     if (Graph) engine.Links(Graph).Parent = this;
 
-    DisplayPtr deaf[std::size(kDeafRoles)];
-    ChildrenNamed(mc, kDeafRoles, deaf);
-    for (const DisplayPtr& child : deaf) SetPointerInput(child, false);
+    const auto& found = roles.Found();
+    for (Role role : kDeafRoles) SetPointerInput(found[role], false);
 
     if (Tipo == "T" && engine.IsTestBuild())
         mc->addEventListener(platform::EventType::Click, [this](platform::Event&) { ClickTerrain(); });
@@ -91,10 +122,15 @@ Item::Item(Engine& engine, ClipPtr clip, std::string id, std::string kind)
 
 void Item::HideRoleClips() {
     if (!mc || engine_->DebugView.TestMode) return;
-    DisplayPtr unseen[std::size(kUnseenRoles)];
-    ChildrenNamed(mc, kUnseenRoles, unseen);
-    for (const DisplayPtr& child : unseen)
-        if (child) child->setVisible(false);
+    RoleChildren roles(mc);
+    HideRoleClips(roles);
+}
+
+void Item::HideRoleClips(RoleChildren& roles) {
+    if (!mc || engine_->DebugView.TestMode) return;
+    const auto& found = roles.Found();
+    for (Role role : kUnseenRoles)
+        if (found[role]) found[role]->setVisible(false);
 }
 
 Friend* Item::AddSequence(const std::string& name, const std::string& text, const std::string& text2) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,6 @@ struct ItemCombination {
 
 // Fields of an item few items use, made on first write.
 struct ItemExtras {
-    Value IniWidth, IniHeight;
     std::vector<ClipPtr> ProximityClips;
     Value FamilyName;
     Value SortDelegateName;  // an item of the scene whose in-front test answers for this one
@@ -43,39 +43,44 @@ class Item {
 public:
     // Prepares the clip (role children, first frames, starting geometry); `id` arrives upper case.
     Item(Engine& engine, ClipPtr clip, std::string id, std::string kind);
+    // The same, with the role children of `clip` as its maker walks them too.
+    Item(Engine& engine, ClipPtr clip, std::string id, std::string kind, RoleChildren& roles);
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
     Engine& Host() const { return *engine_; }
 
+    // (The small fields that are not saved stand where they fill the gaps between larger ones: an
+    // item is made for every id of the game at the tap.)
+
     // ---- Identity and clip
     std::string Name;  // item id, upper case
     int Id = 0;        // 1-based place in the engine's Items
-    ClipPtr mc;        // none for a virtual item
-    ClipPtr Graph;     // the drawing: mcGraph, else mcBlock; none without either
-    std::string Tipo;  // kind letter; saved
-    engine::Scene* Scene = nullptr;
     bool IsCharacter = false;
-    engine::MovieCharacter* MovieCharacter = nullptr;
     // A refused declaration's stand-in: registered nowhere, so a builder's further calls on it
     // (sequences, tasks) land nowhere.
     bool Inert = false;
+    bool HasAnyFriend = false;  // a sequence named "ANY"
+    ClipPtr mc;                 // none for a virtual item
+    ClipPtr Graph;              // the drawing: mcGraph, else mcBlock; none without either
+    std::string Tipo;           // kind letter; saved
+    engine::Scene* Scene = nullptr;
+    engine::MovieCharacter* MovieCharacter = nullptr;
 
     // ---- Sequences and combinations
     int nFriends = 0;
+    int nCombinations = 0;
     std::vector<Friend*> Friends;  // 0-based, creation order
     Friend* MenuFriend = nullptr;
     Friend* InventoryFriend = nullptr;
-    bool HasAnyFriend = false;
     Friend* AnyFriend = nullptr;
-    int nCombinations = 0;
     std::vector<ItemCombination> Combinations;  // 0-based
 
     // ---- Texts, voice, conditional parts
     int nMessages = 1;
+    int nConditionalParts = 0;
     List1<std::string> Messages;  // per language, 1-based
     engine::Voice* Voice = nullptr;
-    int nConditionalParts = 0;
     List1<ConditionList*> ConditionalParts;
 
     // ---- Taps and walking
@@ -89,11 +94,20 @@ public:
     // ---- Drawing state and starting geometry
     std::string curGraphFrame = "Normal";
     int InitialFrame = 0;
+    int nFronts = 0;  // of Fronts below
     Value StartX, StartY, StartWidth, StartHeight, StartXScale, StartYScale, StartAlpha;
+    // The clip's measured size when the item was made, that size tasks scale from (not saved);
+    // not a number without a clip.
+    double IniWidth = std::numeric_limits<double>::quiet_NaN();
+    double IniHeight = std::numeric_limits<double>::quiet_NaN();
     std::string ExportMovieName;
 
     // ---- Inventory, sort rule, footprint cache, proximity, family
     bool InInventory = false;
+    bool HasProximity = false;
+    bool StartCharacter = false;
+    bool StartScene = false;
+    int nProximityClips = 0;
     Value BoxIndex;
     ClipPtr InventoryClip;  // the show picture of its inventory box, none while in no box
     bool HaveRule = false;
@@ -107,16 +121,14 @@ public:
     int BaseScanColMin = 0, BaseScanColMax = 0, BaseScanRowMin = 0, BaseScanRowMax = 0;
     int BaseScanRow = 0;
     DisplayPtr BaseScanClip;
-    bool HasProximity = false;
-    int nProximityClips = 0;
-    bool StartCharacter = false;
-    bool StartScene = false;
 
     // ---- Saved fields read and written by neighbouring code (walk grid, inventory, panels, sorting)
     Value WalkItemBases;
     Value CheckingWalkItemBases;
     Value InvMultipleCount;
     bool InvMultiple = false;  // the item stacks, up to MaxStackCount units
+    // The expression switch: a non-character item whose drawing shows face expressions.
+    bool ShowsExpression = false;
     bool MustActivateEvents = false;
     bool ActiveCharacter = false;
     bool MouseBlocked = false;
@@ -157,8 +169,6 @@ public:
     bool HitCharacterSortRuleIndirect = false;
     bool SortAsCharacter = false;
     std::string FaceToFaceAction;
-    // The expression switch: a non-character item whose drawing shows face expressions.
-    bool ShowsExpression = false;
 
     // ---- Builder operations
     // Creates a sequence on this item. "MOUSE" and "INVENTORY" (exact text) name the scene's tap
@@ -195,8 +205,7 @@ public:
 
     // ---- Front geometry for the depth order, in the scene clip's space (y grows downward)
     platform::Rect GraphRect;  // empty until measured
-    int nFronts = 0;
-    List1<ClipPtr> Fronts;     // the front parts, 1-based
+    List1<ClipPtr> Fronts;     // the front parts, 1-based (nFronts of them)
     Item* SortDelegate = nullptr;
     // The clip the depth sorter tests for this item: mcBlock, else SortBlock.
     ClipPtr BlockClip() const;
@@ -205,6 +214,8 @@ public:
     int UpdateGraphRect();
     // Rebuilds the front parts from mcFront, then fits the front line.
     void ScanFronts();
+    // The same from `front`, the item clip's mcFront as its caller found it.
+    void ScanFronts(const ClipPtr& front);
     // Extremes of the front parts and the least-squares line through their bottom-right corners.
     void FitFrontLine();
     // True when the character with this block clip and drawing rectangle is drawn in front of the
@@ -230,6 +241,9 @@ public:
     ItemExtras& EditExtras() { return extras_.Edit(); }
 
 private:
+    void PrepareClip(RoleChildren& roles);
+    void HideRoleClips(RoleChildren& roles);
+
     SideRecord<ItemExtras> extras_;
     Engine* engine_;
     std::vector<std::unique_ptr<ConditionList>> ownedParts_;

@@ -44,10 +44,11 @@ int Item::UpdateGraphRect() {
     return 0;
 }
 
-void Item::ScanFronts() {
+void Item::ScanFronts() { ScanFronts(mc ? ChildClip(mc, "mcFront") : nullptr); }
+
+void Item::ScanFronts(const ClipPtr& front) {
     nFronts = 0;
     Fronts.Clear();
-    ClipPtr front = mc ? ChildClip(mc, "mcFront") : nullptr;
     if (!front) return;
     if (front->numChildren() == 1) {
         Fronts.Put(++nFronts, front);

@@ -1,8 +1,9 @@
 #include "engine/model/ItemIndex.h"
 
-#include <cstdio>
-#include <exception>
+#include <charconv>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
@@ -21,12 +22,14 @@ bool BuildItemIndex(Engine& e) {
     for (int n = first; n <= e.nItems; ++n) {
         const Item* item = e.Items[n];
         if (item && item->Tipo != "S") {
-            char place[24];
-            std::snprintf(place, sizeof place, "%4d", n);
-            // Appended piece by piece: no joined temporary per item.
+            // Right-aligned in four characters, wider past 9999; appended piece by piece: no
+            // joined temporary per item.
+            char digits[16];
+            const std::size_t width = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
             text += item->Name;
             text += '|';
-            text += place;
+            if (width < 4) text.append(4 - width, ' ');
+            text.append(digits, width);
             text += "@|";
         }
         if (n < e.nItems && e.FrameBudgetSpent()) {
@@ -46,14 +49,12 @@ namespace {
 int PlaceOfField(const std::string& text, std::string::size_type from, std::string::size_type mark) {
     std::string::size_type digits = from;
     while (digits < mark && text[digits] == ' ') ++digits;
-    if (digits == mark) return -1;
-    for (std::string::size_type n = digits; n < mark; ++n)
-        if (text[n] < '0' || text[n] > '9') return -1;
-    try {
-        return std::stoi(text.substr(digits, mark - digits));
-    } catch (const std::exception&) {
-        return -1;
-    }
+    // Digits only (no sign), read in place; a value past int's range is no position either.
+    if (digits == mark || text[digits] < '0' || text[digits] > '9') return -1;
+    int place = -1;
+    const char* end = text.data() + mark;
+    auto [stop, ec] = std::from_chars(text.data() + digits, end, place);
+    return ec == std::errc() && stop == end ? place : -1;
 }
 
 }  // namespace
@@ -102,8 +103,10 @@ void ItemIndexMap::ReadNewEntries(const std::string& text) {
 }
 
 int ItemIndexMap::Find(const std::string& text, const std::string& id) {
-    // An id holding "|" or "@" can match across entries: only the scan answers it.
-    if (id.find_first_of("|@") != std::string::npos) return FindItemIndex(text, id);
+    // An id holding "|" or "@" can match across entries: only the scan answers it. Tested a
+    // character at a time: a set search costs a call for each of the id's characters.
+    for (const char c : id)
+        if (c == '|' || c == '@') return FindItemIndex(text, id);
     ReadNewEntries(text);
     if (scanOnly_) return FindItemIndex(text, id);
     auto found = places_.find(id);
@@ -112,32 +115,57 @@ int ItemIndexMap::Find(const std::string& text, const std::string& id) {
     return read_ < text.size() ? FindItemIndex(text, id) : -1;
 }
 
+void PlaceTable::Grow() {
+    std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size());
+    old.swap(slots_);
+    // The hashes are kept: moving a slot needs no key.
+    for (const Slot& slot : old)
+        if (slot.place != 0) {
+            std::size_t at = slot.hash & (slots_.size() - 1);
+            while (slots_[at].place != 0) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
+        }
+}
+
+namespace {
+
+std::size_t IdHash(std::string_view id) { return std::hash<std::string_view>{}(id); }
+
+std::size_t ClipHash(const Scene* scene, std::string_view clipName) {
+    return std::hash<std::string_view>{}(clipName) ^ (std::hash<const Scene*>{}(scene) * 0x9e3779b97f4a7c15ULL);
+}
+
+}  // namespace
+
 void DeclaredItemKeys::ReadNewItems(const Engine& e) {
     if (e.nItems < read_) {
-        ids_.clear();
-        clips_.clear();
+        ids_.Clear();
+        clips_.Clear();
         read_ = 0;
     }
     for (; read_ < e.nItems; ++read_) {
         const Item* item = e.Items[read_ + 1];
         if (!item || !item->mc) continue;
-        ids_.emplace(item->Name, read_ + 1);
-        clips_[item->Scene].emplace(item->mc->name(), read_ + 1);
+        const std::string& clipName = item->mc->name();
+        ids_.Add(IdHash(item->Name), read_ + 1, [&](int place) { return e.Items[place]->Name == item->Name; });
+        clips_.Add(ClipHash(item->Scene, clipName), read_ + 1, [&](int place) {
+            const Item* other = e.Items[place];
+            return other->Scene == item->Scene && other->mc->name() == clipName;
+        });
     }
 }
 
 int DeclaredItemKeys::FirstWithId(const Engine& e, const std::string& id) {
     ReadNewItems(e);
-    auto found = ids_.find(id);
-    return found == ids_.end() ? -1 : found->second;
+    return ids_.Find(IdHash(id), [&](int place) { return e.Items[place]->Name == id; });
 }
 
 int DeclaredItemKeys::FirstWithClip(const Engine& e, const Scene* scene, const std::string& clipName) {
     ReadNewItems(e);
-    auto room = clips_.find(scene);
-    if (room == clips_.end()) return -1;
-    auto found = room->second.find(clipName);
-    return found == room->second.end() ? -1 : found->second;
+    return clips_.Find(ClipHash(scene, clipName), [&](int place) {
+        const Item* item = e.Items[place];
+        return item->Scene == scene && item->mc->name() == clipName;
+    });
 }
 
 void ItemNameIndex::ReadNewItems(const Engine& e) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/model/Records.h"
 
@@ -31,9 +33,57 @@ private:
     bool scanOnly_ = false;                        // a text not laid out as entries: scan it
 };
 
+// Places (from 1) kept under the hash of a key the caller reads off the place itself, so an
+// entry costs a slot of eight bytes and neither a node nor a copy of its key. The first place added
+// under a key stays; `same(place)` answers whether a place has the key asked for.
+class PlaceTable {
+public:
+    template <class Same>
+    int Find(std::size_t hash, Same same) const {
+        if (slots_.empty()) return -1;
+        const auto kept = static_cast<std::uint32_t>(hash);
+        for (std::size_t at = kept & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.place == 0) return -1;
+            if (slot.hash == kept && same(slot.place)) return slot.place;
+        }
+    }
+    // False when a place with the same key was added before: that one stays.
+    template <class Same>
+    bool Add(std::size_t hash, int place, Same same) {
+        if (4 * (count_ + 1) > 3 * slots_.size()) Grow();
+        const auto kept = static_cast<std::uint32_t>(hash);
+        for (std::size_t at = kept & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.place == 0) {
+                slot = {kept, place};
+                ++count_;
+                return true;
+            }
+            if (slot.hash == kept && same(slot.place)) return false;
+        }
+    }
+    void Clear() {
+        slots_.clear();
+        count_ = 0;
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;  // the low half of the key's hash: enough to place it
+        int place = 0;           // 0: empty
+    };
+    void Grow();
+
+    std::vector<Slot> slots_;  // a power of two long, at most three quarters full
+    std::size_t count_ = 0;
+};
+
 // The duplicate check of item declarations: the first registered item with a clip that has an id,
 // and the first in a room whose clip has a name. Items registered since the last question are
-// read in then; a shorter registry reads it again.
+// read in then; a shorter registry reads it again. The keys are read off the items themselves:
+// an item's id, room and clip never change once it is registered.
 class DeclaredItemKeys {
 public:
     // The item's position, or -1.
@@ -43,8 +93,8 @@ public:
 private:
     void ReadNewItems(const Engine& engine);
 
-    std::unordered_map<std::string, int> ids_;
-    std::unordered_map<const Scene*, std::unordered_map<std::string, int>> clips_;
+    PlaceTable ids_;
+    PlaceTable clips_;  // by room and clip name
     int read_ = 0;
 };
 

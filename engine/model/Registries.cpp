@@ -22,9 +22,10 @@ namespace engine {
 
 namespace {
 
+using Role = RoleChildren::Role;
 // Role children that follow the drawing's frame (mcSombra too; mcFondo and mcGraphTouch do not).
-constexpr std::string_view kSyncedRoles[] = {"mcDrag", "mcFront", "mcBase", "mcTarget", "mcPanel", "mcRoll", "mcSombra"};
-constexpr std::string_view kHiddenRoles[] = {"mcBase", "mcFront", "mcTarget", "mcDrag", "mcPanel", "mcRoll", "mcSincro"};
+constexpr Role kSyncedRoles[] = {Role::Drag, Role::Front, Role::Base, Role::Target, Role::Panel, Role::Roll, Role::Sombra};
+constexpr Role kHiddenRoles[] = {Role::Base, Role::Front, Role::Target, Role::Drag, Role::Panel, Role::Roll, Role::Sincro};
 
 std::string RoomName(const Scene* scene) { return scene ? scene->Name : std::string("(no current room)"); }
 
@@ -136,7 +137,9 @@ Item* Engine::AddItem(const ClipPtr& clip, const std::string& id, const std::str
         }
     }
 
-    auto created = std::make_unique<Item>(*this, clip, std::move(name), kind);
+    // The clip's role children, walked once for the item's making and the hiding below.
+    RoleChildren roles(clip);
+    auto created = std::make_unique<Item>(*this, clip, std::move(name), kind, roles);
     Item* item = created.get();
     item->Scene = curScene;
     if (text) {
@@ -149,17 +152,16 @@ Item* Engine::AddItem(const ClipPtr& clip, const std::string& id, const std::str
         if (kind == "I") curScene->InventoryItem = item;
     }
     if (clip && kind != "T") {
-        DisplayPtr hidden[std::size(kHiddenRoles)];
-        ChildrenNamed(clip, kHiddenRoles, hidden);
-        for (const DisplayPtr& child : hidden)
-            if (child) child->setVisible(false);
-        if (DisplayPtr background = ChildNamed(clip, "mcFondo")) background->setAlpha(0);
+        const auto& found = roles.Found();
+        for (Role role : kHiddenRoles)
+            if (found[role]) found[role]->setVisible(false);
+        if (const DisplayPtr& background = roles[Role::Fondo]) background->setAlpha(0);
         if (DebugView.TestMode || show) {
-            if (DisplayPtr shadow = ChildNamed(clip, "mcSombra")) shadow->setVisible(false);
-            if (DisplayPtr front = ChildNamed(clip, "mcFront")) front->setAlpha(1);
+            if (const DisplayPtr& shadow = roles[Role::Sombra]) shadow->setVisible(false);
+            if (const DisplayPtr& front = roles[Role::Front]) front->setAlpha(1);
         }
         Links(clip).ParentItem = item;
-        SyncRoleClips(clip);
+        SyncRoleClips(clip, roles);
     }
     return item;
 }
@@ -183,14 +185,25 @@ Item* Engine::FindItem(const std::string& id, bool, Task* task) {
 
 void Engine::SyncRoleClips(const ClipPtr& clip) {
     if (!clip) return;
+    RoleChildren roles(clip);
+    SyncRoleClips(clip, roles);
+}
+
+void Engine::SyncRoleClips(const ClipPtr& clip, RoleChildren& roles) {
     const ClipLinks* links = FindLinks(clip);
     Item* item = links ? (links->ParentItem ? links->ParentItem : links->Parent) : nullptr;
-    ClipPtr source = item && item->IsCharacter ? clip : ChildClip(clip, "mcGraph");
+    ClipPtr source = item && item->IsCharacter ? clip : roles.Clip(Role::Graph);
     if (!source) return;
+    // All found before any frame changes, as a frame change could move the children.
     DisplayPtr synced[std::size(kSyncedRoles)];
-    ChildrenNamed(clip, kSyncedRoles, synced);
+    const auto& found = roles.Found();
+    for (std::size_t k = 0; k < std::size(kSyncedRoles); ++k) synced[k] = found[kSyncedRoles[k]];
     for (const DisplayPtr& child : synced) SyncClipFrame(AsClip(child), source);
-    if (item) item->ScanFronts();
+    if (!item) return;
+    if (item->mc == clip)
+        item->ScanFronts(roles.Clip(Role::Front));
+    else
+        item->ScanFronts();
 }
 
 void Engine::SyncClipFrame(const ClipPtr& child, const ClipPtr& source) {

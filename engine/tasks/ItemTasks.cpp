@@ -311,8 +311,8 @@ private:
     bool TargetSize(double& width, double& height) {
         const std::string guide = t_.Motion().GuideClipName.IsSet() ? t_.Motion().GuideClipName.ToText() : "";
         if (guide == "ORIGINAL") {
-            width = item_->Extras().IniWidth.ToNumber();
-            height = item_->Extras().IniHeight.ToNumber();
+            width = item_->IniWidth;
+            height = item_->IniHeight;
             return true;
         }
         if (!guide.empty()) {
@@ -333,8 +333,8 @@ private:
             }
             return f;
         };
-        width = item_->Extras().IniWidth.ToNumber() * factor(t_.EditMotion().ResizeScaleX);
-        height = item_->Extras().IniHeight.ToNumber() * factor(t_.EditMotion().ResizeScaleY);
+        width = item_->IniWidth * factor(t_.EditMotion().ResizeScaleX);
+        height = item_->IniHeight * factor(t_.EditMotion().ResizeScaleY);
         return true;
     }
 

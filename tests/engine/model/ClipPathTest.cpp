@@ -160,3 +160,51 @@ TEST(ChildrenNamedTest, AnswersAsALookupPerName) {
     check(std::make_shared<platform::TextField>(), "a text field");
     check(nullptr, "no parent");
 }
+
+namespace {
+
+constexpr const char* kRoleNames[] = {"mcBlock",  "mcGraph",  "mcGraphTouch", "mcDrag",  "mcFront",
+                                      "mcBase",   "mcTarget", "mcPanel",      "mcSincro", "mcSombra",
+                                      "mcYBase",  "mcRoll",   "mcFondo"};
+static_assert(std::size(kRoleNames) == engine::RoleChildren::Count);
+
+TEST(RoleChildrenTest, TellsTheRoleOfANameExactly) {
+    for (int role = 0; role < engine::RoleChildren::Count; ++role)
+        EXPECT_EQ(engine::RoleChildren::RoleOf(kRoleNames[role]), role) << kRoleNames[role];
+    // Near misses of every length the roles have: case, prefix, one letter off, longer, shorter.
+    for (const char* name : {"", "mc", "mcbase", "MCBase", "mcBas", "mcBasee", "mcGraphs", "mcGraphTouc",
+                             "mcGraphTouch2", "xcDrag", "mxDrag", "mcTarge_", "mcBlack", "mcFondoX", "mcRoll "})
+        EXPECT_EQ(engine::RoleChildren::RoleOf(name), engine::RoleChildren::Count) << '"' << name << '"';
+}
+
+// Every role answers as a lookup by its name does, also after children come, go or are renamed.
+TEST(RoleChildrenTest, AnswersAsALookupPerRoleWhileTheChildrenChange) {
+    engine::ClipPtr parent = MakeClip("mcPato");
+    AddChild(parent, "mcGraph");
+    AddChild(parent, "");
+    engine::ClipPtr firstBase = AddChild(parent, "mcBase");
+    AddChild(parent, "mcBase");
+    AddChild(parent, "mcTronco");
+    AddChild(parent, "mcGraphTouch");
+    engine::RoleChildren roles(parent);
+    const auto check = [&](engine::RoleChildren& found, const engine::DisplayPtr& from, const std::string& step) {
+        for (int role = 0; role < engine::RoleChildren::Count; ++role)
+            EXPECT_EQ(found[static_cast<engine::RoleChildren::Role>(role)], engine::ChildNamed(from, kRoleNames[role]))
+                << step << ": " << kRoleNames[role];
+    };
+    check(roles, parent, "made");
+    EXPECT_EQ(roles[engine::RoleChildren::Base], firstBase);
+    AddChild(parent, "mcFront");
+    check(roles, parent, "a child added");
+    parent->removeChild(firstBase.get());
+    check(roles, parent, "the first of two removed");
+    parent->getChildByName("mcTronco")->setName("mcBlock");
+    check(roles, parent, "a child renamed");
+    EXPECT_NE(roles.Clip(engine::RoleChildren::Block), nullptr);
+    for (const engine::DisplayPtr& from : {engine::DisplayPtr(std::make_shared<platform::TextField>()), engine::DisplayPtr()}) {
+        engine::RoleChildren none(from);
+        check(none, from, "no children");
+    }
+}
+
+}  // namespace

@@ -101,8 +101,8 @@ const SubtypeCase kSubtypeCases[] = {
          t.EditMotion().ResizeScaleY = 0.5;
      },
      [](ItemWorld& w, engine::Task& t) {
-         EXPECT_NEAR(w.Door->mc->width(), 1.5 * w.Door->Extras().IniWidth.ToNumber(), 1e-9);
-         EXPECT_NEAR(w.Door->mc->height(), 0.5 * w.Door->Extras().IniHeight.ToNumber(), 1e-9);
+         EXPECT_NEAR(w.Door->mc->width(), 1.5 * w.Door->IniWidth, 1e-9);
+         EXPECT_NEAR(w.Door->mc->height(), 0.5 * w.Door->IniHeight, 1e-9);
          EXPECT_DOUBLE_EQ(t.Motion().ResizeScaleX.ToNumber(), 1.5);
      }},
     {"MouseDisabledNeedsNoRefresh", "MOUSE_DISABLED", "", 2, {3}, nullptr,
@@ -282,8 +282,8 @@ TEST(ItemResize, TweenArrivesAndADimensionAtItsTargetIsSetAtOnce) {
         ++passes;
     }
     EXPECT_EQ(passes, 4);
-    EXPECT_NEAR(world.Door->mc->width(), 0.02 * world.Door->Extras().IniWidth.ToNumber(), 1e-9);
-    EXPECT_NEAR(world.Door->mc->height(), world.Door->Extras().IniHeight.ToNumber(), 1e-9);
+    EXPECT_NEAR(world.Door->mc->width(), 0.02 * world.Door->IniWidth, 1e-9);
+    EXPECT_NEAR(world.Door->mc->height(), world.Door->IniHeight, 1e-9);
 }
 
 TEST(ItemResize, TweenWithoutTweenStepsAppliesAtOnce) {
@@ -293,7 +293,7 @@ TEST(ItemResize, TweenWithoutTweenStepsAppliesAtOnce) {
     task->EditMotion().ResizeScaleY = 0.5;
     world.Run(task);
     EXPECT_NE(task->State, 10);
-    EXPECT_NEAR(world.Door->mc->width(), 0.5 * world.Door->Extras().IniWidth.ToNumber(), 1e-9);
+    EXPECT_NEAR(world.Door->mc->width(), 0.5 * world.Door->IniWidth, 1e-9);
 }
 
 TEST(ItemDepth, BringForwardAndSendBackwardMoveTheClipInItsRoom) {
