@@ -323,10 +323,6 @@ void RecordLineWriter::Flush() {
     count_ = 0;
 }
 
-namespace {
-
-}  // namespace
-
 bool ReadPlainInto(bool* f, char tag, std::string_view body) {
     if (tag == 'B') *f = body != "f";
     else if (tag == 'U') *f = false;  // nothing is false
@@ -346,24 +342,36 @@ bool ReadPlainInto(double* f, char tag, std::string_view body) {
     return true;
 }
 bool ReadPlainInto(std::string* f, char tag, std::string_view body) {
-    if (tag == 'S') f->assign(body);
-    else if (tag == 'U') f->clear();
-    else return false;
+    if (tag == 'S') {
+        // A fresh record holds most of its saved texts already: those are left as they are.
+        if (*f != body) f->assign(body);
+    } else if (tag == 'U') {
+        f->clear();
+    } else {
+        return false;
+    }
     return true;
 }
 bool ReadPlainInto(Value* f, char tag, std::string_view body) {
-    if (tag == 'S') *f = Value(std::string(body));
-    else if (tag == 'N') *f = Value(TextNumber(body));
-    else if (tag == 'B') *f = Value(body != "f");
-    else if (tag == 'U') *f = Value();
-    else return false;
+    if (tag == 'S') {
+        // A value's text is shared and never changed: one equal to the saved one is kept, not made again.
+        if (!f->IsText() || f->Text() != body) *f = Value(std::string(body));
+    } else if (tag == 'N') {
+        *f = Value(TextNumber(body));
+    } else if (tag == 'B') {
+        *f = Value(body != "f");
+    } else if (tag == 'U') {
+        *f = Value();
+    } else {
+        return false;
+    }
     return true;
 }
 
 namespace {
 
 // Cuts an array's body into its elements as the full decode does and hands `each` the text of
-// each in turn (nothing reads as ""); false, at once, at an element of any other kind.
+// each in turn (nothing reads as ""); false at the first element of any other kind.
 template <class Each>
 bool EachTextElement(std::string_view body, Each each) {
     static constexpr std::string_view arraySeparator = SaveCodec::ArraySeparator, elementSeparator = SaveCodec::ElementSeparator;

@@ -321,7 +321,7 @@ TEST(SaveCodecTest, AFieldTableKnowsTheKindAndMemberOfEachDataMember) {
 TEST(SaveCodecTest, ARecordReadInOrderHoldsWhatTheFullDecodeGives) {
     CodecWorld w;
     const char* lines[] = {"N_%",    "N_%12", "N_%-0",  "N_%007",  "N_%2.5",   "N_%abc",  "N_% 7 ", "N_%1e300",
-                           "N_%-",   "B_%t",  "B_%f",   "B_%",     "B_%x",     "B_%ff",   "S_%",    "S_%hola",
+                           "N_%-",   "B_%t",  "B_%f",   "B_%",     "B_%x",     "B_%ff",   "S_%",    "S_%hola", "S_%x",
                            "S_%a_%b", "S_%12", "S_%_",  "S_%%",    "U_%",      "U",       "S",      "N",
                            "B",      "",      "_%S_%x", "SS_%x",   "Q_%a~7Eb", "I_%2",    "A_%N_&1_#N_&2", "A_%",
                            "U_%_%x", "B_%t_%", "S_%a\r", "S_%a_",  "B\r_%t",  "S_%\r",  "B_%\r",  "U_%\r",
