@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -93,15 +94,16 @@ bool ReadPlainInto(std::vector<std::string>* field, char tag, std::string_view b
                                                         std::string_view& body) {
     static constexpr std::string_view separator = SaveCodec::TopSeparator;
     static_assert(separator.size() == 2);
-    if (end - line < 5 || line[1] != separator[0] || line[2] != separator[1]) return nullptr;
+    // Pairs of characters are compared whole (each one load and compare).
+    if (end - line < 5 || std::memcmp(line + 1, separator.data(), 2) != 0) return nullptr;
     tag = line[0];
     const char* const from = line + 3;
     // Most lines are nothing or a flag: a body of no character or one, which holds no separator.
-    if (from[0] == '\r' && from[1] == '\n') {
+    if (std::memcmp(from, "\r\n", 2) == 0) {
         body = {};
         return from + 2;
     }
-    if (end - from >= 3 && from[1] == '\r' && from[2] == '\n') {
+    if (end - from >= 3 && std::memcmp(from + 1, "\r\n", 2) == 0) {
         body = std::string_view(from, 1);
         return from + 3;
     }
