@@ -40,17 +40,18 @@ inline bool HoldsAt(std::string_view text, std::size_t at, std::string_view part
 }
 
 // text.find(part, from), searched on the character of `part` at `key`: the one the texts searched
-// hold least often (a separator's second character, a chunk mark's middle one).
+// hold least often (a separator's or a chunk mark's middle one).
 std::size_t FindOnCharacter(std::string_view text, std::string_view part, std::size_t key, std::size_t from = 0);
 
-// text.find(separator, from), fast for the save files' separators (their second character is rare
-// in texts, their first is not). Inline: most pieces searched are a few characters long (a
-// record's line, a flag's body) and are read through rather than searched.
+// text.find(separator, from), fast for the save files' separators (their middle character is rare
+// in texts, their ends are not: "_", "|"). Inline: most pieces searched are a few characters long
+// (a record's line, a flag's body) and are read through rather than searched.
 inline std::size_t FindSeparator(std::string_view text, std::string_view separator, std::size_t from = 0) {
     if (separator.empty()) return text.find(separator, from);
     if (from > text.size() || text.size() - from < separator.size()) return std::string_view::npos;
     if (text.size() - from > 24)
-        return separator.size() == 1 ? text.find(separator[0], from) : FindOnCharacter(text, separator, 1, from);
+        return separator.size() == 1 ? text.find(separator[0], from)
+                                     : FindOnCharacter(text, separator, separator.size() / 2, from);
     for (std::size_t at = from; at + separator.size() <= text.size(); ++at)
         if (text[at] == separator[0] && HoldsAt(text, at, separator)) return at;
     return std::string_view::npos;

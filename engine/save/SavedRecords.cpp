@@ -323,10 +323,6 @@ void RecordLineWriter::Flush() {
     count_ = 0;
 }
 
-namespace {
-
-}  // namespace
-
 bool ReadPlainInto(bool* f, char tag, std::string_view body) {
     if (tag == 'B') *f = body != "f";
     else if (tag == 'U') *f = false;  // nothing is false
@@ -375,7 +371,7 @@ bool ReadPlainInto(Value* f, char tag, std::string_view body) {
 namespace {
 
 // Cuts an array's body into its elements as the full decode does and hands `each` the text of
-// each in turn (nothing reads as ""); false, at once, at an element of any other kind.
+// each in turn (nothing reads as ""); false at the first element of any other kind.
 template <class Each>
 bool EachTextElement(std::string_view body, Each each) {
     static constexpr std::string_view arraySeparator = SaveCodec::ArraySeparator, elementSeparator = SaveCodec::ElementSeparator;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -93,15 +94,16 @@ bool ReadPlainInto(std::vector<std::string>* field, char tag, std::string_view b
                                                         std::string_view& body) {
     static constexpr std::string_view separator = SaveCodec::TopSeparator;
     static_assert(separator.size() == 2);
-    if (end - line < 5 || line[1] != separator[0] || line[2] != separator[1]) return nullptr;
+    // Pairs of characters are compared whole (each one load and compare).
+    if (end - line < 5 || std::memcmp(line + 1, separator.data(), 2) != 0) return nullptr;
     tag = line[0];
     const char* const from = line + 3;
     // Most lines are nothing or a flag: a body of no character or one, which holds no separator.
-    if (from[0] == '\r' && from[1] == '\n') {
+    if (std::memcmp(from, "\r\n", 2) == 0) {
         body = {};
         return from + 2;
     }
-    if (end - from >= 3 && from[1] == '\r' && from[2] == '\n') {
+    if (end - from >= 3 && std::memcmp(from + 1, "\r\n", 2) == 0) {
         body = std::string_view(from, 1);
         return from + 3;
     }
@@ -181,15 +183,17 @@ void ReadRecord(const FieldTable<R>& table, R& record, std::string_view text, co
         AssignField(ref, codec.DecodeValue(line, separator, array ? FieldValue(ref) : SaveValue()));
     };
     // A slot saved by this build keeps the fields' own order: its lines are read as they come, for as
-    // long as the map agrees (checked on the way, not in a pass of its own for every record).
-    // The bounds are taken once: a field's store could alias them, so the loop would fetch them again.
+    // long as the map agrees (found first, in a tight pass over the map, so the reading loop asks
+    // nothing of it). The bounds are taken once: a field's store could alias them, so the loop would
+    // fetch them again.
     const std::size_t count = fields.size();
     const std::size_t inOrder = std::min(count, map.size());
     const Field<R>* const field = fields.data();
     const std::optional<int>* const placed = map.data();
+    std::size_t agreeing = 0;  // the fields the map keeps at their own places, from the first on
+    while (agreeing < inOrder && placed[agreeing] == static_cast<int>(agreeing)) ++agreeing;
     std::size_t i = 0;
-    for (std::size_t start = 0; i < inOrder && start != std::string_view::npos; ++i) {
-        if (placed[i] != static_cast<int>(i)) break;
+    for (std::size_t start = 0; i < agreeing && start != std::string_view::npos; ++i) {
         if (ReadMemberLine(field[i], record, text, start)) continue;
         const FieldRef ref = field[i].Bind(record);
         if (!ReadRecordLine(ref, text, start)) read(ref, NextRecordLine(text, start));

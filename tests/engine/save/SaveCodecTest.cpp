@@ -131,8 +131,10 @@ TEST(SaveCodecTest, TheSeparatorSearchFindsWhatFindFinds) {
                                             "1$0$1$136$0$1$1$55.5$790$440_%x", "mcGuiaArbustoLaguna_%3_%M_%_%1$0$1$10",
                                             // Past the characters read through, and across their end.
                                             std::string(23, 'x') + "_%" + std::string(30, 'y') + "$aa_$#|_$|#_%",
-                                            std::string(24, 'x') + "_$|#_" + std::string(40, '_') + "%&\r\n"};
-    for (const std::string separator : {"_%", "_&", "_#", "_$#|_", "_$|#_", "aa", "\r\n", "$", ""})
+                                            std::string(24, 'x') + "_$|#_" + std::string(40, '_') + "%&\r\n",
+                                            std::string(30, '|') + "|||_X_|||" + std::string(30, '|') + "#@&1|_|I|_|x",
+                                            "12|_|I|_|" + std::string(30, '_') + "I_%|_|I|_#@#@&"};
+    for (const std::string separator : {"_%", "_&", "_#", "_$#|_", "_$|#_", "#@&", "|_|I|_|", "|||_X_|||", "aa", "\r\n", "$", ""})
         for (const std::string& text : texts)
             for (std::size_t from = 0; from <= text.size() + 1; ++from)
                 EXPECT_EQ(engine::FindSeparator(text, separator, from), text.find(separator, from))
