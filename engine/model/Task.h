@@ -33,13 +33,9 @@ private:
     Engine* engine_;
 };
 
-// One condition row of a CONDITIONAL task.
-struct ClipPair {
-    ClipPair(std::string condition, std::string targetTaskId)
-        : Condition(std::move(condition)), TargetTaskId(std::move(targetTaskId)) {}
-
-    std::string Condition;     // ";"-joined terms
-    std::string TargetTaskId;  // sibling task started when the condition holds
+// The clips, item and character that a row's hit and touch terms test, made on first write: the
+// rooms' rows test flags, and the game holds hundreds of them.
+struct ClipPairHit {
     std::string ItemName;
     Value ClipName;
     Value ClipPath1;
@@ -48,6 +44,21 @@ struct ClipPair {
     double DeltaY = 20;
     std::string CharacterName;
     bool PairFlag = false;
+};
+
+// One condition row of a CONDITIONAL task.
+struct ClipPair {
+    ClipPair(std::string condition, std::string targetTaskId)
+        : Condition(std::move(condition)), TargetTaskId(std::move(targetTaskId)) {}
+
+    std::string Condition;     // ";"-joined terms
+    std::string TargetTaskId;  // sibling task started when the condition holds
+
+    const ClipPairHit& Hit() const { return hit_.Read(); }
+    ClipPairHit& EditHit() { return hit_.Edit(); }
+
+private:
+    SideRecord<ClipPairHit> hit_;
 };
 
 struct TaskPoint {

@@ -144,16 +144,16 @@ private:
     ClipPtr CurrentCharacterClip() const { return scene_ ? scene_->Personaje : nullptr; }
     // The row's CharacterName item's clip, else the current character's.
     ClipPtr RowCharacterClip() {
-        if (!row_.CharacterName.empty()) {
-            Item* item = e_.FindItem(row_.CharacterName, false, &t_);
+        if (!row_.Hit().CharacterName.empty()) {
+            Item* item = e_.FindItem(row_.Hit().CharacterName, false, &t_);
             return item ? item->mc : nullptr;
         }
         return CurrentCharacterClip();
     }
     // The zone of the hit and pointer keys.
     ClipPtr Zone(const std::string& argument) {
-        if (ClipPtr zone = FromRoot(row_.ClipName)) return zone;
-        if (ClipPtr zone = FromRoot(row_.ClipPath1)) return zone;
+        if (ClipPtr zone = FromRoot(row_.Hit().ClipName)) return zone;
+        if (ClipPtr zone = FromRoot(row_.Hit().ClipPath1)) return zone;
         if (ClipPtr zone = FromRoot(Value(argument))) return zone;
         return scene_ && !argument.empty() ? scene_->FindClip(argument) : nullptr;
     }
@@ -314,7 +314,8 @@ private:
     }
 
     ConditionOutcome HitCharacter(const std::string& argument, bool hit) {
-        if (row_.CharacterName.empty() && !row_.ItemName.empty()) row_.CharacterName = row_.ItemName;
+        if (row_.Hit().CharacterName.empty() && !row_.Hit().ItemName.empty())
+            row_.EditHit().CharacterName = row_.Hit().ItemName;
         ClipPtr zone = Zone(argument);
         if (!zone) {
             // The lookup falls back to the current room, so a free flow's test after the player
@@ -324,8 +325,8 @@ private:
             return Held(false);
         }
         ClipPtr character;
-        if (!row_.CharacterName.empty()) {
-            Item* item = e_.FindItem(row_.CharacterName, false, &t_);
+        if (!row_.Hit().CharacterName.empty()) {
+            Item* item = e_.FindItem(row_.Hit().CharacterName, false, &t_);
             character = item ? item->mc : nullptr;
             if (hit && character && CharacterCurrentScene(e_, character->name()) != scene_) return Held(false);
         } else {
@@ -337,12 +338,12 @@ private:
     }
 
     static bool Close(const ClipPtr& a, const ClipPtr& b, const ClipPair& row) {
-        return std::fabs(a->x() - b->x()) <= row.DeltaX && std::fabs(a->y() - b->y()) <= row.DeltaY;
+        return std::fabs(a->x() - b->x()) <= row.Hit().DeltaX && std::fabs(a->y() - b->y()) <= row.Hit().DeltaY;
     }
 
     ConditionOutcome MatchXY() {
-        ClipPtr a = FromRoot(row_.ClipPath1);
-        ClipPtr b = FromRoot(row_.ClipPath2);
+        ClipPtr a = FromRoot(row_.Hit().ClipPath1);
+        ClipPtr b = FromRoot(row_.Hit().ClipPath2);
         return Held(a && b && Close(a, b, row_));
     }
 
@@ -372,7 +373,7 @@ private:
     }
 
     ConditionOutcome DepthAgainstCharacter(bool greater) {
-        Item* item = row_.ItemName.empty() ? nullptr : e_.FindItem(row_.ItemName, false, &t_);
+        Item* item = row_.Hit().ItemName.empty() ? nullptr : e_.FindItem(row_.Hit().ItemName, false, &t_);
         int itemIndex = DepthIndex(item ? item->mc : nullptr);
         int characterIndex = DepthIndex(RowCharacterClip());
         if (itemIndex < 0 || characterIndex < 0) return Held(false);
@@ -385,8 +386,8 @@ private:
             e_.TraceLog(Where() + ": no zone clip \"" + argument + "\" for a pointer test; the term does not hold");
             return Held(false);
         }
-        double x = row_.PairFlag ? e_.MouseX : e_.ReleaseXMouse;
-        double y = row_.PairFlag ? e_.MouseY : e_.ReleaseYMouse;
+        double x = row_.Hit().PairFlag ? e_.MouseX : e_.ReleaseXMouse;
+        double y = row_.Hit().PairFlag ? e_.MouseY : e_.ReleaseYMouse;
         return Held(zone->hitTestPoint(x, y, true) == over);
     }
 

@@ -74,8 +74,8 @@ TEST(TaskRows, ConditionRowsAreZeroBasedAndOptionsOneBased) {
     EXPECT_EQ(decide->Branch().Conditions[1].get(), second);
     EXPECT_EQ(first->Condition, "HAVE@LLAVE");
     EXPECT_EQ(second->TargetTaskId, "NADA");
-    EXPECT_EQ(first->DeltaX, 20);
-    EXPECT_EQ(first->ItemName, "");
+    EXPECT_EQ(first->Hit().DeltaX, 20);
+    EXPECT_EQ(first->Hit().ItemName, "");
 
     engine::Task* menu = world.Sequence->AddAction("MENU", "MENU_INVENTORY", "", "", "DECIDE");
     engine::OptionText* use = menu->AddOption("Usar", "USA");

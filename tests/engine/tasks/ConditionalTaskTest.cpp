@@ -190,7 +190,7 @@ TEST(ConditionLanguage, DepthKeysCompareTheItemsPlaceWithTheCharacters) {
     SceneWorld world;  // the tree's clip comes after the player's in the room clip
     for (const auto& [key, holds] : {std::pair{"DEPTH_ITEM_GREATER_THAN_CHAR", true}, std::pair{"DEPTH_ITEM_LESS_THAN_CHAR", false}}) {
         Conditional c(world, {key, "ELSE"});
-        c.Task->Branch().Conditions[0]->ItemName = "ARBOL";
+        c.Task->Branch().Conditions[0]->EditHit().ItemName = "ARBOL";
         EXPECT_EQ(c.Run() == 1, holds) << key;
     }
 }
@@ -228,7 +228,7 @@ TEST(ConditionLanguage, MouseOverMovieUsesTheTapOrTheLivePointer) {
     world.E.MouseY = 400;
     EXPECT_TRUE(Holds(world, "MOUSE_OVER_MOVIE@mcZona"));
     Conditional live(world, {"MOUSE_OVER_MOVIE@mcZona", "ELSE"});
-    live.Task->Branch().Conditions[0]->PairFlag = true;
+    live.Task->Branch().Conditions[0]->EditHit().PairFlag = true;
     EXPECT_EQ(live.Run(), 2);
 }
 
@@ -257,10 +257,10 @@ TEST(ConditionLanguage, MatchXYIsInclusiveAtTheRowsDistance) {
     world.E.Root->addChild(scenetest::Box("mcUno", 100, 100, 5, 5));
     world.E.Root->addChild(scenetest::Box("mcDos", 120, 90, 5, 5));
     Conditional c(world, {"MATCHXY", "ELSE"});
-    c.Task->Branch().Conditions[0]->ClipPath1 = "mcUno";
-    c.Task->Branch().Conditions[0]->ClipPath2 = "mcDos";
+    c.Task->Branch().Conditions[0]->EditHit().ClipPath1 = "mcUno";
+    c.Task->Branch().Conditions[0]->EditHit().ClipPath2 = "mcDos";
     EXPECT_EQ(c.Run(), 1);
-    c.Task->Branch().Conditions[0]->DeltaX = 19;
+    c.Task->Branch().Conditions[0]->EditHit().DeltaX = 19;
     for (engine::Task* target : c.Targets) target->State = 0;
     EXPECT_EQ(c.Run(), 2);
 }
