@@ -182,9 +182,10 @@ Friend* Item::FindSequence(const std::string& name) const {
 
 void Item::AddConditionalPart(const std::string& path, const std::string& condition) {
     if (!mc) return;
-    ownedParts_.push_back(std::make_unique<ConditionList>(*engine_, path, condition));
+    ItemExtras& extras = EditExtras();
+    extras.OwnedParts.push_back(std::make_unique<ConditionList>(*engine_, path, condition));
     ++nConditionalParts;
-    ConditionalParts.Put(nConditionalParts, ownedParts_.back().get());
+    extras.ConditionalParts.Put(nConditionalParts, extras.OwnedParts.back().get());
     engine_->Scenery().AddUniqueItem(this);
     if (Scene) Scene->AddUniqueItem(this);
 }
@@ -195,7 +196,7 @@ void Item::RefreshConditionalParts() {
         return;
     }
     for (int n = 1; n <= nConditionalParts; ++n) {
-        const ConditionList* part = ConditionalParts[n];
+        const ConditionList* part = Extras().ConditionalParts[n];
         // Asked every frame of a playing clip: the part in the room and its twin need no list.
         DisplayPtr shown, twinShown;
         std::vector<DisplayPtr> inBoxes;
@@ -246,8 +247,9 @@ void Item::LinkCombinations() {
 }
 
 void Item::AddCombination(Item* target, Item* dragged, Friend* sequence) {
-    Combinations.push_back({target, dragged, sequence, false});
-    nCombinations = static_cast<int>(Combinations.size());
+    std::vector<ItemCombination>& combinations = EditExtras().Combinations;
+    combinations.push_back({target, dragged, sequence, false});
+    nCombinations = static_cast<int>(combinations.size());
 }
 
 int Item::PrepareSequences() {

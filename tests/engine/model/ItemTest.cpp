@@ -232,9 +232,9 @@ TEST(LinkCombinations, NamesLinkSequencesToTheirRoles) {
     EXPECT_EQ(world.Pato->InventoryFriend, world.OnInventory);
     EXPECT_EQ(world.Pato->AnyFriend, world.WithAny);
     ASSERT_EQ(world.Llave->nCombinations, 1);
-    EXPECT_EQ(world.Llave->Combinations[0].TargetItem, world.Pato);
-    EXPECT_EQ(world.Llave->Combinations[0].DragItem, world.Llave);
-    EXPECT_EQ(world.Llave->Combinations[0].Sequence, world.WithLlave);
+    EXPECT_EQ(world.Llave->Extras().Combinations[0].TargetItem, world.Pato);
+    EXPECT_EQ(world.Llave->Extras().Combinations[0].DragItem, world.Llave);
+    EXPECT_EQ(world.Llave->Extras().Combinations[0].Sequence, world.WithLlave);
     EXPECT_EQ(world.WithLlave->DragItem, world.Llave);
     EXPECT_EQ(world.WithLlave->TargetItem, world.Pato);
     EXPECT_EQ(world.Timer->DragItem, nullptr);  // no item of that name
@@ -409,7 +409,7 @@ TEST(ConditionalParts, ShowOrHideTheirClipsAndRegisterTheItemOnce) {
     engine::Item* pato = world.Builder.AddItem("mcPato", "PATO", "W");
     pato->AddConditionalPart("mcGraph.mcCuerda", "ATO_CUERDA");
     pato->AddPartCondition("mcGraph.mcNada", "ATO_CUERDA");
-    EXPECT_EQ(pato->ConditionalParts[1]->Path, "mcGraph/mcCuerda");
+    EXPECT_EQ(pato->Extras().ConditionalParts[1]->Path, "mcGraph/mcCuerda");
     EXPECT_EQ(world.Engine.nConditionalItems, 1);
     EXPECT_EQ(world.Laguna->nConditionalItems, 1);
 
