@@ -1,9 +1,11 @@
 #include "engine/model/Item.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -180,9 +182,10 @@ Friend* Item::FindSequence(const std::string& name) const {
 
 void Item::AddConditionalPart(const std::string& path, const std::string& condition) {
     if (!mc) return;
-    ownedParts_.push_back(std::make_unique<ConditionList>(*engine_, path, condition));
+    ItemExtras& extras = EditExtras();
+    extras.OwnedParts.push_back(std::make_unique<ConditionList>(*engine_, path, condition));
     ++nConditionalParts;
-    ConditionalParts.Put(nConditionalParts, ownedParts_.back().get());
+    extras.ConditionalParts.Put(nConditionalParts, extras.OwnedParts.back().get());
     engine_->Scenery().AddUniqueItem(this);
     if (Scene) Scene->AddUniqueItem(this);
 }
@@ -193,7 +196,7 @@ void Item::RefreshConditionalParts() {
         return;
     }
     for (int n = 1; n <= nConditionalParts; ++n) {
-        const ConditionList* part = ConditionalParts[n];
+        const ConditionList* part = Extras().ConditionalParts[n];
         // Asked every frame of a playing clip: the part in the room and its twin need no list.
         DisplayPtr shown, twinShown;
         std::vector<DisplayPtr> inBoxes;
@@ -244,8 +247,9 @@ void Item::LinkCombinations() {
 }
 
 void Item::AddCombination(Item* target, Item* dragged, Friend* sequence) {
-    Combinations.push_back({target, dragged, sequence, false});
-    nCombinations = static_cast<int>(Combinations.size());
+    std::vector<ItemCombination>& combinations = EditExtras().Combinations;
+    combinations.push_back({target, dragged, sequence, false});
+    nCombinations = static_cast<int>(combinations.size());
 }
 
 int Item::PrepareSequences() {
@@ -353,42 +357,74 @@ std::string Item::ZipBaseCache() const {
 namespace {
 constexpr int kMaxFootprintRun = 100000;
 constexpr std::size_t kMaxFootprintCells = 1000000;
+
+// Visits the "|"-separated runs of a footprint text in place, as SplitList would cut them.
+template <class Visit>
+void ForEachRun(std::string_view text, Visit visit) {
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = text.find('|', from);
+        visit(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
+        if (bar == std::string_view::npos) return;
+        from = bar + 1;
+    }
+}
+
+// Reads a run "row;first column;length" into `values`, its length at least 1 (a run always names
+// its first cell); the reason it cannot, else the empty text.
+std::string ReadRun(std::string_view run, int (&values)[3]) {
+    if (std::count(run.begin(), run.end(), ';') != 2)
+        return "run \"" + std::string(run) + "\" is not row;column;length";
+    std::size_t from = 0;
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t end = k < 2 ? run.find(';', from) : run.size();
+        const std::string_view p = run.substr(from, end - from);
+        auto [stop, ec] = std::from_chars(p.data(), p.data() + p.size(), values[k]);
+        if (p.empty() || ec != std::errc() || stop != p.data() + p.size() || (k < 2 && values[k] < 0))
+            return "\"" + std::string(p) + "\" in run \"" + std::string(run) + "\" is not a whole number of 0 or more";
+        from = end + 1;
+    }
+    if (values[2] < 1) values[2] = 1;
+    return {};
+}
+
 }  // namespace
 
 bool Item::UnzipBaseCache(const std::string& text) {
     if (text.empty()) return false;
-    std::vector<int> rows;
-    std::vector<int> cols;
-    // The text comes from saves and the footprint table: read all of it before touching the cache.
-    auto refuse = [&](const std::string& why) {
-        engine_->TraceLog("item " + Name + ": footprint cache \"" + text + "\" refused: " + why);
-        return false;
-    };
-    for (const std::string& run : SplitList(text, '|')) {
-        std::vector<std::string> parts = SplitList(run, ';');
-        if (parts.size() != 3) return refuse("run \"" + run + "\" is not row;column;length");
+    // The text comes from saves and the footprint table: all of it is checked, and its cells
+    // counted, before the cache is touched; then it is read again straight into the cache.
+    std::string why;
+    std::size_t cells = 0;
+    ForEachRun(text, [&](std::string_view run) {
+        if (!why.empty()) return;
         int values[3];
-        for (int k = 0; k < 3; ++k) {
-            const std::string& p = parts[k];
-            auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), values[k]);
-            if (p.empty() || ec != std::errc() || end != p.data() + p.size() || (k < 2 && values[k] < 0))
-                return refuse("\"" + p + "\" in run \"" + run + "\" is not a whole number of 0 or more");
-        }
-        // A run always names its first cell, even with a length below 1.
-        if (values[2] < 1) values[2] = 1;
+        why = ReadRun(run, values);
+        if (!why.empty()) return;
         // A footprint never spans more than a grid row, nor more cells than a grid holds: this bounds
         // what a corrupt text can allocate.
         if (values[2] > kMaxFootprintRun || values[1] > std::numeric_limits<int>::max() - values[2])
-            return refuse("run \"" + run + "\" is longer than any grid row");
-        if (rows.size() + values[2] > kMaxFootprintCells)
-            return refuse("it covers more cells than any walk grid holds");
-        for (int c = 0; c < values[2]; ++c) {
-            rows.push_back(values[0]);
-            cols.push_back(values[1] + c);
-        }
+            why = "run \"" + std::string(run) + "\" is longer than any grid row";
+        else if (cells + values[2] > kMaxFootprintCells)
+            why = "it covers more cells than any walk grid holds";
+        else
+            cells += static_cast<std::size_t>(values[2]);
+    });
+    if (!why.empty()) {
+        engine_->TraceLog("item " + Name + ": footprint cache \"" + text + "\" refused: " + why);
+        return false;
     }
-    BaseCacheRows = std::move(rows);
-    BaseCacheCols = std::move(cols);
+    BaseCacheRows.clear();
+    BaseCacheCols.clear();
+    BaseCacheRows.reserve(cells);
+    BaseCacheCols.reserve(cells);
+    ForEachRun(text, [&](std::string_view run) {
+        int values[3];
+        ReadRun(run, values);
+        for (int c = 0; c < values[2]; ++c) {
+            BaseCacheRows.push_back(values[0]);
+            BaseCacheCols.push_back(values[1] + c);
+        }
+    });
     return true;
 }
 

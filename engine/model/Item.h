@@ -29,6 +29,10 @@ struct ItemCombination {
 
 // Fields of an item few items use, made on first write.
 struct ItemExtras {
+    // Drops onto the item (most go to a room's tap item, one for each sequence a tap plays).
+    std::vector<ItemCombination> Combinations;  // 0-based
+    List1<ConditionList*> ConditionalParts;     // 1-based, nConditionalParts of them
+    std::vector<std::unique_ptr<ConditionList>> OwnedParts;
     std::vector<ClipPtr> ProximityClips;
     Value FamilyName;
     Value SortDelegateName;  // an item of the scene whose in-front test answers for this one
@@ -74,14 +78,14 @@ public:
     Friend* MenuFriend = nullptr;
     Friend* InventoryFriend = nullptr;
     Friend* AnyFriend = nullptr;
-    std::vector<ItemCombination> Combinations;  // 0-based
+    // The combinations are Extras().Combinations (nCombinations of them).
 
     // ---- Texts, voice, conditional parts
     int nMessages = 1;
     int nConditionalParts = 0;
     List1<std::string> Messages;  // per language, 1-based
     engine::Voice* Voice = nullptr;
-    List1<ConditionList*> ConditionalParts;
+    // The conditional parts are Extras().ConditionalParts.
 
     // ---- Taps and walking
     bool HasMouseEvents = false;
@@ -246,7 +250,6 @@ private:
 
     SideRecord<ItemExtras> extras_;
     Engine* engine_;
-    std::vector<std::unique_ptr<ConditionList>> ownedParts_;
 };
 
 }  // namespace engine

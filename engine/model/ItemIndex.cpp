@@ -45,6 +45,8 @@ bool BuildItemIndex(Engine& e) {
 
 namespace {
 
+std::size_t IdHash(std::string_view id) { return std::hash<std::string_view>{}(id); }
+
 // An entry's position field: spaces in front, then digits; -1 when it is anything else.
 int PlaceOfField(const std::string& text, std::string::size_type from, std::string::size_type mark) {
     std::string::size_type digits = from;
@@ -71,7 +73,8 @@ int FindItemIndex(const std::string& indexText, const std::string& id) {
 }
 
 void ItemIndexMap::Clear() {
-    places_.clear();
+    entries_.clear();
+    firsts_.Clear();
     read_ = 0;
     scanOnly_ = false;
 }
@@ -97,7 +100,11 @@ void ItemIndexMap::ReadNewEntries(const std::string& text) {
             scanOnly_ = true;
             return;
         }
-        places_.emplace(text.substr(read_, nameEnd - read_), PlaceOfField(text, nameEnd + 1, mark));
+        const std::string_view id(text.data() + read_, nameEnd - read_);
+        const int next = static_cast<int>(entries_.size()) + 1;
+        if (firsts_.Add(IdHash(id), next, [&](int n) { return IdOf(text, entries_[n - 1]) == id; }))
+            entries_.push_back({static_cast<std::uint32_t>(read_), static_cast<std::uint32_t>(id.size()),
+                                PlaceOfField(text, nameEnd + 1, mark)});
         read_ = mark + 2;
     }
 }
@@ -109,8 +116,8 @@ int ItemIndexMap::Find(const std::string& text, const std::string& id) {
         if (c == '|' || c == '@') return FindItemIndex(text, id);
     ReadNewEntries(text);
     if (scanOnly_) return FindItemIndex(text, id);
-    auto found = places_.find(id);
-    if (found != places_.end()) return found->second;
+    const int found = firsts_.Find(IdHash(id), [&](int n) { return IdOf(text, entries_[n - 1]) == id; });
+    if (found > 0) return entries_[found - 1].place;
     // A last entry not closed yet is not in the map.
     return read_ < text.size() ? FindItemIndex(text, id) : -1;
 }
@@ -128,8 +135,6 @@ void PlaceTable::Grow() {
 }
 
 namespace {
-
-std::size_t IdHash(std::string_view id) { return std::hash<std::string_view>{}(id); }
 
 std::size_t ClipHash(const Scene* scene, std::string_view clipName) {
     return std::hash<std::string_view>{}(clipName) ^ (std::hash<const Scene*>{}(scene) * 0x9e3779b97f4a7c15ULL);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,22 +17,6 @@ namespace engine {
 bool BuildItemIndex(Engine& engine);
 // The position recorded for `id`, or -1 when there is no index yet or no such entry.
 int FindItemIndex(const std::string& indexText, const std::string& id);
-
-// The answers of `FindItemIndex` from a map kept beside the index text: the text only grows while
-// it is built, so each call reads just the entries appended since the last one. A shorter text, or
-// a `Clear` (the index starts over), reads it again from the start.
-class ItemIndexMap {
-public:
-    int Find(const std::string& indexText, const std::string& id);
-    void Clear();
-
-private:
-    void ReadNewEntries(const std::string& indexText);
-
-    std::unordered_map<std::string, int> places_;  // the first entry of each id
-    std::size_t read_ = 0;                         // characters of the text read into `places_`
-    bool scanOnly_ = false;                        // a text not laid out as entries: scan it
-};
 
 // Places (from 1) kept under the hash of a key the caller reads off the place itself, so an
 // entry costs a slot of eight bytes and neither a node nor a copy of its key. The first place added
@@ -78,6 +63,34 @@ private:
 
     std::vector<Slot> slots_;  // a power of two long, at most three quarters full
     std::size_t count_ = 0;
+};
+
+// The answers of `FindItemIndex` from a map kept beside the index text: the text only grows while
+// it is built, so each call reads just the entries appended since the last one, and the ids read
+// are compared where they stand in it. A shorter text, or
+// a `Clear` (the index starts over), reads it again from the start.
+class ItemIndexMap {
+public:
+    int Find(const std::string& indexText, const std::string& id);
+    void Clear();
+
+private:
+    void ReadNewEntries(const std::string& indexText);
+
+    // An entry read: where its id stands in the text (the text read stays as it was), and its
+    // position field.
+    struct Entry {
+        std::uint32_t from = 0, size = 0;
+        int place = -1;
+    };
+    static std::string_view IdOf(const std::string& text, const Entry& entry) {
+        return std::string_view(text).substr(entry.from, entry.size);
+    }
+
+    std::vector<Entry> entries_;  // the first entry of each id
+    PlaceTable firsts_;           // of entries_, from 1, by id
+    std::size_t read_ = 0;        // characters of the text read into `entries_`
+    bool scanOnly_ = false;       // a text not laid out as entries: scan it
 };
 
 // The duplicate check of item declarations: the first registered item with a clip that has an id,

@@ -262,7 +262,7 @@ void Inventory::DropTest() {
         DropBoxIndex = slot;
         Item* target = nullptr;
         Friend* sequence = nullptr;
-        for (const ItemCombination& c : dragged->Combinations)
+        for (const ItemCombination& c : dragged->Extras().Combinations)
             if (Same(c.TargetItem, held) && c.Sequence && c.Sequence->StartInventoryAction) {
                 target = held;
                 sequence = c.Sequence;
@@ -303,7 +303,7 @@ void Inventory::DropTest() {
         if (marker && !bounds.empty) return marker->hitTestObject(*area);
         return area->hitTestPoint(p.x, p.y, false);
     };
-    for (const ItemCombination& c : dragged->Combinations) {
+    for (const ItemCombination& c : dragged->Extras().Combinations) {
         Item* x = c.TargetItem;
         if (!x || x->Scene != e.curScene || !c.Sequence || !c.Sequence->StartAction) continue;
         if (overlaps(dragArea(x))) candidates.push_back({x, c.Sequence});

@@ -92,6 +92,26 @@ TEST(ItemIndexMap, AnswersAsTheScanOfTheTextDoes) {
     }
 }
 
+// The text grows between questions, as it does while the index is built a frame at a time, and
+// starts over shorter: each answer is the scan's of the text asked with.
+TEST(ItemIndexMap, FollowsATextThatGrowsAndStartsOver) {
+    const char* steps[] = {
+        "|",
+        "|PATO|   1@|",
+        "|PATO|   1@|OC",                           // an entry cut short
+        "|PATO|   1@|OCA|   2@|PATO|   3@|",        // a later entry of the same id
+        "|PATO|   1@|OCA|   2@|PATO|   3@|CISNE|  12@|GANSO|  -4@|",
+        "|OCA|   7@|",                              // shorter: read again from the start
+        "|OCA|   7@|PATO|   8@|",
+    };
+    engine::ItemIndexMap map;
+    for (const char* text : steps)
+        for (const char* id : {"PATO", "OCA", "CISNE", "GANSO", "OC", "CUERVO"})
+            EXPECT_EQ(map.Find(text, id), engine::FindItemIndex(text, id)) << text << " " << id;
+    map.Clear();
+    EXPECT_EQ(map.Find("|CISNE|   5@|", "CISNE"), 5);
+}
+
 TEST(BuildItemIndex, RightAlignsPositionsAndSkipsStartItems) {
     RoomWorld world;
     world.Engine.AddItem("mcPato", "PATO", "W");

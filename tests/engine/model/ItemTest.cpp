@@ -232,9 +232,9 @@ TEST(LinkCombinations, NamesLinkSequencesToTheirRoles) {
     EXPECT_EQ(world.Pato->InventoryFriend, world.OnInventory);
     EXPECT_EQ(world.Pato->AnyFriend, world.WithAny);
     ASSERT_EQ(world.Llave->nCombinations, 1);
-    EXPECT_EQ(world.Llave->Combinations[0].TargetItem, world.Pato);
-    EXPECT_EQ(world.Llave->Combinations[0].DragItem, world.Llave);
-    EXPECT_EQ(world.Llave->Combinations[0].Sequence, world.WithLlave);
+    EXPECT_EQ(world.Llave->Extras().Combinations[0].TargetItem, world.Pato);
+    EXPECT_EQ(world.Llave->Extras().Combinations[0].DragItem, world.Llave);
+    EXPECT_EQ(world.Llave->Extras().Combinations[0].Sequence, world.WithLlave);
     EXPECT_EQ(world.WithLlave->DragItem, world.Llave);
     EXPECT_EQ(world.WithLlave->TargetItem, world.Pato);
     EXPECT_EQ(world.Timer->DragItem, nullptr);  // no item of that name
@@ -359,6 +359,40 @@ const std::string& RunsBeyondAnyGrid() {
 }
 INSTANTIATE_TEST_SUITE_P(TooMany, MalformedFootprint, ::testing::Values(RunsBeyondAnyGrid().c_str()));
 
+TEST(FootprintCache, RefusalsSayWhichRunAndWhy) {
+    struct Case {
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"3;5", "run \"3;5\" is not row;column;length"},
+        {"3;5;2|", "run \"\" is not row;column;length"},
+        {"3;5;2|4;x;1", "\"x\" in run \"4;x;1\" is not a whole number of 0 or more"},
+        {"3;5;2|4;1;", "\"\" in run \"4;1;\" is not a whole number of 0 or more"},
+        {"-3;5;2", "\"-3\" in run \"-3;5;2\" is not a whole number of 0 or more"},
+        {"3;5;200000", "run \"3;5;200000\" is longer than any grid row"},
+        {"3;2147483647;2", "run \"3;2147483647;2\" is longer than any grid row"},
+        {RunsBeyondAnyGrid(), "it covers more cells than any walk grid holds"},
+    };
+    for (const Case& c : cases) {
+        RoomWorld world;
+        engine::Item* pato = world.Builder.AddItem("mcPato", "PATO", "W");
+        EXPECT_FALSE(pato->UnzipBaseCache(c.text));
+        EXPECT_TRUE(world.Traced("item PATO: footprint cache \"" + c.text + "\" refused: " + c.why)) << c.text;
+    }
+}
+
+TEST(FootprintCache, ATextReplacesALargerCacheWhole) {
+    RoomWorld world;
+    engine::Item* pato = world.Builder.AddItem("mcPato", "PATO", "W");
+    ASSERT_TRUE(pato->UnzipBaseCache("1;1;5|2;0;0"));
+    EXPECT_EQ(pato->BaseCacheRows, (std::vector<int>{1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(pato->BaseCacheCols, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    ASSERT_TRUE(pato->UnzipBaseCache("7;3;1"));
+    EXPECT_EQ(pato->BaseCacheRows, std::vector<int>{7});
+    EXPECT_EQ(pato->BaseCacheCols, std::vector<int>{3});
+}
+
 TEST(FootprintCache, EmptyTextLeavesTheCacheAlone) {
     RoomWorld world;
     engine::Item* pato = world.Builder.AddItem("mcPato", "PATO", "W");
@@ -375,7 +409,7 @@ TEST(ConditionalParts, ShowOrHideTheirClipsAndRegisterTheItemOnce) {
     engine::Item* pato = world.Builder.AddItem("mcPato", "PATO", "W");
     pato->AddConditionalPart("mcGraph.mcCuerda", "ATO_CUERDA");
     pato->AddPartCondition("mcGraph.mcNada", "ATO_CUERDA");
-    EXPECT_EQ(pato->ConditionalParts[1]->Path, "mcGraph/mcCuerda");
+    EXPECT_EQ(pato->Extras().ConditionalParts[1]->Path, "mcGraph/mcCuerda");
     EXPECT_EQ(world.Engine.nConditionalItems, 1);
     EXPECT_EQ(world.Laguna->nConditionalItems, 1);
 
