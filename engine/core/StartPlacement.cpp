@@ -1,6 +1,6 @@
 // Where play begins and where each character stands: loader stages 8 and 9.
 
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/StagedLoader.h"
 #include "engine/model/ClipPath.h"
@@ -95,43 +95,56 @@ void ProbeMirrorLabel(MovieCharacter& character, const ClipPtr& clip) {
 }
 
 void LinkCharacterItems(Engine& e) {
+    // The character items in scene and item order, found once: each character's pass below
+    // visits only these, not every item of every scene again.
+    struct CharacterItem {
+        Scene* scene;
+        Item* item;
+        bool placedSinceScaled;
+    };
+    std::vector<CharacterItem> characterItems;
+    for (int s = 1; s <= e.nScenes; ++s) {
+        Scene* scene = e.Scenes[s];
+        for (int i = 1; i <= scene->nItems; ++i) {
+            Item* item = scene->Items[i];
+            if (item->IsCharacter && item->mc) characterItems.push_back({scene, item, false});
+        }
+    }
     // The proximity scale follows only the clip's place, so a pass after the first scales again
     // just the items a placement moved since: the other passes would set the scale they hold.
-    std::unordered_set<const Item*> placedSinceScaled;
     for (int c = 1; c <= e.CharacterCount; ++c) {
         MovieCharacter* character = e.MovieCharacters[c];
         bool probed = false;
-        for (int s = 1; s <= e.nScenes; ++s) {
-            Scene* scene = e.Scenes[s];
-            for (int i = 1; i <= scene->nItems; ++i) {
-                Item* item = scene->Items[i];
-                if (!item->IsCharacter || !item->mc) continue;
-                // Items carry no proximity switch of their own yet: the scene's decides.
-                if (scene->ProximityOnStart && (c == 1 || placedSinceScaled.erase(item) > 0))
-                    e.Scenery().ProcessProximity(item->mc, true);
-                if (item->mc->name() != character->MovieName) continue;
-                if (!probed) {
-                    probed = true;
-                    ProbeMirrorLabel(*character, item->mc);
-                    ProbeWalkLabels(*character, item->mc);
-                }
-                if (character->StartScene == scene->Name) {
-                    item->StartScene = true;
-                    character->CurrentScene = scene;
-                    character->CurMovie = item->mc;
-                    character->CurItem = item;
-                }
-                if (item->StartScene && character->StartCharacter) {
-                    item->StartCharacter = true;
-                    if (e.StartSceneName == scene->Name) e.StartCharacterClip = item->mc->name();
-                }
-                if (!character->StartMarkerName.empty())
-                    character->StartMarker = scene->Clip ? ChildClip(scene->Clip, character->StartMarkerName) : nullptr;
-                scene->PlaceCharacter(item->Name, character->Expresion, character->Position, character->StartMarker,
-                                      character->StartMirror);
-                placedSinceScaled.insert(item);
-                if (e.GameOver) return;
+        for (CharacterItem& entry : characterItems) {
+            Scene* scene = entry.scene;
+            Item* item = entry.item;
+            // Items carry no proximity switch of their own yet: the scene's decides.
+            if (scene->ProximityOnStart && (c == 1 || entry.placedSinceScaled)) {
+                entry.placedSinceScaled = false;
+                e.Scenery().ProcessProximity(item->mc, true);
             }
+            if (item->mc->name() != character->MovieName) continue;
+            if (!probed) {
+                probed = true;
+                ProbeMirrorLabel(*character, item->mc);
+                ProbeWalkLabels(*character, item->mc);
+            }
+            if (character->StartScene == scene->Name) {
+                item->StartScene = true;
+                character->CurrentScene = scene;
+                character->CurMovie = item->mc;
+                character->CurItem = item;
+            }
+            if (item->StartScene && character->StartCharacter) {
+                item->StartCharacter = true;
+                if (e.StartSceneName == scene->Name) e.StartCharacterClip = item->mc->name();
+            }
+            if (!character->StartMarkerName.empty())
+                character->StartMarker = scene->Clip ? ChildClip(scene->Clip, character->StartMarkerName) : nullptr;
+            scene->PlaceCharacter(item->Name, character->Expresion, character->Position, character->StartMarker,
+                                  character->StartMirror);
+            entry.placedSinceScaled = true;
+            if (e.GameOver) return;
         }
     }
 }

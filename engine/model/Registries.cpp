@@ -32,14 +32,19 @@ std::string RoomName(const Scene* scene) { return scene ? scene->Name : std::str
 }  // namespace
 
 std::string Engine::ToCamelCase(const std::string& text) {
+    // One walk of the text: each scene's clip and builder names pass here while the loader runs.
     std::string out;
-    for (const std::string& part : SplitList(text, '_')) {
-        if (part.empty()) continue;
-        std::string lower = part;
-        for (char& c : lower)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (lower[0] >= 'a' && lower[0] <= 'z') lower[0] = static_cast<char>(lower[0] - 'a' + 'A');
-        out += lower;
+    out.reserve(text.size());
+    bool partStart = true;
+    for (char c : text) {
+        if (c == '_') {
+            partStart = true;
+            continue;
+        }
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (partStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        out += c;
+        partStart = false;
     }
     return out;
 }

@@ -101,6 +101,8 @@ void Scene::AddUniqueItem(Item* item) {
 void Scene::CollectGraphItems() {
     GraphItems.Clear();
     nGraphItems = 0;
+    // Most items draw: room for all at once instead of growing the list step by step.
+    if (nItems > 0) GraphItems.Reserve(nItems);
     for (int n = 1; n <= nItems; ++n) {
         Item* item = Items[n];
         if (item->mc && item->Tipo != "T" && ChildNamed(item->mc, "mcGraph")) GraphItems.Put(++nGraphItems, item);

@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneClipNames,
                          ::testing::Values(CamelCase{"CUARTO_LAGUNA", "mcCuartoLaguna"},
                                            CamelCase{"CUARTO_JUEGO_NINOS", "mcCuartoJuegoNinos"},
                                            CamelCase{"MAPA", "mcMapa"}, CamelCase{"hotel_bar", "mcHotelBar"},
-                                           CamelCase{"SALA__ABUELA", "mcSalaAbuela"}, CamelCase{"", "mc"}));
+                                           CamelCase{"SALA__ABUELA", "mcSalaAbuela"}, CamelCase{"", "mc"},
+                                           CamelCase{"_CUARTO_LAGO_", "mcCuartoLago"}, CamelCase{"___", "mc"},
+                                           CamelCase{"CUARTO_2B", "mcCuarto2b"}, CamelCase{"x_Y", "mcXY"},
+                                           CamelCase{"CUARTO_1A_BIS", "mcCuarto1aBis"},
+                                           CamelCase{"SALA-ABUELA", "mcSala-abuela"}));
 
 TEST(AddItem, StartgameBecomesTheStartTriggerOfTheCurrentScene) {
     RoomWorld world;
