@@ -62,15 +62,17 @@ void SplitViews(std::vector<std::string_view>& out, std::string_view text, std::
     if (separator.size() == 2) {
         // Found by the second character, which texts seldom hold, then the one before it is looked at.
         const char first = separator[0], second = separator[1];
-        for (const char* at = start + 1; at < end;) {
-            const char* const hit = static_cast<const char*>(std::memchr(at, second, static_cast<std::size_t>(end - at)));
+        // `at` is where the pair may begin; it never goes past the end, so neither does a pointer.
+        for (const char* at = start; end - at >= 2;) {
+            const char* const hit =
+                static_cast<const char*>(std::memchr(at + 1, second, static_cast<std::size_t>(end - at - 1)));
             if (!hit) break;
             if (hit[-1] == first) {
                 out.emplace_back(start, static_cast<std::size_t>(hit - 1 - start));
                 start = hit + 1;
-                at = start + 1;
+                at = start;
             } else {
-                at = hit + 1;
+                at = hit;
             }
         }
         out.emplace_back(start, static_cast<std::size_t>(end - start));

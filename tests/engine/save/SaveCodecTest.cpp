@@ -170,6 +170,11 @@ TEST(SaveCodecTest, PiecesInPlaceAreThePiecesSplitTextMakes) {
             EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), expected)
                 << "\"" << separator << "\" in \"" << text << "\"";
         }
+    // A view of nothing at all (no characters behind it) is one empty piece too.
+    for (const std::string separator : {"_%", "$", "_$|#_"}) {
+        engine::SplitViews(pieces, std::string_view(), separator);
+        EXPECT_EQ(pieces, std::vector<std::string_view>{""}) << separator;
+    }
 }
 
 TEST(SaveCodecTest, LinesReadBackByTheirTag) {
@@ -308,7 +313,9 @@ TEST(SaveCodecTest, AFieldTableKnowsTheKindAndMemberOfEachDataMember) {
     for (std::size_t n = 0; n < fields.size(); ++n) {
         EXPECT_EQ(fields[n].Kind, kinds[n]) << fields[n].Name;
         // The member reached through the kind is the very field the bind gives.
-        if (kinds[n] != std::variant_npos) EXPECT_EQ(fields[n].Kind, fields[n].Bind(record).index()) << fields[n].Name;
+        if (kinds[n] != std::variant_npos) {
+            EXPECT_EQ(fields[n].Kind, fields[n].Bind(record).index()) << fields[n].Name;
+        }
     }
     EXPECT_EQ(fields[0].MemberOf<bool>(record), &record.Flag);
     EXPECT_EQ(fields[1].MemberOf<int>(record), &record.Whole);
