@@ -18,6 +18,8 @@ namespace engine {
 template <class T, std::size_t N>
 class InlineVector {
     static_assert(N > 0, "an inline vector holds at least one entry in place");
+    // Growing moves the entries without a way back: a move that threw would lose them.
+    static_assert(std::is_nothrow_move_constructible_v<T>, "an inline vector's entries move without throwing");
 
 public:
     using value_type = T;
@@ -26,14 +28,8 @@ public:
     using const_iterator = const T*;
 
     InlineVector() noexcept {}
-    InlineVector(std::initializer_list<T> entries) {
-        reserve(entries.size());
-        for (const T& entry : entries) push_back(entry);
-    }
-    InlineVector(const InlineVector& other) {
-        reserve(other.size());
-        for (const T& entry : other) push_back(entry);
-    }
+    InlineVector(std::initializer_list<T> entries) { CopyIn(entries.begin(), entries.end()); }
+    InlineVector(const InlineVector& other) { CopyIn(other.begin(), other.end()); }
     InlineVector(InlineVector&& other) noexcept(std::is_nothrow_move_constructible_v<T>) { TakeFrom(other); }
     InlineVector& operator=(const InlineVector& other) {
         if (this != &other) {
@@ -135,6 +131,16 @@ private:
         capacity_ = static_cast<std::uint32_t>(places);
     }
     void Grow(size_type places) { MoveInto(std::allocator<T>().allocate(places), places); }
+    // For the constructors: a copy that throws leaves nothing behind, as no destructor runs then.
+    void CopyIn(const T* from, const T* to) {
+        try {
+            reserve(static_cast<size_type>(to - from));
+            for (; from != to; ++from) push_back(*from);
+        } catch (...) {
+            Free();
+            throw;
+        }
+    }
 
     void Free() {
         clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +145,43 @@ TEST(InlineVector, ReserveMakesRoomOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d"}));
     names.reserve(2);  // never shrinks
     EXPECT_EQ(names.capacity(), 4u);
+}
+
+// An entry whose copy throws once a given number of copies have been made, and which counts the
+// entries alive, so a copy cut short shows whether it left any behind.
+struct Fragile {
+    static inline int alive = 0;
+    static inline int copiesLeft = 0;
+    int value = 0;
+    explicit Fragile(int v) : value(v) { ++alive; }
+    Fragile(const Fragile& other) : value(other.value) {
+        if (copiesLeft-- == 0) throw std::runtime_error("copy refused");
+        ++alive;
+    }
+    Fragile(Fragile&& other) noexcept : value(other.value) { ++alive; }
+    ~Fragile() { --alive; }
+};
+
+// A copy that throws part way leaves no entry and no room behind (checked under the sanitizers too).
+TEST(InlineVector, ACopyThatThrowsLeavesNothingBehind) {
+    for (int entries : {1, 2, 5})
+        for (int allowed = 0; allowed < entries; ++allowed) {
+            SCOPED_TRACE(std::to_string(entries) + " entries, " + std::to_string(allowed) + " copies allowed");
+            {
+                using Fragiles = InlineVector<Fragile, 1>;
+                Fragiles from;
+                for (int k = 0; k < entries; ++k) from.emplace_back(k);
+                const int before = Fragile::alive;
+                Fragile::copiesLeft = allowed;
+                EXPECT_THROW(Fragiles{from}, std::runtime_error);
+                EXPECT_EQ(Fragile::alive, before);
+                Fragile::copiesLeft = entries;
+                const Fragiles copy(from);
+                ASSERT_EQ(copy.size(), from.size());
+                for (int k = 0; k < entries; ++k) EXPECT_EQ(copy[k].value, k);
+            }
+            EXPECT_EQ(Fragile::alive, 0);
+        }
 }
 
 }  // namespace
