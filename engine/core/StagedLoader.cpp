@@ -97,6 +97,7 @@ void StagedLoader::RunLoaderStages() {
         if (!RunRoomBuilders()) return;
         e.ResumeIndex = 1;
         e.ItemIndexText = "|";
+        e.ItemIndexPlaces.Clear();
         complete();
     }
     if (e.LoaderStage == 3) {
