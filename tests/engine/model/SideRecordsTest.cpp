@@ -39,7 +39,9 @@ TEST(SideRecords, EachWriteMakesItsOwnRecordBehindOneHolder) {
         const std::size_t records = (c.editSmall ? sizeof(Small) : 0) + (c.editLarge ? sizeof(Large) : 0);
         EXPECT_EQ(sides.Bytes(), c.made == 0 ? 0 : records + 2 * sizeof(void*));
         // A second edit finds the record made and keeps what it holds.
-        if (c.editLarge) EXPECT_EQ(sides.Edit<Large>().Name, "set");
+        if (c.editLarge) {
+            EXPECT_EQ(sides.Edit<Large>().Name, "set");
+        }
         EXPECT_EQ(sides.Made(), c.made);
     }
 }

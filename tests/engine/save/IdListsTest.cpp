@@ -210,7 +210,9 @@ TEST(IdListsTest, DamagedTaskEntriesMapAsTheEntryByEntryMatch) {
         quick.ReadAll();
         matched.ReadAll();
         EXPECT_EQ(Positions(quick.Ids().Map(IdKind::Task)), Positions(matched.Ids().Map(IdKind::Task))) << what;
-        if (std::string_view(what) == "as saved") EXPECT_TRUE(quick.Ids().TasksTakenInPlace());
+        if (std::string_view(what) == "as saved") {
+            EXPECT_TRUE(quick.Ids().TasksTakenInPlace());
+        }
     }
 }
 
