@@ -11,9 +11,11 @@ namespace engine {
 template <class Fields>
 class SideRecord {
 public:
-    const Fields& Read() const {
+    const Fields& Read() const { return made_ ? *made_ : Defaults(); }
+    // What reads give while nothing is made.
+    static const Fields& Defaults() {
         static const Fields defaults;
-        return made_ ? *made_ : defaults;
+        return defaults;
     }
     Fields& Edit() {
         if (!made_) made_ = std::make_unique<Fields>();
@@ -33,29 +35,21 @@ class SideRecords {
 public:
     template <class F>
     const F& Read() const {
-        static const F defaults;
-        if (!held_) return defaults;
-        const std::unique_ptr<F>& made = std::get<std::unique_ptr<F>>(*held_);
-        return made ? *made : defaults;
+        return held_ ? std::get<SideRecord<F>>(*held_).Read() : SideRecord<F>::Defaults();
     }
     template <class F>
     F& Edit() {
         if (!held_) held_ = std::make_unique<Held>();
-        std::unique_ptr<F>& made = std::get<std::unique_ptr<F>>(*held_);
-        if (!made) made = std::make_unique<F>();
-        return *made;
+        return std::get<SideRecord<F>>(*held_).Edit();
     }
     // How many of the records are made, and their bytes with the holder's.
-    int Made() const {
-        return held_ ? (int{std::get<std::unique_ptr<Fields>>(*held_) != nullptr} + ...) : 0;
-    }
+    int Made() const { return held_ ? (int{std::get<SideRecord<Fields>>(*held_).Made()} + ...) : 0; }
     std::size_t Bytes() const {
-        if (!held_) return 0;
-        return sizeof(Held) + ((std::get<std::unique_ptr<Fields>>(*held_) ? sizeof(Fields) : 0) + ...);
+        return held_ ? sizeof(Held) + (std::get<SideRecord<Fields>>(*held_).Bytes() + ...) : 0;
     }
 
 private:
-    using Held = std::tuple<std::unique_ptr<Fields>...>;
+    using Held = std::tuple<SideRecord<Fields>...>;
     std::unique_ptr<Held> held_;
 };
 
