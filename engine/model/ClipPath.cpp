@@ -38,25 +38,6 @@ void SetPointerInput(const DisplayPtr& object, bool on) {
 
 ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name) { return AsClip(ChildNamed(parent, name)); }
 
-void ChildrenNamed(const DisplayPtr& parent, std::span<const std::string_view> names, std::span<DisplayPtr> found) {
-    for (DisplayPtr& child : found) child.reset();
-    const platform::Container* container = parent ? parent->asContainer() : nullptr;
-    if (!container) return;
-    std::size_t missing = names.size();
-    // The first child under a name answers, as a lookup by that name finds it.
-    for (const DisplayPtr& child : container->children()) {
-        const std::string_view name = child->name();
-        for (std::size_t k = 0; k < names.size(); ++k)
-            // Role names share their "mc" start: the last letter turns most away before a compare.
-            if (!found[k] && !names[k].empty() && name.size() == names[k].size() && name.back() == names[k].back() &&
-                name == names[k]) {
-                found[k] = child;
-                --missing;
-            }
-        if (missing == 0) return;
-    }
-}
-
 RoleChildren::RoleChildren(DisplayPtr parent)
     : parent_(std::move(parent)), container_(parent_ ? parent_->asContainer() : nullptr) {}
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +30,6 @@ ClipPtr AsClip(DisplayPtr object);
 DisplayPtr ChildNamed(const DisplayPtr& parent, std::string_view name);
 // The same, when it is a clip.
 ClipPtr ChildClip(const DisplayPtr& parent, std::string_view name);
-// ChildNamed for each of `names` in one walk of the children: `found[k]` becomes the child named
-// `names[k]`, or null. Items look up a handful of role children at once.
-void ChildrenNamed(const DisplayPtr& parent, std::span<const std::string_view> names, std::span<DisplayPtr> found);
 
 // The role children of an item's clip, found in one walk of its children for all the roles the
 // item's making asks about (each asked several times, under several lists), and found again

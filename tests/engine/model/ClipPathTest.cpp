@@ -138,29 +138,6 @@ TEST(NamedChildTest, AnswersAsALookupThroughChanges) {
     check(nullptr, "no parent");
 }
 
-// Several names looked up in one walk answer as a lookup per name: the first of two that share a
-// name, nothing for a missing or empty name, an unnamed child, or a parent without children.
-TEST(ChildrenNamedTest, AnswersAsALookupPerName) {
-    engine::ClipPtr parent = MakeClip("root");
-    AddChild(parent, "mcGraph");
-    AddChild(parent, "");
-    AddChild(parent, "mcBase");
-    AddChild(parent, "mcFront");
-    AddChild(parent, "mcBase");
-    AddChild(parent, "mcYBase");
-    constexpr std::string_view names[] = {"mcBase", "mcYBase", "mcDrag", "", "mcFront", "mcbase"};
-    const auto check = [&](const engine::DisplayPtr& from, const std::string& step) {
-        engine::DisplayPtr found[std::size(names)];
-        for (engine::DisplayPtr& child : found) child = MakeClip("stale");
-        engine::ChildrenNamed(from, names, found);
-        for (std::size_t n = 0; n < std::size(names); ++n)
-            EXPECT_EQ(found[n], engine::ChildNamed(from, names[n])) << step << ": " << names[n];
-    };
-    check(parent, "made");
-    check(std::make_shared<platform::TextField>(), "a text field");
-    check(nullptr, "no parent");
-}
-
 namespace {
 
 constexpr const char* kRoleNames[] = {"mcBlock",  "mcGraph",  "mcGraphTouch", "mcDrag",  "mcFront",
@@ -205,6 +182,16 @@ TEST(RoleChildrenTest, AnswersAsALookupPerRoleWhileTheChildrenChange) {
         engine::RoleChildren none(from);
         check(none, from, "no children");
     }
+    // An unnamed child before the first of two that share a name, among other roles' children.
+    engine::ClipPtr other = MakeClip("root");
+    AddChild(other, "mcGraph");
+    AddChild(other, "");
+    AddChild(other, "mcBase");
+    AddChild(other, "mcFront");
+    AddChild(other, "mcBase");
+    AddChild(other, "mcYBase");
+    engine::RoleChildren mixed(other);
+    check(mixed, other, "mixed");
 }
 
 }  // namespace
