@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "engine/ui/DialogNode.h"
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
+#include "platform/display/Graphics.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
 #include "platform/display/TextField.h"
@@ -924,6 +926,50 @@ TEST(RoomLint, AGuideOnAFootprintIsReported) {
             for (const std::string& blocker : BlockersOf(point)) found.push_back(blocker);
     // The room's guide list and the fishing walk both name it.
     EXPECT_EQ(found, (std::vector<std::string>{"the footprint of SERRUCHO_INV", "the footprint of SERRUCHO_INV"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The fill colours a drawing shows, its shown children's included.
+std::set<platform::Rgb> DrawnColours(const platform::DisplayObject& drawing) {
+    std::set<platform::Rgb> colours;
+    auto add = [&](const platform::Graphics& graphics) {
+        for (const platform::DrawnShape& shape : graphics.shapes())
+            if (shape.fill.enabled) colours.insert(shape.fill.color);
+    };
+    if (const auto* shape = dynamic_cast<const platform::Shape*>(&drawing)) add(shape->graphics());
+    const platform::Container* container = drawing.asContainer();
+    if (!container) return colours;
+    add(container->graphics());
+    for (const platform::DisplayPtr& child : container->children())
+        if (child->visible())
+            for (platform::Rgb colour : DrawnColours(*child)) colours.insert(colour);
+    return colours;
+}
+
+// The villain on the title's screen is the one the ducks meet on the screen of his room: every colour
+// his face is drawn in there is on the title too.
+TEST(RoomLint, TheTitleDrawsTheVillainAsHisRoomsScreenShowsHim) {
+    platform::ClipLibrary library;
+    for (const auto& folder : ShippedFolders()) library.loadFolder(folder);
+    engine::ClipPtr screen = library.instantiateClip("mcVodevePantallaDibujo");
+    ASSERT_TRUE(screen->gotoAndStop("Vodeve"));
+    engine::ClipPtr off = library.instantiateClip("mcVodevePantallaDibujo");
+    ASSERT_TRUE(off->gotoAndStop("Normal"));
+    engine::ClipPtr title = library.instantiateClip("MainPresentation");
+    platform::DisplayPtr cover = title->getChildByName("mcPortada");
+    ASSERT_NE(cover, nullptr);
+    const std::set<platform::Rgb> onTitle = DrawnColours(*cover);
+    const std::set<platform::Rgb> dark = DrawnColours(*off);
+    int checked = 0;
+    for (platform::Rgb colour : DrawnColours(*screen)) {
+        if (dark.contains(colour)) continue;  // the screen's frame, not the villain
+        ++checked;
+        EXPECT_TRUE(onTitle.contains(colour)) << "the title lacks the villain's colour " << std::hex << colour;
+    }
+    EXPECT_GT(checked, 4);
 }
 
 }  // namespace
