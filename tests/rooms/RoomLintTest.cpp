@@ -741,6 +741,8 @@ TEST(RoomLint, NoCharacterStandsOverAnExitArrowWhereItArrives) {
         const double x = hero->x(), y = hero->y();
         const bool shown = hero->visible();
         if (a.Point) {
+            // A walk ends on the guide's own point; a scene change places him on the middle of its point,
+            // in whole pixels.
             const platform::Rect box = a.Point->getBounds(a.Room->Clip.get());
             const platform::Point at = a.Walked ? a.Room->Clip->globalToLocal(a.Point->localToGlobal({0, 0}))
                                                 : platform::Point{box.x + std::round(box.width / 2),
