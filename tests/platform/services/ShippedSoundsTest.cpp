@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -112,12 +113,14 @@ TEST_F(ShippedSounds, EachMusicRunsOnFromItsLastSampleIntoItsFirst) {
         if (!table.find(name)->music) continue;
         std::vector<float> s = wholeSound(*bank.find(name));
         ASSERT_GT(s.size(), 2u);
-        // The join may step no more than the music itself does from one sample to the next, at most.
-        double largest = 0;
-        for (std::size_t i = 1; i < s.size(); ++i) largest = std::max(largest, static_cast<double>(std::fabs(s[i] - s[i - 1])));
+        // The join steps no more than the music itself does from one sample to the next, within a
+        // few times its typical step (a cut through a held note steps many times that).
+        std::vector<float> steps;
+        for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+        const double typical = steps[steps.size() / 2];
         const double join = std::fabs(s.front() - s.back());
-        EXPECT_LT(join, 0.25 * largest) << name << ": the loop point steps by " << join;
-        EXPECT_LT(join, 0.05) << name;
+        EXPECT_LT(join, 4 * typical) << name << ": the loop point steps by " << join << ", a sample's step is about " << typical;
     }
 }
 

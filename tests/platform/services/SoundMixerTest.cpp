@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "platform/services/SoundMixer.h"
+#include "platform/services/SoundSystem.h"
 
 namespace platform {
 namespace {
@@ -97,6 +100,26 @@ TEST(SoundMixer, AnOutputAtAnotherRateGetsTheSoundStretchedToIt) {
     int sounding = 0;
     for (float x : out) sounding += x > 0.25f;
     EXPECT_NEAR(sounding, 200, 3);
+}
+
+TEST(SoundMixer, AChannelAtNoVolumeSoundsSilentlyWhileItRuns) {
+    auto table = SoundTable::loadFile(ADV_TEST_FIXTURES "/../../data/sounds.json");
+    ASSERT_TRUE(table) << table.reason();
+    auto bank = SoundBank::load(*table, table->soundFolder(), false);
+    ASSERT_TRUE(bank) << bank.reason();
+    for (double volume : {0.0, 1.0}) {
+        VirtualClock clock{40, 0};
+        VirtualSoundSystem sounds(clock, *table);
+        auto channel = sounds.play("error_1", 0, 1, volume);  // as the shell plays a muted effect
+        ASSERT_TRUE(channel);
+        SoundMixer mixer(SoundBank::Rate);
+        mixer.set(mixerRequests(sounds, *bank), Direct);
+        double peak = 0;
+        for (float x : mixed(mixer, 4000)) peak = std::max(peak, static_cast<double>(std::fabs(x)));
+        if (volume == 0.0) EXPECT_EQ(peak, 0.0);
+        else EXPECT_GT(peak, 0.1);
+        EXPECT_TRUE(channel->playing());
+    }
 }
 
 }  // namespace
