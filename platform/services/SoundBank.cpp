@@ -1,7 +1,6 @@
 #include "platform/services/SoundBank.h"
 
 #include <fstream>
-#include <iterator>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -56,9 +55,13 @@ Result<SoundBank> SoundBank::load(const SoundTable& table, const std::string& fo
         const SoundInfo* info = table.find(name);
         if (info->music && !withMusic) continue;
         const std::string path = folder + "/" + name + ".ogg";
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) return Result<SoundBank>::Fail(path + ": cannot open the sound");
-        std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Read at its exact size: a music keeps these bytes for as long as the game runs.
+        std::vector<unsigned char> file(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
+            return Result<SoundBank>::Fail(path + ": cannot read the sound");
         auto sound = decode(name, info->music, std::move(file), path);
         if (!sound) return sound.status();
         bank.add(std::move(sound).value());
