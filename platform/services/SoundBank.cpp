@@ -71,7 +71,7 @@ Result<SoundBank> SoundBank::load(const SoundTable& table, const std::string& fo
 
 void SoundBank::add(Sound sound) {
     std::string name = sound.name;
-    sounds_[name] = std::make_unique<Sound>(std::move(sound));
+    sounds_.try_emplace(name, std::make_unique<Sound>(std::move(sound)));
 }
 
 const SoundBank::Sound* SoundBank::find(const std::string& name) const {

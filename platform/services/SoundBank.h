@@ -34,7 +34,8 @@ public:
     static Result<Sound> decode(const std::string& name, bool music, std::vector<unsigned char> file,
                                 const std::string& path);
 
-    void add(Sound sound);  // replaces a sound of the same name
+    // Keeps a sound of the same name that is already there: a mixer's voices may be reading it.
+    void add(Sound sound);
     const Sound* find(const std::string& name) const;
 
 private:
