@@ -45,8 +45,10 @@ void EngineCore::PauseGame() {
             } else {
                 SetClipVisible(e.Root, "mcIntroHint", true);
                 // A build that shows no adverts gives the hint at once, and its offer says so.
-                if (ClipPtr text = ChildClip(RootClip("mcIntroHint"), "mcTextoOferta"))
+                if (ClipPtr text = ChildClip(RootClip("mcIntroHint"), "mcTextoOferta")) {
                     text->gotoAndStop(e.AppShell().ShowsAdverts() ? 1 : 2);
+                    e.Ui().ShowInCurrentLanguage(text);
+                }
                 SetClipVisible(e.Root, "mcViewHint", false);
                 SetClipVisible(e.Root, "mcLoadingReward", false);
                 e.HintRewardPending = true;

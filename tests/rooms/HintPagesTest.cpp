@@ -30,6 +30,15 @@ ClipPtr ShownPages(const ClipPtr& frames) {
                                                : nullptr;
 }
 
+// The game of these tests is played in English: every caption the pages show stands at that frame.
+void ExpectInEnglish(const ClipPtr& pages) {
+    for (int k = 0; k < pages->numChildren(); ++k) {
+        auto caption = std::dynamic_pointer_cast<platform::Clip>(pages->getChildAt(k));
+        if (!caption || caption->frameOfLabel("English") <= 0) continue;
+        EXPECT_EQ(caption->currentFrame(), caption->frameOfLabel("English")) << caption->symbol();
+    }
+}
+
 std::string PagesSymbol(const std::string& hint) { return "MainHint_" + hint.substr(std::string("HINT_").size()); }
 
 std::vector<std::string> WalkthroughLines() {
@@ -142,9 +151,11 @@ TEST(HintPages, EachStepsHintAskedForBeforeItIsDoneShowsItsFrameThenItsNextPage)
             ASSERT_TRUE(pages);
             EXPECT_EQ(pages->symbol(), PagesSymbol(hint));
             EXPECT_EQ(pages->currentFrame(), 1);
+            ExpectInEnglish(pages);
             e.ShowCurrentHint();
             EXPECT_EQ(ShownPages(frames), pages);
             EXPECT_EQ(pages->currentFrame(), 2);
+            ExpectInEnglish(pages);
             e.CurrentHint = current;
             asked.insert(hint);
         }

@@ -37,4 +37,13 @@ TEST(ShippedCaptions, TheFailedSaveNoticeNamesTheExitButtonAsItIsShown) {
     }
 }
 
+TEST(ShippedCaptions, TheOfferWithoutAdvertsNamesTheHintButtonAsItIsShown) {
+    MainLibrary main;
+    for (const std::string& language : OfferedLanguages()) {
+        const std::string button = main.Text("TxtBotonPista", language);
+        ASSERT_FALSE(button.empty()) << language;
+        EXPECT_NE(main.Text("TxtOfrecePistaSinAnuncio", language).find(button), std::string::npos) << language << ": " << button;
+    }
+}
+
 }  // namespace
