@@ -22,7 +22,9 @@ using roomtests::EngineOf;
 
 const char* const WholeGame = ADV_TEST_FIXTURES "/../rooms/walkthroughs/whole_game.txt";
 
-ClipPtr HintFrames(const engine::Engine& e) { return engine::ChildClip(engine::ChildClip(e.Root, "mcViewHint"), "mcHints"); }
+ClipPtr HintFrames(const engine::Engine& e) {
+    return engine::ChildClip(engine::ChildClip(e.Root, "mcViewHint"), "mcHints");
+}
 
 // The page clip the view shows at its current frame.
 ClipPtr ShownPages(const ClipPtr& frames) {
@@ -39,7 +41,9 @@ void ExpectInEnglish(const ClipPtr& pages) {
     }
 }
 
-std::string PagesSymbol(const std::string& hint) { return "MainHint_" + hint.substr(std::string("HINT_").size()); }
+std::string HintStem(const std::string& hint) { return hint.substr(std::string("HINT_").size()); }
+std::string PagesSymbol(const std::string& hint) { return "MainHint_" + HintStem(hint); }
+std::string PageCaption(const std::string& hint, int page) { return "TxtPista_" + HintStem(hint) + "_" + std::to_string(page); }
 
 std::vector<std::string> WalkthroughLines() {
     std::ifstream in(WholeGame);
@@ -84,7 +88,7 @@ TEST(HintPages, EachHintOfTheListHasItsOwnPagesInEveryLanguageNoneEmptyOrTheGene
         EXPECT_GE(pages->totalFrames(), 2);
         EXPECT_LE(pages->totalFrames(), 3);
         for (int page = 1; page <= pages->totalFrames(); ++page) {
-            const std::string caption = "TxtPista_" + hint.substr(std::string("HINT_").size()) + "_" + std::to_string(page);
+            const std::string caption = PageCaption(hint, page);
             for (const std::string& language : testsupport::OfferedLanguages()) {
                 const std::string text = main.Text(caption, language);
                 EXPECT_FALSE(text.empty()) << caption << " " << language;
@@ -98,7 +102,7 @@ TEST(HintPages, EachHintOfTheListHasItsOwnPagesInEveryLanguageNoneEmptyOrTheGene
             for (int k = 0; k < pages->numChildren(); ++k) shown.insert(pages->getChildAt(k)->symbol());
         }
         for (int page = 1; page <= pages->totalFrames(); ++page)
-            EXPECT_TRUE(shown.count("TxtPista_" + hint.substr(5) + "_" + std::to_string(page))) << page;
+            EXPECT_TRUE(shown.count(PageCaption(hint, page))) << page;
     }
 }
 
