@@ -44,6 +44,11 @@ void EngineCore::PauseGame() {
                 e.ShowCurrentHint();
             } else {
                 SetClipVisible(e.Root, "mcIntroHint", true);
+                // A build that shows no adverts gives the hint at once, and its offer says so.
+                if (ClipPtr text = ChildClip(RootClip("mcIntroHint"), "mcTextoOferta")) {
+                    text->gotoAndStop(e.AppShell().ShowsAdverts() ? 1 : 2);
+                    e.Ui().ShowInCurrentLanguage(text);
+                }
                 SetClipVisible(e.Root, "mcViewHint", false);
                 SetClipVisible(e.Root, "mcLoadingReward", false);
                 e.HintRewardPending = true;

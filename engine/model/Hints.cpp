@@ -74,6 +74,8 @@ void Engine::ShowCurrentHint() {
             page = std::min(page, pages->totalFrames());
             HintPages.Put(hint, page);
             pages->gotoAndStop(page);
+            // A hint's pages join the view only at its frame, after the language pass of start-up.
+            Ui().ShowInCurrentLanguage(pages);
         }
     }
     HintShownFlags.Put(hint, 1);

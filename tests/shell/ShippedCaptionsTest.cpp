@@ -28,13 +28,22 @@ TEST(ShippedCaptions, EveryScreenCaptionHasEachOfferedLanguageAndFitsItsBox) {
         ADD_FAILURE() << problem;
 }
 
-TEST(ShippedCaptions, TheFailedSaveNoticeNamesTheExitButtonAsItIsShown) {
+// A notice that tells the player to press a button names it as the button reads, in every language.
+void ExpectNamesTheButtonAsItIsShown(const std::string& notice, const std::string& button) {
     MainLibrary main;
     for (const std::string& language : OfferedLanguages()) {
-        const std::string exit = main.Text("TxtSalir", language);
-        ASSERT_FALSE(exit.empty()) << language;
-        EXPECT_NE(main.Text("TxtFallo", language).find(exit), std::string::npos) << language << ": " << exit;
+        const std::string label = main.Text(button, language);
+        ASSERT_FALSE(label.empty()) << language;
+        EXPECT_NE(main.Text(notice, language).find(label), std::string::npos) << language << ": " << label;
     }
+}
+
+TEST(ShippedCaptions, TheFailedSaveNoticeNamesTheExitButtonAsItIsShown) {
+    ExpectNamesTheButtonAsItIsShown("TxtFallo", "TxtSalir");
+}
+
+TEST(ShippedCaptions, TheOfferWithoutAdvertsNamesTheHintButtonAsItIsShown) {
+    ExpectNamesTheButtonAsItIsShown("TxtOfrecePistaSinAnuncio", "TxtBotonPista");
 }
 
 }  // namespace

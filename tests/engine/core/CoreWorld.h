@@ -31,6 +31,7 @@ public:
     bool AdsReadySwitch = false;
     bool RewardWaitSwitch = false;
     bool ManagerExists = true;
+    bool AdvertsShown = true;
     double FrameRate = 25;
 
     void SetFrameRate(double rate) override {
@@ -48,6 +49,7 @@ public:
     void CloseAdvertView() override { log_.Add("CloseAdvertView"); }
     void StepWalkingCharacters() override { log_.Add("StepWalkingCharacters"); }
     bool HasAdvertManager() override { return ManagerExists; }
+    bool ShowsAdverts() override { return AdvertsShown; }
     bool AdsReady() override { return AdsReadySwitch; }
     bool RewardLoadAndShow() override { return RewardWaitSwitch; }
     void OnInterstitialTimeout() override { log_.Add("OnInterstitialTimeout"); }

@@ -362,4 +362,20 @@ TEST_F(Pause, PausingForAnUnlockedHintShowsItElseTheOffer) {
     }
 }
 
+TEST_F(Pause, TheHintOfferSaysWhetherAnAdvertComesOrTheHintIsShownAtOnce) {
+    for (bool adverts : {true, false}) {
+        CoreWorld w;
+        auto intro = AddClip(w.Root, "mcIntroHint", false);
+        auto text = AddClip(intro, "mcTextoOferta", true, 2);
+        AddClip(w.Root, "mcViewHint", false);
+        w.Engine.AddHint("HINT_ONE", "");
+        w.Shell->AdvertsShown = adverts;
+        w.StartPlaying();
+        w.Engine.HintRequested = true;
+        w.Core->PauseGame();
+        EXPECT_TRUE(intro->visible());
+        EXPECT_EQ(text->currentFrame(), adverts ? 1 : 2) << adverts;
+    }
+}
+
 }  // namespace
