@@ -36,4 +36,32 @@ TEST(InventoryPictures, EveryHeldItemsPictureLiesInsideItsBox) {
     }
 }
 
+// A picture is fitted to its box by its bounds, width and height apart: a drawing much wider than tall
+// (a coil of cable, a limp balloon) would come out squashed into something else. Each picture is
+// drawn in, or framed by an unseen square of, its box's proportions, so no held item is distorted.
+TEST(InventoryPictures, NoHeldItemsPictureIsStretchedOutOfItsProportions) {
+    auto d = StartIn("CUARTO_FACHADA_RUIN");
+    ASSERT_TRUE(d && d->game());
+    engine::Engine& e = EngineOf(*d);
+    std::vector<engine::Item*> held;
+    for (int n = 1; n <= e.Items.Size(); ++n) {
+        engine::Item* item = e.Items[n];
+        if (item && item->mc && !item->IsCharacter && item->mc->frameOfLabel("Inventory") > 0) held.push_back(item);
+    }
+    const std::size_t boxes = 10;
+    for (std::size_t first = 0; first < held.size(); first += boxes) {
+        e.Ui().DropAllInventoryItems();
+        const std::size_t end = std::min(held.size(), first + boxes);
+        for (std::size_t n = first; n < end; ++n)
+            e.Ui().AddInventoryItem(held[n], engine::Value::Unset(), engine::Value::Unset());
+        d->runFrames(2);
+        for (std::size_t n = first; n < end; ++n) {
+            const platform::ClipPtr& picture = held[n]->InventoryClip;
+            ASSERT_NE(picture, nullptr) << held[n]->Name;
+            const double ratio = picture->scaleX() / picture->scaleY();
+            EXPECT_NEAR(ratio, 1.0, 0.25) << held[n]->Name << ": " << picture->scaleX() << " x " << picture->scaleY();
+        }
+    }
+}
+
 }  // namespace
