@@ -36,6 +36,38 @@ TEST(InventoryPictures, EveryHeldItemsPictureLiesInsideItsBox) {
     }
 }
 
+// Each box holds a second picture of its item, the drag picture, lying exactly over the one shown: a
+// copy a few pixels off would show as a doubled outline beside every picture.
+TEST(InventoryPictures, EveryDragPictureLiesExactlyOverTheShownPicture) {
+    auto d = StartIn("CUARTO_FACHADA_RUIN");
+    ASSERT_TRUE(d && d->game());
+    engine::Engine& e = EngineOf(*d);
+    std::vector<engine::Item*> held;
+    for (int n = 1; n <= e.Items.Size(); ++n) {
+        engine::Item* item = e.Items[n];
+        if (item && item->mc && !item->IsCharacter && item->mc->frameOfLabel("Inventory") > 0) held.push_back(item);
+    }
+    const std::size_t boxes = 28;  // both rows
+    for (std::size_t first = 0; first < held.size(); first += boxes) {
+        e.Ui().DropAllInventoryItems();
+        const std::size_t end = std::min(held.size(), first + boxes);
+        for (std::size_t n = first; n < end; ++n)
+            e.Ui().AddInventoryItem(held[n], engine::Value::Unset(), engine::Value::Unset());
+        d->runFrames(2);
+        for (std::size_t n = first; n < end; ++n) {
+            SCOPED_TRACE(held[n]->Name);
+            const std::vector<platform::ClipPtr> pictures = e.Ui().InventoryBoxClips(held[n]->BoxIndex);
+            ASSERT_EQ(pictures.size(), 2u);
+            const platform::Rect drag = pictures[0]->getBounds(nullptr);
+            const platform::Rect shown = pictures[1]->getBounds(nullptr);
+            EXPECT_NEAR(drag.left(), shown.left(), 0.01);
+            EXPECT_NEAR(drag.top(), shown.top(), 0.01);
+            EXPECT_NEAR(drag.width, shown.width, 0.01);
+            EXPECT_NEAR(drag.height, shown.height, 0.01);
+        }
+    }
+}
+
 // A picture is fitted to its box by its bounds, width and height apart: a drawing much wider than tall
 // (a coil of cable, a limp balloon) would come out squashed into something else. Each picture is
 // drawn in, or framed by an unseen square of, its box's proportions, so no held item is distorted.
