@@ -54,13 +54,8 @@ TEST(InventoryCaptions, EverySelectedItemIsNamedAboveItsOwnRowInEveryLanguage) {
         frontends::ScriptRunner runner(d, out);
         // An item with an inventory sequence opens its menu on a tap instead of being selected; one
         // still unnamed has nothing to show (that each is named when held is checked elsewhere).
-        std::vector<engine::Item*> held;
-        for (int n = 1; n <= e.Items.Size(); ++n) {
-            engine::Item* item = e.Items[n];
-            if (item && item->mc && !item->IsCharacter && item->mc->frameOfLabel("Inventory") > 0 &&
-                !item->InventoryFriend && !item->Message().empty())
-                held.push_back(item);
-        }
+        std::vector<engine::Item*> held = roomtests::HoldableItems(e);
+        std::erase_if(held, [](const engine::Item* item) { return item->InventoryFriend || item->Message().empty(); });
         ASSERT_GT(held.size(), 40u);
         engine::DisplayPtr popup = engine::ChildNamed(e.Root, "mcPopUp");
         ASSERT_NE(popup, nullptr);
