@@ -153,6 +153,18 @@ bool PairStandsAsCaptured(const platform::DisplayObject& picture, const platform
            at == states.size();
 }
 
+// The drag box lies exactly over the show box: the same place and the same scale, so the drag picture,
+// made at the show picture's size, covers that picture to the pixel. Sized by its own bounds it would
+// count its hidden border, which reaches past the box, and show a smaller copy a few pixels off.
+void LayOver(const ClipPtr& drag, const ClipPtr& show) {
+    if (!drag || !show) return;
+    drag->setX(show->x());
+    drag->setY(show->y());
+    drag->setScaleX(show->scaleX());
+    drag->setScaleY(show->scaleY());
+    drag->setRotation(show->rotation());
+}
+
 }  // namespace
 
 platform::Point Inventory::Pointer() const {
@@ -190,12 +202,7 @@ void Inventory::AddBox(const ClipPtr& box, const std::string& row) {
     Boxes.push_back(show);
     BoxSlots.push_back(nullptr);
     BoxMovies.push_back(nullptr);
-    if (drag && show) {
-        drag->setX(show->x());
-        drag->setY(show->y());
-        drag->setWidth(show->width());
-        drag->setHeight(show->height());
-    }
+    LayOver(drag, show);
     DragBoxes.push_back(drag);
 }
 
@@ -334,12 +341,13 @@ bool Inventory::PlaceItemInBox(int slot, int position) {
     ClipPtr dragPicture = picture(keptDragPicture, "_y");
     if (!dragPicture) return false;
     BoxMovies[slot] = dragPicture;
+    // The selected item's caption hangs on the drag picture: with its box's row mark it goes above that
+    // box's own row, never over the other one.
+    if (DisplayPtr back = ChildNamed(box, "mcFondo"); back && back->props().has("Row"))
+        dragPicture->props().set("Row", back->props().get("Row"));
     if (const ClipPtr& drag = DragBoxes[slot]) {
         drag->addChild(dragPicture);
-        if (show) {
-            drag->setX(show->x());
-            drag->setY(show->y());
-        }
+        LayOver(drag, show);
     }
     SetShown(ChildNamed(box, "mcFondo"), true);
     // The item's conditional parts show or hide the same way in both pictures.

@@ -127,7 +127,8 @@ void Inventory::StartBoxDrag(const ClipPtr& dragBox, bool fromMenu) {
     e.BoxDragged = slot;
     ItemDragged = item;
     RefreshPanel(e.Ashpine);
-    ShowInventoryCaption(item->Message(), BoxMovies[slot] ? ChildNamed(BoxMovies[slot], "mcFondo") : nullptr);
+    // Anchored on the drag picture itself: a picture need not have a background of its own.
+    ShowInventoryCaption(item->Message(), BoxMovies[slot]);
 }
 
 void Inventory::SelectItem(Item* item, bool atBox) {
@@ -138,16 +139,10 @@ void Inventory::SelectItem(Item* item, bool atBox) {
     if (item->InInventory && slot >= 0 && CanDragItem(BoxItem[slot])) {
         e_->BoxDragged = slot;
         if (DisplayPtr border = ChildNamed(BoxClips[slot], "mcBorde")) border->setVisible(true);
-        DisplayPtr pictureBack = BoxMovies[slot] ? ChildNamed(BoxMovies[slot], "mcFondo") : nullptr;
-        ShowInventoryCaption(item->Message(), pictureBack);
+        ShowInventoryCaption(item->Message(), BoxMovies[slot]);
         Dragging = true;
         ItemDragged = item;
-        if (atBox) {
-            DisplayPtr boxBack = ChildNamed(BoxClips[slot], "mcFondo");
-            if (pictureBack && boxBack && boxBack->props().has("Row"))
-                pictureBack->props().set("Row", boxBack->props().get("Row"));
-            ShowInventoryCaption(item->Message(), boxBack);
-        }
+        if (atBox) ShowInventoryCaption(item->Message(), ChildNamed(BoxClips[slot], "mcFondo"));
     }
     RefreshPanel(true);
 }

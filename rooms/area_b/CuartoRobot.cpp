@@ -403,6 +403,10 @@ const TextTable& SF_CuartoRobotTasks::Texts() {
     static const TextTable texts(kScene, {
         {"MANO_MECANICA", {"Una mano mecánica", "A mechanical hand", "Uma mão mecânica", "Une main mécanique",
                            "Eine mechanische Hand", "Una mano meccanica", "Механическая рука"}},
+        {"MANO_EN_SOPORTE", {"La mano va en el soporte de encima de la mesa.", "The hand goes on the bracket above the bench.",
+                             "A mão vai no suporte em cima da mesa.", "La main se fixe sur le support au-dessus de l'établi.",
+                             "Die Hand gehört auf die Halterung über der Werkbank.",
+                             "La mano va sul supporto sopra il banco.", "Руку надо закрепить на кронштейне над верстаком."}},
         {"GANCHO", {"Un gancho con cinta adhesiva", "A hook with adhesive tape", "Um gancho com fita adesiva",
                     "Un crochet avec du ruban adhésif", "Ein Haken mit Klebeband", "Un gancio con nastro adesivo",
                     "Крюк с клейкой лентой"}},
@@ -422,7 +426,9 @@ void SF_CuartoRobotTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcPiezasRobot", kPieces);
     room.Decor("mcMostrador", "MOSTRADOR");
     room.Decor("mcManoMecanicaRobot", kHand);
-    room.Decor("mcMesaRobot2", "MESA_ROBOT2");
+    // The bench top is no place for the hand: the hero points at the bracket above it.
+    if (engine::Item* bench = room.Decor("mcMesaRobot2", "MESA_ROBOT2"))
+        room.On(*bench, kHandInv).Say("PANEL", "MANO_EN_SOPORTE", "START");
     DeclareMountPoint(room);
     DeclareControlZone(room);
     DeclareHookInHand(room);

@@ -3,6 +3,7 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -23,6 +24,8 @@ void DeclareStart(RoomKit& room) {
     // The hotel's first hint comes next: every puzzle before it counts as solved.
     start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_PONE_BANCA_BREA", "INICIO");
     start.Gains(kStartItems, "INICIO");
+    // Named as where they were picked up: the ruin's doll and the robot room's hook.
+    start.NamesHandedOver({{"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "INICIO");
 }
 
 void DeclareDoor(RoomKit& room) {

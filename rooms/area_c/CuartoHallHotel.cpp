@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/model/Item.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -102,7 +103,10 @@ const TextTable& SF_CuartoHallHotelTasks::Texts() {
 void SF_CuartoHallHotelTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gains(kStartItems, "INICIO");
+    Sequence start = room.StartGame();
+    start.Gains(kStartItems, "INICIO");
+    // Named as where they were picked up: the facade's stool, the ruin's doll and the robot room's hook.
+    start.NamesHandedOver({{"BANCA_AINV", SF_CuartoFachadaHotelTasks::Texts().At("BANCA")}, {"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "INICIO");
     room.DelayItem();
     room.SceneItems();
 

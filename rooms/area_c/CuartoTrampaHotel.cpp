@@ -2,6 +2,7 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -159,7 +160,9 @@ void SF_CuartoTrampaHotelTasks::StartFriend(engine::Builder& builder) {
     if (!room.Begin()) return;
     // The doll and the hook, then the bench and the rope, without which a game started here could
     // never hang the lure.
-    room.StartGame().Gains({"MUNECO_VUKO_INV", "GANCHO_ARLEQUIN_INV", "BANCA_INV", "SOGA_CORTA_INV"}, "INICIO");
+    Sequence start = room.StartGame();
+    start.Gains({"MUNECO_VUKO_INV", "GANCHO_ARLEQUIN_INV", "BANCA_INV", "SOGA_CORTA_INV"}, "INICIO");
+    start.NamesHandedOver({{"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "INICIO");
     room.DelayItem().Dummy("INICIO", "START");
     Sequence setDown = room.DelaySequence("_PONE_BANCA");
     Sequence takeBack = room.DelaySequence("_AGARRA_BANCA");

@@ -5,6 +5,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -464,6 +465,8 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "INICIO");
     start.Gains({"MANO_MECANICA_INV", "CONTROL_MANO_MECANICA_INV", "CEPILLADOR_MADERA_INV", "YUNQUE_INV", "PITO_INV"},
                 "INICIO");
+    // The remote control is named as the play room's robot hands it over.
+    start.NamesHandedOver({{"CONTROL_MANO_MECANICA_INV", SF_CuartoJuegoNinosTasks::Texts().At("CONTROL")}}, "INICIO");
     DeclareIntro(room);
     DeclareClimb(room);
     DeclareClimbDown(room);

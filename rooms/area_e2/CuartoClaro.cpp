@@ -3,6 +3,7 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -168,7 +169,10 @@ const TextTable& SF_CuartoClaroTasks::Texts() {
 void SF_CuartoClaroTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gain("GANA_PANAL_INV", "PANAL_INV", "INICIO");
+    Sequence start = room.StartGame();
+    start.Gain("GANA_PANAL_INV", "PANAL_INV", "INICIO");
+    // Named as the monk's tree gives it.
+    start.NamesHandedOver({{"PANAL_INV", SF_CuartoMonjeTasks::Texts().At("PANAL")}}, "INICIO");
     room.DelayItem().Dummy("DUMMY", "START");
     DeclareTimer(room);
     DeclareCatch(room);

@@ -5,6 +5,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
+#include "rooms/area_e1/AreaE1.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -138,6 +139,8 @@ void DeclareIntro(Sequence& intro) {
     intro.UnlockExpression("UNLOCK_EXPRESION_CURRENT_CHARACTER", "CURRENT_CHARACTER", "LUNCHER");
     intro.Step("HINT_BUTTON_SHOW", "HINT_BUTTON", "SHOW", "", "LUNCHER");
     intro.Gains({"VUKO_FENNIC_INV", "VUKO_ROBOT_INV"}, "LUNCHER");
+    // The portraits bear the ducks' names, as the spider's room gives them.
+    intro.NamesHandedOver({{"VUKO_FENNIC_INV", SF_CuartoAranaTasks::Texts().At("VUKO_FENNIC")}, {"VUKO_ROBOT_INV", SF_CuartoAranaTasks::Texts().At("VUKO_ROBOT")}}, "LUNCHER");
     // The duck the game was begun for stands on the map: it opens on his face and his areas.
     intro.Decide("DECIDE_CURCHAR_IS_VUKO_ROBOT",
                  {{"CURCHAR_IS@mcVukoRobot", "MUESTRA_SET_VUKO_ROBOT"}, {"ELSE", "MUESTRA_SET_VUKO_FENNIC"}}, "LUNCHER");

@@ -52,6 +52,11 @@ void DeclareStart(RoomKit& room) {
     start.Gain("GANA_SEMILLA_INV", "SEMILLA_INV", "INICIO");
     start.Gain("GANA_TRONCO_INV", "TRONCO_INV", "INICIO");
     start.Gain("GANA_REGADERA_INV", "REGADERA_INV", "INICIO");
+    // Named as where they were picked up: the hunters' seed and log, the bear's watering can.
+    start.NamesHandedOver({{"SEMILLA_INV", SF_CuartoCazadoresTasks::Texts().At("SEMILLA")},
+                           {"TRONCO_INV", SF_CuartoCazadoresTasks::Texts().At("TRONCO")},
+                           {"REGADERA_INV", SF_CuartoOsoTasks::Texts().At("REGADERA")}},
+                          "INICIO");
 }
 
 // A floor tap walks only within the level the duck stands on: the ground or the hill.

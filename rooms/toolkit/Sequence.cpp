@@ -201,7 +201,11 @@ std::string Sequence::Conversation(std::string_view prefix, std::initializer_lis
 
 engine::Task* Sequence::Label(std::string_view name, std::string_view item, const std::string& key,
                               std::string_view previous) {
-    const Text& text = room_.TextOf(key);
+    return Label(name, item, room_.TextOf(key), previous);
+}
+
+engine::Task* Sequence::Label(std::string_view name, std::string_view item, const Text& text,
+                              std::string_view previous) {
     engine::Task* info = ItemTask(name, "INFO"sv, text[0], item, previous);
     AddTranslations(*info, text);
     return info;
@@ -321,6 +325,10 @@ engine::Task* Sequence::MaskEnd(std::string_view name, std::string_view clip, st
 
 void Sequence::Gains(std::initializer_list<const char*> items, std::string_view previous) {
     for (const char* item : items) Gain(std::string("GANA_") + item, item, previous);
+}
+
+void Sequence::NamesHandedOver(std::initializer_list<HandOver> items, std::string_view previous) {
+    for (const HandOver& h : items) Label(std::string("INFO_") + h.Item, h.Item, h.Name, previous);
 }
 
 engine::Task* Sequence::Gain(std::string_view name, std::string_view item, std::string_view previous) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rooms/toolkit/Texts.h"
+
 namespace engine {
 class Friend;
 class Task;
@@ -35,6 +37,12 @@ struct Line {
     std::string Key;
     std::string Speaker = "";
     bool Skippable = true;
+};
+
+// An item handed over that another room names: its id and the name that room's table gives it.
+struct HandOver {
+    const char* Item;
+    const Text& Name;
 };
 
 // One lose screen of a lose sequence: its task's name and the frame of the popup it shows.
@@ -157,6 +165,8 @@ public:
     // "ITEM" "INFO": the item's label becomes the text of `key` in every language.
     engine::Task* Label(std::string_view name, std::string_view item, const std::string& key,
                         std::string_view previous);
+    // The same with a text of another room's table.
+    engine::Task* Label(std::string_view name, std::string_view item, const Text& text, std::string_view previous);
 
     // ---- Items and clips
     // "ITEM" "GOTOANDSTOP" on `label`, held `frames` frames (0: none) before the sequence goes on.
@@ -201,6 +211,10 @@ public:
     engine::Task* MaskEnd(std::string_view name, std::string_view clip, std::string_view previous);
     // "INVENTORY" "ITEM" "ADD" of each item, each named "GANA_" + its id, side by side after `previous`.
     void Gains(std::initializer_list<const char*> items, std::string_view previous);
+    // Items handed over here that another room names where they are picked up: each labelled
+    // ("INFO_" + its id) with that room's name for it, side by side after `previous`, so it is held
+    // named as if picked up there.
+    void NamesHandedOver(std::initializer_list<HandOver> items, std::string_view previous);
     // "INVENTORY" "ITEM" "ADD" and "DROP".
     engine::Task* Gain(std::string_view name, std::string_view item, std::string_view previous);
     engine::Task* Drop(std::string_view name, std::string_view item, std::string_view previous);

@@ -62,4 +62,20 @@ wait until frame mcCuartoConejo.mcConejo.mcGraph SaleElectrocuta
     EXPECT_FALSE(E().FindItem("CABLE_CONEJO")->mc->visible());
 }
 
+// The rabbit is drawn alone, standing and in every move it makes: nothing hangs below its feet (its
+// clip's point), as a box from the monitor down to the floor did.
+TEST(RabbitRoomDrawing, EachOfTheRabbitsMovesDrawsTheRabbitAlone) {
+    auto d = roomtests::StartIn("CUARTO_CONEJO");
+    ASSERT_TRUE(d && d->game());
+    engine::Item* rabbit = roomtests::EngineOf(*d).FindItem("CONEJO");
+    ASSERT_TRUE(rabbit && rabbit->mc);
+    platform::ClipPtr drawing = engine::ChildClip(rabbit->mc, "mcGraph");
+    ASSERT_NE(drawing, nullptr);
+    for (const char* move : {"Normal", "Sale", "SaleEmpujaRobot", "SaleEmpujaRobot2", "AtrapaVuko", "AtrapaVuko2",
+                             "JalaVuko", "SaleElectrocuta"}) {
+        ASSERT_TRUE(drawing->gotoAndStop(move)) << move;
+        EXPECT_LE(drawing->getBounds(drawing.get()).bottom(), 0.5) << move;
+    }
+}
+
 }  // namespace

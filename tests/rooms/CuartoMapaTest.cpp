@@ -97,7 +97,8 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"TimerCounts", "VUKO_FENNIC_INV", [](engine::Engine& e) { StartFixture(e, "_ARMA"); }, "\"I can't use the teleporter right now.\""},
-    {"BackgroundSequenceRuns", "VUKO_ROBOT_INV", [](engine::Engine& e) { StartFixture(e, "_LANZA"); }, "none"},
+    // Nothing is said: the box under the pointer only names its portrait.
+    {"BackgroundSequenceRuns", "VUKO_ROBOT_INV", [](engine::Engine& e) { StartFixture(e, "_LANZA"); }, "\"Vuko Brell\""},
     {"WalkingIsRestricted", "VUKO_FENNIC_INV", [](engine::Engine& e) { StartFixture(e, "_RESTRINGE"); }, "\"I can't do that now.\""},
     {"SceneMenuIsBlocked", "VUKO_ROBOT_INV", [](engine::Engine& e) { StartFixture(e, "_BLOQUEA_MENU"); },
      "\"I can't do that now.\""},

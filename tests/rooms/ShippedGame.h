@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
@@ -31,6 +32,16 @@ inline std::unique_ptr<frontends::HeadlessDriver> StartIn(const std::string& sce
 }
 
 inline engine::Engine& EngineOf(frontends::HeadlessDriver& d) { return d.game()->engine(); }
+
+// Every item of the world a player can hold: drawn with an "Inventory" look, and no character.
+inline std::vector<engine::Item*> HoldableItems(engine::Engine& e) {
+    std::vector<engine::Item*> held;
+    for (int n = 1; n <= e.Items.Size(); ++n) {
+        engine::Item* item = e.Items[n];
+        if (item && item->mc && !item->IsCharacter && item->mc->frameOfLabel("Inventory") > 0) held.push_back(item);
+    }
+    return held;
+}
 
 // A held item's picture lies inside its inventory box (its show clip hangs in the box, whose own
 // area is its background), so no picture hangs over the band's edge or a neighbouring box.

@@ -46,4 +46,26 @@ TEST(ShippedCaptions, TheOfferWithoutAdvertsNamesTheHintButtonAsItIsShown) {
     ExpectNamesTheButtonAsItIsShown("TxtOfrecePistaSinAnuncio", "TxtBotonPista");
 }
 
+// Each way of losing the ruin's chase says what went wrong: the text of the cause, not of another.
+TEST(ShippedCaptions, EachLossOfTheRuinChaseNamesItsOwnCause) {
+    MainLibrary main;
+    struct Case {
+        const char* symbol;
+        const char* spanish;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"TxtPerdisteRuin1", "gancho", "hook"},
+        {"TxtPerdisteRuin2", "huiste", "flee"},
+        {"TxtPerdisteRuin3", "tiempo", "Time"},
+        {"TxtPerdisteRuin4", "skate", "skateboard"},
+        // The snare laid and connected, the battery not yet in: it had no power.
+        {"TxtPerdisteRuin5", "batería", "battery"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(main.Text(c.symbol, "Spanish").find(c.spanish), std::string::npos) << c.symbol;
+        EXPECT_NE(main.Text(c.symbol, "English").find(c.english), std::string::npos) << c.symbol;
+    }
+}
+
 }  // namespace
