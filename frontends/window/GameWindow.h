@@ -3,6 +3,7 @@
 #include "frontends/headless/GameSession.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ struct WindowOptions {
     // When frames > 0: after that many ticks, write the rendered frame to the file and quit.
     int screenshotAfterFrames = 0;
     std::string screenshotFile;
+    // When set: a line for each press, release, presented frame and finished save, with the
+    // monotonic time in ms, for the window's benchmarks (bench/window).
+    std::string frameLogFile;
 };
 
 // The stage in a resizable SDL window, letterboxed, paced in real time at the stage frame rate.
@@ -64,6 +68,8 @@ private:
     void requestQuit(int code);
     void closeRequested();
     double framePeriodMs() const;
+    void logEvent(const char* what);
+    double nextTickDueMs() const;
 
     WindowOptions options_;
     std::unique_ptr<platform::Services> services_;
@@ -78,8 +84,13 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool sdlStarted_ = false;
+    std::FILE* frameLog_ = nullptr;
+    bool saveWasBeingWritten_ = false;
 
-    double nextTickMs_ = 0;
+    // When the last tick was due; the next is due a period of the current frame rate later, so a
+    // rate raised between ticks (the pause menu's buttons) is served at once.
+    double lastTickDueMs_ = 0;
+    bool promptTick_ = false;  // the game asked for the next tick as soon as the last was drawn
     std::uint64_t ticks_ = 0;
     bool changed_ = true;  // input, timers or a tick may have changed the picture
     bool redraw_ = true;   // the window lost its picture (first frame, resize, exposure)
