@@ -243,7 +243,11 @@ def main():
             print(f"run {run + 1} of {args.runs} done", file=sys.stderr)
     finally:
         server.close()
-    unit = lambda key: "" if key.endswith(")") and not key.endswith("save)") else " ms"
+    def unit(key):
+        for suffix, shown in ((" (ms)", " ms"), ("(% of a core)", "%"), ("(MiB)", " MiB")):
+            if key.endswith(suffix):
+                return shown
+        return " ms"
     print("| the window, as a player meets it | median | range |")
     print("|---|---|---|")
     for key in keys:

@@ -109,7 +109,7 @@ GameWindow::~GameWindow() {
 }
 
 int GameWindow::run() {
-    lastTickDueMs_ = static_cast<double>(services_->clock->nowMs()) - framePeriodMs();
+    pacer_.start(static_cast<double>(services_->clock->nowMs()), framePeriodMs());
     while (!quit_) {
         waitForWork();
         fireDueTimers();
@@ -137,11 +137,10 @@ void GameWindow::logEvent(const char* what) {
     std::fflush(frameLog_);
 }
 
-double GameWindow::nextTickDueMs() const { return promptTick_ ? 0 : lastTickDueMs_ + framePeriodMs(); }
 
 void GameWindow::waitForWork() {
     double now = static_cast<double>(services_->clock->nowMs());
-    double deadline = nextTickDueMs();
+    double deadline = pacer_.dueMs(framePeriodMs());
     if (std::int64_t due = services_->timers->nextDueMs(); due >= 0) deadline = std::min(deadline, double(due));
     int waitMs = static_cast<int>(std::clamp(deadline - now, 0.0, MaxWaitMs));
     SDL_Event e;
@@ -283,17 +282,15 @@ void GameWindow::fireDueTimers() {
 
 void GameWindow::tickIfDue() {
     double now = static_cast<double>(services_->clock->nowMs());
-    const double due = nextTickDueMs();
-    if (now < due) return;
-    promptTick_ = false;
+    // The period the tick was due by: the tick itself may change the rate.
+    const double period = framePeriodMs();
+    if (!pacer_.due(now, period)) return;
     stage_->tick();
     services_->pump();
     if (game_) game_->afterTick();
     ++ticks_;
     changed_ = true;
-    // A late frame is not caught up in a burst: pacing restarts from now.
-    lastTickDueMs_ = now - due >= framePeriodMs() ? now : due;
-    promptTick_ = stage_->takePromptFrame();
+    pacer_.ticked(now, period, stage_->takePromptFrame());
     if (frameLog_ && game_) {
         const bool writing = game_->saveBeingWritten();
         if (saveWasBeingWritten_ && !writing) logEvent("saved");

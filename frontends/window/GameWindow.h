@@ -12,6 +12,7 @@
 #include "frontends/headless/Boot.h"
 #include "frontends/render/StageRenderer.h"
 #include "frontends/window/InputMapping.h"
+#include "platform/display/FramePacer.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 
@@ -87,10 +88,7 @@ private:
     std::FILE* frameLog_ = nullptr;
     bool saveWasBeingWritten_ = false;
 
-    // When the last tick was due; the next is due a period of the current frame rate later, so a
-    // rate raised between ticks (the pause menu's buttons) is served at once.
-    double lastTickDueMs_ = 0;
-    bool promptTick_ = false;  // the game asked for the next tick as soon as the last was drawn
+    platform::FramePacer pacer_;
     std::uint64_t ticks_ = 0;
     bool changed_ = true;  // input, timers or a tick may have changed the picture
     bool redraw_ = true;   // the window lost its picture (first frame, resize, exposure)
