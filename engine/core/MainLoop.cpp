@@ -153,15 +153,23 @@ void EngineCore::RunPass() {
     if (e.LoaderStage <= e.LastLoaderStage) {
         if (RunLoaderStages) {
             RunLoaderStages();
+            // Behind the loading screen only its first picture must be seen: the stages go on at once.
+            e.RequestPromptFrame();
         } else {
             e.TraceOnce("MAIN LOOP: no staged loader is installed; loading is taken as done");
             e.LoaderStage = e.LastLoaderStage + 1;
         }
         return;
     }
-    if (ResumeLoadedGameStep()) return;
+    if (ResumeLoadedGameStep()) {
+        e.RequestPromptFrame();
+        return;
+    }
     if (UploadSteps()) return;
-    if (e.PrecomputeScene <= e.nScenes && WalkPrecomputeStep()) return;
+    if (e.PrecomputeScene <= e.nScenes && WalkPrecomputeStep()) {
+        e.RequestPromptFrame();
+        return;
+    }
     DialogAndPanelCounters();
     if (AutoSaveCheck()) return;
     if (e.ForceAutoSaveAd && !e.AutoSaveDue && e.RequestAdTask) {
@@ -190,6 +198,7 @@ bool EngineCore::RestoreStep() {
             e.GameState = GameStatePaused;
             e.PrecomputeScene = e.nScenes + 1;
         }
+        e.RequestPromptFrame();
     }
     return true;
 }
@@ -201,31 +210,34 @@ bool EngineCore::SaveStep() {
         SaveFailed("main loop");
         return true;
     }
-    if (e.SaveFilesWritten()) {
-        // The files are written; a storage that keeps them elsewhere holds the end until they are there.
-        if (platform::Storage* storage = platform_.storage.get()) {
-            if (!awaitingStorage_) storage->persist();
-            awaitingStorage_ = true;
-            switch (storage->persistence()) {
-                case platform::Storage::Persistence::Pending: return true;
-                case platform::Storage::Persistence::Failed:
-                    // The next save writes the whole slot again.
-                    e.NewVersionSaved = e.NewVersion - 1;
-                    SaveFailed("storage");
-                    return true;
-                case platform::Storage::Persistence::Kept: break;
-            }
-        }
-        awaitingStorage_ = false;
-        if (e.ExitAfterSave) {
-            DetachMainLoop();
-            if (e.AdsEnabled && e.AppShell().HasAdvertManager()) e.AppShell().CloseAdvertView();
-            e.TraceLog("SAVE AND EXIT: saved; the application quits");
-            platform_.app.exit(0);
-            return true;
-        }
-        SaveEnded();
+    if (!e.SaveFilesWritten()) {
+        // The saving notice is up: the save's slices need no pacing.
+        e.RequestPromptFrame();
+        return true;
     }
+    // The files are written; a storage that keeps them elsewhere holds the end until they are there.
+    if (platform::Storage* storage = platform_.storage.get()) {
+        if (!awaitingStorage_) storage->persist();
+        awaitingStorage_ = true;
+        switch (storage->persistence()) {
+            case platform::Storage::Persistence::Pending: return true;
+            case platform::Storage::Persistence::Failed:
+                // The next save writes the whole slot again.
+                e.NewVersionSaved = e.NewVersion - 1;
+                SaveFailed("storage");
+                return true;
+            case platform::Storage::Persistence::Kept: break;
+        }
+    }
+    awaitingStorage_ = false;
+    if (e.ExitAfterSave) {
+        DetachMainLoop();
+        if (e.AdsEnabled && e.AppShell().HasAdvertManager()) e.AppShell().CloseAdvertView();
+        e.TraceLog("SAVE AND EXIT: saved; the application quits");
+        platform_.app.exit(0);
+        return true;
+    }
+    SaveEnded();
     return true;
 }
 

@@ -41,6 +41,8 @@ bool EngineCore::PauseMenuStep() {
             } else {
                 ++e.SaveWaitFrames;
             }
+            // The wait only lets the saving notice show; slices of a long save need no pacing either.
+            if (e.SaveRequested) e.RequestPromptFrame();
             return true;
         }
         if (Playing()) {
@@ -58,6 +60,8 @@ bool EngineCore::PauseMenuStep() {
         }
         e.MenuToggleRequested = false;
         e.ReevaluateTriggers("PAUSING", true);
+        // The menu opens over the next steps, each a frame only so that its picture is drawn.
+        if (Paused()) e.RequestPromptFrame();
         return true;
     }
     if (!Paused()) return false;
@@ -100,6 +104,7 @@ bool EngineCore::PauseMenuStep() {
         RemoveMouseDownListener();
         e.PauseStep = 2;
     }
+    if (e.PauseStep < 3) e.RequestPromptFrame();
     return true;
 }
 
@@ -134,6 +139,7 @@ bool EngineCore::IntroMenuToggleStep() {
         return true;
     }
     ++e.MenuToggleFrame;
+    e.RequestPromptFrame();
     return true;
 }
 

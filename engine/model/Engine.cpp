@@ -1,6 +1,7 @@
 #include "engine/model/Engine.h"
 
 #include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 
 #include <algorithm>
@@ -171,6 +172,10 @@ void Engine::RaiseDeclarationError(const std::string& reason) {
     DeclarationError = true;
     declarationErrors_.push_back(reason);
     TraceLog("DECLARATION ERROR: " + reason);
+}
+
+void Engine::RequestPromptFrame() {
+    if (Root && Root->stage()) Root->stage()->requestPromptFrame();
 }
 
 void Engine::HaltEngine(const std::string& reason) { Halt("HALT", reason); }

@@ -323,6 +323,9 @@ public:
     // The shared frame budget check of time-sliced work.
     double SliceStartMs = 0;
     void StartSlice() { SliceStartMs = NowMs(); }
+    // The next frame is awaited only so that this one's picture is shown (the loading screen, the
+    // saving notice, a menu's opening steps): a paced host may run it as soon as this one is drawn.
+    void RequestPromptFrame();
     bool FrameBudgetSpent() const { return NowMs() - SliceStartMs > LoaderBudgetMs; }
 
     // ---- Budgets, intervals and limits

@@ -231,10 +231,15 @@ void GameSession::afterTick() {
     engine::Engine& e = *engine_;
     const platform::ClipPtr& root = e.Root;
     if (!root || e.GameOver) return;
+    // Before the engine starts, the frames off the title show only that the game loads: none needs
+    // its own time.
+    const bool onTitle = root->currentFrame() == 5 || root->currentFrame() == 6;
+    if (!e.Started && !onTitle) e.RequestPromptFrame();
     if (!e.Started && !root->isPlaying() && (root->currentFrame() == 5 || root->currentFrame() == 6)) {
         // A library without the title's menu goes straight on to the game frame.
         if (skipTitle_ || !root->getChildByName("mcPresentation")) {
             root->gotoAndStop(7);
+            e.RequestPromptFrame();
             return;
         }
         // The title's buttons answer the release, as play's do.

@@ -92,6 +92,7 @@ void HeadlessDriver::runFrames(int count) {
         stage_->tick();
         services_->pump();
         if (game_) game_->afterTick();
+        if (afterFrame_) afterFrame_();
     }
 }
 

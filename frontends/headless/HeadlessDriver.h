@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
 
     // One frame: the clock moves one frame, the stage ticks, late service answers arrive.
     void runFrames(int count);
+    // Called after every frame that runFrames runs (tests that watch each frame).
+    void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
     // A press and release at a stage point.
     platform::Status tapAt(double x, double y);
     // A press and release on a point of the named object's touch shape; `where` gets the point.
@@ -78,6 +81,7 @@ private:
     std::filesystem::path storageFolder_;
     bool removeStorage_ = false;
     std::vector<std::string> traceLines_;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace frontends

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontends/render/DrawSurface.h"
@@ -32,6 +34,10 @@ private:
     FrameRecord record_;
     StagePainter painter_;
     bool keepsPixels_ = false;
+    // What the last recorded frame was made of; a host that loses its pixels draws with `always`.
+    std::uint64_t drawnLook_ = 0;
+    const platform::Stage* drawnStage_ = nullptr;
+    std::optional<Viewport> drawnView_;
 };
 
 }  // namespace frontends

@@ -1,12 +1,16 @@
 #include "frontends/window/GameWindow.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 
 #include "frontends/render/Png.h"
 #include "frontends/render/SdlSurface.h"
 #include "frontends/window/InputMapping.h"
 #include "frontends/window/SystemCursor.h"
+#include "engine/model/Engine.h"
+#include "engine/model/Scene.h"
 
 namespace frontends {
 
@@ -16,6 +20,25 @@ namespace {
 
 // Longest wait for an event, so an exit asked for by the game is noticed soon.
 constexpr double MaxWaitMs = 100;
+
+// A GPU shows as a device in /dev/dri. Without one, SDL's accelerated paths run OpenGL on the CPU:
+// slower than drawing in memory and handing the picture to the X server, and the rasteriser they
+// load more than doubles the game's memory.
+bool MachineHasGpu() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
+// The user's SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still win over these.
+void ChooseDrawingPath() {
+    if (MachineHasGpu()) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 
 }  // namespace
 
@@ -47,6 +70,7 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
         w->game_ = std::move(game.value());
     }
 
+    ChooseDrawingPath();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return R::Fail(std::string("cannot start SDL video: ") + SDL_GetError());
     w->sdlStarted_ = true;
@@ -63,10 +87,16 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     w->drawer_ = std::make_unique<StageRenderer>(w->renderer_);
     SDL_RendererInfo info;
     w->softwareRenderer_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
+    if (!options.frameLogFile.empty()) {
+        w->frameLog_ = std::fopen(options.frameLogFile.c_str(), "w");
+        if (!w->frameLog_) return R::Fail("cannot write the frame log " + options.frameLogFile);
+        w->logEvent("window");
+    }
     return w;
 }
 
 GameWindow::~GameWindow() {
+    if (frameLog_) std::fclose(frameLog_);
     drawer_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -79,7 +109,7 @@ GameWindow::~GameWindow() {
 }
 
 int GameWindow::run() {
-    nextTickMs_ = static_cast<double>(services_->clock->nowMs());
+    pacer_.start(static_cast<double>(services_->clock->nowMs()), framePeriodMs());
     while (!quit_) {
         waitForWork();
         fireDueTimers();
@@ -92,9 +122,25 @@ int GameWindow::run() {
 
 double GameWindow::framePeriodMs() const { return 1000.0 / stage_->frameRate(); }
 
+void GameWindow::logEvent(const char* what) {
+    if (!frameLog_) return;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    std::string room = "-", state = "-";
+    if (game_) {
+        const engine::Engine& e = game_->engine();
+        if (e.curScene) room = e.curScene->Name;
+        state = e.GameState == engine::GameStatePaused ? "paused" : game_->playing() ? "playing" : "title";
+        if (e.LoaderStage <= e.LastLoaderStage && game_->playing()) state = "loading";
+    }
+    std::fprintf(frameLog_, "%.3f %s tick=%llu room=%s state=%s\n", ms, what, static_cast<unsigned long long>(ticks_),
+                 room.c_str(), state.c_str());
+    std::fflush(frameLog_);
+}
+
+
 void GameWindow::waitForWork() {
     double now = static_cast<double>(services_->clock->nowMs());
-    double deadline = nextTickMs_;
+    double deadline = pacer_.dueMs(framePeriodMs());
     if (std::int64_t due = services_->timers->nextDueMs(); due >= 0) deadline = std::min(deadline, double(due));
     int waitMs = static_cast<int>(std::clamp(deadline - now, 0.0, MaxWaitMs));
     SDL_Event e;
@@ -154,6 +200,8 @@ void GameWindow::handleEvent(const SDL_Event& e) {
 }
 
 void GameWindow::pointer(SDL_EventType type, platform::Point p) {
+    if (type == SDL_MOUSEBUTTONDOWN) logEvent("press");
+    if (type == SDL_MOUSEBUTTONUP) logEvent("release");
     if (type == SDL_MOUSEBUTTONDOWN) {
         stage_->postPointerMove(p.x, p.y);
         stage_->postPointerDown(p.x, p.y);
@@ -234,15 +282,20 @@ void GameWindow::fireDueTimers() {
 
 void GameWindow::tickIfDue() {
     double now = static_cast<double>(services_->clock->nowMs());
-    if (now < nextTickMs_) return;
+    // The period the tick was due by: the tick itself may change the rate.
+    const double period = framePeriodMs();
+    if (!pacer_.due(now, period)) return;
     stage_->tick();
     services_->pump();
     if (game_) game_->afterTick();
     ++ticks_;
     changed_ = true;
-    // A late frame is not caught up in a burst: pacing restarts from now.
-    nextTickMs_ += framePeriodMs();
-    if (nextTickMs_ < now) nextTickMs_ = now + framePeriodMs();
+    pacer_.ticked(now, period, stage_->takePromptFrame());
+    if (frameLog_ && game_) {
+        const bool writing = game_->saveBeingWritten();
+        if (saveWasBeingWritten_ && !writing) logEvent("saved");
+        saveWasBeingWritten_ = writing;
+    }
 }
 
 void GameWindow::drawIfChanged() {
@@ -285,6 +338,7 @@ void GameWindow::drawIfChanged() {
         }
     }
     SDL_RenderPresent(renderer_);
+    logEvent("present");
 }
 
 }  // namespace frontends

@@ -3,6 +3,7 @@
 #include "frontends/headless/GameSession.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "frontends/headless/Boot.h"
 #include "frontends/render/StageRenderer.h"
 #include "frontends/window/InputMapping.h"
+#include "platform/display/FramePacer.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 
@@ -24,6 +26,9 @@ struct WindowOptions {
     // When frames > 0: after that many ticks, write the rendered frame to the file and quit.
     int screenshotAfterFrames = 0;
     std::string screenshotFile;
+    // When set: a line for each press, release, presented frame and finished save, with the
+    // monotonic time in ms, for the window's benchmarks (bench/window).
+    std::string frameLogFile;
 };
 
 // The stage in a resizable SDL window, letterboxed, paced in real time at the stage frame rate.
@@ -64,6 +69,8 @@ private:
     void requestQuit(int code);
     void closeRequested();
     double framePeriodMs() const;
+    void logEvent(const char* what);
+    double nextTickDueMs() const;
 
     WindowOptions options_;
     std::unique_ptr<platform::Services> services_;
@@ -78,8 +85,10 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool sdlStarted_ = false;
+    std::FILE* frameLog_ = nullptr;
+    bool saveWasBeingWritten_ = false;
 
-    double nextTickMs_ = 0;
+    platform::FramePacer pacer_;
     std::uint64_t ticks_ = 0;
     bool changed_ = true;  // input, timers or a tick may have changed the picture
     bool redraw_ = true;   // the window lost its picture (first frame, resize, exposure)

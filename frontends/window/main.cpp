@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot-after-frames", shot,
                    "N FILE.png: after N frames, write the rendered frame to the file and quit")
         ->group("Development options");
+    app.add_option("--frame-log", options.frameLogFile,
+                   "FILE: a line for each press, release, presented frame and finished save (for benchmarks)")
+        ->group("Development options");
     CLI11_PARSE(app, argc, argv);
     options.width = size.first;
     options.height = size.second;

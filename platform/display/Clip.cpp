@@ -158,6 +158,7 @@ void Clip::prevFrame() {
 }
 
 void Clip::enterFrame(int frame) {
+    // What a frame shows is its timeline children, whose coming and going moves the look epoch.
     currentFrame_ = frame;
     ++enterSerial_;
     updateTimelineChildren();

@@ -46,7 +46,11 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
-    Graphics& graphics() { return graphics_; }
+    // Handed out for drawing, so the picture may change.
+    Graphics& graphics() {
+        touchLook();
+        return graphics_;
+    }
     const Graphics& graphics() const { return graphics_; }
 
     Rect localBounds() const override;
@@ -63,6 +67,7 @@ private:
     void forgetChildNames() {
         namesIndexed_ = false;
         ++childrenRevision_;
+        touchLook();
     }
     void carryActivity(const DisplayObject& child, int sign);
 

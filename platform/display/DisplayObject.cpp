@@ -28,9 +28,14 @@ DisplayObject::Extras& DisplayObject::extras() {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask || extras_) extras().mask = std::move(mask);
+    touchLook();
 }
 
-std::vector<GlowFilter>& DisplayObject::filters() { return extras().filters; }
+// Handed out for changing, so the picture may change.
+std::vector<GlowFilter>& DisplayObject::filters() {
+    touchLook();
+    return extras().filters;
+}
 
 const std::vector<GlowFilter>& DisplayObject::filters() const {
     static const std::vector<GlowFilter> none;
@@ -118,7 +123,7 @@ void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
-    rotation_ = r;
+    changeTo(rotation_, r);
 }
 
 Rect DisplayObject::boxInParent() const { return transform().mapRect(localBounds()); }
@@ -129,22 +134,22 @@ void DisplayObject::setWidth(double w) {
     Rect lb = localBounds();
     if (lb.isEmpty() || lb.width == 0) return;
     if (rotation_ == 0) {
-        scaleX_ = (scaleX_ < 0 ? -1.0 : 1.0) * w / lb.width;
+        changeTo(scaleX_, (scaleX_ < 0 ? -1.0 : 1.0) * w / lb.width);
         return;
     }
     double current = width();
-    if (current != 0) scaleX_ *= w / current;
+    if (current != 0) changeTo(scaleX_, scaleX_ * (w / current));
 }
 
 void DisplayObject::setHeight(double h) {
     Rect lb = localBounds();
     if (lb.isEmpty() || lb.height == 0) return;
     if (rotation_ == 0) {
-        scaleY_ = (scaleY_ < 0 ? -1.0 : 1.0) * h / lb.height;
+        changeTo(scaleY_, (scaleY_ < 0 ? -1.0 : 1.0) * h / lb.height);
         return;
     }
     double current = height();
-    if (current != 0) scaleY_ *= h / current;
+    if (current != 0) changeTo(scaleY_, scaleY_ * (h / current));
 }
 
 void DisplayObject::turn(double& cs, double& sn) const {

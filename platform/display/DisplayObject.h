@@ -66,18 +66,18 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
+    void setX(double v) { changeTo(x_, v); }
+    void setY(double v) { changeTo(y_, v); }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
+    void setScaleX(double v) { changeTo(scaleX_, v); }
+    void setScaleY(double v) { changeTo(scaleY_, v); }
     double rotation() const { return rotation_; }  // degrees, clockwise
     void setRotation(double degrees);               // kept in (-180, 180]
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) { changeTo(alpha_, v); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { changeTo(visible_, v); }
 
     // Width and height of the bounds in the parent's space. Setting them rescales and keeps the
     // sign of the scale, so a mirrored object stays mirrored. Nothing to scale: no change.
@@ -151,6 +151,11 @@ public:
     // flag of a clip, the order of children that act. While it stands still a stage reuses the
     // lists it gathered, so a frame costs what acts, not the size of the tree.
     static std::uint64_t activityEpoch() { return activityEpoch_; }
+    // Moves on whenever anything a painter draws may have changed: a place, scale, turn, alpha or
+    // visibility, a mask or glow, children coming, going or changing places, a frame entered, a
+    // drawing, a text. While it stands still the stage looks as it did, so a host need not paint.
+    static std::uint64_t lookEpoch() { return lookEpoch_; }
+    static void touchLook() { ++lookEpoch_; }
 
 protected:
     friend class Container;
@@ -198,6 +203,13 @@ private:
     const Listeners* listeners() const { return extras_ ? &extras_->listeners : nullptr; }
     std::unique_ptr<Extras> extras_;
     inline static std::uint64_t activityEpoch_ = 0;
+    inline static std::uint64_t lookEpoch_ = 0;
+    template <class T>
+    void changeTo(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        touchLook();
+    }
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;

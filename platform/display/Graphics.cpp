@@ -53,9 +53,14 @@ const std::vector<DrawnShape>& Graphics::noShapes() {
     return none;
 }
 
-void Graphics::clear() { drawing_.reset(); }
+void Graphics::clear() {
+    drawing_.reset();
+    DisplayObject::touchLook();
+}
 
+// Every change to the drawing takes it first.
 Graphics::Drawing& Graphics::own() {
+    DisplayObject::touchLook();
     if (!drawing_)
         drawing_ = std::make_shared<Drawing>();
     else if (drawing_.use_count() > 1)

@@ -95,7 +95,11 @@ private:
 class Shape : public DisplayObject {
 public:
     Shape();
-    Graphics& graphics() { return graphics_; }
+    // Handed out for drawing, so the picture may change.
+    Graphics& graphics() {
+        touchLook();
+        return graphics_;
+    }
     const Graphics& graphics() const { return graphics_; }
     Rect localBounds() const override;
     bool hitTestLocalShape(Point local) const override;

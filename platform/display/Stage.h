@@ -48,6 +48,14 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);  // clamped to [0.01, 1000]
     std::uint64_t frameCount() const { return frameCount_; }
+    // The game waits for a frame only so that the picture it set is shown (a loading screen, the
+    // notice before a save): a paced host may run the next tick as soon as this one is drawn.
+    void requestPromptFrame() { promptFrame_ = true; }
+    bool takePromptFrame() {
+        bool prompt = promptFrame_;
+        promptFrame_ = false;
+        return prompt;
+    }
 
     void tick();
 
@@ -112,6 +120,7 @@ private:
     ClipPtr root_;
     double frameRate_ = 25;
     std::uint64_t frameCount_ = 0;
+    bool promptFrame_ = false;
     std::deque<InputEvent> input_;
     double mouseX_ = 0, mouseY_ = 0;
     std::weak_ptr<DisplayObject> pressTarget_;

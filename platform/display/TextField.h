@@ -43,7 +43,10 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v);
     bool multiline() const { return multiline_; }
-    void setMultiline(bool v) { multiline_ = v; }
+    void setMultiline(bool v) {
+        multiline_ = v;
+        touchLook();
+    }
 
     // Box size in the field's own space (before scale).
     double boxWidth() const { return settle(), boxWidth_; }
