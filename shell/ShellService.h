@@ -212,8 +212,9 @@ public:
     void UploadItemBases(engine::Scene* scene) override;
 
 private:
-    void SendUpload(const std::string& file, const std::string& data, bool terrain);
-    void EndUploadPhase(bool terrain);
+    void SendUpload(const engine::Scene& scene, const std::string& data, bool terrain);
+    // Ends a phase: after its last room with no failure, else at once with the failure's log line.
+    void EndUploadPhase(bool terrain, const std::string& failure);
 
 public:
     // ---- end of sound, options, menus, test tools and bug report

@@ -320,6 +320,8 @@ public:
     platform::Services* Platform = nullptr;
     // Milliseconds on the platform clock; 0 without a platform.
     double NowMs() const;
+    // Milliseconds since 1970 on the platform clock's wall time; 0 without a platform.
+    double WallMs() const;
     // The shared frame budget check of time-sliced work.
     double SliceStartMs = 0;
     void StartSlice() { SliceStartMs = NowMs(); }

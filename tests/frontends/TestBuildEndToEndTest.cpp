@@ -3,22 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/MainClass.h"
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
+#include "engine/scene/WalkTables.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "PngDecode.h"
 #include "frontends/render/Screenshot.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/Http.h"
+#include "tests/LocalHttpServer.h"
 
 namespace {
 
@@ -33,7 +42,8 @@ const char* const HiddenTwins[] = {"btnContinueGame", "btnNormalTesting", "btnFa
 struct Game {
     std::unique_ptr<frontends::HeadlessDriver> Driver;
 
-    explicit Game(bool testBuild, bool measureWalkGrids = false) {
+    // `beforePlay` runs once the game is made, before its first frame.
+    explicit Game(bool testBuild, bool measureWalkGrids = false, const std::function<void(Game&)>& beforePlay = {}) {
         frontends::BootOptions options;
         options.startScene = "CUARTO_HALL_HOTEL";
         options.testBuild = options.showTaskLog = testBuild;
@@ -42,6 +52,7 @@ struct Game {
         EXPECT_TRUE(made) << made.reason();
         if (!made) return;
         Driver = std::move(made.value());
+        if (beforePlay) beforePlay(*this);
         RunUntil([&] { return Driver->game()->playing() && E().curScene; }, "play begins");
         Driver->runFrames(10);
     }
@@ -279,27 +290,126 @@ TEST(TestBuild, AReleaseGameAnswersNoTapOnTheTestControls) {
     EXPECT_FALSE(engine::ChildNamed(g.Root("mcExit"), "mcBugButton")->visible());
 }
 
-// The developers' start-up measures the grids and sends each room's to the endpoint of the settings;
-// the request layer's stand-in answers with nothing, so each phase ends after its first request and
-// play begins.
-TEST(TestBuild, MeasuredWalkGridsAreSentToTheDeveloperEndpoint) {
-    Game g(true, true);
-    ASSERT_TRUE(g.Driver);
-    auto* http = g.Driver->services().scriptedHttp();
-    ASSERT_TRUE(http);
-    const std::vector<std::string>& urls = http->requests();
-    ASSERT_EQ(urls.size(), 2u);
-    EXPECT_EQ(urls[0].rfind("http://localhost/save_terrain_data.php?game=vuko_brell_fennic&file=CUARTO_LAGUNA_terrain.txt"
-                            "&data=AddTerrainMap%28%27CUARTO_LAGUNA%27%2C%5B",
-                            0),
-              0u)
-        << urls[0];
-    EXPECT_NE(urls[0].find("&time="), std::string::npos);
-    EXPECT_EQ(urls[1].rfind("http://localhost/save_terrain_data.php?game=vuko_brell_fennic&file=CUARTO_LAGUNA_item_base.txt&data=", 0), 0u)
-        << urls[1];
-    EXPECT_EQ(g.E().TerrainUploadMode, 2);
-    EXPECT_EQ(g.E().BaseUploadMode, 2);
-    EXPECT_EQ(g.E().curScene->Name, "CUARTO_HALL_HOTEL");
+// The developers' start-up measures the grids and sends each room's, one request at a time, to the
+// endpoint of the settings: here a server on 127.0.0.1 that answers SUCCESS, or refuses, answers too
+// late, or drops the connection at one room. Every upload arrives whole, URL-encoded; a failure ends
+// its phase with a line that names the room and why, and play begins in every case.
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The query's values in order, each checked to be percent-encoded (no reserved character left bare).
+std::vector<std::pair<std::string, std::string>> QueryOf(const std::string& target) {
+    std::vector<std::pair<std::string, std::string>> keys;
+    const std::size_t q = target.find('?');
+    if (q == std::string::npos) return keys;
+    std::stringstream parts(target.substr(q + 1));
+    std::string part;
+    while (std::getline(parts, part, '&')) {
+        const std::size_t eq = part.find('=');
+        const std::string value = part.substr(eq + 1);
+        for (char c : value)
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-_.~%", c)) << c << " in " << part.substr(0, 60);
+        keys.emplace_back(part.substr(0, eq), Unescape(value));
+    }
+    return keys;
+}
+
+struct UploadCase {
+    const char* what;
+    bool refuse;      // nothing listens at the endpoint
+    int failAt;       // the request, counted from 1 over both phases, that fails (0: none)
+    testsupport::HttpAnswer failure;
+    int room;         // the room the log line names (0: the line that every room was sent)
+    bool terrain;     // the phase that ends early
+    const char* why;  // how the line says why
+    int terrainSent, basesSent;  // requests that reach the server; -1: every room's
+};
+
+TEST(TestBuild, MeasuredWalkGridsReachARealServerAndEveryFailureEndsItsPhase) {
+    using testsupport::HttpAnswer;
+    const UploadCase cases[] = {
+        {"every room answered", false, 0, {}, 0, false, "", -1, -1},
+        {"a refused connection", true, 0, {}, 1, true, "not sent (", 0, 0},
+        {"a slow answer", false, 3, {HttpAnswer::Slow, "SUCCESS", 200, 3000}, 3, true, "not sent (", 3, -1},
+        {"a dropped connection", false, -2, {HttpAnswer::Drop}, 2, false, "not sent (", -1, 2},
+        {"another reply", false, -1, {HttpAnswer::Reply, "ERROR"}, 1, false,
+         "the endpoint answered \"ERROR\" instead of SUCCESS", -1, 1},
+    };
+    for (const UploadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<int> seen{0};
+        std::atomic<int> terrainRooms{1 << 20};
+        testsupport::LocalHttpServer server([&](const std::string& target) {
+            const int n = ++seen;
+            if (target.find("_item_base.txt&") != std::string::npos && terrainRooms > n) terrainRooms = n - 1;
+            // A negative number counts in the second phase.
+            const bool fails = c.failAt > 0 ? n == c.failAt : c.failAt < 0 && n == terrainRooms - c.failAt;
+            return fails ? c.failure : HttpAnswer{};
+        });
+        const std::string host =
+            c.refuse ? "127.0.0.1:" + std::to_string(testsupport::LocalHttpServer::ClosedPort()) : server.host();
+        Game g(true, true, [&](Game& game) {
+            game.Driver->game()->main().Config.DevServerHost = host;
+            game.Driver->services().http = platform::makeNetworkHttpClient(400);
+        });
+        ASSERT_TRUE(g.Driver);
+        engine::Engine& e = g.E();
+        // The answers take real time; the frames go on meanwhile.
+        const auto start = std::chrono::steady_clock::now();
+        while (e.BaseUploadMode != 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            g.Driver->runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        g.RunUntil([&] { return g.Driver->game()->playing() && e.curScene; }, "play begins");
+        EXPECT_EQ(e.TerrainUploadMode, 2);
+        EXPECT_EQ(e.BaseUploadMode, 2);
+        EXPECT_EQ(e.curScene->Name, "CUARTO_HALL_HOTEL");
+        const std::string line =
+            c.room == 0 ? "UPLOAD: the footprints of every room were sent"
+                        : "UPLOAD: " + e.Scenes[c.room]->Name + (c.terrain ? " (walk grids): " : " (footprints): ") + c.why;
+        bool logged = false, claimed = false;
+        for (const std::string& l : g.Driver->traceLines()) {
+            logged = logged || l.find(line) != std::string::npos;
+            claimed = claimed || l.find(c.terrain ? "walk grids of every room" : "footprints of every room") != std::string::npos;
+        }
+        EXPECT_TRUE(logged) << line;
+        // A phase that ended early never says that every room was sent.
+        if (c.room != 0) {
+            EXPECT_FALSE(claimed);
+        }
+        const std::vector<std::string> targets = server.targets();
+        const int terrain = c.terrainSent < 0 ? e.nScenes : c.terrainSent;
+        const int bases = c.basesSent < 0 ? e.nScenes : c.basesSent;
+        ASSERT_EQ(static_cast<int>(targets.size()), terrain + bases);
+        for (int n = 0; n < terrain + bases; ++n) {
+            const bool isTerrain = n < terrain;
+            const engine::Scene& scene = *e.Scenes[isTerrain ? n + 1 : n - terrain + 1];
+            const auto keys = QueryOf(targets[n]);
+            ASSERT_EQ(keys.size(), 4u) << targets[n];
+            EXPECT_EQ(targets[n].rfind("/save_terrain_data.php?", 0), 0u) << targets[n];
+            EXPECT_EQ(keys[0], (std::pair<std::string, std::string>{"game", "vuko_brell_fennic"}));
+            EXPECT_EQ(keys[1].first, "file");
+            EXPECT_EQ(keys[1].second, scene.Name + (isTerrain ? "_terrain.txt" : "_item_base.txt"));
+            EXPECT_EQ(keys[2].first, "data");
+            // The whole statement of the room, as the tables would take it back.
+            if (scene.Name != e.curScene->Name) {
+                EXPECT_EQ(keys[2].second, isTerrain ? engine::TerrainMapStatement(scene) : engine::ItemBaseCacheStatements(scene))
+                    << scene.Name;
+            }
+            EXPECT_EQ(keys[3].first, "time");
+            EXPECT_GT(std::stoll(keys[3].second), 1'600'000'000'000LL);
+        }
+    }
 }
 
 // The test build's screen as the headless front-end draws it: the tools in the top-left corner, the
