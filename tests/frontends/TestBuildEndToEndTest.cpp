@@ -18,6 +18,9 @@
 #include "engine/core/MainClass.h"
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
+#include "engine/model/Friend.h"
+#include "engine/model/Task.h"
+#include "engine/ui/ClickDispatcher.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/scene/WalkTables.h"
@@ -43,11 +46,14 @@ struct Game {
     std::unique_ptr<frontends::HeadlessDriver> Driver;
 
     // `beforePlay` runs once the game is made, before its first frame.
-    explicit Game(bool testBuild, bool measureWalkGrids = false, const std::function<void(Game&)>& beforePlay = {}) {
+    // `configure` changes the options before the start.
+    explicit Game(bool testBuild, bool measureWalkGrids = false, const std::function<void(Game&)>& beforePlay = {},
+                  const std::function<void(frontends::BootOptions&)>& configure = {}) {
         frontends::BootOptions options;
         options.startScene = "CUARTO_HALL_HOTEL";
         options.testBuild = options.showTaskLog = testBuild;
         options.measureWalkGrids = measureWalkGrids;
+        if (configure) configure(options);
         auto made = frontends::HeadlessDriver::create(options);
         EXPECT_TRUE(made) << made.reason();
         if (!made) return;
@@ -288,6 +294,141 @@ TEST(TestBuild, AReleaseGameAnswersNoTapOnTheTestControls) {
     g.TapOn("mcSetupGame");
     g.RunUntil([&] { return g.Shown("mcExit"); }, "the pause menu opens");
     EXPECT_FALSE(engine::ChildNamed(g.Root("mcExit"), "mcBugButton")->visible());
+}
+
+// The three kinds of test build: both switches, the tools alone, the task log alone.
+struct BuildKind {
+    const char* what;
+    bool testVersion, showTaskLog;
+};
+const BuildKind Builds[] = {{"a full test build", true, true},
+                            {"--test-build --no-show-task-log", true, false},
+                            {"--show-task-log alone", false, true}};
+
+Game GameOf(const BuildKind& build) {
+    return Game(true, false, {}, [&](frontends::BootOptions& o) {
+        o.testBuild = build.testVersion;
+        o.showTaskLog = build.showTaskLog;
+    });
+}
+
+// A speech panel of the foreground sequence waits for a tap that may end it.
+engine::Task* WaitingPanel(engine::Engine& e) {
+    for (int n = 1; n <= e.nFriends; ++n) {
+        engine::Friend* f = e.Friends.Get(n);
+        if (!f || f->Tasks.empty()) continue;
+        e.curFlowFriend = f;
+        f->PassedFrames = 5;
+        engine::Task* panel = f->Tasks.front();
+        panel->Skippable = true;
+        panel->PanelClickable = true;
+        e.PanelTask = panel;
+        return panel;
+    }
+    return nullptr;
+}
+
+// A press on a shown test key ends no waiting panel, in every kind of test build.
+TEST(TestBuild, NoPressOnAShownTestKeyIsAGameplayPress) {
+    for (const BuildKind& build : Builds) {
+        SCOPED_TRACE(build.what);
+        Game g = GameOf(build);
+        ASSERT_TRUE(g.Driver);
+        int pressed = 0;
+        for (const char* name : engine::TestKeyNames) {
+            if (!g.Shown(name)) continue;
+            engine::Task* panel = WaitingPanel(g.E());
+            ASSERT_TRUE(panel);
+            g.TapOn(name);
+            EXPECT_EQ(g.E().PanelTask, panel) << name;
+            ++pressed;
+            g.E().PanelTask = nullptr;
+            g.E().curFlowFriend = nullptr;
+            if (g.E().GameState == engine::GameStatePaused) g.TapOn("btnContinueGame");
+        }
+        // The keys a player sees: the bottom row with the log's arrows, and the tools with TestVersion.
+        // (The log key closes the log, and its arrows with it.)
+        EXPECT_GE(pressed, (build.showTaskLog ? 7 : 6) + (build.testVersion ? 12 : 0));
+        // The same press elsewhere in the room ends the panel.
+        engine::Task* panel = WaitingPanel(g.E());
+        ASSERT_TRUE(g.Driver->tapAt(400, 300));
+        EXPECT_NE(g.E().PanelTask, panel);
+    }
+}
+
+// Where a key is hidden, a tap there does nothing the key would; the keys drawn all answer.
+TEST(TestBuild, AKeyAnswersIfAndOnlyIfItIsShown) {
+    for (const BuildKind& build : Builds) {
+        SCOPED_TRACE(build.what);
+        Game g = GameOf(build);
+        ASSERT_TRUE(g.Driver);
+        engine::Engine& e = g.E();
+        // The top-left keys belong to TestVersion, the log key to the task log.
+        for (const char* name : {"btnPauseGame", "btnFastTesting", "btnNormalPanel", "btnShowMap", "btnShowAux"})
+            EXPECT_EQ(g.Shown(name), build.testVersion) << name;
+        EXPECT_EQ(g.Shown("btnShowLog"), build.showTaskLog);
+        const bool logShown = g.Shown("txtLog");
+        const std::string clipboard = g.Clipboard();
+        auto coveredByAShownKey = [&](const engine::DisplayPtr& key) {
+            const platform::Rect box = key->getBounds(e.Root.get());
+            for (const char* other : engine::TestKeyNames)
+                if (engine::DisplayPtr shown = g.Root(other); shown && shown->visible() &&
+                                                              shown->hitTestPoint(box.x + box.width / 2, box.y + box.height / 2))
+                    return true;
+            return false;
+        };
+        for (const char* name : engine::TestKeyNames) {
+            engine::DisplayPtr key = g.Root(name);
+            // A hidden twin under its shown one (GO ON under PAUSE) is that key's place.
+            if (!key || key->visible() || coveredByAShownKey(key)) continue;
+            g.TapOn(name);
+            EXPECT_EQ(e.GameState, engine::GameStatePlaying) << name;
+            EXPECT_FALSE(e.FastTesting) << name;
+            EXPECT_FALSE(e.FastPanelOn) << name;
+            EXPECT_FALSE(e.AbortFlowRequested) << name;
+            EXPECT_EQ(g.Shown("txtLog"), logShown) << name;
+            EXPECT_EQ(g.Clipboard(), clipboard) << name;
+            EXPECT_EQ(engine::ChildClip(e.curScene->Clip, "mcTerrainMap_Aux"), nullptr) << name;
+        }
+        if (build.testVersion) {
+            g.TapOn("btnPauseGame");
+            EXPECT_EQ(e.GameState, engine::GameStatePaused);
+            g.TapOn("btnContinueGame");
+            g.TapOn("btnFastTesting");
+            EXPECT_TRUE(e.FastTesting);
+        }
+        if (build.showTaskLog) {
+            g.TapOn("btnShowLog");
+            EXPECT_NE(g.Shown("txtLog"), logShown);
+        }
+    }
+}
+
+// While the bug window shows, only its three buttons answer: not the setup button behind it, nor
+// the rate keys, nor the log key, and no press ends a panel.
+TEST_F(TestBuildPlay, TheBugWindowIsModal) {
+    g.TapOn("mcSetupGame");
+    engine::DisplayPtr bugButton = engine::ChildNamed(g.Root("mcExit"), "mcBugButton");
+    ASSERT_TRUE(bugButton);
+    g.RunUntil([&] { return g.Shown("mcExit") && bugButton->visible(); }, "the pause menu offers the bug report");
+    g.TapOn(bugButton, "mcBugButton");
+    g.RunUntil([&] { return g.Shown("mcBugWindow"); }, "the bug window opens");
+    const double rate = g.FrameRate();
+    const bool logShown = g.Shown("txtLog");
+    g.Driver->services().clipboard->setText("the tester's own text");
+    g.TapOn("mcSetupGame");
+    g.Driver->runFrames(3);
+    EXPECT_TRUE(g.Shown("mcExit"));
+    EXPECT_EQ(g.E().GameState, engine::GameStatePaused);
+    g.TapOn("btn5FPS");
+    EXPECT_EQ(g.FrameRate(), rate);
+    EXPECT_FALSE(g.Shown("mcFastTestingBorder5"));
+    g.TapOn("btnShowLog");
+    EXPECT_EQ(g.Shown("txtLog"), logShown);
+    EXPECT_EQ(g.Clipboard(), "the tester's own text");
+    EXPECT_TRUE(g.Shown("mcBugWindow"));
+    g.TapOn(engine::ChildNamed(g.Root("mcBugWindow"), "mcBugCloseButton"), "mcBugCloseButton");
+    EXPECT_FALSE(g.Shown("mcBugWindow"));
 }
 
 // The developers' start-up measures the grids and sends each room's, one request at a time, to the
