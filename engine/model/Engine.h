@@ -160,7 +160,8 @@ public:
     bool RepeatCountingOn = false;
     SpeechLine* EmptySpeechLine = nullptr;
     TipManager* TipBoard = nullptr;
-    bool TerrainViewOn = false;
+    // The room whose walk grid the debug view shows (null: the view is closed); leaving it closes it.
+    Scene* TerrainViewScene = nullptr;
     // Whole random numbers from lo to hi inclusive (gestures, pools); null uses a built-in generator.
     std::function<int(int lo, int hi)> RandomWhole;
     // Room clips' functions for FUNCTION CUSTOM, by "symbol|name" (engine/tasks/FlowTasks.h).

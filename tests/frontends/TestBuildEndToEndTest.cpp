@@ -431,6 +431,30 @@ TEST_F(TestBuildPlay, TheBugWindowIsModal) {
     EXPECT_FALSE(g.Shown("mcBugWindow"));
 }
 
+// The walk-grid view belongs to the room it was opened in: leaving the room closes it, the first
+// press in the next room opens that room's, and the old room's is not drawn again on coming back.
+TEST(TestBuild, TheWalkGridViewBelongsToTheRoomItWasOpenedIn) {
+    Game g(true, false, {}, [](frontends::BootOptions& o) { o.startScene = "CUARTO_LAGUNA"; });
+    ASSERT_TRUE(g.Driver);
+    engine::Engine& e = g.E();
+    engine::Scene* lake = e.curScene;
+    ASSERT_EQ(lake->Name, "CUARTO_LAGUNA");
+    g.TapOn("btnShowMap");
+    ASSERT_TRUE(engine::ChildClip(lake->Clip, "mcTerrainMap_Aux"));
+    g.TapOn("btnFastTesting");  // walks jump
+    ASSERT_TRUE(g.Driver->tapObject("mcCuartoLaguna.mcFlechaDerecha"));
+    g.RunUntil([&] { return e.curScene && e.curScene != lake && g.Driver->game()->playing(); }, "the lawn");
+    g.Driver->runFrames(30);
+    EXPECT_EQ(engine::ChildClip(lake->Clip, "mcTerrainMap_Aux"), nullptr);
+    engine::Scene* lawn = e.curScene;
+    g.TapOn("btnShowMap");
+    engine::ClipPtr overlay = engine::ChildClip(lawn->Clip, "mcTerrainMap_Aux");
+    ASSERT_TRUE(overlay) << "the first press in the new room draws its grid";
+    EXPECT_FALSE(overlay->graphics().isEmpty());
+    g.TapOn("btnShowMap");
+    EXPECT_EQ(engine::ChildClip(lawn->Clip, "mcTerrainMap_Aux"), nullptr);
+}
+
 // The developers' start-up measures the grids and sends each room's, one request at a time, to the
 // endpoint of the settings: here a server on 127.0.0.1 that answers SUCCESS, or refuses, answers too
 // late, or drops the connection at one room. Every upload arrives whole, URL-encoded; a failure ends
