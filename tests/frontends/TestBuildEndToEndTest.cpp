@@ -181,6 +181,15 @@ TEST_F(TestBuildPlay, TheSwitchPairsTurnFastTestingAndFastPanelsOnAndOff) {
     g.TapOn("btnNormalTesting");
     EXPECT_FALSE(g.E().FastTesting);
     EXPECT_TRUE(g.Shown("btnFastTesting"));
+    // The panel keys show the mode in force.
+    auto label = [&](const char* key) {
+        auto clip = std::dynamic_pointer_cast<platform::Clip>(g.Root(key));
+        for (int n = 0; clip && n < clip->numChildren(); ++n)
+            if (auto* field = clip->getChildAt(n)->asText()) return field->text();
+        return std::string();
+    };
+    EXPECT_EQ(label("btnNormalPanel"), "PNL NORM");
+    EXPECT_EQ(label("btnFastPanel"), "PNL FAST");
     g.TapOn("btnNormalPanel");
     EXPECT_TRUE(g.E().FastPanelOn);
     EXPECT_TRUE(g.Shown("btnFastPanel"));
@@ -587,6 +596,29 @@ TEST_F(TestBuildPlay, TheScreenshotShowsTheToolsAroundTheRoom) {
     ASSERT_TRUE(image) << image.reason();
     EXPECT_EQ(image.value().rgbAt(6, 12), 0x1E2A38u);   // a tool key's face
     EXPECT_EQ(image.value().rgbAt(698, 492), 0x70E070u);  // the 25 border, by the 25 button's left edge
+}
+
+// A long log stays in its box (y 54 to 360) on a dark ground: below it the room, the inventory and
+// the bottom row are drawn as with the log closed.
+TEST_F(TestBuildPlay, ALongLogIsDrawnInsideItsBoxOnADarkGround) {
+    g.TapOn("btnShowLog");
+    ASSERT_FALSE(g.Shown("txtLog"));
+    g.Driver->runFrames(1);
+    auto closed = frontends::renderStageImage(g.Driver->stage());
+    ASSERT_TRUE(closed) << closed.reason();
+    for (int n = 1; n <= 200; ++n) g.E().TraceLog("a long line of the test log, number " + std::to_string(n));
+    g.TapOn("btnShowLog");
+    ASSERT_TRUE(g.Shown("txtLog"));
+    auto open = frontends::renderStageImage(g.Driver->stage());
+    ASSERT_TRUE(open) << open.reason();
+    ASSERT_TRUE(g.Driver->screenshot(testing::TempDir() + "long-log.png"));
+    int differ = 0;
+    for (int y = 362; y < 500; ++y)
+        for (int x = 0; x < 800; ++x) differ += open.value().rgbAt(x, y) != closed.value().rgbAt(x, y);
+    EXPECT_EQ(differ, 0) << "pixels below the log's box changed";
+    // Right of the short lines, over the sky, the log's own dark ground.
+    EXPECT_EQ(open.value().rgbAt(600, 60), 0x141C26u);
+    EXPECT_EQ(open.value().rgbAt(600, 358), 0x141C26u);
 }
 
 // The same screen as the window drew it under the X virtual frame buffer (window_screenshot.sh).
