@@ -621,6 +621,48 @@ TEST_F(TestBuildPlay, ALongLogIsDrawnInsideItsBoxOnADarkGround) {
     EXPECT_EQ(open.value().rgbAt(600, 358), 0x141C26u);
 }
 
+// A timed room's countdown shows in a test build: the time left on the root's mcTimer and the frames
+// of the current second on mcTimerB, both counting, and gone when the timer ends.
+struct TimedRoom {
+    const char* room;
+    const char* character;
+    std::vector<const char*> flags;  // what starts the timer
+    const char* first;               // the time shown at the start
+    const char* second;              // a second later
+};
+
+TEST(TestBuild, TheTimersOfATimedRoomAreDrawnAndCount) {
+    const TimedRoom rooms[] = {
+        {"CUARTO_BAR_HOTEL", "mcVukoRobot", {"ACTIVO_TIEMPO_1_BREA", "ACTIVA_TIMER_BREA"}, "00:10", "00:09"},
+        {"CUARTO_PREVIO_JEFT", "", {"ACTIVA_TIMER_GANADORA_AYUDA"}, "00:04", "00:03"},
+    };
+    for (const TimedRoom& room : rooms) {
+        SCOPED_TRACE(room.room);
+        Game g(true, false, {}, [&](frontends::BootOptions& o) {
+            o.startScene = room.room;
+            o.character = room.character;
+        });
+        ASSERT_TRUE(g.Driver);
+        engine::Engine& e = g.E();
+        auto text = [&](const char* clip) {
+            auto field = std::dynamic_pointer_cast<platform::TextField>(engine::ChildNamed(g.Root(clip), "txtTimer"));
+            return field ? field->text() : std::string("(no txtTimer)");
+        };
+        for (const char* flag : room.flags) e.SetFlag(flag);
+        g.RunUntil([&] { return g.Shown("mcTimer") && g.Shown("mcTimerB"); }, "the timers show");
+        g.Driver->runFrames(5);
+        EXPECT_EQ(text("mcTimer"), room.first);
+        const std::string frames = text("mcTimerB");
+        EXPECT_FALSE(frames.empty());
+        ASSERT_TRUE(g.Driver->screenshot(testing::TempDir() + std::string(room.room) + "-timer.png"));
+        g.Driver->runFrames(30);  // a timer second is 26 ticks
+        EXPECT_EQ(text("mcTimer"), room.second);
+        EXPECT_NE(text("mcTimerB"), frames);
+        g.RunUntil([&] { return !g.Shown("mcTimer"); }, "the timer ends", 1200);
+        EXPECT_FALSE(g.Shown("mcTimerB"));
+    }
+}
+
 // The same screen as the window drew it under the X virtual frame buffer (window_screenshot.sh).
 TEST(WindowScreenshot, ATestBuildShowsItsToolsInTheWindow) {
     const char* shot = std::getenv("ADV_WINDOW_SCREENSHOT_TEST_BUILD");
