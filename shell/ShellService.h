@@ -208,6 +208,8 @@ public:
     void ShowGuideClips(bool show);
     // The walk-grid view's guides come and go with its overlay.
     void SetWalkRangeView(bool on) override { ShowGuideClips(on); }
+    // The front-ends draw the stage right after every input event, at any frame rate.
+    void RedrawNow() override {}
     void UploadTerrainMap(engine::Scene* scene) override;
     void UploadItemBases(engine::Scene* scene) override;
 

@@ -121,6 +121,9 @@ TEST_F(TestBuildPlay, TheFrameRateButtonsMarkTheirRateAndTheNormalRateFollowsIt)
     // A request for the normal rate (a room's entry, closing the menu) keeps the tester's rate.
     g.E().AppShell().SetFrameRate(g.E().PublishedFrameRate);
     EXPECT_EQ(g.FrameRate(), 5);
+    g.TapOn("btnShowInv");  // a tap at a slow rate asks for a redraw at once, which the front-ends give
+    g.TapOn("btnShowInv");
+    for (const std::string& line : g.Driver->traceLines()) EXPECT_EQ(line.find("is not served"), std::string::npos) << line;
     g.TapOn("btn150FPS");
     EXPECT_EQ(g.FrameRate(), 150);
     g.TapOn("btn25FPS");
@@ -663,6 +666,52 @@ TEST(TestBuild, TheTimersOfATimedRoomAreDrawnAndCount) {
     }
 }
 
+// The copy's confirmation speaks the game's language, also when the language was chosen on the title
+// after the start.
+TEST(TestBuild, TheCopyConfirmationSpeaksTheGamesLanguage) {
+    Game g(true, false, {}, [](frontends::BootOptions& o) { o.language = "Spanish"; });
+    ASSERT_TRUE(g.Driver);
+    g.E().AppShell().ChooseLanguageButton("English");
+    g.Driver->runFrames(2);
+    g.TapOn("mcSetupGame");
+    engine::DisplayPtr bugButton = engine::ChildNamed(g.Root("mcExit"), "mcBugButton");
+    ASSERT_TRUE(bugButton);
+    g.RunUntil([&] { return g.Shown("mcExit") && bugButton->visible(); }, "the pause menu offers the bug report");
+    g.TapOn(bugButton, "mcBugButton");
+    g.RunUntil([&] { return g.Shown("mcBugWindow"); }, "the bug window opens");
+    engine::DisplayPtr window = g.Root("mcBugWindow");
+    g.TapOn(engine::ChildNamed(window, "mcCopyGameData"), "mcCopyGameData");
+    g.Driver->runFrames(2);
+    std::vector<std::string> shown;
+    std::function<void(const engine::DisplayPtr&)> collect = [&](const engine::DisplayPtr& o) {
+        if (!o || !o->visible()) return;
+        if (auto* text = o->asText()) shown.push_back(text->text());
+        if (auto* box = o->asContainer())
+            for (int n = 0; n < box->numChildren(); ++n) collect(box->getChildAt(n));
+    };
+    collect(engine::ChildNamed(window, "mcTextoCopiadoLabel"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Data copied to the clipboard"}));
+}
+
+// With the log open its paging keys leave the lake's right exit free.
+TEST(TestBuild, TheLogsKeysLeaveTheLakesExitFree) {
+    Game g(true, false, {}, [](frontends::BootOptions& o) { o.startScene = "CUARTO_LAGUNA"; });
+    ASSERT_TRUE(g.Driver);
+    g.TapOn("btnShowLog");
+    g.TapOn("btnShowLog");
+    ASSERT_TRUE(g.Shown("txtLog"));
+    engine::DisplayPtr arrow = engine::ChildNamed(g.E().curScene->Clip, "mcFlechaDerecha");
+    ASSERT_TRUE(arrow);
+    const platform::Rect exit = arrow->getBounds(g.E().Root.get());
+    for (const char* key : {"mcScrollUpLog", "mcScrollDownLog"}) {
+        ASSERT_TRUE(g.Shown(key)) << key;
+        const platform::Rect box = g.Root(key)->getBounds(g.E().Root.get());
+        EXPECT_TRUE(box.bottom() <= exit.top() || box.top() >= exit.bottom() || box.right() <= exit.left() ||
+                    box.left() >= exit.right())
+            << key << " covers the exit at " << box.top() << ".." << box.bottom();
+    }
+}
+
 // The same screen as the window drew it under the X virtual frame buffer (window_screenshot.sh).
 TEST(WindowScreenshot, ATestBuildShowsItsToolsInTheWindow) {
     const char* shot = std::getenv("ADV_WINDOW_SCREENSHOT_TEST_BUILD");
@@ -675,3 +724,4 @@ TEST(WindowScreenshot, ATestBuildShowsItsToolsInTheWindow) {
 }
 
 }  // namespace
+
