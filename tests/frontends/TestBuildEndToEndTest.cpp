@@ -599,6 +599,7 @@ TEST_F(TestBuildPlay, TheScreenshotShowsTheToolsAroundTheRoom) {
     ASSERT_TRUE(image) << image.reason();
     EXPECT_EQ(image.value().rgbAt(6, 12), 0x1E2A38u);   // a tool key's face
     EXPECT_EQ(image.value().rgbAt(698, 492), 0x70E070u);  // the 25 border, by the 25 button's left edge
+    EXPECT_EQ(image.value().rgbAt(715, 499), 0x70E070u);  // and its bottom edge, on the stage
 }
 
 // A long log stays in its box (y 54 to 360) on a dark ground: below it the room, the inventory and
