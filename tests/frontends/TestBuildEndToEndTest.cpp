@@ -81,6 +81,15 @@ struct Game {
         ASSERT_TRUE(Driver->tapAt(box.x + box.width / 2, box.y + box.height / 2)) << name;
     }
     double FrameRate() { return Driver->stage().frameRate(); }
+    // The bug window, through the pause menu's bug button, as a tester opens it.
+    void OpenBugWindow() {
+        TapOn("mcSetupGame");
+        engine::DisplayPtr bugButton = engine::ChildNamed(Root("mcExit"), "mcBugButton");
+        ASSERT_TRUE(bugButton);
+        RunUntil([&] { return Shown("mcExit") && bugButton->visible(); }, "the pause menu offers the bug report");
+        TapOn(bugButton, "mcBugButton");
+        RunUntil([&] { return Shown("mcBugWindow"); }, "the bug window opens");
+    }
     std::string Clipboard() { return Driver->services().clipboard->text(); }
     std::shared_ptr<platform::TextField> Log() {
         return std::dynamic_pointer_cast<platform::TextField>(Root("txtLog"));
@@ -251,13 +260,8 @@ TEST_F(TestBuildPlay, TheShowButtonsToggleThePanelsAndTheInventoryAndTheRestOnly
 
 TEST_F(TestBuildPlay, TheBugButtonOfThePauseMenuOpensTheWindowThatCopiesTheReport) {
     g.E().SetFlag("A_FLAG_OF_THE_TEST");
-    g.TapOn("mcSetupGame");
-    engine::DisplayPtr bugButton = engine::ChildNamed(g.Root("mcExit"), "mcBugButton");
-    ASSERT_TRUE(bugButton);
-    g.RunUntil([&] { return g.Shown("mcExit") && bugButton->visible(); }, "the pause menu offers the bug report");
-    g.TapOn(bugButton, "mcBugButton");
     // The report follows a save, so it tells what the slot holds.
-    g.RunUntil([&] { return g.Shown("mcBugWindow"); }, "the bug window opens");
+    g.OpenBugWindow();
     engine::DisplayPtr window = g.Root("mcBugWindow");
     auto tapInWindow = [&](const std::string& name) {
         engine::DisplayPtr button = engine::ChildNamed(window, name);
@@ -419,12 +423,7 @@ TEST(TestBuild, AKeyAnswersIfAndOnlyIfItIsShown) {
 // While the bug window shows, only its three buttons answer: not the setup button behind it, nor
 // the rate keys, nor the log key, and no press ends a panel.
 TEST_F(TestBuildPlay, TheBugWindowIsModal) {
-    g.TapOn("mcSetupGame");
-    engine::DisplayPtr bugButton = engine::ChildNamed(g.Root("mcExit"), "mcBugButton");
-    ASSERT_TRUE(bugButton);
-    g.RunUntil([&] { return g.Shown("mcExit") && bugButton->visible(); }, "the pause menu offers the bug report");
-    g.TapOn(bugButton, "mcBugButton");
-    g.RunUntil([&] { return g.Shown("mcBugWindow"); }, "the bug window opens");
+    g.OpenBugWindow();
     const double rate = g.FrameRate();
     const bool logShown = g.Shown("txtLog");
     g.Driver->services().clipboard->setText("the tester's own text");
@@ -674,12 +673,7 @@ TEST(TestBuild, TheCopyConfirmationSpeaksTheGamesLanguage) {
     ASSERT_TRUE(g.Driver);
     g.E().AppShell().ChooseLanguageButton("English");
     g.Driver->runFrames(2);
-    g.TapOn("mcSetupGame");
-    engine::DisplayPtr bugButton = engine::ChildNamed(g.Root("mcExit"), "mcBugButton");
-    ASSERT_TRUE(bugButton);
-    g.RunUntil([&] { return g.Shown("mcExit") && bugButton->visible(); }, "the pause menu offers the bug report");
-    g.TapOn(bugButton, "mcBugButton");
-    g.RunUntil([&] { return g.Shown("mcBugWindow"); }, "the bug window opens");
+    g.OpenBugWindow();
     engine::DisplayPtr window = g.Root("mcBugWindow");
     g.TapOn(engine::ChildNamed(window, "mcCopyGameData"), "mcCopyGameData");
     g.Driver->runFrames(2);
