@@ -716,6 +716,7 @@ TEST(WindowScreenshot, ATestBuildShowsItsToolsInTheWindow) {
     ASSERT_EQ(img.height, 500);
     EXPECT_EQ(img.rgbAt(6, 12), 0x1E2A38u);
     EXPECT_EQ(img.rgbAt(698, 492), 0x70E070u);
+    EXPECT_EQ(img.rgbAt(715, 499), 0x70E070u);  // the border's bottom edge is on the stage
 }
 
 }  // namespace
