@@ -278,12 +278,13 @@ std::string DecodeBugReport(const engine::Engine& e, const std::string& clipboar
         out += Line(marker);
         ++n;
     }
-    // MOUSE, empty lines included, and an empty line after it.
+    // MOUSE, empty lines included: the section's last line break gives an empty line before its
+    // closing marker, and an empty line follows that.
     if (!expect("---MOUSE")) return "ERROR";
     out += Line("---MOUSE");
     for (++n; n < lines.size() && lines[n] != "---MOUSE"; ++n) out += Line(lines[n]);
     if (n == lines.size()) return "ERROR";
-    out += Line("---MOUSE") + Line("");
+    out += Line("") + Line("---MOUSE") + Line("");
     ++n;
     // FLOWS, expanded, and the rest unchanged.
     if (!expect("---FLOWS")) return "ERROR";

@@ -36,7 +36,11 @@ void ShellService::CopyGameData() {
     std::string report = BuildBugReportText(e, sources);
     if (e.Platform && e.Platform->clipboard) e.Platform->clipboard->setText(report);
     engine::DisplayPtr window = engine::ChildNamed(e.Root, "mcBugWindow");
-    if (engine::ClipPtr label = engine::ChildClip(window, "mcTextoCopiadoLabel")) label->gotoAndPlay(1);
+    if (engine::ClipPtr label = engine::ChildClip(window, "mcTextoCopiadoLabel")) {
+        label->gotoAndPlay(1);
+        // Its caption is made anew on the first frame: it speaks the language chosen since the start.
+        e.Ui().ShowInCurrentLanguage(label);
+    }
 }
 
 void ShellService::ProcessClipboardReport() {

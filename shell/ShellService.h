@@ -208,12 +208,15 @@ public:
     void ShowGuideClips(bool show);
     // The walk-grid view's guides come and go with its overlay.
     void SetWalkRangeView(bool on) override { ShowGuideClips(on); }
+    // The front-ends draw the stage right after every input event, at any frame rate.
+    void RedrawNow() override {}
     void UploadTerrainMap(engine::Scene* scene) override;
     void UploadItemBases(engine::Scene* scene) override;
 
 private:
-    void SendUpload(const std::string& file, const std::string& data, bool terrain);
-    void EndUploadPhase(bool terrain);
+    void SendUpload(const engine::Scene& scene, const std::string& data, bool terrain);
+    // Ends a phase: after its last room with no failure, else at once with the failure's log line.
+    void EndUploadPhase(bool terrain, const std::string& failure);
 
 public:
     // ---- end of sound, options, menus, test tools and bug report

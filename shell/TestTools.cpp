@@ -175,36 +175,35 @@ void ShellService::UpdateTerrainMap(bool force) {
     ShowGuideClips(true);
 }
 
-void ShellService::SendUpload(const std::string& file, const std::string& data, bool terrain) {
+void ShellService::SendUpload(const engine::Scene& scene, const std::string& data, bool terrain) {
     engine::Engine& e = *engine_;
     const engine::MainConfig& config = Config();
+    const std::string file = scene.Name + (terrain ? "_terrain.txt" : "_item_base.txt");
+    // Every line that ends a phase early names the room and what was not sent.
+    const std::string what = "UPLOAD: " + scene.Name + (terrain ? " (walk grids)" : " (footprints)") + ": ";
     if (config.DevServerHost.empty() || config.DevGameId.empty()) {
-        e.TraceLog("UPLOAD: no developer host or game id is set; " + file + " not sent and the upload phase ends");
-        EndUploadPhase(terrain);
+        EndUploadPhase(terrain, what + "no developer host or game id is set");
         return;
     }
+    // The wall clock, so that no run repeats an address a cache could answer.
     const std::string url = "http://" + config.DevServerHost + "/save_terrain_data.php?game=" +
                             EncodePathPart(config.DevGameId) + "&file=" + EncodePathPart(file) +
                             "&data=" + EncodePathPart(data) +
-                            "&time=" + std::to_string(static_cast<long long>(e.NowMs()));
+                            "&time=" + std::to_string(static_cast<long long>(e.WallMs()));
     // The host comes from the settings: a line end in it would forge a second request.
     if (platform::Status clean = platform::checkUrlCharacters(url, "upload refused"); !clean) {
-        e.TraceLog("UPLOAD: " + clean.reason() + "; the upload phase ends");
-        EndUploadPhase(terrain);
+        EndUploadPhase(terrain, what + clean.reason());
         return;
     }
     if (!e.Platform || !e.Platform->http) {
-        e.TraceLog("UPLOAD: no HTTP client; " + file + " not sent and the upload phase ends");
-        EndUploadPhase(terrain);
+        EndUploadPhase(terrain, what + "no HTTP client");
         return;
     }
-    auto answered = [this, terrain, file](const std::string& reply) {
+    auto answered = [this, terrain, what](const std::string& reply) {
         engine::Engine& en = *engine_;
         if (reply != "SUCCESS") {
             // Anything else would leave loading waiting for a reply that never comes.
-            en.TraceLog("UPLOAD: " + file + " answered \"" + reply.substr(0, 80) +
-                        "\" instead of SUCCESS; the upload phase ends");
-            EndUploadPhase(terrain);
+            EndUploadPhase(terrain, what + "the endpoint answered \"" + reply.substr(0, 80) + "\" instead of SUCCESS");
             return;
         }
         int& next = terrain ? en.TerrainUploadScene : en.BaseUploadScene;
@@ -215,18 +214,22 @@ void ShellService::SendUpload(const std::string& file, const std::string& data, 
             else
                 UploadItemBases(en.Scenes[next]);
         } else {
-            EndUploadPhase(terrain);
+            EndUploadPhase(terrain, "");
         }
     };
-    auto failed = [this, terrain, file](const std::string& reason) {
-        engine_->TraceLog("UPLOAD: " + file + " could not be sent (" + reason + "); the upload phase ends");
-        EndUploadPhase(terrain);
+    auto failed = [this, terrain, what](const std::string& reason) {
+        EndUploadPhase(terrain, what + "not sent (" + reason + ")");
     };
     e.Platform->http->get(url, answered, failed);
 }
 
-void ShellService::EndUploadPhase(bool terrain) {
+void ShellService::EndUploadPhase(bool terrain, const std::string& failure) {
     engine::Engine& e = *engine_;
+    const char* phase = terrain ? "walk grids" : "footprints";
+    if (failure.empty())
+        e.TraceLog(std::string("UPLOAD: the ") + phase + " of every room were sent");
+    else
+        e.TraceLog(failure + "; the " + phase + " of the later rooms are not sent and loading goes on");
     if (terrain) {
         e.TerrainUploadScene = e.nScenes + 1;
         e.TerrainUploadMode = 2;
@@ -237,19 +240,18 @@ void ShellService::EndUploadPhase(bool terrain) {
     e.BaseUploadMode = 2;
     if (e.StageLoaderClip()) e.StageLoaderClip()->setVisible(false);
     if (e.DebugView.TestMode && !e.DebugView.TestMapAtFlowEnd) UpdateTerrainMap(false);
-    e.TraceLog("UPLOAD: every room was sent; loading goes on");
     e.Scenery().EnterPlay();
 }
 
 void ShellService::UploadTerrainMap(engine::Scene* scene) {
     if (!scene) return;
     ++engine_->TerrainUploadScene;
-    SendUpload(scene->Name + "_terrain.txt", engine::TerrainMapStatement(*scene), true);
+    SendUpload(*scene, engine::TerrainMapStatement(*scene), true);
 }
 
 void ShellService::UploadItemBases(engine::Scene* scene) {
     if (!scene) return;
-    SendUpload(scene->Name + "_item_base.txt", engine::ItemBaseCacheStatements(*scene), false);
+    SendUpload(*scene, engine::ItemBaseCacheStatements(*scene), false);
 }
 
 }  // namespace shell

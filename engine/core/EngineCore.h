@@ -57,6 +57,7 @@ public:
     void TogglePauseForTest() override { TogglePause(); }
     void ToggleAllSound() override { ToggleAudio(); }
     void ToggleWalkGridOverlay() override;
+    void CloseWalkGridOverlay() override;
 
     // ---- Main loop
     void OnMainEnterFrame();

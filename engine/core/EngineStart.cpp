@@ -114,19 +114,21 @@ void StartEngine(Main& main) {
 
     // 12 and 13: debug controls only in test and task-log builds.
     Hide(root, "mcXFiles");
-    if (!testBuild)
+    // The top-left keys belong to TestVersion alone: a task-log build shows the bottom row only.
+    const bool toolKeys = main.Config.TestVersion;
+    if (!toolKeys)
         for (const char* button : {"btnShowActions", "btnShowVars", "btnShowMouse", "btnShowAux", "btnShowPanel",
                                    "btnShowInv", "btnShowMap", "btnShowVis", "btnAbortFlow"})
             Hide(root, button);
     if (Child(root, "btnPauseGame") && Child(root, "btnContinueGame")) {
-        if (testBuild)
+        if (toolKeys)
             Show(root, "btnPauseGame");
         else
             Hide(root, "btnPauseGame");
         Hide(root, "btnContinueGame");
     }
     if (Child(root, "btnFastPanel")) {
-        if (testBuild) {
+        if (toolKeys) {
             main.Host().FastPanelOn = false;
             Show(root, "btnNormalPanel");
         } else {
@@ -136,7 +138,7 @@ void StartEngine(Main& main) {
     }
     if (Child(root, "btnFastTesting")) {
         Hide(root, "btnNormalTesting");
-        if (testBuild && !main.Config.FastTesting)
+        if (toolKeys && !main.Config.FastTesting)
             Show(root, "btnFastTesting");
         else
             Hide(root, "btnFastTesting");

@@ -56,15 +56,23 @@ std::string DumpClipPairs(const Engine& engine, const std::string& lineBreak) {
 
 void ToggleTerrainView(EngineCore& core) {
     Engine& e = core.Host();
-    if (!e.TerrainViewOn) {
+    // One view a room: a view left open elsewhere is no view of this room.
+    if (e.TerrainViewScene != e.curScene) {
         e.AppShell().UpdateTerrainMap(true);
-        e.TerrainViewOn = true;
+        e.TerrainViewScene = e.curScene;
     } else {
         core.RemoveWalkRangeDrawing();
-        e.TerrainViewOn = false;
+        e.TerrainViewScene = nullptr;
     }
 }
 
 void EngineCore::ToggleWalkGridOverlay() { ToggleTerrainView(*this); }
+
+void EngineCore::CloseWalkGridOverlay() {
+    Engine& e = *engine_;
+    if (!e.TerrainViewScene) return;
+    if (e.TerrainViewScene == e.curScene) RemoveWalkRangeDrawing();
+    e.TerrainViewScene = nullptr;
+}
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr platform::Rgb LogBackdrop = 0x141C26;
+
 std::shared_ptr<platform::TextField> LogWindow(const Engine& e) {
     if (!e.Root) return nullptr;
     return std::dynamic_pointer_cast<platform::TextField>(ChildNamed(e.Root, "txtLog"));
@@ -139,8 +141,12 @@ void Log::ToggleLogWindow() {
     }
     if (window->width() < width) window->setWidth(width);
     window->setX(0);
-    if (up) up->setX(width - 70), up->setY(height * 0.3);
-    if (down) down->setX(width - 70), down->setY(height * 0.6);
+    // White letters need a dark ground over the sky and the room.
+    window->background = true;
+    window->backgroundColor = LogBackdrop;
+    // The paging keys stay high on the right, clear of the rooms' right exits at mid-height.
+    if (up) up->setX(width - 70), up->setY(height * 0.12);
+    if (down) down->setX(width - 70), down->setY(height * 0.4);
     std::string text = TraceBuffer + "\r" + LogBuffer + "\r";
     window->setText(text);
     if (e.IsTestBuild() && e.Platform && e.Platform->clipboard) {

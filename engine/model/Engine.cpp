@@ -260,6 +260,7 @@ void Engine::UsePlay(std::unique_ptr<PlayControl> s) {
 }
 
 double Engine::NowMs() const { return Platform ? static_cast<double>(Platform->clock->nowMs()) : 0; }
+double Engine::WallMs() const { return Platform ? static_cast<double>(Platform->clock->wallMs()) : 0; }
 
 ClipLinks& Engine::Links(const ClipPtr& clip) {
     if (!clip->hostData()) clip->setHostData(std::make_shared<ClipLinks>());

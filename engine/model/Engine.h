@@ -160,7 +160,8 @@ public:
     bool RepeatCountingOn = false;
     SpeechLine* EmptySpeechLine = nullptr;
     TipManager* TipBoard = nullptr;
-    bool TerrainViewOn = false;
+    // The room whose walk grid the debug view shows (null: the view is closed); leaving it closes it.
+    Scene* TerrainViewScene = nullptr;
     // Whole random numbers from lo to hi inclusive (gestures, pools); null uses a built-in generator.
     std::function<int(int lo, int hi)> RandomWhole;
     // Room clips' functions for FUNCTION CUSTOM, by "symbol|name" (engine/tasks/FlowTasks.h).
@@ -320,6 +321,8 @@ public:
     platform::Services* Platform = nullptr;
     // Milliseconds on the platform clock; 0 without a platform.
     double NowMs() const;
+    // Milliseconds since 1970 on the platform clock's wall time; 0 without a platform.
+    double WallMs() const;
     // The shared frame budget check of time-sliced work.
     double SliceStartMs = 0;
     void StartSlice() { SliceStartMs = NowMs(); }

@@ -473,6 +473,8 @@ public:
     virtual void CloseTestAdvert() { Unserved("CloseTestAdvert"); }
     virtual void TogglePauseForTest() { Unserved("TogglePauseForTest"); }
     virtual void ToggleWalkGridOverlay() { Unserved("ToggleWalkGridOverlay"); }
+    // The current room is left: a walk-grid view opened in it closes.
+    virtual void CloseWalkGridOverlay() {}
     virtual void ToggleAllSound() { Unserved("ToggleAudio"); }
 
 protected:

@@ -155,6 +155,7 @@ private:
         if (!t_.UseSceneFade && e_.curScene && e_.curScene->Clip)
             if (ClipPtr animated = ChildClip(e_.curScene->Clip, e_.curScene->AnimatedClipName)) animated->gotoAndStop(1);
 
+        if (e_.curScene != target_) e_.Play().CloseWalkGridOverlay();
         e_.curScene = target_;
         e_.curSceneIndex = target_->Id;
         if (t_.ShowCurrentCharacter && target_->Personaje &&

@@ -80,6 +80,24 @@ bool ButtonTakesRelease(const Engine& e, const DisplayPtr& button, bool shape) {
     return button && ShownWithAncestors(*button) && HitMouse(e, button, shape);
 }
 
+const char* const TestKeyNames[24] = {
+    "btnPauseGame", "btnContinueGame", "btnFastTesting", "btnNormalTesting", "btnShowMap",    "btnShowActions",
+    "btnShowVars",  "btnShowMouse",    "btnShowAux",     "btnShowPanel",     "btnShowInv",    "btnShowVis",
+    "btnFastPanel", "btnNormalPanel",  "btnAbortFlow",   "btnShowLog",       "mcScrollUpLog", "mcScrollDownLog",
+    "btn1FPS",      "btn5FPS",         "btn10FPS",       "btn25FPS",         "btn50FPS",      "btn150FPS"};
+
+bool PointerOnShownTestKey(const Engine& e) {
+    if (!e.IsTestBuild() || !e.Root) return false;
+    for (const char* name : TestKeyNames)
+        if (ButtonTakesRelease(e, ChildNamed(e.Root, name))) return true;
+    return false;
+}
+
+bool BugWindowShown(const Engine& e) {
+    DisplayPtr window = e.Root ? ChildNamed(e.Root, "mcBugWindow") : nullptr;
+    return window && window->visible();
+}
+
 void UiService::OnMouseUp() {
     Engine& e = *engine_;
     if (e.SkipNextRelease) {
@@ -114,6 +132,14 @@ void UiService::OnMouseUp() {
             if (acts(FindButton(notice, root, "mcVolver"))) notice->setVisible(false);
             return;
         }
+        // The bug window is modal: nothing behind it answers, not even the setup and test keys.
+        if (BugWindowShown(e)) {
+            DisplayPtr bugWindow = rootButton("mcBugWindow");
+            runFirst(bugWindow, {{"mcBugCloseButton", [&] { bugWindow->setVisible(false); }},
+                                 {"mcCopyGameData", [&] { e.AppShell().CopyGameData(); }},
+                                 {"mcProcessClipboard", [&] { e.AppShell().ProcessClipboardReport(); }}});
+            return;
+        }
         // Setup button.
         if (DisplayPtr setup = rootButton("mcSetupGame"); acts(setup) && setup->alpha() == 1) {
             if (e.TestVersion) e.LastCheckFrame = e.NewVersion;
@@ -131,13 +157,14 @@ void UiService::OnMouseUp() {
                 e.AppShell().ScrollLog(1);
                 return;
             }
+            // A key answers only where it is shown.
             if (PointerPosition(e).y > 444) {
-                if (HitMouse(e, rootButton("btnShowLog"))) {
+                if (acts(rootButton("btnShowLog"))) {
                     e.AppShell().ToggleLogWindow();
                     return;
                 }
                 for (int rate : {1, 5, 10, 25, 50, 150})
-                    if (HitMouse(e, rootButton("btn" + std::to_string(rate) + "FPS"))) {
+                    if (acts(rootButton("btn" + std::to_string(rate) + "FPS"))) {
                         e.AppShell().SetTestFrameRate(rate);
                         return;
                     }
@@ -149,14 +176,9 @@ void UiService::OnMouseUp() {
                 const char* name;
                 std::vector<Row> rows;
             };
-            DisplayPtr bugWindow = rootButton("mcBugWindow");
             const std::vector<Window> windows = {
                 {"mcTestAd",
                  {{"mcCompleted", [&] { e.Play().EndTestAdvert(); }}, {"mcClose", [&] { e.Play().CloseTestAdvert(); }}}},
-                {"mcBugWindow",
-                 {{"mcBugCloseButton", [&] { bugWindow->setVisible(false); }},
-                  {"mcCopyGameData", [&] { e.AppShell().CopyGameData(); }},
-                  {"mcProcessClipboard", [&] { e.AppShell().ProcessClipboardReport(); }}}},
                 {"mcNoInternet", {{"mcVolver", [this] { CloseNoInternetWindow(); }}}},
                 {"mcViewHint", {{"mcAux", [this] { CloseHintView(); }}}},
                 {"mcIntroHint", {{"mcVolver", [this] { CloseHintOffer(); }}, {"mcHint", [this] { AskForHint(); }}}},
@@ -341,7 +363,7 @@ void UiService::OnMouseUp() {
         return;
     }
 
-    if (e.TestVersion && frame == 7 && TestToolRelease()) return;
+    if (e.IsTestBuild() && frame == 7 && TestToolRelease()) return;
     GameplayRelease();
 }
 
@@ -349,11 +371,8 @@ bool UiService::TestToolRelease() {
     Engine& e = *engine_;
     const DisplayPtr root = e.Root;
     auto button = [&](const std::string& name) { return ChildNamed(root, name); };
-    // Rows marked shown test the button's own visibility; the others only its bounding box.
-    auto hit = [&](const std::string& name, bool shown) {
-        DisplayPtr b = button(name);
-        return b && (!shown || b->visible()) && HitMouse(e, b);
-    };
+    // A key answers exactly when it is shown: a hidden one is no key.
+    auto hit = [&](const std::string& name) { return ButtonTakesRelease(e, button(name)); };
     auto swap = [&](const std::string& hide, const std::string& show) {
         if (DisplayPtr b = button(hide)) b->setVisible(false);
         if (DisplayPtr b = button(show)) b->setVisible(true);
@@ -362,19 +381,19 @@ bool UiService::TestToolRelease() {
         if (clip) clip->setAlpha(clip->alpha() == 0 ? shown : 0);
     };
 
-    if (hit("btnPauseGame", true) || hit("btnContinueGame", true)) {
+    if (hit("btnPauseGame") || hit("btnContinueGame")) {
         e.Play().TogglePauseForTest();
-    } else if (hit("btnFastTesting", true)) {
+    } else if (hit("btnFastTesting")) {
         e.FastTesting = true;
         swap("btnFastTesting", "btnNormalTesting");
-    } else if (hit("btnNormalTesting", true)) {
+    } else if (hit("btnNormalTesting")) {
         e.FastTesting = false;
         swap("btnNormalTesting", "btnFastTesting");
-    } else if (hit("btnShowMap", false)) {
+    } else if (hit("btnShowMap")) {
         e.Play().ToggleWalkGridOverlay();
-    } else if (hit("btnShowActions", false) || hit("btnShowVars", false) || hit("btnShowMouse", false)) {
+    } else if (hit("btnShowActions") || hit("btnShowVars") || hit("btnShowMouse")) {
         // These only keep the release from reaching the game.
-    } else if (hit("btnShowAux", false)) {
+    } else if (hit("btnShowAux")) {
         if (e.curScene) {
             e.curScene->ToggleAuxGraphs();
             e.curScene->ToggleHitCharZones();
@@ -387,25 +406,25 @@ bool UiService::TestToolRelease() {
             for (const char* name : {"btnTimerAlcanzar", "btnTimerContinuar", "btnTimerPausar"}) flipAlpha(button(name), 1);
         }
         if (DisplayPtr timerB = button("mcTimerB"); timerB && timerB->visible()) timerB->setAlpha(timerB->alpha() == 1 ? 0 : 1);
-    } else if (hit("btnShowPanel", false)) {
+    } else if (hit("btnShowPanel")) {
         for (const char* name : {"mcPopUp", "mcPopUp2"}) flipAlpha(button(name), 1);
         if (e.Ashpine) flipAlpha(button("mcPopUp3"), 1);
-    } else if (hit("btnShowInv", false)) {
+    } else if (hit("btnShowInv")) {
         DisplayPtr first = button("mcBox1");
         const bool hide = first && first->alpha() == 1;
         for (int n = 1; n <= 28; ++n)
             if (DisplayPtr box = button("mcBox" + std::to_string(n))) box->setAlpha(hide ? 0 : 1);
         for (const char* name : {"mcCortina", "mcFondoInventario"})
             if (DisplayPtr clip = button(name)) clip->setVisible(!hide);
-    } else if (hit("btnShowVis", false)) {
+    } else if (hit("btnShowVis")) {
         if (!e.VisibilityDisabled) e.Scenery().ProcessDepthSort();
-    } else if (hit("btnFastPanel", true)) {
+    } else if (hit("btnFastPanel")) {
         e.FastPanelOn = false;
         swap("btnFastPanel", "btnNormalPanel");
-    } else if (hit("btnNormalPanel", true)) {
+    } else if (hit("btnNormalPanel")) {
         e.FastPanelOn = true;
         swap("btnNormalPanel", "btnFastPanel");
-    } else if (hit("btnAbortFlow", false)) {
+    } else if (hit("btnAbortFlow")) {
         e.AppShell().RequestAbortFlow();
     } else {
         return false;

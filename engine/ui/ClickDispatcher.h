@@ -15,4 +15,13 @@ DisplayPtr FindButton(const DisplayPtr& window, const DisplayPtr& root, const st
 // their drawn shape.
 bool ButtonTakesRelease(const Engine& engine, const DisplayPtr& button, bool shape = false);
 
+// Every tool key of the test builds on the root, which act on their release alone.
+extern const char* const TestKeyNames[24];
+
+// The pointer is on a test key that is shown: its press is no gameplay press.
+bool PointerOnShownTestKey(const Engine& engine);
+
+// The bug-report window is shown: while it is, only its own buttons answer.
+bool BugWindowShown(const Engine& engine);
+
 }  // namespace engine

@@ -4,9 +4,8 @@
 
 #include "engine/ui/PointerInput.h"
 
-#include <array>
-
 #include "engine/model/Engine.h"
+#include "engine/ui/ClickDispatcher.h"
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
@@ -22,12 +21,6 @@
 namespace engine {
 
 namespace {
-
-// The test builds' tool buttons act on their release only, so their press is no gameplay press.
-constexpr std::array<const char*, 18> kToolButtons = {
-    "btnPauseGame", "btnContinueGame", "btnNormalTesting", "btnFastTesting", "btnShowMap", "btnShowVis",
-    "btn1FPS",      "btn5FPS",         "btn10FPS",         "btn25FPS",       "btn50FPS",   "btn150FPS",
-    "btnShowActions", "btnShowVars",   "btnShowMouse",     "btnAbortFlow",   "btnShowPanel", "btnShowInv"};
 
 platform::Point PointerOnStage(const Engine& e) {
     if (e.Root)
@@ -104,9 +97,8 @@ Item* TerrainItemOf(const Engine& e, const ClipPtr& walkRange) {
 void UiService::OnMouseDown() {
     Engine& e = *engine_;
     if (OnTitleWithOptions(e) || e.GameState == GameStatePaused) return;
-    if (e.TestVersion)
-        for (const char* name : kToolButtons)
-            if (HitMouse(e, ChildNamed(e.Root, name), true)) return;
+    // The test keys act on their release only, and the bug window takes every tap while it shows.
+    if (BugWindowShown(e) || PointerOnShownTestKey(e)) return;
     e.AuxRelease = false;
 
     // One press may end a line and both panels.

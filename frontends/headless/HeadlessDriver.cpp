@@ -52,6 +52,8 @@ Result<std::unique_ptr<HeadlessDriver>> HeadlessDriver::create(const BootOptions
     // The headless run plays the desktop build, which shows no adverts.
     services->adverts = std::make_unique<platform::DesktopAdverts>();
     applySystemLanguage(options, services->system);
+    // The developers' start-up sends what it measured to their endpoint.
+    if (options.measureWalkGrids) services->http = platform::makeNetworkHttpClient();
     auto driver = std::make_unique<HeadlessDriver>(std::move(services), root.value().root);
     driver->library_ = root.value().library;
     driver->startScene_ = options.startScene;

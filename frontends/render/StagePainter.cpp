@@ -127,6 +127,18 @@ void StagePainter::drawText(const platform::TextField& field, const Matrix& m, d
     if (field.background) fillPolygon(mapAll(m, corners(box)), field.backgroundColor, alpha);
     if (field.border) strokePolygon(mapAll(m, corners(box)), std::max(1.0, s), field.borderColor, alpha);
     if (field.lines().empty() || s <= 0) return;
+    // A field of a fixed box shows its text inside the box only (its glow may spill round it), as a
+    // long log scrolls inside its box rather than running down over the room.
+    const bool boxed = field.autoSize() == platform::AutoSize::None;
+    double spill = 0;
+    for (const auto& glow : field.filters())
+        if (!glow.inner) spill = std::max(spill, std::max(glow.blurX, glow.blurY) / 2);
+    const bool clipped = boxed && pushClip(m.mapRect(Rect::fromEdges(box.left() - spill, box.top() - spill,
+                                                                      box.right() + spill, box.bottom() + spill)));
+    if (boxed && !clipped) {
+        popClip();
+        return;
+    }
 
     // An outer glow is the letters drawn again in its colour, shifted all around them out to half
     // its blur; the rings fade outwards, and a strong glow stays solid to its edge. An inner glow
@@ -147,6 +159,7 @@ void StagePainter::drawText(const platform::TextField& field, const Matrix& m, d
         }
     }
     drawLines(field, m, alpha, field.format().color, 0, 0);
+    if (clipped) popClip();
 }
 
 void StagePainter::drawLines(const platform::TextField& field, const Matrix& m, double alpha, Rgb color, double dx,
@@ -164,7 +177,7 @@ void StagePainter::drawLines(const platform::TextField& field, const Matrix& m, 
     for (std::size_t i = first; i < lines.size(); ++i) {
         const platform::TextLine& line = lines[i];
         double top = line.y - shift;
-        if (top >= box.bottom() && field.autoSize() == platform::AutoSize::None && !field.wordWrap()) break;
+        if (top >= box.bottom() && field.autoSize() == platform::AutoSize::None) break;
         if (line.text.empty()) continue;
         TextImage* image = textImage(line.text, file, pixelSize, color);
         if (!image) continue;

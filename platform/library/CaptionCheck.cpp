@@ -47,8 +47,11 @@ private:
             return;
         }
         if (const TextField* text = object->asText()) {
-            if (!text->text().empty() && !same_.count(symbol_))
+            if (text->text().empty()) return;
+            if (!same_.count(symbol_))
                 problems_.push_back(symbol_ + ": \"" + text->text() + "\" is drawn in one language only");
+            // The painter cuts a text at its box: what does not fit is not seen.
+            CheckFit(symbol_ + ": \"" + text->text() + "\" ", *text);
             return;
         }
         auto box = std::dynamic_pointer_cast<Container>(object);
@@ -78,7 +81,10 @@ private:
     }
 
     void CheckFit(const Clip& caption, const std::string& language, const TextField& text) {
-        const std::string where = symbol_ + ": caption " + Name(caption) + " " + language + " \"" + text.text() + "\" ";
+        CheckFit(symbol_ + ": caption " + Name(caption) + " " + language + " \"" + text.text() + "\" ", text);
+    }
+
+    void CheckFit(const std::string& where, const TextField& text) {
         if (text.wordWrap()) {
             if (text.textHeight() + Gutter > text.boxHeight())
                 problems_.push_back(where + "needs " + Round(text.textHeight() + Gutter) + " px of height, its box has " +

@@ -37,6 +37,11 @@ LocalTime RealClock::localTime() {
     return fromTm(tm);
 }
 
+std::int64_t RealClock::wallMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 VirtualClock::VirtualClock(std::int64_t msPerFrame, std::int64_t msPerRead)
     : msPerFrame_(msPerFrame), msPerRead_(msPerRead) {}
 
@@ -46,9 +51,9 @@ std::int64_t VirtualClock::nowMs() {
     return t;
 }
 
-LocalTime VirtualClock::localTime() {
-    // Normalise start + elapsed through timegm so day and month roll over correctly, without the
-    // machine's time zone getting in.
+std::int64_t VirtualClock::wallMs() { return static_cast<std::int64_t>(startSeconds()) * 1000 + now_; }
+
+std::time_t VirtualClock::startSeconds() const {
     std::tm tm{};
     tm.tm_year = start_.year - 1900;
     tm.tm_mon = start_.month - 1;
@@ -56,8 +61,13 @@ LocalTime VirtualClock::localTime() {
     tm.tm_hour = start_.hour;
     tm.tm_min = start_.minute;
     tm.tm_sec = start_.second;
-    std::time_t base = timegm(&tm);
-    std::time_t at = base + static_cast<std::time_t>(now_ / 1000);
+    return timegm(&tm);
+}
+
+LocalTime VirtualClock::localTime() {
+    // Normalise start + elapsed through timegm so day and month roll over correctly, without the
+    // machine's time zone getting in.
+    std::time_t at = startSeconds() + static_cast<std::time_t>(now_ / 1000);
     std::tm out{};
     gmtime_r(&at, &out);
     return fromTm(out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ public:
     virtual ~Clock() = default;
     virtual std::int64_t nowMs() = 0;
     virtual LocalTime localTime() = 0;
+    // Milliseconds since 1970-01-01 UTC: differs from run to run, where nowMs starts again at 0.
+    virtual std::int64_t wallMs() = 0;
 };
 
 // The machine's monotonic clock and local time.
@@ -24,6 +27,7 @@ public:
     RealClock();
     std::int64_t nowMs() override;
     LocalTime localTime() override;
+    std::int64_t wallMs() override;
 
 private:
     std::int64_t startNs_;
@@ -36,6 +40,7 @@ public:
     explicit VirtualClock(std::int64_t msPerFrame = 40, std::int64_t msPerRead = 0);
     std::int64_t nowMs() override;
     LocalTime localTime() override;  // a fixed date plus the elapsed time
+    std::int64_t wallMs() override;  // the same fixed date plus the elapsed time
 
     void advance(std::int64_t ms) { now_ += ms; }
     void onFrame() { now_ += msPerFrame_; }
@@ -44,6 +49,8 @@ public:
     void setLocalStart(const LocalTime& t) { start_ = t; }
 
 private:
+    std::time_t startSeconds() const;
+
     std::int64_t now_ = 0;
     std::int64_t msPerFrame_;
     std::int64_t msPerRead_;

@@ -28,7 +28,7 @@ Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& opti
     s->browser = std::make_unique<NoBrowserBridge>();
     s->parameters = std::move(params).value();
     s->loaderInfo = std::make_unique<CompleteLoaderInfo>();
-    s->http = std::make_unique<FileHttpClient>(options.httpFolder.empty() ? root / "requests" : options.httpFolder);
+    s->http = makeNetworkHttpClient();
     s->system = SystemInfo::desktop(options.appId, options.screenWidth, options.screenHeight);
     s->adverts = std::make_unique<DesktopAdverts>();
     s->pointer = std::make_unique<RecordingPointer>();

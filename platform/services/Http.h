@@ -1,9 +1,9 @@
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,20 +21,14 @@ public:
     virtual int pump() = 0;
 };
 
-// The desktop never touches the network: each request is written as a file (request-<n>.txt holding
-// the URL) in a folder, and answered with an empty reply. A failed write is answered with onError.
-class FileHttpClient : public HttpClient {
-public:
-    explicit FileHttpClient(std::filesystem::path folder);
-    void get(const std::string& url, HttpComplete onComplete, HttpError onError) override;
-    int pump() override;
-    const std::filesystem::path& folder() const { return folder_; }
+// How long a request may take, from sending to the last byte of its answer, before it fails.
+inline constexpr int DefaultHttpTimeoutMs = 10000;
 
-private:
-    std::filesystem::path folder_;
-    int count_ = 0;
-    std::deque<std::function<void()>> pending_;
-};
+// The network: the desktop's through libcurl, the page's through the browser's fetch. A request runs
+// beside the game; pump() only looks at what has arrived. A reply that is not an HTTP 2xx, a refused
+// or dropped connection and the time-out are answered with onError and the reason; a URL with a
+// control character, or not http or https, is refused without being sent.
+std::unique_ptr<HttpClient> makeNetworkHttpClient(int timeoutMs = DefaultHttpTimeoutMs);
 
 // Tests: records the URLs; answers with the scripted reply for a URL (or its error), else an empty reply.
 class ScriptedHttpClient : public HttpClient {

@@ -64,13 +64,12 @@ struct DesktopOptions {
     std::string appId = "adventure";
     std::filesystem::path storageRoot;    // empty: FolderStorage::defaultRoot(appId)
     std::filesystem::path soundTablePath;  // empty: defaultSoundTablePath()
-    std::filesystem::path httpFolder;     // empty: <storage root>/requests
     std::vector<std::string> loaderArguments;  // "Name=Value"
     int screenWidth = 800;
     int screenHeight = 500;
 };
 
-// Real clock, folder storage, SDL audio, SDL clipboard, xdg-open, no browser, file-writing HTTP,
+// Real clock, folder storage, SDL audio, SDL clipboard, xdg-open, no browser, HTTP over the network,
 // offline, no adverts, a pointer without a window (the window puts in the system cursor). Fails on
 // a bad sound table, loader argument or storage root.
 Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& options);

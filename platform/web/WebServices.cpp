@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <vector>
+
+#include "platform/services/LinkOpener.h"
+#include "platform/services/Pending.h"
 
 namespace platform {
 
@@ -320,6 +324,110 @@ std::vector<std::string> pageQueryArguments() {
     return out;
 }
 
+// A request through the browser's fetch, kept in Module.advHttp under its number until it is taken:
+// state 0 running, 1 answered (text: the body), 2 failed (text: the reason).
+EM_JS(void, adv_http_get, (int id, const char* url, int timeoutMs), {
+    var table = Module.advHttp || (Module.advHttp = {});
+    var entry = (table[id] = {state: 0, text: ""});
+    var settle = function(state, text) {
+        if (entry.state !== 0) return;
+        entry.state = state;
+        entry.text = text;
+    };
+    var controller = typeof AbortController !== "undefined" ? new AbortController() : null;
+    var timer = setTimeout(function() {
+        settle(2, "no answer within " + timeoutMs + " ms");
+        if (controller) controller.abort();
+    }, timeoutMs);
+    var options = {cache: "no-store"};
+    if (controller) options.signal = controller.signal;
+    try {
+        fetch(UTF8ToString(url), options)
+            .then(function(response) {
+                if (!response.ok) throw new Error("the server answered HTTP " + response.status);
+                return response.text();
+            })
+            .then(function(text) { settle(1, text); }, function(e) { settle(2, String((e && e.message) || e)); })
+            .finally(function() { clearTimeout(timer); });
+    } catch (e) {
+        clearTimeout(timer);
+        settle(2, String((e && e.message) || e));
+    }
+});
+
+EM_JS(int, adv_http_state, (int id), {
+    var entry = Module.advHttp && Module.advHttp[id];
+    return entry ? entry.state : 2;
+});
+
+EM_JS(char*, adv_http_take, (int id), {
+    var entry = Module.advHttp && Module.advHttp[id];
+    var text = entry ? entry.text : "the request was lost";
+    if (Module.advHttp) delete Module.advHttp[id];
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+namespace {
+
+class PageHttpClient : public HttpClient {
+public:
+    explicit PageHttpClient(int timeoutMs) : timeoutMs_(timeoutMs) {}
+
+    void get(const std::string& url, HttpComplete onComplete, HttpError onError) override {
+        Status clean = checkUrlCharacters(url, "request refused");
+        if (clean && url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+            clean = Status::Fail("request refused: only http and https are asked, not \"" + url + "\"");
+        if (!clean) {
+            refused_.push_back([reason = clean.reason(), onError = std::move(onError)] {
+                if (onError) onError(reason);
+            });
+            return;
+        }
+        const int id = ++count_;
+        adv_http_get(id, url.c_str(), timeoutMs_);
+        running_.emplace(id, Waiting{std::move(onComplete), std::move(onError)});
+    }
+
+    int pump() override {
+        int ran = RunPending(refused_);
+        std::vector<std::function<void()>> answers;
+        for (auto it = running_.begin(); it != running_.end();) {
+            const int state = adv_http_state(it->first);
+            if (state == 0) {
+                ++it;
+                continue;
+            }
+            std::string text = takeString(adv_http_take(it->first)).value_or("");
+            Waiting waiting = std::move(it->second);
+            it = running_.erase(it);
+            answers.push_back([state, text = std::move(text), waiting = std::move(waiting)] {
+                if (state == 1 && waiting.onComplete) waiting.onComplete(text);
+                if (state != 1 && waiting.onError) waiting.onError(text);
+            });
+        }
+        // Answers run after the reading, as they may send the next request.
+        for (auto& answer : answers) answer();
+        return ran + static_cast<int>(answers.size());
+    }
+
+private:
+    struct Waiting {
+        HttpComplete onComplete;
+        HttpError onError;
+    };
+    int timeoutMs_;
+    int count_ = 0;
+    std::map<int, Waiting> running_;
+    std::deque<std::function<void()>> refused_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpClient> makeNetworkHttpClient(int timeoutMs) { return std::make_unique<PageHttpClient>(timeoutMs); }
+
 Result<std::unique_ptr<Services>> makeWebServices(const std::vector<std::string>& loaderArguments) {
     using R = Result<std::unique_ptr<Services>>;
     auto params = LoaderParameters::fromArguments(loaderArguments);
@@ -342,7 +450,7 @@ Result<std::unique_ptr<Services>> makeWebServices(const std::vector<std::string>
     s->browser = std::make_unique<PageBridge>();
     s->parameters = std::move(params).value();
     s->loaderInfo = std::make_unique<CompleteLoaderInfo>();
-    s->http = std::make_unique<FileHttpClient>(std::filesystem::path(WebStorageRoot) / "requests");
+    s->http = makeNetworkHttpClient();
     s->system = SystemInfo::desktop("adventure", 800, 500);
     s->system.runtimeKind = "PlugIn";
     s->adverts = std::make_unique<DesktopAdverts>();

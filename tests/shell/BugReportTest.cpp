@@ -47,7 +47,8 @@ TEST(BugReport, DecodingAnUnchangedReportExpandsItsFlowAndTaskLines) {
     std::string expected = report;
     expected = Replace(expected, fl + "\r\n", "FLOW=MOUSE_PATO-->PATO\r\n");
     expected = Replace(expected, tk + "\r\n", "TASK=ABRIR State: 1 Startframe: 5\r\n");
-    expected = Replace(expected, "---MOUSE\r\n---FLOWS", "---MOUSE\r\n\r\n---FLOWS");
+    // The section's last line break gives an empty line before its closing marker; one follows it.
+    expected = Replace(expected, "\r\n---MOUSE\r\n---FLOWS", "\r\n\r\n---MOUSE\r\n\r\n---FLOWS");
     expected = Replace(expected, "SF;1\r\n", "%%%%%%%%%%%%%%%%%%%%%%%%%% Empezamos el flujo (friend): MOUSE_PATO\r\n");
     expected = Replace(expected, "\r\nST;1\r\n", "\r\n---Empezamos la tarea:  ABRIR Type: DUMMY ... Subtype: \r\n");
     ASSERT_EQ(w.Walk->Id, 1);

@@ -197,6 +197,22 @@ TEST(TestTools, EveryRoomIsUploadedAndLoadingGoesOnAfterTheLast) {
     EXPECT_EQ(w.E.TerrainUploadMode, 2);
     EXPECT_EQ(w.E.BaseUploadMode, 2);
     EXPECT_TRUE(w.W.Log.Has("EnterPlay"));
+    EXPECT_TRUE(w.W.Traced("UPLOAD: the walk grids of every room were sent"));
+    EXPECT_TRUE(w.W.Traced("UPLOAD: the footprints of every room were sent"));
+}
+
+// The time key is the wall clock (the test clock starts on 2026-01-01 12:00 UTC), not the time since
+// start-up, which repeats from run to run and lets a cache answer.
+TEST(TestTools, TheTimeKeyIsTheWallClockInMilliseconds) {
+    ToolsWorld w;
+    w.UploadTwoRooms();
+    ASSERT_FALSE(w.Http->Urls.empty());
+    const std::string& url = w.Http->Urls[0];
+    const std::size_t at = url.find("&time=");
+    ASSERT_NE(at, std::string::npos) << url;
+    const long long time = std::stoll(url.substr(at + 6));
+    EXPECT_GE(time, 1767268800000LL) << url;
+    EXPECT_LT(time, 1767268800000LL + 3600 * 1000) << url;
 }
 
 TEST(TestTools, AnUnreachableEndpointOrAnotherReplyEndsEachPhaseAfterOneRequest) {
@@ -208,7 +224,14 @@ TEST(TestTools, AnUnreachableEndpointOrAnotherReplyEndsEachPhaseAfterOneRequest)
         EXPECT_EQ(w.Http->Urls.size(), 2u) << fail;
         EXPECT_EQ(w.E.BaseUploadMode, 2) << fail;
         EXPECT_TRUE(w.W.Log.Has("EnterPlay")) << fail;
-        EXPECT_TRUE(w.W.Traced("the upload phase ends")) << fail;
+        // The line names the room and why, and nothing says that every room was sent.
+        EXPECT_TRUE(w.W.Traced(fail ? "UPLOAD: CUARTO_LAGUNA (walk grids): not sent (unreachable)"
+                                    : "UPLOAD: CUARTO_LAGUNA (walk grids): the endpoint answered \"ERROR 500\""))
+            << fail;
+        EXPECT_TRUE(w.W.Traced(fail ? "UPLOAD: CUARTO_LAGUNA (footprints): not sent (unreachable)"
+                                    : "UPLOAD: CUARTO_LAGUNA (footprints): the endpoint answered \"ERROR 500\""))
+            << fail;
+        EXPECT_FALSE(w.W.Traced("every room")) << fail;
     }
 }
 

@@ -119,14 +119,14 @@ TEST(StateDump, TheTerrainViewButtonDrawsThenRemovesTheGrid) {
     engine::ClipPtr guide = AddClip(room, "mcGuiaPuerta", false);
 
     w.Engine.Play().ToggleWalkGridOverlay();
-    EXPECT_TRUE(w.Engine.TerrainViewOn);
+    EXPECT_EQ(w.Engine.TerrainViewScene, w.Engine.curScene);
     engine::ClipPtr overlay = engine::ChildClip(room, "mcTerrainMap_Aux");
     ASSERT_TRUE(overlay);
     EXPECT_DOUBLE_EQ(range->alpha(), 0.7);
     EXPECT_TRUE(guide->visible());
 
     w.Engine.Play().ToggleWalkGridOverlay();
-    EXPECT_FALSE(w.Engine.TerrainViewOn);
+    EXPECT_EQ(w.Engine.TerrainViewScene, nullptr);
     EXPECT_EQ(overlay->parent(), nullptr);
     EXPECT_EQ(engine::ChildNamed(room, "mcTerrainMap_Aux"), nullptr);
     EXPECT_DOUBLE_EQ(range->alpha(), 0);

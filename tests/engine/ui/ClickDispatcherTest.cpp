@@ -92,7 +92,8 @@ TEST(ClickDispatch, TheLogAndFrameRateButtonsActOnlyBelowY444) {
         {"the same button on the line", "btn5FPS", 444, ""},
         {"the log button below the line", "btnShowLog", 460, "ToggleLogWindow"},
         {"the log button above the line", "btnShowLog", 430, ""},
-        {"a hidden frame-rate button still acts", "btn150FPS", 470, "SetTestFrameRate 150"},
+        // A key answers only where it is shown: the release goes on to the room.
+        {"a hidden frame-rate button does not act", "btn150FPS", 470, ""},
     };
     for (const StripCase& c : cases) {
         DispatchWorld w;

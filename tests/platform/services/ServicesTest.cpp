@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/Services.h"
+#include "tests/LocalHttpServer.h"
 #include "tests/TempFolder.h"
 
 namespace platform {
@@ -78,14 +81,16 @@ TEST(Services, DesktopFactoryUsesTheGivenFolders) {
     EXPECT_FALSE(s.adverts->isSupported());
     EXPECT_TRUE(s.system.isDesktop());
 
+    // The desktop's requests go over the network, here to a server on this machine.
+    testsupport::LocalHttpServer server([](const std::string&) { return testsupport::HttpAnswer{}; });
     std::string reply = "unset";
-    s.http->get("https://example.org/time", [&](const std::string& body) { reply = body; }, nullptr);
-    s.pump();
-    EXPECT_EQ(reply, "");
-    std::ifstream in(root / "requests" / "request-1.txt");
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "GET https://example.org/time");
+    s.http->get("http://" + server.host() + "/time", [&](const std::string& body) { reply = body; }, nullptr);
+    for (int n = 0; n < 2000 && reply == "unset"; ++n) {
+        s.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(reply, "SUCCESS");
+    EXPECT_EQ(server.targets(), (std::vector<std::string>{"/time"}));
     made.value().reset();
     fs::remove_all(root);
 }
@@ -144,38 +149,71 @@ TEST(HttpClient, ScriptedRepliesAndErrorsArriveFromPump) {
     EXPECT_EQ(http.requests().size(), 3u);
 }
 
-TEST(HttpClient, UnwritableFolderAnswersWithAnError) {
-    FileHttpClient http("/proc/no-such-place/requests");
-    std::string error;
-    http.get("https://a/", nullptr, [&](const std::string& r) { error = r; });
-    http.pump();
-    EXPECT_NE(error.find("https://a/"), std::string::npos) << error;
+// The network client against a server on 127.0.0.1: answers arrive from pump() only, never inside
+// get(), and every way a request can go wrong is answered with a reason.
+struct NetworkCase {
+    const char* what;
+    testsupport::HttpAnswer answer;
+    bool closedPort;
+    const char* expected;  // "ok:" and the body, or "err:" and a fragment of the reason
+};
+
+TEST(HttpClient, TheNetworkClientAnswersFromPumpAndReportsEveryFailure) {
+    using testsupport::HttpAnswer;
+    const NetworkCase cases[] = {
+        {"SUCCESS", {HttpAnswer::Reply, "SUCCESS"}, false, "ok:SUCCESS"},
+        {"another reply", {HttpAnswer::Reply, "ERROR"}, false, "ok:ERROR"},
+        {"a server error", {HttpAnswer::Reply, "oops", 500}, false, "err:HTTP 500"},
+        {"a dropped connection", {HttpAnswer::Drop}, false, "err:"},
+        {"a slow answer", {HttpAnswer::Slow, "SUCCESS", 200, 3000}, false, "err:"},
+        {"a refused connection", {}, true, "err:"},
+    };
+    for (const NetworkCase& c : cases) {
+        testsupport::LocalHttpServer server([&](const std::string&) { return c.answer; });
+        const int port = c.closedPort ? testsupport::LocalHttpServer::ClosedPort() : server.port();
+        auto http = makeNetworkHttpClient(500);
+        std::vector<std::string> log;
+        const auto sent = std::chrono::steady_clock::now();
+        http->get("http://127.0.0.1:" + std::to_string(port) + "/save?a=%20b", [&](const std::string& b) { log.push_back("ok:" + b); },
+                  [&](const std::string& r) { log.push_back("err:" + r); });
+        EXPECT_TRUE(log.empty()) << c.what;
+        while (log.empty() && std::chrono::steady_clock::now() - sent < std::chrono::seconds(5)) {
+            http->pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(log.size(), 1u) << c.what;
+        const std::string expected = c.expected;
+        const std::string kind = expected.substr(0, expected.find(':') + 1);
+        EXPECT_EQ(log[0].rfind(kind, 0), 0u) << c.what << ": " << log[0];
+        EXPECT_NE(log[0].find(expected.substr(kind.size())), std::string::npos) << c.what << ": " << log[0];
+        // The time-out ends a slow answer long before it would come.
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(2500)) << c.what;
+        if (!c.closedPort) {
+            EXPECT_EQ(server.targets(), (std::vector<std::string>{"/save?a=%20b"})) << c.what;
+        }
+    }
 }
 
-// A line end in a URL would forge a second request line in the request file: such URLs are refused
-// as the link opener refuses them, and no file is written.
-TEST(HttpClient, AUrlWithAControlCharacterIsRefusedAndNoRequestIsWritten) {
-    namespace fs = std::filesystem;
-    const testsupport::TempFolder temp("http");
-    const fs::path& folder = temp.path();
-    FileHttpClient http(folder);
-    for (const std::string& url : {std::string("https://a/x\nGET https://evil/"), std::string("https://a/\r"),
-                                  std::string("https://a/\x7f"), std::string("https://a/\0b", 12)}) {
+// A line end in a URL would forge a second request line: such URLs, and those that are not http or
+// https, are refused without being sent, later, from pump().
+TEST(HttpClient, AUrlWithAControlCharacterOrAnotherSchemeIsRefusedAndNotSent) {
+    testsupport::LocalHttpServer server([](const std::string&) { return testsupport::HttpAnswer{}; });
+    const std::string base = "http://" + server.host() + "/";
+    auto http = makeNetworkHttpClient(500);
+    for (const std::string& url : {base + "x\nGET /evil", base + "\r", base + "\x7f", base + std::string("\0b", 2),
+                                  std::string("file:///etc/passwd")}) {
         std::string error;
         bool done = false;
-        http.get(url, [&](const std::string&) { done = true; }, [&](const std::string& r) { error = r; });
-        http.pump();
-        EXPECT_FALSE(done);
-        EXPECT_NE(error.find("request refused: control character"), std::string::npos) << error;
+        http->get(url, [&](const std::string&) { done = true; }, [&](const std::string& r) { error = r; });
+        EXPECT_TRUE(error.empty());
+        for (int n = 0; n < 400 && error.empty() && !done; ++n) {
+            http->pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(done) << url;
+        EXPECT_FALSE(error.empty()) << url;
     }
-    EXPECT_TRUE(fs::is_empty(folder));
-    bool done = false;
-    http.get("https://a/?q=1", [&](const std::string&) { done = true; }, nullptr);
-    http.pump();
-    EXPECT_TRUE(done);
-    std::ifstream in(folder / "request-1.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "GET https://a/?q=1\n");
+    EXPECT_TRUE(server.targets().empty());
 }
 
 TEST(Reachability, OfflineByDefaultAndRaisesOnlyChanges) {
