@@ -258,7 +258,10 @@ void UiService::OnMouseUp() {
                     runFirst(title, {{"mcConfirmacionSI", [&] { shell.ConfirmNewGame(); }},
                                      {"mcConfirmacionNO", [&] { shell.CancelNewGame(); }}});
                     break;
-                case 3: runFirst(title, {{"btnVolverIntro", [&] { shell.LeaveInstructions(); }}}); break;
+                case 3:
+                    runFirst(title, {{"btnVolverIntro", [&] { shell.LeaveInstructions(); }},
+                                     {"btnVolverMenu", [&] { shell.ReturnToTitle(); }}});
+                    break;
                 case 4: {
                     std::vector<Row> rows;
                     std::vector<std::string> languages = {"Spanish", "English"};

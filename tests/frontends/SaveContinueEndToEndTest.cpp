@@ -193,6 +193,40 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
     ExpectTheHeroContinuesAt(savedX);
 }
 
+// A player who reads how to play before going on keeps the saved game: the page's play button
+// continues it, and its way back leads to the title with the saved game still offered.
+TEST_F(SaveContinue, HowToPlayThenPlayContinuesTheSavedGame) {
+    double savedX = 0;
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        StartNewGame(*d);
+        savedX = WalkAlongTheShore(*d);
+        SaveFromThePauseMenu(*d);
+    }
+    auto d = Boot();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_EQ(e.SavePresent, 1);
+    auto page = [&] { return dynamic_cast<platform::Clip*>(d->find("mcPresentation").value())->currentLabel(); };
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainComoJugar"));
+    d->runFrames(2);
+    ASSERT_EQ(page(), "Instructions");
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnVolverMenu"));
+    d->runFrames(2);
+    ASSERT_EQ(page(), "Intro");
+    EXPECT_TRUE(d->find("mcPresentation.btnMainNuevoJuego").value()->visible());
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainComoJugar"));
+    d->runFrames(2);
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnVolverIntro"));
+    ASSERT_TRUE(RunUntilPlaying(*d, 1500));
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+    platform::DisplayObject* hero = Hero(*d);
+    ASSERT_TRUE(hero);
+    EXPECT_NEAR(hero->x(), savedX, 1);
+}
+
 // Nobody saves by hand: twelve minutes of play on the virtual clock write the slot, play goes on
 // after it, and the next run continues from it.
 TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
