@@ -300,6 +300,8 @@ Status ScriptRunner::runText(const std::string& text, const std::string& fileNam
     for (int number = 1; std::getline(in, line); ++number) {
         Status s = runLine(line);
         if (!s) return Status::Fail(fileName + ":" + std::to_string(number) + ": " + s.reason());
+        // The game has left: the run ends with it, as a player's session does.
+        if (driver_.services().app.exitRequested()) break;
     }
     return Status::Ok();
 }
