@@ -21,8 +21,8 @@ const std::initializer_list<const char*> kStartItems = {"MUNECO_VUKO_INV", "GANC
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
     // The hotel's first hint comes next: every puzzle before it counts as solved.
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_PONE_BANCA_BREA", "INICIO");
-    start.Gains(kStartItems, "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_PONE_BANCA_BREA", "DUMMY");
+    start.Gains(kStartItems, "DUMMY");
 }
 
 void DeclareDoor(RoomKit& room) {

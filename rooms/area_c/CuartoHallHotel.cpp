@@ -92,7 +92,7 @@ const TextTable& SF_CuartoHallHotelTasks::Texts() {
 void SF_CuartoHallHotelTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gains(kStartItems, "INICIO");
+    room.StartGame().Gains(kStartItems, "DUMMY");
     room.DelayItem();
     room.SceneItems();
 

@@ -159,7 +159,7 @@ void SF_CuartoTrampaHotelTasks::StartFriend(engine::Builder& builder) {
     if (!room.Begin()) return;
     // The doll and the hook, then the bench and the rope, without which a game started here could
     // never hang the lure.
-    room.StartGame().Gains({"MUNECO_VUKO_INV", "GANCHO_ARLEQUIN_INV", "BANCA_INV", "SOGA_CORTA_INV"}, "INICIO");
+    room.StartGame().Gains({"MUNECO_VUKO_INV", "GANCHO_ARLEQUIN_INV", "BANCA_INV", "SOGA_CORTA_INV"}, "DUMMY");
     room.DelayItem().Dummy("INICIO", "START");
     Sequence setDown = room.DelaySequence("_PONE_BANCA");
     Sequence takeBack = room.DelaySequence("_AGARRA_BANCA");

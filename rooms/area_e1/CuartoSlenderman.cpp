@@ -461,9 +461,9 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     if (!scene) return;
     scene->ProximityAmount = 40;
     Sequence start = room.StartGame();
-    start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "INICIO");
+    start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "DUMMY");
     start.Gains({"MANO_MECANICA_INV", "CONTROL_MANO_MECANICA_INV", "CEPILLADOR_MADERA_INV", "YUNQUE_INV", "PITO_INV"},
-                "INICIO");
+                "DUMMY");
     DeclareIntro(room);
     DeclareClimb(room);
     DeclareClimbDown(room);

@@ -168,7 +168,7 @@ const TextTable& SF_CuartoClaroTasks::Texts() {
 void SF_CuartoClaroTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gain("GANA_PANAL_INV", "PANAL_INV", "INICIO");
+    room.StartGame().Gain("GANA_PANAL_INV", "PANAL_INV", "DUMMY");
     room.DelayItem().Dummy("DUMMY", "START");
     DeclareTimer(room);
     DeclareCatch(room);

@@ -457,6 +457,23 @@ TEST_F(SaveContinue, ARunningMiniGameComesBackWithItsStateAndRunsOn) {
 
 // A pack cut short is no game to continue: the title offers a new game, never the page of an older
 // release, and the pack is kept beside the slot.
+// A slot an older build saved in the birds' room, its files compressed as older builds wrote them,
+// before the start sequence's tasks and the exits' labels took their present form: it continues
+// where it was left, and the next save writes the slot anew.
+TEST_F(SaveContinue, ASlotOfAnOlderBuildWithTheStartsOldTaskNamesContinues) {
+    fs::copy(ADV_TEST_FIXTURES "/save/older_slot", Storage, fs::copy_options::recursive);
+    auto d = Continue();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_PAJAROS");
+    auto hero = d->find("mcCuartoPajaros.mcVukoFennic");
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero.value()->visible());
+    SaveFromThePauseMenu(*d);
+    EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+}
+
 TEST_F(SaveContinue, ACutShortSlotIsOfferedAsANewGameAndKeptAside) {
     {
         auto d = Boot();
