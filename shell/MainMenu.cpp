@@ -229,7 +229,20 @@ void MainMenu::LeaveInstructions() {
         GoToPage("Intro");
         return;
     }
+    // Only NEW GAME's confirmation begins a game over a saved one: reached by how to play, the page
+    // plays on the saved game as the title's play button does.
+    if (!flags_.NewGameRequested && flags_.SavePresent == 1) {
+        StartPlayFlow();
+        return;
+    }
     EnterGame();
+}
+
+void MainMenu::ReturnToTitle() {
+    flags_.HowToPlayFromMenu = false;
+    // A new game asked for on the way here is not begun; a slot cleared by NEW GAME stays cleared.
+    flags_.NewGameRequested = false;
+    GoToPage("Intro");
 }
 
 void MainMenu::SetUpLanguageSelector() {

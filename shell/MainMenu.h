@@ -62,6 +62,8 @@ public:
     void CancelNewGame();
     void SetUpHowToPlay();
     void LeaveInstructions();
+    // The instructions page's way back to the title's main menu.
+    void ReturnToTitle();
     void SetUpLanguageSelector();
     void PickLanguageButton(const std::string& buttonName);
     void ApplyLanguage();

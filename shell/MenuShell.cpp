@@ -47,6 +47,7 @@ void ShellService::ChooseTitleAction(const std::string& action) {
 void ShellService::ConfirmNewGame() { Menu().ConfirmNewGame(); }
 void ShellService::CancelNewGame() { Menu().CancelNewGame(); }
 void ShellService::LeaveInstructions() { Menu().LeaveInstructions(); }
+void ShellService::ReturnToTitle() { Menu().ReturnToTitle(); }
 void ShellService::ContinueAfterIncompatible() { Menu().ContinueFromIncompatible(); }
 void ShellService::ChooseLanguageButton(const std::string& language) { Menu().PickLanguageButton("btn" + language); }
 

@@ -1,5 +1,7 @@
 #include "shell/OptionsScreen.h"
 
+#include "engine/ui/ClickDispatcher.h"
+
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Services.h"
@@ -265,8 +267,10 @@ void OptionsScreen::RelabelOptionsTexts(const std::function<void(const ClipPtr&)
 
 void OptionsScreen::SetUpFinalScreen() {
     const ClipPtr& root = e_.Root;
-    auto show = [&root](const char* name, bool visible) {
-        if (engine::DisplayPtr child = engine::ChildNamed(root, name)) child->setVisible(visible);
+    // The win card's own buttons first, as the taps find them: its exit is not the options window.
+    const engine::DisplayPtr card = engine::ChildNamed(root, "mcFinal");
+    auto show = [&root, &card](const char* name, bool visible) {
+        if (engine::DisplayPtr child = engine::FindButton(card, root, name)) child->setVisible(visible);
     };
     show("mcExit", false);
     show("mcRate", false);

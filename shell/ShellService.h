@@ -185,6 +185,7 @@ public:
     void ConfirmNewGame() override;
     void CancelNewGame() override;
     void LeaveInstructions() override;
+    void ReturnToTitle() override;
     void ContinueAfterIncompatible() override;
     void ChooseLanguageButton(const std::string& language) override;
 

@@ -49,7 +49,7 @@ void EngineCore::EndGame(bool stopSounds) {
             field->setText(std::to_string(static_cast<long long>(e.Puntaje)));
         // The installed app's final frame opens the options screen; the win card and its score stay
         // in front of it, where the player sees them.
-        for (const DisplayPtr& card : {ChildNamed(e.Root, "mcFinal"), score})
+        for (const DisplayPtr& card : {ChildNamed(e.Root, "mcFinal"), score, ChildNamed(e.Root, "btnAudio")})
             if (card) e.Root->setChildIndex(card.get(), e.Root->numChildren() - 1);
         // Its captions are made as the frame is entered.
         e.Ui().ShowInCurrentLanguage(ChildClip(e.Root, "mcFinal"));

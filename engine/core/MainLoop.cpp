@@ -97,12 +97,12 @@ void EngineCore::RemoveMouseDownListener() {
     mouseDown_ = 0;
 }
 
-// The halt stops the loop and the gameplay taps; the second clip takes the menu toggle again, so the
-// pause menu, options and exit still work on a halted game.
+// The halt stops the loop and the gameplay presses; the release dispatcher stays, and the second
+// clip takes the menu toggle again, so the pause menu, options and exit, and the end screen's
+// buttons, still work on a halted game.
 void EngineCore::OnHalt() {
     DetachMainLoop();
     RemoveMouseDownListener();
-    RemoveMouseUpListener();
     AttachSecondClip();
 }
 

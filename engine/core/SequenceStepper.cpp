@@ -162,7 +162,7 @@ private:
 
     void TerrainRefresh(Task& task) {
         if (task.State == 2) {
-            if (Item* item = RefreshableItem(task)) e_.Scenery().StampItemOnWalkGrid(item->Scene, item, true, true);
+            task.StampFootprintAgain();
             if (e_.DebugView.TestMode && !e_.DebugView.TestMapAtFlowEnd) e_.AppShell().UpdateTerrainMap(true);
             if (task.WaitFramesAtEnd > 0) {
                 task.curWaitFramesAtEnd = 0;
@@ -175,18 +175,6 @@ private:
         } else if (task.State == 20 && task.WaitTerrainUntilFinish) {
             task.State = 2;
         }
-    }
-
-    // The task's item when its footprint is to be stamped again: visible, not the current
-    // character, not always walkable and not a character that walks now.
-    Item* RefreshableItem(Task& task) {
-        if (task.ItemName.IsUnset() || task.ItemName.ToText().empty()) return nullptr;
-        Item* item = e_.FindItem(task.ItemName.ToText(), false, &task);
-        if (!item || !item->mc || !item->mc->visible() || item->AlwaysWalkable) return nullptr;
-        const Item* current = e_.curScene ? e_.curScene->CurCharacterItem : nullptr;
-        if (current && current->mc && current->mc->name() == item->mc->name()) return nullptr;
-        if (item->MovieCharacter && item->MovieCharacter->swWalking) return nullptr;
-        return item;
     }
 
     // One step of a scene change; true when the transition has finished.

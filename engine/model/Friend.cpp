@@ -231,9 +231,14 @@ void Friend::CompleteStartedTasks() {
     for (Task* task : Tasks) {
         if (task->StartFrame <= 0 || task->State == 3 || task->Type == "CHECK_EVENT") continue;
         task->Complete();
-        // Left in its end wait or awaiting its walk-grid re-stamp, the task would keep its drawing
-        // bound for ever once the sequence stops, and no later stop could reach that drawing.
-        if (task->State != 3) task->ReleaseDrawing();
+        if (task->State == 3) continue;
+        // Awaiting its walk-grid re-stamp, the task would never stamp its footprint back once the
+        // sequence stops: it does so now, as the stepper would have.
+        if (task->pRefreshTerrain && (task->State == 1 || task->State == 2 || task->State == 20))
+            task->StampFootprintAgain();
+        // Left in its end wait or awaiting its re-stamp, the task would keep its drawing bound for
+        // ever once the sequence stops, and no later stop could reach that drawing.
+        task->ReleaseDrawing();
     }
 }
 

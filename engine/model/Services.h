@@ -402,6 +402,7 @@ public:
     virtual void ConfirmNewGame() { Unserved("ConfirmNewGame"); }
     virtual void CancelNewGame() { Unserved("CancelNewGame"); }
     virtual void LeaveInstructions() { Unserved("LeaveInstructions"); }
+    virtual void ReturnToTitle() { Unserved("ReturnToTitle"); }
     virtual void ContinueAfterIncompatible() { Unserved("ContinueAfterIncompatible"); }
     virtual void ChooseLanguageButton(const std::string& /*language*/) { Unserved("ChooseLanguageButton"); }
     virtual void RequestAbortFlow() { Unserved("RequestAbortFlow"); }

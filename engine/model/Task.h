@@ -497,6 +497,10 @@ public:
     // Hands the clips this task still holds for its sync frames back to the dummy task: its sequence
     // has ended, so no later frame of it will count the task out.
     void ReleaseDrawing();
+    // Stamps the footprint of the task's item on its walk grid again, as a task that changed the
+    // grid finishes: only for a visible item that is not the current character, not always
+    // walkable and not walking now.
+    void StampFootprintAgain();
     // One frame of a ticking task (state 10, and ITEM plays in state 1).
     void Process();
     // One frame of the stall watch of a synchronous sound.

@@ -264,6 +264,17 @@ void Task::Complete(bool noFacing) {
     if (State == 3) ApplyEndMouseSwitches();
 }
 
+void Task::StampFootprintAgain() {
+    Engine& e = *engine_;
+    if (ItemName.IsUnset() || ItemName.ToText().empty()) return;
+    engine::Item* item = e.FindItem(ItemName.ToText(), false, this);
+    if (!item || !item->mc || !item->mc->visible() || item->AlwaysWalkable) return;
+    const engine::Item* current = e.curScene ? e.curScene->CurCharacterItem : nullptr;
+    if (current && current->mc && current->mc->name() == item->mc->name()) return;
+    if (item->MovieCharacter && item->MovieCharacter->swWalking) return;
+    e.Scenery().StampItemOnWalkGrid(item->Scene, item, true, true);
+}
+
 void Task::ReleaseDrawing() {
     Engine& e = *engine_;
     for (const ClipPtr& clip : {AniMovieTarget, mcTarget, CurrentMovie}) {

@@ -50,7 +50,14 @@ double TextNumber(std::string_view t) {
     auto last = t.find_last_not_of(" \t\r\n");
     const char* b = t.data() + first;
     const char* e = t.data() + last + 1;
-    if (*b == '+') ++b;
+    const bool plus = *b == '+';
+    if (plus) ++b;
+    // Decimal numbers with one sign at most, and "Infinity", the word saved numbers are written
+    // with; the parse alone would also take "inf", "INF", "infinity" and "nan".
+    const char* digits = !plus && b < e && *b == '-' ? b + 1 : b;
+    if (std::string_view(digits, static_cast<std::size_t>(e - digits)) == "Infinity")
+        return digits == b ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    if (digits == e || !((*digits >= '0' && *digits <= '9') || *digits == '.')) return std::numeric_limits<double>::quiet_NaN();
     double out = 0;
     auto res = std::from_chars(b, e, out);
     if (res.ec != std::errc() || res.ptr != e) return std::numeric_limits<double>::quiet_NaN();

@@ -22,6 +22,21 @@ namespace engine {
 
 namespace {
 
+// Tasks renamed since older builds saved them, by their sequence: their records still find the task.
+struct TaskRename {
+    std::string_view Sequence, Saved, Now;
+};
+constexpr TaskRename TaskRenames[] = {
+    {"STARTGAME", "INICIO", "DUMMY"},
+    {"STARTGAME", "MUESTRA_BOTON_PISTA", "HINT_BUTTON_SHOW"},
+};
+
+std::string_view TaskIdNow(std::string_view sequence, std::string_view saved) {
+    for (const TaskRename& rename : TaskRenames)
+        if (rename.Sequence == sequence && rename.Saved == saved) return rename.Now;
+    return saved;
+}
+
 // WholeId of a view, for ids of digits only; nothing else is answered (`known` turns false).
 std::optional<int> DigitsId(std::string_view text, bool& known) {
     if (text.empty()) return std::nullopt;
@@ -457,7 +472,8 @@ void IdLists::RemapTasks() {
         Item* item = entry.Owners[0] ? At(e_.Items, e_.nItems, Lookup(IdKind::Item, *entry.Owners[0])) : nullptr;
         Friend* sequence =
             entry.Owners[1] ? At(e_.Friends, e_.nFriends, Lookup(IdKind::Friend, *entry.Owners[1])) : nullptr;
-        keys.push_back(item && sequence ? std::optional<std::string>(IdKey({entry.Name, sequence->Name, item->Name}))
+        keys.push_back(item && sequence ? std::optional<std::string>(
+                                              IdKey({TaskIdNow(sequence->Name, entry.Name), sequence->Name, item->Name}))
                                         : std::nullopt);
     }
     // Every task's key is checked at its expected place: compared there in pieces, not made.

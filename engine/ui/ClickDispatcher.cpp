@@ -280,7 +280,10 @@ void UiService::OnMouseUp() {
                     runFirst(title, {{"mcConfirmacionSI", [&] { shell.ConfirmNewGame(); }},
                                      {"mcConfirmacionNO", [&] { shell.CancelNewGame(); }}});
                     break;
-                case 3: runFirst(title, {{"btnVolverIntro", [&] { shell.LeaveInstructions(); }}}); break;
+                case 3:
+                    runFirst(title, {{"btnVolverIntro", [&] { shell.LeaveInstructions(); }},
+                                     {"btnVolverMenu", [&] { shell.ReturnToTitle(); }}});
+                    break;
                 case 4: {
                     std::vector<Row> rows;
                     std::vector<std::string> languages = {"Spanish", "English"};
@@ -350,10 +353,11 @@ void UiService::OnMouseUp() {
         }
     }
 
-    // The end screen takes every release.
+    // The end screen takes every release; the win card's own buttons come before the root's of the
+    // same names (its exit is not the options window).
     if (endScreen) {
         Shell& shell = e.AppShell();
-        runFirst(nullptr, {{"mcExit", [&] { shell.ExitApplication(0); }},
+        runFirst(rootButton("mcFinal"), {{"mcExit", [&] { shell.ExitApplication(0); }},
                            {"mcRate", [&] { shell.OpenStorePage(); }},
                            {"mcFacebook", [&] { shell.OpenSocialPage(); }},
                            {"mcInstagram", [&] { shell.OpenPhotoPage(); }},

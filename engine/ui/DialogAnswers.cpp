@@ -13,6 +13,7 @@
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
+#include "platform/display/Stage.h"
 
 namespace engine {
 
@@ -142,7 +143,20 @@ void SyncHeads(Engine& engine) {
         SyncSceneHeads(engine, *left, false);
 }
 
-void UiService::StepInventoryDrag() { StepDragTarget(*engine_); }
+void UiService::StepInventoryDrag() {
+    StepDragTarget(*engine_);
+    FollowPointer();
+}
+
+void UiService::FollowPointer() {
+    Engine& e = *engine_;
+    if (e.Ashpine || !e.Root || !e.Root->stage()) return;
+    const platform::Stage& stage = *e.Root->stage();
+    if (stage.mouseX() == hoverX_ && stage.mouseY() == hoverY_) return;
+    hoverX_ = stage.mouseX();
+    hoverY_ = stage.mouseY();
+    RefreshHoverCaption(false, false);
+}
 
 void UiService::SyncHeadExpressions() { SyncHeads(*engine_); }
 

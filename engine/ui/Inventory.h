@@ -118,6 +118,16 @@ public:
     void ShowDragLabel(Item* used, Item* target, Friend* sequence, bool fromDropTest = false);
     void FindTargetUnderDrag();
 
+    // ---- Hover captions
+    // The roll-over of an item: nothing while an item is dragged over a "MOUSE" sequence's item,
+    // else the drag label's guards and caption.
+    void RollOverItem(Item* menuItem, Item* item, Friend* sequence, bool fromDragHit = false);
+    // The inventory step of the hover refresh at the stage point: true when a shown box lies under
+    // it, which ends the refresh; its item's name is shown unless an item is dragged (force shows it).
+    bool HoverBoxCaption(double x, double y, bool force);
+    // During a drag: whether the dragged slot's drag area (or its drawing) overlaps the item's.
+    bool DragOverlaps(const Item& item) const;
+
 private:
     void ShowInventoryCaption(const std::string& text, const DisplayPtr& anchor);
     ClipPtr MakePicture(Item& item, const std::string& suffix, double width, double height);

@@ -446,6 +446,33 @@ void Inventory::ShowDragLabel(Item* /*used*/, Item* target, Friend* sequence, bo
     if (fromDropTest) LabelFromDragHit = true;
 }
 
+void Inventory::RollOverItem(Item* menuItem, Item* item, Friend* sequence, bool fromDragHit) {
+    if (Dragging && sequence && sequence->Name == "MOUSE") return;
+    ShowDragLabel(menuItem, item, sequence, fromDragHit);
+}
+
+bool Inventory::HoverBoxCaption(double x, double y, bool force) {
+    Engine& e = *e_;
+    DisplayPtr band = ChildNamed(e.Root, "mcFondoInventario");
+    if (!band || !band->visible() || !band->hitTestPoint(x, y, true)) return false;
+    for (int slot = 0; slot < nBoxes && slot < static_cast<int>(BoxClips.size()); ++slot) {
+        const ClipPtr& box = BoxClips[slot];
+        if (!box || !box->visible() || !box->hitTestPoint(x, y, true)) continue;
+        if ((!Dragging || force) && BoxItem[slot]) ShowInventoryCaption(BoxItem[slot]->Message(), ChildNamed(box, "mcFondo"));
+        return true;
+    }
+    return false;
+}
+
+bool Inventory::DragOverlaps(const Item& item) const {
+    const int selected = BoxDraggedSlot();
+    if (selected < 0 || !BoxMovies[selected] || !item.mc) return false;
+    DisplayPtr own = ChildNamed(BoxMovies[selected], "mcDrag");
+    if (!own) own = ChildNamed(BoxMovies[selected], "mcGraph");
+    DisplayPtr area = ChildNamed(item.mc, "mcDrag");
+    return own && area && area->hitTestObject(*own);
+}
+
 void Inventory::FindTargetUnderDrag() {
     Engine& e = *e_;
     const int selected = BoxDraggedSlot();

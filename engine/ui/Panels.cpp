@@ -650,7 +650,7 @@ void RunPanelCountdown(Engine& e, const std::function<void()>& refreshHover) {
     }
 }
 
-void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
+void RefreshHoverCaption(Engine& e, bool skip, bool force) {
     if (skip) return;
     if (e.curFlowFriend || (e.MouseDisabled && e.MenuSceneBlocked && e.WalkBlocked)) return;
     double px = e.MouseX, py = e.MouseY;
@@ -658,8 +658,13 @@ void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
         px = e.Root->stage()->mouseX();
         py = e.Root->stage()->mouseY();
     }
+    // The inventory's own: a box under the pointer names its item and ends the refresh.
+    auto* ui = dynamic_cast<UiService*>(&e.Ui());
+    Inventory* inventory = ui ? &ui->Inv() : nullptr;
+    if (inventory && inventory->HoverBoxCaption(px, py, force)) return;
+    const bool dragging = inventory && inventory->Dragging;
     Scene* scene = e.curScene;
-    Item* rolled = nullptr;
+    bool rolled = false;
     int highest = -1;
     if (scene && scene->Clip && scene->Clip->hitTestPoint(px, py, true)) {
         for (int n = 1; n <= scene->Items.Size(); ++n) {
@@ -667,18 +672,22 @@ void RefreshHoverCaption(Engine& e, bool skip, bool /*force*/) {
             if (!item || !item->RefreshPanel || !item->HasMouseEvents || !item->mc || !item->mc->visible() ||
                 item->IsCharacter)
                 continue;
-            DisplayPtr graph = ChildNamed(item->mc, "mcGraph");
-            if (!graph || !graph->hitTestPoint(px, py, true)) continue;
+            if (dragging) {
+                if (item->Tipo == "T" || !inventory->DragOverlaps(*item)) continue;
+            } else {
+                DisplayPtr graph = ChildNamed(item->mc, "mcGraph");
+                if (!graph || !graph->hitTestPoint(px, py, true)) continue;
+            }
             platform::Container* parent = item->mc->parent();
             int place = parent ? parent->getChildIndex(item->mc.get()) : 0;
             if (place <= highest) continue;
             highest = place;
-            rolled = item;
+            rolled = true;
+            e.ItemRolled = item;
+            if (inventory) inventory->RollOverItem(scene->LinkedItem, item, item->MenuFriend);
         }
     }
-    e.ItemRolled = rolled;
-    // The roll-over shows a caption only for inventory items; a scene item is only marked.
-    if (rolled) e.SobreItem = true;
+    if (!rolled) e.ItemRolled = nullptr;
 }
 
 void UpdatePopupOverlaps(Engine& e) {

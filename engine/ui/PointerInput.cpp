@@ -150,7 +150,8 @@ void UiService::GameplayRelease() {
     Engine& e = *engine_;
     if (!e.Root || e.Root->currentFrame() < 7) return;
     if (OnTitleWithOptions(e) || e.GameState == GameStatePaused) return;
-    if (e.GameState != GameStatePlaying) return;
+    // A halted game's room and inventory take no tap; only its screens' buttons answer.
+    if (e.GameState != GameStatePlaying || e.GameOver) return;
     InventoryProcessBoxRelease();
     InventoryProcessClick();
     if (HitMouse(e, ChildNamed(e.Root, "mcCortina"), true)) return;

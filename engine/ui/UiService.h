@@ -147,7 +147,12 @@ public:
     bool IsMobileApp = true;
 
 private:
+    // The hover captions follow the pointer: refreshed in a frame it has moved in (a mouse moves it
+    // without a press; a tap moves it too, and the refresh then finds what the tap found).
+    void FollowPointer();
+
     InputLock lock_;
+    double hoverX_ = -1, hoverY_ = -1;  // where the pointer stood at the last refresh
     std::shared_ptr<BlockAdmin> dialogAdmin_;
     std::shared_ptr<Key> keys_;
 };

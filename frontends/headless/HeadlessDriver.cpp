@@ -98,10 +98,19 @@ void HeadlessDriver::runFrames(int count) {
     }
 }
 
-Status HeadlessDriver::tapAt(double x, double y) {
+namespace {
+
+Status OnStage(double x, double y) {
     if (x < 0 || y < 0 || x >= platform::Stage::Width || y >= platform::Stage::Height)
         return Status::Fail("the point " + std::to_string(x) + " " + std::to_string(y) +
                             " is outside the 800 x 500 stage");
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status HeadlessDriver::tapAt(double x, double y) {
+    if (Status inside = OnStage(x, y); !inside) return inside;
     stage_->postPointerMove(x, y);
     stage_->postPointerDown(x, y);
     stage_->postPointerUp(x, y);
@@ -109,23 +118,40 @@ Status HeadlessDriver::tapAt(double x, double y) {
     return Status::Ok();
 }
 
-Status HeadlessDriver::tapObject(const std::string& path, platform::Point* where) {
+platform::Result<platform::Point> HeadlessDriver::pointOfObject(const std::string& path) {
+    using R = platform::Result<platform::Point>;
     if (game_ && isItemId(path)) {
         auto box = heldBoxPoint(path);
-        if (!box) return box.status();
-        if (box->has_value()) {
-            if (where) *where = **box;
-            return tapAt((*box)->x, (*box)->y);
-        }
+        if (!box) return R::Fail(box.reason());
+        if (box->has_value()) return **box;
     }
     auto obj = find(path);
-    if (!obj) return Status::Fail(obj.reason());
+    if (!obj) return R::Fail(obj.reason());
     // With the game running, the engine's root handler does the hit search (its item clips take no
     // presses), so a point on the drawn shape is what a player taps.
     auto point = findTapPoint(*stage_, *obj.value(), game_ != nullptr);
+    if (!point) return R::Fail(point.reason());
+    return point.value();
+}
+
+Status HeadlessDriver::tapObject(const std::string& path, platform::Point* where) {
+    auto point = pointOfObject(path);
     if (!point) return Status::Fail(point.reason());
     if (where) *where = point.value();
     return tapAt(point->x, point->y);
+}
+
+Status HeadlessDriver::hoverAt(double x, double y) {
+    if (Status inside = OnStage(x, y); !inside) return inside;
+    stage_->postPointerMove(x, y);
+    stage_->dispatchInput();
+    return Status::Ok();
+}
+
+Status HeadlessDriver::hoverObject(const std::string& path) {
+    auto point = pointOfObject(path);
+    if (!point) return Status::Fail(point.reason());
+    return hoverAt(point->x, point->y);
 }
 
 Status HeadlessDriver::pressKey(const std::string& name) { return postKey(name, true, true); }

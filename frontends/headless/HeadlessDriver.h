@@ -42,6 +42,11 @@ public:
     platform::Status tapAt(double x, double y);
     // A press and release on a point of the named object's touch shape; `where` gets the point.
     platform::Status tapObject(const std::string& path, platform::Point* where = nullptr);
+    // Moves the pointer there without a press, as a mouse does; the path is found as a tap's.
+    platform::Status hoverAt(double x, double y);
+    platform::Status hoverObject(const std::string& path);
+    // The point a tap or a hover on the path reaches: a held item's box, else the object's shape.
+    platform::Result<platform::Point> pointOfObject(const std::string& path);
     // Uses a held item on a room item or another held item the way a player does: a tap on the
     // item's inventory box, then a tap on the target (its drag area, or its box) (UseVerb.cpp).
     platform::Status useItemOn(const std::string& itemId, const std::string& targetId);

@@ -96,14 +96,29 @@ Status verbFrames(ScriptContext& ctx, const ScriptArgs& args) {
     return Status::Ok();
 }
 
-Status verbTap(ScriptContext& ctx, const ScriptArgs& args) {
-    if (args.size() == 1) return ctx.driver.tapObject(args[0]);
+// A verb of one place: a path (or item id), or a stage point X Y.
+template <class OnObject, class AtPoint>
+Status atPlace(const ScriptArgs& args, OnObject onObject, AtPoint atPoint) {
+    if (args.size() == 1) return onObject(args[0]);
     auto x = parseNumber(args[0], "X");
     if (!x) return x.status();
     auto y = parseNumber(args[1], "Y");
     if (!y) return y.status();
-    return ctx.driver.tapAt(x.value(), y.value());
+    return atPoint(x.value(), y.value());
 }
+
+Status verbTap(ScriptContext& ctx, const ScriptArgs& args) {
+    return atPlace(
+        args, [&](const std::string& path) { return ctx.driver.tapObject(path); },
+        [&](double x, double y) { return ctx.driver.tapAt(x, y); });
+}
+
+Status verbHover(ScriptContext& ctx, const ScriptArgs& args) {
+    return atPlace(
+        args, [&](const std::string& path) { return ctx.driver.hoverObject(path); },
+        [&](double x, double y) { return ctx.driver.hoverAt(x, y); });
+}
+
 
 Status verbUse(ScriptContext& ctx, const ScriptArgs& args) {
     if (args[1] != "on") return Status::Fail("use ITEM_ID on TARGET_ID: expected 'on', found " + inQuotes(args[1]));
@@ -233,6 +248,7 @@ VerbTable standardVerbs() {
     VerbTable t;
     t.add("frames", {"frames N", 1, 1, verbFrames});
     t.add("tap", {"tap X Y | tap NAME", 1, 2, verbTap});
+    t.add("hover", {"hover X Y | hover NAME", 1, 2, verbHover});
     t.add("use", {"use ITEM_ID on TARGET_ID", 3, 3, verbUse});
     t.add("give", {"give ITEM_ID", 1, 1, verbGive});
     t.add("key", {"key NAME", 1, 1, verbKey});
@@ -300,6 +316,8 @@ Status ScriptRunner::runText(const std::string& text, const std::string& fileNam
     for (int number = 1; std::getline(in, line); ++number) {
         Status s = runLine(line);
         if (!s) return Status::Fail(fileName + ":" + std::to_string(number) + ": " + s.reason());
+        // The game has left: the run ends with it, as a player's session does.
+        if (driver_.services().app.exitRequested()) break;
     }
     return Status::Ok();
 }

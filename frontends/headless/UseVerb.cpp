@@ -1,9 +1,13 @@
 // The scripted use of a held item: two taps through the pointer path, as a player makes them; and
 // the scripted hand-over of an item into the inventory.
+#include <algorithm>
+#include <vector>
+
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/Services.h"
+#include "engine/model/Task.h"
 #include "engine/model/Value.h"
 #include "engine/tasks/InventoryTasks.h"
 #include "engine/ui/Inventory.h"
@@ -22,6 +26,25 @@ namespace {
 // Item ids are upper case; a script may write them in any case.
 engine::Item* ItemById(engine::Engine& e, const std::string& id) {
     return e.Storage().FindItemByName(engine::UpperCase(id));
+}
+
+// The label the item gets in play where it is handed over: the ITEM INFO on it in a sequence that
+// gains it. An item handed over without one keeps its own.
+const engine::Task* HandOverLabel(const engine::Engine& e, const engine::Item& item) {
+    std::vector<const engine::Friend*> gainers;
+    for (int n = 1; n <= e.nTasks; ++n) {
+        const engine::Task* t = e.Tasks.Get(n);
+        if (t->Type == "INVENTORY" && t->SubType == "ITEM" && t->val.ToText() == "ADD" &&
+            t->ItemName.ToText() == item.Name && t->OwnerFriend)
+            gainers.push_back(t->OwnerFriend);
+    }
+    for (int n = 1; n <= e.nTasks; ++n) {
+        const engine::Task* t = e.Tasks.Get(n);
+        if (t->Type == "ITEM" && t->SubType == "INFO" && t->ItemName.ToText() == item.Name &&
+            std::find(gainers.begin(), gainers.end(), t->OwnerFriend) != gainers.end())
+            return t;
+    }
+    return nullptr;
 }
 
 platform::Point Centre(const platform::DisplayObject& obj) {
@@ -114,6 +137,12 @@ Status HeadlessDriver::giveItem(const std::string& itemId) {
     if (!engine::AddToInventory(e, *item))
         return Status::Fail("give: the clip of " + item->Name + " has no \"Inventory\" frame");
     if (!item->InInventory) return Status::Fail("give: " + item->Name + " did not enter the inventory");
+    // An item named only when it is handed over reads as it does in play.
+    if (item->Message().empty())
+        if (const engine::Task* label = HandOverLabel(e, *item)) {
+            item->nMessages = label->nMessages;
+            item->Messages = label->Messages;
+        }
     return Status::Ok();
 }
 

@@ -147,8 +147,8 @@ void SF_CuartoLagunaTasks::StartFriend(engine::Builder& builder) {
     if (!room.Begin()) return;
     Sequence start = room.StartGame();
     // The girl waits at the ruin's facade from the first moment of the game.
-    start.MoveCharacter("MUEVE_GANADORA_RUIN", "mcGanadora", "CUARTO_FACHADA_RUIN", "INICIO");
-    start.FreeFlowStart("COCINAN", kDelay, "DELAY_CUARTO_LAGUNA_COCINAN", "INICIO");
+    start.MoveCharacter("MUEVE_GANADORA_RUIN", "mcGanadora", "CUARTO_FACHADA_RUIN", "DUMMY");
+    start.FreeFlowStart("COCINAN", kDelay, "DELAY_CUARTO_LAGUNA_COCINAN", "DUMMY");
     room.DelayItem();
     Cooking(room);
     PutOut(room);

@@ -118,7 +118,7 @@ void DeclareCatHandOver(RoomKit& room, engine::Item& girl) {
 void SF_CuartoFachadaRuinTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, Scene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gains(StartItems, "INICIO");
+    room.StartGame().Gains(StartItems, "DUMMY");
     room.DelayItem();
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_FACHADA_RUIN");

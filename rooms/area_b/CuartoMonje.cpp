@@ -57,10 +57,10 @@ const Spot Left{"IZQUIERDA",
 // A game begun here carries two trampolines, the dough and the saw.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "INICIO")->EditOther().InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "DUMMY")->EditOther().InvMultipleCount = engine::Value(2);
     // The stack's label is otherwise only set where a trampoline is picked up.
-    start.Label("INFO_TRAMPOLIN1_INV", Stack, "TRAMPOLIN", "INICIO");
-    start.Gains({"MASA_PIZZA_INV", "SERRUCHO_INV"}, "INICIO");
+    start.Label("INFO_TRAMPOLIN1_INV", Stack, "TRAMPOLIN", "DUMMY");
+    start.Gains({"MASA_PIZZA_INV", "SERRUCHO_INV"}, "DUMMY");
 }
 
 // One branch of the placing: the right spot first, the left one while the right one stands.

@@ -264,7 +264,7 @@ const TextTable& SF_CuartoArlequinTasks::Texts() {
 void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gain("GANA_BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN_INV", "INICIO");
+    room.StartGame().Gain("GANA_BARRIL_ARLEQUIN_INV", "BARRIL_ARLEQUIN_INV", "DUMMY");
     room.DelayItem();
     Sequence axe = room.DelaySequence("_ARMA_HACHA");
     Sequence setDown = room.DelaySequence("_PONE_BARRIL");

@@ -22,10 +22,10 @@ const std::initializer_list<const char*> kStartItems = {"MUNECO_VUKO_INV", "GANC
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
     // The hotel's first hint comes next: every puzzle before it counts as solved.
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_PONE_BANCA_BREA", "INICIO");
-    start.Gains(kStartItems, "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_PONE_BANCA_BREA", "DUMMY");
+    start.Gains(kStartItems, "DUMMY");
     // Named as where they were picked up: the ruin's doll and the robot room's hook.
-    start.NamesHandedOver({{"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "INICIO");
+    start.NamesHandedOver({{"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "DUMMY");
 }
 
 void DeclareDoor(RoomKit& room) {

@@ -104,9 +104,9 @@ void SF_CuartoHallHotelTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
     Sequence start = room.StartGame();
-    start.Gains(kStartItems, "INICIO");
+    start.Gains(kStartItems, "DUMMY");
     // Named as where they were picked up: the facade's stool, the ruin's doll and the robot room's hook.
-    start.NamesHandedOver({{"BANCA_AINV", SF_CuartoFachadaHotelTasks::Texts().At("BANCA")}, {"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "INICIO");
+    start.NamesHandedOver({{"BANCA_AINV", SF_CuartoFachadaHotelTasks::Texts().At("BANCA")}, {"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "DUMMY");
     room.DelayItem();
     room.SceneItems();
 

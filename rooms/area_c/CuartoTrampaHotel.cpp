@@ -161,8 +161,8 @@ void SF_CuartoTrampaHotelTasks::StartFriend(engine::Builder& builder) {
     // The doll and the hook, then the bench and the rope, without which a game started here could
     // never hang the lure.
     Sequence start = room.StartGame();
-    start.Gains({"MUNECO_VUKO_INV", "GANCHO_ARLEQUIN_INV", "BANCA_INV", "SOGA_CORTA_INV"}, "INICIO");
-    start.NamesHandedOver({{"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "INICIO");
+    start.Gains({"MUNECO_VUKO_INV", "GANCHO_ARLEQUIN_INV", "BANCA_INV", "SOGA_CORTA_INV"}, "DUMMY");
+    start.NamesHandedOver({{"MUNECO_VUKO_INV", SF_CuartoFachadaRuinTasks::Texts().At("MUNECO")}, {"GANCHO_ARLEQUIN_INV", SF_CuartoRobotTasks::Texts().At("GANCHO")}}, "DUMMY");
     room.DelayItem().Dummy("INICIO", "START");
     Sequence setDown = room.DelaySequence("_PONE_BANCA");
     Sequence takeBack = room.DelaySequence("_AGARRA_BANCA");

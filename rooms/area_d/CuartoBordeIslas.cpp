@@ -33,13 +33,13 @@ const std::string Played(const std::string& item, const std::string& label) { re
 // A game begun here holds what the islands and the rooms before them gave.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_COMBINA_PALO_SOGA_CERDO", "INICIO");
-    start.MoveTo("MUEVE_VUKO_INICIO", Hero, "mcGuiaInicioVukoIsla", "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_COMBINA_PALO_SOGA_CERDO", "DUMMY");
+    start.MoveTo("MUEVE_VUKO_INICIO", Hero, "mcGuiaInicioVukoIsla", "DUMMY");
     start.Gains({"LIMON_INV", "SOMNIFERO_INV", "PESCADO_INV", "HONDA_INV", "ALA_DELTA_INV", "CONCHA_HACHA_INV",
                  "PALO_MADERA_HACHA_INV", "PITA_CORTA_INV", "BAMBU_INV", "TELA_PARACAIDAS_INV", "PITAS_ALA_DELTA_INV",
                  "ARBOL_DISFRAZ_INV", "HOLOGRAMA_INV", "PLATANO_INV", "SOGA_REY_INV", "IMAN_INV",
                  "HUEVOS_PAJAROS_INV", "TRAMPOLIN1_INV"},
-                "INICIO");
+                "DUMMY");
 }
 
 // The trampoline set on the right island's shore, and taken back.

@@ -52,10 +52,10 @@ void Frightened(Sequence& seq, const std::string& suffix, const std::string& pre
 // A game begun here holds what the islands and the hotel gave, and the soldiers watch.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_TIRA_HOLOGRAMA_CERDO", "INICIO");
-    start.Gains({"ARBOL_DISFRAZ_INV", "PITO_INV", "HOLOGRAMA_INV", "CONTROL_HOLGRAMA_INV"}, "INICIO");
-    start.AddFlag("ADD_ACTIVA_CHECKZONE_SOLDADOS", "ACTIVA_CHECKZONE_SOLDADOS", "INICIO");
-    start.Gains({"PLATANO_INV", "SOGA_REY_INV", "IMAN_INV", "PERGAMINO_INV"}, "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_TIRA_HOLOGRAMA_CERDO", "DUMMY");
+    start.Gains({"ARBOL_DISFRAZ_INV", "PITO_INV", "HOLOGRAMA_INV", "CONTROL_HOLGRAMA_INV"}, "DUMMY");
+    start.AddFlag("ADD_ACTIVA_CHECKZONE_SOLDADOS", "ACTIVA_CHECKZONE_SOLDADOS", "DUMMY");
+    start.Gains({"PLATANO_INV", "SOGA_REY_INV", "IMAN_INV", "PERGAMINO_INV"}, "DUMMY");
 }
 
 // The whistle's winning branch: the soldiers take the hologram for their king, fall on it and vanish.

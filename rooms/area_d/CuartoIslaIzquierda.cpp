@@ -206,8 +206,8 @@ void SF_CuartoIslaIzquierdaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, Scene, Texts());
     if (!room.Begin()) return;
     Sequence start = room.StartGame();
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_CORTA_BAMBU_CERDO", "INICIO");
-    start.Gains({"SERRUCHO_INV", Axe}, "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_CORTA_BAMBU_CERDO", "DUMMY");
+    start.Gains({"SERRUCHO_INV", Axe}, "DUMMY");
     room.DelayItem().Dummy("DUMMY", "START");
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_ISLA_IZQUIERDA");

@@ -82,10 +82,11 @@ void DeclareEggs(RoomKit& room, engine::Item& zone) {
     back.ShowHintButton("MUESTRA_BOTON_PISTA", "ENTREGAN_COSAS_1");
 }
 
-// A thing lying here that a tap takes: reached for with `pose`, labelled with `textKey`.
+// A thing lying here that a tap takes: reached for with `pose`, unnamed until the pick-up labels it
+// with `textKey`.
 void DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id, const std::string& pose,
                    const std::string& textKey) {
-    engine::Item* item = room.Labelled(clip, id, "W", textKey);
+    engine::Item* item = room.Add(clip, id, "W", std::string(""));
     if (!item) return;
     room.NeedLabel(id, "Inventory");
     room.CrouchPickup(*item, id, "LEFT", pose, textKey);
@@ -247,8 +248,8 @@ void SF_CuartoPajarosTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcNidoPajaros", Nest);
     if (engine::Item* zone = room.Add("mcAuxPanelHuevos", NestZone, "W", std::string(""))) DeclareEggs(room, *zone);
     DeclarePickup(room, "mcPiedraHondaInv", "PIEDRA_HONDA_INV", "EstiraManoPerfil", "PIEDRA_HONDA");
-    // The birds hand the scepter over; a tap on it in the room does nothing.
-    room.HandedOver("mcCetroRayoInv", Scepter, "CETRO_RAYO");
+    // The birds hand the scepter over and name it; a tap on it in the room does nothing.
+    room.HandedOver("mcCetroRayoInv", Scepter);
     DeclarePickup(room, "mcYunqueInv", Anvil, "AgachaPerfil", "YUNQUE");
     room.Exit("mcFlechaIzquierda", "CUARTO_BORDE_ISLAS", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
     // The only way to the left island.

@@ -71,8 +71,8 @@ void LossBegins(Sequence& w, int n, const std::string& sound) {
 // "STARTGAME": the banana, the rope and the magnet, and the fight.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "INICIO");
-    start.Gains({"PLATANO_INV", "SOGA_REY_INV", "IMAN_INV"}, "INICIO");
+    start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "DUMMY");
+    start.Gains({"PLATANO_INV", "SOGA_REY_INV", "IMAN_INV"}, "DUMMY");
 }
 
 // The arrival: a plain one once the king is beaten; before that the door shuts behind the hero and

@@ -156,9 +156,9 @@ void SF_CuartoSaltosTasks::StartFriend(engine::Builder& builder) {
     // A game begun here starts the puzzle as an entry from the facade does.
     Sequence start = room.StartGame(false);
     // The floor's clip has no inventory look, so the floor stays where it is.
-    start.Gain("GANA_FRANJAS_PISO", kFloor, "INICIO");
-    start.ShowHintButton("MUESTRA_BOTON_PISTA", "INICIO");
-    start.Delay("DELAY_INTRO", kDelay, kIntro, "INICIO");
+    start.Gain("GANA_FRANJAS_PISO", kFloor, "DUMMY");
+    start.ShowHintButton("HINT_BUTTON_SHOW", "DUMMY");
+    start.Delay("DELAY_INTRO", kDelay, kIntro, "DUMMY");
     DeclareIntro(room.DelayItem());
     DeclareJump(room.DelaySequenceNamed(kJump));
     room.SceneItems();

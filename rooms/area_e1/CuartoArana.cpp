@@ -386,8 +386,8 @@ void SF_CuartoAranaTasks::StartFriend(engine::Builder& builder) {
     if (!scene) return;
     scene->ProximityAmount = 60;
     Sequence start = room.StartGame();
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_PONE_PIEDRA_HUECO_ARANA", "INICIO");
-    start.Delay("DELAY_INTRO", Delay, std::string(Delay) + "_INTRO", "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_PONE_PIEDRA_HUECO_ARANA", "DUMMY");
+    start.Delay("DELAY_INTRO", Delay, std::string(Delay) + "_INTRO", "DUMMY");
     DeclareIntro(room);
     DeclareSpinach(room);
     DeclareLose(room);

@@ -266,7 +266,7 @@ void DeclareLeftArrow(RoomKit& room) {
 void SF_CuartoFachadaGorilaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, Scene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gains(StartItems, "INICIO");
+    room.StartGame().Gains(StartItems, "DUMMY");
     room.DelayItem().Dummy("DUMMY", "START");
     DeclareEscape(room);
     DeclareCatch(room);

@@ -51,7 +51,7 @@ void DeclareTrade(RoomKit& room, engine::Item& zone) {
 void SF_CuartoHombreNegociosTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, Scene, Texts());
     if (!room.Begin(SceneSwitches::EngineDefaults())) return;
-    room.StartGame(false).Gain("GANA_IDOLO_INV", "IDOLO_INV", "INICIO");
+    room.StartGame(false).Gain("GANA_IDOLO_INV", "IDOLO_INV", "DUMMY");
     room.DelayItem("DELAY_CUARTO_DUMMY2_INTRO").Dummy("INICIO", "START");
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_HOMBRE_NEGOCIOS");

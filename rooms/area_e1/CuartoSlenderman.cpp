@@ -462,11 +462,11 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     if (!scene) return;
     scene->ProximityAmount = 40;
     Sequence start = room.StartGame();
-    start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "INICIO");
+    start.Delay("DELAY_INTRO", Delay, Seq("_INTRO"), "DUMMY");
     start.Gains({"MANO_MECANICA_INV", "CONTROL_MANO_MECANICA_INV", "CEPILLADOR_MADERA_INV", "YUNQUE_INV", "PITO_INV"},
-                "INICIO");
+                "DUMMY");
     // The remote control is named as the play room's robot hands it over.
-    start.NamesHandedOver({{"CONTROL_MANO_MECANICA_INV", SF_CuartoJuegoNinosTasks::Texts().At("CONTROL")}}, "INICIO");
+    start.NamesHandedOver({{"CONTROL_MANO_MECANICA_INV", SF_CuartoJuegoNinosTasks::Texts().At("CONTROL")}}, "DUMMY");
     DeclareIntro(room);
     DeclareClimb(room);
     DeclareClimbDown(room);

@@ -170,9 +170,9 @@ void SF_CuartoClaroTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
     Sequence start = room.StartGame();
-    start.Gain("GANA_PANAL_INV", "PANAL_INV", "INICIO");
+    start.Gain("GANA_PANAL_INV", "PANAL_INV", "DUMMY");
     // Named as the monk's tree gives it.
-    start.NamesHandedOver({{"PANAL_INV", SF_CuartoMonjeTasks::Texts().At("PANAL")}}, "INICIO");
+    start.NamesHandedOver({{"PANAL_INV", SF_CuartoMonjeTasks::Texts().At("PANAL")}}, "DUMMY");
     room.DelayItem().Dummy("DUMMY", "START");
     DeclareTimer(room);
     DeclareCatch(room);

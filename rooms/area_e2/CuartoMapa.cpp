@@ -125,8 +125,8 @@ void ShowSet(Sequence& seq, const Duck& duck, const std::string& previous) {
 // A new game in the map opens it on the first duck, with both portraits and nothing to go back to.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_FROTAR_PELUCHE_CABRA", "INICIO");
-    start.Delay("DELAY_INTRO", kDelay, "DELAY_CUARTO_MAPA_INTRO", "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_FROTAR_PELUCHE_CABRA", "DUMMY");
+    start.Delay("DELAY_INTRO", kDelay, "DELAY_CUARTO_MAPA_INTRO", "DUMMY");
 }
 
 void DeclareIntro(Sequence& intro) {

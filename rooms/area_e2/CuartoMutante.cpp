@@ -45,18 +45,18 @@ void Footprint(Sequence& seq, const char* item, const std::string& name, const s
 // log and the watering can.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_SUBE_ARBOL_ABAJO_MUTANTE", "INICIO");
-    start.Gain("GANA_BANCA_INV", "BANCA_INV", "INICIO");
-    start.Gain("GANA_SOGA_LARGA_INV", "SOGA_LARGA_INV", "INICIO");
-    start.Gain("GANA_SOGA_CORTA_INV", "SOGA_CORTA_INV", "INICIO")->EditOther().InvMultipleCount = engine::Value(2);
-    start.Gain("GANA_SEMILLA_INV", "SEMILLA_INV", "INICIO");
-    start.Gain("GANA_TRONCO_INV", "TRONCO_INV", "INICIO");
-    start.Gain("GANA_REGADERA_INV", "REGADERA_INV", "INICIO");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_SUBE_ARBOL_ABAJO_MUTANTE", "DUMMY");
+    start.Gain("GANA_BANCA_INV", "BANCA_INV", "DUMMY");
+    start.Gain("GANA_SOGA_LARGA_INV", "SOGA_LARGA_INV", "DUMMY");
+    start.Gain("GANA_SOGA_CORTA_INV", "SOGA_CORTA_INV", "DUMMY")->EditOther().InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_SEMILLA_INV", "SEMILLA_INV", "DUMMY");
+    start.Gain("GANA_TRONCO_INV", "TRONCO_INV", "DUMMY");
+    start.Gain("GANA_REGADERA_INV", "REGADERA_INV", "DUMMY");
     // Named as where they were picked up: the hunters' seed and log, the bear's watering can.
     start.NamesHandedOver({{"SEMILLA_INV", SF_CuartoCazadoresTasks::Texts().At("SEMILLA")},
                            {"TRONCO_INV", SF_CuartoCazadoresTasks::Texts().At("TRONCO")},
                            {"REGADERA_INV", SF_CuartoOsoTasks::Texts().At("REGADERA")}},
-                          "INICIO");
+                          "DUMMY");
 }
 
 // A floor tap walks only within the level the duck stands on: the ground or the hill.

@@ -108,7 +108,7 @@ const TextTable& SF_CuartoFachadaDesarrolladoresTasks::Texts() {
 void SF_CuartoFachadaDesarrolladoresTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, Scene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gain("GANA_PISTOLA_IDEAS_INV", "PISTOLA_IDEAS_INV", "INICIO");
+    room.StartGame().Gain("GANA_PISTOLA_IDEAS_INV", "PISTOLA_IDEAS_INV", "DUMMY");
     // The family declares no intro for the street, so nothing starts it.
     room.DelayItem().Dummy("DUMMY", "START");
     room.SceneItems();

@@ -361,7 +361,7 @@ void SF_CuartoJeffTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
     Sequence start = room.StartGame();
-    start.AddFlag("ADD_ACTIVA_CHECKZONE_JEFFPUENTE", "ACTIVA_CHECKZONE_JEFFPUENTE", "INICIO");
+    start.AddFlag("ADD_ACTIVA_CHECKZONE_JEFFPUENTE", "ACTIVA_CHECKZONE_JEFFPUENTE", "DUMMY");
     room.DelayItem().Dummy("DUMMY", "START");
     DeclareTheCut(room);
     DeclareTheFloating(room);

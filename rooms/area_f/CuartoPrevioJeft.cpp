@@ -272,10 +272,10 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
     Sequence start = room.StartGame();
-    start.Step("ADD_PREVIOUS_HINT_ACTIONS", "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_AGARRO_CABLE_CERDO", "INICIO");
-    start.Gains(StartItems, "INICIO");
+    start.Step("ADD_PREVIOUS_HINT_ACTIONS", "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_AGARRO_CABLE_CERDO", "DUMMY");
+    start.Gains(StartItems, "DUMMY");
     // The portraits bear the ducks' names, as the spider's room gives them.
-    start.NamesHandedOver({{"VUKO_FENNIC_INV", SF_CuartoAranaTasks::Texts().At("VUKO_FENNIC")}, {"VUKO_ROBOT_INV", SF_CuartoAranaTasks::Texts().At("VUKO_ROBOT")}}, "INICIO");
+    start.NamesHandedOver({{"VUKO_FENNIC_INV", SF_CuartoAranaTasks::Texts().At("VUKO_FENNIC")}, {"VUKO_ROBOT_INV", SF_CuartoAranaTasks::Texts().At("VUKO_ROBOT")}}, "DUMMY");
     // Nothing starts the intro: the family's map trip brings no pending one.
     room.DelayItem().Dummy("DUMMY", "START");
     DeclareTimers(room);

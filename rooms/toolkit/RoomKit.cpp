@@ -96,8 +96,8 @@ engine::Scene* RoomKit::Open(const std::string& hero, bool delayItem) {
 
 Sequence RoomKit::StartGame(bool hintButton) {
     Sequence start = On(*Add("", "STARTGAME", "S"), "STARTGAME");
-    start.Dummy("INICIO", "START");
-    if (hintButton) start.ShowHintButton("MUESTRA_BOTON_PISTA", "INICIO");
+    start.Dummy("DUMMY", "START");
+    if (hintButton) start.ShowHintButton("HINT_BUTTON_SHOW", "DUMMY");
     return start;
 }
 
@@ -155,7 +155,7 @@ std::string RoomKit::ArrowId(const std::string& clip) const {
 engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destination, const std::string& arrival,
                             const std::string& facing, const std::string& arrivalFacing) {
     const std::string id = ArrowId(clip);
-    engine::Item* arrow = Add(clip, id, "W");
+    engine::Item* arrow = Add(clip, id, "W", std::string(""));
     Sequence tap = OnTap(*arrow);
     tap.WalkToTarget("CAMINAR_" + id, facing, "START");
     tap.ChangeScene("A_" + destination, destination, arrival, arrivalFacing, "CAMINAR_" + id);
@@ -294,8 +294,15 @@ engine::Item* RoomKit::Pickup(const std::string& clip, const std::string& id, co
 }
 
 engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id, const std::string& textKey) {
-    engine::Item* item = Labelled(clip, id, "W", textKey);
-    NoteNamedClip(sceneId_, clip, id, "Inventory");
+    return InertInventoryItem(Labelled(clip, id, "W", textKey), clip);
+}
+
+engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id) {
+    return InertInventoryItem(Add(clip, id, "W", std::string("")), clip);
+}
+
+engine::Item* RoomKit::InertInventoryItem(engine::Item* item, const std::string& clip) {
+    NoteNamedClip(sceneId_, clip, item->Name, "Inventory");
     builder_.AddSequence(*item, "MOUSE");
     return item;
 }

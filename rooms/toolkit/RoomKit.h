@@ -126,8 +126,9 @@ public:
     // capitals, then the scene: "mcVukoFennic" in "CUARTO_OSO" is "VUKO_FENNIC_CUARTO_OSO"). Without
     // `delayItem` there is none: a stand-in's sequences that other rooms launch then queue nothing.
     engine::Scene* Open(const std::string& hero, bool delayItem = true);
-    // "STARTGAME" (kind "S") with its sequence: a "DUMMY" entry "INICIO", then (unless `hintButton` is
-    // false) the hint button shown. A room adds what its start hands over after "INICIO".
+    // "STARTGAME" (kind "S") with its sequence: a DUMMY entry "DUMMY", then (unless `hintButton` is
+    // false) the hint button shown, "HINT_BUTTON_SHOW". A room adds what its start hands over after
+    // "DUMMY".
     Sequence StartGame(bool hintButton = true);
     // "DELAY_<scene>" (kind "D") with its "_INTRO" sequence, which a room may fill; a room whose
     // one sequence bears another name gives it as `sequence`.
@@ -171,6 +172,8 @@ public:
     // An inventory item shown in the room that someone hands over elsewhere: labelled with the text of
     // `textKey`, its clip drawn as it looks in the inventory; a tap on it does nothing.
     engine::Item* HandedOver(const std::string& clip, const std::string& id, const std::string& textKey);
+    // The same, unnamed ("") until the sequence that hands it over names it.
+    engine::Item* HandedOver(const std::string& clip, const std::string& id);
     // The crouching pick-up of `item` itself on its "MOUSE" sequence: walk to its target facing
     // `facing`, crouch ("AgachaPerfil") 10 frames, then side by side into the inventory, its label the
     // text of `textKey`, and face `facing` again. Steps follow the item: "INFO_", "ORIENTA_" + id.
@@ -247,6 +250,8 @@ public:
     engine::Builder& Api() { return builder_; }
 
 private:
+    // What HandedOver declares beside the item: its clip drawn as in the inventory, a tap inert.
+    engine::Item* InertInventoryItem(engine::Item* item, const std::string& clip);
     // The id of this room's exit arrow on `clip`.
     std::string ArrowId(const std::string& clip) const;
     Sequence Crouch(engine::Item& item, const std::string& gained, const std::string& facing, const std::string& pose,

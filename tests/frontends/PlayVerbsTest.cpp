@@ -199,6 +199,19 @@ TEST(PlayVerbs, ChecksOfTheServicesSeeWhatTheGameDid) {
         << wrong.reason();
 }
 
+// The pause menu's exit quits the game, and the run ends there: a line after it is never run.
+TEST(PlayVerbs, TheRunEndsWhenTheGameQuits) {
+    auto d = BootPlayRoom();
+    ASSERT_TRUE(d && d->game());
+    std::ostringstream out;
+    frontends::ScriptRunner runner(*d, out);
+    auto ran = runner.runText("wait idle\nkey Escape\nframes 10\ntap mcExit.mcExit\nframes 300\n"
+                              "assert flag LLAVE_TOCADA true\n",
+                              "quit.txt");
+    EXPECT_TRUE(ran) << ran.reason();
+    EXPECT_EQ(d->services().app.exitCode(), 0);
+}
+
 TEST(PlayVerbs, ATapOnAHeldItemsIdTapsItsBox) {
     auto d = BootPlayRoom();
     ASSERT_TRUE(d && d->game());

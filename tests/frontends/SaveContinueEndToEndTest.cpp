@@ -193,6 +193,40 @@ TEST_F(SaveContinue, TheHeroComesBackWhereTheSaveLeftHim) {
     ExpectTheHeroContinuesAt(savedX);
 }
 
+// A player who reads how to play before going on keeps the saved game: the page's play button
+// continues it, and its way back leads to the title with the saved game still offered.
+TEST_F(SaveContinue, HowToPlayThenPlayContinuesTheSavedGame) {
+    double savedX = 0;
+    {
+        auto d = Boot();
+        ASSERT_TRUE(d);
+        StartNewGame(*d);
+        savedX = WalkAlongTheShore(*d);
+        SaveFromThePauseMenu(*d);
+    }
+    auto d = Boot();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_EQ(e.SavePresent, 1);
+    auto page = [&] { return dynamic_cast<platform::Clip*>(d->find("mcPresentation").value())->currentLabel(); };
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainComoJugar"));
+    d->runFrames(2);
+    ASSERT_EQ(page(), "Instructions");
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnVolverMenu"));
+    d->runFrames(2);
+    ASSERT_EQ(page(), "Intro");
+    EXPECT_TRUE(d->find("mcPresentation.btnMainNuevoJuego").value()->visible());
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnMainComoJugar"));
+    d->runFrames(2);
+    ASSERT_TRUE(d->tapObject("mcPresentation.btnVolverIntro"));
+    ASSERT_TRUE(RunUntilPlaying(*d, 1500));
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+    platform::DisplayObject* hero = Hero(*d);
+    ASSERT_TRUE(hero);
+    EXPECT_NEAR(hero->x(), savedX, 1);
+}
+
 // Nobody saves by hand: twelve minutes of play on the virtual clock write the slot, play goes on
 // after it, and the next run continues from it.
 TEST_F(SaveContinue, TwelveMinutesOfPlaySaveTheGameByThemselves) {
@@ -423,6 +457,23 @@ TEST_F(SaveContinue, ARunningMiniGameComesBackWithItsStateAndRunsOn) {
 
 // A pack cut short is no game to continue: the title offers a new game, never the page of an older
 // release, and the pack is kept beside the slot.
+// A slot an older build saved in the birds' room, its files compressed as older builds wrote them,
+// before the start sequence's tasks and the exits' labels took their present form: it continues
+// where it was left, and the next save writes the slot anew.
+TEST_F(SaveContinue, ASlotOfAnOlderBuildWithTheStartsOldTaskNamesContinues) {
+    fs::copy(ADV_TEST_FIXTURES "/save/older_slot", Storage, fs::copy_options::recursive);
+    auto d = Continue();
+    ASSERT_TRUE(d);
+    engine::Engine& e = d->game()->engine();
+    ASSERT_TRUE(e.curScene);
+    EXPECT_EQ(e.curScene->Name, "CUARTO_PAJAROS");
+    auto hero = d->find("mcCuartoPajaros.mcVukoFennic");
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero.value()->visible());
+    SaveFromThePauseMenu(*d);
+    EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+}
+
 TEST_F(SaveContinue, ACutShortSlotIsOfferedAsANewGameAndKeptAside) {
     {
         auto d = Boot();

@@ -488,6 +488,9 @@ TEST(RoomKit, AnExitWalksToTheArrowsTargetThenChangesTheScene) {
     ASSERT_EQ(tap->Tasks.size(), 2u);
     const engine::Task& walk = *tap->Tasks[0];
     EXPECT_EQ(arrow->Name, "FLECHA_DERECHA_CUARTO_PRUEBA");
+    // An arrow's label is empty, not missing: the saved item record holds it.
+    EXPECT_EQ(arrow->nMessages, 1);
+    EXPECT_EQ(arrow->Messages[1], "");
     EXPECT_EQ(walk.ID, "CAMINAR_FLECHA_DERECHA_CUARTO_PRUEBA");
     EXPECT_EQ(walk.Type, "WALK");
     EXPECT_EQ(walk.SubType, "TARGET");
@@ -690,11 +693,27 @@ TEST(RoomKit, ACheckIsDeclaredOutsideTheFlowAndRegisteredOnItsRoom) {
     EXPECT_EQ(world.E.FindScene("CUARTO_PRUEBA")->nSceneTasks, 2);
 }
 
+// The start's tasks bear the names the saved slots know them by: an entry "DUMMY", then the hint
+// button shown, "HINT_BUTTON_SHOW".
+TEST(RoomKit, TheStartsTasksAreTheDummyEntryAndTheHintButtonShown) {
+    KitWorld world;
+    rooms::Sequence start = world.Room->StartGame();
+    const engine::Friend& record = start.Record();
+    EXPECT_EQ(record.Name, "STARTGAME");
+    ASSERT_EQ(record.Tasks.size(), 2u);
+    EXPECT_EQ(record.Tasks[0]->ID, "DUMMY");
+    EXPECT_EQ(record.Tasks[0]->Type, "DUMMY");
+    EXPECT_EQ(record.StartAction, record.Tasks[0]);
+    EXPECT_EQ(record.Tasks[1]->ID, "HINT_BUTTON_SHOW");
+    EXPECT_EQ(record.Tasks[1]->Type, "HINT_BUTTON");
+    EXPECT_EQ(record.Tasks[1]->AndPreviousIds, std::vector<std::string>{"DUMMY"});
+}
+
 TEST(RoomKit, TheStartAndTheDelayItemTakeTheirVariations) {
     KitWorld world;
     rooms::Sequence start = world.Room->StartGame(false);
-    start.Gains({"LLAVE_INV"}, "INICIO");
-    EXPECT_EQ(start.Record().FindAction("MUESTRA_BOTON_PISTA"), nullptr);
+    start.Gains({"LLAVE_INV"}, "DUMMY");
+    EXPECT_EQ(start.Record().FindAction("HINT_BUTTON_SHOW"), nullptr);
     ASSERT_NE(start.Record().FindAction("GANA_LLAVE_INV"), nullptr);
     rooms::Sequence intro = world.Room->DelayItem();
     EXPECT_EQ(intro.Record().Name, "DELAY_CUARTO_PRUEBA_INTRO");

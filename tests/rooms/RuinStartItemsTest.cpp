@@ -37,7 +37,8 @@ const std::vector<StartItem>& RuinStartItems() {
         {"GATO_INV", "CUARTO_OSO", "mcGatoInv", "Un gato", "A cat"},
         {"GANADORA_GATO_INV", "CUARTO_PREVIO_JEFT", "mcGanadoraGatoInv", "Quintara Morvane y su gatita Olsterby",
          "Quintara Morvane and her cat Olsterby"},
-        {"CETRO_RAYO_INV", "CUARTO_PAJAROS", "mcCetroRayoInv", "El Cetro del Rayo", "The Scepter of Lightning"},
+        // The birds' room names it only as they hand it over.
+        {"CETRO_RAYO_INV", "CUARTO_PAJAROS", "mcCetroRayoInv", "", ""},
         {"GLOBO_INV", "CUARTO_DESARROLLADORES", "mcGloboInv", "Un globo", "A balloon"},
         {"CUERDA_CORTA_INV", "CUARTO_SLENDERMAN", "mcCuerdaCortaInv", "Una soga corta", "A short rope"},
         {"PARARRAYOS_INV", "CUARTO_HOMBRE_NEGOCIOS", "mcPararrayosInv", "Un pararrayos", "A lightning rod"},
@@ -66,10 +67,14 @@ TEST(RuinStart, AGameBegunAtTheFacadeHasEveryStartItemDeclaredByItsOwnerRoom) {
         EXPECT_EQ(item->mc->name(), want.Clip);
         // Without an "Inventory" frame the start's hand-over would add nothing.
         EXPECT_GT(item->mc->frameOfLabel("Inventory"), 0);
-        EXPECT_EQ(item->nMessages, 7);
         EXPECT_EQ(item->Messages[1], want.Spanish);
-        EXPECT_EQ(item->Messages[2], want.English);
-        for (int n = 1; n <= item->nMessages; ++n) EXPECT_FALSE(item->Messages[n].empty()) << "language " << n;
+        if (std::string(want.Spanish).empty()) {
+            EXPECT_EQ(item->Message(), "");
+        } else {
+            EXPECT_EQ(item->nMessages, 7);
+            EXPECT_EQ(item->Messages[2], want.English);
+            for (int n = 1; n <= item->nMessages; ++n) EXPECT_FALSE(item->Messages[n].empty()) << "language " << n;
+        }
         EXPECT_TRUE(item->InInventory) << "the facade's start hands it over";
     }
 }

@@ -141,6 +141,56 @@ TEST(MainMenu, ANewGameIsBegunWithThisBuildAndAContinuedOneKeepsItsStart) {
     }
 }
 
+// How to play only reads: leaving it plays on the saved game, unless NEW GAME's confirmation came
+// first, and an older release's save still goes through its own page.
+TEST(MainMenu, HowToPlayThenPlayContinuesTheSavedGame) {
+    struct Case {
+        const char* name;
+        int savePresent;
+        bool oldVersion;
+        bool inGame;
+        bool loads;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"a saved game", 1, false, true, true, "Instructions"},
+        {"an older release's save", 1, true, false, false, "Incompatible"},
+        {"no saved game", 0, false, true, false, "Instructions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWorld w;
+        w.Open(c.savePresent, c.oldVersion);
+        w.Shell->ChooseTitleAction("COMO_JUGAR");
+        EXPECT_EQ(w.Page(), "Instructions");
+        w.Shell->LeaveInstructions();
+        EXPECT_EQ(w.InGame(), c.inGame);
+        EXPECT_EQ(w.Shell->Title.LoadSavedGame, c.loads);
+        EXPECT_EQ(w.E.ResumingLoadedGame, c.loads);
+        if (!c.inGame) EXPECT_EQ(w.Page(), c.page);
+        EXPECT_FALSE(w.W.Log.Has("ClearPackedSave"));
+    }
+}
+
+// The instructions page's way back leaves the saved game and begins nothing, however it was reached.
+TEST(MainMenu, TheInstructionsLeadBackToTheTitle) {
+    for (const char* choice : {"COMO_JUGAR", "JUGAR"}) {
+        SCOPED_TRACE(choice);
+        MenuWorld w;
+        w.Open(std::string(choice) == "JUGAR" ? 0 : 1);
+        w.Shell->ChooseTitleAction(choice);
+        ASSERT_EQ(w.Page(), "Instructions");
+        w.Shell->ReturnToTitle();
+        w.Flush();
+        EXPECT_EQ(w.Page(), "Intro");
+        EXPECT_FALSE(w.InGame());
+        EXPECT_FALSE(w.Shell->Title.NewGameRequested);
+        EXPECT_FALSE(w.Shell->Title.HowToPlayFromMenu);
+        EXPECT_FALSE(w.W.Log.Has("ClearPackedSave"));
+        EXPECT_TRUE(w.Play->visible());
+    }
+}
+
 TEST(MainMenu, NoOnTheConfirmationReturnsToTheMenuWithTheSaveIntact) {
     MenuWorld w;
     w.Open(1);

@@ -69,6 +69,7 @@ class RecordingUi : public engine::Interaction {
 public:
     explicit RecordingUi(CallLog& log) : log_(log) {}
     void OnMouseDown() override { log_.Add("OnMouseDown"); }
+    void OnMouseUp() override { log_.Add("OnMouseUp"); }
     void StepInventoryDrag() override { log_.Add("StepInventoryDrag"); }
     void StartPendingDialog() override { log_.Add("StartPendingDialog"); }
     void StepPanelTimers() override { log_.Add("StepPanelTimers"); }

@@ -70,6 +70,7 @@ TEST_F(GameEnd, EndGameScoresHaltsAndShowsTheEndFrame) {
     }
 }
 
+// The card and its score lie over everything; the sound button lies on the card.
 TEST_F(GameEnd, TheWinScreenShowsTheScoreInFrontOfEverything) {
     W.StartPlaying();
     auto score = std::make_shared<platform::TextField>();
@@ -83,8 +84,9 @@ TEST_F(GameEnd, TheWinScreenShowsTheScoreInFrontOfEverything) {
     W.Core->EndGame();
     EXPECT_EQ(score->text(), "133333");
     const int last = W.Root->numChildren() - 1;
-    EXPECT_EQ(W.Root->getChildIndex(score.get()), last);
-    EXPECT_EQ(W.Root->getChildIndex(card.get()), last - 1);
+    EXPECT_EQ(W.Root->getChildIndex(W.Audio.get()), last);
+    EXPECT_EQ(W.Root->getChildIndex(score.get()), last - 1);
+    EXPECT_EQ(W.Root->getChildIndex(card.get()), last - 2);
 }
 
 TEST_F(GameEnd, HaltsBeforeOrAfterTheWinStillFail) {
@@ -122,9 +124,12 @@ TEST_F(GameEnd, AfterAHaltTapsAreDeadButTheMenuOpens) {
             w.StartEngine();
         w.Tap(750, 50);
         ASSERT_EQ(w.Log.Count("OnMouseDown"), 1) << c.when;
+        const int releases = w.Log.Count("OnMouseUp");
         w.Engine.HaltEngine("a broken declaration");
         w.Tap(750, 50);
         EXPECT_EQ(w.Log.Count("OnMouseDown"), 1) << c.when;
+        // The release still reaches the screens' buttons: the setup button, the end screen.
+        EXPECT_EQ(w.Log.Count("OnMouseUp"), releases + 1) << c.when;
         int newVersion = w.Engine.NewVersion;
         w.Tick(2);
         EXPECT_EQ(w.Engine.NewVersion, newVersion) << c.when;  // the loop no longer runs

@@ -58,7 +58,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueNumber,
                                            NumberCase{Value("-12"), -12}, NumberCase{Value("-"), NAN},
                                            NumberCase{Value("+5"), 5}, NumberCase{Value("1-2"), NAN},
                                            NumberCase{Value("123456789012345"), 123456789012345.0},
-                                           NumberCase{Value("12345678901234567"), 12345678901234567.0}));
+                                           NumberCase{Value("12345678901234567"), 12345678901234567.0},
+                                           // decimal numbers, and the saved numbers' word "Infinity"
+                                           NumberCase{Value("inf"), NAN}, NumberCase{Value("INF"), NAN},
+                                           NumberCase{Value("-infinity"), NAN}, NumberCase{Value("infinity"), NAN},
+                                           NumberCase{Value("Infinity"), INFINITY},
+                                           NumberCase{Value("+Infinity"), INFINITY},
+                                           NumberCase{Value("-Infinity"), -INFINITY},
+                                           NumberCase{Value("+-Infinity"), NAN},
+                                           NumberCase{Value("nan"), NAN}, NumberCase{Value("NAN"), NAN},
+                                           NumberCase{Value("+-5"), NAN}, NumberCase{Value("+"), NAN},
+                                           NumberCase{Value(".5"), 0.5},
+                                           NumberCase{Value("-1.5e3"), -1500}));
 
 TEST(Value, KindsNeverEqualEachOther) {
     EXPECT_NE(Value(1), Value("1"));

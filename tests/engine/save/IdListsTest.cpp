@@ -250,6 +250,54 @@ TEST(IdListsTest, InsertedItemsShiftTheLaterOnesAndTheirSequencesAndTasks) {
     }
 }
 
+// A start sequence as a build declares it: its entry and its hint-button task under the given ids;
+// beside it an ordinary sequence with a task of the entry's old id.
+void AddStart(BuildWorld& w, const char* entry, const char* hint) {
+    engine::Item* start = w.Engine.AddItem("", "STARTGAME", "S");
+    engine::Friend* sequence = w.Builder.AddSequence(*start, "STARTGAME");
+    sequence->AddAction(entry, "DUMMY", "", engine::Value(""), "START");
+    sequence->AddAction(hint, "HINT_BUTTON", "SHOW", engine::Value(""), entry);
+    engine::Friend* other = w.Builder.AddSequence(*start, "OTRA");
+    other->AddAction(entry, "DUMMY", "", engine::Value(""), "START");
+}
+
+// Older builds named the start's tasks "INICIO" and "MUESTRA_BOTON_PISTA": their records find the
+// tasks now named "DUMMY" and "HINT_BUTTON_SHOW"; the same id in another sequence is no start's.
+TEST(IdListsTest, TheStartsOldTaskIdsMapToTheirPresentNames) {
+    platform::MemoryStorage disk;
+    BuildWorld old(disk, {"PATO"});
+    AddStart(old, "INICIO", "MUESTRA_BOTON_PISTA");
+    old.WriteAll();
+    BuildWorld now(disk, {"PATO"});
+    AddStart(now, "DUMMY", "HINT_BUTTON_SHOW");
+    now.ReadAll();
+    struct Case {
+        const char* sequence;
+        const char* saved;
+        const char* now;  // "": maps to nothing
+    };
+    const Case cases[] = {{"STARTGAME", "INICIO", "DUMMY"},
+                          {"STARTGAME", "MUESTRA_BOTON_PISTA", "HINT_BUTTON_SHOW"},
+                          {"OTRA", "INICIO", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sequence) + " " + c.saved);
+        int savedPlace = 0;
+        for (int n = 1; n <= old.Engine.nTasks; ++n)
+            if (const engine::Task* t = old.Engine.Tasks.Get(n); t->ID == c.saved && t->OwnerFriend->Name == c.sequence)
+                savedPlace = n;
+        ASSERT_GT(savedPlace, 0);
+        std::optional<int> place = now.Ids().Lookup(IdKind::Task, savedPlace);
+        if (std::string(c.now).empty()) {
+            EXPECT_FALSE(place);
+            continue;
+        }
+        ASSERT_TRUE(place);
+        const engine::Task* current = now.Engine.Tasks.Get(*place);
+        EXPECT_EQ(current->ID, c.now);
+        EXPECT_EQ(current->OwnerFriend->Name, c.sequence);
+    }
+}
+
 TEST(IdListsTest, SameNamedSequencesMapToTheSequenceOfTheirOwnItem) {
     platform::MemoryStorage disk;
     BuildWorld old(disk, {"PATO", "CESTA"});

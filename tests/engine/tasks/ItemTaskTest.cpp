@@ -168,6 +168,32 @@ TEST(ItemSync, PlayEndedWithItsSequenceFreesTheDrawing) {
     }
 }
 
+// A change of drawing whose footprint moves frees the footprint at its start and stamps it back once
+// the stepper re-stamps the grid; its sequence cut short before that stamps it back at once, or the
+// floor under the door would stay walkable. A hidden item has no footprint to stamp.
+TEST(ItemSync, AChangeCutShortBeforeItsReStampStampsTheFootprintBack) {
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible);
+        ItemWorld world(2);
+        world.E.NewVersion = 5;
+        engine::Task* change = world.Add("GOTOANDSTOP");
+        change->FrameLabel = "Abierta";
+        world.Run(change);
+        ASSERT_EQ(change->State, 1);
+        ASSERT_EQ(world.Scenery->Stamps.size(), 1u);
+        EXPECT_FALSE(world.Scenery->Stamps[0].second);  // freed at the start
+        world.Door->mc->setVisible(visible);
+
+        world.Sequence->CompleteStartedTasks();
+        if (visible) {
+            ASSERT_EQ(world.Scenery->Stamps.size(), 2u);
+            EXPECT_EQ(world.Scenery->Stamps[1], (std::pair<std::string, bool>{"PUERTA", true}));
+        } else {
+            EXPECT_EQ(world.Scenery->Stamps.size(), 1u);
+        }
+    }
+}
+
 TEST(ItemSync, SyncFrameDoesNothingWhileASaveIsRestored) {
     ItemWorld world;
     engine::Task* task = world.Add("GOTOANDPLAY");

@@ -430,3 +430,66 @@ TEST(InventoryUse, AnUnhandledDropWithRepeatTrackingStartsTheFallbackOnWhatLiesU
 }
 
 }  // namespace
+
+namespace {
+
+// The hover refresh's inventory step: a box under the pointer names its item and ends the refresh,
+// unless an item is selected (then only a forced refresh names it).
+TEST(HoverCaption, ABoxUnderThePointerNamesItsItem) {
+    struct Case {
+        const char* name;
+        bool select, force;
+        bool named;
+    };
+    const Case cases[] = {{"plain", false, false, true}, {"selected", true, false, false}, {"forced", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseWorld w;
+        if (c.select) w.TapBox(0);
+        w.E.LastPopUpSource = "";
+        w.E.ItemRolled = w.D;
+        w.PointAtBox(1);
+        engine::RefreshHoverCaption(w.E, false, c.force);
+        EXPECT_EQ(w.E.LastPopUpSource == "INV", c.named);
+        EXPECT_EQ(w.E.ItemRolled, w.D) << "the refresh ends at the box";
+    }
+}
+
+// The scene step hands each item under the pointer to the roll-over, whose guards hold: during a
+// selection an item whose menu sequence is "MOUSE" is not rolled over, and an item is hit by the
+// selected picture's overlap, not by the pointer.
+TEST(HoverCaption, TheRollOverKeepsItsGuards) {
+    struct Case {
+        const char* name;
+        bool select;
+        const char* menu;
+        bool overlap;
+        const char* rolled;
+        bool over;
+    };
+    const Case cases[] = {
+        {"pointer on it", false, "MOUSE", false, "CERCA", true},
+        {"selected, a MOUSE menu", true, "MOUSE", true, "CERCA", false},
+        {"selected, another menu", true, "ANY", true, "CERCA", true},
+        {"selected, no overlap", true, "ANY", false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomWorld w;
+        w.Near->RefreshPanel = w.Near->HasMouseEvents = true;
+        w.Near->MenuFriend = w.Sequence(w.Near, c.menu, "START");
+        if (c.select) w.TapBox(0);
+        // The selected picture lies on its box: the item overlaps it when it stands there.
+        if (c.overlap) {
+            w.Near->mc->setX(15);
+            w.Near->mc->setY(390);
+        }
+        w.E.SobreItem = false;
+        w.PointAt(130, 130);
+        engine::RefreshHoverCaption(w.E);
+        EXPECT_EQ(w.E.ItemRolled ? w.E.ItemRolled->Name : "", c.rolled);
+        EXPECT_EQ(w.E.SobreItem, c.over);
+    }
+}
+
+}  // namespace

@@ -33,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{"casb", "<", "casa", false, false},
                       CompareCase{"casa", "=", "casa", false, true},
                       CompareCase{"Casa", "=", "casa", false, false},    // exact
+                      CompareCase{"INF", "=", "inf", false, false},      // words, not numbers
+                      CompareCase{"NaN", "=", "nan", false, false},
+                      CompareCase{"infinity", ">", "5", false, false},
                       CompareCase{5, "!=", "abc", false, true},          // number against text: unequal
                       CompareCase{5, "<", "abc", false, false},          // ... never ordered
                       CompareCase{5, ">=", "abc", false, false},
