@@ -283,6 +283,12 @@ bool SaveMachine::RunState(int state) {
             writers_->Items.Finish();
             break;
         case 15:
+            // The pause stores the walk paths only where the game loader clip is shown: a walker's
+            // path is taken as it stands, or the continued walk would have no points to go on with.
+            for (int n = 1; n <= e_.CharacterCount; ++n)
+                if (MovieCharacter* character = e_.MovieCharacters.Get(n);
+                    character && character->swWalking && !character->WalkPath.empty())
+                    character->StorePath();
             write("MovieCharacters.txt", records.SaveMovieCharactersFile());
             break;
         case 16: {
