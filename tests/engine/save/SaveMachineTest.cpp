@@ -390,6 +390,41 @@ TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole
     EXPECT_GT(finishedNew, 0);
 }
 
+// A save that fails before its commit list is on disk (a full disk, a folder made read-only) takes
+// its staged files with it; once the list is written they stay for the next start to finish.
+TEST(SaveMachineTest, AFailedSaveLeavesNoStagedFileThatNoListNames) {
+    auto changed = [](SaveWorld& w) {
+        w.Engine.curScene = w.Laguna;
+        w.Engine.AddItem("", "PEZ", "W");
+        w.AddHints(1);
+        w.Engine.NewVersion = 200;
+    };
+    SaveWorld reference;
+    reference.SaveAll();
+    reference.EndSave();
+    changed(reference);
+    reference.Failing.Steps = 0;
+    reference.SaveAll();
+    const int steps = reference.Failing.Steps;
+    int beforeTheList = 0;
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("failing change " + std::to_string(k));
+        SaveWorld w;
+        w.SaveAll();
+        w.EndSave();
+        changed(w);
+        w.Failing.Steps = 0;
+        w.Failing.FailAt = k;
+        w.SaveAll();
+        ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepFailed);
+        const Files after = w.OnDisk();
+        if (after.count(Slot + engine::SaveMachine::CommitListName)) continue;
+        ++beforeTheList;
+        for (const auto& [path, text] : after) EXPECT_FALSE(path.ends_with(".staged")) << path;
+    }
+    EXPECT_GT(beforeTheList, 2);
+}
+
 // A save that fails midway and a new game begun in the same run: whatever the failure left for the
 // next start to finish, the cleared slot stays cleared.
 TEST(SaveMachineTest, ASlotClearedAfterAFailedSaveStaysClearedAtTheNextStart) {
