@@ -80,7 +80,10 @@ bool IsStagedSaveFile(const std::string& name) {
 // in the game folder or the slot folder. A list changed by hand never moves or replaces anything
 // else, inside the storage folder or through a link out of it.
 bool IsCommittablePath(const Engine& engine, const std::string& path) {
-    const auto [folder, name] = SplitStoragePath(path);
+    // Named, not bound: the page's compiler lets no lambda take a structured binding.
+    const std::pair<std::string, std::string> parts = SplitStoragePath(path);
+    const std::string& folder = parts.first;
+    const std::string& name = parts.second;
     auto written = [&name](const std::vector<std::string>& files) {
         return std::any_of(files.begin(), files.end(),
                            [&name](const std::string& file) { return name == file || name == MarkerFileName(file); });

@@ -288,6 +288,14 @@ std::string Repacked(const std::string& text, const std::string& entry, const st
     return out.FinishedText();
 }
 
+// A game saved into a folder on disk, beside a folder outside the storage folder.
+struct SavedOnDisk {
+    testsupport::TempFolder Temp{"damaged-slot"};
+    testsupport::TempFolder Outside{"outside"};
+    platform::FolderStorage Disk{Temp.path()};
+    SavedOnDisk() { SaveAPlayedGame(Disk); }
+};
+
 // Whatever stands in the pack's place and cannot be read (a folder, a file larger than the cap, a
 // small stream that inflates past it, a pipe, a device, a link) is kept aside, never followed, and
 // the title says a saved game was kept aside.
@@ -314,21 +322,18 @@ TEST(DamagedSlotTest, AnythingUnreadableInThePacksPlaceIsKeptAsideAndTheTitleTol
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testsupport::TempFolder temp("damaged-slot");
-        testsupport::TempFolder outside("outside");
-        platform::FolderStorage disk(temp.path());
-        SaveAPlayedGame(disk);
-        const fs::path pack = temp.path() / Pack;
+        SavedOnDisk saved;
+        const fs::path pack = saved.Temp.path() / Pack;
         fs::rename(pack, pack.string() + ".saved");
-        c.put(pack, outside.path());
-        LoadWorld now(disk);
+        c.put(pack, saved.Outside.path());
+        LoadWorld now(saved.Disk);
         now.Save->StorageSettings.MaxFileBytes = 1u << 20;
         now.Save->SmallFiles()->ReadStartupFiles();
         EXPECT_EQ(now.Engine.SavePresent, 0);
         EXPECT_TRUE(now.Engine.SaveSetAside) << "the title tells the player";
-        EXPECT_EQ(disk.entryKind(Pack), platform::EntryKind::Missing);
-        EXPECT_NE(disk.entryKind(Pack + ".corrupt"), platform::EntryKind::Missing);
-        for (const auto& entry : fs::directory_iterator(outside.path()))
+        EXPECT_EQ(saved.Disk.entryKind(Pack), platform::EntryKind::Missing);
+        EXPECT_NE(saved.Disk.entryKind(Pack + ".corrupt"), platform::EntryKind::Missing);
+        for (const auto& entry : fs::directory_iterator(saved.Outside.path()))
             EXPECT_EQ(entry.path().filename(), "slot1.txt") << "nothing outside is moved";
     }
 }
@@ -380,31 +385,28 @@ TEST(DamagedSlotTest, LinksInTheSlotFolderNeverReachOutsideTheStorageFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testsupport::TempFolder temp("damaged-slot");
-        testsupport::TempFolder outside("outside");
-        platform::FolderStorage disk(temp.path());
-        SaveAPlayedGame(disk);
-        std::ofstream(outside.path() / "photo.jpg") << "the player's photo";
-        fs::create_directory(outside.path() / "Documents");
-        c.put(disk, temp.path() / SlotFolder, outside.path());
+        SavedOnDisk saved;
+        std::ofstream(saved.Outside.path() / "photo.jpg") << "the player's photo";
+        fs::create_directory(saved.Outside.path() / "Documents");
+        c.put(saved.Disk, saved.Temp.path() / SlotFolder, saved.Outside.path());
         std::map<std::string, std::string> before;
-        for (const auto& entry : fs::directory_iterator(outside.path()))
+        for (const auto& entry : fs::directory_iterator(saved.Outside.path()))
             before[entry.path().filename().string()] = "";
-        LoadWorld now(disk);
+        LoadWorld now(saved.Disk);
         now.Save->SmallFiles()->ReadStartupFiles();
         EXPECT_EQ(now.Engine.SaveSetAside, c.setAside);
         EXPECT_EQ(now.Engine.SavePresent, c.setAside ? 0 : 1);
         // A link found in a file's place went aside; none goes into one.
         for (const char* file : {"items_id.txt", "slot1.txt"})
-            EXPECT_NE(disk.entryKind(std::string(SlotFolder) + file), platform::EntryKind::Other) << file;
+            EXPECT_NE(saved.Disk.entryKind(std::string(SlotFolder) + file), platform::EntryKind::Other) << file;
         // Outside, every entry stays as it was, under its own name.
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(outside.path())) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(saved.Outside.path())) names.insert(entry.path().filename().string());
         for (const auto& [name, text] : before) EXPECT_TRUE(names.count(name)) << name << " was moved";
         EXPECT_EQ(names.size(), before.size());
-        std::ifstream photo(outside.path() / "photo.jpg");
+        std::ifstream photo(saved.Outside.path() / "photo.jpg");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(photo), {}), "the player's photo");
-        EXPECT_FALSE(disk.exists(std::string(SlotFolder) + "slot_commit.txt"));
+        EXPECT_FALSE(saved.Disk.exists(std::string(SlotFolder) + "slot_commit.txt"));
     }
 }
 

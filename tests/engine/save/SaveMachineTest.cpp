@@ -339,20 +339,22 @@ TEST(SaveMachineTest, FileAccessOffGivesTheSaveUpWithTheFailureAnswer) {
     EXPECT_TRUE(w.Traced("file access is off"));
 }
 
+// What changes after the first save, so the next one writes a new set of files.
+void ChangeTheSavedWorld(SaveWorld& w) {
+    w.Engine.curScene = w.Laguna;
+    w.Engine.AddItem("", "PEZ", "W");
+    w.AddHints(1);
+    w.Engine.NewVersion = 200;
+}
+
 // A save of a changed world, cut at each change the storage makes in turn: the slot read by the
 // next start is the previous set or the new one, never a mix, and a failed save is not counted.
 TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole) {
-    auto changed = [](SaveWorld& w) {
-        w.Engine.curScene = w.Laguna;
-        w.Engine.AddItem("", "PEZ", "W");
-        w.AddHints(1);
-        w.Engine.NewVersion = 200;
-    };
     SaveWorld reference;
     reference.SaveAll();
     reference.EndSave();
     const Files oldSet = reference.OnDisk();
-    changed(reference);
+    ChangeTheSavedWorld(reference);
     reference.Failing.Steps = 0;
     reference.SaveAll();
     ASSERT_EQ(reference.LastAnswer, engine::SaveMachine::StepEnded);
@@ -368,7 +370,7 @@ TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole
         w.SaveAll();
         w.EndSave();
         ASSERT_EQ(w.OnDisk(), oldSet);
-        changed(w);
+        ChangeTheSavedWorld(w);
         w.Failing.Steps = 0;
         w.Failing.FailAt = k;
         w.SaveAll();
@@ -393,16 +395,10 @@ TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole
 // A save that fails before its commit list is on disk (a full disk, a folder made read-only) takes
 // its staged files with it; once the list is written they stay for the next start to finish.
 TEST(SaveMachineTest, AFailedSaveLeavesNoStagedFileThatNoListNames) {
-    auto changed = [](SaveWorld& w) {
-        w.Engine.curScene = w.Laguna;
-        w.Engine.AddItem("", "PEZ", "W");
-        w.AddHints(1);
-        w.Engine.NewVersion = 200;
-    };
     SaveWorld reference;
     reference.SaveAll();
     reference.EndSave();
-    changed(reference);
+    ChangeTheSavedWorld(reference);
     reference.Failing.Steps = 0;
     reference.SaveAll();
     const int steps = reference.Failing.Steps;
@@ -412,7 +408,7 @@ TEST(SaveMachineTest, AFailedSaveLeavesNoStagedFileThatNoListNames) {
         SaveWorld w;
         w.SaveAll();
         w.EndSave();
-        changed(w);
+        ChangeTheSavedWorld(w);
         w.Failing.Steps = 0;
         w.Failing.FailAt = k;
         w.SaveAll();
