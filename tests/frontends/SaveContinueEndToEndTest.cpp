@@ -478,7 +478,7 @@ TEST_F(SaveContinue, AContinueRefusedAfterAllIsSaidBeforeTheNewGame) {
 
 // A game saved while the hero walks (from the pause menu, or by the window's close) continues the
 // walk to its end, whatever the walk was for, and a floor tap walks again after it; in every phase
-// of the walk, in rooms of three areas.
+// of the walk, in rooms of four areas.
 TEST_F(SaveContinue, AWalkSavedHalfWayGoesOnToItsEndAfterTheContinue) {
     struct Case {
         const char* what;
@@ -489,6 +489,7 @@ TEST_F(SaveContinue, AWalkSavedHalfWayGoesOnToItsEndAfterTheContinue) {
         int frames;              // frames of the walk before the save; 0: up to its last cell
         bool closeWindow;        // saved by the window's close instead of the pause menu
         const char* afterwards;  // what shows once the continued walk has ended
+        bool floorWalks = true;  // the room lets a floor tap walk once the walk is over
     };
     const Case cases[] = {
         {"just started", "CUARTO_LAGUNA", "", "", "tap 700 300", 1, false, ""},
@@ -499,6 +500,9 @@ TEST_F(SaveContinue, AWalkSavedHalfWayGoesOnToItsEndAfterTheContinue) {
          "use CORTADOR_CESPED_INV on CESPED_ALTO", 4, false, "wait until flag HINT_CORTO_CESPED_INTRO true"},
         {"in the hotel", "CUARTO_TRAMPA_HOTEL", "mcVukoRobot", "",
          "tap terrain outside mcCuartoTrampaHotel.mcFlechaAbajo", 3, true, ""},
+        // At the bridge the walk's end starts the room's own scene, which keeps the hero still.
+        {"at the bridge", "CUARTO_JEFF", "", "", "tap terrain outside mcCuartoJeff.mcFlechaIzquierda", 3, false, "",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + ", " + c.what);
@@ -556,6 +560,8 @@ TEST_F(SaveContinue, AWalkSavedHalfWayGoesOnToItsEndAfterTheContinue) {
         frontends::ScriptRunner runner(*d, out);
         auto shown = runner.runText(std::string(c.afterwards) + "\nwait idle\n", "after.txt");
         EXPECT_TRUE(shown) << shown.reason();
+        EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+        if (!c.floorWalks) continue;
         // A tap above where the walk began walks the hero back there, over the floor below it.
         ASSERT_TRUE(d->tapAt(walk.startX, 300));
         for (int n = 0; n < 30 && !hero->swWalking; ++n) d->runFrames(1);
