@@ -171,7 +171,11 @@ std::uintmax_t FileLayer::MaxBytesOf(const std::string& name) const {
 std::string FileLayer::ReadWithoutHold(const std::string& folder, const std::string& name, const std::string& path) {
     const std::uintmax_t cap = MaxBytesOf(name);
     platform::ReadOutcome outcome;
-    platform::Result<std::string> read = storage_.readCapped(path, cap, &outcome);
+    // No file of the slot is read through a link: one could lead anywhere. The game folder's
+    // own files (the settings, the version, the logs) may be the player's links.
+    const bool inSlot = !engine_.SlotDirectory.empty() &&
+                        (folder == engine_.SlotDirectory || folder.starts_with(engine_.SlotDirectory + "/"));
+    platform::Result<std::string> read = storage_.readCapped(path, cap, &outcome, !inSlot);
     if (!read) {
         switch (outcome.Refusal) {
             case platform::ReadRefusal::TooLarge:

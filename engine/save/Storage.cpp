@@ -355,7 +355,7 @@ bool StorageFiles::SettingsReadable(const std::string& text) {
     const std::string path = JoinStoragePath(e_.GameDirectory, SettingsFileName);
     if (!damaged && (!text.empty() || !e_.FileAccess || !storage.exists(path))) return true;
     // An empty file is no damage; one that cannot be read at all is.
-    if (!damaged && storage.readCapped(path, 0)) return true;
+    if (!damaged && storage.readCapped(path, 0, nullptr, true)) return true;
     platform::Result<std::string> kept = files_.KeepAside(e_.GameDirectory, SettingsFileName, CorruptSuffix);
     e_.TraceLog("STORAGE: " + path + " cannot be read; " +
                 (kept ? "kept as " + kept.value() : "it could not be moved aside: " + kept.reason()) +

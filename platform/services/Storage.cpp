@@ -34,7 +34,7 @@ Status checkStoragePath(const std::string& path) {
 }
 
 // Storages without a capped read of their own: the size is asked before the text is.
-Result<std::string> Storage::readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome) {
+Result<std::string> Storage::readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome, bool) {
     ReadOutcome none;
     ReadOutcome& found = outcome ? *outcome : none;
     found = {};
@@ -188,13 +188,14 @@ Result<Out> readWhole(const fs::path& file, std::uintmax_t maxBytes, bool follow
 
 }  // namespace
 
-Result<std::string> FolderStorage::readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome) {
+Result<std::string> FolderStorage::readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome,
+                                              bool followLink) {
     auto file = resolve(path);
     if (!file) {
         if (outcome) *outcome = {ReadRefusal::Failed, 0};
         return file.status();
     }
-    return readWhole<std::string>(*file, maxBytes, false, outcome);
+    return readWhole<std::string>(*file, maxBytes, followLink, outcome);
 }
 
 EntryKind FolderStorage::entryKind(const std::string& path) {

@@ -54,9 +54,9 @@ public:
     virtual ~Storage() = default;
 
     // Every file the game reads is read this way: a regular file of at most `maxBytes`, a link
-    // in its place not followed. `outcome`, when given, says why there is no text.
+    // in its place not followed unless `followLink`. `outcome`, when given, says why there is no text.
     virtual Result<std::string> readCapped(const std::string& path, std::uintmax_t maxBytes,
-                                           ReadOutcome* outcome = nullptr);
+                                           ReadOutcome* outcome = nullptr, bool followLink = false);
     // What stands at the path: a link, a pipe or a device is Other, whatever a link leads to.
     virtual EntryKind entryKind(const std::string& path);
 
@@ -116,8 +116,8 @@ public:
     // Makes the root folder itself.
     Status makeRoot();
 
-    Result<std::string> readCapped(const std::string& path, std::uintmax_t maxBytes,
-                                   ReadOutcome* outcome = nullptr) override;
+    Result<std::string> readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome = nullptr,
+                                   bool followLink = false) override;
     EntryKind entryKind(const std::string& path) override;
     Result<std::string> readText(const std::string& path) override;
     Result<Bytes> readBytes(const std::string& path) override;

@@ -252,6 +252,12 @@ TEST(FolderStorage, TheCappedReadFollowsNoLinkAndStopsAtTheCap) {
         EXPECT_EQ(storage.entryKind(c.name), c.kind);
         EXPECT_EQ(storage.exists(c.name), c.kind != EntryKind::Missing) << "a link counts as there";
     }
+    // Asked to, it reads through a link to a regular file, and still not through one to a device.
+    EXPECT_EQ(storage.readCapped("link.txt", 100, nullptr, true).value(), "text");
+    fs::create_symlink("/dev/zero", temp.path() / "zero.txt");
+    ReadOutcome zero;
+    EXPECT_FALSE(storage.readCapped("zero.txt", 100, &zero, true));
+    EXPECT_EQ(zero.Refusal, ReadRefusal::NotAFile);
     // A link is moved and deleted as itself, wherever it leads.
     ASSERT_TRUE(storage.move("dangling.txt", "dangling.txt.corrupt"));
     ASSERT_TRUE(storage.remove("link.txt"));
