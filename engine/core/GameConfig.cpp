@@ -66,8 +66,9 @@ void ChooseLanguage(MainConfig& config, platform::BrowserBridge* browser, const 
 }
 
 void ApplySettingsLanguage(MainConfig& config, const std::optional<std::string>& stored) {
-    std::string language = stored && !stored->empty() ? *stored : config.SystemLanguage;
-    if (!config.OffersLanguage(language)) language = "English";
+    // Spelled as the game spells it: "frances" shows French, as it does on the command line.
+    std::string language = config.OfferedLanguage(stored && !stored->empty() ? *stored : config.SystemLanguage);
+    if (language.empty()) language = "English";
     config.DefaultLanguage = language;
     config.RequestedLanguage = language;
     config.Language = language;

@@ -23,16 +23,6 @@ void Hide(const ClipPtr& parent, const std::string& name) {
     if (DisplayPtr child = parent ? ChildNamed(parent, name) : nullptr) child->setVisible(false);
 }
 
-// The first ";"-separated field of the settings file: the stored language.
-std::optional<std::string> StoredLanguage(platform::Services& platform, const std::string& gameId) {
-    if (!platform.storage) return std::nullopt;
-    platform::Result<std::string> text = platform.storage->readText(gameId + "/settings.txt");
-    if (!text || text.value().empty()) return std::nullopt;
-    std::string first = text.value().substr(0, text.value().find(';'));
-    if (first.empty()) return std::nullopt;
-    return first;
-}
-
 }  // namespace
 
 Main::Main(Engine& engine, EngineCore& core, platform::Services& platform, MainConfig config)
@@ -244,8 +234,10 @@ void Main::RunFrameScript(int frame) {
         StartGate();
         break;
     case 2:
+        // The start-up read the settings once (past a byte-order mark): their language is taken
+        // from it, not read again.
         e.Storage().InitStorage();
-        ApplySettingsLanguage(Config, StoredLanguage(platform_, Config.GameId));
+        ApplySettingsLanguage(Config, e.Storage().StoredLanguage());
         break;
     case 4:
         if (Root) Root->gotoAndStop(Config.ShowTimersAlways ? "BeginGame" : "BeginGame2");

@@ -311,6 +311,8 @@ public:
     virtual void InitStorage() { Unserved("InitStorage"); }
     virtual void WriteTextFile(const std::string&, const std::string&, const std::string&) { Unserved("WriteTextFile"); }
     virtual void WriteLogFile() { Unserved("WriteLogFile"); }
+    // The language the settings file names, read once by InitStorage; unset when it names none.
+    virtual std::optional<std::string> StoredLanguage() { return std::nullopt; }
 
 protected:
     const char* ServiceName() const override { return "persistence"; }

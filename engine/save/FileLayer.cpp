@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/model/Engine.h"
+#include "engine/save/SlotFileNames.h"
 #include "platform/services/Storage.h"
 
 namespace engine {
@@ -108,7 +109,7 @@ platform::Status FileLayer::WriteTextFile(const std::string& folder, const std::
     std::string marker = JoinStoragePath(folder, MarkerFileName(name));
     // The marker never changes: written when it is missing or damaged, not again (and synced) with
     // every save.
-    platform::Result<std::string> marked = storage_.exists(marker) ? storage_.readText(marker)
+    platform::Result<std::string> marked = storage_.exists(marker) ? storage_.readCapped(marker, MarkerMaxBytes)
                                                                    : platform::Result<std::string>::Fail("");
     if (!marked || marked.value() != MarkerText)
         if (platform::Status s = storage_.replaceAtomically(marker, MarkerText); !s)
@@ -161,32 +162,44 @@ std::string FileLayer::TakeTextFile(const std::string& folder, const std::string
     return ReadWithoutHold(folder, name, path);
 }
 
+std::uintmax_t FileLayer::MaxBytesOf(const std::string& name) const {
+    if (name.find("_nocomp.") != std::string::npos) return MarkerMaxBytes;
+    if (name == VersionFileName) return VersionMaxBytes;
+    return MaxFileBytes;
+}
+
 std::string FileLayer::ReadWithoutHold(const std::string& folder, const std::string& name, const std::string& path) {
-    if (!storage_.exists(path) || storage_.isFolder(path)) return "";
-    if (platform::Result<std::uintmax_t> size = storage_.fileSize(path); size && *size > MaxFileBytes) {
-        platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
-        engine_.TraceLog("FILE: " + path + " holds " + std::to_string(*size) + " bytes, more than the " +
-                         std::to_string(MaxFileBytes) + " of any file the game writes; it is not read and " +
-                         (moved ? "is kept as " + moved.value() : "could not be moved aside: " + moved.reason()));
-        return "";
-    }
-    bool marked = storage_.exists(JoinStoragePath(folder, MarkerFileName(name)));
-    if (marked || !ReadsCompressed(name)) {
-        platform::Result<std::string> text = storage_.readText(path);
-        if (!text) {
-            engine_.TraceLog("FILE: cannot read " + path + ": " + text.reason());
-            return "";
+    const std::uintmax_t cap = MaxBytesOf(name);
+    platform::ReadOutcome outcome;
+    // No file of the slot is read through a link: one could lead anywhere. The game folder's
+    // own files (the settings, the version, the logs) may be the player's links.
+    const bool inSlot = !engine_.SlotDirectory.empty() &&
+                        (folder == engine_.SlotDirectory || folder.starts_with(engine_.SlotDirectory + "/"));
+    platform::Result<std::string> read = storage_.readCapped(path, cap, &outcome, !inSlot);
+    if (!read) {
+        switch (outcome.Refusal) {
+            case platform::ReadRefusal::TooLarge:
+                KeptAside(folder, name, path + " holds " + std::to_string(outcome.Size) + " bytes, more than the " +
+                                            std::to_string(cap) + " of any file the game writes; it is not read and");
+                break;
+            case platform::ReadRefusal::NotAFile:
+                // A pipe would hang a read, a device never end one, a link lead out of the folder:
+                // the entry goes aside, whatever it leads to stays as it is.
+                KeptAside(folder, name, read.reason() + "; it is not read and");
+                break;
+            case platform::ReadRefusal::Failed:
+                engine_.TraceLog("FILE: " + read.reason());
+                break;
+            default:
+                break;
         }
-        return std::move(text).value();
-    }
-    platform::Result<platform::Bytes> bytes = storage_.readBytes(path);
-    if (!bytes) {
-        engine_.TraceLog("FILE: cannot read " + path + ": " + bytes.reason());
         return "";
     }
-    std::string raw(bytes->begin(), bytes->end());
+    std::string raw = std::move(read).value();
+    bool marked = storage_.exists(JoinStoragePath(folder, MarkerFileName(name)));
+    if (marked || !ReadsCompressed(name)) return raw;
     bool overCap = false;
-    platform::Result<std::string> text = InflateZlib(raw, MaxFileBytes, &overCap);
+    platform::Result<std::string> text = InflateZlib(raw, cap, &overCap);
     if (text) return std::move(text).value();
     // A plain file whose marker was lost is still the player's data.
     if (!overCap && LooksLikePlainText(raw)) {
@@ -195,11 +208,17 @@ std::string FileLayer::ReadWithoutHold(const std::string& folder, const std::str
         return raw;
     }
     // Keep the player's data: the file is moved aside, never deleted.
-    platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
-    engine_.TraceLog("FILE: " + path + " has no marker and does not inflate (" + text.reason() + "); " +
-                     (moved ? "kept as " + moved.value() : "could not be moved aside: " + moved.reason()) +
-                     "; read as empty");
+    KeptAside(folder, name, path + " has no marker and does not inflate (" + text.reason() + ");");
     return "";
+}
+
+void FileLayer::KeptAside(const std::string& folder, const std::string& name, const std::string& found) {
+    platform::Result<std::string> moved = KeepAside(folder, name, CorruptSuffix);
+    engine_.TraceLog("FILE: " + found + " " + (moved ? "is kept as " + moved.value() : "could not be moved aside: " + moved.reason()) +
+                     "; read as empty");
+    // A file of the slot kept aside is a saved game that cannot be continued as it was: the
+    // title says so.
+    if (moved && !engine_.SlotDirectory.empty() && folder == engine_.SlotDirectory) engine_.SaveSetAside = true;
 }
 
 namespace {

@@ -93,6 +93,11 @@ public:
     std::uintmax_t MaxFileBytes = DefaultMaxFileBytes;
     static constexpr std::uintmax_t DefaultMaxFileBytes = 64u << 20;
 
+    // The most a file of its kind holds: a marker is a word, the version file three short fields.
+    static constexpr std::uintmax_t MarkerMaxBytes = 64;
+    static constexpr std::uintmax_t VersionMaxBytes = 256;
+    std::uintmax_t MaxBytesOf(const std::string& name) const;
+
     platform::Storage& Storage() { return storage_; }
     bool Desktop() const { return desktop_; }
 
@@ -103,6 +108,8 @@ private:
     bool holding_ = false;
     std::map<std::string, std::string> held_;
     std::string ReadWithoutHold(const std::string& folder, const std::string& name, const std::string& path);
+    // Moves a file that cannot be read aside and says what was found.
+    void KeptAside(const std::string& folder, const std::string& name, const std::string& found);
 };
 
 // Whether bytes read as text: UTF-8 without control characters but tab, CR and LF. A zlib stream

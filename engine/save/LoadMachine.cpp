@@ -242,8 +242,18 @@ bool LoadMachine::RunState(int state) {
         return true;
     }
     case 25:
-        for (int n = 1; n <= e_.CharacterCount; ++n)
-            if (MovieCharacter* c = e_.MovieCharacters.Get(n); c && c->swWalking) c->RestorePath();
+        for (int n = 1; n <= e_.CharacterCount; ++n) {
+            MovieCharacter* c = e_.MovieCharacters.Get(n);
+            if (!c || !c->swWalking) continue;
+            c->RestorePath();
+            // Earlier builds saved a walk without its path: the walker would stay in its walk for
+            // good. Its walk ends where it stands instead, at the next walking step, and its
+            // sequence goes on.
+            if (c->curWalking > static_cast<int>(c->WalkPath.size())) {
+                e_.TraceLog("load: " + c->MovieName + " was saved walking without the points of its walk; it stops where it stands");
+                c->curWalking = 0;
+            }
+        }
         return true;
     case 26:
         e_.Ui().RestoreInventoryAfterLoad();

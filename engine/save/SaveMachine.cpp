@@ -26,32 +26,39 @@
 
 namespace engine {
 
+std::vector<std::string> PlainSlotFileNames() {
+    std::vector<std::string> names = {HintsCacheFileName, PropertyOrders::FileName};
+    for (int k = 0; k < IdKindCount; ++k) names.push_back(IdListFileName(static_cast<IdKind>(k)));
+    return names;
+}
+
 namespace {
 
 const double SaveFrameRate = 350;
 
-// Whether the file on disk, with the marker that says how to read it, already holds `text`. The
-// size is compared first, so a file of another size (a huge one too) is never read.
+// Whether the file on disk, with the marker that says how to read it, already holds `text`. Read
+// no further than the text's own size, so a file of another size (a huge one too) costs nothing.
 bool SameOnDisk(platform::Storage& storage, const std::string& folder, const std::string& name, const std::string& text) {
     const std::string path = JoinStoragePath(folder, name);
     if (!storage.exists(path) || !storage.exists(JoinStoragePath(folder, MarkerFileName(name)))) return false;
-    platform::Result<std::uintmax_t> size = storage.fileSize(path);
-    if (!size || *size != text.size()) return false;
-    platform::Result<std::string> onDisk = storage.readText(path);
+    platform::Result<std::string> onDisk = storage.readCapped(path, text.size());
     return onDisk && onDisk.value() == text;
 }
 
-// A folder where the slot needs a file (put there by hand or by a tool) would stop every save and
-// every start at the same rename: it is moved aside as a kept copy and the change goes on. Only
-// when that fails too does the player have to look at the slot folder.
+// A folder, a pipe, a device or a link where the slot needs a file (put there by hand or by a
+// tool) would stop every save and every start at the same rename or read: it is moved aside as a
+// kept copy (a link itself, never what it leads to) and the change goes on. Only when that fails
+// too does the player have to look at the slot folder.
 platform::Status ClearWayFor(Engine& engine, FileLayer& files, const std::string& path) {
-    if (!files.Storage().isFolder(path)) return {};
+    const platform::EntryKind kind = files.Storage().entryKind(path);
+    if (kind == platform::EntryKind::Missing || kind == platform::EntryKind::File) return {};
+    const char* what = kind == platform::EntryKind::Folder ? "a folder" : "no regular file (a pipe, a device or a link)";
     const auto [folder, name] = SplitStoragePath(path);
     platform::Result<std::string> kept = files.KeepAside(folder, name, CorruptSuffix);
     if (!kept)
-        return platform::Status::Fail("the slot folder needs the player's attention: " + path +
-                                      " is a folder and cannot be moved aside (" + kept.reason() + ")");
-    engine.TraceLog("SAVE: " + path + " was a folder where a file belongs; it is kept as " + kept.value());
+        return platform::Status::Fail("the slot folder needs the player's attention: " + path + " is " + what +
+                                      " and cannot be moved aside (" + kept.reason() + ")");
+    engine.TraceLog("SAVE: " + path + " was " + what + " where a file belongs; it is kept as " + kept.value());
     return {};
 }
 
@@ -61,11 +68,33 @@ bool IsStagedSaveFile(const std::string& name) {
     const std::string suffix = SaveMachine::StagedSuffix;
     if (!name.ends_with(suffix)) return false;
     const std::string base = name.substr(0, name.size() - suffix.size());
-    std::vector<std::string> written = {PackFileName, HintsCacheFileName, VersionFileName, PropertyOrders::FileName};
-    for (int k = 0; k < IdKindCount; ++k) written.push_back(IdListFileName(static_cast<IdKind>(k)));
+    std::vector<std::string> written = PlainSlotFileNames();
+    written.push_back(PackFileName);
+    written.push_back(VersionFileName);
     for (const std::string& file : written)
         if (base == file || base == MarkerFileName(file)) return true;
     return false;
+}
+
+// Whether a commit list may name a path: only a file a save of this slot writes (or its marker),
+// in the game folder or the slot folder. A list changed by hand never moves or replaces anything
+// else, inside the storage folder or through a link out of it.
+bool IsCommittablePath(const Engine& engine, const std::string& path) {
+    // Named, not bound: the page's compiler lets no lambda take a structured binding.
+    const std::pair<std::string, std::string> parts = SplitStoragePath(path);
+    const std::string& folder = parts.first;
+    const std::string& name = parts.second;
+    auto written = [&name](const std::vector<std::string>& files) {
+        return std::any_of(files.begin(), files.end(),
+                           [&name](const std::string& file) { return name == file || name == MarkerFileName(file); });
+    };
+    if (folder == engine.GameDirectory) return written({VersionFileName});
+    if (folder != engine.SlotDirectory || name.empty()) return false;
+    std::vector<std::string> files = PlainSlotFileNames();
+    files.push_back(PackFileName);
+    if (written(files)) return true;
+    // Without the pack every record file lies in the slot folder: any plain name of it.
+    return !engine.SingleFileMode && name.front() != '.' && name.find('/') == std::string::npos;
 }
 
 // Folders as "a/b/" or "a/b" (or "" for the root).
@@ -283,6 +312,12 @@ bool SaveMachine::RunState(int state) {
             writers_->Items.Finish();
             break;
         case 15:
+            // The pause stores the walk paths only where the game loader clip is shown: a walker's
+            // path is taken as it stands, or the continued walk would have no points to go on with.
+            for (int n = 1; n <= e_.CharacterCount; ++n)
+                if (MovieCharacter* character = e_.MovieCharacters.Get(n);
+                    character && character->swWalking && !character->WalkPath.empty())
+                    character->StorePath();
             write("MovieCharacters.txt", records.SaveMovieCharactersFile());
             break;
         case 16: {
@@ -428,23 +463,32 @@ platform::Status SaveMachine::Commit() {
     }
     std::string list;
     std::vector<std::string> folders;
+    std::vector<std::string> staged;
+    // Until the list is on disk the change is not decided: a save that fails before it takes its
+    // staged files with it, so a full disk is not left fuller until the next start.
+    auto dropStaged = [&](platform::Status failure) {
+        for (const std::string& path : staged)
+            if (platform::Status s = storage.remove(path); !s) e_.TraceLog("SAVE: " + s.reason());
+        return failure;
+    };
     for (const Change& change : changes) {
         for (const std::string& path : {change.Path, change.Path + StagedSuffix})
-            if (platform::Status s = ClearWayFor(e_, *files, path); !s) return s;
+            if (platform::Status s = ClearWayFor(e_, *files, path); !s) return dropStaged(s);
         if (platform::Status s = storage.replaceWithoutFolderSync(change.Path + StagedSuffix, *change.Text); !s)
-            return platform::Status::Fail("cannot stage " + change.Path + ": " + s.reason());
+            return dropStaged(platform::Status::Fail("cannot stage " + change.Path + ": " + s.reason()));
+        staged.push_back(change.Path + StagedSuffix);
         list += change.Path + "\r\n";
         const std::string folder = change.Path.substr(0, change.Path.rfind('/') + 1);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
     // Each staged file was synced; one sync of each folder makes their names durable before the
     // list that names them is, so a list on disk never names a staged file a power cut lost.
-    if (platform::Status s = SyncFolders(storage, folders); !s) return s;
+    if (platform::Status s = SyncFolders(storage, folders); !s) return dropStaged(s);
     // The change is decided once the list is on disk; from here a start-up finishes it.
     const std::string listPath = JoinStoragePath(e_.SlotDirectory, CommitListName);
-    if (platform::Status s = ClearWayFor(e_, *files, listPath); !s) return s;
+    if (platform::Status s = ClearWayFor(e_, *files, listPath); !s) return dropStaged(s);
     if (platform::Status s = storage.replaceAtomically(listPath, list); !s)
-        return platform::Status::Fail("cannot write the commit list " + listPath + ": " + s.reason());
+        return dropStaged(platform::Status::Fail("cannot write the commit list " + listPath + ": " + s.reason()));
     for (const Change& change : changes) {
         if (platform::Status s = storage.move(change.Path + StagedSuffix, change.Path); !s)
             return platform::Status::Fail("cannot put " + change.Path + " in place (the next start finishes it): " +
@@ -462,12 +506,29 @@ platform::Status RecoverSlotChange(Engine& engine, FileLayer& files) {
     platform::Storage& storage = files.Storage();
     const std::string listPath = JoinStoragePath(engine.SlotDirectory, SaveMachine::CommitListName);
     if (platform::Status s = ClearWayFor(engine, files, listPath); !s) return s;
-    if (storage.exists(listPath)) {
-        platform::Result<std::string> list = storage.readText(listPath);
+    platform::ReadOutcome outcome;
+    platform::Result<std::string> list = storage.exists(listPath)
+                                             ? storage.readCapped(listPath, SaveMachine::CommitListMaxBytes, &outcome)
+                                             : platform::Result<std::string>::Fail("");
+    if (!list && outcome.Refusal == platform::ReadRefusal::TooLarge) {
+        // No save writes a list of that size: it is damage, kept aside, and the staged files it
+        // may have named are dropped below.
+        platform::Result<std::string> kept = files.KeepAside(engine.SlotDirectory, SaveMachine::CommitListName, CorruptSuffix);
+        if (!kept) return platform::Status::Fail("cannot read the commit list " + listPath + ": " + list.reason());
+        engine.TraceLog("SAVE: the commit list " + listPath + " is larger than any a save writes; it is kept as " +
+                        kept.value());
+    } else if (storage.exists(listPath)) {
         if (!list) return platform::Status::Fail("cannot read the commit list " + listPath + ": " + list.reason());
         int moved = 0;
         for (const std::string& path : SplitText(list.value(), "\r\n")) {
-            if (path.empty() || !storage.exists(path + SaveMachine::StagedSuffix)) continue;
+            if (path.empty()) continue;
+            if (!IsCommittablePath(engine, path)) {
+                engine.TraceLog("SAVE: the commit list names " + path + ", which no save writes; it is left alone");
+                continue;
+            }
+            // A staged file that is no regular file (a link put there) goes aside, never into place.
+            if (platform::Status s = ClearWayFor(engine, files, path + SaveMachine::StagedSuffix); !s) return s;
+            if (!storage.exists(path + SaveMachine::StagedSuffix)) continue;
             if (platform::Status s = ClearWayFor(engine, files, path); !s) return s;
             if (platform::Status s = storage.move(path + SaveMachine::StagedSuffix, path); !s)
                 return platform::Status::Fail("cannot finish the slot change at " + path + ": " + s.reason());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     std::vector<std::string> CommittedFiles;
 
     static constexpr const char* CommitListName = "slot_commit.txt";
+    // Far more than the list of every file a save writes, with their markers.
+    static constexpr std::uintmax_t CommitListMaxBytes = 64u << 10;
     static constexpr const char* StagedSuffix = ".staged";
 
 private:
@@ -86,5 +89,9 @@ private:
 // it names replaces its file), then deletes staged files that no list names (a save cut short
 // earlier). Runs at start-up, before anything reads the slot, and before every commit.
 platform::Status RecoverSlotChange(Engine& engine, FileLayer& files);
+
+// The plain files a save writes beside the pack into the slot folder: the hint cache, the property
+// order and the id lists.
+std::vector<std::string> PlainSlotFileNames();
 
 }  // namespace engine

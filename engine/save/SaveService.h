@@ -40,6 +40,7 @@ public:
     void InitStorage() override;
     void WriteTextFile(const std::string& folder, const std::string& name, const std::string& text) override;
     void WriteLogFile() override;
+    std::optional<std::string> StoredLanguage() override;
     void ClearIncompatibleSave() override;
     void ClearPackedSave() override;
     std::string ReadTextFile(const std::string& folder, const std::string& name);

@@ -46,6 +46,11 @@ void SaveService::InitStorage() {
     if (StorageFiles* small = SmallFiles()) small->InitStorage();
 }
 
+std::optional<std::string> SaveService::StoredLanguage() {
+    StorageFiles* small = SmallFiles();
+    return small ? small->StoredLanguage() : std::nullopt;
+}
+
 void SaveService::WriteTextFile(const std::string& folder, const std::string& name, const std::string& text) {
     if (platform::Status s = WriteTextFileChecked(folder, name, text); !s && engine_)
         engine_->TraceLog("STORAGE: " + s.reason());

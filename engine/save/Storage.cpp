@@ -1,6 +1,7 @@
 #include "engine/save/Storage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/save/IdLists.h"
 #include "engine/save/PropertyOrder.h"
 #include "engine/save/SavedRecords.h"
+#include "engine/save/SaveMachine.h"
 #include "engine/save/SaveText.h"
 #include "engine/save/SlotPack.h"
 #include "engine/save/SlotFileNames.h"
@@ -57,9 +59,32 @@ SettingsFields ParseSettingsLine(const std::string& line) {
     return fields;
 }
 
+namespace {
+
+// A release's version text ("1.0.23", "VERSION_RELEASE:1.0.23" in the oldest files): a cut or
+// damaged file ("NEW_VERSI") is none.
+bool LooksLikeVersion(std::string_view text) {
+    if (text.starts_with("VERSION_RELEASE:")) text.remove_prefix(16);
+    if (text.empty() || text.size() > 32 || !std::isdigit(static_cast<unsigned char>(text.front()))) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+    });
+}
+
+}  // namespace
+
 VersionFields ParseVersionFile(const std::string& text) {
     VersionFields fields;
     std::vector<std::string> parts = SplitText(text, "|");
+    const bool readable = parts.size() == 1   ? LooksLikeVersion(text)
+                          : parts.size() == 2 ? parts[0] == "NEW_VERSION" && LooksLikeVersion(parts[1])
+                          : parts.size() == 3 ? parts[0] == "NEW_VERSION" && LooksLikeVersion(parts[1]) &&
+                                                    (parts[2].empty() || LooksLikeVersion(parts[2]))
+                                              : true;
+    if (!readable) {
+        fields.Unreadable = true;
+        return fields;
+    }
     if (parts.size() == 1) {
         fields.SavedVersion = fields.StartVersion = text;
         fields.OldVersionFile = true;
@@ -145,10 +170,16 @@ std::string StorageFiles::CheckPack(bool idLists) {
             return std::string("it has no ") + required;
     // The files beside the pack, as the save wrote them (a pack of an older build lists none).
     std::string owner;
-    for (const auto& [name, crc] : SlotPack::ReadFileSums(pack_.Find(SlotPack::FileSumsName)))
+    const std::vector<std::string> beside = PlainSlotFileNames();
+    for (const auto& [name, crc] : SlotPack::ReadFileSums(pack_.Find(SlotPack::FileSumsName))) {
+        // Only a file the save writes beside the pack is opened: a name changed by hand (a path
+        // into a link out of the storage folder) never is.
+        if (std::find(beside.begin(), beside.end(), name) == beside.end())
+            return "its file list names \"" + name + "\", which no save writes beside the pack";
         if (Crc32Text(files_.ReadTextFile(e_.SlotDirectory, name, owner)) != crc)
             return "its file " + JoinStoragePath(e_.SlotDirectory, name) +
                    " is not the one the save wrote (it was changed or damaged since)";
+    }
     // The current scene's line of the engine record, found through the slot's own property order.
     // Without its order file or scene list no record of the pack can be placed.
     std::string orderOwner, scenesOwner;
@@ -282,6 +313,7 @@ void StorageFiles::ProbeSavedGame() {
             platform::Result<std::string> kept = files_.KeepAside(e_.SlotDirectory, PackFileName, CorruptSuffix);
             e_.TraceLog("STORAGE: " + path + " is a folder where the saved game belongs; " +
                         (kept ? "it is kept as " + kept.value() : "it could not be moved aside: " + kept.reason()));
+            if (kept) e_.SaveSetAside = true;
         }
         // The slot pack keeps the text: the hold need not.
         pack_.SetBuffer(files_.TakeTextFile(e_.SlotDirectory, PackFileName));
@@ -302,10 +334,13 @@ void StorageFiles::ProbeSavedGame() {
         if (files_.Storage().isFolder(JoinStoragePath(e_.GameDirectory, name))) e_.SavePresent = 1;
 }
 
-bool StorageFiles::OffersLanguage(const std::string& language) const {
-    if (language.empty()) return false;
-    return language == "Spanish" || language == "English" ||
-           UpperCase(config_.ExtraLanguages).find(UpperCase(language)) != std::string::npos;
+bool StorageFiles::OffersLanguage(const std::string& language) const { return !OfferedLanguage(language).empty(); }
+
+// Matched as the command line matches it: the whole name, without regard to case.
+std::string StorageFiles::OfferedLanguage(const std::string& language) const {
+    if (language.empty()) return "";
+    std::vector<std::string> names = SplitText("Spanish;English;" + config_.ExtraLanguages, ";");
+    return FindIgnoringCase(names, language);
 }
 
 // A settings file that is there but cannot be read is kept aside before the defaults replace it.
@@ -319,10 +354,8 @@ bool StorageFiles::SettingsReadable(const std::string& text) {
     platform::Storage& storage = files_.Storage();
     const std::string path = JoinStoragePath(e_.GameDirectory, SettingsFileName);
     if (!damaged && (!text.empty() || !e_.FileAccess || !storage.exists(path))) return true;
-    if (!damaged && !storage.isFolder(path)) {
-        platform::Result<platform::Bytes> bytes = storage.readBytes(path);
-        if (bytes && bytes->empty()) return true;
-    }
+    // An empty file is no damage; one that cannot be read at all is.
+    if (!damaged && storage.readCapped(path, 0, nullptr, true)) return true;
     platform::Result<std::string> kept = files_.KeepAside(e_.GameDirectory, SettingsFileName, CorruptSuffix);
     e_.TraceLog("STORAGE: " + path + " cannot be read; " +
                 (kept ? "kept as " + kept.value() : "it could not be moved aside: " + kept.reason()) +
@@ -336,9 +369,11 @@ void StorageFiles::ReadSettings() {
     // A file saved by an editor may begin with the UTF-8 byte-order mark: the line follows it.
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     if (!SettingsReadable(text)) text.clear();
+    stored_.reset();
     if (!text.empty()) {
         SettingsFields fields = ParseSettingsLine(text);
         config_.DefaultLanguage = fields.Language;
+        if (!fields.Language.empty()) stored_ = fields.Language;
         e_.MusicOn = fields.MusicOn;
         e_.EffectsOn = fields.SoundEffectsOn;
         e_.AutoSaveOn = fields.AutoSaveOff ? false : e_.SavingSupported;
@@ -347,9 +382,7 @@ void StorageFiles::ReadSettings() {
         e_.MusicOn = config_.PlayTitleMusic;
         const std::string& system = config_.SystemLanguage;
         // An empty name is no language, though the empty text occurs in every list.
-        if (system != "English" && system != "Spanish" &&
-            (system.empty() || config_.ExtraLanguages.find(system) == std::string::npos))
-            config_.SystemLanguage = "English";
+        if (!OffersLanguage(system)) config_.SystemLanguage = "English";
         config_.DefaultLanguage = config_.SystemLanguage;
         e_.EffectsOn = true;
         e_.AutoSaveOn = e_.SavingSupported;
@@ -359,7 +392,8 @@ void StorageFiles::ReadSettings() {
 }
 
 void StorageFiles::ApplyLanguage() {
-    if (!OffersLanguage(config_.DefaultLanguage)) config_.DefaultLanguage = "English";
+    const std::string offered = OfferedLanguage(config_.DefaultLanguage);
+    config_.DefaultLanguage = offered.empty() ? "English" : offered;
     config_.RequestedLanguage = config_.DefaultLanguage;
     config_.Language = config_.DefaultLanguage;
     config_.LanguageFromPage = false;
@@ -371,8 +405,15 @@ void StorageFiles::ReadGameVersion() {
         e_.SavedVersion = "";
         return;
     }
-    e_.OldVersionFile = false;
     VersionFields fields = ParseVersionFile(text);
+    if (fields.Unreadable) {
+        // Never taken for an older release's: that would keep an intact saved game aside.
+        e_.TraceLog("STORAGE: " + JoinStoragePath(e_.GameDirectory, VersionFileName) +
+                    " does not read as a version file; it counts as missing");
+        e_.SavedVersion = "";
+        return;
+    }
+    e_.OldVersionFile = false;
     if (!fields.Set) return;
     e_.SavedVersion = fields.SavedVersion;
     e_.FirstSavedVersion = fields.StartVersion;

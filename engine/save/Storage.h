@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct VersionFields {
     std::string StartVersion;
     bool OldVersionFile = false;
     bool Set = false;  // four or more fields set nothing but OldVersionFile
+    bool Unreadable = false;  // cut or damaged: the file counts as missing
 };
 VersionFields ParseVersionFile(const std::string& text);
 std::string VersionFileText(const std::string& releaseVersion, const std::string& startVersion);
@@ -98,8 +100,13 @@ public:
     void ReadHintsCache();
     platform::Status WriteLogFile();
 
-    // Whether the language is Spanish, English or inside the extra-language text (without case).
+    // Whether the language is Spanish, English or one of the extra languages (without case).
     bool OffersLanguage(const std::string& language) const;
+    // The offered language's own spelling, or "".
+    std::string OfferedLanguage(const std::string& language) const;
+    // The language the settings file names, as read at start-up (past a byte-order mark); unset
+    // without a settings line.
+    const std::optional<std::string>& StoredLanguage() const { return stored_; }
 
 private:
     void ApplyLanguage();
@@ -134,6 +141,7 @@ private:
         std::vector<CheckedFile> Files;
     };
     CheckedSlot checked_;
+    std::optional<std::string> stored_;
 };
 
 }  // namespace engine

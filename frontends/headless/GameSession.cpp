@@ -72,7 +72,8 @@ void PlaceRoomClips(platform::ClipLibrary& library, const platform::ClipPtr& roo
 Status StoreLanguage(platform::Storage& storage, const std::string& gameId, const std::string& language) {
     const std::string path = engine::JoinStoragePath(gameId, engine::SettingsFileName);
     std::string rest = ";1;true;true;true;1";
-    if (Result<std::string> old = storage.readText(path); old && !old.value().empty()) {
+    if (Result<std::string> old = storage.readCapped(path, engine::FileLayer::DefaultMaxFileBytes, nullptr, true);
+        old && !old.value().empty()) {
         std::size_t bar = old.value().find(';');
         rest = bar == std::string::npos ? "" : old.value().substr(bar);
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <sstream>
@@ -30,6 +31,35 @@ Status checkStoragePath(const std::string& path) {
         if (part == "..")
             return Status::Fail("storage path \"" + path + "\" leaves the storage folder through \"..\"");
     return Status::Ok();
+}
+
+// Storages without a capped read of their own: the size is asked before the text is.
+Result<std::string> Storage::readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome, bool) {
+    ReadOutcome none;
+    ReadOutcome& found = outcome ? *outcome : none;
+    found = {};
+    auto refuse = [&](ReadRefusal why, const std::string& reason) {
+        found.Refusal = why;
+        return Result<std::string>::Fail("cannot read " + path + ": " + reason);
+    };
+    if (!exists(path)) return refuse(ReadRefusal::Missing, "no such file");
+    if (isFolder(path)) return refuse(ReadRefusal::Folder, "it is a folder");
+    if (Result<std::uintmax_t> size = fileSize(path); size && *size > maxBytes) {
+        found.Size = *size;
+        return refuse(ReadRefusal::TooLarge, "it holds more than " + std::to_string(maxBytes) + " bytes");
+    }
+    Result<std::string> text = readText(path);
+    if (!text) return refuse(ReadRefusal::Failed, text.reason());
+    if (text->size() > maxBytes) {
+        found.Size = text->size();
+        return refuse(ReadRefusal::TooLarge, "it holds more than " + std::to_string(maxBytes) + " bytes");
+    }
+    return text;
+}
+
+EntryKind Storage::entryKind(const std::string& path) {
+    if (!exists(path)) return EntryKind::Missing;
+    return isFolder(path) ? EntryKind::Folder : EntryKind::File;
 }
 
 // ---- FolderStorage ----
@@ -95,23 +125,40 @@ Result<fs::path> FolderStorage::resolve(const std::string& path) const {
 namespace {
 
 // The whole file in one read of the size it has now; anything past that (a file still growing)
-// follows in further reads. Only a regular file is read: the open does not wait (a pipe with no
-// writer would hang it) and a device or pipe is refused before any byte is read.
+// follows in further reads, up to the cap. Only a regular file is read: the open does not wait (a
+// pipe with no writer would hang it) and a device or pipe is refused before any byte is read;
+// without `follow` a link in the file's place is refused too.
 template <class Out>
-Result<Out> readWhole(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+Result<Out> readWhole(const fs::path& file, std::uintmax_t maxBytes, bool follow, ReadOutcome* outcome) {
+    ReadOutcome none;
+    ReadOutcome& found = outcome ? *outcome : none;
+    found = {};
+    auto refuse = [&](ReadRefusal why, const std::string& reason) {
+        found.Refusal = why;
+        return Result<Out>::Fail("cannot read " + file.string() + ": " + reason);
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int err = errno;
-        return Result<Out>::Fail("cannot read " + file.string() + ": " + (err == EISDIR ? "it is a folder" : errnoText(err)));
+        if (err == ENOENT) return refuse(ReadRefusal::Missing, errnoText(err));
+        if (err == EISDIR) return refuse(ReadRefusal::Folder, "it is a folder");
+        if (err == ELOOP && !follow) return refuse(ReadRefusal::NotAFile, "it is not a regular file (a link)");
+        return refuse(ReadRefusal::Failed, errnoText(err));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int err = errno;
         ::close(fd);
-        if (S_ISDIR(info.st_mode)) return Result<Out>::Fail("cannot read " + file.string() + ": it is a folder");
-        return Result<Out>::Fail("cannot read " + file.string() + ": " +
-                                 (info.st_mode ? "it is not a regular file" : errnoText(err)));
+        if (S_ISDIR(info.st_mode)) return refuse(ReadRefusal::Folder, "it is a folder");
+        if (!info.st_mode) return refuse(ReadRefusal::Failed, errnoText(err));
+        return refuse(ReadRefusal::NotAFile, "it is not a regular file");
     }
+    auto tooLarge = [&](std::uintmax_t size) {
+        ::close(fd);
+        found.Size = size;
+        return refuse(ReadRefusal::TooLarge, "it holds more than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge(static_cast<std::uintmax_t>(info.st_size));
     Out out;
     out.resize(static_cast<std::size_t>(info.st_size));
     std::size_t have = 0;
@@ -126,11 +173,13 @@ Result<Out> readWhole(const fs::path& file) {
         if (n < 0) {
             const int err = errno;
             ::close(fd);
-            return Result<Out>::Fail("error while reading " + file.string() + ": " + errnoText(err));
+            return refuse(ReadRefusal::Failed, "error while reading: " + errnoText(err));
         }
         if (n == 0) break;
         if (full) out.insert(out.end(), more, more + n);
         have += static_cast<std::size_t>(n);
+        // A file that grows while it is read stops at the cap as a large one does.
+        if (have > maxBytes) return tooLarge(have);
     }
     ::close(fd);
     out.resize(have);  // a file that shrank meanwhile
@@ -139,16 +188,37 @@ Result<Out> readWhole(const fs::path& file) {
 
 }  // namespace
 
+Result<std::string> FolderStorage::readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome,
+                                              bool followLink) {
+    auto file = resolve(path);
+    if (!file) {
+        if (outcome) *outcome = {ReadRefusal::Failed, 0};
+        return file.status();
+    }
+    return readWhole<std::string>(*file, maxBytes, followLink, outcome);
+}
+
+EntryKind FolderStorage::entryKind(const std::string& path) {
+    if (isRootPath(path)) return fs::is_directory(root_) ? EntryKind::Folder : EntryKind::Missing;
+    auto file = resolve(path);
+    if (!file) return EntryKind::Missing;
+    struct stat info {};
+    if (::lstat(file->c_str(), &info) != 0) return EntryKind::Missing;
+    if (S_ISREG(info.st_mode)) return EntryKind::File;
+    if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
 Result<std::string> FolderStorage::readText(const std::string& path) {
     auto file = resolve(path);
     if (!file) return file.status();
-    return readWhole<std::string>(*file);
+    return readWhole<std::string>(*file, UINTMAX_MAX, true, nullptr);
 }
 
 Result<Bytes> FolderStorage::readBytes(const std::string& path) {
     auto file = resolve(path);
     if (!file) return file.status();
-    return readWhole<Bytes>(*file);
+    return readWhole<Bytes>(*file, UINTMAX_MAX, true, nullptr);
 }
 
 Status FolderStorage::writeText(const std::string& path, const std::string& text) {
@@ -206,11 +276,12 @@ Status FolderStorage::replace(const std::string& path, const std::string& text, 
     return Status::Ok();
 }
 
+// A link counts as there, one that leads nowhere too: it is the entry that stands in the way.
 bool FolderStorage::exists(const std::string& path) {
     if (isRootPath(path)) return fs::exists(root_);
     auto file = resolve(path);
     std::error_code ec;
-    return file && fs::exists(*file, ec);
+    return file && fs::exists(fs::symlink_status(*file, ec));
 }
 
 bool FolderStorage::isFolder(const std::string& path) {
@@ -233,7 +304,7 @@ Status FolderStorage::remove(const std::string& path) {
     auto file = resolve(path);
     if (!file) return file.status();
     std::error_code ec;
-    if (!fs::exists(*file, ec)) return Status::Fail("cannot delete " + file->string() + ": no such file");
+    if (!fs::exists(fs::symlink_status(*file, ec))) return Status::Fail("cannot delete " + file->string() + ": no such file");
     if (!fs::remove(*file, ec) || ec) return Status::Fail("cannot delete " + file->string() + ": " + ec.message());
     return Status::Ok();
 }
@@ -244,7 +315,7 @@ Status FolderStorage::move(const std::string& from, const std::string& to) {
     auto dst = resolve(to);
     if (!dst) return dst.status();
     std::error_code ec;
-    if (!fs::exists(*src, ec)) return Status::Fail("cannot move " + src->string() + ": no such file");
+    if (!fs::exists(fs::symlink_status(*src, ec))) return Status::Fail("cannot move " + src->string() + ": no such file");
     fs::rename(*src, *dst, ec);
     if (ec) return Status::Fail("cannot move " + src->string() + " to " + dst->string() + ": " + ec.message());
     return Status::Ok();

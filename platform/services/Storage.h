@@ -31,10 +31,34 @@ private:
     std::deque<std::function<void(bool)>> answers_;
 };
 
+// Why a capped read gave no text.
+enum class ReadRefusal {
+    None,
+    Missing,
+    Folder,
+    NotAFile,  // a pipe, a device or a link in the file's place: never opened through
+    TooLarge,  // more than the cap: not read past it
+    Failed,    // the file is there but could not be read (its reason says why)
+};
+struct ReadOutcome {
+    ReadRefusal Refusal = ReadRefusal::None;
+    std::uintmax_t Size = 0;  // with TooLarge: the size found (at least the cap and one)
+};
+
+// What is found at a path, the last part not followed when it is a link.
+enum class EntryKind { Missing, File, Folder, Other };
+
 // Files under one root folder; every path is relative to it and checked by checkStoragePath.
 class Storage {
 public:
     virtual ~Storage() = default;
+
+    // Every file the game reads is read this way: a regular file of at most `maxBytes`, a link
+    // in its place not followed unless `followLink`. `outcome`, when given, says why there is no text.
+    virtual Result<std::string> readCapped(const std::string& path, std::uintmax_t maxBytes,
+                                           ReadOutcome* outcome = nullptr, bool followLink = false);
+    // What stands at the path: a link, a pipe or a device is Other, whatever a link leads to.
+    virtual EntryKind entryKind(const std::string& path);
 
     virtual Result<std::string> readText(const std::string& path) = 0;
     virtual Result<Bytes> readBytes(const std::string& path) = 0;
@@ -92,6 +116,9 @@ public:
     // Makes the root folder itself.
     Status makeRoot();
 
+    Result<std::string> readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome = nullptr,
+                                   bool followLink = false) override;
+    EntryKind entryKind(const std::string& path) override;
     Result<std::string> readText(const std::string& path) override;
     Result<Bytes> readBytes(const std::string& path) override;
     Status writeText(const std::string& path, const std::string& text) override;

@@ -26,6 +26,7 @@
 #include "platform/display/TextField.h"
 #include "tests/TempFolder.h"
 
+#include "engine/model/MovieCharacter.h"
 namespace {
 
 namespace fs = std::filesystem;
@@ -524,6 +525,102 @@ TEST_F(SaveContinue, AContinueRefusedAfterAllIsSaidBeforeTheNewGame) {
     ASSERT_TRUE(RunUntilPlaying(*d, 1500));
     ASSERT_TRUE(e.curScene);
     EXPECT_EQ(e.curScene->Name, "CUARTO_LAGUNA");
+}
+
+// A game saved while the hero walks (from the pause menu, or by the window's close) continues the
+// walk to its end, whatever the walk was for, and a floor tap walks again after it; in every phase
+// of the walk, in rooms of four areas.
+TEST_F(SaveContinue, AWalkSavedHalfWayGoesOnToItsEndAfterTheContinue) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* character;
+        const char* setUp;       // played before the walk begins
+        const char* walk;        // the line that starts the walk
+        int frames;              // frames of the walk before the save; 0: up to its last cell
+        bool closeWindow;        // saved by the window's close instead of the pause menu
+        const char* afterwards;  // what shows once the continued walk has ended
+        bool floorWalks = true;  // the room lets a floor tap walk once the walk is over
+    };
+    const Case cases[] = {
+        {"just started", "CUARTO_LAGUNA", "", "", "tap 700 300", 1, false, ""},
+        {"half-way", "CUARTO_LAGUNA", "", "", "tap 700 300", 8, false, ""},
+        {"half-way, the window closed", "CUARTO_LAGUNA", "", "", "tap 700 300", 8, true, ""},
+        {"one cell before the end", "CUARTO_LAGUNA", "", "", "tap 700 300", 0, false, ""},
+        {"to an item to use it", "CUARTO_CESPED", "", "tap CORTADOR_CESPED_INV\nwait idle\n",
+         "use CORTADOR_CESPED_INV on CESPED_ALTO", 4, false, "wait until flag HINT_CORTO_CESPED_INTRO true"},
+        {"in the hotel", "CUARTO_TRAMPA_HOTEL", "mcVukoRobot", "",
+         "tap terrain outside mcCuartoTrampaHotel.mcFlechaAbajo", 3, true, ""},
+        // At the bridge the walk's end starts the room's own scene, which keeps the hero still.
+        {"at the bridge", "CUARTO_JEFF", "", "", "tap terrain outside mcCuartoJeff.mcFlechaIzquierda", 3, false, "",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ", " + c.what);
+        // The same walk left alone first: where it ends is where the continued one must.
+        struct Walk {
+            std::string walker;
+            double startX = 0, startY = 0, endX = 0, endY = 0;
+        } walk;
+        for (const bool saved : {false, true}) {
+            Folder = std::make_unique<testsupport::TempFolder>("continue");
+            Storage = Folder->path();
+            auto d = Boot(c.scene, c.character);
+            ASSERT_TRUE(d);
+            engine::Engine& e = d->game()->engine();
+            ASSERT_TRUE(RunUntilPlaying(*d, 600));
+            std::ostringstream out;
+            frontends::ScriptRunner runner(*d, out);
+            ASSERT_TRUE(runner.runText(std::string("wait idle\n") + c.setUp + c.walk + "\n", "walk.txt"));
+            for (int n = 0; n < 30 && e.nWalkingCharacters == 0; ++n) d->runFrames(1);
+            ASSERT_GE(e.nWalkingCharacters, 1);
+            engine::MovieCharacter* hero = e.WalkingMovieCharacters.Get(1);
+            ASSERT_TRUE(hero && hero->swWalking && hero->CurMovie);
+            if (!saved) {
+                walk.walker = hero->MovieName;
+                walk.startX = hero->CurMovie->x();
+                walk.startY = hero->CurMovie->y();
+                for (int n = 0; n < 600 && hero->swWalking; ++n) d->runFrames(1);
+                walk.endX = hero->CurMovie->x();
+                walk.endY = hero->CurMovie->y();
+                continue;
+            }
+            if (c.frames > 0) d->runFrames(c.frames - 1);
+            for (int n = 0; c.frames == 0 && n < 600 && hero->curWalking > 1; ++n) d->runFrames(1);
+            ASSERT_TRUE(hero->swWalking) << "the save must find the hero walking";
+            ASSERT_GE(hero->curWalking, 1);
+            if (c.closeWindow) {
+                d->game()->requestClose();
+                for (int n = 0; n < 300 && (e.SavingGame || e.NewVersionSaved == 0); ++n) d->runFrames(1);
+                ASSERT_GT(e.NewVersionSaved, 0);
+            } else {
+                SaveFromThePauseMenu(*d);
+            }
+        }
+        auto d = Continue();
+        ASSERT_TRUE(d);
+        engine::Engine& e = d->game()->engine();
+        engine::MovieCharacter* hero = e.FindMovieCharacter(walk.walker);
+        ASSERT_TRUE(hero && hero->CurMovie);
+        for (int n = 0; n < 600 && hero->swWalking; ++n) d->runFrames(1);
+        EXPECT_FALSE(hero->swWalking) << "the walk never ends";
+        EXPECT_EQ(e.nWalkingCharacters, 0);
+        EXPECT_NEAR(hero->CurMovie->x(), walk.endX, 1) << "the walk ends where it led";
+        EXPECT_NEAR(hero->CurMovie->y(), walk.endY, 1);
+        std::ostringstream out;
+        frontends::ScriptRunner runner(*d, out);
+        auto shown = runner.runText(std::string(c.afterwards) + "\nwait idle\n", "after.txt");
+        EXPECT_TRUE(shown) << shown.reason();
+        EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+        if (!c.floorWalks) continue;
+        // A tap above where the walk began walks the hero back there, over the floor below it.
+        ASSERT_TRUE(d->tapAt(walk.startX, 300));
+        for (int n = 0; n < 30 && !hero->swWalking; ++n) d->runFrames(1);
+        EXPECT_TRUE(hero->swWalking) << "a floor tap walks after the continue";
+        for (int n = 0; n < 600 && hero->swWalking; ++n) d->runFrames(1);
+        EXPECT_FALSE(hero->swWalking);
+        EXPECT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -234,6 +235,28 @@ TEST(TitleEndToEnd, TheStoredLanguageOutlivesTheTitleIntoTheNextStart) {
     ASSERT_TRUE(again);
     again->runFrames(20);
     EXPECT_EQ(ClipAt(*again, "mcPresentation.mcTitulo")->currentLabel(), "Aleman");
+}
+
+// A settings file an editor saved with its byte-order mark, or with the language in lower case,
+// speaks its language on the title, and the title's rewrite keeps it.
+TEST(TitleEndToEnd, TheSettingsLanguageIsReadPastAMarkAndWithoutRegardToCase) {
+    for (const std::string line : {std::string("\xEF\xBB\xBF" "Frances;1;false;false;false;2"),
+                                   std::string("frances;1;false;false;false;2")}) {
+        SCOPED_TRACE(line);
+        const testsupport::TempFolder folder("title-language");
+        const std::filesystem::path game = folder.path() / "vuko_brell_fennic";
+        std::filesystem::create_directories(game);
+        std::ofstream(game / "settings.txt", std::ios::binary) << line;
+        std::ofstream(game / "settings_nocomp.txt", std::ios::binary) << "YES";
+        auto d = BootTitle("", folder.path());
+        ASSERT_TRUE(d);
+        d->runFrames(20);
+        EXPECT_EQ(ClipAt(*d, "mcPresentation.mcTitulo")->currentLabel(), "Frances");
+        EXPECT_EQ(d->game()->main().Config.Language, "Frances");
+        std::ifstream in(game / "settings.txt", std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(written.starts_with("Frances;")) << written;
+    }
 }
 
 // Whatever language the menu speaks, the notice speaks it too, names the exit button as shown, and

@@ -63,7 +63,7 @@ TEST(LanguageChoice, TheSecondFrameTakesTheStoredOrTheDeviceLanguage) {
         {std::nullopt, "Frances", "Frances"},  // first run: the device language
         {std::nullopt, "English", "English"},
         {std::string("Ruso"), "Frances", "Ruso"},
-        {std::string("ITALIANO"), "Spanish", "ITALIANO"},  // offered, compared without case
+        {std::string("ITALIANO"), "Spanish", "Italiano"},  // offered, compared without case, spelled as offered
         {std::string("Chino"), "Spanish", "English"},      // not offered
     };
     for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -272,6 +274,196 @@ TEST(DamagedSlotTest, AFolderInThePacksPlaceAtStartUpIsKeptAside) {
     EXPECT_TRUE(now.Traced(Pack + " is a folder where the saved game belongs; it is kept as " + Pack + ".corrupt"));
     EXPECT_EQ(Read(disk, Pack + ".corrupt/inside.txt"), "the player's");
     EXPECT_FALSE(disk.exists(Pack));
+}
+
+// The pack's text with one entry's text changed and its checksum made again, as a tool would.
+std::string Repacked(const std::string& text, const std::string& entry, const std::string& changed) {
+    engine::SlotPack in;
+    in.SetBuffer(text);
+    in.Split();
+    engine::SlotPack out;
+    for (const std::string& name : in.Names())
+        if (!name.empty() && name != engine::SlotPack::ChecksumName)
+            EXPECT_TRUE(out.Append(name, name == entry ? changed : in.Find(name)));
+    return out.FinishedText();
+}
+
+// A game saved into a folder on disk, beside a folder outside the storage folder.
+struct SavedOnDisk {
+    testsupport::TempFolder Temp{"damaged-slot"};
+    testsupport::TempFolder Outside{"outside"};
+    platform::FolderStorage Disk{Temp.path()};
+    SavedOnDisk() { SaveAPlayedGame(Disk); }
+};
+
+// Whatever stands in the pack's place and cannot be read (a folder, a file larger than the cap, a
+// small stream that inflates past it, a pipe, a device, a link) is kept aside, never followed, and
+// the title says a saved game was kept aside.
+TEST(DamagedSlotTest, AnythingUnreadableInThePacksPlaceIsKeptAsideAndTheTitleTold) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& pack, const fs::path& outside)> put;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& pack, const fs::path&) { fs::create_directory(pack); }},
+        {"a file over the cap", [](const fs::path& pack, const fs::path&) {
+             std::ofstream(pack, std::ios::binary) << std::string((1u << 20) + 1, 'x');
+         }},
+        {"a small stream that inflates past the cap", [](const fs::path& pack, const fs::path&) {
+             fs::remove(pack.parent_path() / "slot1_nocomp.txt");
+             std::ofstream(pack, std::ios::binary) << Deflated(std::string(8u << 20, '\0'));
+         }},
+        {"a pipe", [](const fs::path& pack, const fs::path&) { ASSERT_EQ(::mkfifo(pack.c_str(), 0644), 0); }},
+        {"a link to a device", [](const fs::path& pack, const fs::path&) { fs::create_symlink("/dev/zero", pack); }},
+        {"a link to a copy outside", [](const fs::path& pack, const fs::path& outside) {
+             fs::copy_file(pack.string() + ".saved", outside / "slot1.txt");
+             fs::create_symlink(outside / "slot1.txt", pack);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedOnDisk saved;
+        const fs::path pack = saved.Temp.path() / Pack;
+        fs::rename(pack, pack.string() + ".saved");
+        c.put(pack, saved.Outside.path());
+        LoadWorld now(saved.Disk);
+        now.Save->StorageSettings.MaxFileBytes = 1u << 20;
+        now.Save->SmallFiles()->ReadStartupFiles();
+        EXPECT_EQ(now.Engine.SavePresent, 0);
+        EXPECT_TRUE(now.Engine.SaveSetAside) << "the title tells the player";
+        EXPECT_EQ(saved.Disk.entryKind(Pack), platform::EntryKind::Missing);
+        EXPECT_NE(saved.Disk.entryKind(Pack + ".corrupt"), platform::EntryKind::Missing);
+        for (const auto& entry : fs::directory_iterator(saved.Outside.path()))
+            EXPECT_EQ(entry.path().filename(), "slot1.txt") << "nothing outside is moved";
+    }
+}
+
+// A link inside the slot folder never leads a read, a move or a rename outside the storage folder:
+// the file list and the commit list name only the files a save writes, and a link in a file's
+// place is kept aside as damage (the link itself, never what it leads to).
+TEST(DamagedSlotTest, LinksInTheSlotFolderNeverReachOutsideTheStorageFolder) {
+    struct Case {
+        const char* what;
+        // Plants the links in the slot folder `slot`, given a folder outside holding "photo.jpg".
+        std::function<void(platform::Storage& disk, const fs::path& slot, const fs::path& outside)> put;
+        bool setAside;  // the saved game is kept aside
+    };
+    const Case cases[] = {
+        {"the file list names a file through a link",
+         [](platform::Storage& disk, const fs::path& slot, const fs::path& outside) {
+             fs::create_directory_symlink(outside, slot / "lnk");
+             const std::string pack = disk.readText(Pack).value();
+             engine::SlotPack read;
+             read.SetBuffer(pack);
+             read.Split();
+             const std::string sums = read.Find(engine::SlotPack::FileSumsName) + "lnk/photo.jpg|00000000\r\n";
+             ASSERT_TRUE(disk.writeText(Pack, Repacked(pack, engine::SlotPack::FileSumsName, sums)));
+         },
+         true},
+        {"a file of the slot is a link to a copy outside",
+         [](platform::Storage&, const fs::path& slot, const fs::path& outside) {
+             fs::copy_file(slot / "items_id.txt", outside / "items_id.txt");
+             fs::remove(slot / "items_id.txt");
+             fs::create_symlink(outside / "items_id.txt", slot / "items_id.txt");
+         },
+         true},
+        {"the commit list names a file through a link",
+         [](platform::Storage& disk, const fs::path& slot, const fs::path& outside) {
+             fs::create_directory_symlink(outside, slot / "lnk");
+             std::ofstream(outside / "photo.jpg.staged") << "planted";
+             ASSERT_TRUE(disk.writeText(std::string(SlotFolder) + "slot_commit.txt",
+                                        std::string(SlotFolder) + "lnk/photo.jpg\r\n" + SlotFolder + "Documents\r\n"));
+         },
+         false},
+        {"a staged file the commit list names is a link",
+         [](platform::Storage& disk, const fs::path& slot, const fs::path& outside) {
+             fs::create_symlink(outside / "photo.jpg", slot / "items_id.txt.staged");
+             ASSERT_TRUE(disk.writeText(std::string(SlotFolder) + "slot_commit.txt",
+                                        std::string(SlotFolder) + "items_id.txt\r\n"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedOnDisk saved;
+        std::ofstream(saved.Outside.path() / "photo.jpg") << "the player's photo";
+        fs::create_directory(saved.Outside.path() / "Documents");
+        c.put(saved.Disk, saved.Temp.path() / SlotFolder, saved.Outside.path());
+        std::map<std::string, std::string> before;
+        for (const auto& entry : fs::directory_iterator(saved.Outside.path()))
+            before[entry.path().filename().string()] = "";
+        LoadWorld now(saved.Disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        EXPECT_EQ(now.Engine.SaveSetAside, c.setAside);
+        EXPECT_EQ(now.Engine.SavePresent, c.setAside ? 0 : 1);
+        // A link found in a file's place went aside; none goes into one.
+        for (const char* file : {"items_id.txt", "slot1.txt"})
+            EXPECT_NE(saved.Disk.entryKind(std::string(SlotFolder) + file), platform::EntryKind::Other) << file;
+        // Outside, every entry stays as it was, under its own name.
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(saved.Outside.path())) names.insert(entry.path().filename().string());
+        for (const auto& [name, text] : before) EXPECT_TRUE(names.count(name)) << name << " was moved";
+        EXPECT_EQ(names.size(), before.size());
+        std::ifstream photo(saved.Outside.path() / "photo.jpg");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(photo), {}), "the player's photo");
+        EXPECT_FALSE(saved.Disk.exists(std::string(SlotFolder) + "slot_commit.txt"));
+    }
+}
+
+// A pipe or a link in the commit list's place is moved aside as a folder there is, and the save
+// goes on; so is one that leads nowhere.
+TEST(DamagedSlotTest, APipeOrALinkAsTheCommitListIsMovedAsideAndTheSaveGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& list)> put;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& list) { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); }},
+        {"a link to a device", [](const fs::path& list) { fs::create_symlink("/dev/zero", list); }},
+        {"a link that leads nowhere", [](const fs::path& list) { fs::create_symlink("/nowhere/at/all", list); }},
+        {"a file larger than any list", [](const fs::path& list) {
+             std::ofstream(list, std::ios::binary) << std::string(1u << 20, 'x');
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder temp("damaged-slot");
+        platform::FolderStorage disk(temp.path());
+        SaveAPlayedGame(disk);
+        const std::string list = std::string(SlotFolder) + "slot_commit.txt";
+        c.put(temp.path() / list);
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        now.Play();
+        now.Engine.NewVersion += 100;
+        EXPECT_GT(enginetest::SaveUntilEnded(now.Engine, *now.Save), 0) << now.Save->Saver().FailureReason;
+        EXPECT_TRUE(now.Save->Saver().FailureReason.empty()) << now.Save->Saver().FailureReason;
+        EXPECT_EQ(disk.entryKind(list), platform::EntryKind::Missing);
+        EXPECT_NE(disk.entryKind(list + ".corrupt"), platform::EntryKind::Missing);
+    }
+}
+
+// A version file cut short is no version at all: the intact pack beside it is continued, as it is
+// when the file is gone, never kept aside as an older release's.
+TEST(DamagedSlotTest, AVersionFileCutShortCountsAsMissing) {
+    for (const char* version : {"NEW_VERSI", "", "NEW_VERSION|1.0.23|\x01\x02junk"}) {
+        SCOPED_TRACE(version);
+        platform::MemoryStorage disk;
+        SaveAPlayedGame(disk);
+        const std::string path = "vuko_brell_fennic/game_version.txt";
+        if (*version)
+            ASSERT_TRUE(disk.writeText(path, version));
+        else
+            ASSERT_TRUE(disk.remove(path));
+        LoadWorld now(disk);
+        now.Save->SmallFiles()->ReadStartupFiles();
+        EXPECT_FALSE(now.Engine.OldVersionFile);
+        EXPECT_EQ(now.Engine.SavedVersion, "");
+        EXPECT_EQ(now.Engine.SavePresent, 1);
+        EXPECT_FALSE(now.Engine.SaveSetAside);
+        EXPECT_FALSE(disk.exists(Pack + ".incompatible"));
+        EXPECT_GT(now.Load(), 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 #include <zlib.h>
@@ -9,6 +10,8 @@
 #include "StorageWorld.h"
 #include "Deflated.h"
 #include "engine/save/FileLayer.h"
+#include "engine/save/SaveMachine.h"
+#include "engine/save/Storage.h"
 #include "engine/save/SlotPack.h"
 
 namespace {
@@ -178,6 +181,56 @@ TEST(FileLayerTest, AFileLargerThanTheCapIsRefusedBeforeItIsRead) {
         EXPECT_EQ(w.Read(w.Slot("slot1.txt.corrupt")), big);
         // At the cap it is read.
         EXPECT_EQ(files.ReadTextFile(w.Engine.SlotDirectory, "Items.txt"), std::string(100, 'y'));
+    }
+}
+
+// Every file is read no further than a file of its kind can reach: a marker or the version file is
+// a few bytes, the commit list a few lines; one larger is kept aside unread, and the game goes on.
+TEST(FileLayerTest, EachFileIsReadOnlyUpToTheCapOfItsKind) {
+    struct Case {
+        const char* path;
+        std::function<void(StorageWorld&)> read;
+        const char* kept;  // where the file is kept, or "" when it is written again
+    };
+    const Case cases[] = {
+        {"vuko_brell_fennic/settings_nocomp.txt",
+         [](StorageWorld& w) {
+             ASSERT_TRUE(w.Save->WriteTextFileChecked(w.Engine.GameDirectory, "settings.txt", "English;1;true;true;true;1"));
+             EXPECT_EQ(w.Read(w.Game("settings_nocomp.txt")), "YES");
+         },
+         ""},
+        {"vuko_brell_fennic/game_version.txt",
+         [](StorageWorld& w) {
+             w.Save->SmallFiles()->ReadGameVersion();
+             EXPECT_EQ(w.Engine.SavedVersion, "");
+         },
+         "vuko_brell_fennic/game_version.txt.corrupt"},
+        {"vuko_brell_fennic/Player1/slot_commit.txt",
+         [](StorageWorld& w) {
+             platform::Status s = engine::RecoverSlotChange(w.Engine, *w.Save->Files());
+             EXPECT_TRUE(s) << s.reason();
+         },
+         "vuko_brell_fennic/Player1/slot_commit.txt.corrupt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        StorageWorld w;
+        struct ReadBytes : enginetest::StepFailingStorage {
+            using StepFailingStorage::StepFailingStorage;
+            std::size_t Bytes = 0;
+            platform::Result<std::string> readText(const std::string& p) override {
+                platform::Result<std::string> text = StepFailingStorage::readText(p);
+                if (text) Bytes = std::max(Bytes, text->size());
+                return text;
+            }
+        } counting(w.Disk);
+        w.Save->StorageOverride = &counting;
+        const std::string huge = "NEW_VERSION|1.0.23|" + std::string(1u << 20, '7');
+        w.Put(c.path, huge);
+        w.Put(w.Game("game_version_nocomp.txt"), "YES");
+        c.read(w);
+        EXPECT_LT(counting.Bytes, 64u << 10) << "read whole";
+        if (*c.kept) EXPECT_EQ(w.Read(c.kept), huge);
     }
 }
 

@@ -88,6 +88,26 @@ TEST(LoadMachineTest, ASlotLoadsIntoAFreshWorldAndGivesTheSameRecordsAtAnyBudget
     }
 }
 
+// A slot of an earlier build saved a walk without its points: the walker does not stay in a walk it
+// can never take; it stops where it stands at the next walking step. One with its points walks on.
+TEST(LoadMachineTest, AWalkSavedWithoutItsPointsEndsWhereTheWalkerStands) {
+    for (const bool points : {false, true}) {
+        SCOPED_TRACE(points ? "with its points" : "without");
+        platform::MemoryStorage disk;
+        LoadWorld saved(disk);
+        saved.Play();
+        saved.Walker()->curWalking = 50;
+        saved.Walker()->fPath1.assign(points ? 50 : 0, 10);
+        saved.Walker()->fPath2.assign(points ? 50 : 0, 30);
+        PutSlot(disk, saved.SlotTexts());
+        LoadWorld fresh(disk);
+        ASSERT_GT(fresh.Load(), 0);
+        EXPECT_TRUE(fresh.Walker()->swWalking);
+        EXPECT_EQ(fresh.Walker()->curWalking, points ? 50 : 0);
+        EXPECT_EQ(fresh.Traced("was saved walking without the points of its walk"), !points);
+    }
+}
+
 // The slot of the small world, byte for byte. Run once with ADV_UPDATE_GOLDEN=1 after a saved field
 // was added on purpose.
 TEST(LoadMachineTest, TheSlotOfTheSmallWorldMatchesItsFixture) {

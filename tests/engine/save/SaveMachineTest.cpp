@@ -339,20 +339,22 @@ TEST(SaveMachineTest, FileAccessOffGivesTheSaveUpWithTheFailureAnswer) {
     EXPECT_TRUE(w.Traced("file access is off"));
 }
 
+// What changes after the first save, so the next one writes a new set of files.
+void ChangeTheSavedWorld(SaveWorld& w) {
+    w.Engine.curScene = w.Laguna;
+    w.Engine.AddItem("", "PEZ", "W");
+    w.AddHints(1);
+    w.Engine.NewVersion = 200;
+}
+
 // A save of a changed world, cut at each change the storage makes in turn: the slot read by the
 // next start is the previous set or the new one, never a mix, and a failed save is not counted.
 TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole) {
-    auto changed = [](SaveWorld& w) {
-        w.Engine.curScene = w.Laguna;
-        w.Engine.AddItem("", "PEZ", "W");
-        w.AddHints(1);
-        w.Engine.NewVersion = 200;
-    };
     SaveWorld reference;
     reference.SaveAll();
     reference.EndSave();
     const Files oldSet = reference.OnDisk();
-    changed(reference);
+    ChangeTheSavedWorld(reference);
     reference.Failing.Steps = 0;
     reference.SaveAll();
     ASSERT_EQ(reference.LastAnswer, engine::SaveMachine::StepEnded);
@@ -368,7 +370,7 @@ TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole
         w.SaveAll();
         w.EndSave();
         ASSERT_EQ(w.OnDisk(), oldSet);
-        changed(w);
+        ChangeTheSavedWorld(w);
         w.Failing.Steps = 0;
         w.Failing.FailAt = k;
         w.SaveAll();
@@ -388,6 +390,35 @@ TEST(SaveMachineTest, AWriteFailingAtEachStepKeepsThePreviousSetOrTheNewOneWhole
     }
     EXPECT_GT(keptOld, 0);
     EXPECT_GT(finishedNew, 0);
+}
+
+// A save that fails before its commit list is on disk (a full disk, a folder made read-only) takes
+// its staged files with it; once the list is written they stay for the next start to finish.
+TEST(SaveMachineTest, AFailedSaveLeavesNoStagedFileThatNoListNames) {
+    SaveWorld reference;
+    reference.SaveAll();
+    reference.EndSave();
+    ChangeTheSavedWorld(reference);
+    reference.Failing.Steps = 0;
+    reference.SaveAll();
+    const int steps = reference.Failing.Steps;
+    int beforeTheList = 0;
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("failing change " + std::to_string(k));
+        SaveWorld w;
+        w.SaveAll();
+        w.EndSave();
+        ChangeTheSavedWorld(w);
+        w.Failing.Steps = 0;
+        w.Failing.FailAt = k;
+        w.SaveAll();
+        ASSERT_EQ(w.LastAnswer, engine::SaveMachine::StepFailed);
+        const Files after = w.OnDisk();
+        if (after.count(Slot + engine::SaveMachine::CommitListName)) continue;
+        ++beforeTheList;
+        for (const auto& [path, text] : after) EXPECT_FALSE(path.ends_with(".staged")) << path;
+    }
+    EXPECT_GT(beforeTheList, 2);
 }
 
 // A save that fails midway and a new game begun in the same run: whatever the failure left for the

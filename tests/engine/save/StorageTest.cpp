@@ -133,7 +133,7 @@ TEST(SettingsFileTest, LinesGiveLanguageSwitchesAndReadingTime) {
     const Case cases[] = {
         {"Frances;0.25;false;true;false;2", "Frances", false, true, false, 2},
         {"Chino;1;true;true;true;0", "English", true, true, true, 0},
-        {"italiano;1;true;false;true;1", "italiano", true, false, true, 1},
+        {"italiano;1;true;false;true;1", "Italiano", true, false, true, 1},
         {"Spanish", "Spanish", true, true, true, 1},
         {"Aleman;1;false", "Aleman", false, true, true, 1},
         {"English;1;true;true;true;7", "English", true, true, true, 1},

@@ -216,6 +216,54 @@ TEST(FolderStorage, OnlyRegularFilesAreRead) {
     EXPECT_EQ(storage.readText("link.txt").value(), "text") << "a link to a regular file reads it";
 }
 
+// The capped read refuses what the plain one reads: a link in the file's place, and a file past
+// the cap, whose bytes are not read; it says why, so the caller can keep the entry aside.
+TEST(FolderStorage, TheCappedReadFollowsNoLinkAndStopsAtTheCap) {
+    TempFolder temp;
+    FolderStorage storage(temp.path());
+    ASSERT_TRUE(storage.writeText("plain.txt", "text"));
+    fs::create_symlink(temp.path() / "plain.txt", temp.path() / "link.txt");
+    fs::create_symlink("/nowhere", temp.path() / "dangling.txt");
+    ASSERT_EQ(::mkfifo((temp.path() / "pipe.txt").c_str(), 0644), 0);
+    ASSERT_TRUE(storage.makeFolders("folder.txt"));
+    struct Case {
+        const char* name;
+        std::uintmax_t cap;
+        ReadRefusal refusal;
+        EntryKind kind;
+    };
+    const Case cases[] = {
+        {"plain.txt", 4, ReadRefusal::None, EntryKind::File},
+        {"plain.txt", 3, ReadRefusal::TooLarge, EntryKind::File},
+        {"link.txt", 100, ReadRefusal::NotAFile, EntryKind::Other},
+        {"dangling.txt", 100, ReadRefusal::NotAFile, EntryKind::Other},
+        {"pipe.txt", 100, ReadRefusal::NotAFile, EntryKind::Other},
+        {"folder.txt", 100, ReadRefusal::Folder, EntryKind::Folder},
+        {"missing.txt", 100, ReadRefusal::Missing, EntryKind::Missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " under " + std::to_string(c.cap));
+        ReadOutcome outcome;
+        Result<std::string> text = storage.readCapped(c.name, c.cap, &outcome);
+        EXPECT_EQ(outcome.Refusal, c.refusal) << text.reason();
+        EXPECT_EQ(text.ok(), c.refusal == ReadRefusal::None);
+        if (text) EXPECT_EQ(text.value(), "text");
+        if (c.refusal == ReadRefusal::TooLarge) EXPECT_EQ(outcome.Size, 4u);
+        EXPECT_EQ(storage.entryKind(c.name), c.kind);
+        EXPECT_EQ(storage.exists(c.name), c.kind != EntryKind::Missing) << "a link counts as there";
+    }
+    // Asked to, it reads through a link to a regular file, and still not through one to a device.
+    EXPECT_EQ(storage.readCapped("link.txt", 100, nullptr, true).value(), "text");
+    fs::create_symlink("/dev/zero", temp.path() / "zero.txt");
+    ReadOutcome zero;
+    EXPECT_FALSE(storage.readCapped("zero.txt", 100, &zero, true));
+    EXPECT_EQ(zero.Refusal, ReadRefusal::NotAFile);
+    // A link is moved and deleted as itself, wherever it leads.
+    ASSERT_TRUE(storage.move("dangling.txt", "dangling.txt.corrupt"));
+    ASSERT_TRUE(storage.remove("link.txt"));
+    EXPECT_EQ(storage.readText("plain.txt").value(), "text");
+}
+
 TEST(FolderStorage, ReplaceOverAFolderFailsAndKeepsIt) {
     TempFolder temp;
     FolderStorage storage(temp.path());
