@@ -66,7 +66,11 @@ void ChooseLanguage(MainConfig& config, platform::BrowserBridge* browser, const 
 }
 
 void ApplySettingsLanguage(MainConfig& config, const std::optional<std::string>& stored) {
-    std::string language = stored && !stored->empty() ? *stored : config.SystemLanguage;
+    const bool wasStored = stored && !stored->empty();
+    // A stored language was written after the first start's language check: a later start is no
+    // first launch, so a page player is asked for the language once, not at every start.
+    if (wasStored) config.FirstLaunch = false;
+    std::string language = wasStored ? *stored : config.SystemLanguage;
     if (!config.OffersLanguage(language)) language = "English";
     config.DefaultLanguage = language;
     config.RequestedLanguage = language;

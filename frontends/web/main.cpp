@@ -55,19 +55,54 @@ char* handOver(const std::string& text) {
     return copy;
 }
 
+// What the page shows beside the game: its language, whether the title's menus are up, whether the
+// failed-save notice is. Told to the page when it changes.
+struct PageState {
+    std::string language;
+    bool onTitle = false;
+    bool saveFailed = false;
+    bool operator==(const PageState&) const = default;
+};
+PageState toldState;
+
+bool shown(const char* path) {
+    auto obj = frontends::findByPath(game->stage(), path);
+    return obj && obj.value()->visible();
+}
+
+void tellPage() {
+    PageState now;
+    if (frontends::GameSession* session = game->session())
+        if (auto* shell = dynamic_cast<shell::ShellService*>(&session->engine().AppShell()))
+            now.language = shell->Config().Language;
+    now.onTitle = shown("mcPresentation");
+    now.saveFailed = shown("mcExit") && shown("mcExit.mcSaveFailed");
+    if (now == toldState) return;
+    toldState = now;
+    EM_ASM({ if (Module.onGameState) Module.onGameState(UTF8ToString($0), !!$1, !!$2); }, now.language.c_str(),
+           now.onTitle, now.saveFailed);
+}
+
 void frame() {
     if (!game) return;
     game->frame();
-    // A page cannot close itself: quitting, with the save done, starts the game again at its title.
+    tellPage();
+    // A page cannot close itself: quitting starts the game again at its title, on the files the
+    // browser kept (a game quit without saving after a failed save leaves none of it behind).
     if (game->exitRequested()) {
         game.reset();
-        if (!startGame()) emscripten_cancel_main_loop();
+        EM_ASM({ Module.advStorage.restore(function() { _adv_restart(); }); });
     }
 }
 
 }  // namespace
 
 extern "C" {
+
+// The storage is back as the browser keeps it after a quit: the game starts again.
+EMSCRIPTEN_KEEPALIVE void adv_restart() {
+    if (!game && !startGame()) emscripten_cancel_main_loop();
+}
 
 EMSCRIPTEN_KEEPALIVE void adv_pointer(int kind, double x, double y) {
     if (game) game->pointer(kind, x, y);
