@@ -53,7 +53,7 @@ Result<std::unique_ptr<WebGame>> WebGame::create(const BootOptions& options) {
 
 double WebGame::framePeriodMs() const { return 1000.0 / stage_->frameRate(); }
 
-void WebGame::frame() {
+bool WebGame::frame() {
     bool due = false;
     if (services_->timers->nextDueMs() >= 0 && services_->timers->nextDueMs() <= services_->clock->nowMs()) {
         stage_->runHandler([this] { services_->timers->fireDue(); });
@@ -76,7 +76,7 @@ void WebGame::frame() {
         viewport.offsetY != viewport_.offsetY)
         redraw_ = true;
     viewport_ = viewport;
-    if (!due && !changed_ && !redraw_) return;
+    if (!due && !changed_ && !redraw_) return false;
     changed_ = false;
     double start = emscripten_get_now();
     // As in the window: a frame whose drawing calls match the last one's is not painted again, so
@@ -84,15 +84,21 @@ void WebGame::frame() {
     const bool painted = drawer_->renderIfChanged(shown_ ? *shown_ : *stage_, viewport_, redraw_);
     redraw_ = false;
     paintMs_ += emscripten_get_now() - start;
-    if (painted) ++paints_;
+    if (painted) {
+        ++paints_;
+        quietTicks_ = 0;
+    }
+    return true;
 }
 
 void WebGame::showInstead(const platform::Stage* other) {
+    quietTicks_ = 0;
     shown_ = other;
     redraw_ = true;
 }
 
 void WebGame::pointer(int kind, double x, double y) {
+    quietTicks_ = 0;
     platform::Point p = viewport_.toStage(x, y);
     if (kind == 0) {
         stage_->postPointerMove(p.x, p.y);
@@ -107,6 +113,7 @@ void WebGame::pointer(int kind, double x, double y) {
 }
 
 void WebGame::key(int code, bool down) {
+    quietTicks_ = 0;
     if (down) stage_->postKeyDown(code);
     else stage_->postKeyUp(code);
     stage_->dispatchInput();
@@ -121,6 +128,7 @@ void WebGame::tickOnce() {
     services_->pump();
     game_->afterTick();
     ++ticks_;
+    ++quietTicks_;
 }
 
 void WebGame::leave() {

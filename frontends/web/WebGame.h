@@ -20,8 +20,9 @@ public:
     static platform::Result<std::unique_ptr<WebGame>> create(const BootOptions& options);
 
     // One pass of the page loop: due timers, a tick when a frame is due, then a drawing if
-    // something changed and the picture is not the one already shown.
-    void frame();
+    // something changed and the picture is not the one already shown. False when nothing was due
+    // (most animation frames of the browser come between two ticks).
+    bool frame();
 
     // Input from the page, in canvas pixels.
     void pointer(int kind, double x, double y);  // 0 down, 1 move, 2 up
@@ -47,12 +48,14 @@ public:
     double tickMs() const { return tickMs_; }
     double paintMs() const { return paintMs_; }
     std::uint64_t paints() const { return paints_; }
+    // Ticks since the last painting or input: how long the picture has stood still.
+    std::uint64_t quietTicks() const { return quietTicks_; }
+    double framePeriodMs() const;
 
 private:
     // One frame of the game: the stage, the services, the session after them.
     void tickOnce();
     WebGame() = default;
-    double framePeriodMs() const;
 
     std::unique_ptr<platform::Services> services_;
     std::unique_ptr<platform::Stage> stage_;
@@ -70,6 +73,7 @@ private:
     double tickMs_ = 0;
     double paintMs_ = 0;
     std::uint64_t paints_ = 0;
+    std::uint64_t quietTicks_ = 0;
 };
 
 }  // namespace frontends

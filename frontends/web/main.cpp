@@ -83,10 +83,35 @@ void tellPage() {
            now.onTitle, now.saveFailed);
 }
 
+// A picture that has stood still for a second is looked at once per tick, on a timer, instead of at
+// each of the browser's animation frames (which alone cost an idle page more than a tick); a
+// painting, input, a resize or a hidden page (whose animation frames stop) go back to them.
+constexpr std::uint64_t IdleAfterTicks = 25;
+bool idling = false;
+
+void pace() {
+    const bool idle = game && game->quietTicks() > IdleAfterTicks &&
+                      EM_ASM_INT({ return document.visibilityState === "visible" ? 1 : 0; });
+    if (idle == idling) return;
+    idling = idle;
+    if (idle)
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(game->framePeriodMs()));
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
+// Input or a change of the page: back to the browser's animation frames at once.
+void wake() {
+    if (!idling) return;
+    idling = false;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
 void frame() {
     if (!game) return;
-    game->frame();
-    tellPage();
+    // Nothing to tell between two ticks: the page's idle frames stay cheap.
+    if (game->frame()) tellPage();
+    pace();
     // A page cannot close itself: quitting starts the game again at its title, on the files the
     // browser kept (a game quit without saving after a failed save leaves none of it behind).
     if (game->exitRequested()) {
@@ -104,21 +129,28 @@ EMSCRIPTEN_KEEPALIVE void adv_restart() {
     if (!game && !startGame()) emscripten_cancel_main_loop();
 }
 
+// The page was resized or shown again.
+EMSCRIPTEN_KEEPALIVE void adv_wake() { wake(); }
+
 EMSCRIPTEN_KEEPALIVE void adv_pointer(int kind, double x, double y) {
+    wake();
     if (game) game->pointer(kind, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void adv_key(int code, int down) {
+    wake();
     if (game) game->key(code, down != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void adv_text(const char* utf8) {
+    wake();
     if (!game) return;
     game->stage().postTextInput(utf8);
     game->stage().dispatchInput();
 }
 
 EMSCRIPTEN_KEEPALIVE void adv_active(int active) {
+    wake();
     if (game) game->setActive(active != 0);
 }
 
@@ -213,6 +245,7 @@ EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* charact
 
 // Shows the last script's game on the canvas in place of the page's own (0 goes back to it).
 EMSCRIPTEN_KEEPALIVE void adv_show_script(int shown) {
+    wake();
     if (game) game->showInstead(shown && scripted ? &scripted->stage() : nullptr);
 }
 

@@ -154,7 +154,7 @@ advStorage.flush = function() {
       paths.forEach(function(at) { advStorage.dirty[at] = true; });
     } else {
       advStorage.transactions++;
-      if (paths.some(function(at) { return /\/Player1(\/|$)/.test(at); })) advStorage.askToPersist();
+      if (paths.some(function(at) { return /\/Player1\//.test(at); })) advStorage.askToPersist();
     }
     advStorage.failed = !!err;
     advStorage.failure = err ? kind || advFailureKind(err) : "";

@@ -178,7 +178,9 @@ test("the page paints what the desktop paints: a speech panel, the title, letter
     const { page } = await open(context, url);
     const result = await runScript(page, c.scene, c.character, c.language, text, true);
     assert.ok(result.ok, `${c.what}: the script failed in the page: ${result.reason}`);
+    const painted = await page.evaluate(() => Module._adv_paints());
     await page.evaluate(() => Module._adv_show_script(1));
+    await page.waitForFunction((n) => Module._adv_paints() > n, painted, { timeout: 5000 });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     const png = await gameScreenshot(page);
     if (process.env.ADV_PAGE_SHOTS)
@@ -295,11 +297,20 @@ async function saveFromPause(page) {
 
 test("a game saved from the pause menu goes on after a reload where the hero was, and on the desktop", async (browser, url) => {
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    window.advPersistAsked = 0;
+    if (navigator.storage) navigator.storage.persist = () => { window.advPersistAsked++; return Promise.resolve(true); };
+  });
   const { page } = await open(context, url);
   await startNewGame(page);
   await page.mouse.click(160, 287);
   await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  assert.strictEqual(await page.evaluate(() => window.advPersistAsked), 0, "the browser was asked to keep the saves before a save");
   await saveFromPause(page);
+  // After the first save the browser is asked, once, to keep the saves when short of space.
+  assert.strictEqual(await page.evaluate(() => window.advPersistAsked), 1);
+  await saveFromPause(page);
+  assert.strictEqual(await page.evaluate(() => window.advPersistAsked), 1);
   // The settings and the log are kept there too.
   const saved = await readStorage(page);
   const names = saved.map((f) => f.path);
@@ -800,6 +811,18 @@ test("EXIT in the pause menu saves and ends at the title, where the game continu
   await context.close();
 });
 
+test("a mouse drag is a tap where the button is let go, as in the window: nothing is carried", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await page.mouse.move(160, 287);
+  await page.mouse.down();
+  for (const x of [180, 200, 220, 240]) await page.mouse.move(x, 287);
+  await page.mouse.up();
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "240");
+  await context.close();
+});
+
 test("a page that cannot start says why in its language; without IndexedDB it plays and says it will not save", async (browser, url) => {
   const cases = [
     { what: "no WebAssembly", init: () => { delete window.WebAssembly; }, text: /WebAssembly/ },
@@ -894,6 +917,8 @@ test("an idle page paints nothing, and a resize of its height alone paints it ag
   // The same picture, painted again whole once the canvas is taller.
   const before = readPng(await gameScreenshot(page));
   await page.setViewportSize({ width: 800, height: 600 });
+  await page.waitForFunction((n) => Module._adv_paints() > n, p1, { timeout: 2000 })
+    .catch(() => assert.fail("the resized page was not painted"));
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   const after = readPng(await gameScreenshot(page));
   assert.ok(barsBlack(after, 0, 50, 800, 500), "the bars of the taller page are not black");
