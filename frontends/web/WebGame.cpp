@@ -133,6 +133,8 @@ void WebGame::tickOnce() {
 
 void WebGame::leave() {
     setActive(false);
+    // A browser that keeps nothing would only greet the player coming back with a failed save.
+    if (!platform::PageStorage::keepsFiles()) return;
     stage_->runHandler([this] { game_->saveBeforeLeaving(); });
     // The new save, or one already under way. It takes a few dozen frames; the bound keeps a stuck
     // one from hanging the page.

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -860,6 +860,23 @@ test("a page that cannot start says why in its language; without IndexedDB it pl
     await page.waitForSelector("#save-notice", { state: "visible", timeout: 5000 });
     assert.match(await page.textContent("#save-notice"), /keeps no saved games here/);
   }
+  // A page hidden for a while, where nothing can be kept, makes no save that would greet the
+  // player coming back with its failure.
+  await page.mouse.click(290, 289);  // CONTINUE
+  await waitFor(page, "mcExit", "visible", "false");
+  // Each save writes the slot's pack anew in the page's memory.
+  const packWritten = () => page.evaluate(() => {
+    const at = FS.readdir("/storage").filter((n) => n !== "." && n !== "..").map((n) => "/storage/" + n + "/Player1/slot1.txt");
+    return at.map((p) => { try { return FS.stat(p).mtime.getTime(); } catch (e) { return 0; } }).join();
+  });
+  const before = await packWritten();
+  await page.waitForTimeout(50);
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.waitForTimeout(1000);
+  assert.strictEqual(await packWritten(), before, "hiding the page made a save");
   await context.close();
 });
 
