@@ -11,6 +11,9 @@ ADV_PACKAGES=(
 # The browser page's toolchain (tools/web and the page tests), on top of the packages above.
 ADV_WEB_PACKAGES=(emscripten chromium python3)
 
+# What tools/sounds/render needs to render the sounds again (the game and its tests need none).
+ADV_SOUND_PACKAGES=(fluidsynth fluid-soundfont-gm sox vorbis-tools python3 python3-mido)
+
 # The packages given (default: ADV_PACKAGES) that are not installed.
 adv_missing_packages() {
   local p missing=()

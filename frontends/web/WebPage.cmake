@@ -11,6 +11,21 @@ set_target_properties(adventure PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${page_dir}
 set(web_fonts DejaVuSans DejaVuSans-Bold)
 # SHELL: keeps each option with its value (CMake folds repeated options otherwise).
 set(pack "SHELL:--preload-file ${ADV_DATA_DIR}@/data" "SHELL:--exclude-file *.md")
+# The music stays out of the packed data, which the first frame waits for: the page fetches it from
+# sounds/ once the game runs (sounds.json marks which sounds are music).
+file(READ "${ADV_DATA_DIR}/sounds.json" sound_table)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ADV_DATA_DIR}/sounds.json")
+string(JSON sound_count LENGTH "${sound_table}" sounds)
+math(EXPR sound_last "${sound_count} - 1")
+set(page_music "")
+foreach(i RANGE ${sound_last})
+  string(JSON sound_name MEMBER "${sound_table}" sounds ${i})
+  string(JSON sound_is_music ERROR_VARIABLE no_music GET "${sound_table}" sounds "${sound_name}" music)
+  if(sound_is_music STREQUAL "ON")
+    list(APPEND pack "SHELL:--exclude-file *sounds/${sound_name}.ogg")
+    list(APPEND page_music "${ADV_DATA_DIR}/sounds/${sound_name}.ogg")
+  endif()
+endforeach()
 foreach(font ${web_fonts})
   list(APPEND pack "SHELL:--preload-file ${ADV_FONT_DIR}/${font}.ttf@/fonts/${font}.ttf")
 endforeach()
@@ -31,5 +46,7 @@ set_property(TARGET adventure APPEND PROPERTY LINK_DEPENDS
 # compressed beside it (.br, .gz).
 find_program(ADV_NODE node REQUIRED)
 add_custom_command(TARGET adventure POST_BUILD
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${page_dir}/sounds"
+  COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${page_music} "${page_dir}/sounds/"
   COMMAND "${ADV_NODE}" "${CMAKE_CURRENT_SOURCE_DIR}/web/pack.js" "${CMAKE_CURRENT_SOURCE_DIR}/web/index.html"
           "${CMAKE_CURRENT_SOURCE_DIR}/desktop/adventure.svg" "${page_dir}")

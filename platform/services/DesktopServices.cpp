@@ -9,6 +9,9 @@ Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& opti
     std::string tablePath = options.soundTablePath.empty() ? defaultSoundTablePath() : options.soundTablePath.string();
     auto table = SoundTable::loadFile(tablePath);
     if (!table) return table.status();
+    // Every file is decoded (or, for music, checked) now, so a bad one stops the start naming itself.
+    auto bank = SoundBank::load(*table, table->soundFolder());
+    if (!bank) return bank.status();
 
     std::filesystem::path root =
         options.storageRoot.empty() ? FolderStorage::defaultRoot(options.appId) : options.storageRoot;
@@ -18,7 +21,7 @@ Result<std::unique_ptr<Services>> makeDesktopServices(const DesktopOptions& opti
     auto s = std::make_unique<Services>();
     s->clock = std::make_unique<RealClock>();
     s->timers = std::make_unique<TimerQueue>(*s->clock);
-    s->sound = std::make_unique<SdlSoundSystem>(*s->clock, std::move(table).value());
+    s->sound = std::make_unique<SdlSoundSystem>(*s->clock, std::move(table).value(), std::move(bank).value());
     s->storage = std::move(storage);
     s->clipboard = std::make_unique<SdlClipboard>();
     s->links = std::make_unique<XdgLinkOpener>();

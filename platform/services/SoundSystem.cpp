@@ -9,7 +9,7 @@ SoundChannel::SoundChannel(ClockedSoundSystem& owner, const SoundInfo& info, std
     : owner_(&owner),
       name_(info.name),
       durationMs_(info.durationMs),
-      toneHz_(info.toneHz),
+      music_(info.music),
       loops_(loops),
       startMs_(startMs),
       startedAt_(nowMs),
@@ -122,6 +122,21 @@ int ClockedSoundSystem::update() {
 SoundChannelPtr VirtualSoundSystem::play(const std::string& name, std::int64_t startMs, int loops, double volume) {
     if (!hasOutput_) return nullptr;
     return ClockedSoundSystem::play(name, startMs, loops, volume);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::vector<SoundMixer::Request> mixerRequests(const SoundSystem& system, const SoundBank& bank) {
+    std::vector<SoundMixer::Request> out;
+    for (const auto& ch : system.channels()) {
+        const SoundBank::Sound* sound = bank.find(ch->name());
+        if (!sound) continue;  // a music the page has not fetched yet: it starts when it arrives
+        out.push_back({ch->id(), sound, ch->positionMs() * SoundBank::Rate / 1000, ch->loops() - ch->currentLoop(),
+                       static_cast<float>(ch->volume() * system.masterVolume())});
+    }
+    return out;
 }
 
 }  // namespace platform

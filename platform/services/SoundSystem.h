@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/services/Clock.h"
+#include "platform/services/SoundBank.h"
+#include "platform/services/SoundMixer.h"
 #include "platform/services/SoundTable.h"
 
 namespace platform {
@@ -21,7 +23,9 @@ public:
     const std::string& name() const { return name_; }
     std::int64_t durationMs() const { return durationMs_; }
     int loops() const { return loops_; }
-    double toneHz() const { return toneHz_; }
+    bool music() const { return music_; }
+    // Tells channels apart for an output, also after one has gone and another took its address.
+    std::uint64_t id() const { return order_; }
     // Position inside the current play, 0..durationMs; durationMs once all plays are over.
     std::int64_t positionMs() const;
     // Which play runs now, from 0.
@@ -45,7 +49,7 @@ private:
     ClockedSoundSystem* owner_;  // cleared when the system goes away
     std::string name_;
     std::int64_t durationMs_;
-    double toneHz_;
+    bool music_;
     int loops_;
     std::int64_t startMs_;
     std::int64_t startedAt_;
@@ -125,11 +129,11 @@ private:
     bool hasOutput_ = true;
 };
 
-// The window: a tone per sound through SDL audio (silence for a sound without a tone). When SDL audio
-// cannot open, it reports no audio output and still tracks positions.
+// The window: the sounds' files mixed in SDL's audio thread. When SDL audio cannot open, it reports
+// no audio output and still tracks positions.
 class SdlSoundSystem : public ClockedSoundSystem {
 public:
-    SdlSoundSystem(Clock& clock, SoundTable table);
+    SdlSoundSystem(Clock& clock, SoundTable table, SoundBank bank);
     ~SdlSoundSystem() override;
     bool hasAudioOutput() const override { return device_ != 0; }
     // Why the output could not open (empty when it did).
@@ -139,17 +143,15 @@ protected:
     void channelsChanged() override;
 
 private:
-    struct Voice {
-        double toneHz;
-        double gain;
-        double phase;
-    };
-    struct Mixer;
     static void audioCallback(void* userdata, std::uint8_t* stream, int len);
 
     std::uint32_t device_ = 0;
     std::string openError_;
-    std::unique_ptr<Mixer> mixer_;
+    SoundBank bank_;
+    std::unique_ptr<SoundMixer> mixer_;
 };
+
+// The mixer's voices for the channels that play now, each at its position by the clock.
+std::vector<SoundMixer::Request> mixerRequests(const SoundSystem& system, const SoundBank& bank);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/services/SoundTable.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -19,7 +20,9 @@ Result<SoundTable> SoundTable::loadFile(const std::string& path) {
     if (!in) return Result<SoundTable>::Fail(path + ": cannot open the sound table");
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str(), path);
+    auto table = parse(text.str(), path);
+    if (table) table.value().soundFolder_ = (std::filesystem::path(path).parent_path() / "sounds").string();
+    return table;
 }
 
 Result<SoundTable> SoundTable::parse(const std::string& jsonText, const std::string& sourceName) {
@@ -38,7 +41,7 @@ Result<SoundTable> SoundTable::parse(const std::string& jsonText, const std::str
         if (name.empty()) return fail(sourceName, where, "a sound needs a name");
         if (!entry.is_object()) return fail(sourceName, where, "expected an object");
         for (const auto& [key, _] : entry.items())
-            if (key != "durationMs" && key != "toneHz" && key != "loops")
+            if (key != "durationMs" && key != "loops" && key != "music")
                 return fail(sourceName, where + "/" + key, "unknown field");
         SoundInfo info;
         info.name = name;
@@ -46,10 +49,9 @@ Result<SoundTable> SoundTable::parse(const std::string& jsonText, const std::str
             return fail(sourceName, where + "/durationMs", "expected a whole number of milliseconds");
         info.durationMs = entry["durationMs"].get<std::int64_t>();
         if (info.durationMs < 0) return fail(sourceName, where + "/durationMs", "must not be negative");
-        if (entry.contains("toneHz")) {
-            if (!entry["toneHz"].is_number() || entry["toneHz"].get<double>() < 0)
-                return fail(sourceName, where + "/toneHz", "expected a frequency of 0 or more");
-            info.toneHz = entry["toneHz"].get<double>();
+        if (entry.contains("music")) {
+            if (!entry["music"].is_boolean()) return fail(sourceName, where + "/music", "expected true or false");
+            info.music = entry["music"].get<bool>();
         }
         if (entry.contains("loops")) {
             if (!entry["loops"].is_number_integer() || entry["loops"].get<std::int64_t>() < 1)

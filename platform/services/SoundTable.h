@@ -9,18 +9,18 @@
 
 namespace platform {
 
-// One library sound: how long one play lasts, the tone the window plays for it (0 = silence) and
-// how many times it plays when the caller does not say.
+// One library sound: how long one play lasts (its file's length), how many times it plays when the
+// caller does not say, and whether it is music (decoded as it plays, and fetched late by the page).
 struct SoundInfo {
     std::string name;
     std::int64_t durationMs = 0;
-    double toneHz = 0;
     int loops = 1;
+    bool music = false;
 };
 
 // The library's sounds by name, loaded from a JSON file of the form
-//   { "sounds": { "<name>": { "durationMs": 1200, "toneHz": 440, "loops": 1 }, ... } }
-// where "toneHz" and "loops" may be left out.
+//   { "sounds": { "<name>": { "durationMs": 1200, "loops": 1, "music": true }, ... } }
+// where "loops" and "music" may be left out. Each sound's audio is `sounds/<name>.ogg` beside it.
 class SoundTable {
 public:
     // Errors name the file (or the source name given to parse) and the entry.
@@ -32,9 +32,12 @@ public:
     bool has(const std::string& name) const { return find(name) != nullptr; }
     std::vector<std::string> names() const;
     std::size_t size() const { return sounds_.size(); }
+    // The folder of the sounds' files (empty for a parsed table).
+    const std::string& soundFolder() const { return soundFolder_; }
 
 private:
     std::map<std::string, SoundInfo> sounds_;
+    std::string soundFolder_;
 };
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace platform {
 
@@ -60,14 +63,28 @@ EM_JS(char*, adv_page_query, (), {
 
 EM_JS(int, adv_audio_ready, (), { return (window.AudioContext || window.webkitAudioContext) ? 1 : 0; });
 
-// The voices now sounding: [key, tone Hz, gain] triples; the page keeps one oscillator per key.
-EM_JS(void, adv_audio_voices, (const double* voices, int count), {
+// Makes the page's audio once: a context at the sounds' rate where the browser allows it, a script
+// processor that pulls the mix from the module, an analyser (which tests read) and the speakers.
+// Gives the context's rate, or 0 without audio.
+EM_JS(int, adv_audio_open, (int rate, int frames), {
     var Ctx = window.AudioContext || window.webkitAudioContext;
-    if (!Ctx) return;
-    if (!count && !Module.advAudio) return;
-    var audio = Module.advAudio || (Module.advAudio = {context: null, voices: {}});
-    if (!audio.context) {
-        try { audio.context = new Ctx(); } catch (e) { return; }
+    if (!Ctx) return 0;
+    var audio = Module.advAudio;
+    if (!audio) {
+        var context;
+        try { context = new Ctx({sampleRate: rate}); } catch (e) {
+            try { context = new Ctx(); } catch (e2) { return 0; }
+        }
+        audio = Module.advAudio = {context: context, buffer: _malloc(frames * 4)};
+        audio.node = context.createScriptProcessor(frames, 0, 1);
+        audio.node.onaudioprocess = function(event) {
+            var out = event.outputBuffer.getChannelData(0);
+            Module._adv_audio_mix(audio.buffer, out.length);
+            out.set(HEAPF32.subarray(audio.buffer >> 2, (audio.buffer >> 2) + out.length));
+        };
+        audio.analyser = context.createAnalyser();
+        audio.node.connect(audio.analyser);
+        audio.analyser.connect(context.destination);
         // Browsers start audio only after a gesture on the page; on phones a touch's pointerdown is
         // none, its end is.
         var resume = function() { if (audio.context.state !== "running") audio.context.resume(); };
@@ -75,28 +92,27 @@ EM_JS(void, adv_audio_voices, (const double* voices, int count), {
             window.addEventListener(name, resume, true);
         });
     }
-    var keep = {};
-    for (var i = 0; i < count; i++) {
-        var key = HEAPF64[(voices >> 3) + 3 * i], hz = HEAPF64[(voices >> 3) + 3 * i + 1],
-            gain = HEAPF64[(voices >> 3) + 3 * i + 2];
-        keep[key] = true;
-        var v = audio.voices[key];
-        if (!v) {
-            var osc = audio.context.createOscillator(), amp = audio.context.createGain();
-            osc.frequency.value = hz;
-            osc.connect(amp);
-            amp.connect(audio.context.destination);
-            osc.start();
-            v = audio.voices[key] = {osc: osc, amp: amp};
-        }
-        v.amp.gain.value = gain;
-    }
-    for (var k in audio.voices) {
-        if (keep[k]) continue;
-        audio.voices[k].osc.stop();
-        audio.voices[k].osc.disconnect();
-        delete audio.voices[k];
-    }
+    return audio.context.sampleRate;
+});
+
+// Fetches the music files one after the other ("|"-separated names), each handed to the module as
+// it arrives (a failed one as none). Once a page: a later game gets them from the module.
+EM_JS(void, adv_audio_fetch, (const char* names), {
+    if (Module.advMusicFetch) return;
+    var list = UTF8ToString(names).split("|").filter(function(n) { return n; });
+    var hand = function(name, bytes) {
+        var at = bytes ? _malloc(bytes.length) : 0;
+        if (bytes) HEAPU8.set(bytes, at);
+        Module.ccall("adv_audio_arrived", null, ["string", "number", "number"], [name, at, bytes ? bytes.length : -1]);
+        if (at) _free(at);
+    };
+    Module.advMusicFetch = list.reduce(function(previous, name) {
+        return previous.then(function() {
+            return fetch("sounds/" + name + ".ogg")
+                .then(function(r) { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
+                .then(function(b) { hand(name, new Uint8Array(b)); }, function() { hand(name, null); });
+        });
+    }, Promise.resolve());
 });
 
 // The page's storage (storage.js): a path of /storage changed; write the changes to IndexedDB; where
@@ -137,25 +153,75 @@ Status PageLinkOpener::openInPlace(const std::string& url) {
 }
 
 namespace {
-constexpr double ToneGain = 0.15;  // as quiet as the window's stand-in tones
+
+constexpr int PageAudioFrames = 2048;  // a script processor's block: 93 ms at the sounds' rate
+
+// The sound system the page's audio feeds from (the running game's), and the music fetched so far,
+// kept for a game started later in the same page.
+PageSoundSystem* pageSound = nullptr;
+std::map<std::string, std::vector<unsigned char>>& fetchedMusic() {
+    static std::map<std::string, std::vector<unsigned char>> music;
+    return music;
 }
 
-PageSoundSystem::PageSoundSystem(Clock& clock, SoundTable table) : ClockedSoundSystem(clock, std::move(table)) {}
+}  // namespace
 
-// The page's tones outlive no game.
-PageSoundSystem::~PageSoundSystem() { adv_audio_voices(nullptr, 0); }
+PageSoundSystem::PageSoundSystem(Clock& clock, SoundTable table, SoundBank effects)
+    : ClockedSoundSystem(clock, std::move(table)), bank_(std::move(effects)) {
+    if (!adv_audio_ready()) return;
+    mixer_ = std::make_unique<SoundMixer>(adv_audio_open(SoundBank::Rate, PageAudioFrames));
+    for (const auto& [name, _] : fetchedMusic()) take(name);
+    pageSound = this;
+}
+
+PageSoundSystem::~PageSoundSystem() {
+    if (pageSound == this) pageSound = nullptr;
+}
 
 bool PageSoundSystem::hasAudioOutput() const { return adv_audio_ready() != 0; }
 
-void PageSoundSystem::channelsChanged() {
-    std::vector<double> voices;
-    for (const auto& ch : channels()) {
-        if (ch->toneHz() <= 0) continue;
-        voices.push_back(static_cast<double>(reinterpret_cast<std::uintptr_t>(ch.get())));
-        voices.push_back(ch->toneHz());
-        voices.push_back(ToneGain * ch->volume() * masterVolume());
+int PageSoundSystem::update() {
+    // The second tick comes after the first frame is drawn: only then does the music load, so the
+    // first frame waits for none of it.
+    if (++updates_ == 2 && mixer_) {
+        std::string names;
+        for (const std::string& name : table().names())
+            if (table().find(name)->music) names += name + "|";
+        adv_audio_fetch(names.c_str());
     }
-    adv_audio_voices(voices.data(), static_cast<int>(voices.size() / 3));
+    return ClockedSoundSystem::update();
+}
+
+void PageSoundSystem::channelsChanged() {
+    if (mixer_) mixer_->set(mixerRequests(*this, bank_), [](const std::function<void()>& swap) { swap(); });
+}
+
+void PageSoundSystem::take(const std::string& name) {
+    const SoundInfo* info = table().find(name);
+    if (!info || bank_.find(name)) return;
+    const std::string path = "sounds/" + name + ".ogg";
+    auto sound = SoundBank::decode(name, true, fetchedMusic()[name], path);
+    if (!sound) {
+        // Play goes on without it; the log says which file.
+        std::fprintf(stderr, "%s\n", sound.reason().c_str());
+        return;
+    }
+    bank_.add(std::move(sound).value());
+    channelsChanged();  // a channel of it that already runs by the clock starts sounding now
+}
+
+void PageSoundSystem::mixAll(float* out, int frames) {
+    if (pageSound && pageSound->mixer_) pageSound->mixer_->mix(out, frames);
+    else std::fill(out, out + frames, 0.0f);
+}
+
+void PageSoundSystem::arrived(const std::string& name, std::vector<unsigned char> file) {
+    if (file.empty()) {
+        std::fprintf(stderr, "sounds/%s.ogg: could not be fetched; the game plays on without it\n", name.c_str());
+        return;
+    }
+    fetchedMusic()[name] = std::move(file);
+    if (pageSound) pageSound->take(name);
 }
 
 void PageStorage::changed(const std::string& path) {
@@ -263,13 +329,16 @@ Result<std::unique_ptr<Services>> makeWebServices(const std::vector<std::string>
     if (!params) return params.status();
     auto table = SoundTable::loadFile(defaultSoundTablePath());
     if (!table) return table.status();
+    // The effects are packed with the data and decoded now; a bad one stops the start naming itself.
+    auto effects = SoundBank::load(*table, table->soundFolder(), false);
+    if (!effects) return effects.status();
     auto storage = std::make_unique<PageStorage>();
     if (Status s = storage->makeRoot(); !s) return R::Fail(s.reason());
 
     auto s = std::make_unique<Services>();
     s->clock = std::make_unique<RealClock>();
     s->timers = std::make_unique<TimerQueue>(*s->clock);
-    s->sound = std::make_unique<PageSoundSystem>(*s->clock, std::move(table).value());
+    s->sound = std::make_unique<PageSoundSystem>(*s->clock, std::move(table).value(), std::move(effects).value());
     s->storage = std::move(storage);
     s->clipboard = std::make_unique<MemoryClipboard>();
     s->links = std::make_unique<PageLinkOpener>();
@@ -285,3 +354,16 @@ Result<std::unique_ptr<Services>> makeWebServices(const std::vector<std::string>
 }
 
 }  // namespace platform
+
+// The page's audio calls in here.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void adv_audio_mix(float* out, int frames) { platform::PageSoundSystem::mixAll(out, frames); }
+
+EMSCRIPTEN_KEEPALIVE void adv_audio_arrived(const char* name, const unsigned char* bytes, int size) {
+    std::vector<unsigned char> file;
+    if (bytes && size > 0) file.assign(bytes, bytes + size);
+    platform::PageSoundSystem::arrived(name, std::move(file));
+}
+
+}

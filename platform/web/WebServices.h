@@ -27,16 +27,31 @@ public:
     Status openInPlace(const std::string& url) override;
 };
 
-// A tone per sound through the page's audio (silence for a sound without a tone); positions and
-// ends come from the clock, so a sound the page cannot play still ends.
+// The sounds' files mixed by the same mixer as the window's, pulled by the page's audio context
+// (a script processor, then an analyser, then the speakers). The effects come packed with the data;
+// the music is fetched from sounds/ once the game has drawn its first frame, and a music asked for
+// before it arrives starts when it does. Positions and ends come from the clock, so a sound the page
+// cannot play still ends.
 class PageSoundSystem : public ClockedSoundSystem {
 public:
-    PageSoundSystem(Clock& clock, SoundTable table);
+    PageSoundSystem(Clock& clock, SoundTable table, SoundBank effects);
     ~PageSoundSystem() override;
     bool hasAudioOutput() const override;
+    int update() override;
+
+    // The page's audio asks for its next samples.
+    static void mixAll(float* out, int frames);
+    // A music file the page fetched (its bytes, or none when the fetch failed).
+    static void arrived(const std::string& name, std::vector<unsigned char> file);
 
 protected:
     void channelsChanged() override;
+
+private:
+    void take(const std::string& name);
+    SoundBank bank_;
+    std::unique_ptr<SoundMixer> mixer_;
+    int updates_ = 0;
 };
 
 // The folder storage with every change also written to IndexedDB by the page (storage.js): the

@@ -58,6 +58,11 @@ void DeclareCistern(RoomKit& room, engine::Item& cistern) {
     pull.AddFlag("ADD_TIRO_SOGA_PALANCA_TOILET", "TIRO_SOGA_PALANCA_TOILET", "TANQUE_INODORO_GPLAY_DESCARGA");
     pull.AddFlag("ADD_HINT_TIRA_SOGA_PALANCA_TOILET", "HINT_TIRA_SOGA_PALANCA_TOILET", "ADD_TIRO_SOGA_PALANCA_TOILET");
     pull.Say("PANEL_TAPADO", "FUNCIONA_TAPADO", "TANQUE_INODORO_GPLAY_DESCARGA");
+
+    // What else might reach the lever, each with its own word.
+    room.On(cistern, "SOGA_LARGA_INV").Say("PANEL", "SOGA_SOLA", "START");
+    room.On(cistern, "BANCA_INV").Say("PANEL", "BANCO_BAJO", "START");
+    room.On(cistern, "TRAMPOLIN1_INV").Say("PANEL", "TRAMPOLIN_BANO", "START");
 }
 
 // The old toilet, blocked once flushed: the sticky stick fishes out what is stuck in it.
@@ -76,10 +81,12 @@ void DeclareToilet(RoomKit& room, engine::Item& toilet) {
     fish.Face("ORIENTA_DERECHA", "RIGHT", "AGACHA_PERFIL");
     fish.Drop("PIERDE_PALO_BANO_INV", kStick, "AGACHA_PERFIL");
     fish.PlaySync("TOILET_GPLAY_DESTAPA", kToilet, "Destapa", "AGACHA_PERFIL");
-    fish.Pose("TOILET_GSTOP_NORMAL", kToilet, "Normal", 0, "TOILET_GPLAY_DESTAPA");
+    // The rubber duck that blocked it hangs from the stick's tip while he says so, then is gone.
+    fish.Pose("TOILET_GSTOP_PATITO", kToilet, "Patito", 0, "TOILET_GPLAY_DESTAPA");
     fish.AddFlag("ADD_DESTAPO_TOILET", "DESTAPO_TOILET", "TOILET_GPLAY_DESTAPA");
     fish.AddFlag("ADD_HINT_USA_PALO_CHICLE_TOILET", "HINT_USA_PALO_CHICLE_TOILET", "ADD_DESTAPO_TOILET");
     fish.Say("PANEL_SALIO", "SALIO", "TOILET_GPLAY_DESTAPA");
+    fish.Pose("TOILET_GSTOP_NORMAL", kToilet, "Normal", 0, "PANEL_SALIO");
 
     // The chewed gum alone: it would have to reach the bottom.
     room.On(toilet, "CHICLE_MASTICADO_INV").Say("PANEL", "NO_LLEGO_FONDO", "START");
@@ -95,7 +102,8 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
                         "Una corda lunga", "Длинная верёвка"}},
         {"CHICLE_MASTICADO", {"Un chicle mascado", "A chewed piece of gum", "Um chiclete mascado", "Un chewing-gum mâché",
                               "Ein gekauter Kaugummi", "Una gomma masticata", "Жёваная жвачка"}},
-        {"CHIP_ROBOT", {"Chip de robot", "Robot chip", "Chip de robô", "Puce de robot", "Roboterchip", "Chip del robot", "Чип робота"}},
+        {"CHIP_ROBOT", {"Un chip de robot", "A robot chip", "Um chip de robô", "Une puce de robot", "Ein Roboterchip",
+                        "Un chip per robot", "Чип робота"}},
         {"SERRUCHO", {"Un serrucho", "A handsaw", "Um serrote", "Une scie égoïne", "Eine Handsäge", "Un seghetto", "Ножовка"}},
         {"SIN_GOTA",
          {"De este caño no sale ni una gota.", "Not a drop comes out of this pipe.", "Não sai nem uma gota desta torneira.",
@@ -117,6 +125,30 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
           "Der Haken allein reicht nicht hin. Ich muss ein Seil daran binden.",
           "Il gancio da solo non ci arriva. Devo legarci una corda.",
           "Один крюк не достанет. Нужно привязать к нему верёвку."}},
+        {"SOGA_SOLA",
+         {"Una soga sola no se engancha en la palanca: le falta algo que la agarre.",
+          "A rope on its own won't catch on the lever: it needs something to hook it.",
+          "Uma corda sozinha não prende na alavanca: falta algo que se engate nela.",
+          "Une corde toute seule ne s'accroche pas au levier : il lui faut quelque chose pour l'agripper.",
+          "Ein Seil allein bleibt nicht am Hebel hängen: Es fehlt etwas, das sich einhakt.",
+          "Una corda da sola non si aggancia alla leva: le manca qualcosa che faccia presa.",
+          "Одна верёвка за рычаг не зацепится: нужно что-то, что за него ухватится."}},
+        {"BANCO_BAJO",
+         {"Aun subido al banco, la palanca me queda demasiado alta.",
+          "Even standing on the stool, the lever is still too high for me.",
+          "Mesmo em cima do banquinho, a alavanca continua alta demais para mim.",
+          "Même debout sur le tabouret, le levier reste trop haut pour moi.",
+          "Selbst auf dem Hocker ist der Hebel noch zu hoch für mich.",
+          "Anche in piedi sullo sgabello, la leva resta troppo in alto per me.",
+          "Даже с табуретки мне не дотянуться до рычага."}},
+        {"TRAMPOLIN_BANO",
+         {"¿Saltar en un baño tan chico? Me daría la cabeza contra la cisterna.",
+          "Bounce in a bathroom this small? I'd bang my head on the cistern.",
+          "Pular num banheiro tão pequeno? Eu bateria a cabeça na descarga.",
+          "Rebondir dans une salle de bains si petite ? Je me cognerais la tête contre la chasse d'eau.",
+          "In einem so kleinen Bad springen? Ich würde mir den Kopf am Spülkasten stoßen.",
+          "Saltare in un bagno così piccolo? Sbatterei la testa contro lo sciacquone.",
+          "Прыгать в такой тесной ванной? Я стукнусь головой о бачок."}},
         {"SIN_AGUA",
          {"Sin agua en la casa no serviría de nada.", "With no water in the house it would be no use.",
           "Sem água na casa não adiantaria nada.", "Sans eau dans la maison, ça ne servirait à rien.",
@@ -171,11 +203,13 @@ const TextTable& SF_CuartoBanoAbuelaTasks::Texts() {
 void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Open("mcVukoRobot")) return;
+    // From the grandmother's door on, he wears the delivery man's cap around her house.
+    room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     // The old bathroom: its towel rail, its toilet under a high cistern and a tap on the wall, all dry
     // until the well's water reaches the house.
     room.Decor("mcBarraBano", "BARRA_BANO");
     if (engine::Item* toilet = room.Add("mcToilet", kToilet, "W", std::string(""))) {
-        for (const char* label : {"Normal", "Tapado", "Destapa"}) room.NeedLabel(kToilet, label);
+        for (const char* label : {"Normal", "Tapado", "Destapa", "Patito"}) room.NeedLabel(kToilet, label);
         room.NeedClip("mcToilet.mcDrag");
         DeclareToilet(room, *toilet);
     }

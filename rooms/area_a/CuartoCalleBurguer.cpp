@@ -98,6 +98,8 @@ const TextTable& SF_CuartoCalleBurguerTasks::Texts() {
 void SF_CuartoCalleBurguerTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Open("mcVukoRobot")) return;
+    // From the grandmother's door on, he wears the delivery man's cap around her house.
+    room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     if (engine::Item* man = room.Add("mcRepartidor", kDeliveryMan, "W", std::string(""))) DeclareTalk(room, *man);
     room.Decor("mcPoste", "POSTE");
     if (engine::Item* door = room.Add("mcPuertaBurger", "PUERTA_BURGER", "W", std::string("")))

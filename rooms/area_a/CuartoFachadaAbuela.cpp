@@ -100,6 +100,8 @@ const TextTable& SF_CuartoFachadaAbuelaTasks::Texts() {
 void SF_CuartoFachadaAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Open("mcVukoRobot")) return;
+    // From the grandmother's door on, he wears the delivery man's cap around her house.
+    room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     // The grandmother shows in her doorway only while she talks.
     room.Character("mcAbuela", kGrandmother, false);
     if (engine::Item* door = room.Add("mcPuertaFachadaAbuela", kDoor, "W", std::string(""))) {

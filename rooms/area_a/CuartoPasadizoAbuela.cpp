@@ -17,6 +17,8 @@ const TextTable& SF_CuartoPasadizoAbuelaTasks::Texts() {
 void SF_CuartoPasadizoAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_PASADIZO_ABUELA", Texts());
     if (!room.Open("mcVukoRobot")) return;
+    // From the grandmother's door on, he wears the delivery man's cap around her house.
+    room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     // A third trampoline, stored in the corridor, joins the game's one stacking trampoline, once.
     if (engine::Item* trampoline = room.Add("mcTrampolin3", "TRAMPOLIN3", "W", std::string(""))) {
         Sequence take = room.CrouchPickup(*trampoline, "TRAMPOLIN1_INV", "LEFT", "AgachaPerfil", "TRAMPOLIN");

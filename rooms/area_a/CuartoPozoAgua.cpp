@@ -120,7 +120,7 @@ void DeclareTap(RoomKit& room, engine::Item& tank) {
 
 const TextTable& SF_CuartoPozoAguaTasks::Texts() {
     static const TextTable texts(kScene, {
-        {"BARRIL_ARLEQUIN", {"Barril", "Barrel", "Barril", "Tonneau", "Fass", "Barile", "Бочка"}},
+        {"BARRIL_ARLEQUIN", {"Un barril", "A barrel", "Um barril", "Un tonneau", "Ein Fass", "Un barile", "Бочка"}},
         {"TUBERIA_ROTA",
          {"A la tubería le falta un pedazo: así el agua no llega a la casa.",
           "A piece of the pipe is missing: this way the water can't reach the house.",
@@ -208,6 +208,8 @@ const TextTable& SF_CuartoPozoAguaTasks::Texts() {
 void SF_CuartoPozoAguaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Open("mcVukoRobot")) return;
+    // From the grandmother's door on, he wears the delivery man's cap around her house.
+    room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     // The well's water tank and its tap, and the pipe that should carry its water to the house, a piece
     // of it missing: the tube with its bolts fills the gap, the nuts and the wrench hold it.
     if (engine::Item* tank = room.Add("mcTanqueAgua", kTank, "W", std::string(""))) {

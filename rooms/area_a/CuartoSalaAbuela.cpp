@@ -17,6 +17,8 @@ const TextTable& SF_CuartoSalaAbuelaTasks::Texts() {
 void SF_CuartoSalaAbuelaTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, "CUARTO_SALA_ABUELA", Texts());
     if (!room.Open("mcVukoRobot")) return;
+    // From the grandmother's door on, he wears the delivery man's cap around her house.
+    room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     room.Decor("mcSillonAbuela", "SILLON_ABUELA");
     room.Decor("mcMesaCentroAbuela", "MESA_CENTRO_ABUELA");
     room.Decor("mcMacetaAbuela", "MACETA_ABUELA");

@@ -41,6 +41,8 @@ void DeclareHook(RoomKit& room) {
     tie.GraphFrame("MUESTRA_GANCHO_CON_SOGA", kHook, "ConSoga", "COMBINA_SOGA");
     tie.Label("INFO_GANCHO_CON_SOGA", kHook, "GANCHO_SOGA", "COMBINA_SOGA");
     tie.AddFlag("ADD_HINT_COMBINA_SOGA_GANCHO_TOILET", "HINT_COMBINA_SOGA_GANCHO_TOILET", "INFO_GANCHO_CON_SOGA");
+    // The bathroom's long rope is meant for another place; the hook takes a shorter one.
+    room.On(*hook, "SOGA_LARGA_INV").Say("PANEL", "SOGA_LARGA_GANCHO", "START_INV");
 }
 
 // The chase's gate: an ordinary way once the monster is beaten, a refusal while it hunts, and before
@@ -81,6 +83,14 @@ const TextTable& SF_CuartoHallHotelTasks::Texts() {
                          "Uma corda com um gancho de metal", "Une corde avec un crochet en métal",
                          "Ein Seil mit einem Metallhaken", "Una corda con un gancio di metallo",
                          "Верёвка с металлическим крюком"}},
+        {"SOGA_LARGA_GANCHO",
+         {"Esta soga es demasiado larga para el gancho; la guardo para otro lugar. Me basta una más corta.",
+          "This rope is far too long for the hook; I'll keep it for somewhere else. A shorter one will do.",
+          "Esta corda é longa demais para o gancho; vou guardá-la para outro lugar. Uma mais curta basta.",
+          "Cette corde est bien trop longue pour le crochet ; je la garde pour ailleurs. Une plus courte suffira.",
+          "Dieses Seil ist viel zu lang für den Haken; ich hebe es für etwas anderes auf. Ein kürzeres reicht.",
+          "Questa corda è troppo lunga per il gancio; la tengo per un altro posto. Ne basta una più corta.",
+          "Эта верёвка слишком длинная для крюка, она пригодится в другом месте. Хватит и покороче."}},
         {"ARRIESGADO", {"Ir por ahí ahora sería demasiado arriesgado.", "Going that way now would be too risky.",
                         "Ir por ali agora seria arriscado demais.", "Passer par là maintenant serait trop risqué.",
                         "Jetzt dort entlangzugehen wäre zu riskant.", "Andare di là adesso sarebbe troppo rischioso.",

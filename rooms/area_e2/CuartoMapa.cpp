@@ -138,7 +138,13 @@ void DeclareIntro(Sequence& intro) {
     intro.UnlockExpression("UNLOCK_EXPRESION_CURRENT_CHARACTER", "CURRENT_CHARACTER", "LUNCHER");
     intro.Step("HINT_BUTTON_SHOW", "HINT_BUTTON", "SHOW", "", "LUNCHER");
     intro.Gains({"VUKO_FENNIC_INV", "VUKO_ROBOT_INV"}, "LUNCHER");
-    ShowSet(intro, kFennic, "LUNCHER");
+    // The duck the game was begun for stands on the map: it opens on his face and his areas.
+    intro.Decide("DECIDE_CURCHAR_IS_VUKO_ROBOT",
+                 {{"CURCHAR_IS@mcVukoRobot", "MUESTRA_SET_VUKO_ROBOT"}, {"ELSE", "MUESTRA_SET_VUKO_FENNIC"}}, "LUNCHER");
+    intro.Dummy("MUESTRA_SET_VUKO_FENNIC", "");
+    ShowSet(intro, kFennic, "MUESTRA_SET_VUKO_FENNIC");
+    intro.Dummy("MUESTRA_SET_VUKO_ROBOT", "");
+    ShowSet(intro, kRobot, "MUESTRA_SET_VUKO_ROBOT");
 }
 
 // The trip to the chosen family's current room, or the hand-over to that room's own intro.

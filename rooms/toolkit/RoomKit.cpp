@@ -138,6 +138,15 @@ engine::Item* RoomKit::Character(const std::string& clip, const std::string& id,
     return item;
 }
 
+void RoomKit::HeroWears(const std::string& path, const std::string& condition) {
+    auto hero = PlayableCharacters().find(sceneId_);
+    engine::Scene* scene = builder_.CurrentScene();
+    engine::Item* item = hero == PlayableCharacters().end() || !scene ? nullptr : scene->FindItem(hero->second);
+    if (!item || !item->mc) return;
+    NeedClip(item->mc->name() + "." + path);
+    item->AddConditionalPart(path, condition);
+}
+
 std::string RoomKit::ArrowId(const std::string& clip) const {
     // "mcFlechaDerecha" in "CUARTO_LAGUNA" is "FLECHA_DERECHA_CUARTO_LAGUNA".
     return IdOfClip(clip, "mcFlecha", "FLECHA") + "_" + sceneId_;

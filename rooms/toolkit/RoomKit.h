@@ -148,6 +148,9 @@ public:
     // A character's item on its clip, with an empty "MOUSE" sequence; the room's playable character
     // unless `playable` is false.
     engine::Item* Character(const std::string& clip, const std::string& id, bool playable = true);
+    // The room's playable character shows the part at `path` inside his clip while `condition` holds;
+    // his clips in other rooms keep it as drawn.
+    void HeroWears(const std::string& path, const std::string& condition);
     // An exit arrow: a tap walks to the arrow's target facing `facing` and changes the scene to
     // `destination`, arriving at `arrival` (a clip path in that room) facing `arrivalFacing`.
     engine::Item* Exit(const std::string& clip, const std::string& destination, const std::string& arrival,

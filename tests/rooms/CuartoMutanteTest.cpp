@@ -44,7 +44,7 @@ TEST_P(MutantFloor, WalksOnlyWithinHerOwnLevel) {
     Play("wait idle\n");
     if (c.OnTheHill) Play(kOntoTheHill);
     // She stands where the art puts her on the ground, or at the rope's end on the hill.
-    const std::string stands = c.OnTheHill ? "590" : "300";
+    const std::string stands = c.OnTheHill ? "606" : "300";
     Play("tap " + std::to_string(c.X) + " " + std::to_string(c.Y) + "\nwait idle\n");
     Play("assert property mcCuartoMutante.mcVukoFennic x " + (c.Walks ? std::to_string(c.X) : stands) + "\n");
 }

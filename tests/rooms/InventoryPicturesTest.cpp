@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "ShippedGame.h"
@@ -34,6 +35,25 @@ TEST(InventoryPictures, EveryHeldItemsPictureLiesInsideItsBox) {
         ASSERT_TRUE(e.HaltReasons().empty()) << e.HaltReasons().front();
         for (std::size_t n = first; n < end; ++n) roomtests::ExpectPictureInsideItsBox(*held[n]);
     }
+}
+
+// A long thin thing still reads in its box: the long stick's picture takes up a good part of the
+// box's height, not a line across it.
+TEST(InventoryPictures, TheLongStickFillsAQuarterOfItsBoxsHeight) {
+    auto d = StartIn("CUARTO_CLARO");
+    ASSERT_TRUE(d && d->game());
+    engine::Engine& e = EngineOf(*d);
+    engine::Item* stick = e.FindItem("PALO_BANO_INV");
+    ASSERT_NE(stick, nullptr);
+    e.Ui().AddInventoryItem(stick, engine::Value::Unset(), engine::Value::Unset());
+    d->runFrames(2);
+    ASSERT_TRUE(stick->InInventory && stick->InventoryClip);
+    const platform::Container* show = stick->InventoryClip->parent();
+    ASSERT_TRUE(show && show->parent());
+    platform::DisplayPtr area = show->parent()->getChildByName("mcFondo");
+    platform::ClipPtr graph = engine::ChildClip(stick->InventoryClip, "mcGraph");
+    ASSERT_TRUE(area && graph);
+    EXPECT_GE(graph->getBounds(nullptr).height, area->getBounds(nullptr).height / 4);
 }
 
 }  // namespace

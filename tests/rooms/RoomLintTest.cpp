@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "engine/ui/DialogNode.h"
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
+#include "platform/display/Graphics.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
 #include "platform/display/TextField.h"
@@ -659,12 +661,15 @@ engine::ClipPtr PlayerClip(const engine::Scene& room) {
 constexpr double MostCovered = 0.3;
 
 // Where a character stands when play reaches a room: its start (where its clip is drawn) and each
-// arrival point a scene change names, with the character that walks in (the one who left).
+// arrival point a scene change names, with the character that walks in (the one who left); and the
+// guide a sequence walks him to before it shows an exit arrow, as a door that opens does.
 struct Arrival {
     engine::Scene* Room;
     engine::ClipPtr Point;  // none: the character's own drawn place
     engine::ClipPtr Character;
     std::string By;
+    bool Walked = false;            // a walk's guide: he stands on its own point
+    engine::Item* Shown = nullptr;  // the one arrow he must leave free there; none: every arrow
 };
 
 std::vector<Arrival> Arrivals(const engine::Engine& e) {
@@ -686,6 +691,27 @@ std::vector<Arrival> Arrivals(const engine::Engine& e) {
         if (!walker) walker = PlayerClip(*room);
         if (point && walker) arrivals.push_back({room, point, walker, task.Where()});
     });
+    // A sequence of the player's that walks to a guide and shows an arrow: he stands there when it shows.
+    for (int n = 1; n <= e.Items.Size(); ++n) {
+        engine::Item* owner = e.Items[n];
+        if (!owner || !owner->Scene || !owner->Scene->Clip) continue;
+        engine::ClipPtr player = PlayerClip(*owner->Scene);
+        if (!player) continue;
+        for (engine::Friend* sequence : owner->Friends) {
+            if (!sequence) continue;
+            engine::ClipPtr guide;
+            std::string by;
+            for (engine::Task* task : sequence->Tasks) {
+                if (!task) continue;
+                if (task->Type == "WALK" && task->SubType == "MOVIE" && task->CharacterMovieName.ToText().empty())
+                    if (engine::ClipPtr clip = owner->Scene->FindClip(task->MovieName)) guide = clip, by = task->Where();
+                if (!guide || task->Type != "ITEM" || task->SubType != "VISIBLE" || task->val.ToText() != "true") continue;
+                engine::Item* arrow = owner->Scene->FindItem(task->ItemName.ToText());
+                if (arrow && arrow->mc && arrow->mc->name().rfind("mcFlecha", 0) == 0)
+                    arrivals.push_back({owner->Scene, guide, player, by + ", then " + task->ID, true, arrow});
+            }
+        }
+    }
     return arrivals;
 }
 
@@ -693,32 +719,58 @@ std::vector<Arrival> Arrivals(const engine::Engine& e) {
 
 namespace {
 
-// At a room's start and at each arrival point, the character who stands there leaves every exit
-// arrow of the room free to tap.
+// The pixels of what an arrow draws that `cover` draws over.
+int CoveredPixels(const platform::DisplayObject& arrow, const platform::DisplayObject& cover) {
+    const platform::Rect box = arrow.getBounds(nullptr);
+    const platform::Rect over = cover.getBounds(nullptr);
+    if (!box.intersects(over)) return 0;
+    int covered = 0;
+    for (double x = std::floor(std::max(box.left(), over.left())) + 0.5; x < std::min(box.right(), over.right()); ++x)
+        for (double y = std::floor(std::max(box.top(), over.top())) + 0.5; y < std::min(box.bottom(), over.bottom()); ++y)
+            if (arrow.hitTestPoint(x, y, true) && cover.hitTestPoint(x, y, true)) ++covered;
+    return covered;
+}
+
+// At a room's start, at each arrival point and where a door he opens shows its arrow, the character
+// who stands there covers nothing an exit arrow draws, shown or still hidden: a later visit shows it.
 TEST(RoomLint, NoCharacterStandsOverAnExitArrowWhereItArrives) {
     ShippedWorld world;
+    int checked = 0;
     for (const Arrival& a : Arrivals(world.E)) {
         engine::ClipPtr hero = a.Character;
         const double x = hero->x(), y = hero->y();
         const bool shown = hero->visible();
         if (a.Point) {
-            // As the scene change places it: on the middle of the point, in whole pixels.
+            // A walk ends on the guide's own point; a scene change places him on the middle of its point,
+            // in whole pixels.
             const platform::Rect box = a.Point->getBounds(a.Room->Clip.get());
-            hero->setX(box.x + std::round(box.width / 2));
-            hero->setY(box.y + std::round(box.height / 2));
+            const platform::Point at = a.Walked ? a.Room->Clip->globalToLocal(a.Point->localToGlobal({0, 0}))
+                                                : platform::Point{box.x + std::round(box.width / 2),
+                                                                  box.y + std::round(box.height / 2)};
+            hero->setX(at.x);
+            hero->setY(at.y);
         }
         hero->setVisible(true);
         for (engine::Item* arrow : ExitArrows(world.E, *a.Room)) {
-            if (!arrow->mc->visible()) continue;
-            const double share = CoveredShare(*arrow->mc, *hero);
-            EXPECT_LE(share, MostCovered) << a.By << ": " << hero->name() << " covers "
-                                          << static_cast<int>(share * 100) << "% of " << a.Room->Name << "."
-                                          << arrow->mc->name();
+            if (a.Shown && arrow != a.Shown) continue;
+            const bool arrowShown = arrow->mc->visible();
+            arrow->mc->setVisible(true);
+            ++checked;
+            const int covered = CoveredPixels(*arrow->mc, *hero);
+            const std::string point =
+                !a.Point ? "his drawn place"
+                         : (a.Point->parent() && a.Point->parent() != a.Room->Clip.get() ? a.Point->parent()->name() + "." : "") +
+                               a.Point->name();
+            EXPECT_EQ(covered, 0) << a.By << ": " << hero->name() << " on " << point << " at (" << hero->x() << ", "
+                                  << hero->y() << ") covers " << covered << " pixels of " << a.Room->Name << "."
+                                  << arrow->mc->name() << " at (" << arrow->mc->x() << ", " << arrow->mc->y() << ")";
+            arrow->mc->setVisible(arrowShown);
         }
         hero->setX(x);
         hero->setY(y);
         hero->setVisible(shown);
     }
+    EXPECT_GT(checked, 100);
 }
 
 // Every exit arrow, shown or still hidden, is drawn above the room's props that overlap it; only
@@ -749,6 +801,177 @@ TEST(RoomLint, EveryExitArrowIsDrawnAboveTheProps) {
             arrow->mc->setVisible(shown);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A place a walk must be able to end on: a room's guide, a walk's target, a scene change's arrival point.
+struct StandPoint {
+    engine::Scene* Room;
+    platform::Point At;  // in the room clip's space
+    std::string What;
+    bool OnFloor = false;  // a walk's end or a character's place: it must lie on the floor
+};
+
+std::vector<StandPoint> StandPoints(const engine::Engine& e) {
+    std::vector<StandPoint> points;
+    // Only a scene change puts him on the middle of its point.
+    auto add = [&](engine::Scene* room, const engine::ClipPtr& clip, bool middle, const std::string& what,
+                   bool onFloor = true) {
+        if (!room || !room->Clip || !clip) return;
+        platform::Point at = room->Clip->globalToLocal(clip->localToGlobal({0, 0}));
+        if (middle) {
+            // A scene change stands the character on the middle of its point, in whole pixels.
+            const platform::Rect box = clip->getBounds(room->Clip.get());
+            at = {box.x + std::round(box.width / 2), box.y + std::round(box.height / 2)};
+        }
+        points.push_back({room, at, what, onFloor});
+    };
+    for (int n = 1; n <= e.Scenes.Size(); ++n)
+        if (engine::Scene* room = e.Scenes[n]; room && room->Clip)
+            for (const platform::DisplayPtr& child : room->Clip->children())
+                if (child->name().rfind("mcGuia", 0) == 0)
+                    add(room, std::dynamic_pointer_cast<platform::Clip>(child), false, room->Name + "." + child->name(), false);
+    for (int n = 1; n <= e.Scenes.Size(); ++n)
+        if (engine::Scene* room = e.Scenes[n]; room && room->Clip)
+            add(room, PlayerClip(*room), false, room->Name + "'s start");
+    ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
+        if (task.Type == "SCENE" && task.SubType == "CHANGE" && !task.MovieName.empty()) {
+            engine::Scene* room = e.FindScene(task.SceneName.ToText());
+            if (room && room->Clip) add(room, room->FindClip(task.MovieName), true, task.Where() + " arrives at " + task.MovieName);
+            return;
+        }
+        if (task.Type != "WALK" || !owner.Scene) return;
+        if (task.SubType == "MOVIE") {
+            for (const std::string& guide : Expanded(task.MovieName)) {
+                engine::Scene* room = owner.Scene;
+                if (!room->FindClip(guide))
+                    for (const rooms::NamedClip& named : rooms::NamedClips())
+                        if (named.Path == guide) room = e.FindScene(named.Scene);
+                if (room) add(room, room->FindClip(guide), false, task.Where() + " walks to " + guide);
+            }
+        } else if (task.SubType == "TARGET" || task.SubType == "ITEM") {
+            engine::Item* item = task.OwnerFriend && task.OwnerFriend->TargetItem ? task.OwnerFriend->TargetItem : &owner;
+            if (task.SubType == "ITEM") item = owner.Scene->FindItem(task.ItemName.ToText());
+            if (item && item->mc)
+                add(item->Scene, std::dynamic_pointer_cast<platform::Clip>(item->mc->getChildByName("mcTarget")), false,
+                    task.Where() + " walks to " + item->Name + ".mcTarget", false);
+        }
+    });
+    return points;
+}
+
+// The items of a room whose footprint closes the floor under it while the item stands there, shown
+// now or later.
+std::vector<engine::Item*> FootprintItems(const engine::Scene& room) {
+    std::vector<engine::Item*> items;
+    for (int n = 1; n <= room.nItems; ++n) {
+        engine::Item* item = room.Items[n];
+        if (!item || !item->mc || item->IsCharacter || item->Tipo == "T" || item->AlwaysWalkable || !item->BlockWalkOnBase)
+            continue;
+        if (IsCharacterClip(*item->mc) || !item->mc->getChildByName("mcBase")) continue;
+        items.push_back(item);
+    }
+    return items;
+}
+
+// What closes the cell of the point: each footprint that, stamped on the room's walk grid, covers its
+// middle (as the stamping decides), and for an arrival point a cell off the floor.
+std::vector<std::string> BlockersOf(const StandPoint& point) {
+    engine::Scene& room = *point.Room;
+    std::vector<std::string> blockers;
+    if (!room.WalkRange) return blockers;
+    room.CellWidth = room.SlowWalk ? 4 : 7;
+    room.CellHeight = room.SlowWalk ? 3 : 5;
+    int row, col;
+    room.PixelToCell(point.At.x, point.At.y, row, col);
+    const platform::Point middle = room.Clip->localToGlobal(
+        {room.WalkRange->left() + room.CellWidth * (col + 0.5), room.WalkRange->top() + room.CellHeight * (row + 0.5)});
+    for (engine::Item* item : FootprintItems(room))
+        if (item->mc->getChildByName("mcBase")->hitTestPoint(middle.x, middle.y, true)) blockers.push_back("the footprint of " + item->Name);
+    // A place he is put on or walks to must be floor, or his walks have nowhere to start or end; a
+    // room whose range draws nothing (the map) is never walked.
+    platform::DisplayPtr floor = room.Clip->getChildByName("mcWalkRange");
+    if (point.OnFloor && floor && floor->getBounds(nullptr).width > 0 && !floor->hitTestPoint(middle.x, middle.y, true))
+        blockers.push_back("no floor (mcWalkRange)");
+    return blockers;
+}
+
+// A walk that ends on a cell a footprint closes cannot be walked: its sequence stops without a word.
+TEST(RoomLint, NoWalkGuideOrArrivalPointLiesWhereAFootprintCanBlock) {
+    ShippedWorld world;
+    const std::vector<StandPoint> points = StandPoints(world.E);
+    EXPECT_GT(points.size(), 100u);
+    for (const StandPoint& point : points)
+        for (const std::string& blocker : BlockersOf(point))
+            ADD_FAILURE() << point.What << ": the point (" << point.At.x << ", " << point.At.y << ") of "
+                          << point.Room->Name << " lies on " << blocker;
+}
+
+// The rule sees a guide that lies on a pick-up's footprint: the bathroom's toilet guide moved onto the
+// saw lying on the floor.
+TEST(RoomLint, AGuideOnAFootprintIsReported) {
+    ShippedWorld world(ShippedFolders(), {"CUARTO_BANO_ABUELA"});
+    engine::Scene* bath = world.E.FindScene("CUARTO_BANO_ABUELA");
+    ASSERT_NE(bath, nullptr);
+    engine::ClipPtr guide = bath->FindClip("mcGuiaToilet");
+    engine::ClipPtr saw = bath->FindClip("mcSerruchoInv");
+    ASSERT_TRUE(guide && saw);
+    const platform::Rect base = saw->getChildByName("mcBase")->getBounds(bath->Clip.get());
+    guide->setX(base.x + base.width / 2);
+    guide->setY(base.y + base.height / 2);
+    std::vector<std::string> found;
+    for (const StandPoint& point : StandPoints(world.E))
+        if (point.Room == bath && point.What.find("mcGuiaToilet") != std::string::npos)
+            for (const std::string& blocker : BlockersOf(point)) found.push_back(blocker);
+    // The room's guide list and the fishing walk both name it.
+    EXPECT_EQ(found, (std::vector<std::string>{"the footprint of SERRUCHO_INV", "the footprint of SERRUCHO_INV"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The fill colours a drawing shows, its shown children's included.
+std::set<platform::Rgb> DrawnColours(const platform::DisplayObject& drawing) {
+    std::set<platform::Rgb> colours;
+    auto add = [&](const platform::Graphics& graphics) {
+        for (const platform::DrawnShape& shape : graphics.shapes())
+            if (shape.fill.enabled) colours.insert(shape.fill.color);
+    };
+    if (const auto* shape = dynamic_cast<const platform::Shape*>(&drawing)) add(shape->graphics());
+    const platform::Container* container = drawing.asContainer();
+    if (!container) return colours;
+    add(container->graphics());
+    for (const platform::DisplayPtr& child : container->children())
+        if (child->visible())
+            for (platform::Rgb colour : DrawnColours(*child)) colours.insert(colour);
+    return colours;
+}
+
+// The villain on the title's screen is the one the ducks meet on the screen of his room: every colour
+// his face is drawn in there is on the title too.
+TEST(RoomLint, TheTitleDrawsTheVillainAsHisRoomsScreenShowsHim) {
+    platform::ClipLibrary library;
+    for (const auto& folder : ShippedFolders()) library.loadFolder(folder);
+    engine::ClipPtr screen = library.instantiateClip("mcVodevePantallaDibujo");
+    ASSERT_TRUE(screen->gotoAndStop("Vodeve"));
+    engine::ClipPtr off = library.instantiateClip("mcVodevePantallaDibujo");
+    ASSERT_TRUE(off->gotoAndStop("Normal"));
+    engine::ClipPtr title = library.instantiateClip("MainPresentation");
+    platform::DisplayPtr cover = title->getChildByName("mcPortada");
+    ASSERT_NE(cover, nullptr);
+    const std::set<platform::Rgb> onTitle = DrawnColours(*cover);
+    const std::set<platform::Rgb> dark = DrawnColours(*off);
+    int checked = 0;
+    for (platform::Rgb colour : DrawnColours(*screen)) {
+        if (dark.contains(colour)) continue;  // the screen's frame, not the villain
+        ++checked;
+        EXPECT_TRUE(onTitle.contains(colour)) << "the title lacks the villain's colour " << std::hex << colour;
+    }
+    EXPECT_GT(checked, 4);
 }
 
 }  // namespace

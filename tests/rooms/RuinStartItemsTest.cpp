@@ -29,7 +29,7 @@ struct StartItem {
 const std::vector<StartItem>& RuinStartItems() {
     static const std::vector<StartItem> items = {
         {"MANO_MECANICA_INV", "CUARTO_MUTANTE", "mcManoMecanicaInv", "Una mano mecánica", "A mechanical hand"},
-        {"CHIP_ROBOT_INV", "CUARTO_BANO_ABUELA", "mcChipRobotInv", "Chip de robot", "Robot chip"},
+        {"CHIP_ROBOT_INV", "CUARTO_BANO_ABUELA", "mcChipRobotInv", "Un chip de robot", "A robot chip"},
         {"SKATE_INV", "CUARTO_FACHADA_ABUELA", "mcSkateInv", "Un skateboard", "A skateboard"},
         {"CABLE_CONEJO_INV", "CUARTO_OSO", "mcCableConejoInv", "Un cable eléctrico con conectores",
          "An electrical cable with connectors"},

@@ -35,8 +35,8 @@ struct ShellRoomWorld {
 
     static platform::SoundTable MakeTable() {
         platform::SoundTable table;
-        table.add({"sndPuerta", 1000, 0, 1});
-        table.add({"detect_audio", 100, 0, 1});
+        table.add({"sndPuerta", 1000, 1});
+        table.add({"detect_audio", 100, 1});
         return table;
     }
 

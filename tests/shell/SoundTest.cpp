@@ -2,6 +2,7 @@
 
 #include "ShellRoomWorld.h"
 #include "engine/model/Task.h"
+#include "platform/services/SoundBank.h"
 
 namespace {
 
@@ -36,6 +37,28 @@ TEST(PlaySound, ASynchronousSoundTaskEndsWhenItsSoundEnds) {
     EXPECT_EQ(task->State, 1);
     world.Advance(1000);
     EXPECT_EQ(task->State, 3);
+}
+
+TEST(PlaySound, ASynchronousSoundTaskOfEachShippedEffectEndsAtItsFilesLastSample) {
+    auto table = platform::SoundTable::loadFile(ADV_TEST_FIXTURES "/../../data/sounds.json");
+    ASSERT_TRUE(table) << table.reason();
+    auto bank = platform::SoundBank::load(*table, table->soundFolder(), false);
+    ASSERT_TRUE(bank) << bank.reason();
+    for (const std::string& name : table->names()) {
+        if (table->find(name)->music) continue;
+        ShellRoomWorld world;
+        world.Platform->sound = std::make_unique<platform::VirtualSoundSystem>(world.Clock(), *table);
+        world.Engine.PCHasAudio = true;
+        engine::Task* task = SoundTask(world, "S", "SINCRONO");
+        task->EditOther().SoundName = name;
+        task->Start();
+        ASSERT_TRUE(task->Other().SoundChannel) << name;
+        const std::int64_t endMs = bank->find(name)->frames * 1000 / platform::SoundBank::Rate;
+        world.Advance(endMs - 1);
+        EXPECT_EQ(task->State, 1) << name << " ended before its file did";
+        world.Advance(1);
+        EXPECT_EQ(task->State, 3) << name << " went on past its file's end";
+    }
 }
 
 TEST(PlaySound, WhoGetsAChannel) {

@@ -7,7 +7,7 @@ const path = require("path");
 const { chromium } = require("playwright-core");
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
-                ".svg": "image/svg+xml" };
+                ".svg": "image/svg+xml", ".ogg": "audio/ogg" };
 
 // A static server of the page's folder on a free port of 127.0.0.1, as a host configured as the
 // README says: a file's .br (or .gz) copy beside it is sent when the browser takes that encoding.

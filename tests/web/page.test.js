@@ -1034,6 +1034,25 @@ test("sound resumes at the end of a touch or a press, not only at its start (a p
   await context.close();
 });
 
+test("after a tap the page's audio runs and its analyser hears the music, which arrives after the first frame", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const fetched = [];
+  context.on("request", (r) => { if (/sounds\/.*\.ogg$/.test(r.url())) fetched.push(r.url()); });
+  const { page } = await open(context, url);
+  await passLanguageScreen(page);  // its tap is the gesture that lets the audio start
+  await page.waitForFunction(() => Module.advAudio && Module.advAudio.context.state === "running", null, { timeout: 10000 });
+  const peak = await page.waitForFunction(() => {
+    const analyser = Module.advAudio.analyser, samples = new Float32Array(analyser.fftSize);
+    analyser.getFloatTimeDomainData(samples);
+    let top = 0;
+    for (const x of samples) top = Math.max(top, Math.abs(x));
+    return top > 0.02 ? top : false;
+  }, null, { timeout: 20000, polling: 100 });
+  console.log(`  the title music peaks at ${(await peak.jsonValue()).toFixed(2)}`);
+  assert.ok(fetched.some((u) => u.endsWith("/sounds/vodeve_music_new.ogg")), "the title music was not fetched");
+  await context.close();
+});
+
 test("the page downloads under 2.5 MB and shows its first frame quickly at 20 Mbit/s with 40 ms latency", async (browser, url) => {
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
   const page = await context.newPage();

@@ -31,7 +31,7 @@ struct MouthWorld {
     }
     static platform::SoundTable Table() {
         platform::SoundTable table;
-        table.add({"SALUDO.mp3", 2000, 0, 1});
+        table.add({"SALUDO.mp3", 2000, 1});
         return table;
     }
     // Moves the sound to `ms` and runs one frame of lip sync.

@@ -254,8 +254,8 @@ struct RecordingShell : engine::Shell {
     platform::VirtualClock clock;
     platform::VirtualSoundSystem sounds{clock, [] {
                                             platform::SoundTable t;
-                                            t.add({"sndLaguna", 5000, 0, 1});
-                                            t.add({"sndBosque", 5000, 0, 1});
+                                            t.add({"sndLaguna", 5000, 1});
+                                            t.add({"sndBosque", 5000, 1});
                                             return t;
                                         }()};
     std::vector<std::string> played;

@@ -48,8 +48,8 @@ struct TaskLifeWorld : ModelWorld {
 
     static platform::SoundTable MakeTable() {
         platform::SoundTable table;
-        table.add({"sndPuerta", 1000, 0, 1});
-        table.add({"sndLago", 4000, 0, 1});
+        table.add({"sndPuerta", 1000, 1});
+        table.add({"sndLago", 4000, 1});
         return table;
     }
 

@@ -69,8 +69,8 @@ struct VoiceWorld : enginetest::ModelWorld {
 
     static platform::SoundTable MakeTable() {
         platform::SoundTable table;
-        table.add({"HOLA.mp3", 1000, 0, 1});
-        table.add({"QUIETO.mp3", 1000, 0, 1});
+        table.add({"HOLA.mp3", 1000, 1});
+        table.add({"QUIETO.mp3", 1000, 1});
         return table;
     }
 

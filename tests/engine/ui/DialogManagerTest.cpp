@@ -296,7 +296,7 @@ public:
     }
     static platform::SoundTable Table() {
         platform::SoundTable table;
-        table.add({"RESPUESTA.mp3", 5000, 0, 1});
+        table.add({"RESPUESTA.mp3", 5000, 1});
         return table;
     }
     platform::VirtualClock Clock{40};

@@ -49,7 +49,7 @@ TEST(Services, StorageCanBeSwappedForAFolder) {
 
 TEST(Services, PumpDeliversLaterAnswersAndSoundEnds) {
     SoundTable table;
-    table.add({"blip", 100, 440, 1});
+    table.add({"blip", 100, 1});
     auto s = makeTestServices(table);
     std::vector<std::string> log;
     s->storage->requestPermission([&](bool) { log.push_back("permission"); });

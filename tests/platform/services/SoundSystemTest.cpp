@@ -11,9 +11,9 @@ namespace {
 
 SoundTable demoTable() {
     SoundTable t;
-    t.add({"blip", 100, 440, 1});
-    t.add({"loop", 250, 220, 3});
-    t.add({"silent", 50, 0, 1});
+    t.add({"blip", 100, 1});
+    t.add({"loop", 250, 3});
+    t.add({"silent", 50, 1});
     return t;
 }
 
@@ -145,7 +145,7 @@ TEST_F(VirtualSoundTest, ChannelOutlivesItsSystem) {
 
 TEST(SdlSoundSystem, TracksPositionsWithOrWithoutAnOutput) {
     VirtualClock clock{40, 0};
-    SdlSoundSystem sound(clock, demoTable());
+    SdlSoundSystem sound(clock, demoTable(), SoundBank());
     if (!sound.hasAudioOutput()) {
         EXPECT_FALSE(sound.openError().empty());
     }
@@ -172,12 +172,12 @@ TEST(SoundTable, LoadsTheShippedTable) {
 }
 
 TEST(SoundTable, ParseFillsDefaults) {
-    auto table = SoundTable::parse(R"({"sounds": {"a": {"durationMs": 10}, "b": {"durationMs": 5, "toneHz": 300.5, "loops": 4}}})", "t.json");
+    auto table = SoundTable::parse(R"({"sounds": {"a": {"durationMs": 10}, "b": {"durationMs": 5, "loops": 4, "music": true}}})", "t.json");
     ASSERT_TRUE(table) << table.reason();
     EXPECT_EQ(table->find("a")->loops, 1);
-    EXPECT_EQ(table->find("a")->toneHz, 0);
+    EXPECT_FALSE(table->find("a")->music);
     EXPECT_EQ(table->find("b")->loops, 4);
-    EXPECT_DOUBLE_EQ(table->find("b")->toneHz, 300.5);
+    EXPECT_TRUE(table->find("b")->music);
     EXPECT_EQ(table->find("c"), nullptr);
 }
 
@@ -192,7 +192,8 @@ TEST(SoundTable, ErrorsNameTheFileAndTheEntry) {
         {R"({"sounds": {"x": 3}})", "t.json: /sounds/x: expected an object"},
         {R"({"sounds": {"x": {}}})", "t.json: /sounds/x/durationMs: expected a whole number"},
         {R"({"sounds": {"x": {"durationMs": -1}}})", "t.json: /sounds/x/durationMs: must not be negative"},
-        {R"({"sounds": {"x": {"durationMs": 1, "toneHz": "high"}}})", "t.json: /sounds/x/toneHz"},
+        {R"({"sounds": {"x": {"durationMs": 1, "music": "yes"}}})", "t.json: /sounds/x/music: expected true or false"},
+        {R"({"sounds": {"x": {"durationMs": 1, "toneHz": 440}}})", "t.json: /sounds/x/toneHz: unknown field"},
         {R"({"sounds": {"x": {"durationMs": 1, "loops": 0}}})", "t.json: /sounds/x/loops"},
         {R"({"sounds": {"x": {"durationMs": 1, "volume": 1}}})", "t.json: /sounds/x/volume: unknown field"},
     };

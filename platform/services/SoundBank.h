@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/Result.h"
+#include "platform/services/SoundTable.h"
+
+struct stb_vorbis;
+
+namespace platform {
+
+// The audio of the library's sounds, from Ogg Vorbis files (mono, SoundBank::Rate): an effect is
+// decoded once and kept; a music keeps only its file and is decoded as it plays (SoundStream).
+class SoundBank {
+public:
+    static constexpr int Rate = 22050;
+
+    struct Sound {
+        std::string name;
+        bool music = false;
+        std::int64_t frames = 0;             // one play's length in samples
+        std::vector<float> samples;          // an effect's whole sound
+        std::vector<unsigned char> file;     // a music's encoded file
+    };
+
+    // Every sound of the table from `<folder>/<name>.ogg`, music too unless told not to (the page
+    // fetches its music later). A file that is missing or does not decode fails with its path.
+    static Result<SoundBank> load(const SoundTable& table, const std::string& folder, bool withMusic = true);
+    // Decodes (an effect) or checks (a music) one file's bytes; `path` names it in the error.
+    static Result<Sound> decode(const std::string& name, bool music, std::vector<unsigned char> file,
+                                const std::string& path);
+
+    // Keeps a sound of the same name that is already there: a mixer's voices may be reading it.
+    void add(Sound sound);
+    const Sound* find(const std::string& name) const;
+
+private:
+    std::map<std::string, std::unique_ptr<Sound>> sounds_;  // stable addresses for the mixer
+};
+
+// A music decoded as it plays. Opening allocates; reading and rewinding do not.
+class SoundStream {
+public:
+    // Null when the file does not open (the bank checked it, so only on lack of memory).
+    static std::unique_ptr<SoundStream> open(const SoundBank::Sound& sound, std::int64_t fromFrame);
+    ~SoundStream();
+    SoundStream(const SoundStream&) = delete;
+    SoundStream& operator=(const SoundStream&) = delete;
+    // Up to `count` samples from where it stands; fewer only at the file's end.
+    int read(float* out, int count);
+    void rewind();
+
+private:
+    explicit SoundStream(stb_vorbis* v) : vorbis_(v) {}
+    stb_vorbis* vorbis_;
+};
+
+}  // namespace platform
