@@ -66,8 +66,12 @@ void ChooseLanguage(MainConfig& config, platform::BrowserBridge* browser, const 
 }
 
 void ApplySettingsLanguage(MainConfig& config, const std::optional<std::string>& stored) {
+    const bool wasStored = stored && !stored->empty();
+    // A stored language was written after the first start's language check: a later start is no
+    // first launch, so a page player is asked for the language once, not at every start.
+    if (wasStored) config.FirstLaunch = false;
     // Spelled as the game spells it: "frances" shows French, as it does on the command line.
-    std::string language = config.OfferedLanguage(stored && !stored->empty() ? *stored : config.SystemLanguage);
+    std::string language = config.OfferedLanguage(wasStored ? *stored : config.SystemLanguage);
     if (language.empty()) language = "English";
     config.DefaultLanguage = language;
     config.RequestedLanguage = language;

@@ -115,7 +115,8 @@ struct MainConfig {
 void ChooseLanguage(MainConfig& config, platform::BrowserBridge* browser, const platform::LoaderParameters& parameters,
                     const std::function<void()>& stopAllSounds, bool isLocal = false);
 // Frame 2: the stored language, or on a first run the device language, becomes DefaultLanguage,
-// Language and RequestedLanguage; one that is not offered becomes "English". Hosted mode ends.
+// Language and RequestedLanguage; one that is not offered becomes "English". Hosted mode ends, and
+// a stored language ends the first launch.
 void ApplySettingsLanguage(MainConfig& config, const std::optional<std::string>& stored);
 
 // "es" -> "Spanish" ... "ru" -> "Ruso"; any other code gives "English".

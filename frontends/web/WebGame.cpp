@@ -13,18 +13,21 @@ using platform::Result;
 
 namespace {
 
-// Makes the canvas as many pixels as it shows (times the device's pixel ratio); gives the size.
-EM_JS(void, adv_canvas_fit, (int* width, int* height), {
+// Makes the canvas as many pixels as it shows (times the device's pixel ratio); gives the size, and
+// 1 when the canvas was resized, which clears it.
+EM_JS(int, adv_canvas_fit, (int* width, int* height), {
     var canvas = Module.canvas;
     var ratio = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(canvas.clientWidth * ratio)), h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== w || canvas.height !== h) {
+    var resized = canvas.width !== w || canvas.height !== h;
+    if (resized) {
         canvas.width = w;
         canvas.height = h;
         Module.advClipped = false;
     }
     HEAP32[width >> 2] = w;
     HEAP32[height >> 2] = h;
+    return resized ? 1 : 0;
 });
 
 }  // namespace
@@ -43,46 +46,59 @@ Result<std::unique_ptr<WebGame>> WebGame::create(const BootOptions& options) {
     auto game = GameSession::create(options, *g->services_, *g->library_, root.value().root);
     if (!game) return R::Fail(game.reason());
     g->game_ = std::move(game.value());
-    g->painter_ = std::make_unique<StagePainter>(g->surface_);
+    g->drawer_ = std::make_unique<StageDrawer>(g->surface_);
     g->nextTickMs_ = static_cast<double>(g->services_->clock->nowMs());
     return g;
 }
 
 double WebGame::framePeriodMs() const { return 1000.0 / stage_->frameRate(); }
 
-void WebGame::frame() {
+bool WebGame::frame() {
+    bool due = false;
     if (services_->timers->nextDueMs() >= 0 && services_->timers->nextDueMs() <= services_->clock->nowMs()) {
         stage_->runHandler([this] { services_->timers->fireDue(); });
-        changed_ = true;
+        due = true;
     }
     double now = static_cast<double>(services_->clock->nowMs());
     if (now >= nextTickMs_) {
         double start = emscripten_get_now();
         tickOnce();
         tickMs_ += emscripten_get_now() - start;
-        changed_ = true;
+        due = true;
         nextTickMs_ += framePeriodMs();
         if (nextTickMs_ < now) nextTickMs_ = now + framePeriodMs();
     }
     int w = 0, h = 0;
-    adv_canvas_fit(&w, &h);
+    // A resized canvas is blank: it is painted again at once, whatever moved.
+    if (adv_canvas_fit(&w, &h)) redraw_ = true;
     Viewport viewport = Viewport::letterbox(w, h);
-    if (viewport.scale != viewport_.scale || viewport.offsetX != viewport_.offsetX) changed_ = true;
+    if (viewport.scale != viewport_.scale || viewport.offsetX != viewport_.offsetX ||
+        viewport.offsetY != viewport_.offsetY)
+        redraw_ = true;
     viewport_ = viewport;
-    if (!changed_) return;
+    if (!due && !changed_ && !redraw_) return false;
     changed_ = false;
     double start = emscripten_get_now();
-    painter_->render(shown_ ? *shown_ : *stage_, viewport_);
+    // As in the window: a frame whose drawing calls match the last one's is not painted again, so
+    // an idle page costs a tick and a walk of the stage, not a painting.
+    const bool painted = drawer_->renderIfChanged(shown_ ? *shown_ : *stage_, viewport_, redraw_);
+    redraw_ = false;
     paintMs_ += emscripten_get_now() - start;
-    ++paints_;
+    if (painted) {
+        ++paints_;
+        quietTicks_ = 0;
+    }
+    return true;
 }
 
 void WebGame::showInstead(const platform::Stage* other) {
+    quietTicks_ = 0;
     shown_ = other;
-    changed_ = true;
+    redraw_ = true;
 }
 
 void WebGame::pointer(int kind, double x, double y) {
+    quietTicks_ = 0;
     platform::Point p = viewport_.toStage(x, y);
     if (kind == 0) {
         stage_->postPointerMove(p.x, p.y);
@@ -97,6 +113,7 @@ void WebGame::pointer(int kind, double x, double y) {
 }
 
 void WebGame::key(int code, bool down) {
+    quietTicks_ = 0;
     if (down) stage_->postKeyDown(code);
     else stage_->postKeyUp(code);
     stage_->dispatchInput();
@@ -111,10 +128,13 @@ void WebGame::tickOnce() {
     services_->pump();
     game_->afterTick();
     ++ticks_;
+    ++quietTicks_;
 }
 
 void WebGame::leave() {
     setActive(false);
+    // A browser that keeps nothing would only greet the player coming back with a failed save.
+    if (!platform::PageStorage::keepsFiles()) return;
     stage_->runHandler([this] { game_->saveBeforeLeaving(); });
     // The new save, or one already under way. It takes a few dozen frames; the bound keeps a stuck
     // one from hanging the page.

@@ -5,7 +5,7 @@
 
 #include "frontends/headless/Boot.h"
 #include "frontends/headless/GameSession.h"
-#include "frontends/render/StagePainter.h"
+#include "frontends/render/StageDrawer.h"
 #include "frontends/web/CanvasSurface.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
@@ -20,8 +20,9 @@ public:
     static platform::Result<std::unique_ptr<WebGame>> create(const BootOptions& options);
 
     // One pass of the page loop: due timers, a tick when a frame is due, then a drawing if
-    // something changed.
-    void frame();
+    // something changed and the picture is not the one already shown. False when nothing was due
+    // (most animation frames of the browser come between two ticks).
+    bool frame();
 
     // Input from the page, in canvas pixels.
     void pointer(int kind, double x, double y);  // 0 down, 1 move, 2 up
@@ -42,32 +43,37 @@ public:
     platform::Services& services() { return *services_; }
     GameSession* session() { return game_.get(); }
     std::uint64_t ticks() const { return ticks_; }
-    // Milliseconds spent so far in ticks and in painting, and the paintings: the frame time.
+    // Milliseconds spent so far in ticks and in painting (walking the stage, and drawing the frames
+    // that changed), and the paintings: the frame time.
     double tickMs() const { return tickMs_; }
     double paintMs() const { return paintMs_; }
     std::uint64_t paints() const { return paints_; }
+    // Ticks since the last painting or input: how long the picture has stood still.
+    std::uint64_t quietTicks() const { return quietTicks_; }
+    double framePeriodMs() const;
 
 private:
     // One frame of the game: the stage, the services, the session after them.
     void tickOnce();
     WebGame() = default;
-    double framePeriodMs() const;
 
     std::unique_ptr<platform::Services> services_;
     std::unique_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::ClipLibrary> library_;
     std::unique_ptr<GameSession> game_;
     CanvasSurface surface_;
-    std::unique_ptr<StagePainter> painter_;
+    std::unique_ptr<StageDrawer> drawer_;
     const platform::Stage* shown_ = nullptr;
     Viewport viewport_;
     double nextTickMs_ = 0;
     std::uint64_t ticks_ = 0;
-    bool changed_ = true;
+    bool changed_ = true;  // input or a change of state since the last frame: the stage is walked again
+    bool redraw_ = true;   // the canvas must be painted whole (it was resized, or shows another stage)
     bool active_ = true;
     double tickMs_ = 0;
     double paintMs_ = 0;
     std::uint64_t paints_ = 0;
+    std::uint64_t quietTicks_ = 0;
 };
 
 }  // namespace frontends

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,13 +56,68 @@ char* handOver(const std::string& text) {
     return copy;
 }
 
+// What the page shows beside the game: its language, whether the title's menus are up, whether the
+// failed-save notice is. Told to the page when it changes.
+struct PageState {
+    std::string language;
+    bool onTitle = false;
+    bool saveFailed = false;
+    bool operator==(const PageState&) const = default;
+};
+PageState toldState;
+
+bool shown(const char* path) {
+    auto obj = frontends::findByPath(game->stage(), path);
+    return obj && obj.value()->visible();
+}
+
+void tellPage() {
+    PageState now;
+    if (frontends::GameSession* session = game->session())
+        if (auto* shell = dynamic_cast<shell::ShellService*>(&session->engine().AppShell()))
+            now.language = shell->Config().Language;
+    now.onTitle = shown("mcPresentation");
+    now.saveFailed = shown("mcExit") && shown("mcExit.mcSaveFailed");
+    if (now == toldState) return;
+    toldState = now;
+    EM_ASM({ if (Module.onGameState) Module.onGameState(UTF8ToString($0), !!$1, !!$2); }, now.language.c_str(),
+           now.onTitle, now.saveFailed);
+}
+
+// A picture that has stood still for a second is looked at once per tick, on a timer, instead of at
+// each of the browser's animation frames (which alone cost an idle page more than a tick); a
+// painting, input, a resize or a hidden page (whose animation frames stop) go back to them.
+constexpr std::uint64_t IdleAfterTicks = 25;
+bool idling = false;
+
+void pace() {
+    const bool idle = game && game->quietTicks() > IdleAfterTicks &&
+                      EM_ASM_INT({ return document.visibilityState === "visible" ? 1 : 0; });
+    if (idle == idling) return;
+    idling = idle;
+    if (idle)
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(game->framePeriodMs()));
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
+// Input or a change of the page: back to the browser's animation frames at once.
+void wake() {
+    if (!idling) return;
+    idling = false;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
 void frame() {
     if (!game) return;
-    game->frame();
-    // A page cannot close itself: quitting, with the save done, starts the game again at its title.
+    // Nothing to tell between two ticks: the page's idle frames stay cheap.
+    if (game->frame()) tellPage();
+    pace();
+    // A page cannot close itself: quitting starts the game again at its title, on the files the
+    // browser kept (a game quit without saving after a failed save leaves none of it behind).
     if (game->exitRequested()) {
         game.reset();
-        if (!startGame()) emscripten_cancel_main_loop();
+        EM_ASM({ Module.advStorage.restore(function() { _adv_restart(); }); });
     }
 }
 
@@ -69,21 +125,33 @@ void frame() {
 
 extern "C" {
 
+// The storage is back as the browser keeps it after a quit: the game starts again.
+EMSCRIPTEN_KEEPALIVE void adv_restart() {
+    if (!game && !startGame()) emscripten_cancel_main_loop();
+}
+
+// The page was resized or shown again.
+EMSCRIPTEN_KEEPALIVE void adv_wake() { wake(); }
+
 EMSCRIPTEN_KEEPALIVE void adv_pointer(int kind, double x, double y) {
+    wake();
     if (game) game->pointer(kind, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void adv_key(int code, int down) {
+    wake();
     if (game) game->key(code, down != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void adv_text(const char* utf8) {
+    wake();
     if (!game) return;
     game->stage().postTextInput(utf8);
     game->stage().dispatchInput();
 }
 
 EMSCRIPTEN_KEEPALIVE void adv_active(int active) {
+    wake();
     if (game) game->setActive(active != 0);
 }
 
@@ -178,6 +246,7 @@ EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* charact
 
 // Shows the last script's game on the canvas in place of the page's own (0 goes back to it).
 EMSCRIPTEN_KEEPALIVE void adv_show_script(int shown) {
+    wake();
     if (game) game->showInstead(shown && scripted ? &scripted->stage() : nullptr);
 }
 

@@ -112,9 +112,12 @@ Module.onStarted = function() {
   // A hidden page gets no frames and may be closed without a word: the game is saved at once.
   var leaving = function() { if (!advStorage.stopped) _adv_leaving(); };
   document.addEventListener("visibilitychange", function() {
+    _adv_wake();
     if (document.visibilityState === "hidden") leaving();
     else active();
   });
+  // A resized canvas is blank until painted: the loop comes back to the animation frames for it.
+  window.addEventListener("resize", function() { _adv_wake(); });
   window.addEventListener("pagehide", leaving);
   Module.gameRunning = true;
   if (Module.onGameRunning) Module.onGameRunning();

@@ -14,10 +14,20 @@ var advStorage = Module.advStorage = {
   sending: null,      // the paths of the transaction under way
   again: false,       // a flush was asked while one ran
   failed: false,      // the last transaction did not keep its files
+  failure: "",        // why it did not: "full" (the browser's quota), "unavailable", or "" for another reason
   available: true,    // false: the browser keeps nothing (no IndexedDB); the game plays without saving
   stopped: false,     // another tab took the game over: nothing more is written
   transactions: 0,    // kept transactions, for the tests
   db: null,           // the open database, kept so that a page being left can still write at once
+  persistAsked: false, // the browser was asked to keep the saves (after the first save kept)
+  takeOverKey: "adventure-take-over",  // sessionStorage: the reload of a tab whose "Play here" takes the game
+};
+
+// Why a transaction failed, in the words the page tells the player.
+var advFailureKind = function(err) {
+  var name = err && err.name;
+  if (name === "QuotaExceededError" || (err && /quota/i.test(String(err.message)))) return "full";
+  return "";
 };
 
 // The database, made on first use; done(error, db). The connection is kept until it fails.
@@ -134,7 +144,7 @@ advStorage.flush = function() {
   advStorage.dirty = {};
   var records = advSnapshot(paths);
   var ended = false, db = null, tx = null;
-  var end = function(err) {
+  var end = function(err, kind) {
     if (ended) return;
     ended = true;
     clearTimeout(timer);
@@ -144,8 +154,10 @@ advStorage.flush = function() {
       paths.forEach(function(at) { advStorage.dirty[at] = true; });
     } else {
       advStorage.transactions++;
+      if (paths.some(function(at) { return /\/Player1\//.test(at); })) advStorage.askToPersist();
     }
     advStorage.failed = !!err;
+    advStorage.failure = err ? kind || advFailureKind(err) : "";
     advStorage.sending = null;
     if (Module.onStorageSynced) Module.onStorageSynced(err);
     if (advStorage.again) {
@@ -159,7 +171,7 @@ advStorage.flush = function() {
   }, advStorage.timeoutMs);
   advStorage.open(function(err, opened) {
     if (ended) return;
-    if (err) return end(err);
+    if (err) return end(err, advFailureKind(err) || "unavailable");
     db = opened;
     try {
       tx = db.transaction([advStorage.storeName], "readwrite");
@@ -175,12 +187,61 @@ advStorage.flush = function() {
   });
 };
 
-// 0: every change is kept; 1: a transaction is under way; 2: the last one failed.
+// Browsers may clear a site's data when space runs short unless asked to keep it: asked once, after
+// the first save is kept (a browser may ask the player, or decide from how the site is used).
+advStorage.askToPersist = function() {
+  if (advStorage.persistAsked) return;
+  advStorage.persistAsked = true;
+  if (!navigator.storage || !navigator.storage.persist) return;
+  navigator.storage.persist().then(function(kept) {
+    console.log(kept ? "the browser keeps the saved games" : "the browser may clear the saved games when short of space");
+  }).catch(function() { /* not granted */ });
+};
+
+// Why the saves are not kept now: "full", "unavailable", "" (another reason, or they are kept).
+advStorage.failureKind = function() {
+  if (!advStorage.available) return "unavailable";
+  return advStorage.failed ? advStorage.failure : "";
+};
+
+// 0: every change is kept; 1: a transaction is under way; 2: the last one failed (or nothing can
+// be kept: a save must not look kept when the browser keeps nothing).
 advStorage.state = function() {
-  if (!advStorage.available) return 0;
+  if (!advStorage.available) return 2;
   if (advStorage.stopped) return 2;
   if (advStorage.sending) return 1;
   return advStorage.failed ? 2 : 0;
+};
+
+// Puts /storage back as IndexedDB holds it and forgets the changes not kept (a game quit without
+// saving after a failed save leaves nothing of it behind); done() once the folder is back. Waits
+// for a transaction under way. Without IndexedDB the folder is all there is and stays.
+advStorage.restore = function(done) {
+  if (advStorage.sending) return setTimeout(function() { advStorage.restore(done); }, 20);
+  var unkept = advStorage.failed || Object.keys(advStorage.dirty).length > 0;
+  advStorage.dirty = {};
+  advStorage.again = false;
+  advStorage.failed = false;
+  advStorage.failure = "";
+  if (!advStorage.available || advStorage.stopped || !unkept) return done();
+  var clear = function(at) {
+    FS.readdir(at).forEach(function(name) {
+      if (name === "." || name === "..") return;
+      var inside = at + "/" + name;
+      if (FS.isDir(FS.stat(inside).mode)) {
+        clear(inside);
+        FS.rmdir(inside);
+      } else {
+        FS.unlink(inside);
+      }
+    });
+  };
+  clear(advStorage.root);
+  advStorage.load(function(err) {
+    // The folder is empty then: the title offers no game rather than the one the player dropped.
+    if (err) console.error("the saved games could not be read again from IndexedDB", err);
+    done();
+  });
 };
 
 // Holds the game's lock for this tab, then calls onHeld once. Another tab that has it makes this
@@ -189,7 +250,7 @@ advStorage.state = function() {
 // ask each other over a BroadcastChannel instead.
 advStorage.lock = function(onHeld, onWaiting, onLost) {
   if (!navigator.locks || !window.AbortController) return advStorage.askTabs(onHeld, onWaiting, onLost);
-  var started = false;
+  var started = false, timer = null;
   var start = function() {
     clearTimeout(timer);
     if (started) return;
@@ -212,8 +273,10 @@ advStorage.lock = function(onHeld, onWaiting, onLost) {
       }
     });
   };
+  // A tab reloaded by its "Play here" takes the game at once.
+  if (advStorage.takingOver()) return ask({steal: true});
   var waiting = new AbortController();
-  var timer = setTimeout(function() {
+  timer = setTimeout(function() {
     onWaiting(function takeOver() {
       waiting.abort();
       ask({steal: true});
@@ -240,6 +303,10 @@ advStorage.askTabs = function(onHeld, onWaiting, onLost) {
       onLost();
     }
   };
+  if (advStorage.takingOver()) {
+    channel.postMessage("taking over");
+    return play();
+  }
   channel.postMessage("anyone playing?");
   setTimeout(function() {
     if (!answered) return play();
@@ -248,4 +315,21 @@ advStorage.askTabs = function(onHeld, onWaiting, onLost) {
       play();
     });
   }, 300);
+};
+
+// True once for the page that a tab's "Play here" reloaded (see takeOverOnReload).
+advStorage.takingOver = function() {
+  try {
+    if (!window.sessionStorage || !sessionStorage.getItem(advStorage.takeOverKey)) return false;
+    sessionStorage.removeItem(advStorage.takeOverKey);
+    return true;
+  } catch (e) {
+    return false;
+  }
+};
+
+// A tab another one took the game from reloads to play again: it must not wait for the other.
+advStorage.takeOverOnReload = function() {
+  try { sessionStorage.setItem(advStorage.takeOverKey, "1"); } catch (e) { /* it waits, and asks */ }
+  location.reload();
 };

@@ -124,6 +124,7 @@ EM_JS(void, adv_audio_fetch, (const char* names), {
 EM_JS(void, adv_storage_changed, (const char* path), { Module.advStorage.changed(UTF8ToString(path)); });
 EM_JS(void, adv_storage_flush, (), { Module.advStorage.flush(); });
 EM_JS(int, adv_storage_state, (), { return Module.advStorage.state(); });
+EM_JS(int, adv_storage_available, (), { return Module.advStorage.available ? 1 : 0; });
 
 EM_JS(void, adv_pointer_show, (int shown), {
     if (Module.canvas) Module.canvas.style.cursor = shown ? "" : "none";
@@ -272,6 +273,8 @@ Storage::Persistence PageStorage::persistence() {
 }
 
 void PageStorage::persist() { changed_ = true; }
+
+bool PageStorage::keepsFiles() { return adv_storage_available() != 0; }
 
 int PageStorage::pump() {
     int ran = FolderStorage::pump();

@@ -71,6 +71,8 @@ public:
     Persistence persistence() override;
     void persist() override;
     int pump() override;
+    // False when the browser keeps nothing (no IndexedDB): every save fails.
+    static bool keepsFiles();
 
 private:
     void changed(const std::string& path);

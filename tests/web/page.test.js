@@ -178,7 +178,9 @@ test("the page paints what the desktop paints: a speech panel, the title, letter
     const { page } = await open(context, url);
     const result = await runScript(page, c.scene, c.character, c.language, text, true);
     assert.ok(result.ok, `${c.what}: the script failed in the page: ${result.reason}`);
+    const painted = await page.evaluate(() => Module._adv_paints());
     await page.evaluate(() => Module._adv_show_script(1));
+    await page.waitForFunction((n) => Module._adv_paints() > n, painted, { timeout: 5000 });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     const png = await gameScreenshot(page);
     if (process.env.ADV_PAGE_SHOTS)
@@ -295,11 +297,20 @@ async function saveFromPause(page) {
 
 test("a game saved from the pause menu goes on after a reload where the hero was, and on the desktop", async (browser, url) => {
   const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  await context.addInitScript(() => {
+    window.advPersistAsked = 0;
+    if (navigator.storage) navigator.storage.persist = () => { window.advPersistAsked++; return Promise.resolve(true); };
+  });
   const { page } = await open(context, url);
   await startNewGame(page);
   await page.mouse.click(160, 287);
   await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "160");
+  assert.strictEqual(await page.evaluate(() => window.advPersistAsked), 0, "the browser was asked to keep the saves before a save");
   await saveFromPause(page);
+  // After the first save the browser is asked, once, to keep the saves when short of space.
+  assert.strictEqual(await page.evaluate(() => window.advPersistAsked), 1);
+  await saveFromPause(page);
+  assert.strictEqual(await page.evaluate(() => window.advPersistAsked), 1);
   // The settings and the log are kept there too.
   const saved = await readStorage(page);
   const names = saved.map((f) => f.path);
@@ -477,14 +488,14 @@ test("a page answering GetLanguage with Ruso gives Russian texts", async (browse
 
 const config = async (page) => JSON.parse(await page.evaluate(() => Module.ccall("adv_config", "string", [], [])));
 
-test("the page's bridge: its language, else the Language parameter, else English; IsWebBuild; the Firefox marker", async (browser, url) => {
-  // lang: the page's own language (its messages), which falls back on the browser's rather than English.
+test("the page's bridge: its language, else the Language parameter, else the browser's; IsWebBuild; the Firefox marker", async (browser, url) => {
+  // lang: the page's own language (its messages), the game's.
   const cases = [
     { query: "", answer: null, language: "English", marker: false, lang: "en" },
     { query: "?Language=Italiano", answer: null, language: "Italiano", marker: false, lang: "it" },
     { query: "?Language=Italiano&Firefox=1", answer: "Aleman", language: "Aleman", marker: true, lang: "de" },
     { query: "?Firefox=0", answer: "", language: "English", marker: false, lang: "en" },
-    { query: "", answer: null, language: "English", marker: false, lang: "ru", locale: "ru-RU" },
+    { query: "", answer: null, language: "Ruso", marker: false, lang: "ru", locale: "ru-RU" },
   ];
   for (const c of cases) {
     const context = await browser.newContext({ viewport: { width: 800, height: 500 }, locale: c.locale || "en-US" });
@@ -525,6 +536,84 @@ test("GetTimeEn and SaveTimeEn are called with browser: a long while since the l
     assert.ok(calls.includes("SaveTimeEn browser"), `calls: ${calls}`);
     await context.close();
   }
+});
+
+test("an English player is asked for the language once: a reload, EXIT and an hour later go to the title's menu", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 }, locale: "en-US" });
+  const { page } = await open(context, url);
+  await waitFor(page, "mcPresentation", "label", "Language");
+  await page.mouse.click(505, 138);  // English
+  await waitFor(page, "mcPresentation", "label", "Intro");
+  // The title's menu stores the time a few frames after it shows.
+  await page.waitForFunction(() => GetTimeEn("browser") > 0, null, { timeout: 10000 })
+    .catch(() => assert.fail("the page's GetTimeEn answers nothing after SaveTimeEn"));
+  const title = async (what) => {
+    await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+    await page.waitForTimeout(2500);
+    assert.strictEqual(await query(page, "mcPresentation", "label"), "Intro", what);
+  };
+  await page.evaluate(() => advStorageKept());
+  await page.reload();
+  await title("after a reload");
+  // An hour since the title last showed.
+  await page.evaluate(() => localStorage.setItem("adventure-time-en", String(Date.now() - 3600000)));
+  await page.reload();
+  await title("an hour later");
+  await page.mouse.click(400, 193);  // PLAY
+  await page.waitForTimeout(800);
+  await page.mouse.click(400, 353);  // PLAY under the how-to-play text
+  await waitFor(page, "mcCuartoLaguna", "visible", "true");
+  await page.waitForTimeout(1500);
+  await page.mouse.click(768, 32);  // the pause button
+  await page.waitForTimeout(1500);
+  await page.mouse.click(400, 343);  // EXIT
+  await waitFor(page, "mcPresentation", "visible", "true");
+  await title("after EXIT");
+  await context.close();
+});
+
+// The language page from the title's menu, and a language on it.
+async function pickLanguage(page, x, y) {
+  const at = async (p) => Number(await query(page, "mcPresentation.mcIdiomas", p));
+  await page.mouse.click(await at("x") + 120, await at("y") + 24);
+  await waitFor(page, "mcPresentation", "label", "Language");
+  await page.waitForTimeout(500);
+  await page.mouse.click(x, y);
+}
+
+test("the page speaks the game's language: the stored choice, else the address's, else the browser's", async (browser, url) => {
+  // A German browser: the page and the game are German.
+  {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 }, locale: "de-DE" });
+    const page = await context.newPage();
+    await page.goto(url);
+    assert.strictEqual(await page.textContent("#status-text"), "Wird geladen…");
+    await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+    await page.waitForTimeout(500);
+    assert.strictEqual((await config(page)).Language, "Aleman");
+    await waitFor(page, "mcPresentation", "label", "Intro");
+    assert.strictEqual(await page.getAttribute("html", "lang"), "de");
+    await context.close();
+  }
+  // French by the address, then English chosen in the game: the page speaks English, and the
+  // stored choice beats the address at the next start, for the page's loading text too.
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 }, locale: "en-US" });
+  const { page } = await open(context, url + "?Language=Frances");
+  await waitFor(page, "mcPresentation", "label", "Intro");
+  assert.strictEqual(await page.getAttribute("html", "lang"), "fr");
+  await pickLanguage(page, 505, 138);  // English
+  await waitFor(page, "mcPresentation", "label", "Intro");
+  await page.waitForTimeout(300);
+  assert.strictEqual(await page.getAttribute("html", "lang"), "en");
+  assert.strictEqual(await page.getAttribute("#fullscreen", "title"), "Full screen");
+  await page.evaluate(() => advStorageKept());
+  await page.reload();
+  assert.strictEqual(await page.textContent("#status-text"), "Loading…");
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+  await page.waitForTimeout(500);
+  assert.strictEqual((await config(page)).Language, "English");
+  assert.strictEqual(await page.getAttribute("html", "lang"), "en");
+  await context.close();
 });
 
 test("links open in a new tab of the browser; a link with a control character is refused", async (browser, url) => {
@@ -622,6 +711,46 @@ test("a save that cannot reach IndexedDB fails as on the desktop, keeps the old 
   await context.close();
 });
 
+test("quitting without saving after a failed save leaves the storage as IndexedDB has it; the page says the storage is full", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await walkTo(page, 160);
+  await saveFromPause(page);
+  const kept = slotOf(await database(page));
+  assert.ok(Object.keys(kept).length > 3, "the first save was not kept");
+  // Full from now on (the browser checks an overridden quota only when the origin's database is
+  // first opened): every write is refused as over the quota.
+  await page.evaluate(() => {
+    window.advRealPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function() { throw new DOMException("the quota is used up", "QuotaExceededError"); };
+  });
+  await walkTo(page, 240);
+  await saveFromPause(page);
+  await waitFor(page, "mcExit.mcSaveFailed", "visible", "true");
+  await page.waitForSelector("#save-notice", { state: "visible", timeout: 5000 });
+  assert.match(await page.textContent("#save-notice"), /storage for this site is full/);
+  if (process.env.ADV_PAGE_SHOTS) fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, "page-save-full.png"), await page.screenshot());
+  await page.mouse.click(400, 343);  // EXIT tries again, and fails again
+  await page.waitForTimeout(1500);
+  await waitFor(page, "mcExit.mcSaveFailed", "visible", "true");
+  await page.mouse.click(400, 456);  // QUIT WITHOUT SAVING
+  await page.waitForFunction(() => Module.ccall("adv_query", "string", ["string", "string"], ["mcPresentation", "visible"]) === "true",
+                             null, { timeout: 15000 });
+  assert.strictEqual(await page.isVisible("#save-notice"), false);
+  // The title's start writes its settings again, but no file of the dropped save is queued.
+  const queued = await page.evaluate(() => Object.keys(Module.advStorage.dirty));
+  assert.deepStrictEqual(queued.filter((at) => /\/Player1\//.test(at)), [], "files of the dropped save stay queued");
+  assert.strictEqual(await continueGame(page, ["160", "240"]), "160");
+  // With space again, what the page writes next does not bring the dropped save back.
+  await page.evaluate(() => { IDBObjectStore.prototype.put = window.advRealPut; });
+  await writeStorage(page, [{ path: "/storage/vuko_brell_fennic/probe.txt", data: "eA==" }]);
+  assert.deepStrictEqual(slotOf(await database(page)), kept, "the dropped save reached IndexedDB");
+  await page.reload();
+  assert.strictEqual(await continueGame(page, ["160", "240"]), "160");
+  await context.close();
+});
+
 test("a second tab waits for the first, may take the game over, and erases nothing of its game", async (browser, url) => {
   // With Web Locks, and with the tabs asking each other where a page has none.
   for (const locks of [true, false]) {
@@ -655,6 +784,13 @@ test("a second tab waits for the first, may take the game over, and erases nothi
     assert.deepStrictEqual(saved.filter((at) => !(at in now)), [], "records of the first tab were deleted");
     assert.ok(!("/storage/stray.txt" in now), "the first tab wrote after the take-over");
     assert.strictEqual(await query(second, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "true");
+    // One press of the first tab's "Play here" takes the game back: it reloads and plays.
+    await first.click("#box-button");
+    await first.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 15000 });
+    await first.waitForTimeout(2500);
+    assert.strictEqual(await first.isVisible("#box"), false, `the first tab says: ${await first.textContent("#box-text")}`);
+    await second.waitForSelector("#box-button", { state: "visible", timeout: 10000 });
+    assert.match(await second.textContent("#box-text"), /another tab/);
     await context.close();
   }
 });
@@ -672,6 +808,18 @@ test("EXIT in the pause menu saves and ends at the title, where the game continu
   assert.strictEqual(await continueGame(page), "160");
   await page.reload();
   assert.strictEqual(await continueGame(page), "160");
+  await context.close();
+});
+
+test("a mouse drag is a tap where the button is let go, as in the window: nothing is carried", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  await startNewGame(page);
+  await page.mouse.move(160, 287);
+  await page.mouse.down();
+  for (const x of [180, 200, 220, 240]) await page.mouse.move(x, 287);
+  await page.mouse.up();
+  await waitFor(page, "mcCuartoLaguna.mcZarodod", "x", "240");
   await context.close();
 });
 
@@ -696,8 +844,39 @@ test("a page that cannot start says why in its language; without IndexedDB it pl
   await context.addInitScript(() => { Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }); });
   const { page } = await open(context, url);
   assert.match(await page.textContent("#notice"), /will not be saved/);
+  await passLanguageScreen(page);
+  assert.strictEqual(await page.isVisible("#notice"), true, "the title does not say why it offers no continue");
+  assert.match(await page.textContent("#notice"), /nothing to continue/);
   await startNewGame(page);
+  assert.strictEqual(await page.isVisible("#notice"), false);
   await walkTo(page, 160);
+  // Each save asked for says it was not kept, and why.
+  await page.mouse.click(768, 32);  // the pause button
+  await page.waitForTimeout(1500);
+  for (let i = 0; i < 2; i++) {
+    await page.mouse.click(510, 289);  // SAVE
+    await page.waitForTimeout(300);
+    await waitFor(page, "mcExit.mcSaveFailed", "visible", "true");
+    await page.waitForSelector("#save-notice", { state: "visible", timeout: 5000 });
+    assert.match(await page.textContent("#save-notice"), /keeps no saved games here/);
+  }
+  // A page hidden for a while, where nothing can be kept, makes no save that would greet the
+  // player coming back with its failure.
+  await page.mouse.click(290, 289);  // CONTINUE
+  await waitFor(page, "mcExit", "visible", "false");
+  // Each save writes the slot's pack anew in the page's memory.
+  const packWritten = () => page.evaluate(() => {
+    const at = FS.readdir("/storage").filter((n) => n !== "." && n !== "..").map((n) => "/storage/" + n + "/Player1/slot1.txt");
+    return at.map((p) => { try { return FS.stat(p).mtime.getTime(); } catch (e) { return 0; } }).join();
+  });
+  const before = await packWritten();
+  await page.waitForTimeout(50);
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.waitForTimeout(1000);
+  assert.strictEqual(await packWritten(), before, "hiding the page made a save");
   await context.close();
 });
 
@@ -736,6 +915,99 @@ test("loading: one bar over the three files in the page's language, a favicon, f
   await page.click("#fullscreen");
   await page.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 5000 });
   await context.close();
+});
+
+test("an idle page paints nothing, and a resize of its height alone paints it again at once", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  // The title's menu stands still (the lake's fire does not).
+  await passLanguageScreen(page);
+  await page.waitForTimeout(2000);
+  const paints = () => page.evaluate(() => Module._adv_paints());
+  const ticks = () => page.evaluate(() => Module._adv_ticks());
+  const [p0, t0] = [await paints(), await ticks()];
+  await page.waitForTimeout(3000);
+  const [p1, t1] = [await paints(), await ticks()];
+  console.log(`  idle at the title: ${p1 - p0} paintings in ${t1 - t0} ticks`);
+  assert.ok(t1 - t0 > 20, `only ${t1 - t0} ticks ran`);
+  assert.ok(p1 - p0 <= 2, `the idle page painted ${p1 - p0} times in ${t1 - t0} ticks`);
+  // The same picture, painted again whole once the canvas is taller.
+  const before = readPng(await gameScreenshot(page));
+  await page.setViewportSize({ width: 800, height: 600 });
+  await page.waitForFunction((n) => Module._adv_paints() > n, p1, { timeout: 2000 })
+    .catch(() => assert.fail("the resized page was not painted"));
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  const after = readPng(await gameScreenshot(page));
+  assert.ok(barsBlack(after, 0, 50, 800, 500), "the bars of the taller page are not black");
+  const share = differingShare(cropped(after, 0, 50, 800, 500), before);
+  assert.ok(share < SameShare, `after the resize ${(share * 100).toFixed(2)}% of the stage differs`);
+  await context.close();
+});
+
+test("a phone held upright shows a sign to turn it, in the page's language; full screen locks it sideways", async (browser, url) => {
+  const cases = [
+    { what: "a phone upright", viewport: { width: 390, height: 844 }, touch: true, sign: true },
+    { what: "a phone sideways", viewport: { width: 844, height: 390 }, touch: true, sign: false },
+    { what: "a narrow window without touch", viewport: { width: 390, height: 844 }, touch: false, sign: false },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: c.viewport, hasTouch: c.touch, isMobile: c.touch });
+    await context.addInitScript(() => {
+      window.advLocked = [];
+      if (screen.orientation) screen.orientation.lock = (how) => { window.advLocked.push(how); return Promise.resolve(); };
+    });
+    const { page } = await open(context, url + "?Language=Spanish");
+    await page.waitForTimeout(500);
+    assert.strictEqual(await page.isVisible("#turn"), c.sign, c.what);
+    if (c.sign) {
+      assert.strictEqual(await page.textContent("#turn-text"), "Gira el teléfono para jugar en horizontal.");
+      const box = await page.evaluate(() => {
+        const r = document.getElementById("turn").getBoundingClientRect();
+        return { top: r.top, bottom: r.bottom };
+      });
+      // Over the bar above the stage (844 - 390 * 500 / 800) / 2 high, not over the stage.
+      assert.ok(box.top === 0 && Math.abs(box.bottom - 300) < 2, `the sign covers ${box.top} to ${box.bottom}`);
+      if (process.env.ADV_PAGE_SHOTS)
+        fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, "page-phone-upright.png"), await page.screenshot());
+    }
+    if (!c.touch) {
+      await page.click("#fullscreen");
+      await page.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 5000 });
+      await page.waitForFunction(() => window.advLocked.length > 0, null, { timeout: 5000 });
+      assert.deepStrictEqual(await page.evaluate(() => window.advLocked), ["landscape"]);
+    }
+    await context.close();
+  }
+});
+
+test("a download that stalls gives up with a retry; a game that cannot start says so in the player's words", async (browser, url) => {
+  const cases = [
+    { what: "the .wasm never answers", route: () => {}, text: /^The game stopped downloading\./, button: "Try again" },
+    { what: "the .wasm is damaged", route: (route) => route.fulfill({ status: 200, contentType: "application/wasm", body: "not a module" }),
+      text: /^The game could not start in this browser\./, button: "Reload" },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+    await context.addInitScript(() => { window.advStallMs = 2000; });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+    await page.route("**/adventure.wasm", c.route);
+    await page.goto(url);
+    await page.waitForSelector("#box-text", { state: "visible", timeout: 15000 });
+    const text = await page.textContent("#box-text");
+    assert.match(text, c.text, c.what);
+    assert.doesNotMatch(text, /Error|magic|instantiate/, `${c.what}: the box shows the browser's words`);
+    assert.strictEqual(await page.textContent("#box-button"), c.button, c.what);
+    if (process.env.ADV_PAGE_SHOTS)
+      fs.writeFileSync(path.join(process.env.ADV_PAGE_SHOTS, `page-failure-${c.button.replace(/ /g, "-")}.png`), await page.screenshot());
+    assert.ok(errors.length > 0, `${c.what}: nothing in the console`);
+    // The button loads the page again.
+    await page.unroute("**/adventure.wasm");
+    await Promise.all([page.waitForNavigation(), page.click("#box-button")]);
+    await page.waitForFunction(() => window.Module && Module.gameRunning, null, { timeout: 15000 });
+    await context.close();
+  }
 });
 
 test("sound resumes at the end of a touch or a press, not only at its start (a phone's touch start is no gesture)", async (browser, url) => {

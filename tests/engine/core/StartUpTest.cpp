@@ -74,6 +74,8 @@ TEST(LanguageChoice, TheSecondFrameTakesTheStoredOrTheDeviceLanguage) {
         EXPECT_EQ(config.Language, c.expected);
         EXPECT_EQ(config.DefaultLanguage, c.expected);
         EXPECT_FALSE(config.HostedMode);
+        // Settings stored by an earlier start end the first launch.
+        EXPECT_EQ(config.FirstLaunch, !c.stored.has_value()) << c.expected;
     }
     EXPECT_EQ(DeviceLanguageName("zh"), "English");
     EXPECT_EQ(DeviceLanguageName("de"), "Aleman");
