@@ -3,6 +3,7 @@
 
 #include "engine/model/Item.h"
 #include "rooms/area_b/AreaB.h"
+#include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
 namespace rooms {
@@ -118,7 +119,10 @@ void DeclareCatHandOver(RoomKit& room, engine::Item& girl) {
 void SF_CuartoFachadaRuinTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, Scene, Texts());
     if (!room.Begin()) return;
-    room.StartGame().Gains(StartItems, "DUMMY");
+    Sequence start = room.StartGame();
+    start.Gains(StartItems, "DUMMY");
+    // Named as the birds hand it over.
+    start.NamesHandedOver({{"CETRO_RAYO_INV", SF_CuartoPajarosTasks::Texts().At("CETRO_RAYO")}}, "DUMMY");
     room.DelayItem();
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_FACHADA_RUIN");

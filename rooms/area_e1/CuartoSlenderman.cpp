@@ -6,6 +6,7 @@
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
+#include "rooms/area_d/AreaD.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -466,7 +467,9 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     start.Gains({"MANO_MECANICA_INV", "CONTROL_MANO_MECANICA_INV", "CEPILLADOR_MADERA_INV", "YUNQUE_INV", "PITO_INV"},
                 "DUMMY");
     // The remote control is named as the play room's robot hands it over.
-    start.NamesHandedOver({{"CONTROL_MANO_MECANICA_INV", SF_CuartoJuegoNinosTasks::Texts().At("CONTROL")}}, "DUMMY");
+    start.NamesHandedOver({{"CONTROL_MANO_MECANICA_INV", SF_CuartoJuegoNinosTasks::Texts().At("CONTROL")},
+                           {"YUNQUE_INV", SF_CuartoPajarosTasks::Texts().At("YUNQUE")}},
+                          "DUMMY");
     DeclareIntro(room);
     DeclareClimb(room);
     DeclareClimbDown(room);

@@ -3,6 +3,7 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Task.h"
+#include "rooms/area_d/AreaD.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -275,7 +276,10 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     start.Step("ADD_PREVIOUS_HINT_ACTIONS", "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_AGARRO_CABLE_CERDO", "DUMMY");
     start.Gains(StartItems, "DUMMY");
     // The portraits bear the ducks' names, as the spider's room gives them.
-    start.NamesHandedOver({{"VUKO_FENNIC_INV", SF_CuartoAranaTasks::Texts().At("VUKO_FENNIC")}, {"VUKO_ROBOT_INV", SF_CuartoAranaTasks::Texts().At("VUKO_ROBOT")}}, "DUMMY");
+    start.NamesHandedOver({{"VUKO_FENNIC_INV", SF_CuartoAranaTasks::Texts().At("VUKO_FENNIC")},
+                           {"VUKO_ROBOT_INV", SF_CuartoAranaTasks::Texts().At("VUKO_ROBOT")},
+                           {"CETRO_RAYO_INV", SF_CuartoPajarosTasks::Texts().At("CETRO_RAYO")}},
+                          "DUMMY");
     // Nothing starts the intro: the family's map trip brings no pending one.
     room.DelayItem().Dummy("DUMMY", "START");
     DeclareTimers(room);

@@ -37,8 +37,8 @@ const std::vector<StartItem>& RuinStartItems() {
         {"GATO_INV", "CUARTO_OSO", "mcGatoInv", "Un gato", "A cat"},
         {"GANADORA_GATO_INV", "CUARTO_PREVIO_JEFT", "mcGanadoraGatoInv", "Quintara Morvane y su gatita Olsterby",
          "Quintara Morvane and her cat Olsterby"},
-        // The birds' room names it only as they hand it over.
-        {"CETRO_RAYO_INV", "CUARTO_PAJAROS", "mcCetroRayoInv", "", ""},
+        // Declared unnamed; the start names it as the birds hand it over.
+        {"CETRO_RAYO_INV", "CUARTO_PAJAROS", "mcCetroRayoInv", "El Cetro del Rayo", "The Scepter of Lightning"},
         {"GLOBO_INV", "CUARTO_DESARROLLADORES", "mcGloboInv", "Un globo", "A balloon"},
         {"CUERDA_CORTA_INV", "CUARTO_SLENDERMAN", "mcCuerdaCortaInv", "Una soga corta", "A short rope"},
         {"PARARRAYOS_INV", "CUARTO_HOMBRE_NEGOCIOS", "mcPararrayosInv", "Un pararrayos", "A lightning rod"},
