@@ -47,7 +47,7 @@ Result<std::unique_ptr<WebGame>> WebGame::create(const BootOptions& options) {
     if (!game) return R::Fail(game.reason());
     g->game_ = std::move(game.value());
     g->drawer_ = std::make_unique<StageDrawer>(g->surface_);
-    g->nextTickMs_ = static_cast<double>(g->services_->clock->nowMs());
+    g->pacer_.start(static_cast<double>(g->services_->clock->nowMs()), g->framePeriodMs());
     return g;
 }
 
@@ -60,13 +60,14 @@ bool WebGame::frame() {
         due = true;
     }
     double now = static_cast<double>(services_->clock->nowMs());
-    if (now >= nextTickMs_) {
+    // The period the tick was due by: the tick itself may change the rate.
+    const double period = framePeriodMs();
+    if (pacer_.due(now, period)) {
         double start = emscripten_get_now();
         tickOnce();
         tickMs_ += emscripten_get_now() - start;
         due = true;
-        nextTickMs_ += framePeriodMs();
-        if (nextTickMs_ < now) nextTickMs_ = now + framePeriodMs();
+        pacer_.ticked(now, period, stage_->takePromptFrame());
     }
     int w = 0, h = 0;
     // A resized canvas is blank: it is painted again at once, whatever moved.

@@ -7,6 +7,7 @@
 #include "frontends/headless/GameSession.h"
 #include "frontends/render/StageDrawer.h"
 #include "frontends/web/CanvasSurface.h"
+#include "platform/display/FramePacer.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 
@@ -65,7 +66,7 @@ private:
     std::unique_ptr<StageDrawer> drawer_;
     const platform::Stage* shown_ = nullptr;
     Viewport viewport_;
-    double nextTickMs_ = 0;
+    platform::FramePacer pacer_;
     std::uint64_t ticks_ = 0;
     bool changed_ = true;  // input or a change of state since the last frame: the stage is walked again
     bool redraw_ = true;   // the canvas must be painted whole (it was resized, or shows another stage)
