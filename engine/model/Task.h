@@ -61,21 +61,12 @@ private:
     SideRecord<ClipPairHit> hit_;
 };
 
-struct TaskPoint {
-    double x = 0;
-    double y = 0;
-};
-
 // Fields of a task's panel, dialogue line and XFILESTEXT texts and look, made on first write.
 struct TaskPanel {
     Value PanelText;
     Value PanelDuration;
     Value XFilesText;
     Value XFilesHoldFrames;
-    Value PanelShownFlag;
-    Value PanelParam;
-    Value PanelVoice;
-    Value PanelSpeaker;
     std::string PanelSide = "none";
     std::string PanelSpeakerSide = "NONE";
     // More panel look and placement; an unset value means the task gives none.
@@ -85,11 +76,6 @@ struct TaskPanel {
     Value CenterPanel;
     Value PanelBackground;
     Value DialogClipName;
-    Value DialogOptionsFlag;
-    Value CodePadValue;
-    std::string StepText1;
-    std::string StepText2;
-    std::string StepText3;
     // Scene menu verbs: the sibling task each verb starts.
     std::string MouthTask;
     std::string HandTask;
@@ -125,8 +111,6 @@ struct TaskCheck {
     std::string ClipPathB;
     std::string FrameClipPath;
     std::string ClipXPath;
-    TaskPoint HitPoint;
-    std::string JumpClipPath;
     Value MouseStateValue;
     ClipPtr mcTimer;
     ClipPtr mcTimerB;
@@ -144,7 +128,6 @@ struct TaskCheck {
     std::optional<std::vector<std::string>> AllowedSequences;
     Value MouseStartGuard;
     Value MouseEndGuard;
-    Value FacingOverride;
     // CHECK_EVENT TIMER: the count-down and its display.
     double TimerSeconds = 0;
     std::string TimerState = "S";
@@ -168,18 +151,13 @@ struct TaskMotion {
     std::string MoveMode = "DIRECT";
     Value GuideClipName;
     Value JumpToTarget;
-    std::function<bool(double x, double y)> WalkCheck;
     std::string TransitionSpeed = "NORMAL";
     std::string FadeState;
     std::string JumpItemName;
     std::string JumpFriendName;
     std::string JumpTaskName;
-    std::string JumpIfFlag;
-    std::string JumpIfNotFlag;
-    std::string JumpPolarity;
     Value Polarity;
     Value SecondItemName;  // the second item of ALIGN and JUMP_FRIEND
-    Value WalkDirection;
     Value MoveFirst;
     // MOVE and ALIGN: whether the moved clip follows the perspective; unset decides by the clip's
     // owner (only a character's item follows).
@@ -193,18 +171,13 @@ struct TaskOther {
     std::string PlaySpeed = "NORMAL";
     Value SoundName = Value::NoText();
     Value StopAllSounds;
-    Value VarName = Value::NoText();
     Value VarValue = Value::NoText();  // the operand of a VAR task
     Value FunctionName;
     Value TextValue = Value::NoText();  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
     Value ShowEndOnFinish;
-    std::function<void()> EventCallback;
     Value SortRuleName;
     std::string SortRuleId;
-    std::string FrontClipIndex;
-    std::string BackClipIndex;
     std::string InfoMode = "STOP";
-    Value LanguageClipName;
     Value FamilyVarName = Value::NoText();
     std::string FrontClipName;    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
     std::string BackClipName;
@@ -213,7 +186,6 @@ struct TaskOther {
     Value GroupName = Value::NoText();
     Value EndFrame = Value::NoText();
     std::string EndScene = "Scene 2";
-    std::string ClipName;
     // A sibling task set back to waiting when this one starts, and when it completes.
     std::string ResetOnStartId;
     std::string ResetOnCompleteId;
@@ -275,9 +247,9 @@ struct TaskWork {
     Value CurZoomFrame;
     Value ZoomFrames;
     ClipPtr MovingClip;
-    ClipPtr TargetMovie;
+    ClipPtr TargetMovie;  // only saved: nothing sets or reads it; kept because the saved record has it
     ClipPtr TargetCharMovie;
-    Value AsyncItem;  // nothing sets it; kept because the saved record has it
+    Value AsyncItem;  // only saved: nothing sets or reads it; kept because the saved record has it
     Value TextoXFilesCurDelay;
     Value curCharXFiles;
     int CharXFileDelay = 0;
@@ -369,8 +341,6 @@ public:
     bool RestoreFacing : 1 = true;
     bool ApproachBeside : 1 = true;  // a CHARACTER walk stands left or right of its target
     bool FaceEachOther : 1 = true;
-    bool WalkAxisFlag : 1 = true;
-    bool WalkOptionFlag : 1 = true;
     bool AbortIfUnreachable : 1 = true;  // false: an unreachable target sets NOT_WALKABLE instead
     bool UseSceneFade : 1 = false;
     bool TransitionFade : 1 = false;
@@ -393,12 +363,7 @@ public:
     bool AddSoundInSkin : 1 = true;
     bool AddSoundAlways : 1 = false;
     bool ResetStackCount : 1 = false;
-    bool MoveToPointer : 1 = false;
-    bool UseTargetClip : 1 = true;
-    bool ZoomKeepFlag : 1 = false;
     bool BringCharacterToScene : 1 = true;
-    bool CheckApproachWalkable : 1 = true;
-    bool WalkSideCheck : 1 = false;
     bool RememberMusic : 1 = false;
     bool CarryCharacterAlpha : 1 = true;
     bool ArrivalAwaitsCharacter : 1 = false;  // a running SCENE change found nobody to place and turn
@@ -407,8 +372,6 @@ public:
     bool AllCharacterItems : 1 = true;
     bool RestoreView : 1 = true;
     bool ShowInventoryAfter : 1 = true;
-    bool DelayNoQueue : 1 = false;
-    bool StopOwnFlowOnly : 1 = false;
     bool RefillInventory : 1 = true;
     bool KeepXFilesVisible : 1 = false;
     bool KeepX : 1 = false;
@@ -420,21 +383,13 @@ public:
     bool UnblockMouseOnEnd : 1 = false;
     bool BlockMouseOnEnd : 1 = false;
     bool UnlockInputOnStart : 1 = false;
-    bool PanelLocked : 1 = false;
     bool PanelTapFlag : 1 = false;
     bool PanelAnchorMode : 1 = true;
     bool AnchoredPanel : 1 = false;
     bool PanelAsCaption : 1 = false;
     bool AdjustPanelWidth : 1 = true;
-    bool ShowPanelFlag : 1 = true;
-    bool PanelOptionsFlag : 1 = false;
     bool DialogModeFlag : 1 = false;
     bool DialogFlagC : 1 = true;
-    bool DepthFlag : 1 = true;
-    bool SortFlag : 1 = true;
-    bool ItemTaskFlag : 1 = true;
-    bool ShowCharacterFlag : 1 = true;
-    bool SaveFlag : 1 = false;
     bool TurnToTarget : 1 = true;  // the player turns first for a scene menu verb
     bool ShowScreenBackground : 1 = true;  // a SCREEN window shows over the backdrop mcFondo
 
