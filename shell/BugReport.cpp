@@ -11,7 +11,7 @@
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
-#include "platform/services/Md5.h"
+#include "platform/text/Md5.h"
 
 namespace shell {
 

@@ -4,16 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text/NumberText.h"
+
 namespace engine {
 
-std::string NumberToText(double number) {
-    if (std::isnan(number)) return "NaN";
-    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-    if (number == 0) return "0";  // also -0
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, number);
-    return std::string(buf, res.ptr);
-}
+std::string NumberToText(double number) { return platform::ShortestNumberText(number); }
 
 const std::string& Value::EmptyText() {
     static const std::string empty;
@@ -52,7 +47,7 @@ double TextNumber(std::string_view t) {
     const char* e = t.data() + last + 1;
     if (*b == '+') ++b;
     double out = 0;
-    auto res = std::from_chars(b, e, out);
+    auto res = platform::ReadDouble(b, e, out);
     if (res.ec != std::errc() || res.ptr != e) return std::numeric_limits<double>::quiet_NaN();
     return out;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/model/Value.h"  // SplitText
+#include "platform/text/NumberText.h"
 
 namespace engine {
 
@@ -20,16 +21,11 @@ double TextToNumber(const std::string& text);
 // file may hold any text or number there).
 std::optional<int> SavedId(const std::string& text);
 
-// Shortest decimal text that reads back as the same double, in plain form from 1e-6 up to below
-// 1e21 and in exponent form ("1e+21", "1.5e-7") outside; NaN, Infinity and -Infinity as words; -0
-// is written "0".
-std::string ShortestNumberText(double number);
-// The same text appended onto `out`.
-void AppendShortestNumber(std::string& out, double number);
-// The same text written at `at` when the number is whole (it then takes at most WholeNumberRoom
-// characters), giving the end of what was written; null, with nothing written, for any other number.
-inline constexpr std::size_t WholeNumberRoom = 24;
-char* WholeNumberText(char* at, double number);
+// The number text of the save, kept once for both builds.
+using platform::AppendShortestNumber;
+using platform::ShortestNumberText;
+using platform::WholeNumberRoom;
+using platform::WholeNumberText;
 
 // Whether `text` holds `part` at `at`; compared in place, as separators are two or three characters.
 inline bool HoldsAt(std::string_view text, std::size_t at, std::string_view part) {

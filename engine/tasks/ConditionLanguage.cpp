@@ -20,6 +20,7 @@
 #include "engine/ui/ValueCompare.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 
@@ -62,14 +63,6 @@ std::vector<std::string> SplitAll(const std::string& text, const std::string& se
         parts.push_back(text.substr(start, at - start));
         start = at + separator.size();
     }
-}
-
-// Counts UTF-8 characters, not bytes, for the length forms.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
 }
 
 // Evaluates one row for one task; one object per row test.
@@ -213,7 +206,7 @@ private:
         return CompareMeasure(argument, [this](const std::string& name, ConditionOutcome&) -> std::optional<double> {
             const platform::TextField* field = TextFieldOf(name);
             if (!field) return std::nullopt;
-            return static_cast<double>(CharacterCount(field->text()));
+            return static_cast<double>(platform::TextLength(field->text()));
         });
     }
 
