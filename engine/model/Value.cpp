@@ -59,26 +59,6 @@ bool Value::ToBool() const {
     return false;
 }
 
-std::vector<std::string> SplitText(const std::string& text, const std::string& separator) {
-    if (separator.empty()) return {text};
-    // Counted first: saved lists and id lists run to thousands of pieces, each made in its place.
-    std::size_t pieces = 1;
-    for (auto at = text.find(separator); at != std::string::npos; at = text.find(separator, at + separator.size()))
-        ++pieces;
-    std::vector<std::string> out;
-    out.reserve(pieces);
-    std::string::size_type start = 0;
-    while (true) {
-        auto at = text.find(separator, start);
-        if (at == std::string::npos) {
-            out.emplace_back(text, start);
-            return out;
-        }
-        out.emplace_back(text, start, at - start);
-        start = at + separator.size();
-    }
-}
-
 std::string UpperCase(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -397,7 +397,7 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
         popup->setX(bounds.x + (bounds.width - width) / 2);
         popup->setY(bounds.y + (bounds.height - height) / 2);
     } else if (anchored) {
-        std::vector<std::string> parts = SplitList(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ';');
+        std::vector<std::string> parts = SplitText(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ";");
         if (parts.size() != 2) {
             std::string reason = "caption placement \"" + r.Position + "\" is not \"vertical;horizontal\"";
             if (owner) reason += " (task " + owner->ID + ")";
