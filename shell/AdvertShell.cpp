@@ -22,14 +22,9 @@ constexpr std::int64_t ShowAdTimeoutMs = 4000;
 
 std::vector<std::string> SplitIds(const std::string& list) {
     std::vector<std::string> ids;
-    std::string id;
-    for (char c : list + ";") {
-        if (c != ';') {
-            if (c != ' ') id += c;
-            continue;
-        }
-        if (!id.empty()) ids.push_back(id);
-        id.clear();
+    for (std::string id : engine::SplitText(list, ";")) {
+        std::erase(id, ' ');
+        if (!id.empty()) ids.push_back(std::move(id));
     }
     return ids;
 }

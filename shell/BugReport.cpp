@@ -11,7 +11,7 @@
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
-#include "platform/services/Md5.h"
+#include "platform/text/Md5.h"
 
 namespace shell {
 
@@ -33,18 +33,10 @@ void Group(std::string& out, const std::string& group) {
     out += Line("-");
 }
 
+// The lines of a text; a line end closes a line rather than opening an empty one.
 std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(CrLf, start);
-        if (end == std::string::npos) {
-            if (start < text.size()) lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
+    std::vector<std::string> lines = engine::SplitText(text, CrLf);
+    if (lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -181,7 +173,7 @@ std::string BuildBugReportText(const engine::Engine& e, const BugReportSources& 
 std::string ExpandTraceLine(const engine::Engine& e, const std::string& line) {
     if (line.size() < 3) return line;
     const std::string code = line.substr(0, 3);
-    std::vector<std::string> fields = engine::SplitList(line.substr(3), ';');
+    std::vector<std::string> fields = engine::SplitText(line.substr(3), ";");
     auto field = [&fields](std::size_t n) { return n < fields.size() ? Whole(fields[n]) : std::nullopt; };
     auto sequence = [&]() -> std::optional<std::string> {
         std::optional<int> id = field(0);

@@ -256,7 +256,7 @@ void MainMenu::SetUpLanguageSelector() {
         if (engine::DisplayPtr text = engine::ChildNamed(languages, "mcLangText" + name)) text->setVisible(shown);
     };
     for (std::size_t n = 2; n < table.size(); ++n) offer(table[n], false);
-    for (const std::string& name : engine::SplitList(config_.ExtraLanguages, ';'))
+    for (const std::string& name : engine::SplitText(config_.ExtraLanguages, ";"))
         if (!name.empty()) offer(name, true);
 }
 

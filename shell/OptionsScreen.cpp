@@ -260,7 +260,7 @@ void OptionsScreen::RelabelOptionsTexts(const std::function<void(const ClipPtr&)
     for (const std::string& path : LanguageCaptions()) {
         // The steps on the way may be plain groups (the notice's button); only the caption is a clip.
         engine::DisplayPtr object = Screen();
-        for (const std::string& part : engine::SplitList(path, '.')) object = engine::ChildNamed(object, part);
+        for (const std::string& part : engine::SplitText(path, ".")) object = engine::ChildNamed(object, part);
         if (ClipPtr clip = std::dynamic_pointer_cast<platform::Clip>(object)) gotoLanguage(clip);
     }
 }

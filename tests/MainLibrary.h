@@ -13,7 +13,7 @@ namespace testsupport {
 
 // The languages the game offers, in its menu's order.
 inline std::vector<std::string> OfferedLanguages() {
-    return engine::SplitList(engine::MainConfig{}.LanguageList(), ';');
+    return engine::SplitText(engine::MainConfig{}.LanguageList(), ";");
 }
 
 // The game's own screens: title menu, options and pause menu, notices, lose screen, full-screen pictures.

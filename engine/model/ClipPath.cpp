@@ -159,7 +159,7 @@ std::string ClipPath(const platform::DisplayObject* object, const platform::Disp
 DisplayPtr ResolveClipPath(const DisplayPtr& parent, const std::string& path, bool strict, const DisplayPtr& root) {
     DisplayPtr at = parent ? parent : root;
     if (!at || path.empty()) return nullptr;
-    for (const std::string& step : SplitList(path, '.')) {
+    for (const std::string& step : SplitText(path, ".")) {
         DisplayPtr child = ChildNamed(at, step);
         if (child)
             at = child;

@@ -8,7 +8,7 @@ namespace engine {
 
 ConditionList::ConditionList(Engine& engine, std::string path, std::string conditionText)
     : Path(Engine::DotsToSlashes(path)), ConditionText(std::move(conditionText)), engine_(&engine) {
-    for (const std::string& piece : SplitList(ConditionText, ';')) {
+    for (const std::string& piece : SplitText(ConditionText, ";")) {
         ConditionTerm term;
         std::string::size_type at = piece.find('@');
         if (at == std::string::npos) {

@@ -65,7 +65,7 @@ Task* Engine::MakeTask(std::string id, std::string_view type, std::string_view s
 }
 
 bool Engine::ListContains(const std::string& list, const std::string& name) {
-    for (const std::string& piece : SplitList(list, ';'))
+    for (const std::string& piece : SplitText(list, ";"))
         if (piece == name) return true;
     return false;
 }
@@ -157,7 +157,7 @@ LanguageEntry* Engine::FindLanguage(const std::string& name) const {
 void Engine::SelectLanguage(const std::string& language, const std::string& extraLanguages) {
     std::vector<std::string> offered = {"Spanish", "English"};
     if (!extraLanguages.empty())
-        for (const std::string& extra : SplitList(extraLanguages, ';')) offered.push_back(extra);
+        for (const std::string& extra : SplitText(extraLanguages, ";")) offered.push_back(extra);
     LanguageIndex = -1;
     for (std::size_t k = 0; k < offered.size(); ++k)
         if (offered[k] == language) {

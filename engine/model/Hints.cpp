@@ -28,7 +28,7 @@ bool Engine::HintConditionsHold(int hint) {
     const std::string& conditions = HintConditions.Get(hint);
     if (conditions.empty()) return false;
     const std::string prefix = IN_INVENTORY_PREFIX;
-    for (const std::string& term : SplitList(conditions, ';')) {
+    for (const std::string& term : SplitText(conditions, ";")) {
         if (term.rfind(prefix, 0) == 0) {
             const Item* item = Storage().FindItemByName(term.substr(prefix.size()));
             if (item && item->InInventory) return true;
@@ -79,7 +79,7 @@ void Engine::ShowCurrentHint() {
         }
     }
     HintShownFlags.Put(hint, 1);
-    for (const std::string& other : SplitList(HintAlsoShown.Get(hint), ';'))
+    for (const std::string& other : SplitText(HintAlsoShown.Get(hint), ";"))
         if (std::optional<int> place = FindHintIndex(other)) HintShownFlags.Put(*place, 1);
     Storage().WriteLogFile();
 }

@@ -315,7 +315,7 @@ void Item::ProcessOwnSortRule() {
 }
 
 void Item::SetProximityClips(const std::string& names) {
-    for (const std::string& name : SplitList(names, ';')) {
+    for (const std::string& name : SplitText(names, ";")) {
         platform::Container* parent = mc ? mc->parent() : nullptr;
         DisplayPtr sibling = parent ? parent->getChildByName(name) : nullptr;
         auto clip = std::dynamic_pointer_cast<platform::Clip>(sibling);
@@ -358,15 +358,12 @@ namespace {
 constexpr int kMaxFootprintRun = 100000;
 constexpr std::size_t kMaxFootprintCells = 1000000;
 
-// Visits the "|"-separated runs of a footprint text in place, as SplitList would cut them.
+// Visits the "|"-separated runs of a footprint text in place.
 template <class Visit>
 void ForEachRun(std::string_view text, Visit visit) {
-    for (std::size_t from = 0;;) {
-        const std::size_t bar = text.find('|', from);
-        visit(text.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
-        if (bar == std::string_view::npos) return;
-        from = bar + 1;
-    }
+    std::vector<std::string_view> runs;
+    platform::SplitViews(runs, text, "|");
+    for (const std::string_view run : runs) visit(run);
 }
 
 // Reads a run "row;first column;length" into `values`, its length at least 1 (a run always names

@@ -214,13 +214,13 @@ void CompletePendingAdTasks(Engine& e) {
 
 void SetFlagList(Engine& e, const std::string& list) {
     if (list.empty()) return;
-    for (const std::string& flag : SplitList(list, ';'))
+    for (const std::string& flag : SplitText(list, ";"))
         if (!flag.empty()) e.SetFlag(flag);
 }
 
 void ClearFlagList(Engine& e, const std::string& list) {
     if (list.empty()) return;
-    for (const std::string& flag : SplitList(list, ';'))
+    for (const std::string& flag : SplitText(list, ";"))
         if (!flag.empty()) e.ClearFlag(flag);
 }
 

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-std::vector<std::string> SplitList(const std::string& text, char separator) {
-    return SplitText(text, std::string(1, separator));
-}
-
 bool IsRefusedPredecessorType(const std::string& name) {
     const std::string_view type = name;
     return type == "CONDITIONAL" || type == "MENUSCENE" || type == "MENU_INVENTORY";
@@ -165,7 +161,7 @@ namespace {
 // second call finds the list already split and unsets it.
 void SplitOnce(std::string& text, std::optional<std::vector<std::string>>& names) {
     if (!text.empty() && !names)
-        names = SplitList(text, ';');
+        names = SplitText(text, ";");
     else
         names.reset();
 }

@@ -525,7 +525,4 @@ private:
 // The types whose tasks may not be waited on: they hand control to another task instead of ending.
 bool IsRefusedPredecessorType(const std::string& type);
 
-// "a;b" -> {"a", "b"}.
-std::vector<std::string> SplitList(const std::string& text, char separator);
-
 }  // namespace engine

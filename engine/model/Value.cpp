@@ -4,16 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text/NumberText.h"
+
 namespace engine {
 
-std::string NumberToText(double number) {
-    if (std::isnan(number)) return "NaN";
-    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-    if (number == 0) return "0";  // also -0
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, number);
-    return std::string(buf, res.ptr);
-}
+std::string NumberToText(double number) { return platform::ShortestNumberText(number); }
 
 const std::string& Value::EmptyText() {
     static const std::string empty;
@@ -59,7 +54,7 @@ double TextNumber(std::string_view t) {
         return digits == b ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     if (digits == e || !((*digits >= '0' && *digits <= '9') || *digits == '.')) return std::numeric_limits<double>::quiet_NaN();
     double out = 0;
-    auto res = std::from_chars(b, e, out);
+    auto res = platform::ReadDouble(b, e, out);
     if (res.ec != std::errc() || res.ptr != e) return std::numeric_limits<double>::quiet_NaN();
     return out;
 }
@@ -69,26 +64,6 @@ bool Value::ToBool() const {
     if (IsNumber()) return Number() != 0 && !std::isnan(Number());
     if (IsText()) return !Text().empty();
     return false;
-}
-
-std::vector<std::string> SplitText(const std::string& text, const std::string& separator) {
-    if (separator.empty()) return {text};
-    // Counted first: saved lists and id lists run to thousands of pieces, each made in its place.
-    std::size_t pieces = 1;
-    for (auto at = text.find(separator); at != std::string::npos; at = text.find(separator, at + separator.size()))
-        ++pieces;
-    std::vector<std::string> out;
-    out.reserve(pieces);
-    std::string::size_type start = 0;
-    while (true) {
-        auto at = text.find(separator, start);
-        if (at == std::string::npos) {
-            out.emplace_back(text, start);
-            return out;
-        }
-        out.emplace_back(text, start, at - start);
-        start = at + separator.size();
-    }
 }
 
 std::string UpperCase(std::string text) {

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/text/Split.h"
+
 namespace engine {
 
 // A dynamically typed value as builders pass it and the save slot stores it: nothing (unset),
@@ -139,7 +141,7 @@ std::string FindIgnoringCase(const std::vector<std::string>& names, const std::s
 
 // Cuts `text` at every occurrence of `separator` (the save files' separators are several
 // characters long); "" gives one empty piece, a trailing separator an empty last piece.
-std::vector<std::string> SplitText(const std::string& text, const std::string& separator);
+using platform::SplitText;
 
 inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 

@@ -9,6 +9,7 @@
 #include "engine/model/Engine.h"
 #include "engine/save/SlotFileNames.h"
 #include "platform/services/Storage.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 
@@ -48,22 +49,9 @@ bool IsTemporaryFileName(const std::string& name) {
 std::string CorruptFileName(const std::string& name) { return name + CorruptSuffix; }
 
 bool LooksLikePlainText(const std::string& bytes) {
-    std::size_t n = 0;
-    while (n < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[n]);
-        if (c < 0x80) {
-            if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f) return false;
-            ++n;
-            continue;
-        }
-        // One UTF-8 sequence: its length from the lead byte, then continuation bytes.
-        const std::size_t length = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
-        if (length == 0 || c > 0xf4 || n + length > bytes.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(bytes[n + k]) & 0xc0) != 0x80) return false;
-        n += length;
-    }
-    return true;
+    for (const char c : bytes)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f) return false;
+    return platform::IsUtf8(bytes);
 }
 
 platform::Result<std::string> InflateZlib(const std::string& bytes, std::uintmax_t maxBytes, bool* overCap) {

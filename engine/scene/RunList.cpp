@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/text/NumberText.h"
+
 namespace engine {
 
 void DecodeRuns(const RunList& runs, CellGrid& grid) {
@@ -80,9 +82,7 @@ std::string RunListText(const RunList& runs) {
     std::string text;
     for (double v : runs) {
         if (v == -1) break;
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        text.append(buf, static_cast<std::size_t>(end - buf));
+        platform::AppendShortestNumber(text, v);
         text += ',';
     }
     return text + "-1";
@@ -99,7 +99,7 @@ RunList ParseRunList(const std::string& text) {
         if (first != std::string::npos) {
             piece = piece.substr(first, last - first + 1);
             double value = 0;
-            auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+            auto [end, ec] = platform::ReadDouble(piece.data(), piece.data() + piece.size(), value);
             if (ec != std::errc() || end != piece.data() + piece.size())
                 throw std::invalid_argument("run list: \"" + piece + "\" is not a number");
             runs.push_back(value);

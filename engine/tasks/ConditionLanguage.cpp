@@ -20,6 +20,7 @@
 #include "engine/ui/ValueCompare.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 
@@ -50,35 +51,13 @@ ConditionOutcome Halt(std::string reason, bool completeFirst = true) {
     return {Kind::Halt, std::move(reason), completeFirst};
 }
 
-std::vector<std::string> SplitAll(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        std::string::size_type at = text.find(separator, start);
-        if (at == std::string::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-}
-
-// Counts UTF-8 characters, not bytes, for the length forms.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 // Evaluates one row for one task; one object per row test.
 class RowTest {
 public:
     RowTest(Task& task, ClipPair& row) : t_(task), row_(row), e_(task.Host()), scene_(e_.curScene) {}
 
     ConditionOutcome Run() {
-        for (const std::string& term : SplitList(row_.Condition, ';')) {
+        for (const std::string& term : SplitText(row_.Condition, ";")) {
             ConditionOutcome outcome = Term(term);
             if (!outcome.Holds()) return outcome;
         }
@@ -180,7 +159,7 @@ private:
     }
 
     ConditionOutcome VariableIs(const std::string& argument, bool equal) {
-        std::vector<std::string> parts = SplitAll(argument, "=");
+        std::vector<std::string> parts = SplitText(argument, "=");
         if (parts.size() < 2) return Held(false);
         std::optional<std::string> value = e_.GetVariable(parts[0], &t_);
         if (!value) return Held(!equal);
@@ -199,7 +178,7 @@ private:
     }
 
     ConditionOutcome DynText(const std::string& argument) {
-        std::vector<std::string> parts = SplitAll(argument, "=");
+        std::vector<std::string> parts = SplitText(argument, "=");
         if (parts.size() < 2) return Held(false);
         const platform::TextField* field = TextFieldOf(parts[0]);
         if (!field) {
@@ -213,7 +192,7 @@ private:
         return CompareMeasure(argument, [this](const std::string& name, ConditionOutcome&) -> std::optional<double> {
             const platform::TextField* field = TextFieldOf(name);
             if (!field) return std::nullopt;
-            return static_cast<double>(CharacterCount(field->text()));
+            return static_cast<double>(platform::TextLength(field->text()));
         });
     }
 
@@ -278,7 +257,7 @@ private:
     }
 
     ConditionOutcome CharacterOrientation(const std::string& argument) {
-        std::vector<std::string> parts = SplitAll(argument, "=");
+        std::vector<std::string> parts = SplitText(argument, "=");
         if (parts.size() != 2) return Held(false);
         Item* item = scene_ ? scene_->FindItemByClipName(parts[0]) : nullptr;
         if (!item || !item->mc) return Halt(Where() + ": no item with clip \"" + parts[0] + "\" in the current scene", false);
@@ -505,7 +484,7 @@ private:
 std::optional<Comparison> SplitComparison(const std::string& argument) {
     for (const char* op : {"!=", ">=", "<=", ">", "<", "==", "="}) {
         if (argument.find(op) == std::string::npos) continue;
-        std::vector<std::string> parts = SplitAll(argument, op);
+        std::vector<std::string> parts = SplitText(argument, op);
         return Comparison{parts[0], op, parts.size() > 1 ? parts[1] : std::string()};
     }
     return std::nullopt;
@@ -515,7 +494,7 @@ ConditionOutcome EvaluateCondition(Task& task, ClipPair& row) { return RowTest(t
 
 bool CheckFlagConditions(const Engine& engine, const std::string& text) {
     if (text.empty()) return true;
-    for (const std::string& term : SplitList(text, ';')) {
+    for (const std::string& term : SplitText(text, ";")) {
         std::string::size_type at = term.find('@');
         std::string key = at == std::string::npos ? "HAVE" : term.substr(0, at);
         std::string flag = UpperCase(at == std::string::npos ? term : term.substr(at + 1));

@@ -187,7 +187,7 @@ private:
 
     bool FilterListsPrevious(const Item& item) const {
         if (!e_.PrevScene) return false;
-        for (const std::string& id : SplitList(item.SincroSizeFilter, ';'))
+        for (const std::string& id : SplitText(item.SincroSizeFilter, ";"))
             if (!id.empty() && id == e_.PrevScene->Name) return true;
         return false;
     }

@@ -287,7 +287,7 @@ void UiService::OnMouseUp() {
                 case 4: {
                     std::vector<Row> rows;
                     std::vector<std::string> languages = {"Spanish", "English"};
-                    for (const std::string& extra : SplitList(ExtraLanguages, ';'))
+                    for (const std::string& extra : SplitText(ExtraLanguages, ";"))
                         if (!extra.empty()) languages.push_back(extra);
                     for (const std::string& language : languages)
                         rows.push_back({"btn" + language, [&shell, language] { shell.ChooseLanguageButton(language); }});

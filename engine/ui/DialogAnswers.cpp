@@ -22,7 +22,7 @@ namespace {
 // The short flag form of jump rules; the condition language of the task handlers sits above this
 // layer, so the few lines are kept here.
 bool FlagTermsHold(const Engine& e, const std::string& condition) {
-    for (const std::string& term : SplitList(condition, ';')) {
+    for (const std::string& term : SplitText(condition, ";")) {
         std::string::size_type at = term.find('@');
         std::string key = at == std::string::npos ? "HAVE" : term.substr(0, at);
         std::string flag = UpperCase(at == std::string::npos ? term : term.substr(at + 1));

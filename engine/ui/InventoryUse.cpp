@@ -25,7 +25,7 @@ namespace {
 bool Shown(const DisplayPtr& clip) { return clip && clip->visible(); }
 
 bool Listed(const std::string& list, const std::string& id) {
-    for (const std::string& entry : SplitList(list, ';'))
+    for (const std::string& entry : SplitText(list, ";"))
         if (entry == id) return true;
     return false;
 }

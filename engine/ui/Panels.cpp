@@ -17,6 +17,7 @@
 #include "platform/display/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 
@@ -24,17 +25,6 @@ namespace {
 
 using platform::DisplayObject;
 using platform::Rect;
-
-int Utf16Length(const std::string& text) {
-    int units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        units += length == 4 ? 2 : 1;
-        i += static_cast<std::size_t>(length);
-    }
-    return units;
-}
 
 Rect BoundsOnRoot(const Engine& e, const DisplayObject& clip) {
     return clip.getBounds(e.Root ? e.Root.get() : nullptr);
@@ -147,7 +137,7 @@ std::optional<int> ReadingDuration(Engine& e, const Value& text, Task* context) 
     std::string resolved = e.Storage().ResolveValue(text, context, false).ToText();
     // A damaged settings file can hold any number; it reads as normal, so the panel still ends.
     double k = e.ReadingTime == 0 ? 0.9 : e.ReadingTime == 2 ? 2.2 : 1.4;
-    return 50 + static_cast<int>(std::floor(Utf16Length(resolved) * k + 0.5));
+    return 50 + static_cast<int>(std::floor(static_cast<int>(platform::TextLength(resolved)) * k + 0.5));
 }
 
 std::optional<int> DeclaredPanelTime(const Task& task) {
@@ -407,7 +397,7 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
         popup->setX(bounds.x + (bounds.width - width) / 2);
         popup->setY(bounds.y + (bounds.height - height) / 2);
     } else if (anchored) {
-        std::vector<std::string> parts = SplitList(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ';');
+        std::vector<std::string> parts = SplitText(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ";");
         if (parts.size() != 2) {
             std::string reason = "caption placement \"" + r.Position + "\" is not \"vertical;horizontal\"";
             if (owner) reason += " (task " + owner->ID + ")";

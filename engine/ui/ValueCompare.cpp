@@ -6,6 +6,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/MovieCharacter.h"
 #include "platform/display/Clip.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 
@@ -14,33 +15,12 @@ namespace {
 // A side as it takes part in a comparison: a number, or the text it was given.
 using Side = std::variant<double, std::u16string>;
 
-// UTF-8 to UTF-16 code units; texts compare and count in those units.
-std::u16string Units(const std::string& text) {
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        char32_t cp = c;
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (extra) cp = c & (0x3F >> extra);
-        ++i;
-        for (int k = 0; k < extra && i < text.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
-}
-
 Side Convert(const Value& value) {
     if (value.IsNumber() || value.IsBool()) return value.ToNumber();
     const std::string text = value.ToText();
     double number = Value(text).ToNumber();
     if (!std::isnan(number)) return number;
-    return Units(text);
+    return platform::Utf16Units(text);  // texts order by UTF-16 units
 }
 
 template <class T>
@@ -62,7 +42,7 @@ bool KnownOperator(const std::string& op) {
 
 std::optional<bool> CompareValues(const Value& left, const std::string& op, const Value& right, bool byLength) {
     if (!KnownOperator(op)) return std::nullopt;
-    Side a = byLength ? Side(static_cast<double>(Units(left.ToText()).size())) : Convert(left);
+    Side a = byLength ? Side(static_cast<double>(platform::TextLength(left.ToText()))) : Convert(left);
     Side b = Convert(right);
     if (a.index() != b.index()) return op == "!=";
     if (const double* x = std::get_if<double>(&a)) return Apply(*x, op, std::get<double>(b));
@@ -72,12 +52,11 @@ std::optional<bool> CompareValues(const Value& left, const std::string& op, cons
 std::string ReplaceAll(const std::string& text, const std::string& find, const std::string& replacement) {
     std::string out;
     if (find.empty()) {
-        // Between every two characters (whole UTF-8 sequences), never at the ends.
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            unsigned char c = static_cast<unsigned char>(text[i]);
-            if (i > 0 && (c & 0xC0) != 0x80) out += replacement;
-            out += text[i];
-        }
+        // Between every two characters, never at the ends.
+        platform::ForEachCharacter(text, [&](std::string_view bytes, char32_t) {
+            if (!out.empty()) out += replacement;
+            out += bytes;
+        });
         return out;
     }
     std::size_t from = 0;

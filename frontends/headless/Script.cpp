@@ -11,6 +11,7 @@
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
 #include "frontends/headless/StageQuery.h"
+#include "platform/text/NumberText.h"
 
 namespace frontends {
 
@@ -49,7 +50,7 @@ namespace {
 
 bool looksNumeric(const std::string& s) {
     double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [end, ec] = platform::ReadDouble(s.data(), s.data() + s.size(), v);
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
@@ -79,7 +80,7 @@ namespace {
 
 Result<double> parseNumber(const std::string& text, const std::string& what) {
     double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [end, ec] = platform::ReadDouble(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
         return Result<double>::Fail(what + " must be a number, not '" + text + "'");
     return v;

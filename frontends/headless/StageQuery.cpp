@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/display/TextField.h"
+#include "platform/text/Split.h"
 
 namespace frontends {
 
@@ -14,11 +15,10 @@ using platform::Result;
 
 namespace {
 
+// A dotted path's names; a dot at the end closes the last name rather than opening an empty one.
 std::vector<std::string> splitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(path);
-    while (std::getline(in, part, '.')) parts.push_back(part);
+    std::vector<std::string> parts = platform::SplitText(path, ".");
+    if (parts.back().empty()) parts.pop_back();
     return parts;
 }
 

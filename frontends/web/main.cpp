@@ -16,6 +16,7 @@
 #include "frontends/headless/StageQuery.h"
 #include "frontends/web/WebGame.h"
 #include "platform/display/TextField.h"
+#include "platform/text/Md5.h"
 #include "platform/web/WebServices.h"
 #include "engine/model/Engine.h"
 #include "shell/ShellService.h"
@@ -249,6 +250,12 @@ EMSCRIPTEN_KEEPALIVE void adv_show_script(int shown) {
     wake();
     if (game) game->showInstead(shown && scripted ? &scripted->stage() : nullptr);
 }
+
+// The page's MD5 digest of a text, for the page tests' known digests. The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* adv_md5(const char* text) { return handOver(platform::md5Hex(text)); }
+
+// Bytes of the module's memory, which grows and never shrinks: the most it ever held.
+EMSCRIPTEN_KEEPALIVE double adv_memory_bytes() { return static_cast<double>(__builtin_wasm_memory_size(0)) * 65536; }
 
 // Bytes of the heap now allocated, for the page tests' memory check.
 EMSCRIPTEN_KEEPALIVE double adv_heap_in_use() { return static_cast<double>(mallinfo().uordblks); }

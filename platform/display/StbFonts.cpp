@@ -18,23 +18,11 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include "platform/text/Utf8.h"
+
 namespace platform {
 
 namespace {
-
-// Calls `each` with the code points of UTF-8 text in order; a broken byte counts as itself.
-template <typename Each>
-void forEachCodePoint(const std::string& text, Each each) {
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + n > text.size()) n = 1;
-        int cp = n == 1 ? c : c & (0xFF >> (n + 1));
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        each(cp);
-        i += n;
-    }
-}
 
 // A font's bytes. Where files can be mapped the file is mapped read-only, so only the pages its
 // tables and the glyphs drawn touch are resident; elsewhere (the page) it is read whole.
@@ -106,7 +94,8 @@ public:
     double width(const std::string& utf8) const override {
         int pen = 0;
         Span span;
-        forEachCodePoint(utf8, [&](int cp) {
+        ForEachCodePoint(utf8, [&](char32_t code) {
+            const int cp = static_cast<int>(code);
             const Measured& m = measured(cp);
             span.add(pen, m.advance, m.inkLeft, m.inkRight);
             pen += m.advance;
@@ -197,7 +186,8 @@ private:
     std::vector<Placed> layout(const std::string& utf8) const {
         std::vector<Placed> out;
         int pen = 0;
-        forEachCodePoint(utf8, [&](int cp) {
+        ForEachCodePoint(utf8, [&](char32_t code) {
+            const int cp = static_cast<int>(code);
             int glyph = stbtt_FindGlyphIndex(&file_.info, cp);
             int px = advance(glyph);
             out.push_back({glyph, pen, px});

@@ -413,6 +413,37 @@ test("a slot saved on the desktop, compressed, loads in the page", async (browse
   await context.close();
 });
 
+// A zlib bomb copied into the page as the pack: inflating stops at the cap, as on the desktop, so
+// the page starts with a new game and its memory never grows towards the bomb's size.
+test("a zlib bomb put in the page's slot stops at the inflate cap: a new game, and memory far below the bomb", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const memory = () => page.evaluate(() => Module._adv_memory_bytes());
+  const before = await memory();
+  const bomb = zlib.deflateSync(Buffer.alloc(256 * 1048576, 0x41), { level: 9 });
+  await writeStorage(page, [{ path: "/storage/vuko_brell_fennic/Player1/slot1.txt", data: bomb.toString("base64") }]);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.gameRunning && Module._adv_ticks() > 2, null, { timeout: 30000 });
+  const after = await memory();
+  const mib = (n) => (n / 1048576).toFixed(1);
+  console.log(`  a ${mib(bomb.length)} MiB stream of 256 MiB: memory ${mib(before)} MiB before, ${mib(after)} MiB after`);
+  assert.ok(after - before < 192 * 1048576, `the page's memory grew by ${mib(after - before)} MiB`);
+  await passLanguageScreen(page);
+  assert.strictEqual(await query(page, "mcPresentation.btnMainJugar.mcTextoBotonContinuarJuego", "visible"), "false");
+  await context.close();
+});
+
+// The page's own MD5 gives the known digests the desktop's test checks libcrypto's against.
+test("the page's MD5 gives the known digests", async (browser, url) => {
+  const cases = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "fixtures", "text", "md5.json"), "utf8"));
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const got = await page.evaluate((list) => list.map((c) => Module.ccall("adv_md5", "string", ["string"], [c.text.repeat(c.times || 1)])),
+                                  cases);
+  cases.forEach((c, n) => assert.strictEqual(got[n], c.md5, `${JSON.stringify(c.text)} x ${c.times || 1}`));
+  await context.close();
+});
+
 test("the facade's walkthrough run in the page ends with the desktop's flags and inventory", async (browser, url) => {
   const walkthrough = path.join(__dirname, "..", "rooms", "walkthroughs", "cuarto_fachada_ruin.txt");
   const state = path.join(os.tmpdir(), `adventure-facade-${process.pid}.json`);

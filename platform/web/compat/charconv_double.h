@@ -2,7 +2,8 @@
 
 // The page's C++ library (emscripten 3.1.6) has no floating-point to_chars and from_chars; these
 // give the same text: the shortest that reads back to the same double, fixed or scientific,
-// whichever is shorter (fixed on a tie). Included ahead of every source of the web build.
+// whichever is shorter (fixed on a tie). Only the number text (platform/text/NumberText.cpp) uses
+// them, so both builds read and write numbers through one place.
 
 #include <cerrno>
 #include <charconv>
@@ -12,16 +13,21 @@
 #include <cstring>
 #include <string>
 
-namespace std {
+namespace platform::page {
 
-inline to_chars_result adv_put(char* first, char* last, const std::string& text) {
+using std::chars_format;
+using std::errc;
+using std::from_chars_result;
+using std::to_chars_result;
+
+inline to_chars_result Put(char* first, char* last, const std::string& text) {
     if (static_cast<std::ptrdiff_t>(text.size()) > last - first) return {last, errc::value_too_large};
     std::memcpy(first, text.data(), text.size());
     return {first + text.size(), errc()};
 }
 
 // The shortest "%.*e" text that reads back to `value` (finite, positive).
-inline std::string adv_shortest_scientific(double value) {
+inline std::string ShortestScientific(double value) {
     char buf[64];
     for (int precision = 0; precision < 17; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*e", precision, value);
@@ -31,14 +37,14 @@ inline std::string adv_shortest_scientific(double value) {
     return buf;
 }
 
-inline to_chars_result to_chars(char* first, char* last, double value, chars_format format) {
-    if (std::isnan(value)) return adv_put(first, last, std::signbit(value) ? "-nan" : "nan");
-    if (std::isinf(value)) return adv_put(first, last, value < 0 ? "-inf" : "inf");
+inline to_chars_result ToChars(char* first, char* last, double value, chars_format format) {
+    if (std::isnan(value)) return Put(first, last, std::signbit(value) ? "-nan" : "nan");
+    if (std::isinf(value)) return Put(first, last, value < 0 ? "-inf" : "inf");
     std::string sign = std::signbit(value) ? "-" : "";
     double magnitude = std::fabs(value);
-    if (magnitude == 0) return adv_put(first, last, sign + (format == chars_format::scientific ? "0e+00" : "0"));
-    std::string sci = adv_shortest_scientific(magnitude);
-    if (format == chars_format::scientific) return adv_put(first, last, sign + sci);
+    if (magnitude == 0) return Put(first, last, sign + (format == chars_format::scientific ? "0e+00" : "0"));
+    std::string sci = ShortestScientific(magnitude);
+    if (format == chars_format::scientific) return Put(first, last, sign + sci);
     std::size_t e = sci.find('e');
     std::string digits = sci.substr(0, e);
     if (digits.size() > 1) digits.erase(1, 1);
@@ -48,16 +54,11 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     if (n >= k) fixed = digits + std::string(n - k, '0');
     else if (n > 0) fixed = digits.substr(0, n) + "." + digits.substr(n);
     else fixed = "0." + std::string(-n, '0') + digits;
-    if (format == chars_format::fixed) return adv_put(first, last, sign + fixed);
-    return adv_put(first, last, sign + (sci.size() < fixed.size() ? sci : fixed));
+    if (format == chars_format::fixed) return Put(first, last, sign + fixed);
+    return Put(first, last, sign + (sci.size() < fixed.size() ? sci : fixed));
 }
 
-inline to_chars_result to_chars(char* first, char* last, double value) {
-    // Shortest of fixed and scientific, as the plain overload does.
-    return to_chars(first, last, value, chars_format{});
-}
-
-inline from_chars_result from_chars(const char* first, const char* last, double& value,
+inline from_chars_result FromChars(const char* first, const char* last, double& value,
                                     chars_format = chars_format::general) {
     const char* p = first;
     if (p != last && *p == '-') ++p;
@@ -80,4 +81,4 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     return {stop, errc()};
 }
 
-}  // namespace std
+}  // namespace platform::page

@@ -1,10 +1,15 @@
 #pragma once
 
 // The part of zlib's interface the engine uses (one-stream inflate and crc32), for the page, where zlib is
-// not available. Inflating is done by stb's zlib decoder over the whole input at the first call;
-// the output is then handed out as zlib would, chunk by chunk.
+// not available. Inflating is done by stb's zlib decoder over the whole input at the first call,
+// which stops at MaxInflatedBytes; the output is then handed out as zlib would, chunk by chunk.
 
 #include <cstddef>
+
+// The most a stream inflates to in the page: the largest file the game reads (the file layer's
+// default cap). zlib streams its output and leaves the cap to its caller; the page decodes whole,
+// so it holds the cap itself: a longer stream fails, as one over the cap fails on the desktop.
+inline constexpr std::size_t MaxInflatedBytes = std::size_t{64} << 20;
 
 using Bytef = unsigned char;
 using uInt = unsigned int;

@@ -154,21 +154,33 @@ TEST(SaveCodecTest, TheSearchOnOneCharacterFindsWhatFindFinds) {
                         << "\"" << part << "\" on " << key << " in \"" << text << "\" from " << from;
 }
 
-// The pieces cut in place are the pieces SplitText makes, whether a line is read through (short, with a
-// one-character separator) or searched.
-TEST(SaveCodecTest, PiecesInPlaceAreThePiecesSplitTextMakes) {
+// The plain way to cut a text: search, cut, go on after the separator.
+std::vector<std::string> PlainSplit(const std::string& text, const std::string& separator) {
+    if (separator.empty()) return {text};
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
+        out.push_back(text.substr(start, at - start));
+    out.push_back(text.substr(start));
+    return out;
+}
+
+// The pieces cut in place are the pieces the plain way cuts, whether a line is read through (short,
+// with a one-character separator) or searched, and so are SplitText's.
+TEST(SaveCodecTest, PiecesInPlaceAreThePiecesThePlainWayCuts) {
     const std::vector<std::string> texts = {"",         "_",         "_%",       "%",          "a_%b_%c",    "_%_%",
                                             "__%%",     "_%%_%",     "%_%_",     "a_%",        "_%a",        "aaa",
                                             "0_%mcGuia_%3_%M_%_%1$0$1$10$55.5$790$440", "$",  "$$a$", "|a||b|",
                                             std::string(95, 'x') + "_%", std::string(96, '$'), std::string(97, '|'), std::string(96, '_') + "%",
                                             std::string(97, 'y') + "_%z", std::string(40, '_') + "%_%" + std::string(60, '%')};
     std::vector<std::string_view> pieces;
-    for (const std::string separator : {"_%", "aa", "\r\n", "$", "|", "_$|#_"})
+    for (const std::string separator : {"_%", "aa", "\r\n", "$", "|", "_$|#_", ""})
         for (const std::string& text : texts) {
             engine::SplitViews(pieces, text, separator);
-            const std::vector<std::string> expected = engine::SplitText(text, separator);
+            const std::vector<std::string> expected = PlainSplit(text, separator);
             EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), expected)
                 << "\"" << separator << "\" in \"" << text << "\"";
+            EXPECT_EQ(engine::SplitText(text, separator), expected) << "\"" << separator << "\" in \"" << text << "\"";
         }
     // A view of nothing at all (no characters behind it) is one empty piece too.
     for (const std::string separator : {"_%", "$", "_$|#_"}) {

@@ -3,6 +3,10 @@
 #include "SceneWorld.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/tasks/ConditionLanguage.h"
+#include "platform/display/TextField.h"
+
+#include <string>
+#include <utility>
 
 using scenetest::SceneWorld;
 
@@ -285,4 +289,21 @@ TEST(FlagConditions, TheShortFormOfDialogueOptions) {
     EXPECT_TRUE(engine::CheckFlagConditions(e, "HAVE@LLAVE;DONTHAVE@PALA"));
     EXPECT_FALSE(engine::CheckFlagConditions(e, "HAVE@LLAVE;DONTHAVE@LLAVE"));
     EXPECT_TRUE(engine::CheckFlagConditions(e, "IN_SCENE@OTRA"));
+}
+
+// A text field's length and a variable's length count the same units, those texts are ordered by:
+// a letter beyond the 16-bit plane is two, a cut sequence one, and the letter after it stays.
+TEST(Conditional, BothLengthFormsCountTheSameUnits) {
+    const std::pair<const char*, int> texts[] = {{"perro", 5}, {"\xC3\xB1" "u", 2}, {"\xF0\x9F\x98\x80", 2}, {"\xC3" "a", 2}};
+    for (const auto& [text, length] : texts) {
+        SceneWorld w;
+        auto field = std::make_shared<platform::TextField>();
+        field->setName("txtNombre");
+        field->setText(text);
+        w.E.Root->addChild(field);
+        w.E.SetVariable("NOMBRE", engine::Value(text));
+        const std::string units = std::to_string(length);
+        EXPECT_TRUE(Holds(w, "DYNTEXT_LEN@txtNombre=" + units)) << text;
+        EXPECT_TRUE(Holds(w, "DYNVAR_LEN@NOMBRE=" + units)) << text;
+    }
 }

@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{"abcde", ">=", 5, true, true},         // by length
                       CompareCase{"abcd", ">=", "5", true, false},
                       CompareCase{"\xC3\xB1" "a", "=", 2, true, true},  // 16-bit units, not bytes
+                      CompareCase{"\xC3" "a", "=", 2, true, true},      // a cut sequence is one unit, the "a" stays
+                      CompareCase{"\xC3" "a", "=", "\xEF\xBF\xBD" "a", false, true},  // ... and reads as U+FFFD
+                      CompareCase{"\xF0\x9F\x98\x80", "=", 2, true, true},  // beyond the 16-bit plane: two units
                       CompareCase{3, "<=", 3, false, true},
                       CompareCase{3, "=>", 3, false, std::nullopt},      // not an operator
                       CompareCase{3, "", 3, false, std::nullopt}));
@@ -64,7 +67,9 @@ TEST_P(ReplaceAllTable, ReplacesEveryOccurrence) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllTable,
                          ::testing::Values(ReplaceCase{"a-b-c", "-", "+", "a+b+c"}, ReplaceCase{"aaa", "aa", "b", "ba"},
                                            ReplaceCase{"abc", "", "-", "a-b-c"}, ReplaceCase{"", "x", "y", ""},
-                                           ReplaceCase{"abc", "x", "y", "abc"}));
+                                           ReplaceCase{"abc", "x", "y", "abc"},
+                                           ReplaceCase{"\xC3\xB1" "a", "", "-", "\xC3\xB1" "-a"},
+                                           ReplaceCase{"\xC3" "a", "", "-", "\xEF\xBF\xBD" "-a"}));
 
 TEST(NumberRegistry, FirstEntryOfAKeyAnswersAndAnUnknownKeyGivesMinusOne) {
     engine::Engine e;

@@ -26,4 +26,16 @@ TEST(FontFace, KeptLetterMeasuresGiveTheDrawnLineWidth) {
         }
 }
 
+// A broken sequence is measured as the replacement mark it reads as, and the letters after it stay.
+TEST(FontFace, BrokenBytesMeasureAsOneReplacementMark) {
+    std::string error;
+    const platform::StbFace* face = platform::stbFace(platform::dejaVuFile({"sans", 0, false}), 14, &error);
+    ASSERT_NE(face, nullptr) << error;
+    const double mark = face->width("\xEF\xBF\xBD" "a");
+    EXPECT_EQ(face->width("\xC3" "a"), mark);
+    EXPECT_EQ(face->width("\xED\xA0\x80" "a"), mark);  // a surrogate
+    EXPECT_EQ(face->width("\xC0\x80" "a"), mark);       // an overlong form
+    EXPECT_GT(face->width("\xC3" "a"), face->width("\xEF\xBF\xBD"));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// MD5 without libcrypto, for the page.
-#include "platform/services/Md5.h"
+// The page's stand-in for the desktop's libcrypto digest (Md5.cpp): RFC 1321 as written there, held
+// to the same known digests by the desktop's test and the page's.
+#include "platform/text/Md5.h"
 
 #include <cstdint>
 #include <cstring>
@@ -25,7 +26,7 @@ std::uint32_t rotl(std::uint32_t x, int c) { return (x << c) | (x >> (32 - c)); 
 
 }  // namespace
 
-std::string md5Hex(const std::string& text) {
+std::string pageMd5Hex(const std::string& text) {
     std::string msg = text;
     std::uint64_t bits = static_cast<std::uint64_t>(text.size()) * 8;
     msg += static_cast<char>(0x80);
@@ -64,5 +65,9 @@ std::string md5Hex(const std::string& text) {
         }
     return out;
 }
+
+#if defined(__EMSCRIPTEN__)
+std::string md5Hex(const std::string& text) { return pageMd5Hex(text); }
+#endif
 
 }  // namespace platform

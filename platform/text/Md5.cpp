@@ -1,4 +1,4 @@
-#include "platform/services/Md5.h"
+#include "platform/text/Md5.h"
 
 #include <dlfcn.h>
 #include <openssl/evp.h>
