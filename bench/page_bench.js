@@ -40,7 +40,8 @@ async function busyShare(page, client, ms) {
 (async () => {
   const { server, url } = await serveFolder(pageDir);
   const browser = await launchChromium();
-  const results = { "idle room, main thread busy (% of a core)": [], "setup button to the pause menu drawn (ms)": [],
+  const results = { "the title at rest, main thread busy (% of a core)": [],
+                    "the lake (its fire burns), main thread busy (% of a core)": [], "setup button to the pause menu drawn (ms)": [],
                     "menu's SAVE to the menu back after the save (ms)": [], "menu's CONTINUE to the room drawn (ms)": [] };
   try {
     for (let run = 0; run < runs; ++run) {
@@ -50,13 +51,18 @@ async function busyShare(page, client, ms) {
       await client.send("Performance.enable");
       await page.goto(url + "?Language=English");
       await page.waitForFunction(() => window.Module && Module.gameRunning, null, { timeout: 20000 });
+      // An English start asks for the language first.
+      await page.waitForTimeout(1500);
+      if ((await query(page, "mcPresentation", "label")) === "Language") await page.mouse.click(505, 138);
       await waitFor(page, "mcPresentation", "label", "Intro");
+      await page.waitForTimeout(2000);
+      results["the title at rest, main thread busy (% of a core)"].push(await busyShare(page, client, 10000));
       await page.mouse.click(...TITLE_PLAY);
       await page.waitForTimeout(800);
       await page.mouse.click(...INSTRUCTIONS_PLAY);
       await waitFor(page, "mcCuartoLaguna", "visible", "true");
       await page.waitForTimeout(4000);
-      results["idle room, main thread busy (% of a core)"].push(await busyShare(page, client, 10000));
+      results["the lake (its fire burns), main thread busy (% of a core)"].push(await busyShare(page, client, 10000));
       results["setup button to the pause menu drawn (ms)"].push(
         await timedClick(page, SETUP, async () => (await query(page, "mcExit", "visible")) === "true"));
       await page.waitForTimeout(1500);

@@ -47,6 +47,9 @@ Result<std::unique_ptr<WebGame>> WebGame::create(const BootOptions& options) {
     if (!game) return R::Fail(game.reason());
     g->game_ = std::move(game.value());
     g->drawer_ = std::make_unique<StageDrawer>(g->surface_);
+    // The canvas keeps its pixels between paintings (a resize, which clears it, paints whole): a
+    // frame that changes a little, the lake's fire, is painted again only where it changed.
+    g->drawer_->setKeepsPixels(true);
     g->pacer_.start(static_cast<double>(g->services_->clock->nowMs()), g->framePeriodMs());
     return g;
 }
