@@ -1,15 +1,14 @@
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "platform/services/Http.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/Pending.h"
+#include "platform/text/OpenedLibrary.h"
 
 namespace platform {
 
@@ -35,27 +34,21 @@ struct Curl {
     // The library's functions, or null when it cannot be opened or lacks one.
     static const Curl* Open() {
         static const Curl* opened = [] () -> const Curl* {
-            void* lib = dlopen(ADV_CURL_SONAME, RTLD_NOW | RTLD_LOCAL);
-            if (!lib) return nullptr;
+            OpenedLibrary lib(ADV_CURL_SONAME);
             static Curl c;
-            bool all = true;
-            auto bind = [&](auto& fn, const char* name) {
-                fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-                all = all && fn;
-            };
-            bind(c.global_init, "curl_global_init");
-            bind(c.multi_init, "curl_multi_init");
-            bind(c.multi_cleanup, "curl_multi_cleanup");
-            bind(c.multi_add_handle, "curl_multi_add_handle");
-            bind(c.multi_remove_handle, "curl_multi_remove_handle");
-            bind(c.multi_perform, "curl_multi_perform");
-            bind(c.multi_info_read, "curl_multi_info_read");
-            bind(c.easy_init, "curl_easy_init");
-            bind(c.easy_cleanup, "curl_easy_cleanup");
-            bind(c.easy_setopt, "curl_easy_setopt");
-            bind(c.easy_getinfo, "curl_easy_getinfo");
-            bind(c.easy_strerror, "curl_easy_strerror");
-            return all && c.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? &c : nullptr;
+            lib.bind(c.global_init, "curl_global_init");
+            lib.bind(c.multi_init, "curl_multi_init");
+            lib.bind(c.multi_cleanup, "curl_multi_cleanup");
+            lib.bind(c.multi_add_handle, "curl_multi_add_handle");
+            lib.bind(c.multi_remove_handle, "curl_multi_remove_handle");
+            lib.bind(c.multi_perform, "curl_multi_perform");
+            lib.bind(c.multi_info_read, "curl_multi_info_read");
+            lib.bind(c.easy_init, "curl_easy_init");
+            lib.bind(c.easy_cleanup, "curl_easy_cleanup");
+            lib.bind(c.easy_setopt, "curl_easy_setopt");
+            lib.bind(c.easy_getinfo, "curl_easy_getinfo");
+            lib.bind(c.easy_strerror, "curl_easy_strerror");
+            return lib.ready() && c.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? &c : nullptr;
         }();
         return opened;
     }

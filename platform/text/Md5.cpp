@@ -1,10 +1,11 @@
 #include "platform/text/Md5.h"
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <memory>
 #include <stdexcept>
+
+#include "platform/text/OpenedLibrary.h"
 
 namespace platform {
 
@@ -21,16 +22,17 @@ struct Crypto {
     decltype(&EVP_DigestFinal_ex) final = nullptr;
 
     Crypto() {
-        void* lib = dlopen(ADV_CRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!lib) return;
-        ctxNew = reinterpret_cast<decltype(ctxNew)>(dlsym(lib, "EVP_MD_CTX_new"));
-        ctxFree = reinterpret_cast<decltype(ctxFree)>(dlsym(lib, "EVP_MD_CTX_free"));
-        md5 = reinterpret_cast<decltype(md5)>(dlsym(lib, "EVP_md5"));
-        init = reinterpret_cast<decltype(init)>(dlsym(lib, "EVP_DigestInit_ex"));
-        update = reinterpret_cast<decltype(update)>(dlsym(lib, "EVP_DigestUpdate"));
-        final = reinterpret_cast<decltype(final)>(dlsym(lib, "EVP_DigestFinal_ex"));
+        OpenedLibrary lib(ADV_CRYPTO_SONAME);
+        lib.bind(ctxNew, "EVP_MD_CTX_new");
+        lib.bind(ctxFree, "EVP_MD_CTX_free");
+        lib.bind(md5, "EVP_md5");
+        lib.bind(init, "EVP_DigestInit_ex");
+        lib.bind(update, "EVP_DigestUpdate");
+        lib.bind(final, "EVP_DigestFinal_ex");
+        opened = lib.ready();
     }
-    bool ready() const { return ctxNew && ctxFree && md5 && init && update && final; }
+    bool ready() const { return opened; }
+    bool opened = false;
 };
 
 const Crypto& TheCrypto() {
