@@ -236,7 +236,7 @@ void GameSession::afterTick() {
     // its own time.
     const bool onTitle = root->currentFrame() == 5 || root->currentFrame() == 6;
     if (!e.Started && !onTitle) e.RequestPromptFrame();
-    if (!e.Started && !root->isPlaying() && (root->currentFrame() == 5 || root->currentFrame() == 6)) {
+    if (!e.Started && !root->isPlaying() && onTitle) {
         // A library without the title's menu goes straight on to the game frame.
         if (skipTitle_ || !root->getChildByName("mcPresentation")) {
             root->gotoAndStop(7);
