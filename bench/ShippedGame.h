@@ -6,7 +6,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "platform/display/Container.h"
 

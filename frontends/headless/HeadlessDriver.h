@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frontends/headless/Boot.h"
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/Boot.h"
+#include "frontends/session/GameSession.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "frontends/headless/Boot.h"
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/Boot.h"
+#include "frontends/session/GameSession.h"
 #include "frontends/render/StageDrawer.h"
 #include "frontends/web/CanvasSurface.h"
 #include "platform/display/FramePacer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/GameSession.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "frontends/headless/Boot.h"
+#include "frontends/session/Boot.h"
 #include "frontends/render/StageRenderer.h"
 #include "frontends/window/InputMapping.h"
 #include "platform/display/FramePacer.h"

@@ -10,7 +10,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
 #include "engine/ui/Settings.h"
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/render/Screenshot.h"
 #include "platform/services/Storage.h"

@@ -19,7 +19,7 @@
 #include "engine/core/StagedLoader.h"
 #include "engine/ui/DialogManager.h"
 #include "engine/model/Scene.h"
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
 #include "platform/display/Clip.h"

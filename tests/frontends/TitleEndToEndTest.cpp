@@ -8,7 +8,7 @@
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
 #include "engine/core/MainClass.h"
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"

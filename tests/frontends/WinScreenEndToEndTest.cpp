@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/model/Engine.h"
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/GameSession.h"
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
 #include "platform/display/Clip.h"

@@ -1,4 +1,4 @@
-#include "frontends/headless/Boot.h"
+#include "frontends/session/Boot.h"
 
 #include <CLI/CLI.hpp>
 

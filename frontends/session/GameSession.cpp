@@ -1,4 +1,4 @@
-#include "frontends/headless/GameSession.h"
+#include "frontends/session/GameSession.h"
 
 #include <algorithm>
 

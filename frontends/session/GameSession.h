@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frontends/headless/Boot.h"
+#include "frontends/session/Boot.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/services/Result.h"
