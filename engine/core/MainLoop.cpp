@@ -10,7 +10,7 @@
 #include "engine/model/Minigame.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Task.h"
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"

@@ -8,7 +8,7 @@
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/Value.h"
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 #include "platform/display/Geometry.h"
 
 namespace engine {

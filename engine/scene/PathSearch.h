@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 #include "engine/scene/ScenePresenter.h"
 
 namespace engine {

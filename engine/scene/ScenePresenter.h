@@ -5,7 +5,7 @@
 
 #include "engine/model/ClipPath.h"
 #include "engine/model/Services.h"
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 #include "engine/scene/WalkGridFiles.h"
 #include "engine/scene/WalkTables.h"
 #include "platform/display/Geometry.h"

@@ -9,7 +9,7 @@
 #include "engine/model/Scene.h"
 #include "engine/save/SaveCodec.h"
 #include "engine/save/SaveText.h"
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 #include "engine/scene/ScenePresenter.h"
 #include "platform/display/Clip.h"
 

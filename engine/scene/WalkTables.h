@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/model/Records.h"
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 
 namespace engine {
 

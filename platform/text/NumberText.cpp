@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #if defined(__EMSCRIPTEN__)
-#include "platform/web/compat/charconv_double.h"
+#include "platform/text/PageCharconv.h"
 #endif
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 
 namespace {
 

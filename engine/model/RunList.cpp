@@ -1,4 +1,4 @@
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 
 #include <algorithm>
 #include <charconv>
