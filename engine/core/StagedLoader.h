@@ -96,9 +96,5 @@ void PlaceStartCharacters(Engine& engine, const LoaderSettings& settings);
 // Binds each character to its items in every room, probes its walk labels once, marks the start
 // scene and start character items and sets StartCharacterClip.
 void LinkCharacterItems(Engine& engine);
-// SingleLateral: true unless the clip has "Walk_Lateral_D" (with the walk alias).
-void ProbeWalkLabels(MovieCharacter& character, const ClipPtr& clip);
-// With SingleLateral: KeepFlip when "Walk_Lateral" and "Walk_Back" stand on one frame.
-void ProbeMirrorLabel(MovieCharacter& character, const ClipPtr& clip);
 
 }  // namespace engine

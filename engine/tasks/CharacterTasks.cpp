@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/StagedLoader.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
 #include "engine/model/Services.h"
 #include "engine/model/Task.h"
+#include "engine/model/WalkLabels.h"
 #include "engine/tasks/SceneTasks.h"
 #include "engine/ui/ValueCompare.h"
 #include "platform/display/Clip.h"

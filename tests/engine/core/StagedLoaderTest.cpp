@@ -6,6 +6,7 @@
 #include "engine/core/RoomTable.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Task.h"
+#include "engine/model/WalkLabels.h"
 #include "platform/display/Graphics.h"
 #include "StartWorld.h"
 
