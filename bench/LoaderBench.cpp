@@ -5,7 +5,7 @@
 
 #include "engine/core/EngineCore.h"
 #include "engine/core/MainClass.h"
-#include "engine/core/RoomTable.h"
+#include "game/GameTables.h"
 #include "engine/core/StagedLoader.h"
 #include "engine/core/TraceLog.h"
 #include "engine/model/Builder.h"
@@ -63,7 +63,7 @@ struct LoaderWorld {
     std::unique_ptr<Main> Game;
 
     LoaderWorld() {
-        for (const RoomRow& row : RoomTable()) {
+        for (const RoomRow& row : game::Tables().Rooms) {
             ClipPtr room = AddClip(Root, engine::Engine::SceneClipName(row.Id));
             if (std::string(row.Id) == "CUARTO_LAGUNA") AddClip(AddClip(room, "mcZarodod", 4), "mcBlock");
             for (int i = 1; i <= kItemsPerRoom; ++i) AddClip(AddClip(room, "mcCosa" + std::to_string(i), 3), "mcGraph");
@@ -74,7 +74,7 @@ struct LoaderWorld {
         Game = std::make_unique<Main>(Engine, core, *Platform);
         Game->initStage(Root);
         Game->Trace().EngineReady = true;
-        for (const RoomRow& row : RoomTable()) {
+        for (const RoomRow& row : game::Tables().Rooms) {
             std::string id = row.Id;
             Game->Builders.add(BuilderClassName(id), [id] { return std::make_unique<GeneratedRoom>(id); });
         }

@@ -4,7 +4,6 @@
 
 #include "clips/ClipScriptHost.h"
 #include "clips/RoomFunctions.h"
-#include "engine/core/RoomTable.h"
 #include "engine/model/Engine.h"
 #include "engine/save/SaveService.h"
 #include "engine/scene/ScenePresenter.h"
@@ -32,6 +31,7 @@
 #include "engine/tasks/WatchTasks.h"
 #include "engine/tasks/ZoomTasks.h"
 #include "engine/ui/UiService.h"
+#include "game/GameTables.h"
 #include "shell/ShellService.h"
 
 namespace shell {
@@ -44,6 +44,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
         return platform::Status::Fail(e.what());
     }
     engine::ScenePresenter::Install(engine, std::move(tables));
+    engine.UseTables(game::Tables());
     auto ui = std::make_unique<engine::UiService>();
     // Popups take the look of the skin mode, whatever sequence shows them.
     ui->DrawPopup = [&engine](const engine::ClipPtr& popup, const std::string& background, bool rounded, bool shadow,
@@ -55,7 +56,7 @@ platform::Status InstallSubsystems(engine::Engine& engine, const std::filesystem
     storage->SceneState = storage->OwnedSceneState.get();
     // The start-up probe runs before the rooms are declared: the room table names them.
     storage->StorageSettings.IsRoomOfBuild = [](const std::string& sceneId) {
-        return engine::FindRoomRow(sceneId) != nullptr;
+        return game::Tables().FindRoom(sceneId) != nullptr;
     };
     engine.UseStorage(std::move(storage));
     engine::RegisterItemTasks(engine);

@@ -4,8 +4,7 @@ namespace engine {
 
 class Engine;
 
-// The game frame's declarations: the scene groups and the hints, in their table order.
-int HintCount();
+// The game frame's declarations: the hints of the game's tables (Engine::Tables), in table order.
 void DeclareHints(Engine& engine);
 
 // Declares the scene groups and hints once a run: the game frame may be entered again (the

@@ -302,7 +302,7 @@ void StagedLoader::ApplyStartOverride() {
     }
     // A view that does not draw him: he stands in the room the view belongs to, so that leaving
     // the view finds him there; without one he keeps the character table's start.
-    if (const ViewRow* view = FindViewRow(start.Scene); view && e.FindScene(view->Room)) {
+    if (const ViewRow* view = e.Tables().FindView(start.Scene); view && e.FindScene(view->Room)) {
         chosen->StartScene = view->Room;
         chosen->StartMarkerName = view->Guide;
         chosen->Position = view->Facing;

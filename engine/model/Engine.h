@@ -26,6 +26,8 @@ struct Services;
 
 namespace engine {
 
+struct GameTables;
+
 // What the engine keeps about a clip it drives: the item it belongs to, the task that drives it (a
 // timer clip's owning task in ParentTask), the item kind and whether the engine set it playing.
 // Whether the engine set a clip playing. The marks that are set are counted, so the re-evaluation
@@ -692,6 +694,10 @@ public:
     void UseShell(std::unique_ptr<Shell> s);
     void UseScripts(std::unique_ptr<FrameScripts> s);
     void UsePlay(std::unique_ptr<PlayControl> s);
+    // The game's tables the loader and the game frame declare from (kept by the game, which outlives
+    // the engine); empty until the game installs them.
+    const GameTables& Tables() const;
+    void UseTables(const GameTables& tables);
 
     // ---- Clips
     ClipLinks& Links(const ClipPtr& clip);
@@ -734,6 +740,7 @@ private:
     std::unique_ptr<Interaction> ui_;
     std::unique_ptr<Persistence> storage_;
     std::unique_ptr<Shell> shell_;
+    const GameTables* tables_ = nullptr;
     std::unique_ptr<FrameScripts> scripts_;
     std::unique_ptr<PlayControl> play_;
 };

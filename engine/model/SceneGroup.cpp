@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/model/Engine.h"
+#include "engine/model/GameTables.h"
 #include "engine/model/Scene.h"
 #include "platform/display/Clip.h"
 
@@ -104,39 +105,9 @@ void AssignAllSceneGroups(Engine& engine) {
 }
 
 void DeclareSceneGroups(Engine& engine) {
-    struct Area {
-        const char* group;
-        const char* character;
-        std::vector<const char*> scenes;
-    };
-    static const Area areas[] = {
-        {"ARANA", "mcVukoRobot", {"CUARTO_ARANA"}},
-        {"TOILET", "mcVukoRobot",
-         {"CUARTO_FACHADA_ABUELA", "CUARTO_CALLE_BURGUER", "CUARTO_SALA_ABUELA", "CUARTO_PASADIZO_ABUELA",
-          "CUARTO_BANO_ABUELA", "CUARTO_POZO_AGUA"}},
-        {"MONJE", "mcVukoRobot", {"CUARTO_MONJE"}},
-        {"OSO", "mcVukoFennic", {"CUARTO_CLARO", "CUARTO_OSO", "CUARTO_CAZADORES"}},
-        {"MUTANTE", "mcVukoFennic", {"CUARTO_MUTANTE"}},
-        {"RUIN", "mcVukoFennic",
-         {"CUARTO_FACHADA_RUIN", "CUARTO_LOBBY_RUIN", "CUARTO_JUEGO_NINOS", "CUARTO_ROBOT",
-          "CUARTO_ESPALDA_PAYASO_ROBOT", "CUARTO_CONEJO"}},
-        {"BREA", "mcVukoRobot",
-         {"CUARTO_FACHADA_HOTEL", "CUARTO_HALL_HOTEL", "CUARTO_MUEBLES_HOTEL", "CUARTO_COMEDOR_HOTEL",
-          "CUARTO_PASADIZO_HOTEL", "CUARTO_BAR_HOTEL", "CUARTO_BILLAR_HOTEL", "CUARTO_TRAMPA_HOTEL",
-          "CUARTO_CORRE_HOTEL", "CUARTO_ARLEQUIN"}},
-        {"CERDO", "mcVukoFennic",
-         {"CUARTO_BORDE_ISLAS", "CUARTO_ISLA_IZQUIERDA", "CUARTO_PAJAROS", "CUARTO_FACHADA_REY_CERDO",
-          "CUARTO_SALTOS", "CUARTO_REY_CERDO"}},
-        {"SLENDERMAN", "mcVukoRobot", {"CUARTO_SLENDERMAN"}},
-        {"GORILA", "mcVukoFennic",
-         {"CUARTO_FACHADA_GORILA", "CUARTO_GORILA", "CUARTO_TRAMPA_GORILA", "CUARTO_HOMBRE_NEGOCIOS"}},
-        {"DESARROLLADORES", "mcVukoRobot", {"CUARTO_FACHADA_DESARROLLADORES", "CUARTO_DESARROLLADORES"}},
-        {"JEFF", "mcVukoFennic", {"CUARTO_PREVIO_JEFT", "CUARTO_JEFF", "CUARTO_POSTERIOR_JEFF"}},
-    };
-    for (const Area& area : areas)
-        for (const char* scene : area.scenes)
-            // The only member whose first arrival runs a delayed intro.
-            AddSceneToGroup(engine, area.group, scene, area.character, std::string(scene) == "CUARTO_SLENDERMAN");
+    for (const SceneGroupRow& area : engine.Tables().SceneGroups)
+        for (const char* scene : area.Scenes)
+            AddSceneToGroup(engine, area.Group, scene, area.Character, std::string(scene) == area.DelayedIntro);
 }
 
 }  // namespace engine

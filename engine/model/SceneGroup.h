@@ -57,7 +57,7 @@ SceneGroup* FindGroupOfCharacterScene(const Engine& engine, const std::string& c
 // is asked; otherwise the first group listing the scene for the current character's clip.
 SceneGroup* FindGroupOfScene(const Engine& engine, const std::string& scene);
 void AssignAllSceneGroups(Engine& engine);
-// The game's twelve areas, declared at start-up in table order.
+// The areas of the game's tables (Engine::Tables), declared at start-up in table order.
 void DeclareSceneGroups(Engine& engine);
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "clips/ClipScriptHost.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/MainClass.h"
-#include "engine/core/RoomTable.h"
 #include "engine/core/TraceLog.h"
 #include "engine/model/Builder.h"
 #include "engine/model/Engine.h"
@@ -19,6 +18,7 @@
 #include "engine/save/SlotFileNames.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/ui/UiService.h"
+#include "game/GameTables.h"
 #include "rooms/Rooms.h"
 #include "shell/GameServices.h"
 #include "shell/ShellService.h"
@@ -106,7 +106,7 @@ Result<StartNames> ResolveStartNames(const BootOptions& options, const platform:
     StartNames out;
     if (!options.startScene.empty()) {
         std::vector<std::string> rooms;
-        for (const engine::RoomRow& row : engine::RoomTable())
+        for (const engine::RoomRow& row : game::Tables().Rooms)
             if (library.has(engine::Engine::SceneClipName(row.Id))) rooms.emplace_back(row.Id);
         out.scene = engine::FindIgnoringCase(rooms, options.startScene);
         if (out.scene.empty())
@@ -115,7 +115,7 @@ Result<StartNames> ResolveStartNames(const BootOptions& options, const platform:
     }
     if (!options.character.empty()) {
         std::vector<std::string> characters;
-        for (const engine::CharacterRow& row : engine::CharacterTable()) characters.emplace_back(row.Clip);
+        for (const engine::CharacterRow& row : game::Tables().Characters) characters.emplace_back(row.Clip);
         out.character = engine::FindIgnoringCase(characters, options.character);
         if (out.character.empty())
             return Result<StartNames>::Fail("--character " + options.character + ": no such character (characters: " +
@@ -208,7 +208,7 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     }
     rooms::RegisterRooms(main.Builders);
     if (options.placeholderRooms)
-        for (const engine::RoomRow& row : engine::RoomTable())
+        for (const engine::RoomRow& row : game::Tables().Rooms)
             if (library.has(engine::Engine::SceneClipName(row.Id))) {
                 std::string id = row.Id;
                 main.Builders.add(engine::BuilderClassName(id), [id] { return std::make_unique<PlaceholderRoom>(id); });

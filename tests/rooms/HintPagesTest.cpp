@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameDeclarations.h"
+#include "game/GameTables.h"
 #include "tests/MainLibrary.h"
 #include "tests/rooms/ShippedGame.h"
 
@@ -73,7 +73,7 @@ TEST(HintPages, EachHintOfTheListHasItsOwnPagesInEveryLanguageNoneEmptyOrTheGene
     auto d = roomtests::StartIn("CUARTO_LAGUNA", "mcZarodod");
     ASSERT_TRUE(d);
     engine::Engine& e = EngineOf(*d);
-    ASSERT_EQ(e.nHints, engine::HintCount());
+    ASSERT_EQ(e.nHints, static_cast<int>(game::Tables().Hints.size()));
     ClipPtr frames = HintFrames(e);
     ASSERT_TRUE(frames);
     ASSERT_EQ(frames->totalFrames(), e.nHints);

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <memory>
 
-#include "engine/core/RoomTable.h"
+#include "game/GameTables.h"
 #include "engine/core/StagedLoader.h"
 #include "engine/model/Builder.h"
 #include "engine/model/ClipPath.h"
@@ -76,7 +76,7 @@ struct ShippedWorld {
         engine::ClipPtr window = std::make_shared<platform::Clip>(1);
         window->setName("mcDialogWindow");
         E.Ui().CreateDialogAdmin(window, engine::Value());
-        for (const engine::RoomRow& row : engine::RoomTable()) {
+        for (const engine::RoomRow& row : game::Tables().Rooms) {
             const std::string symbol = engine::Engine::SceneClipName(row.Id);
             if (!Library.has(symbol)) continue;
             engine::ClipPtr clip = Library.instantiateClip(symbol);
@@ -90,6 +90,7 @@ struct ShippedWorld {
         for (const rooms::RoomEntry& room : rooms::ShippedRooms())
             if (only.empty() || std::find(only.begin(), only.end(), room.SceneId) != only.end())
                 Builders.create(engine::BuilderClassName(room.SceneId))->StartFriend(api);
+        E.UseTables(game::Tables());
         engine::DeclareSceneGroups(E);
     }
 
@@ -133,7 +134,7 @@ TEST(RoomLint, EachFamilyRoomDrawsItsHeroOrIsAViewOfARoomThatDoes) {
             const std::string& hero = group->GroupItems[m];
             SCOPED_TRACE(room + " " + hero);
             if (!world.E.FindScene(room)) continue;  // not drawn yet
-            const engine::ViewRow* view = engine::FindViewRow(room);
+            const engine::ViewRow* view = game::Tables().FindView(room);
             if (world.Find(room, hero)) {
                 EXPECT_EQ(view, nullptr) << "a room that draws its hero is no view";
                 continue;
@@ -257,7 +258,7 @@ void ForEachTask(const engine::Engine& e, Visit visit) {
 
 bool IsTableCharacter(const engine::ClipPtr& clip) {
     if (!clip) return false;
-    for (const engine::CharacterRow& row : engine::CharacterTable())
+    for (const engine::CharacterRow& row : game::Tables().Characters)
         if (clip->name() == row.Clip) return true;
     return false;
 }
@@ -294,7 +295,7 @@ std::vector<engine::Item*> NamedCharacters(engine::Engine& e, engine::Item& owne
 
 // An id ending in the id of a room of the table whose clip is not drawn yet ("..._CUARTO_LAGO_FRONTAL").
 bool OfARoomStillToCome(engine::Engine& e, const std::string& id) {
-    for (const engine::RoomRow& row : engine::RoomTable()) {
+    for (const engine::RoomRow& row : game::Tables().Rooms) {
         const std::string room = std::string("_") + row.Id;
         const engine::Scene* scene = e.FindScene(row.Id);
         if ((!scene || !scene->Clip) && id.size() > room.size() && id.compare(id.size() - room.size(), room.size(), room) == 0)
@@ -382,7 +383,7 @@ engine::Friend* Probe(ShippedWorld& world, const std::string& sceneId, const std
 TEST(RoomLint, ASyncPlayOnAnUndeclaredItemIsReportedUnlessItsRoomIsStillToCome) {
     ShippedWorld world;
     std::string toCome;
-    for (const engine::RoomRow& row : engine::RoomTable()) {
+    for (const engine::RoomRow& row : game::Tables().Rooms) {
         const engine::Scene* scene = world.E.FindScene(row.Id);
         if (!scene || !scene->Clip) toCome = row.Id;
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/RoomTable.h"
+#include "game/GameTables.h"
 #include "engine/model/ClipPath.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Item.h"
@@ -94,7 +94,7 @@ TEST(RuinStart, EachStartItemsPictureLiesInItsInventoryBox) {
 // The loader runs the builders in the room table's order; the lint runs them in the shipped list's.
 TEST(RuinStart, TheShippedRoomsFollowTheRoomTable) {
     std::vector<std::string> table;
-    for (const engine::RoomRow& row : engine::RoomTable()) table.push_back(row.Id);
+    for (const engine::RoomRow& row : game::Tables().Rooms) table.push_back(row.Id);
     std::size_t at = 0;
     for (const rooms::RoomEntry& room : rooms::ShippedRooms()) {
         std::size_t found = at;

@@ -8,6 +8,7 @@
 #include "engine/scene/ScenePresenter.h"
 #include "engine/scene/WalkTables.h"
 #include "engine/ui/UiService.h"
+#include "game/GameTables.h"
 #include "shell/GameServices.h"
 
 namespace {
@@ -20,7 +21,9 @@ std::filesystem::path WriteTables(const std::string& name, const std::string& te
 
 TEST(InstallSubsystems, PutsTheGameSubsystemsInPlaceOfTheDefaults) {
     engine::Engine e;
+    EXPECT_TRUE(e.Tables().Rooms.empty());
     ASSERT_TRUE(shell::InstallSubsystems(e, engine::ShippedWalkTablesPath()));
+    EXPECT_EQ(&e.Tables(), &game::Tables());
     EXPECT_NE(dynamic_cast<engine::ScenePresenter*>(&e.Scenery()), nullptr);
     EXPECT_NE(dynamic_cast<engine::UiService*>(&e.Ui()), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Task.h"
 #include "engine/model/WalkLabels.h"
+#include "game/GameTables.h"
 #include "platform/display/Graphics.h"
 #include "StartWorld.h"
 
@@ -30,51 +31,33 @@ TEST(BuilderClassName, FollowsTheRoomIdRules) {
     for (const Case& c : cases) EXPECT_EQ(BuilderClassName(c.id), c.expected) << c.id;
 }
 
-TEST(RoomTable, HoldsFiftyTwoRoomsInTableOrder) {
-    const auto& rows = RoomTable();
-    ASSERT_EQ(rows.size(), 52u);
-    EXPECT_STREQ(rows.front().Id, "CUARTO_LAGUNA");
-    EXPECT_STREQ(rows[1].Id, "CUARTO_LEYENDA");
-    EXPECT_STREQ(rows[1].AmbientLoop, "");
-    EXPECT_STREQ(rows.back().Id, "CUARTO_POSTERIOR_JEFF");
-    EXPECT_STREQ(rows.front().AmbientLoop, "fondo_celda_low");
-    std::set<std::string> ids;
-    for (const RoomRow& row : rows) ids.insert(row.Id);
-    EXPECT_EQ(ids.size(), 52u);
-}
-
 TEST(RoomTable, DeclareRoomsRegistersEveryDrawnRoomInTableOrder) {
     Engine e;
+    e.UseTables(game::Tables());
     e.Root = std::make_shared<platform::Clip>();
-    for (auto it = RoomTable().rbegin(); it != RoomTable().rend(); ++it)  // drawn in reverse: order comes from the table
+    const auto& rooms = game::Tables().Rooms;
+    for (auto it = rooms.rbegin(); it != rooms.rend(); ++it)  // drawn in reverse: order comes from the table
         starttest::AddClip(e.Root, Engine::SceneClipName(it->Id));
     DeclareRooms(e);
     ASSERT_EQ(e.nScenes, 52);
-    for (int n = 1; n <= 52; ++n) EXPECT_EQ(e.Scenes[n]->Name, RoomTable()[n - 1].Id);
+    for (int n = 1; n <= 52; ++n) EXPECT_EQ(e.Scenes[n]->Name, rooms[n - 1].Id);
     EXPECT_EQ(e.FindScene("CUARTO_LAGUNA"), e.Scenes[1]);
     EXPECT_EQ(e.FindScene("CUARTO_PREVIO_JEFT")->Clip->name(), "mcCuartoPrevioJeft");
     EXPECT_EQ(e.Scenes[2]->AmbientalSound, "");
 }
 
-TEST(CharacterTable, OnlyZarododStartsAndTheWinnerLooksSad) {
-    int starters = 0;
-    for (const CharacterRow& row : CharacterTable()) {
-        if (row.StartCharacter) {
-            ++starters;
-            EXPECT_STREQ(row.Clip, "mcZarodod");
-            EXPECT_STREQ(row.StartScene, "CUARTO_LAGUNA");
-        }
-        if (std::string(row.Clip) == "mcGanadora") {
-            EXPECT_STREQ(row.Expresion, "Triste");
-        }
-        if (std::string(row.Clip) == "mcVuko") {
-            EXPECT_STREQ(row.StartScene, "CUARTO_LAGUNA");
-        }
-    }
-    EXPECT_EQ(starters, 1);
+// The engine knows no room of its own: without the game's tables it declares nothing.
+TEST(RoomTable, AnEngineWithoutTheGamesTablesDeclaresNothing) {
+    Engine e;
+    e.Root = std::make_shared<platform::Clip>();
+    starttest::AddClip(e.Root, "mcCuartoLaguna");
+    DeclareRooms(e);
+    DeclareSceneGroups(e);
+    DeclareHints(e);
+    EXPECT_EQ(e.nScenes, 0);
+    EXPECT_EQ(e.nSceneGroups, 0);
+    EXPECT_EQ(e.nHints, 0);
 }
-
-TEST(GameDeclarations, TheHintTableHas135Hints) { EXPECT_EQ(HintCount(), 135); }
 
 // ---- The whole loader on fake rooms
 

@@ -15,6 +15,7 @@
 #include "engine/model/Item.h"
 #include "engine/model/MovieCharacter.h"
 #include "engine/model/Scene.h"
+#include "game/GameTables.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/services/Services.h"
@@ -88,6 +89,7 @@ struct StartWorld {
         AddClip(Root, "mcDialogWindow");
         Stage.setRoot(Root);
 
+        Engine.UseTables(game::Tables());
         Core = &engine::EngineCore::Install(Engine, *Platform);
         Game = std::make_unique<engine::Main>(Engine, *Core, *Platform, std::move(config));
         Game->initStage(Root);

@@ -5,6 +5,7 @@
 
 #include "SceneWorld.h"
 #include "engine/model/SceneGroup.h"
+#include "game/GameTables.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST(SceneGroup, SetCurrentSceneKeepsThePreviousAndTheGroupUsedLast) {
 
 TEST(SceneGroup, DeclaredAreasMatchTheTableAndOnlyTheForestManHasADelayedIntro) {
     engine::Engine e;
+    e.UseTables(game::Tables());
     engine::DeclareSceneGroups(e);
     ASSERT_EQ(e.nSceneGroups, 12);
     EXPECT_EQ(e.SceneGroupIdList,
@@ -62,6 +64,7 @@ TEST(SceneGroup, DeclaredAreasMatchTheTableAndOnlyTheForestManHasADelayedIntro) 
 
 TEST(SceneGroup, ClearedIntroStaysCleared) {
     engine::Engine e;
+    e.UseTables(game::Tables());
     engine::DeclareSceneGroups(e);
     engine::SceneGroup* slender = engine::FindSceneGroup(e, "SLENDERMAN");
     slender->ClearIntroDelay("CUARTO_MONJE");  // not a member: nothing changes
