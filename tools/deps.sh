@@ -4,7 +4,7 @@
 ADV_PACKAGES=(
   cmake ninja-build g++ pkg-config
   zlib1g-dev nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  libssl-dev libcurl4-openssl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libutfcpp-dev
+  libssl-dev libcurl4-openssl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libutfcpp-dev rapidjson-dev
   xvfb xauth
 )
 

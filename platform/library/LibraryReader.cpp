@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <climits>
 #include <set>
 
 namespace platform {
@@ -26,128 +27,6 @@ void AppendEscaped(std::string& out, const std::string& key) {
         else
             out += c;
     }
-}
-
-// nlohmann keeps the last of two equal keys without a word, so a repeated label would vanish
-// silently; this builder of the library's own document notes the first repeat with its path as
-// the text is parsed. It also notes the first object or array nested deeper than MaxNesting,
-// before the reader's recursion over the children would meet it. Paths are made only then. It
-// puts each value in place itself, so a key is looked up once.
-class CheckedDocument {
-public:
-    explicit CheckedDocument(Json& root) : root_(root) {}
-
-    bool null() { return put(nullptr) != nullptr; }
-    bool boolean(bool v) { return put(v) != nullptr; }
-    bool number_integer(Json::number_integer_t v) { return put(v) != nullptr; }
-    bool number_unsigned(Json::number_unsigned_t v) { return put(v) != nullptr; }
-    bool number_float(Json::number_float_t v, const Json::string_t&) { return put(v) != nullptr; }
-    bool string(Json::string_t& v) { return put(std::move(v)) != nullptr; }
-    bool binary(Json::binary_t& v) { return put(Json::binary(v)) != nullptr; }
-    bool start_object(std::size_t) { return opens(false, Json::value_t::object); }
-    bool start_array(std::size_t) { return opens(true, Json::value_t::array); }
-    bool end_object() {
-        levels_.pop_back();
-        return true;
-    }
-    bool end_array() {
-        levels_.pop_back();
-        return true;
-    }
-    bool key(Json::string_t& k) {
-        Level& top = levels_.back();
-        auto& members = top.value->get_ref<Json::object_t&>();
-        if (members.empty()) members.reserve(FirstRoom);
-        auto [it, fresh] = members.try_emplace(std::move(k));
-        if (!fresh && !found_) {
-            found_ = true;
-            path_ = JoinPath(containerPath(), k);
-            const Level* parent = levels_.size() >= 2 ? &levels_[levels_.size() - 2] : nullptr;
-            std::string parentKey = parent && !parent->array ? *parent->key : "";
-            if (parentKey == "labels")
-                message_ = "duplicate label '" + k + "'";
-            else if (parentKey == "symbols" && levels_.size() == 2)
-                message_ = "symbol '" + k + "' is defined twice in this file";
-            else
-                message_ = "duplicate key '" + k + "'";
-        }
-        top.key = &it->first;
-        top.member = &it->second;
-        return true;
-    }
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& e) {
-        throw e;
-    }
-
-    bool found() const { return found_; }
-    const std::string& path() const { return path_; }
-    const std::string& message() const { return message_; }
-
-private:
-    // Most objects and arrays of a library file (points, boxes, shapes) hold a few values: room
-    // for these at the first spares the vectors' growth by one.
-    static constexpr std::size_t FirstRoom = 4;
-
-    struct Level {
-        Json* value;
-        bool array;
-        std::size_t index = 0;             // elements begun, in an array
-        const std::string* key = nullptr;  // the last key, in an object
-        Json* member = nullptr;            // its value
-    };
-
-    // The value where the innermost container (or the root) takes its next one.
-    template <class Value>
-    Json* put(Value&& v) {
-        if (levels_.empty()) {
-            root_ = Json(std::forward<Value>(v));
-            return &root_;
-        }
-        Level& top = levels_.back();
-        if (top.array) {
-            ++top.index;
-            auto& elements = top.value->get_ref<Json::array_t&>();
-            if (elements.empty()) elements.reserve(FirstRoom);
-            elements.emplace_back(std::forward<Value>(v));
-            return &elements.back();
-        }
-        *top.member = Json(std::forward<Value>(v));
-        return top.member;
-    }
-    bool opens(bool array, Json::value_t type) {
-        Json* made = put(type);
-        if (levels_.size() >= static_cast<std::size_t>(MaxNesting) && !found_) {
-            found_ = true;
-            path_ = containerPath(true);
-            message_ = "nested more than " + std::to_string(MaxNesting) + " levels deep";
-        }
-        levels_.push_back({made, array});
-        return true;
-    }
-    // The path of the innermost container's parent, or with `whole` of the element starting in it.
-    std::string containerPath(bool whole = false) const {
-        std::string path;
-        for (std::size_t i = 0; i + (whole ? 0 : 1) < levels_.size(); ++i)
-            path = levels_[i].array ? JoinPath(path, levels_[i].index - 1) : JoinPath(path, *levels_[i].key);
-        return path;
-    }
-
-    Json& root_;
-    std::vector<Level> levels_;
-    bool found_ = false;
-    std::string path_;
-    std::string message_;
-};
-
-// The member, or null when the object has none (one lookup where contains and [] make two).
-const Json* Field(const Json& j, const char* key) {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
-}
-
-const char* TypeName(const Json& j) {
-    return j.type_name();
 }
 
 }  // namespace
@@ -185,57 +64,71 @@ void LibraryReader::failUnknownKey(const Where& path, const std::string& key) co
     fail(JoinPath(path.str(), key), "unknown key '" + key + "'");
 }
 
+void LibraryReader::failFirstUnknownKey(const Json& obj, const Where& path, const std::string_view* allowed,
+                                       std::size_t n) const {
+    std::string_view first;
+    bool found = false;
+    for (const auto& member : obj.GetObject()) {
+        const std::string_view key = Text(member.name);
+        if (std::find(allowed, allowed + n, key) == allowed + n && (!found || key < first)) {
+            first = key;
+            found = true;
+        }
+    }
+    failUnknownKey(path, std::string(first));
+}
+
 void LibraryReader::checkKeys(const Json& obj, const Where& path,
                               std::initializer_list<std::string_view> allowed) const {
-    for (const auto& member : obj.get_ref<const Json::object_t&>())
-        if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end()) failUnknownKey(path, member.first);
+    for (const auto& member : obj.GetObject())
+        if (std::find(allowed.begin(), allowed.end(), Text(member.name)) == allowed.end())
+            failFirstUnknownKey(obj, path, allowed.begin(), allowed.size());
 }
 
 const Json& LibraryReader::object(const Json& j, const Where& path, const char* what) const {
-    if (!j.is_object()) fail(path, std::string(what) + " must be an object, not " + TypeName(j));
+    if (!j.IsObject()) fail(path, std::string(what) + " must be an object, not " + TypeName(j));
     return j;
 }
 
 const Json& LibraryReader::array(const Json& j, const Where& path, const char* what) const {
-    if (!j.is_array()) fail(path, std::string(what) + " must be an array, not " + TypeName(j));
+    if (!j.IsArray()) fail(path, std::string(what) + " must be an array, not " + TypeName(j));
     return j;
 }
 
 double LibraryReader::number(const Json& j, const Where& path) const {
-    if (!j.is_number()) fail(path, std::string("want a number, not ") + TypeName(j));
-    return j.get<double>();
+    if (!j.IsNumber()) fail(path, std::string("want a number, not ") + TypeName(j));
+    return j.GetDouble();
 }
 
 double LibraryReader::positive(const Json& j, const Where& path) const {
     double v = number(j, path);
-    if (!(v > 0)) fail(path, "want a number above 0, not " + j.dump());
+    if (!(v > 0)) fail(path, "want a number above 0, not " + Dump(j));
     return v;
 }
 
 int LibraryReader::wholeNumber(const Json& j, const Where& path, int least) const {
-    if (!j.is_number() || std::floor(j.get<double>()) != j.get<double>() || j.get<double>() < least ||
-        j.get<double>() > MaxFrames)
+    if (!j.IsNumber() || std::floor(j.GetDouble()) != j.GetDouble() || j.GetDouble() < least ||
+        j.GetDouble() > MaxFrames)
         fail(path, "want a whole number from " + std::to_string(least) + " to " + std::to_string(MaxFrames) +
-                       ", not " + j.dump());
-    return j.get<int>();
+                       ", not " + Dump(j));
+    return static_cast<int>(j.GetDouble());
 }
 
 bool LibraryReader::boolean(const Json& j, const Where& path) const {
-    if (!j.is_boolean()) fail(path, std::string("want true or false, not ") + TypeName(j));
-    return j.get<bool>();
+    if (!j.IsBool()) fail(path, std::string("want true or false, not ") + TypeName(j));
+    return j.GetBool();
 }
 
 std::string LibraryReader::string(const Json& j, const Where& path, bool allowEmpty) const {
-    if (!j.is_string()) fail(path, std::string("want a text, not ") + TypeName(j));
-    const auto& s = j.get_ref<const std::string&>();
-    if (s.empty() && !allowEmpty) fail(path, "want a text that is not empty");
-    return s;
+    if (!j.IsString()) fail(path, std::string("want a text, not ") + TypeName(j));
+    if (j.GetStringLength() == 0 && !allowEmpty) fail(path, "want a text that is not empty");
+    return std::string(Text(j));
 }
 
 Rgb LibraryReader::colour(const Json& j, const Where& path) const {
-    auto bad = [&] { fail(path, "bad colour " + j.dump() + " (want \"#RRGGBB\")"); };
-    if (!j.is_string()) bad();
-    const auto& s = j.get_ref<const std::string&>();
+    auto bad = [&] { fail(path, "bad colour " + Dump(j) + " (want \"#RRGGBB\")"); };
+    if (!j.IsString()) bad();
+    const std::string_view s = Text(j);
     if (s.size() != 7 || s[0] != '#') bad();
     if (!std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         bad();
@@ -251,48 +144,47 @@ std::vector<double> LibraryReader::numbers(const Json& j, const Where& path, std
 }
 
 void LibraryReader::numbers(const Json& j, const Where& path, std::size_t n, double* out) const {
-    if (!j.is_array() || j.size() != n) fail(path, "want an array of " + std::to_string(n) + " numbers");
-    for (std::size_t i = 0; i < n; ++i) out[i] = number(j[i], Where(path, i));
+    if (!j.IsArray() || j.Size() != n) fail(path, "want an array of " + std::to_string(n) + " numbers");
+    for (std::size_t i = 0; i < n; ++i) out[i] = number(Element(j, i), Where(path, i));
 }
 
 std::pair<int, int> LibraryReader::frameRange(const Json& j, const Where& path, int frames,
                                               const char* what) const {
+    // A whole number written as one; one past the 64-bit range is past any timeline too.
+    const auto whole = [](const Json& v) { return v.IsInt64() || v.IsUint64(); };
+    const auto frame = [](const Json& v) { return v.IsInt64() ? v.GetInt64() : LLONG_MAX; };
     long long first = 0, last = 0;
-    if (j.is_number_integer()) {
-        first = last = j.get<long long>();
-    } else if (j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer()) {
-        first = j[0].get<long long>();
-        last = j[1].get<long long>();
+    if (whole(j)) {
+        first = last = frame(j);
+    } else if (j.IsArray() && j.Size() == 2 && whole(Element(j, 0)) && whole(Element(j, 1))) {
+        first = frame(Element(j, 0));
+        last = frame(Element(j, 1));
     } else {
-        fail(path, std::string("bad frame range ") + j.dump() + " for " + what + " (want a frame or [first, last])");
+        fail(path, std::string("bad frame range ") + Dump(j) + " for " + what + " (want a frame or [first, last])");
     }
     if (first < 1 || last < first || last > frames)
-        fail(path, std::string("bad frame range ") + j.dump() + " for " + what + " (the timeline has " +
+        fail(path, std::string("bad frame range ") + Dump(j) + " for " + what + " (the timeline has " +
                        std::to_string(frames) + (frames == 1 ? " frame)" : " frames)"));
     return {static_cast<int>(first), static_cast<int>(last)};
 }
 
 std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
-    DocumentArena arena;  // before the document, which goes first
-    ArenaDocument document;
-    Json& root = document.root();
-    CheckedDocument watch(root);
-    try {
-        Json::sax_parse(text, &watch, Json::input_format_t::json, true, true);
-    } catch (const Json::exception& e) {
-        // A syntax error, and a number out of range (1e400) too.
-        fail("", std::string("not valid JSON: ") + e.what());
-    }
-    if (watch.found()) fail(watch.path(), watch.message());
+    LibraryDocument document;
+    // A syntax error, and a number out of range (1e400) too.
+    if (auto problem = document.parse(text)) fail(problem->path, problem->message);
+    const Json& root = document.root();
 
     const std::string top, symbolsPath = "/symbols";
     object(root, top, "a library file");
     checkKeys(root, top, {"symbols"});
-    if (!root.contains("symbols")) fail(top, "no \"symbols\" object");
-    const auto& symbols = object(root["symbols"], symbolsPath, "symbols");
+    const Json* symbolsValue = Field(root, "symbols");
+    if (!symbolsValue) fail(top, "no \"symbols\" object");
+    const auto& symbols = object(*symbolsValue, symbolsPath, "symbols");
 
     std::vector<SymbolDef> out;
-    for (const auto& [name, body] : symbols.items()) {
+    for (const Json::Member* member : MembersByKey(symbols)) {
+        const std::string name(Text(member->name));
+        const Json& body = member->value;
         std::string path = JoinPath("/symbols", name);
         if (name.empty()) fail(path, "a symbol needs a name");
         if (name.find('/') != std::string::npos) fail(path, "symbol names may not hold '/' (kept for template parts)");
@@ -303,7 +195,7 @@ std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
 
 std::vector<SymbolDef> LibraryReader::readSymbol(const std::string& name, const Json& j, const std::string& path) const {
     object(j, path, "a symbol");
-    if (j.contains("template")) return ExpandTemplate(*this, name, j, path);
+    if (Field(j, "template")) return ExpandTemplate(*this, name, j, path);
     std::vector<SymbolDef> out;
     out.push_back(readPlainSymbol(name, j, path));
     return out;
@@ -317,8 +209,8 @@ SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j,
     def.file = file_;
     def.path = path;
 
-    if (j.contains("kind")) {
-        auto kind = string(j["kind"], JoinPath(path, "kind"));
+    if (Field(j, "kind")) {
+        auto kind = string(*Field(j, "kind"), JoinPath(path, "kind"));
         if (kind == "clip")
             def.kind = DisplayKind::Clip;
         else if (kind == "button")
@@ -331,58 +223,61 @@ SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j,
     bool container = def.kind == DisplayKind::Container;
     if (container) {
         for (const char* key : {"frames", "labels", "scenes", "actions", "room"})
-            if (j.contains(key))
+            if (Field(j, key))
                 fail(JoinPath(path, key), std::string("a container has no timeline, so no \"") + key + "\"");
     }
 
-    if (j.contains("frames")) def.frames = wholeNumber(j["frames"], JoinPath(path, "frames"), 1);
-    if (j.contains("scenes")) {
+    if (Field(j, "frames")) def.frames = wholeNumber(*Field(j, "frames"), JoinPath(path, "frames"), 1);
+    if (Field(j, "scenes")) {
         std::string scenesPath = JoinPath(path, "scenes");
-        const auto& scenes = array(j["scenes"], scenesPath, "scenes");
-        if (scenes.empty()) fail(scenesPath, "want at least one scene");
+        const auto& scenes = array(*Field(j, "scenes"), scenesPath, "scenes");
+        if (scenes.Empty()) fail(scenesPath, "want at least one scene");
         int next = 1;
         std::set<std::string> names;
-        for (std::size_t i = 0; i < scenes.size(); ++i) {
+        for (std::size_t i = 0; i < scenes.Size(); ++i) {
             std::string p = JoinPath(scenesPath, i);
-            object(scenes[i], p, "a scene");
-            checkKeys(scenes[i], p, {"name", "frames"});
-            if (!scenes[i].contains("name")) fail(p, "a scene needs a \"name\"");
+            const Json& s = object(Element(scenes, i), p, "a scene");
+            checkKeys(s, p, {"name", "frames"});
+            if (!Field(s, "name")) fail(p, "a scene needs a \"name\"");
             TimelineScene scene;
-            scene.name = string(scenes[i]["name"], JoinPath(p, "name"));
+            scene.name = string(*Field(s, "name"), JoinPath(p, "name"));
             if (!names.insert(scene.name).second) fail(JoinPath(p, "name"), "duplicate scene '" + scene.name + "'");
             scene.firstFrame = next;
-            scene.numFrames = scenes[i].contains("frames") ? wholeNumber(scenes[i]["frames"], JoinPath(p, "frames"), 1) : 1;
+            const Json* frames = Field(s, "frames");
+            scene.numFrames = frames ? wholeNumber(*frames, JoinPath(p, "frames"), 1) : 1;
             next += scene.numFrames;
             def.scenes.push_back(scene);
         }
         int covered = next - 1;
-        if (!j.contains("frames"))
+        if (!Field(j, "frames"))
             def.frames = covered;
         else if (covered != def.frames)
             fail(scenesPath, "the scenes cover " + std::to_string(covered) + " frames but the symbol has " +
                                  std::to_string(def.frames));
     }
 
-    if (j.contains("room")) def.room = boolean(j["room"], JoinPath(path, "room"));
+    if (Field(j, "room")) def.room = boolean(*Field(j, "room"), JoinPath(path, "room"));
     if (def.room && def.frames != 1)
-        fail(JoinPath(path, j.contains("frames") ? "frames" : "scenes"),
+        fail(JoinPath(path, Field(j, "frames") ? "frames" : "scenes"),
              "a room clip has one frame, not " + std::to_string(def.frames));
-    if (j.contains("stageY")) {
+    if (Field(j, "stageY")) {
         if (!def.room) fail(JoinPath(path, "stageY"), "only a room clip has a place on the stage");
-        def.stageY = number(j["stageY"], JoinPath(path, "stageY"));
+        def.stageY = number(*Field(j, "stageY"), JoinPath(path, "stageY"));
     }
-    if (j.contains("visible")) def.visible = boolean(j["visible"], JoinPath(path, "visible"));
+    if (Field(j, "visible")) def.visible = boolean(*Field(j, "visible"), JoinPath(path, "visible"));
 
-    if (j.contains("labels")) readLabels(j["labels"], JoinPath(path, "labels"), def);
-    if (j.contains("actions")) readActions(j["actions"], JoinPath(path, "actions"), def);
-    if (j.contains("shapes")) def.shapes = readShapes(j["shapes"], JoinPath(path, "shapes"));
-    if (j.contains("children")) def.children = readChildren(j["children"], JoinPath(path, "children"), container ? 0 : def.frames);
+    if (Field(j, "labels")) readLabels(*Field(j, "labels"), JoinPath(path, "labels"), def);
+    if (Field(j, "actions")) readActions(*Field(j, "actions"), JoinPath(path, "actions"), def);
+    if (Field(j, "shapes")) def.shapes = readShapes(*Field(j, "shapes"), JoinPath(path, "shapes"));
+    if (Field(j, "children")) def.children = readChildren(*Field(j, "children"), JoinPath(path, "children"), container ? 0 : def.frames);
     return def;
 }
 
 void LibraryReader::readLabels(const Json& j, const std::string& path, SymbolDef& def) const {
     object(j, path, "labels");
-    for (const auto& [label, at] : j.items()) {
+    for (const Json::Member* member : MembersByKey(j)) {
+        const std::string label(Text(member->name));
+        const Json& at = member->value;
         std::string p = JoinPath(path, label);
         if (label.empty()) fail(p, "a label needs a name");
         if (def.hasLabel(label)) fail(p, "duplicate label '" + label + "'");
@@ -397,7 +292,9 @@ void LibraryReader::readLabels(const Json& j, const std::string& path, SymbolDef
 
 void LibraryReader::readActions(const Json& j, const std::string& path, SymbolDef& def) const {
     object(j, path, "actions");
-    for (const auto& [key, list] : j.items()) {
+    for (const Json::Member* member : MembersByKey(j)) {
+        const std::string key(Text(member->name));
+        const Json& list = member->value;
         std::string p = JoinPath(path, key);
         bool digits = !key.empty() && key.size() < 7 &&
                       std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -406,8 +303,8 @@ void LibraryReader::readActions(const Json& j, const std::string& path, SymbolDe
             fail(p, "bad frame '" + key + "' for actions (the timeline has " + std::to_string(def.frames) +
                         (def.frames == 1 ? " frame)" : " frames)"));
         auto& actions = def.actions[frame];
-        if (list.is_array()) {
-            for (std::size_t i = 0; i < list.size(); ++i) actions.push_back(readAction(list[i], JoinPath(p, i)));
+        if (list.IsArray()) {
+            for (std::size_t i = 0; i < list.Size(); ++i) actions.push_back(readAction(Element(list, i), JoinPath(p, i)));
         } else {
             actions.push_back(readAction(list, p));
         }
@@ -428,8 +325,8 @@ void LibraryReader::readActions(const Json& j, const std::string& path, SymbolDe
 ActionDef LibraryReader::readAction(const Json& j, const std::string& path) const {
     using K = ActionDef::Kind;
     ActionDef a;
-    if (j.is_string()) {
-        auto s = j.get<std::string>();
+    if (j.IsString()) {
+        const std::string_view s = Text(j);
         if (s == "stop")
             a.kind = K::Stop;
         else if (s == "play")
@@ -441,13 +338,13 @@ ActionDef LibraryReader::readAction(const Json& j, const std::string& path) cons
         else if (s == "playWalk")
             a.kind = K::PlayWalk;  // no direction: the plain sideways walk
         else
-            fail(path, "unknown action '" + s + "'");
+            fail(path, "unknown action '" + std::string(s) + "'");
         return a;
     }
-    if (!j.is_object() || j.size() != 1)
+    if (!j.IsObject() || j.MemberCount() != 1)
         fail(path, "an action is a text (\"stop\") or an object with one key ({\"call\": \"Name\"})");
-    const std::string key = j.begin().key();
-    const Json& value = j.begin().value();
+    const std::string key(Text(j.MemberBegin()->name));
+    const Json& value = j.MemberBegin()->value;
     std::string p = JoinPath(path, key);
     if (key == "playWalk") {
         a.kind = K::PlayWalk;
@@ -460,7 +357,7 @@ ActionDef LibraryReader::readAction(const Json& j, const std::string& path) cons
         a.text = string(value, p);
     } else if (key == "gotoAndPlay" || key == "gotoAndStop") {
         a.kind = key == "gotoAndPlay" ? K::GotoAndPlay : K::GotoAndStop;
-        if (value.is_number())
+        if (value.IsNumber())
             a.frame = wholeNumber(value, p, 1);
         else
             a.text = string(value, p);
@@ -473,8 +370,8 @@ ActionDef LibraryReader::readAction(const Json& j, const std::string& path) cons
 std::vector<ShapeDef> LibraryReader::readShapes(const Json& j, const Where& path) const {
     array(j, path, "shapes");
     std::vector<ShapeDef> out;
-    out.reserve(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readShape(j[i], Where(path, i)));
+    out.reserve(j.Size());
+    for (std::size_t i = 0; i < j.Size(); ++i) out.push_back(readShape(Element(j, i), Where(path, i)));
     return out;
 }
 
@@ -498,18 +395,18 @@ ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
         numbers(*v, Where(path, "circle"), 3, s.box.data());
     } else if (const Json* r = m[RoundRectKey]) {
         s.kind = ShapeDef::Kind::RoundRect;
-        const std::size_t n = r->is_array() && r->size() == 5 ? 5 : 6;
+        const std::size_t n = r->IsArray() && r->Size() == 5 ? 5 : 6;
         numbers(*r, Where(path, "roundRect"), n, s.box.data());
         if (n == 5) s.box[5] = s.box[4];
     } else {
         s.kind = ShapeDef::Kind::Polygon;
         const Where p(path, "polygon");
         const auto& poly = array(*m[PolygonKey], p, "a polygon");
-        if (poly.size() < 3) fail(p, "a polygon needs at least 3 points");
-        s.points.reserve(poly.size());
-        for (std::size_t i = 0; i < poly.size(); ++i) {
+        if (poly.Size() < 3) fail(p, "a polygon needs at least 3 points");
+        s.points.reserve(poly.Size());
+        for (std::size_t i = 0; i < poly.Size(); ++i) {
             double xy[2];
-            numbers(poly[i], Where(p, i), 2, xy);
+            numbers(Element(poly, i), Where(p, i), 2, xy);
             s.points.push_back({xy[0], xy[1]});
         }
     }
@@ -540,8 +437,8 @@ ShapeDef LibraryReader::readShape(const Json& j, const Where& path) const {
 std::vector<ChildDef> LibraryReader::readChildren(const Json& j, const Where& path, int frames) const {
     array(j, path, "children");
     std::vector<ChildDef> out;
-    out.reserve(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(readChild(j[i], Where(path, i), frames));
+    out.reserve(j.Size());
+    for (std::size_t i = 0; i < j.Size(); ++i) out.push_back(readChild(Element(j, i), Where(path, i), frames));
     return out;
 }
 
@@ -601,7 +498,7 @@ ChildDef LibraryReader::readChild(const Json& j, const Where& path, int frames) 
 }
 
 void LibraryReader::readText(const Json& j, const Where& at, TextDef& t) const {
-    t.text = string(j["text"], Where(at, "text"), true);
+    t.text = string(*Field(j, "text"), Where(at, "text"), true);
     if (const Json* v = Field(j, "font")) {
         auto family = string(*v, Where(at, "font"));
         if (family != "sans" && family != "serif" && family != "mono")

@@ -18,9 +18,6 @@ namespace platform {
 
 // Longest timeline a symbol may have; far above any drawn clip, it keeps a typo from building millions of frames.
 constexpr int MaxFrames = 10000;
-// Deepest nesting of objects and arrays in a library file; far below what the reader's recursion
-// over children could take, far above any drawn clip.
-constexpr int MaxNesting = 200;
 
 // "/symbols/mc~1x" style: a JSON pointer, with '~' and '/' escaped.
 std::string JoinPath(const std::string& path, const std::string& key);
@@ -60,11 +57,12 @@ public:
     template <std::size_t N>
     std::array<const Json*, N> members(const Json& obj, const Where& path, const std::string_view (&allowed)[N]) const {
         std::array<const Json*, N> found{};
-        for (const auto& [key, value] : obj.get_ref<const Json::object_t&>()) {
+        for (const auto& member : obj.GetObject()) {
+            const std::string_view key = Text(member.name);
             std::size_t i = 0;
             while (i < N && allowed[i] != key) ++i;
-            if (i == N) failUnknownKey(path, key);
-            found[i] = &value;
+            if (i == N) failFirstUnknownKey(obj, path, allowed, N);
+            found[i] = &member.value;
         }
         return found;
     }
@@ -90,6 +88,10 @@ public:
 
 private:
     [[noreturn]] void failUnknownKey(const Where& path, const std::string& key) const;
+    // Fails on the first key of obj in the keys' order that is not allowed (one is), whatever the
+    // order in the file.
+    [[noreturn]] void failFirstUnknownKey(const Json& obj, const Where& path, const std::string_view* allowed,
+                                          std::size_t n) const;
     std::vector<SymbolDef> readSymbol(const std::string& name, const Json& j, const std::string& path) const;
     SymbolDef readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const;
     ShapeDef readShape(const Json& j, const Where& path) const;

@@ -242,7 +242,7 @@ public:
     }
 
     std::vector<SymbolDef> expand() {
-        auto kind = r_.string(j_["template"], at("template"));
+        auto kind = r_.string(get("template"), at("template"));
         if (kind == "prop")
             prop();
         else if (kind == "pickup")
@@ -268,29 +268,31 @@ public:
 
 private:
     std::string at(const char* key) const { return JoinPath(path_, key); }
-    bool has(const char* key) const { return j_.contains(key); }
+    bool has(const char* key) const { return Field(j_, key) != nullptr; }
+    // A member known to be there (has(key)).
+    const Json& get(const char* key) const { return *Field(j_, key); }
 
     std::pair<double, double> size(double w, double h) const {
         if (!has("size")) return {w, h};
-        auto v = r_.numbers(j_["size"], at("size"), 2);
+        auto v = r_.numbers(get("size"), at("size"), 2);
         if (!(v[0] > 0) || !(v[1] > 0)) r_.fail(at("size"), "a size needs a width and height above 0");
         return {v[0], v[1]};
     }
-    Rgb colour(const char* key, Rgb fallback) const { return has(key) ? r_.colour(j_[key], at(key)) : fallback; }
+    Rgb colour(const char* key, Rgb fallback) const { return has(key) ? r_.colour(get(key), at(key)) : fallback; }
     Point point(const char* key, Point fallback) const {
         if (!has(key)) return fallback;
-        auto v = r_.numbers(j_[key], at(key), 2);
+        auto v = r_.numbers(get(key), at(key), 2);
         return {v[0], v[1]};
     }
 
     // Extra shapes, children and actions a room file adds on top of what the template draws.
     void extras() {
         if (has("shapes")) {
-            auto more = r_.readShapes(j_["shapes"], at("shapes"));
+            auto more = r_.readShapes(get("shapes"), at("shapes"));
             def_.shapes.insert(def_.shapes.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         }
         if (has("children")) {
-            auto more = r_.readChildren(j_["children"], at("children"), def_.frames);
+            auto more = r_.readChildren(get("children"), at("children"), def_.frames);
             def_.children.insert(def_.children.end(), std::make_move_iterator(more.begin()),
                                  std::make_move_iterator(more.end()));
         }
@@ -299,7 +301,7 @@ private:
             SymbolDef extra;
             extra.frames = def_.frames;
             extra.labels = def_.labels;
-            r_.readActions(j_["actions"], at("actions"), extra);
+            r_.readActions(get("actions"), at("actions"), extra);
             for (auto& [frame, list] : extra.actions)
                 def_.actions[frame].insert(def_.actions[frame].end(), list.begin(), list.end());
         }
@@ -338,7 +340,9 @@ private:
         r_.object(labels, path, "labels");
         std::vector<Stretch> out;
         int bound = frames > 0 ? frames : MaxFrames;
-        for (const auto& [label, value] : labels.items()) {
+        for (const Json::Member* member : MembersByKey(labels)) {
+            const std::string label(Text(member->name));
+            const Json& value = member->value;
             std::string p = JoinPath(path, label);
             if (label.empty()) r_.fail(p, "a label needs a name");
             Stretch s;
@@ -346,17 +350,17 @@ private:
             s.path = p;
             const Json* range = &value;
             std::string rangePath = p;
-            if (value.is_object()) {
+            if (value.IsObject()) {
                 r_.checkKeys(value, p, {"frames", "sync", "stop", "loop", "color", "shapes"});
-                if (!value.contains("frames")) r_.fail(p, "a stretch needs \"frames\"");
-                range = &value["frames"];
+                range = Field(value, "frames");
+                if (!range) r_.fail(p, "a stretch needs \"frames\"");
                 rangePath = JoinPath(p, "frames");
-                if (value.contains("sync")) s.sync = r_.boolean(value["sync"], JoinPath(p, "sync"));
+                if (const Json* v = Field(value, "sync")) s.sync = r_.boolean(*v, JoinPath(p, "sync"));
                 s.stop = !s.sync;
-                if (value.contains("stop")) s.stop = r_.boolean(value["stop"], JoinPath(p, "stop"));
-                if (value.contains("loop")) s.loop = r_.boolean(value["loop"], JoinPath(p, "loop"));
-                if (value.contains("color")) s.colour = r_.colour(value["color"], JoinPath(p, "color"));
-                if (value.contains("shapes")) s.shapes = r_.readShapes(value["shapes"], JoinPath(p, "shapes"));
+                if (const Json* v = Field(value, "stop")) s.stop = r_.boolean(*v, JoinPath(p, "stop"));
+                if (const Json* v = Field(value, "loop")) s.loop = r_.boolean(*v, JoinPath(p, "loop"));
+                if (const Json* v = Field(value, "color")) s.colour = r_.colour(*v, JoinPath(p, "color"));
+                if (const Json* v = Field(value, "shapes")) s.shapes = r_.readShapes(*v, JoinPath(p, "shapes"));
             }
             std::tie(s.first, s.last) = r_.frameRange(*range, rangePath, bound, ("label '" + label + "'").c_str());
             out.push_back(std::move(s));
@@ -403,14 +407,14 @@ private:
     }
 
     // The label captions help when reading test pictures; the game's rooms leave them out.
-    bool showCaptions() { return !has("captions") || r_.boolean(j_["captions"], at("captions")); }
+    bool showCaptions() { return !has("captions") || r_.boolean(get("captions"), at("captions")); }
 
     void prop() {
         r_.checkKeys(j_, path_, {"template", "size", "color", "labels", "frames", "captions", "shapes", "children", "actions"});
         auto [w, h] = size(60, 60);
-        int frames = has("frames") ? r_.wholeNumber(j_["frames"], at("frames"), 1) : 0;
+        int frames = has("frames") ? r_.wholeNumber(get("frames"), at("frames"), 1) : 0;
         if (!has("labels")) r_.fail(path_, "a prop needs \"labels\"");
-        auto list = stretches(j_["labels"], at("labels"), frames);
+        auto list = stretches(get("labels"), at("labels"), frames);
         def_.frames = frames > 0 ? frames : list.back().last;
         drawStretches(def_, list, w, h, colour("color", 0x888888), showCaptions());
         extras();
@@ -429,7 +433,7 @@ private:
         // The drawing is itself a labelled clip: the engine stops it at "Normal".
         std::vector<Stretch> graph;
         if (has("graph")) {
-            graph = stretches(j_["graph"], at("graph"), 0);
+            graph = stretches(get("graph"), at("graph"), 0);
         } else {
             Stretch normal;
             normal.label = "Normal";
@@ -446,16 +450,16 @@ private:
         def_.children.push_back(ShapesChild({Rect(w / 2 - side / 2, h / 2 - side / 2, side, side, Black, 0)}, 2, 2));
 
         std::vector<double> base = {0, h - 6, w, 6};
-        if (has("base")) base = r_.numbers(j_["base"], at("base"), 4);
+        if (has("base")) base = r_.numbers(get("base"), at("base"), 4);
         roomRoleChild("mcBase", {Rect(base[0], base[1], base[2], base[3], RoleColour, 0.5)});
         Point target = point("target", {w / 2, h + 20});
         roomRoleChild("mcTarget", {TargetMark()}, target.x, target.y);
 
         if (has("roles")) {
-            const auto& roles = r_.array(j_["roles"], at("roles"), "roles");
-            for (std::size_t i = 0; i < roles.size(); ++i) {
+            const auto& roles = r_.array(get("roles"), at("roles"), "roles");
+            for (std::size_t i = 0; i < roles.Size(); ++i) {
                 std::string p = JoinPath(at("roles"), i);
-                auto role = r_.string(roles[i], p);
+                auto role = r_.string(Element(roles, i), p);
                 if (role == "mcDrag" || role == "mcGraphTouch")
                     roleChild(role, {Rect(0, 0, w, h, RoleColour, 0.3)});
                 else if (role == "mcFront")
@@ -496,8 +500,10 @@ private:
     ByFacing<T> facingDrawings(const char* key, Read read) const {
         ByFacing<T> out;
         if (!has(key)) return out;
-        const Json& j = r_.object(j_[key], at(key), key);
-        for (const auto& [facing, value] : j.items()) {
+        const Json& j = r_.object(get(key), at(key), key);
+        for (const Json::Member* member : MembersByKey(j)) {
+            const std::string facing(Text(member->name));
+            const Json& value = member->value;
             const std::string p = JoinPath(at(key), facing);
             if (facing != "Front" && facing != "Back" && facing != "Lateral" && facing != "Lateral_I" && facing != "Lateral_D")
                 r_.fail(p, "unknown facing '" + facing + "' (want Front, Back, Lateral, Lateral_I or Lateral_D)");
@@ -509,19 +515,19 @@ private:
     FaceLayout face(double d, Rgb skin) const {
         FaceLayout f{-d * 0.2, d * 0.2, -d * 0.08, d * 0.075, 0, d * 0.22, d * 0.36, 0x202020, skin};
         if (!has("face")) return f;
-        const Json& j = r_.object(j_["face"], at("face"), "face");
+        const Json& j = r_.object(get("face"), at("face"), "face");
         r_.checkKeys(j, at("face"), {"eyes", "eyeSize", "mouth", "ink", "skin"});
-        if (j.contains("eyes")) {
-            auto v = r_.numbers(j["eyes"], JoinPath(at("face"), "eyes"), 3);
+        if (const Json* eyes = Field(j, "eyes")) {
+            auto v = r_.numbers(*eyes, JoinPath(at("face"), "eyes"), 3);
             f.leftX = v[0], f.rightX = v[1], f.eyeY = v[2];
         }
-        if (j.contains("eyeSize")) f.eye = r_.positive(j["eyeSize"], JoinPath(at("face"), "eyeSize"));
-        if (j.contains("mouth")) {
-            auto v = r_.numbers(j["mouth"], JoinPath(at("face"), "mouth"), 3);
+        if (const Json* v = Field(j, "eyeSize")) f.eye = r_.positive(*v, JoinPath(at("face"), "eyeSize"));
+        if (const Json* mouth = Field(j, "mouth")) {
+            auto v = r_.numbers(*mouth, JoinPath(at("face"), "mouth"), 3);
             f.mouthX = v[0], f.mouthY = v[1], f.mouthW = v[2];
         }
-        if (j.contains("ink")) f.ink = r_.colour(j["ink"], JoinPath(at("face"), "ink"));
-        if (j.contains("skin")) f.skin = r_.colour(j["skin"], JoinPath(at("face"), "skin"));
+        if (const Json* v = Field(j, "ink")) f.ink = r_.colour(*v, JoinPath(at("face"), "ink"));
+        if (const Json* v = Field(j, "skin")) f.skin = r_.colour(*v, JoinPath(at("face"), "skin"));
         return f;
     }
 
@@ -537,35 +543,36 @@ private:
         Rgb headColour = colour("headColor", 0xFFCC99);
         bool pair = false;
         if (has("lateral")) {
-            auto l = r_.string(j_["lateral"], at("lateral"));
+            auto l = r_.string(get("lateral"), at("lateral"));
             if (l != "single" && l != "pair") r_.fail(at("lateral"), "unknown lateral '" + l + "' (want single or pair)");
             pair = l == "pair";
         }
-        int walkFrames = has("walkFrames") ? r_.wholeNumber(j_["walkFrames"], at("walkFrames"), 1) : 4;
-        bool keepFlip = has("keepFlip") && r_.boolean(j_["keepFlip"], at("keepFlip"));
+        int walkFrames = has("walkFrames") ? r_.wholeNumber(get("walkFrames"), at("walkFrames"), 1) : 4;
+        bool keepFlip = has("keepFlip") && r_.boolean(get("keepFlip"), at("keepFlip"));
         double drawnSide = 1;
         if (has("drawnFacing")) {
-            auto f = r_.string(j_["drawnFacing"], at("drawnFacing"));
+            auto f = r_.string(get("drawnFacing"), at("drawnFacing"));
             if (f != "LEFT" && f != "RIGHT") r_.fail(at("drawnFacing"), "unknown facing '" + f + "' (want LEFT or RIGHT)");
             drawnSide = f == "LEFT" ? -1 : 1;
         }
         if (keepFlip && pair) r_.fail(at("keepFlip"), "keepFlip needs a single lateral walk");
-        bool head = !has("head") || r_.boolean(j_["head"], at("head"));
+        bool head = !has("head") || r_.boolean(get("head"), at("head"));
 
         auto readShapes = [this](const Json& v, const std::string& p) { return r_.readShapes(v, p); };
         const auto ownBody = facingDrawings<std::vector<ShapeDef>>("body", readShapes);
         const auto ownCover = facingDrawings<std::vector<ShapeDef>>("cover", readShapes);
         const auto ownLegs = facingDrawings<Legs>("legs", [this](const Json& v, const std::string& p) {
             const Json& pairOfLegs = r_.array(v, p, "legs");
-            if (pairOfLegs.size() != 2) r_.fail(p, "want the shapes of two legs");
-            return Legs{r_.readShapes(pairOfLegs[0], JoinPath(p, 0)), r_.readShapes(pairOfLegs[1], JoinPath(p, 1))};
+            if (pairOfLegs.Size() != 2) r_.fail(p, "want the shapes of two legs");
+            return Legs{r_.readShapes(Element(pairOfLegs, 0), JoinPath(p, 0)),
+                        r_.readShapes(Element(pairOfLegs, 1), JoinPath(p, 1))};
         });
 
         std::vector<std::string> suffixes = {""};
         if (has("aliases")) {
-            const auto& aliases = r_.array(j_["aliases"], at("aliases"), "aliases");
-            for (std::size_t i = 0; i < aliases.size(); ++i)
-                suffixes.push_back("@" + r_.string(aliases[i], JoinPath(at("aliases"), i)));
+            const auto& aliases = r_.array(get("aliases"), at("aliases"), "aliases");
+            for (std::size_t i = 0; i < aliases.Size(); ++i)
+                suffixes.push_back("@" + r_.string(Element(aliases, i), JoinPath(at("aliases"), i)));
         }
         std::vector<std::string> facings = {"Front", "Back"};
         if (pair) {
@@ -575,7 +582,7 @@ private:
             facings.push_back("Lateral");
         }
 
-        double d = has("headSize") ? r_.positive(j_["headSize"], at("headSize")) : w * 0.8;  // head diameter
+        double d = has("headSize") ? r_.positive(get("headSize"), at("headSize")) : w * 0.8;  // head diameter
         double legH = h * 0.25;
         double top = -h + d;
         double bodyH = h - d - legH;
@@ -658,10 +665,10 @@ private:
         if (head) {
             std::vector<std::string> expressions = {"Normal"};
             if (has("expressions")) {
-                const auto& list = r_.array(j_["expressions"], at("expressions"), "expressions");
+                const auto& list = r_.array(get("expressions"), at("expressions"), "expressions");
                 expressions.clear();
-                for (std::size_t i = 0; i < list.size(); ++i) {
-                    auto e = r_.string(list[i], JoinPath(at("expressions"), i));
+                for (std::size_t i = 0; i < list.Size(); ++i) {
+                    auto e = r_.string(Element(list, i), JoinPath(at("expressions"), i));
                     if (std::find(expressions.begin(), expressions.end(), e) != expressions.end())
                         r_.fail(JoinPath(at("expressions"), i), "duplicate label '" + e + "'");
                     expressions.push_back(e);
@@ -669,7 +676,7 @@ private:
                 if (expressions.empty()) r_.fail(at("expressions"), "want at least one expression");
             }
             std::vector<ShapeDef> headShapes = {Box(ShapeDef::Kind::Circle, {0, 0, d / 2}, headColour)};
-            if (has("headShapes")) headShapes = r_.readShapes(j_["headShapes"], at("headShapes"));
+            if (has("headShapes")) headShapes = r_.readShapes(get("headShapes"), at("headShapes"));
             SymbolDef& cabeza = part("mcCabeza", std::move(headShapes));
             cabeza.frames = static_cast<int>(expressions.size());
             const FaceLayout features = face(d, headColour);
@@ -680,7 +687,7 @@ private:
                 cabeza.children.push_back(ShapesChild(FaceShapes(expressions[i], features), f, f));
             }
             if (has("headChildren")) {
-                auto more = r_.readChildren(j_["headChildren"], at("headChildren"), cabeza.frames);
+                auto more = r_.readChildren(get("headChildren"), at("headChildren"), cabeza.frames);
                 cabeza.children.insert(cabeza.children.end(), std::make_move_iterator(more.begin()),
                                        std::make_move_iterator(more.end()));
             }
@@ -709,25 +716,28 @@ private:
     template <class Figure, class DrawLegs, class Mirrored>
     int poses(int frame, Figure& figure, DrawLegs& legs, Mirrored& mirrored,
               std::vector<std::pair<std::string, std::pair<int, int>>>& captions) {
-        const auto& list = r_.array(j_["poses"], at("poses"), "poses");
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& list = r_.array(get("poses"), at("poses"), "poses");
+        for (std::size_t i = 0; i < list.Size(); ++i) {
             const std::string p = JoinPath(at("poses"), i);
-            r_.object(list[i], p, "a pose");
-            r_.checkKeys(list[i], p, {"label", "frames", "sync", "facing", "shapes"});
-            if (!list[i].contains("label")) r_.fail(p, "a pose needs a \"label\"");
-            const std::string label = r_.string(list[i]["label"], JoinPath(p, "label"));
-            const int count = list[i].contains("frames") ? r_.wholeNumber(list[i]["frames"], JoinPath(p, "frames"), 1) : 1;
-            const bool sync = list[i].contains("sync") && r_.boolean(list[i]["sync"], JoinPath(p, "sync"));
-            const std::string facing =
-                list[i].contains("facing") ? r_.string(list[i]["facing"], JoinPath(p, "facing")) : std::string("Front");
+            const Json& pose = r_.object(Element(list, i), p, "a pose");
+            r_.checkKeys(pose, p, {"label", "frames", "sync", "facing", "shapes"});
+            const Json* labelValue = Field(pose, "label");
+            if (!labelValue) r_.fail(p, "a pose needs a \"label\"");
+            const std::string label = r_.string(*labelValue, JoinPath(p, "label"));
+            const Json* framesValue = Field(pose, "frames");
+            const int count = framesValue ? r_.wholeNumber(*framesValue, JoinPath(p, "frames"), 1) : 1;
+            const Json* syncValue = Field(pose, "sync");
+            const bool sync = syncValue && r_.boolean(*syncValue, JoinPath(p, "sync"));
+            const Json* facingValue = Field(pose, "facing");
+            const std::string facing = facingValue ? r_.string(*facingValue, JoinPath(p, "facing")) : std::string("Front");
             if (facing != "Front" && facing != "Back" && facing != "Lateral" && facing != "Lateral_I" && facing != "Lateral_D")
                 r_.fail(JoinPath(p, "facing"), "unknown facing '" + facing + "' (want Front, Back, Lateral, Lateral_I or Lateral_D)");
             const int last = frame + count - 1;
             addLabel(label, frame, p);
             legs(facing, 0, frame, last);
             figure(facing, frame, last);
-            if (list[i].contains("shapes"))
-                def_.children.push_back(Placed(ShapesChild(r_.readShapes(list[i]["shapes"], JoinPath(p, "shapes")), frame, last),
+            if (const Json* shapes = Field(pose, "shapes"))
+                def_.children.push_back(Placed(ShapesChild(r_.readShapes(*shapes, JoinPath(p, "shapes")), frame, last),
                                                0, 0, mirrored(facing)));
             def_.actions[last].push_back({K::Stop, "", 0});
             if (sync) def_.actions[last].push_back({K::SyncEnd, "", 0});
@@ -739,7 +749,7 @@ private:
 
     void guide() {
         r_.checkKeys(j_, path_, {"template", "size", "color"});
-        double s = has("size") ? r_.positive(j_["size"], at("size")) : 10;
+        double s = has("size") ? r_.positive(get("size"), at("size")) : 10;
         Rgb c = colour("color", RoleColour);
         def_.visible = false;
         def_.shapes = {Rect(-s / 2, -1, s, 2, c), Rect(-1, -s / 2, 2, s, c)};
@@ -750,7 +760,7 @@ private:
         r_.checkKeys(j_, path_, {"template", "direction", "size", "color", "target", "shapes", "children"});
         std::string dir;
         if (has("direction")) {
-            dir = r_.string(j_["direction"], at("direction"));
+            dir = r_.string(get("direction"), at("direction"));
         } else if (def_.name.rfind("mcFlecha", 0) == 0) {
             dir = def_.name.substr(8);
         } else {
@@ -788,24 +798,29 @@ private:
                                  "height", "autoSize", "wordWrap", "multiline", "background", "border"});
         const std::string textsPath = at("texts");
         if (!has("texts")) r_.fail(path_, "a caption needs \"texts\" (one per language)");
-        const Json& texts = r_.object(j_["texts"], textsPath, "the texts by language");
-        for (const auto& item : texts.items())
-            if (const std::string& language = item.key(); std::none_of(std::begin(languages), std::end(languages), [&](const char* l) { return language == l; }))
+        const Json& texts = r_.object(get("texts"), textsPath, "the texts by language");
+        for (const Json::Member* member : MembersByKey(texts))
+            if (const std::string language(Text(member->name)); std::none_of(std::begin(languages), std::end(languages), [&](const char* l) { return language == l; }))
                 r_.fail(JoinPath(textsPath, language), "unknown language '" + language + "'");
-        Json format = j_;
-        format.erase("template");
-        format.erase("texts");
-        Json children = Json::array();
+        // Each language's text child: the caption's own members less its template and texts, and
+        // the text and its frame. The values are copies in a document of their own.
+        rapidjson::Document made;
+        auto& pool = made.GetAllocator();
+        Json children(rapidjson::kArrayType);
         for (const char* language : languages) {
-            if (!texts.contains(language)) continue;
-            Json child = format;
-            child["text"] = texts[language];
-            child["frames"] = static_cast<int>(children.size()) + 1;
-            children.push_back(std::move(child));
-            def_.labels.push_back({language, static_cast<int>(children.size())});
+            const Json* text = Field(texts, language);
+            if (!text) continue;
+            Json child(rapidjson::kObjectType);
+            for (const auto& member : j_.GetObject())
+                if (Text(member.name) != "template" && Text(member.name) != "texts")
+                    child.AddMember(Json(member.name, pool), Json(member.value, pool), pool);
+            child.AddMember("text", Json(*text, pool), pool);
+            child.AddMember("frames", static_cast<int>(children.Size()) + 1, pool);
+            children.PushBack(child, pool);
+            def_.labels.push_back({language, static_cast<int>(children.Size())});
         }
-        if (children.empty()) r_.fail(textsPath, "a caption needs at least one language");
-        def_.frames = static_cast<int>(children.size());
+        if (children.Empty()) r_.fail(textsPath, "a caption needs at least one language");
+        def_.frames = static_cast<int>(children.Size());
         def_.actions[1] = {{K::LanguageFrame, "", 0}};
         def_.children = r_.readChildren(children, textsPath, def_.frames);
     }

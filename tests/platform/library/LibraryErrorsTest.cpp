@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/library/ClipLibrary.h"
+#include "tests/platform/library/LibraryTestSupport.h"
 
 namespace platform {
 namespace {
@@ -119,6 +120,20 @@ const ErrorCase ErrorCases[] = {
     {"symbol twice in one file", R"({"symbols": {"mcX": {}, "mcX": {}}})", "/symbols/mcX",
      "symbol 'mcX' is defined twice in this file"},
     {"not JSON", R"({"symbols": {"mcX": )", "", "not valid JSON"},
+    {"a truncated file", R"({"symbols": {"mcX": {"frames": 2, "labels": {"A": [1, 2)", "",
+     "not valid JSON at line 1, column 56"},
+    {"invalid UTF-8 in a text", "{\"symbols\": {\"mcX\": {\"children\": [{\"text\": \"caf\xC3\"}]}}}", "",
+     "not valid JSON"},
+    {"invalid UTF-8 in a symbol's name", "{\"symbols\": {\"mc\xFF\": {}}}", "", "not valid JSON"},
+    {"a text escaped to a lone surrogate", R"({"symbols": {"mcX": {"children": [{"text": "\udc00"}]}}})", "",
+     "a text escapes to invalid UTF-8"},
+    {"a repeated key deep in a file", R"({"symbols": {"mcX": {"shapes": [{"rect": [0, 0, 1, 1], "line": {"width": 1, "width": 2}}]}}})",
+     "/symbols/mcX/shapes/0/line/width", "duplicate key 'width'"},
+    // Keys meet the reader in their order, whatever the file's: the first unknown one is named so.
+    {"two unknown keys", R"({"symbols": {"mcX": {"zz": 1, "frames": 2, "aa": 1}}})", "/symbols/mcX/aa",
+     "unknown key 'aa'"},
+    {"two unknown keys of a shape", R"({"symbols": {"mcX": {"shapes": [{"rect": [0, 0, 1, 1], "zz": 1, "aa": 1}]}}})",
+     "/symbols/mcX/shapes/0/aa", "unknown key 'aa'"},
     {"a number out of range", R"({"symbols": {"mcX": {"frames": 1e400}}})", "", "not valid JSON"},
     {"character drawing of an unknown facing",
      R"({"symbols": {"mcX": {"template": "character", "body": {"Arriba": []}}}})", "/symbols/mcX/body/Arriba",
@@ -150,11 +165,7 @@ TEST_P(LibraryErrors, NameFilePathAndProblem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LibraryErrors, ::testing::ValuesIn(ErrorCases), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, LibraryErrors, ::testing::ValuesIn(ErrorCases), [](const auto& info) { return testing::TestName(info.param.what); });
 
 TEST(LibraryErrorText, ReadsFileColonPathColonMessage) {
     ClipLibrary lib;

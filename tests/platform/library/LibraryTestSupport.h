@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,13 @@
 #include "platform/library/ClipLibrary.h"
 
 namespace platform::testing {
+
+// A table case's description as a test name.
+inline std::string TestName(const char* what) {
+    std::string name;
+    for (const char* p = what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
 
 // Notes every engine-bound frame action as "<kind>:<argument>@<frame>".
 class RecordingHost : public FrameActionHost {

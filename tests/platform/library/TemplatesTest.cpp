@@ -4,6 +4,7 @@
 
 #include "platform/display/TextField.h"
 #include "platform/library/ClipLibrary.h"
+#include "tests/platform/library/LibraryTestSupport.h"
 
 namespace platform {
 namespace {
@@ -57,12 +58,7 @@ const TemplateCase TemplateCases[] = {
      {{"Spanish", 1}, {"English", 2}, {"Ruso", 3}}, {}},
 };
 
-// A case's description as a test name.
-std::string TestName(const char* what) {
-    std::string name;
-    for (const char* p = what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
+using testing::TestName;
 
 // A case's body loaded as the symbol "mcT", and an instance of it.
 auto InstantiateCase(ClipLibrary& lib, const char* body) {
