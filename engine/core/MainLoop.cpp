@@ -497,8 +497,12 @@ bool EngineCore::PrecomputeHitTested(int s) {
     while (scene.nItemsToCheck >= 1 && scene.nItemsToCheck <= scene.nItems) {
         Item& item = *scene.Items[scene.nItemsToCheck];
         if (hasWalkRange && ItemBlocks(scene, item)) {
-            e.Scenery().ComputeItemCellBounds(&scene, &item);
-            while (e.Scenery().RasterizeItemRows(&scene, &item, true) == 0) {
+            // The tables leave the characters' own footprints out, as the table start-up does:
+            // a measured table pasted back must not block where a character happens to stand.
+            if (!item.IsCharacter) {
+                e.Scenery().ComputeItemCellBounds(&scene, &item);
+                while (e.Scenery().RasterizeItemRows(&scene, &item, true) == 0) {
+                }
             }
             item.BaseBlocked = true;
             if (item.PerformBaseCache && !item.BaseCacheRows.empty()) item.BaseCached = true;
