@@ -131,9 +131,9 @@ std::string ItemBaseCacheStatements(const Scene& scene) {
         const Item& item = *scene.Items[n];
         if (item.PerformBaseCache && item.BaseCached && item.Tipo != "T") cached.push_back(&item);
     }
-    // In the order of the room clip, as the tables were made from it, whatever order the room
-    // declared its items in.
-    auto place = [&scene](const Item* item) { return scene.Clip && item->mc ? scene.Clip->getChildIndex(item->mc.get()) : -1; };
+    // In the order of the room clip's file, as the tables were made from it, whatever order the room
+    // declared its items in or the depth sort drew them in.
+    auto place = [&scene](const Item* item) { return item->mc ? scene.FilePlace(*item->mc) : -1; };
     std::stable_sort(cached.begin(), cached.end(), [&](const Item* a, const Item* b) { return place(a) < place(b); });
     std::string out;
     for (const Item* item : cached) out += "AddItemBaseCache('" + item->Name + "','" + item->ZipBaseCache() + "');\r\n";
