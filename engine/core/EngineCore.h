@@ -137,6 +137,7 @@ private:
 
     // Walk precompute helpers.
     bool ItemBlocks(const Scene& scene, const Item& item) const;
+    bool MeasuredInTables(const Scene& scene, const Item& item) const;
     void ParkScenesButCurrent();
     bool PrecomputeHitTested(int s);
     void FinishPrecompute();

@@ -411,6 +411,15 @@ bool EngineCore::ItemBlocks(const Scene& scene, const Item& item) const {
     return shown && !scene.CurCharacter.IsText(item.Name);
 }
 
+// What the walk tables are made from: every item as the room clip's file shows it, before the
+// room hides any (its footprint ships for when it shows), and no character, as the character table
+// places those: a measured table pasted back must not block where a character happens to stand.
+bool EngineCore::MeasuredInTables(const Scene& scene, const Item& item) const {
+    if (!item.mc || !item.BlocksWalk || item.AlwaysWalkable || item.IsCharacter) return false;
+    if (scene.CurCharacter.IsText(item.Name)) return false;
+    return item.Tipo == "T" || scene.ShownInFile(*item.mc);
+}
+
 void EngineCore::ParkScenesButCurrent() {
     Engine& e = *engine_;
     for (int s = 1; s <= e.nScenes; ++s) {
@@ -496,13 +505,14 @@ bool EngineCore::PrecomputeHitTested(int s) {
     bool hasWalkRange = scene.Clip && ChildNamed(scene.Clip, "mcWalkRange");
     while (scene.nItemsToCheck >= 1 && scene.nItemsToCheck <= scene.nItems) {
         Item& item = *scene.Items[scene.nItemsToCheck];
-        if (hasWalkRange && ItemBlocks(scene, item)) {
+        if (hasWalkRange && MeasuredInTables(scene, item)) {
             e.Scenery().ComputeItemCellBounds(&scene, &item);
             while (e.Scenery().RasterizeItemRows(&scene, &item, true) == 0) {
             }
-            item.BaseBlocked = true;
             if (item.PerformBaseCache && !item.BaseCacheRows.empty()) item.BaseCached = true;
         }
+        // Stamped as the table start-up stamps it: the items standing now, characters too.
+        if (hasWalkRange && ItemBlocks(scene, item)) item.BaseBlocked = true;
         ++e.PrecomputedItems;
         ++scene.nItemsToCheck;
         if (e.FrameBudgetSpent()) {

@@ -44,6 +44,10 @@ Scene::Scene(Engine& engine, std::string id, ClipPtr clip, std::string ambiental
     InitialY = CurrentY = Clip->y();
     InitialScaleX = CurrentXScale = Clip->scaleX();
     InitialScaleY = CurrentYScale = Clip->scaleY();
+    for (const DisplayPtr& child : Clip->children()) {
+        FileChildren.push_back(child.get());
+        FileChildShown.push_back(child->visible());
+    }
     const platform::Rect box = Clip->boxInParent();  // walks the whole room once
     InitialWidth = box.width;
     InitialHeight = box.height;
@@ -55,6 +59,17 @@ Scene::Scene(Engine& engine, std::string id, ClipPtr clip, std::string ambiental
         ProximityLineBottom->setVisible(false);
         if (ProximityLineFront) ProximityLineFront->setVisible(false);
     }
+}
+
+int Scene::FilePlace(const platform::DisplayObject& child) const {
+    for (std::size_t n = 0; n < FileChildren.size(); ++n)
+        if (FileChildren[n] == &child) return static_cast<int>(n);
+    return -1;
+}
+
+bool Scene::ShownInFile(const platform::DisplayObject& child) const {
+    const int place = FilePlace(child);
+    return place < 0 ? child.visible() : FileChildShown[place];
 }
 
 // ---- Items

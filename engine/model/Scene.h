@@ -71,6 +71,14 @@ public:
 
     // ---- View state and proximity
     double InitialX = 0, InitialY = 0, InitialScaleX = 1, InitialScaleY = 1, InitialWidth = 0, InitialHeight = 0;
+    // The room clip's children as its file gives them, before the room's builder hides or the depth
+    // sort moves any: the walk tables are measured in that state and list their footprints in that order.
+    std::vector<const platform::DisplayObject*> FileChildren;
+    std::vector<bool> FileChildShown;
+    // The child's place in FileChildren, or -1; whether the file shows it (its visibility now when
+    // the file does not place it).
+    int FilePlace(const platform::DisplayObject& child) const;
+    bool ShownInFile(const platform::DisplayObject& child) const;
     double CurrentX = 0, CurrentY = 0, CurrentXScale = 1, CurrentYScale = 1;
     bool InZoom = false;
     int NewVersionSube = 0;

@@ -1,5 +1,6 @@
 #include "engine/scene/WalkTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -125,12 +126,17 @@ std::string TerrainMapStatement(const Scene& scene) {
 }
 
 std::string ItemBaseCacheStatements(const Scene& scene) {
-    std::string out;
+    std::vector<const Item*> cached;
     for (int n = 1; n <= scene.nItems; ++n) {
         const Item& item = *scene.Items[n];
-        if (!item.PerformBaseCache || !item.BaseCached || item.Tipo == "T") continue;
-        out += "AddItemBaseCache('" + item.Name + "','" + item.ZipBaseCache() + "');\r\n";
+        if (item.PerformBaseCache && item.BaseCached && item.Tipo != "T") cached.push_back(&item);
     }
+    // In the order of the room clip's file, as the tables were made from it, whatever order the room
+    // declared its items in or the depth sort drew them in.
+    auto place = [&scene](const Item* item) { return item->mc ? scene.FilePlace(*item->mc) : -1; };
+    std::stable_sort(cached.begin(), cached.end(), [&](const Item* a, const Item* b) { return place(a) < place(b); });
+    std::string out;
+    for (const Item* item : cached) out += "AddItemBaseCache('" + item->Name + "','" + item->ZipBaseCache() + "');\r\n";
     return out.empty() ? ";\r\n" : out;
 }
 

@@ -18,7 +18,11 @@
 #include "platform/display/TextField.h"
 #include "platform/text/Md5.h"
 #include "platform/web/WebServices.h"
+#include "engine/core/MainClass.h"
 #include "engine/model/Engine.h"
+#include "engine/model/Scene.h"
+#include "engine/scene/WalkTables.h"
+#include "platform/services/Http.h"
 #include "shell/ShellService.h"
 
 namespace {
@@ -243,6 +247,44 @@ EMSCRIPTEN_KEEPALIVE char* adv_run_script(const char* scene, const char* charact
         if (keep) scripted = std::move(driver.value());
     }
     return handOver(result.dump());
+}
+
+// The developers' start-up in a game of its own: the grids measured and sent through the page's
+// fetch to `host`, each request given `timeoutMs`. adv_upload_frames then runs its frames.
+EMSCRIPTEN_KEEPALIVE char* adv_start_upload(const char* host, int timeoutMs) {
+    if (game) game->showInstead(nullptr);
+    scripted.reset();
+    frontends::BootOptions options;
+    options.startScene = "CUARTO_HALL_HOTEL";
+    options.testBuild = options.showTaskLog = options.measureWalkGrids = true;
+    auto driver = frontends::HeadlessDriver::create(options);
+    if (!driver) return handOver(driver.reason());
+    scripted = std::move(driver.value());
+    scripted->game()->main().Config.DevServerHost = host;
+    scripted->services().http = platform::makeNetworkHttpClient(timeoutMs);
+    return handOver("");
+}
+
+// Runs `frames` frames of that game and tells, as JSON, how far the two phases are (2: ended), its
+// log, and once both ended every room's two statements as the tables would take them back.
+EMSCRIPTEN_KEEPALIVE char* adv_upload_frames(int frames) {
+    nlohmann::ordered_json out;
+    frontends::GameSession* session = scripted ? scripted->game() : nullptr;
+    if (!session) return handOver("{}");
+    scripted->runFrames(frames);
+    const engine::Engine& e = session->engine();
+    out["terrain"] = e.TerrainUploadMode;
+    out["bases"] = e.BaseUploadMode;
+    out["log"] = scripted->traceLines();
+    if (e.TerrainUploadMode == 2 && e.BaseUploadMode == 2) {
+        nlohmann::ordered_json rooms = nlohmann::ordered_json::array();
+        for (int s = 1; s <= e.nScenes; ++s)
+            rooms.push_back({{"name", e.Scenes[s]->Name},
+                             {"terrain", engine::TerrainMapStatement(*e.Scenes[s])},
+                             {"bases", engine::ItemBaseCacheStatements(*e.Scenes[s])}});
+        out["rooms"] = rooms;
+    }
+    return handOver(out.dump());
 }
 
 // Shows the last script's game on the canvas in place of the page's own (0 goes back to it).

@@ -707,6 +707,35 @@ TEST(TestBuild, TheLogsKeysLeaveTheLakesExitFree) {
     }
 }
 
+// The top-left keys leave the map's duck portrait whole, for either duck.
+TEST(TestBuild, TheTopLeftKeysLeaveTheMapsDuckPortraitFree) {
+    for (const char* duck : {"mcVukoFennic", "mcVukoRobot"}) {
+        SCOPED_TRACE(duck);
+        Game g(true, false, {}, [&](frontends::BootOptions& o) {
+            o.startScene = "CUARTO_MAPA";
+            o.character = duck;
+        });
+        ASSERT_TRUE(g.Driver);
+        const std::string portraitName = std::string("mcCara") + (duck + 2);
+        engine::DisplayPtr portrait = engine::ChildNamed(g.E().curScene->Clip, portraitName);
+        ASSERT_TRUE(portrait && portrait->visible()) << portraitName;
+        const platform::Rect face = portrait->getBounds(g.E().Root.get());
+        ASSERT_TRUE(g.Driver->screenshot(testing::TempDir() + std::string("map-keys-") + duck + ".png"));
+        std::vector<std::string> keys(std::begin(GameTools), std::end(GameTools));
+        keys.insert(keys.end(), std::begin(HiddenTwins), std::end(HiddenTwins));
+        for (const std::string& key : keys) {
+            // Each twin as it shows in place of the other.
+            engine::DisplayPtr clip = g.Root(key);
+            ASSERT_TRUE(clip) << key;
+            const platform::Rect box = clip->getBounds(g.E().Root.get());
+            EXPECT_TRUE(box.bottom() <= face.top() || box.top() >= face.bottom() || box.right() <= face.left() ||
+                        box.left() >= face.right())
+                << key << " covers the portrait at " << box.left() << "," << box.top() << ".." << box.right() << ","
+                << box.bottom();
+        }
+    }
+}
+
 // The same screen as the window drew it under the X virtual frame buffer (window_screenshot.sh).
 TEST(WindowScreenshot, ATestBuildShowsItsToolsInTheWindow) {
     const char* shot = std::getenv("ADV_WINDOW_SCREENSHOT_TEST_BUILD");

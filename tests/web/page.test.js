@@ -1120,6 +1120,74 @@ test("each script run frees its game: the page's memory stays flat over many run
   await context.close();
 });
 
+// The developers' start-up through the page's fetch: a server on 127.0.0.1 (not the page's origin,
+// so it allows the page's) that answers SUCCESS, no server at all, or one request left unanswered.
+// Every upload arrives whole and percent-encoded; a failure ends its phase with a line naming the
+// room and why, and play begins in every case.
+function endpoint(hold) {
+  const targets = [];
+  const server = require("http").createServer((req, res) => {
+    targets.push(req.url);
+    if (targets.length === hold) return;  // never answered: the page's time-out ends it
+    res.writeHead(200, { "Content-Type": "text/plain", "Access-Control-Allow-Origin": "*" });
+    res.end("SUCCESS");
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({ server, targets, port: server.address().port })));
+}
+
+test("the measured walk grids reach a real server through the page's fetch, and a refusal or a time-out ends the phase", async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 500 } });
+  const { page } = await open(context, url);
+  const cases = [
+    { what: "every room answered", hold: 0, refuse: false, line: "UPLOAD: the footprints of every room were sent" },
+    { what: "a refused connection", hold: 0, refuse: true, room: 0, phase: "walk grids" },
+    { what: "a time-out", hold: 3, refuse: false, room: 2, phase: "walk grids", why: "no answer within 400 ms" },
+  ];
+  for (const c of cases) {
+    const { server, targets, port } = await endpoint(c.hold);
+    let host = `127.0.0.1:${port}`;
+    if (c.refuse) {
+      server.close();
+      await new Promise((resolve) => server.on("close", resolve));
+    }
+    const started = await page.evaluate((h) => Module.ccall("adv_start_upload", "string", ["string", "number"], [h, 400]), host);
+    assert.strictEqual(started, "", started);
+    let state = {};
+    const end = Date.now() + 60000;
+    while (Date.now() < end) {
+      state = JSON.parse(await page.evaluate(() => Module.ccall("adv_upload_frames", "string", ["number"], [1])));
+      if (state.terrain === 2 && state.bases === 2) break;
+      await page.waitForTimeout(5);
+    }
+    assert.ok(state.rooms, `${c.what}: the phases never ended (${state.terrain}, ${state.bases})`);
+    const rooms = state.rooms;
+    const line = c.line || `UPLOAD: ${rooms[c.room].name} (${c.phase}): `;
+    const logged = state.log.find((l) => l.includes(line));
+    assert.ok(logged, `${c.what}: no line "${line}" in\n${state.log.filter((l) => l.includes("UPLOAD")).join("\n")}`);
+    if (c.why) assert.ok(logged.includes(c.why), `${c.what}: ${logged}`);
+    if (!c.line) assert.ok(!state.log.some((l) => l.includes(`${c.phase} of every room`)), `${c.what}: a phase that ended early said every room was sent`);
+    // What reached the server: every room's grids and then its footprints, or those up to the held one.
+    const sent = c.refuse ? [] : c.hold ? targets.slice(0, c.hold) : targets;
+    if (!c.refuse && !c.hold) assert.strictEqual(sent.length, 2 * rooms.length, `${c.what}: ${sent.length} requests`);
+    sent.forEach((target, n) => {
+      const terrain = n < rooms.length;
+      const room = rooms[terrain ? n : n - rooms.length];
+      assert.ok(target.startsWith("/save_terrain_data.php?"), target);
+      const query = target.slice(target.indexOf("?") + 1).split("&").map((part) => part.split("="));
+      assert.deepStrictEqual(query.map((kv) => kv[0]), ["game", "file", "data", "time"], target.slice(0, 80));
+      for (const [, value] of query) assert.ok(/^[A-Za-z0-9\-_.~%]*$/.test(value), `not percent-encoded: ${value.slice(0, 60)}`);
+      const value = (k) => decodeURIComponent(query.find((kv) => kv[0] === k)[1]);
+      assert.strictEqual(value("game"), "vuko_brell_fennic");
+      assert.strictEqual(value("file"), room.name + (terrain ? "_terrain.txt" : "_item_base.txt"));
+      // The start room's characters stand there only once play has begun.
+      if (room.name !== "CUARTO_HALL_HOTEL") assert.strictEqual(value("data"), terrain ? room.terrain : room.bases, room.name);
+      assert.ok(Number(value("time")) > 1.6e12, value("time"));
+    });
+    server.close();
+  }
+  await context.close();
+});
+
 (async () => {
   const { server, url } = await serveFolder(pageDir);
   const browser = await launchChromium();
