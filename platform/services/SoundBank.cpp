@@ -35,7 +35,7 @@ Result<SoundBank::Sound> SoundBank::decode(const std::string& name, bool music, 
         sound.samples.resize(static_cast<std::size_t>(sound.frames));
         std::int64_t got = 0;
         while (got < sound.frames) {
-            int n = stb_vorbis_get_samples_float_interleaved(v, 1, sound.samples.data() + got,
+            int n = stb_vorbis_get_samples_short_interleaved(v, 1, sound.samples.data() + got,
                                                              static_cast<int>(sound.frames - got));
             if (n <= 0) break;
             got += n;

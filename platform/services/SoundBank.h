@@ -14,16 +14,18 @@ struct stb_vorbis;
 namespace platform {
 
 // The audio of the library's sounds, from Ogg Vorbis files (mono, SoundBank::Rate): an effect is
-// decoded once and kept; a music keeps only its file and is decoded as it plays (SoundStream).
+// decoded once and kept as 16-bit samples, as fine as its file holds, at half the memory of floats;
+// a music keeps only its file and is decoded as it plays (SoundStream).
 class SoundBank {
 public:
     static constexpr int Rate = 22050;
+    static constexpr float SampleScale = 1.0f / 32768;  // a kept sample's value, -1..1
 
     struct Sound {
         std::string name;
         bool music = false;
         std::int64_t frames = 0;             // one play's length in samples
-        std::vector<float> samples;          // an effect's whole sound
+        std::vector<std::int16_t> samples;   // an effect's whole sound (times SampleScale)
         std::vector<unsigned char> file;     // a music's encoded file
     };
 
