@@ -7,6 +7,7 @@
 
 #include "platform/services/SoundMixer.h"
 #include "platform/services/SoundSystem.h"
+#include "tests/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -91,6 +92,29 @@ TEST(SoundMixer, AMusicStreamLoopsSampleExactlyAcrossItsEnd) {
     std::vector<float> out = mixed(mixer, 2 * tail);
     for (int i = 0; i < tail; ++i) EXPECT_NEAR(out[i], all[all.size() - tail + i], 1e-4) << i;
     for (int i = 0; i < tail; ++i) EXPECT_NEAR(out[tail + i], all[i], 1e-4) << i;
+}
+
+// The bank holds no music's bytes: a music reads its file when it starts; one gone since start-up
+// stays silent instead of halting the game.
+TEST(SoundMixer, AMusicReadsItsFileWhenItStartsAndOneGoneSinceIsSilent) {
+    auto table = SoundTable::loadFile(ADV_TEST_FIXTURES "/../../data/sounds.json");
+    ASSERT_TRUE(table) << table.reason();
+    testsupport::TempFolder folder("music-gone");
+    for (const std::string& name : table->names())
+        std::filesystem::copy_file(table->soundFolder() + "/" + name + ".ogg", folder / (name + ".ogg"));
+    auto bank = SoundBank::load(*table, folder.path().string());
+    ASSERT_TRUE(bank) << bank.reason();
+    const SoundBank::Sound& music = *bank->find("fondo_celda_low");
+    EXPECT_TRUE(music.file.empty());
+    for (bool gone : {false, true}) {
+        if (gone) std::filesystem::remove(folder / "fondo_celda_low.ogg");
+        SoundMixer mixer(SoundBank::Rate);
+        mixer.set({{1, &music, 0, 1, 1.0f}}, Direct);
+        double peak = 0;
+        for (float x : mixed(mixer, 22050)) peak = std::max(peak, static_cast<double>(std::fabs(x)));
+        if (gone) EXPECT_EQ(peak, 0.0);
+        else EXPECT_GT(peak, 0.01);
+    }
 }
 
 TEST(SoundMixer, AnOutputAtAnotherRateGetsTheSoundStretchedToIt) {
