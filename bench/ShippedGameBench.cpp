@@ -181,7 +181,7 @@ void BM_ShippedPeakMemoryStartUp(benchmark::State& state) {
 BENCHMARK(BM_ShippedPeakMemoryStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The window's frame in the largest room at 800 x 500 on SDL's software renderer (whose surface
-// keeps its pixels, as the window's frame texture does): a tick, then the painting, drawn whole
+// keeps its pixels, as the window's own image does): a tick, then the painting, drawn whole
 // (painted), only where it differs from the last (walking: the hero crossing the room, taps
 // between two floor points), or not at all when nothing changed (idle).
 enum class Frames { Painted, Walking, Idle };

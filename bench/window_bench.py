@@ -5,6 +5,10 @@ monotonic clock, its CPU read from /proc and its peak memory from the kernel's h
 By hand, through tools/bench --window; never part of the tests.
 
     bench/window_bench.py [--runs N] [--adventure build/release/frontends/adventure]
+                          [--headless build/release/frontends/adventure-headless]
+
+The late game is the whole game's walkthrough played by the headless driver to the bridge and saved
+there, then continued in the window.
 
 Every figure is the median of N runs (default 5) with the range beside it.
 """
@@ -141,6 +145,41 @@ def present_after(t, state=None):
     return lambda e: e[1] == "present" and e[0] > t and (state is None or e[2].get("state") == state)
 
 
+def late_game_slot(headless, storage):
+    """Plays the whole game's walkthrough headless to the bridge and saves it from the pause menu."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    lines = []
+    with open(os.path.join(root, "tests", "rooms", "walkthroughs", "whole_game.txt")) as f:
+        for line in f.read().splitlines():
+            if line == "tap 250 282":
+                break
+            lines.append(line)
+    lines += ["tap mcSetupGame", "frames 10", "tap mcExit.mcSave", "frames 120"]
+    script = os.path.join(storage + "-script.txt")
+    with open(script, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    subprocess.run([headless, "--scene", "CUARTO_LAGUNA", "--character", "mcZarodod", "--language", "English",
+                    "--storage", storage, "--script", script], env=env, check=True, stdout=subprocess.DEVNULL)
+
+
+def late_game_run(adventure, display, slot, results, env):
+    base = tempfile.mkdtemp(prefix="adv-window-bench-late-")
+    try:
+        storage = os.path.join(base, "storage")
+        shutil.copytree(slot, storage)
+        w = Window(adventure, display, storage, env=env)
+        w.wait_for(present_after(0, "title"))
+        time.sleep(1.0)
+        tap = w.click(TITLE_PLAY)
+        w.wait_for(present_after(tap, "playing"))
+        time.sleep(4.0)
+        results["peak memory of the late game continued at the bridge (MiB)"].append(w.peak_mib())
+        w.close()
+    finally:
+        shutil.rmtree(base, ignore_errors=True)
+
+
 def one_run(adventure, display, results, env):
     base = tempfile.mkdtemp(prefix="adv-window-bench-")
     try:
@@ -206,6 +245,7 @@ def one_run(adventure, display, results, env):
         room = w.wait_for(present_after(0, "playing"))
         results["start with --scene to the room on screen"].append(room[0] - w.spawned)
         time.sleep(3.0)
+        results["peak memory of a start in CUARTO_MUTANTE (MiB)"].append(w.peak_mib())
         for target in (MUTANT_FLOOR_FAR, MUTANT_FLOOR_NEAR):
             w.click(target)
             cpu0, ticks0 = w.cpu_ms(), w.ticks()
@@ -222,6 +262,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--adventure", default=os.path.join(os.path.dirname(__file__), "..", "build", "release", "frontends", "adventure"))
+    parser.add_argument("--headless", default=os.path.join(os.path.dirname(__file__), "..", "build", "release", "frontends", "adventure-headless"))
     parser.add_argument("--env", action="append", default=[], help="NAME=VALUE for the game's environment (repeatable)")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
@@ -233,16 +274,22 @@ def main():
             "menu's SAVE to its first picture", "menu's SAVE to the slot committed (first save, every file)",
             "menu's SAVE to the slot committed (a later save)", "menu's CONTINUE to the room drawn",
             "title's PLAY (continue) to the room drawn", "start with --scene to the room on screen",
-            "walking frame in CUARTO_MUTANTE, CPU (ms)", "idle room, CPU (% of a core)", "peak memory of that session (MiB)"]
+            "walking frame in CUARTO_MUTANTE, CPU (ms)", "idle room, CPU (% of a core)", "peak memory of that session (MiB)",
+            "peak memory of a start in CUARTO_MUTANTE (MiB)", "peak memory of the late game continued at the bridge (MiB)"]
     for key in keys:
         results[key] = []
+    slots = tempfile.mkdtemp(prefix="adv-window-bench-slot-")
     server = Xserver()
     try:
+        slot = os.path.join(slots, "late")
+        late_game_slot(os.path.abspath(args.headless), slot)
         for run in range(args.runs):
             one_run(os.path.abspath(args.adventure), server.display, results, env)
+            late_game_run(os.path.abspath(args.adventure), server.display, slot, results, env)
             print(f"run {run + 1} of {args.runs} done", file=sys.stderr)
     finally:
         server.close()
+        shutil.rmtree(slots, ignore_errors=True)
     def unit(key):
         for suffix, shown in ((" (ms)", " ms"), ("(% of a core)", "%"), ("(MiB)", " MiB")):
             if key.endswith(suffix):

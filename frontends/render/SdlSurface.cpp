@@ -20,6 +20,12 @@ SDL_Color sdlColor(Rgb color, double alpha) {
     return SDL_Color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), a};
 }
 
+// SDL's software renderer blends a triangle through a scratch image of the triangle's box (the
+// whole frame for a backdrop); an opaque fill lands the same without blending, and without it.
+void SetFillBlend(SDL_Renderer* renderer, double alpha) {
+    SDL_SetRenderDrawBlendMode(renderer, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
     return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, SDL_FPoint{u, v}};
 }
@@ -65,6 +71,7 @@ void SdlSurface::fillPolygon(const std::vector<Point>& pts, Rgb color, double al
     auto triangles = triangulate(pts);
     if (triangles.empty()) return;
     SDL_Color c = sdlColor(color, alpha);
+    SetFillBlend(renderer_, alpha);
     std::vector<SDL_Vertex> verts;
     verts.reserve(pts.size());
     for (const Point& p : pts) verts.push_back(vertex(p, c));
@@ -84,9 +91,10 @@ void SdlSurface::fillQuads(const std::vector<Quad>& quads, Rgb color, double alp
         for (const Point& p : q) verts.push_back(vertex(p, c));
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
-    if (!verts.empty())
-        SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+    if (verts.empty()) return;
+    SetFillBlend(renderer_, alpha);
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 TTF_Font* SdlSurface::font(const std::string& file, int pixelSize) {

@@ -98,7 +98,6 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
 GameWindow::~GameWindow() {
     if (frameLog_) std::fclose(frameLog_);
     drawer_.reset();
-    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     game_.reset();
@@ -304,28 +303,19 @@ void GameWindow::drawIfChanged() {
     bool shoot = options_.screenshotAfterFrames > 0 && ticks_ >= static_cast<std::uint64_t>(options_.screenshotAfterFrames);
     const WindowView view = currentView();
     const int w = view.outputWidth, h = view.outputHeight;
-    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture. On
-    // SDL's software renderer the frame is kept in a texture (the window's buffer is undefined
-    // after a present), so a frame that changes a little is drawn again only there. Other
-    // renderers draw a texture target upside down, which moves some edges by a pixel: they draw
-    // each changed frame whole into the window.
-    if ((w != frameWidth_ || h != frameHeight_) && frame_) {
-        SDL_DestroyTexture(frame_);
-        frame_ = nullptr;
-    }
-    if (!frame_ && softwareRenderer_ && w > 0 && h > 0) {
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    // Most ticks change no pixel (a still room, a waiting menu): the window keeps its picture. SDL's
+    // software renderer draws straight into the window's own image, which keeps its pixels from one
+    // present to the next, so a frame that changes a little is drawn again only there; a new size
+    // makes that image anew. Other renderers' buffers are undefined after a present: they draw each
+    // changed frame whole.
+    if (w != frameWidth_ || h != frameHeight_) {
         frameWidth_ = w, frameHeight_ = h;
         redraw_ = true;
     }
-    drawer_->setKeepsPixels(frame_ != nullptr);
-    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    drawer_->setKeepsPixels(softwareRenderer_);
     const bool drawn = drawer_->renderIfChanged(*stage_, view.view, redraw_ || shoot);
-    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
     if (!drawn) return;
     redraw_ = false;
-    if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     if (shoot) {
         auto image = readRendererPixels(renderer_);
         platform::Status written = image ? writePng(options_.screenshotFile, image.value())

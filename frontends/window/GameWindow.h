@@ -81,8 +81,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<StageRenderer> drawer_;
     bool softwareRenderer_ = false;
-    SDL_Texture* frame_ = nullptr;  // the last frame drawn, copied to the window at each present
-    int frameWidth_ = 0;
+    int frameWidth_ = 0;  // the size last drawn at
     int frameHeight_ = 0;
     bool sdlStarted_ = false;
     std::FILE* frameLog_ = nullptr;

@@ -13,6 +13,15 @@ stb_vorbis* openVorbis(const std::vector<unsigned char>& file, int* error) {
     return stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), error, nullptr);
 }
 
+// A file's bytes at its exact size; false when it cannot be read.
+bool ReadWhole(const std::string& path, std::vector<unsigned char>& out) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    out.resize(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size())));
+}
+
 }  // namespace
 
 Result<SoundBank::Sound> SoundBank::decode(const std::string& name, bool music, std::vector<unsigned char> file,
@@ -35,7 +44,7 @@ Result<SoundBank::Sound> SoundBank::decode(const std::string& name, bool music, 
         sound.samples.resize(static_cast<std::size_t>(sound.frames));
         std::int64_t got = 0;
         while (got < sound.frames) {
-            int n = stb_vorbis_get_samples_float_interleaved(v, 1, sound.samples.data() + got,
+            int n = stb_vorbis_get_samples_short_interleaved(v, 1, sound.samples.data() + got,
                                                              static_cast<int>(sound.frames - got));
             if (n <= 0) break;
             got += n;
@@ -55,16 +64,17 @@ Result<SoundBank> SoundBank::load(const SoundTable& table, const std::string& fo
         const SoundInfo* info = table.find(name);
         if (info->music && !withMusic) continue;
         const std::string path = folder + "/" + name + ".ogg";
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        if (!in) return Result<SoundBank>::Fail(path + ": cannot open the sound");
-        // Read at its exact size: a music keeps these bytes for as long as the game runs.
-        std::vector<unsigned char> file(static_cast<std::size_t>(in.tellg()));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
-            return Result<SoundBank>::Fail(path + ": cannot read the sound");
+        std::vector<unsigned char> file;
+        if (!ReadWhole(path, file)) return Result<SoundBank>::Fail(path + ": cannot read the sound");
         auto sound = decode(name, info->music, std::move(file), path);
         if (!sound) return sound.status();
-        bank.add(std::move(sound).value());
+        Sound kept = std::move(sound).value();
+        // Only the playing music's bytes are held: the file is read again when it starts.
+        if (kept.music) {
+            std::vector<unsigned char>().swap(kept.file);
+            kept.path = path;
+        }
+        bank.add(std::move(kept));
     }
     return bank;
 }
@@ -80,10 +90,14 @@ const SoundBank::Sound* SoundBank::find(const std::string& name) const {
 }
 
 std::unique_ptr<SoundStream> SoundStream::open(const SoundBank::Sound& sound, std::int64_t fromFrame) {
+    std::vector<unsigned char> read;
+    if (sound.file.empty() && !ReadWhole(sound.path, read)) return nullptr;
+    // A vector's buffer stays where it is when the vector moves into the stream.
+    const std::vector<unsigned char>& bytes = sound.file.empty() ? read : sound.file;
     int error = 0;
-    stb_vorbis* v = openVorbis(sound.file, &error);
+    stb_vorbis* v = openVorbis(bytes, &error);
     if (!v) return nullptr;
-    std::unique_ptr<SoundStream> stream(new SoundStream(v));
+    std::unique_ptr<SoundStream> stream(new SoundStream(v, std::move(read)));
     if (fromFrame > 0) stb_vorbis_seek(v, static_cast<unsigned>(fromFrame));
     return stream;
 }

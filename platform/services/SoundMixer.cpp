@@ -57,20 +57,20 @@ void SoundMixer::addVoice(Voice& v, float* out, int frames) {
             if (v.stream && v.playsLeft > 0) v.stream->rewind();
             continue;
         }
-        const float* from;
         int n;
         if (v.stream) {
             n = v.stream->read(decoded_.data(), std::min(want, static_cast<int>(decoded_.size())));
-            from = decoded_.data();
             if (n == 0) {
                 v.frame = s.frames;  // the file ended early: end this play
                 continue;
             }
+            for (int i = 0; i < n; ++i) out[done + i] += v.gain * decoded_[i];
         } else {
             n = want;
-            from = s.samples.data() + v.frame;
+            const std::int16_t* from = s.samples.data() + v.frame;
+            const float gain = v.gain * SoundBank::SampleScale;
+            for (int i = 0; i < n; ++i) out[done + i] += gain * from[i];
         }
-        for (int i = 0; i < n; ++i) out[done + i] += v.gain * from[i];
         v.frame += n;
         done += n;
     }

@@ -28,7 +28,11 @@ SoundTable shippedTable() {
 
 // Every sample of a sound, a music decoded through its stream as the mixer reads it.
 std::vector<float> wholeSound(const SoundBank::Sound& s) {
-    if (!s.music) return s.samples;
+    if (!s.music) {
+        std::vector<float> out;
+        for (std::int16_t x : s.samples) out.push_back(x * SoundBank::SampleScale);
+        return out;
+    }
     std::vector<float> out(static_cast<std::size_t>(s.frames) + 4096);
     auto stream = SoundStream::open(s, 0);
     std::size_t got = 0;

@@ -7,15 +7,17 @@
 
 #include "platform/services/SoundMixer.h"
 #include "platform/services/SoundSystem.h"
+#include "tests/TempFolder.h"
 
 namespace platform {
 namespace {
 
-SoundBank::Sound effect(std::vector<float> samples) {
+// An effect kept as the bank keeps one; the tests' values are exact in 16 bits.
+SoundBank::Sound effect(const std::vector<float>& samples) {
     SoundBank::Sound s;
     s.name = "fx";
     s.frames = static_cast<std::int64_t>(samples.size());
-    s.samples = std::move(samples);
+    for (float x : samples) s.samples.push_back(static_cast<std::int16_t>(std::lround(x * 32768.0f)));
     return s;
 }
 
@@ -28,16 +30,16 @@ std::vector<float> mixed(SoundMixer& mixer, int frames) {
 }
 
 TEST(SoundMixer, PlaysFromTheStartFrameThenWholePlaysAndEndsAtTheLastSample) {
-    const SoundBank::Sound s = effect({0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
+    const SoundBank::Sound s = effect({0.125f, 0.25f, 0.375f, 0.5f, 0.625f});
     struct Case {
         std::int64_t start;
         int plays;
         std::vector<float> want;
     };
     const Case cases[] = {
-        {0, 1, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0, 0, 0}},
-        {3, 2, {0.4f, 0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0}},
-        {0, 2, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.1f, 0.2f, 0.3f}},
+        {0, 1, {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0, 0, 0}},
+        {3, 2, {0.5f, 0.625f, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0}},
+        {0, 2, {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.125f, 0.25f, 0.375f}},
         {5, 1, {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -51,25 +53,25 @@ TEST(SoundMixer, PlaysFromTheStartFrameThenWholePlaysAndEndsAtTheLastSample) {
 }
 
 TEST(SoundMixer, AVoiceThatGoesOnKeepsItsPlaceAndTakesItsNewGain) {
-    const SoundBank::Sound s = effect({0.1f, 0.2f, 0.3f, 0.4f});
+    const SoundBank::Sound s = effect({0.125f, 0.25f, 0.375f, 0.5f});
     SoundMixer mixer(SoundBank::Rate);
     mixer.set({{7, &s, 0, 1, 1.0f}}, Direct);
     mixed(mixer, 2);
     mixer.set({{7, &s, 0, 1, 0.5f}}, Direct);  // a volume change: the start frame is not taken again
     std::vector<float> out = mixed(mixer, 2);
-    EXPECT_FLOAT_EQ(out[0], 0.15f);
-    EXPECT_FLOAT_EQ(out[1], 0.2f);
+    EXPECT_FLOAT_EQ(out[0], 0.1875f);
+    EXPECT_FLOAT_EQ(out[1], 0.25f);
     mixer.set({}, Direct);
     EXPECT_FLOAT_EQ(mixed(mixer, 1)[0], 0.0f);
 }
 
 TEST(SoundMixer, MixesVoicesTogetherAndClampsTheSum) {
-    const SoundBank::Sound a = effect({0.7f, -0.7f}), b = effect({0.6f, -0.2f});
+    const SoundBank::Sound a = effect({0.75f, -0.75f}), b = effect({0.5f, -0.125f});
     SoundMixer mixer(SoundBank::Rate);
     mixer.set({{1, &a, 0, 1, 1.0f}, {2, &b, 0, 1, 1.0f}}, Direct);
     std::vector<float> out = mixed(mixer, 2);
     EXPECT_FLOAT_EQ(out[0], 1.0f);
-    EXPECT_FLOAT_EQ(out[1], -0.9f);
+    EXPECT_FLOAT_EQ(out[1], -0.875f);
 }
 
 TEST(SoundMixer, AMusicStreamLoopsSampleExactlyAcrossItsEnd) {
@@ -90,6 +92,29 @@ TEST(SoundMixer, AMusicStreamLoopsSampleExactlyAcrossItsEnd) {
     std::vector<float> out = mixed(mixer, 2 * tail);
     for (int i = 0; i < tail; ++i) EXPECT_NEAR(out[i], all[all.size() - tail + i], 1e-4) << i;
     for (int i = 0; i < tail; ++i) EXPECT_NEAR(out[tail + i], all[i], 1e-4) << i;
+}
+
+// The bank holds no music's bytes: a music reads its file when it starts; one gone since start-up
+// stays silent instead of halting the game.
+TEST(SoundMixer, AMusicReadsItsFileWhenItStartsAndOneGoneSinceIsSilent) {
+    auto table = SoundTable::loadFile(ADV_TEST_FIXTURES "/../../data/sounds.json");
+    ASSERT_TRUE(table) << table.reason();
+    testsupport::TempFolder folder("music-gone");
+    for (const std::string& name : table->names())
+        std::filesystem::copy_file(table->soundFolder() + "/" + name + ".ogg", folder / (name + ".ogg"));
+    auto bank = SoundBank::load(*table, folder.path().string());
+    ASSERT_TRUE(bank) << bank.reason();
+    const SoundBank::Sound& music = *bank->find("fondo_celda_low");
+    EXPECT_TRUE(music.file.empty());
+    for (bool gone : {false, true}) {
+        if (gone) std::filesystem::remove(folder / "fondo_celda_low.ogg");
+        SoundMixer mixer(SoundBank::Rate);
+        mixer.set({{1, &music, 0, 1, 1.0f}}, Direct);
+        double peak = 0;
+        for (float x : mixed(mixer, 22050)) peak = std::max(peak, static_cast<double>(std::fabs(x)));
+        if (gone) EXPECT_EQ(peak, 0.0);
+        else EXPECT_GT(peak, 0.01);
+    }
 }
 
 TEST(SoundMixer, AnOutputAtAnotherRateGetsTheSoundStretchedToIt) {
