@@ -13,7 +13,7 @@
 
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
-#include "engine/scene/RunList.h"
+#include "engine/model/RunList.h"
 #include "engine/scene/WalkTables.h"
 #include "frontends/headless/HeadlessDriver.h"
 
