@@ -1,5 +1,4 @@
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -23,9 +22,7 @@ void DeclareCodeSheet(RoomKit& room, engine::Item& sheet) {
                                       {"ELSE", "MUESTRA_CLAVE_CERDO"}},
                 "START_INV");
     read.Say("PANEL", "AHORA_NO", "");
-    engine::Task* screen = read.Step("MUESTRA_CLAVE_CERDO", "SCREEN", "", "", "");
-    screen->MovieName = "mcScreen";
-    screen->FrameLabel = engine::Value(std::string("ClaveCerdo"));
+    read.Screen("MUESTRA_CLAVE_CERDO", "mcScreen", "ClaveCerdo", "");
 }
 
 // A knock: the grandmother opens a crack, sends the stranger away and shuts the door again.

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RabbitSnare.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -78,7 +77,7 @@ void DeclareConnection(Sequence seq) {
 // The computer lights up with its last frame `lit`, to the teleport's sound; then the hero steps up
 // and the rabbit comes out.
 void LightUp(Sequence& seq, const std::string& lit, const std::string& previous) {
-    seq.Sound("SONIDO_TELETRANSPORTA", "laser_teletransporta_teleport", previous)->EditOther().StopAllSounds = false;
+    seq.Sound("SONIDO_TELETRANSPORTA", "laser_teletransporta_teleport", previous).KeepsOtherSounds();
     seq.Pose("COMPUTADORA_" + lit, kComputer, lit, 0, previous);
     seq.Delay("A_CAMINA_ATRAPADO", kDelay, "DELAY_CUARTO_CONEJO_CAMINA_ATRAPADO", "COMPUTADORA_" + lit);
 }
@@ -193,9 +192,9 @@ void DeclareAlone(Sequence& seq) {
 void DeclareRelease(Sequence seq) {
     seq.Launcher("INICIO", "START");
     seq.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "INICIO");
-    engine::Task* speech = seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit);
-    speech->EditPanel().PanelExtraWidth = engine::Value(200);
-    speech->Skippable = false;
+    TaskRef speech = seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit);
+    speech.WiderBy(200);
+    speech.NotSkippable();
     seq.Decide("DECIDE_SUBE_SKATE",
                {{"HAVE@PUSO_SKATE_ROBOT;HAVE@ACTIVO_TIEMPO_1_ROBOT", "DECIDE_CABLE"}, {"ELSE", "SIN_SKATE"}}, "INICIO");
     seq.Decide("DECIDE_CABLE", {{"HAVE@PUSO_CABLE_CONEJO", "GANA"}, {"ELSE", "EMPUJA"}}, "");
@@ -206,9 +205,9 @@ void DeclareRelease(Sequence seq) {
     DeclarePushed(seq);
 
     // Markers, not launchers: a launcher would start what follows it whatever else that waits for.
-    engine::Task* join = seq.Dummy("UNE_CAPTURA", "");
-    for (const char* end : {"SIN_SKATE", "ATRAPA_VUKO2_EMPUJA"}) join->AddOrPrevious(end);
-    seq.Dummy("TERMINA_HABLA", "UNE_CAPTURA")->AddPrevious("HABLA_CONEJO");
+    TaskRef join = seq.Dummy("UNE_CAPTURA", "");
+    for (const char* end : {"SIN_SKATE", "ATRAPA_VUKO2_EMPUJA"}) join.OrAfter(end);
+    seq.Dummy("TERMINA_HABLA", "UNE_CAPTURA").AlsoAfter("HABLA_CONEJO");
     seq.Decide("DECIDE_CAPTURA",
                {{"HAVE@ACTIVO_TIEMPO_1_ROBOT;HAVE@PUSO_SKATE_ROBOT", "NADA"},
                 {"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_MIRA"},
@@ -384,7 +383,7 @@ void DeclareVictory(Sequence win) {
     win.Hide("OCULTA_GANCHO", "GANCHO_ARLEQUIN_INV", end);
     win.Fade("DESVANECE_CABLE", kCable, 100, 0, 10, end);
     win.Fade("DESVANECE_SKATE", kSkate, 100, 0, 10, end);
-    win.Sound("SONIDO_TRANSFORMA", "laser_transforma_transforms", end)->EditOther().StopAllSounds = false;
+    win.Sound("SONIDO_TRANSFORMA", "laser_transforma_transforms", end).KeepsOtherSounds();
     win.Hide("OCULTA_CABLE_FINAL", kCable, "DESVANECE_CABLE");
     win.Hide("OCULTA_SKATE_FINAL", kSkate, "DESVANECE_SKATE");
 

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -27,7 +26,7 @@ void DeclareWaking(RoomKit& room) {
     wake.FreeInput("DESBLOQUEA_MOUSE", "INICIO");
     wake.Hide("OCULTA_AUX_CHIP_ROBOT", "AUX_CHIP_ROBOT", "INICIO");
     // No arrival point: the hero's clip is still where he stood behind the robot.
-    wake.ChangeScene("A_CUARTO_JUEGO_NINOS", kScene, "", "LEFT", "INICIO")->StepFrames = 10;
+    wake.ChangeScene("A_CUARTO_JUEGO_NINOS", kScene, "", "LEFT", "INICIO").Holds(10);
 
     wake.Face("ORIENTA_DERECHA", "RIGHT", "A_CUARTO_JUEGO_NINOS");
     wake.PlaySync("PONE_CHIP_ROBOT", "CURRENT_CHARACTER", "PoneChipRobot", "A_CUARTO_JUEGO_NINOS");
@@ -46,9 +45,9 @@ void DeclareWaking(RoomKit& room) {
     wake.Face("ORIENTA_IZQUIERDA_OBJETO", "LEFT", "AGARRA_OBJETO");
     wake.Gain("GANA_CONTROL_MANO_MECANICA_INV", kControl, "ORIENTA_IZQUIERDA_OBJETO");
     wake.Label("INFO_CONTROL_MANO_MECANICA_INV", kControl, "CONTROL", "ORIENTA_IZQUIERDA_OBJETO");
-    wake.Dummy("ESPERA_OBJETO", "ORIENTA_IZQUIERDA_OBJETO", 10)->AddPrevious("DA_OBJETO2_ROBOT");
-    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot)->EditPanel().PanelExtraWidth = engine::Value(150);
-    wake.Say("DESPIDE_ROBOT", "ADIOS", "CONSEJO_CONEJO", kRobot)->DeltaY = 20;
+    wake.Dummy("ESPERA_OBJETO", "ORIENTA_IZQUIERDA_OBJETO", 10).AlsoAfter("DA_OBJETO2_ROBOT");
+    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot).WiderBy(150);
+    wake.Say("DESPIDE_ROBOT", "ADIOS", "CONSEJO_CONEJO", kRobot).MovedBy(0, 20);
     wake.Hide("OCULTA_ROBOT_PAYASO", kRobot, "DESPIDE_ROBOT");
     wake.PlaySync("ROBOT_ENTRA", "JUEGO_NINOS", "RobotEntra", "DESPIDE_ROBOT");
     wake.AddFlag("ADD_HINT_PONE_CHIP_RUIN", "HINT_PONE_CHIP_RUIN", "ROBOT_ENTRA");
@@ -80,9 +79,9 @@ const char* const kLobby = "CUARTO_LOBBY_RUIN";
 // but never while a piece of the rabbit room's snare is being laid.
 void DeclareClock(RoomKit& room) {
     Sequence clock = room.DelaySequenceNamed("TIMER_ROBOT");
-    engine::Task* check = clock.TimerCheck("TIMER_ROBOT", "ROBOT", 10, "DELAY_ATRAPA_ROBOT", false);
-    check->OnlyWhenIdle = false;
-    check->SetCurDelayList("DELAY_CUARTO_CONEJO_PONE_SKATE;DELAY_CUARTO_CONEJO_PONE_CABLE;"
+    TaskRef check = clock.TimerCheck("TIMER_ROBOT", "ROBOT", 10, "DELAY_ATRAPA_ROBOT", false);
+    check.CountsWhileBusy();
+    check.WaitsOutSequences("DELAY_CUARTO_CONEJO_PONE_SKATE;DELAY_CUARTO_CONEJO_PONE_CABLE;"
                            "DELAY_CUARTO_CONEJO_PONE_BATERIA;DELAY_CUARTO_CONEJO_CONECTA_CABLE");
 }
 

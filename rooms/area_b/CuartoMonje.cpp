@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -57,7 +56,7 @@ const Spot Left{"IZQUIERDA",
 // A game begun here carries two trampolines, the dough and the saw.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "DUMMY")->EditOther().InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "DUMMY", 2);
     // The stack's label is otherwise only set where a trampoline is picked up.
     start.Label("INFO_TRAMPOLIN1_INV", Stack, "TRAMPOLIN", "DUMMY");
     start.Gains({"MASA_PIZZA_INV", "SERRUCHO_INV"}, "DUMMY");
@@ -138,9 +137,9 @@ void DeclareDough(RoomKit& room, engine::Item& zone) {
         dough.Face("ORIENTA_IZQUIERDA_" + branch, "LEFT", branch);
         dough.PlaySync("ARBOL_" + branch, Tree, label, branch);
     }
-    engine::Task* stuck = dough.AddFlag("ADD_PUSO_MASA_MONJE", "PUSO_MASA_MONJE", "");
-    stuck->AddOrPrevious("ARBOL_RECIBE_MASA_YA_CORTADO");
-    stuck->AddOrPrevious("ARBOL_RECIBE_MASA");
+    TaskRef stuck = dough.AddFlag("ADD_PUSO_MASA_MONJE", "PUSO_MASA_MONJE", "");
+    stuck.OrAfter("ARBOL_RECIBE_MASA_YA_CORTADO");
+    stuck.OrAfter("ARBOL_RECIBE_MASA");
     dough.AddFlag("ADD_HINT_TIRA_MASA_MONJE", "HINT_TIRA_MASA_MONJE", "ADD_PUSO_MASA_MONJE");
 }
 
@@ -254,7 +253,7 @@ void DeclareLanding(RoomKit& room) {
     land.PlaySync("ATERRIZA_SUELO", Monk, "AterrizaParacaidas2", "FALLA_1");
     ChuteFliesOff(land, "_1", "FALLA_1");
     land.Expression("ASUSTADO_1", "", "Asustado", "ATERRIZA_SUELO");
-    land.Face("ORIENTA_MONJE_IZQUIERDA_1", "LEFT", "ATERRIZA_SUELO", Monk)->StepFrames = 10;
+    land.Face("ORIENTA_MONJE_IZQUIERDA_1", "LEFT", "ATERRIZA_SUELO", Monk).Holds(10);
     land.Delay("DELAY_PIERDE_1", DelayId, Losing, "ORIENTA_MONJE_IZQUIERDA_1");
 
     // Lose 2: he gets off the right trampoline, with no second one to bounce to.
@@ -322,9 +321,9 @@ void DeclareLosing(RoomKit& room) {
                 "START");
     Attack(lose, "ATAQUE_A", "mcGuiaAtacaVuko", "LEFT", "AtacaTrampolinDerecha", "AtacaTrampolinDerecha2", false);
     Attack(lose, "ATAQUE_B", "mcGuiaAtacaTrampolin1", "RIGHT", "AtacaVuko", "AtacaVuko2", true);
-    engine::Task* after = lose.Dummy("ESPERA_PERDISTE", "", 20);
-    after->AddOrPrevious("GOLPE2_ATAQUE_A");
-    after->AddOrPrevious("GOLPE2_ATAQUE_B");
+    TaskRef after = lose.Dummy("ESPERA_PERDISTE", "", 20);
+    after.OrAfter("GOLPE2_ATAQUE_A");
+    after.OrAfter("GOLPE2_ATAQUE_B");
 
     // Side by side in this order: both conditionals still see the losing flag the drops then clear.
     const std::string reset = "ESPERA_PERDISTE";
@@ -337,7 +336,7 @@ void DeclareLosing(RoomKit& room) {
     lose.Face("ORIENTA_VUKO_DERECHA", "RIGHT", reset);
     lose.Expression("NORMAL", "", "Normal", reset);
     lose.Drop("PIERDE_PANAL_INV", Honeycomb, reset);
-    lose.Step("INFO_PANAL_INV", "ITEM", "INFO", "", reset)->ItemName = engine::Value(Honeycomb);
+    lose.ItemTask("INFO_PANAL_INV", "INFO", "", Honeycomb, reset);
     lose.Show("MUESTRA_PANAL_INV", Honeycomb, reset);
     lose.Decide("DECIDE_ARBOL",
                 {{"HAVE@PIERDE_MONJE_4", "ARBOL_CORTADO_SERRUCHO"}, {"HAVE@PIERDE_MONJE_5", "ARBOL_CON_MASA"}, {"ELSE", "NADA"}},

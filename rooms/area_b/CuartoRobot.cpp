@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RabbitSnare.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -276,10 +275,10 @@ void DeclareLosing(RoomKit& room) {
     DeclareCatchOutOfTime(lose);
     DeclareCatchOnTheSkate(lose);
     // In the rabbit room the pause runs from the start of the catch, elsewhere from its end.
-    engine::Task* pause = lose.Dummy("ESPERA_PERDISTE", "", 20);
+    TaskRef pause = lose.Dummy("ESPERA_PERDISTE", "", 20);
     for (const char* end : {"ATRAPA_VUKO_1", "ATRAPA_VUKO_2", "ATRAPA_VUKO_JUEGO_NINOS_3", "ATRAPA_VUKO_LOBBY_RUIN_3",
                             "QUITA_MASCARA_CONEJO_3", "QUITA_MASCARA_4"})
-        pause->AddOrPrevious(end);
+        pause.OrAfter(end);
     DeclareRestart(lose, "ESPERA_PERDISTE");
 }
 
@@ -312,7 +311,7 @@ void DeclareControlZone(RoomKit& room) {
     press.Hide("OCULTA_AUX_AGARRA_MANO_ROBOT", kTakeBack, "INICIO");
     press.WalkTo("CAMINAR_APRETA_CONTROL", "mcGuiaApretaControlManoRobot", "RIGHT", "INICIO");
     press.PlaySync("APRETA_CONTROL", "CURRENT_CHARACTER", "ApretaControlManoRobot", "CAMINAR_APRETA_CONTROL");
-    press.Face("ORIENTA_DERECHA", "RIGHT", "APRETA_CONTROL")->StepFrames = 10;
+    press.Face("ORIENTA_DERECHA", "RIGHT", "APRETA_CONTROL").Holds(10);
     press.AddFlag("ADD_HINT_APRIETA_CONTROL_MANO_RUIN", "HINT_APRIETA_CONTROL_MANO_RUIN", "ORIENTA_DERECHA");
     press.FreeFlowStart("INICIA_APRIETA_CONTROL_ROBOT", kDelay, kRelease, "ORIENTA_DERECHA");
 }

@@ -2,7 +2,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -54,7 +53,7 @@ engine::Item* DeclareFloorThing(RoomKit& room, const FloorThing& thing) {
     room.NeedLabel(thing.Id, "Inventory");
     Sequence pick = room.CrouchPickup(*item, thing.Id, thing.Facing, thing.Pose, thing.TextKey);
     if (std::string(thing.Pose) == "AgachaPerfil_D")
-        pick.Record().FindAction("AGACHA_" + std::string(thing.Id))->SyncMode = "ASYNC";
+        pick.Declared("AGACHA_" + std::string(thing.Id)).Async();
     return item;
 }
 
@@ -110,8 +109,7 @@ void DeclareClimbIn(Sequence in) {
     in.RestrictInput("BLOQUEA_MOUSE", InputRestriction::ArrowsOnly(kUpArrow), "INICIO");
     in.Hide("OCULTA_" + std::string(kDownArrow), kDownArrow, "INICIO");
     in.Hide("OCULTA_" + std::string(kExit), kExit, "INICIO");
-    in.WalkTo("CAMINAR_ENTRA_BARRIL", "mcGuiaEntraBarril", "LEFT", "INICIO")->EditMotion().JumpToTarget =
-        engine::Value(false);
+    in.WalkTo("CAMINAR_ENTRA_BARRIL", "mcGuiaEntraBarril", "LEFT", "INICIO").WalksAllTheWay();
     // His climb draws the barrel round him.
     in.Hide("OCULTA_" + std::string(kBarrel), kBarrel, "CAMINAR_ENTRA_BARRIL");
     in.Face("ORIENTA", "RIGHT", "CAMINAR_ENTRA_BARRIL");
@@ -127,7 +125,7 @@ void DeclareClimbOut(Sequence out) {
     out.DropFlag("DROP_" + std::string(kInBarrel), kInBarrel, "INICIO");
     out.Hide("OCULTA_" + std::string(kUpArrow), kUpArrow, "INICIO");
     out.PlaySync("SALE_BARRIL", kBarrel, "SaleBarril", "INICIO");
-    out.PlaySync("SALE_BARRIL2", kBarrel, "SaleBarril2", "SALE_BARRIL")->StepFrames = 10;
+    out.PlaySync("SALE_BARRIL2", kBarrel, "SaleBarril2", "SALE_BARRIL").Holds(10);
     out.Show("MUESTRA_PERSONAJE", kHero, "SALE_BARRIL2");
     out.MoveTo("MUEVE_PERSONAJE", kHero, "mcGuiaSaleBarril", "SALE_BARRIL2");
     out.Face("ORIENTA", "RIGHT", "SALE_BARRIL2");
@@ -177,7 +175,7 @@ void DeclareCatch(Sequence caught) {
     caught.Hide("OCULTA_" + std::string(kExit), kExit, "LUNCHER_SOLO");
     caught.WalkTo("CAMINAR_ATRAPADO", "mcGuiaAtrapadoDZArlequin", "RIGHT", "LUNCHER_SOLO");
     caught.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "CAMINAR_ATRAPADO");
-    caught.Expression("EXPRESION_ASUSTADO", kHero, "Asustado", "CAMINAR_ATRAPADO")->StepFrames = 10;
+    caught.Expression("EXPRESION_ASUSTADO", kHero, "Asustado", "CAMINAR_ATRAPADO").Holds(10);
     caught.PlaySync("ARLEQUIN_SALE", kHarlequin, "Sale", "EXPRESION_ASUSTADO");
     caught.Hide("OCULTA_PERSONAJE", kHero, "ARLEQUIN_SALE");
     caught.PlaySync("ARLEQUIN_SALE2", kHarlequin, "Sale2", "ARLEQUIN_SALE");
@@ -200,9 +198,7 @@ void DeclareCatch(Sequence caught) {
     caught.WalkTo("CAMINAR_BREA", "mcGuiaEntraBreaArlequin2", "RIGHT", "ARLEQUIN_SALE_2", "mcBrea");
     caught.Hide("OCULTA_PERSONAJE_2", kHero, "ARLEQUIN_SALE_2");
     caught.PlaySync("ARLEQUIN_SALE2_2", kHarlequin, "Sale2", "ARLEQUIN_SALE_2");
-    engine::Task* lost = caught.Delay("A_PIERDE_2", kDelay, kLose, "ARLEQUIN_SALE2_2");
-    lost->AndPreviousIds.push_back("CAMINAR_BREA");
-    ++lost->nAndPrevious;
+    caught.Delay("A_PIERDE_2", kDelay, kLose, "ARLEQUIN_SALE2_2").AlsoAfter("CAMINAR_BREA");
 }
 
 // Behind the lose screen the room is put back and the strip armed again; a chase ends here.

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -121,8 +120,8 @@ void DeclareOrdinaryCatch(Sequence& c, const CatchRoom& room, const std::string&
     ends.push_back(still);
     c.Decide("DECIDE_TERRENO_" + s, rows, branch);
     const std::string in = "LUNCHER_ENTRA_BREA_" + s;
-    engine::Task* join = c.Launcher(in);
-    for (const std::string& end : ends) join->AddOrPrevious(end);
+    TaskRef join = c.Launcher(in);
+    for (const std::string& end : ends) join.OrAfter(end);
     const std::string after = BringInTheMonster(c, room.Scene, s, room.Mask, room.Door, room.MonsterFacing, in);
     c.Delay("A_PIERDE_" + s, "DELAY_CUARTO_CORRE_HOTEL", kLose, after);
 }
@@ -167,9 +166,9 @@ void DeclareCatch(Sequence c) {
 // Ten counts after the escape, in whatever room, the catch; never while the barrel or the bench is
 // being set down or the hero climbs in or out of the barrel.
 void DeclareClock(Sequence clock) {
-    engine::Task* check = clock.TimerCheck("TIMER_BREA", "BREA", 10, "DELAY_ATRAPA_BREA", false);
-    check->OnlyWhenIdle = false;
-    check->SetCurDelayList("DELAY_CUARTO_ARLEQUIN_PONE_BARRIL;DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL;"
+    TaskRef check = clock.TimerCheck("TIMER_BREA", "BREA", 10, "DELAY_ATRAPA_BREA", false);
+    check.CountsWhileBusy();
+    check.WaitsOutSequences("DELAY_CUARTO_ARLEQUIN_PONE_BARRIL;DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL;"
                            "DELAY_CUARTO_ARLEQUIN_SALE_BARRIL;DELAY_CUARTO_TRAMPA_HOTEL_PONE_BANCA;"
                            "DELAY_CUARTO_TRAMPA_HOTEL_AGARRA_BANCA");
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -33,7 +32,7 @@ void DeclareRelease(RoomKit& room) {
     release.RestrictInput("BLOQUEA_MOUSE", InputRestriction::ArrowsOnly(kExit), "INICIO");
     release.Expression("ASUSTADO", "CURRENT_CHARACTER", "Asustado", "INICIO");
     release.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "INICIO");
-    release.PlaySync("SALE_CABEZA", kMonster, "SaleCabeza", "INICIO")->StepFrames = 40;
+    release.PlaySync("SALE_CABEZA", kMonster, "SaleCabeza", "INICIO").Holds(40);
     release.Decide("DECIDE_SALIO", {{"HAVE@SALIO_EN_FLUJO_LIBRE_BREA", "NADA"}, {"ELSE", "LUNCHER_PIERDE"}},
                    "SALE_CABEZA");
     release.Launcher("LUNCHER_PIERDE");
@@ -158,8 +157,8 @@ void DeclareLoss(RoomKit& room) {
     lose.Dummy("ATRAPA_CUARTO", "");
     lose.Expression("ASUSTADO", kHero, "Asustado", "ATRAPA_CUARTO");
     lose.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "ATRAPA_CUARTO");
-    engine::Task* walk = lose.WalkBeside("CAMINAR_BREA", "mcBrea", "mcVukoRobot", "mcGuiaAtrapadoBrea", "ATRAPA_CUARTO");
-    walk->ApproachBeside = false;  // to the point itself, behind him
+    TaskRef walk = lose.WalkBeside("CAMINAR_BREA", "mcBrea", "mcVukoRobot", "mcGuiaAtrapadoBrea", "ATRAPA_CUARTO");
+    walk.ToTheSpacingPoint();  // to the point itself, behind him
     lose.Sound("SONIDO_PSICOSIS", "psicosis_normal", "CAMINAR_BREA");
     lose.Decide("DECIDE_CUARTO", ByRoom("LUNCHER_ATRAPA_"), "CAMINAR_BREA");
     for (const LossRoom& r : LossRooms()) ends.push_back(DeclareRoomCatch(lose, r));
@@ -168,17 +167,17 @@ void DeclareLoss(RoomKit& room) {
     const std::string monster = "BREA_" + std::string(kArlequin);
     lose.Dummy("BUSCA_BARRIL", "");
     lose.WalkTo("CAMINAR_BREA_BARRIL", "mcGuiaEntraBrea", "RIGHT", "BUSCA_BARRIL", "mcBrea", kArlequin);
-    lose.PlaySync("BUSCA_VUKO", monster, "BuscaVuko", "CAMINAR_BREA_BARRIL")->StepFrames = 20;
+    lose.PlaySync("BUSCA_VUKO", monster, "BuscaVuko", "CAMINAR_BREA_BARRIL").Holds(20);
     lose.WalkTo("CAMINAR_MIRA_BARRIL", "mcGuiaMiraBarril", "RIGHT", "BUSCA_VUKO", "mcBrea", kArlequin);
-    lose.PlaySync("BUSCA_VUKO2", monster, "BuscaVuko", "CAMINAR_MIRA_BARRIL")->StepFrames = 10;
+    lose.PlaySync("BUSCA_VUKO2", monster, "BuscaVuko", "CAMINAR_MIRA_BARRIL").Holds(10);
     lose.PlaySync("ENTRA_BARRIL", monster, "EntraBarril", "BUSCA_VUKO2");
     lose.Hide("OCULTA_BREA_BARRIL", monster, "ENTRA_BARRIL");
     lose.PlaySync("SALE_BREA", kBarrel, "SaleBrea", "ENTRA_BARRIL");
     lose.MaskEnd("QUITA_MASCARA_BARRIL", "mcBrea", "SALE_BREA");
     ends.push_back("QUITA_MASCARA_BARRIL");
 
-    engine::Task* pause = lose.Dummy("ESPERA", "", 20);
-    for (const std::string& end : ends) pause->AddOrPrevious(end);
+    TaskRef pause = lose.Dummy("ESPERA", "", 20);
+    for (const std::string& end : ends) pause.OrAfter(end);
 
     // The reset, all in one step; the case resets run before the common steps read the flags.
     lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_BREA_", "Brea", 3, "PANTALLA_BREA", "RESUME_MUSIC", "ESPERA");
@@ -278,9 +277,7 @@ void DeclareParchmentMenu(RoomKit& room, engine::Item& parchment) {
     press.OptionMenu("MENU1", {{"VER", "VER_PERGAMINO"}, {"AGARRAR", "DRAG_ACTION"}}, "");
     press.Dummy("VER_PERGAMINO", "");
     press.HideInventory("OCULTA_INVENTARIO", "VER_PERGAMINO");
-    engine::Task* screen = press.Step("MUESTRA_PERGAMINO", "SCREEN", "", "", "VER_PERGAMINO");
-    screen->MovieName = "mcScreen";
-    screen->FrameLabel = engine::Value(std::string("Pergamino"));
+    press.Screen("MUESTRA_PERGAMINO", "mcScreen", "Pergamino", "VER_PERGAMINO");
 }
 
 // Worn only at the king pig's facade, where the disguised hero may only work its two hologram

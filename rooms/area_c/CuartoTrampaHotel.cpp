@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/area_c/AreaC.h"
@@ -81,7 +80,7 @@ void DeclareClimb(RoomKit& room, engine::Item& arrow) {
     up.Hide("OCULTA_" + std::string(kExit), kExit, "LUNCHER_SUBE");
     up.Hide("OCULTA_" + std::string(kTakeBackZone), kTakeBackZone, "LUNCHER_SUBE");
     // An arrow's walk would jump; this one is walked.
-    up.WalkTo("CAMINAR_SUBE_BANCA", kGuide, "LEFT", "LUNCHER_SUBE")->EditMotion().JumpToTarget = engine::Value(false);
+    up.WalkTo("CAMINAR_SUBE_BANCA", kGuide, "LEFT", "LUNCHER_SUBE").WalksAllTheWay();
     // Up there the bench is drawn under his feet.
     up.Hide("OCULTA_" + std::string(kBench), kBench, "CAMINAR_SUBE_BANCA");
     up.Face("ORIENTA", "RIGHT", "CAMINAR_SUBE_BANCA");
@@ -107,12 +106,12 @@ void DeclareHookFixed(Sequence fix) {
 void DeclareDollHung(Sequence hang) {
     hang.Decide("DECIDE_SOGA", {{"HAVE@COMBINO_MUNECO_SOGA_ARLEQUIN", "DECIDE_SUBIO"}, {"ELSE", "DECIDE_ANTES"}}, "START");
     hang.Decide("DECIDE_ANTES", {{"HAVE@SUBIO_BANCA_TRAMPA_ARLEQUIN", "DICE_ANTES_ARRIBA"}, {"ELSE", "DICE_ANTES"}}, "");
-    hang.Say("DICE_ANTES_ARRIBA", "ANTES", "")->DeltaY = kOnBenchLineShift;
+    hang.Say("DICE_ANTES_ARRIBA", "ANTES", "").MovedBy(0, kOnBenchLineShift);
     hang.Say("DICE_ANTES", "ANTES", "");
     hang.Decide("DECIDE_SUBIO", {{"HAVE@SUBIO_BANCA_TRAMPA_ARLEQUIN", "DECIDE_GANCHO"}, {"ELSE", "DICE_MUY_ALTO"}}, "");
     hang.Say("DICE_MUY_ALTO", "MUY_ALTO", "");
     hang.Decide("DECIDE_GANCHO", {{"HAVE@PUSO_GANCHO_TRAMPA_ARLEQUIN", "LUNCHER_CUELGA"}, {"ELSE", "DICE_SIN_GANCHO"}}, "");
-    hang.Say("DICE_SIN_GANCHO", "SIN_GANCHO", "")->DeltaY = kOnBenchLineShift;
+    hang.Say("DICE_SIN_GANCHO", "SIN_GANCHO", "").MovedBy(0, kOnBenchLineShift);
 
     hang.Launcher("LUNCHER_CUELGA");
     hang.AddFlag("ADD_" + std::string(kDollHung), kDollHung, "LUNCHER_CUELGA");
@@ -126,7 +125,7 @@ void DeclareDollHung(Sequence hang) {
     hang.Pose("GANCHO_CON_SOGA", kHook, "ConSoga", 0, "PONE_MUNECO");
     // The change makes the harlequin room current at once, so it is the hero's clip there that hides.
     hang.ChangeScene("A_CUARTO_ARLEQUIN", "CUARTO_ARLEQUIN", "", "", "GANCHO_CON_SOGA");
-    hang.Hide("OCULTA_PERSONAJE_ARLEQUIN", kHero, "GANCHO_CON_SOGA")->StepFrames = 20;
+    hang.Hide("OCULTA_PERSONAJE_ARLEQUIN", kHero, "GANCHO_CON_SOGA").Holds(20);
     hang.ChangeScene("A_CUARTO_TRAMPA_HOTEL", kScene, "", "", "OCULTA_PERSONAJE_ARLEQUIN");
     hang.AddFlag("ADD_HINT_PONE_MUNECO_SOGA_BREA", "HINT_PONE_MUNECO_SOGA_BREA", "A_CUARTO_TRAMPA_HOTEL");
     hang.Delay("A_BAJA_BANCA", kDelay, kClimbDown, "A_CUARTO_TRAMPA_HOTEL");

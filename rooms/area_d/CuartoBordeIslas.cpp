@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -69,7 +68,7 @@ void DeclareClimb(RoomKit& room, engine::Item& climb) {
     up.Hide("OCULTA_FLECHA_SUBIR", Climb, "DUMMY");
     up.Hide("OCULTA_AUX_AGARRAR_TRAMPOLIN", TakeBack, "DUMMY");
     up.Hide("OCULTA_AUX_AGUA_ISLA_DERECHA", RightWater, "DUMMY");
-    up.WalkTo("CAMINAR", "mcGuiaAlaDeltaDerecha", "LEFT", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
+    up.WalkTo("CAMINAR", "mcGuiaAlaDeltaDerecha", "LEFT", "DUMMY").WalksAllTheWay();
     up.AddFlag("ADD_ACTIVO_FLUJO_LIBRE_PULPO_1", "ACTIVO_FLUJO_LIBRE_PULPO_1", "CAMINAR");
     up.AddFlag("ADD_HINT_SALTA_TRAMPOLIN_CERDO", "HINT_SALTA_TRAMPOLIN_CERDO", "ADD_ACTIVO_FLUJO_LIBRE_PULPO_1");
     up.FreeFlowStart("FREE_FLOW_SALTA", Delay, std::string(Delay) + "_SALTA_TRAMPOLIN", "CAMINAR");
@@ -223,7 +222,7 @@ void DeclareOctopusLoss(RoomKit& room) {
                  {"ELSE", "NADA"}},
                 "DUMMY");
     lose.Dummy("DUMMY_2", "");
-    lose.Dummy("REINICIA_JUEGO", "", 20)->AddOrPrevious("DUMMY_2");
+    lose.Dummy("REINICIA_JUEGO", "", 20).OrAfter("DUMMY_2");
     const char* const again = "REINICIA_JUEGO";
     lose.Decide("DECIDE_HAVE_PIERDE_PULPO_1",
                 {{"HAVE@PIERDE_PULPO_2", "SCREEN_PERDISTE_2"}, {"HAVE@PIERDE_PULPO_3", "SCREEN_PERDISTE_3"},
@@ -346,7 +345,7 @@ void DeclareFish(RoomKit& room, engine::Item& spot) {
     th.Zoom("ZOOM_MAR_2", "mcZoomMar2", falls);
     th.PlaySync(falls + "2", Fish, "Cae2", falls);
     th.Face("ORIENTA_RIGHT", "RIGHT", swing + "2");
-    th.Dummy("DUMMY_2", "ORIENTA_RIGHT")->AddPrevious(falls + "2");
+    th.Dummy("DUMMY_2", "ORIENTA_RIGHT").AlsoAfter(falls + "2");
     th.Hide("OCULTA_PESCADO_ISLA", Fish, "DUMMY_2");
     th.Show("MUESTRA_PULPO", Octopus, "DUMMY_2");
     const std::string eats = Played(Octopus, "ComePescado");

@@ -4,7 +4,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -46,9 +45,9 @@ void DeclareTalk(RoomKit& room) {
     talk.Pose(pinkTurns, Pink, "Voltea", 0, "PANEL");
     Faces(talk, "ASUSTADO", "Asustado", "PANEL");
     // Calmed once both have turned to him.
-    engine::Task* calm = talk.Dialog("HUEVOS_1", "HUEVOS_1", "");
-    calm->AddPrevious(greenTurns);
-    calm->AddPrevious(pinkTurns);
+    TaskRef calm = talk.Dialog("HUEVOS_1", "HUEVOS_1", "");
+    calm.AlsoAfter(greenTurns);
+    calm.AlsoAfter(pinkTurns);
     talk.Dialog("HUEVOS_2", "HUEVOS_2", "HUEVOS_1");
     Faces(talk, "NORMAL", "Normal", "HUEVOS_1");
     talk.Face("ORIENTA_ANGRY_VERDE", "RIGHT", "HUEVOS_2", Green);

@@ -3,7 +3,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -88,14 +87,14 @@ void DeclareIntro(Sequence intro) {
     intro.ChangeScene("A_CUARTO_REY_CERDO", Scene, "", "RIGHT", "LUNCHER");
     intro.MoveTo("MUEVE_ENTRA_REY_CERDO", Hero, "mcGuiaEntraReyCerdo", "LUNCHER");
     intro.SoundOver("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "LUNCHER");
-    intro.Expression("EXPRESION_ASUSTADO", Hero, "Asustado", "LUNCHER")->StepFrames = 20;
+    intro.Expression("EXPRESION_ASUSTADO", Hero, "Asustado", "LUNCHER").Holds(20);
 
     const std::string pressed = Plays(intro, King, "AprietaBoton", "EXPRESION_ASUSTADO");
     intro.Pose("BOTON_REY_GSTOP_Apretado", Button, "Apretado", 0, pressed);
     intro.Pose("REY_CERDO_GSTOP_Normal", King, "Normal", 10, pressed);
     intro.Pose("BOTON_REY_GSTOP_Normal", Button, "Normal", 0, "REY_CERDO_GSTOP_Normal");
     intro.Dummy("PAUSA", "REY_CERDO_GSTOP_Normal", 10);
-    intro.PlaySync(Played(Door, "Cierra"), Door, "Cierra", "PAUSA")->StepFrames = 10;
+    intro.PlaySync(Played(Door, "Cierra"), Door, "Cierra", "PAUSA").Holds(10);
 
     const std::string shut = Played(Door, "Cierra");
     FightZones(intro, true, "", shut);
@@ -124,7 +123,7 @@ void DeclareFirstWindow(Sequence w) {
     w.Launcher("LUNCHER", "START");
     w.RestrictInput("MOUSE_DISABLED",
                     InputRestriction::InventoryOnly(std::string(MagnetZone) + ";" + BananaZone, TieZone), "LUNCHER");
-    w.Say("PANEL_AMENAZA", "AMENAZA", "LUNCHER", King)->Skippable = false;
+    w.Say("PANEL_AMENAZA", "AMENAZA", "LUNCHER", King).NotSkippable();
 
     w.RestrictInput("MOUSE_DISABLED_2", InputRestriction::AllLocked(), "PANEL_AMENAZA");
     w.Decide("DECIDE_EMPEZO",
@@ -162,8 +161,8 @@ void DeclareSecondWindow(Sequence w) {
     const std::string control = Plays(w, King, "AprietaControl", "MOUSE_DISABLED");
     const std::string control2 = Plays(w, King, "AprietaControl2", control);
     const std::string held = Plays(w, Hands, "PoneIman2", control);
-    w.RestrictInput("MOUSE_DISABLED_2", InputRestriction::AllLocked(), control2)->StepFrames = 10;
-    w.Record().FindAction("MOUSE_DISABLED_2")->AddPrevious(held);
+    w.RestrictInput("MOUSE_DISABLED_2", InputRestriction::AllLocked(), control2).Holds(10);
+    w.Declared("MOUSE_DISABLED_2").AlsoAfter(held);
     w.Decide("DECIDE_HAVE_TIRO_PLATANO_REY", {{"HAVE@TIRO_PLATANO_REY", "GANA"}, {"ELSE", "PIERDE_3"}},
              "MOUSE_DISABLED_2");
 
@@ -171,18 +170,16 @@ void DeclareSecondWindow(Sequence w) {
     LossBegins(w, 3, "cartoon_sorprende_sorpresa_surprise");
     const std::string thrown = Plays(w, King, "TiraControl", "PIERDE_3");
     const std::string thrown2 = Plays(w, King, "TiraControl2", thrown);
-    w.Record().FindAction(thrown2)->StepFrames = 10;
+    w.Declared(thrown2).Holds(10);
     const std::string jumps = Plays(w, King, "Salta", thrown2);
-    engine::Task* plan = w.Say("PANEL_SEGUNDO_PLAN", "SEGUNDO_PLAN", jumps, King);
-    plan->DeltaX = -80;
-    plan->DeltaY = 30;
+    TaskRef plan = w.Say("PANEL_SEGUNDO_PLAN", "SEGUNDO_PLAN", jumps, King);
+    plan.MovedBy(-80, 30);
     w.Hide("OCULTA_PALANCA_REY", Lever, "PANEL_SEGUNDO_PLAN");
     const std::string pulls = Plays(w, King, "JalaPalanca", "PANEL_SEGUNDO_PLAN");
     const std::string gone = Plays(w, Platform, "Mete", pulls);
     const std::string falls = Plays(w, Hero, "CaeVacio", gone);
-    engine::Task* fate = w.Say("PANEL_DESAFIAN", "DESAFIAN", falls, King);
-    fate->DeltaX = -80;
-    fate->DeltaY = 30;
+    TaskRef fate = w.Say("PANEL_DESAFIAN", "DESAFIAN", falls, King);
+    fate.MovedBy(-80, 30);
     w.Delay("DELAY_PIERDE", Delay, Seq("_PIERDE"), "PANEL_DESAFIAN");
 
     // The banana lies in the king's way.
@@ -193,7 +190,7 @@ void DeclareSecondWindow(Sequence w) {
     const std::string peel = Plays(w, Hero, "TiraCascaraPlatano", angry);
     Plays(w, Hero, "TiraCascaraPlatano2", peel);
     const std::string slips = Plays(w, King, "SaltaPlatano", angry2);
-    w.Record().FindAction(slips)->AddPrevious(peel);
+    w.Declared(slips).AlsoAfter(peel);
     const std::string slips2 = Plays(w, King, "SaltaPlatano2", slips);
     const std::string falls2 = Plays(w, King, "Desaparece", slips2);
     w.Fade("MANOS_REY_ALPHA", Hands, 100, 0, 10, slips2);
@@ -326,7 +323,7 @@ void Crossing(Sequence& c, const std::string& entry, const char* leaves, const c
     c.DropFlag("DROP_" + std::string(leaves), leaves, entry);
     c.AddFlag("ADD_" + std::string(reaches), reaches, entry);
     c.Hide("OCULTA_" + std::string(hides), hides, entry);
-    c.WalkTo("CAMINAR" + tag, from, facing, entry)->EditMotion().JumpToTarget = engine::Value(false);
+    c.WalkTo("CAMINAR" + tag, from, facing, entry).WalksAllTheWay();
     c.Hide("OCULTA_CURRENT_CHARACTER" + tag, Hero, "CAMINAR" + tag);
     const std::string along = Plays(c, Rope, stretch, "CAMINAR" + tag);
     c.Pose("SOGA_REY_GSTOP_Normal" + tag, Rope, "Normal", 0, along);

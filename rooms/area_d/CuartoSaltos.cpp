@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -82,7 +81,7 @@ void DeclareWin(Sequence& jump) {
 void DeclareLoss(Sequence& jump) {
     jump.Dummy("DUMMY_2", "");
     jump.Sound("SONIDO_ERROR", "error_1", "DUMMY_2");
-    jump.Expression("EXPRESION_ASUSTADO", "", "Asustado", "DUMMY_2")->StepFrames = 20;
+    jump.Expression("EXPRESION_ASUSTADO", "", "Asustado", "DUMMY_2").Holds(20);
     jump.Sound("SONIDO_LASER_2", "laser_transforma_transforms", "EXPRESION_ASUSTADO");
     jump.Fade("CURRENT_CHARACTER_ALPHA_OUT", kHero, 100, 0, 10, "EXPRESION_ASUSTADO");
     jump.Hide("OCULTA_CURRENT_CHARACTER", kHero, "CURRENT_CHARACTER_ALPHA_OUT");

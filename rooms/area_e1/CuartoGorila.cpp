@@ -3,7 +3,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -51,8 +50,8 @@ void GorillaGrabs(Sequence& seq, const std::string& after, const std::string& fi
                   int firstHold = 0) {
     const std::string play = std::string(Gorilla) + "_GPLAY_" + first;
     seq.Show("MUESTRA_GORILA_CASA", Gorilla, after);
-    engine::Task* grab = seq.PlaySync(play, Gorilla, first, after);
-    if (firstHold > 0) grab->StepFrames = firstHold;
+    TaskRef grab = seq.PlaySync(play, Gorilla, first, after);
+    if (firstHold > 0) grab.Holds(firstHold);
     const std::string then = std::string(Gorilla) + "_GPLAY_" + second;
     seq.PlaySync(then, Gorilla, second, play);
     seq.Delay("DELAY_PIERDE", Delay, "DELAY_CUARTO_GORILA_PIERDE", then);
@@ -61,8 +60,8 @@ void GorillaGrabs(Sequence& seq, const std::string& after, const std::string& fi
 // The too-far panel, said by the face in the window; from the left window of this view it is moved
 // over that window.
 void TooFar(Sequence& seq, const std::string& name, bool leftWindow) {
-    engine::Task* panel = seq.Say(name, "LEJOS", "", Face);
-    if (leftWindow) panel->DeltaX = -400;
+    TaskRef panel = seq.Say(name, "LEJOS", "", Face);
+    if (leftWindow) panel.MovedBy(-400, 0);
 }
 
 void DeclareIdolTap(RoomKit& room, engine::Item& zone) {
@@ -233,10 +232,10 @@ void DeclareLose(RoomKit& room) {
     lose.Dummy("DUMMY", "");
     DeclareTrapCaptures(lose);
 
-    engine::Task* restart = lose.Dummy("REINICIA_JUEGO", "", 20);
+    TaskRef restart = lose.Dummy("REINICIA_JUEGO", "", 20);
     for (const char* end : {"DUMMY", "GORILA_TRAMPA_GPLAY_AtrapaVukoAfuera", "GORILA_TRAMPA_GPLAY_AtrapaVukoHueco",
                             "GORILA_TRAMPA_GPLAY_ResbalaAplasta2", "GORILA_TRAMPA_GPLAY_ResbalaAplasta2_2"})
-        restart->AddOrPrevious(end);
+        restart.OrAfter(end);
 
     // Everything below reads the loss flags before the drops at the end take them.
     lose.Decide("DECIDE_HAVE_PIERDE_GORILA_2", LossRows(1, "SCREEN_PERDISTE_", true), "REINICIA_JUEGO");

@@ -4,7 +4,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/area_e1/AreaE1.h"
@@ -46,8 +45,8 @@ void DeclareClimb(RoomKit& room) {
     up.AddFlag("ADD_HINT_SUBE_ARBOL_SLENDERMAN", "HINT_SUBE_ARBOL_SLENDERMAN", "ADD_SUBIO_ARBOL_SLENDER");
     up.Hide("OCULTA_FLECHA_SUBIR", UpArrow, "LUNCHER");
     up.Hide("OCULTA_FLECHA_IZQUIERDA", LeftArrow, "LUNCHER");
-    engine::Task* walk = up.WalkTo("CAMINAR", "mcGuiaSubeArbolSlender", "RIGHT", "LUNCHER");
-    walk->EditMotion().JumpToTarget = engine::Value(false);
+    TaskRef walk = up.WalkTo("CAMINAR", "mcGuiaSubeArbolSlender", "RIGHT", "LUNCHER");
+    walk.WalksAllTheWay();
     up.Hide("OCULTA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "CAMINAR");
     const std::string climbed = "ARBOL_SLENDER_GPLAY_SubeArbol";
     up.PlaySync(climbed, Tree, "SubeArbol", "CAMINAR");
@@ -486,7 +485,7 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     DeclareCaughtLate(room);
     room.DelaySequenceNamed("TIMER_APRIETA_CONTROL_SLENDER")
         .TimerCheck("TIMER_TASK", "APRIETA_CONTROL_SLENDER", 2, "DELAY_ATRAPA_APRIETA_CONTROL_SLENDER")
-        ->OnlyWhenIdle = false;
+        .CountsWhileBusy();
     DeclareLose(room);
     room.SceneItems();
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_SLENDERMAN");

@@ -2,7 +2,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -35,9 +34,9 @@ void DeclareCatch(RoomKit& room) {
     caught.Expression("EXPRESION_VUKO_FENNIC_CUARTO_CLARO_ASUSTADO", kDuck, "Asustado2", "DUMMY");
     caught.WalkBeside("CAMINAR_OSO_VUKO_FENNIC", "mcOso", "mcVukoFennic", "mcGuiaVukoInternaOsoGolpea", "DUMMY");
     caught.Hide("OCULTA_OSO_CUARTO_CLARO", kBear, "CAMINAR_OSO_VUKO_FENNIC");
-    engine::Task* blow =
+    TaskRef blow =
         caught.PlaySync("VUKO_FENNIC_CUARTO_CLARO_GPLAY_GOLPEA_OSO", kDuck, "GolpeaOso", "CAMINAR_OSO_VUKO_FENNIC");
-    blow->StepFrames = 20;
+    blow.Holds(20);
     caught.AddFlag("ADD_OSO_ATRAPO_ENCLARO", "OSO_ATRAPO_ENCLARO", "VUKO_FENNIC_CUARTO_CLARO_GPLAY_GOLPEA_OSO");
     caught.Delay("DELAY_PIERDE_OSO", kDenDelay, "DELAY_PIERDE_OSO", "VUKO_FENNIC_CUARTO_CLARO_GPLAY_GOLPEA_OSO");
 }
@@ -117,9 +116,7 @@ void DeclareRightArrow(RoomKit& room) {
     tap.Hide("OCULTA_FLECHA_IZQUIERDA_CUARTO_OSO", "FLECHA_IZQUIERDA_CUARTO_OSO", "CAMINAR");
     tap.ChangeScene("A_CUARTO_OSO", "CUARTO_OSO", "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
     // By now the den is current, so the guide is the den's (drawn with the den).
-    engine::Task* enter = tap.Step("CAMINAR_VUKO_ENTRO_OSO", "WALK", "MOVIE", "", "CAMINAR");
-    enter->MovieName = "mcGuiaVukoEntroOso";
-    enter->Position = engine::Value("RIGHT");
+    tap.WalkTo("CAMINAR_VUKO_ENTRO_OSO", "mcGuiaVukoEntroOso", "RIGHT", "CAMINAR", "", "CUARTO_OSO");
     tap.Expression("EXPRESION_VUKO_FENNIC_CUARTO_OSO_ASUSTADO", "VUKO_FENNIC_CUARTO_OSO", "Asustado2",
                    "CAMINAR_VUKO_ENTRO_OSO");
     tap.Sound("START_CARTOON_SORPRENDE_SORPRESA_SURPRISE", "cartoon_sorprende_sorpresa_surprise",

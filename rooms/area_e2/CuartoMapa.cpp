@@ -4,7 +4,6 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -86,10 +85,10 @@ const std::vector<Bookkeeping> kBookkeeping = {
 };
 
 // A change to a family's room or back, without a fade; the character arrives where it stood.
-engine::Task* ChangeWithoutFade(Sequence& seq, const std::string& name, const std::string& subtype,
+TaskRef ChangeWithoutFade(Sequence& seq, const std::string& name, const std::string& subtype,
                                 const std::string& value, const std::string& previous) {
-    engine::Task* change = seq.Step(name, "SCENE", subtype, value, previous);
-    change->UseSceneFade = false;
+    TaskRef change = seq.Step(name, "SCENE", subtype, value, previous);
+    change.WithoutFade();
     return change;
 }
 
@@ -159,13 +158,8 @@ void DeclareTravel(Sequence& travel) {
 
     travel.Dummy("DUMMY_INTRO", "");
     // In this order: the two after the first read the scene it stores.
-    engine::Task* save = travel.Step("SAVE_STOCK_FAMILY_CURRENT_SCENE_MAPA_INV", "VAR", "SAVE_FAMILY_CURRENT_SCENE",
-                                     "FAMILY_CURRENT_SCENE", "DUMMY_INTRO");
-    save->EditOther().FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
-    engine::Task* cancel = travel.Step("CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "SCENE",
-                                       "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "", "DUMMY_INTRO");
-    cancel->SceneName = engine::Value("<FAMILY_CURRENT_SCENE>");
-    cancel->EditOther().FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
+    travel.SaveFamilyScene("SAVE_STOCK_FAMILY_CURRENT_SCENE_MAPA_INV", "<FAMILIA_ESCENA>", "DUMMY_INTRO");
+    travel.CancelFamilyIntro("CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "<FAMILIA_ESCENA>", "DUMMY_INTRO");
     travel.Delay("DELAY_INTRO", "DELAY_<FAMILY_CURRENT_SCENE>", "DELAY_<FAMILY_CURRENT_SCENE>_INTRO", "DUMMY_INTRO");
 
     travel.Launcher("LUNCHER");
@@ -179,9 +173,9 @@ void DeclareTravel(Sequence& travel) {
     // Judged while the map is still current: the previous scene is the room the map was opened from.
     travel.Decide("DECIDE_IN_SCENE_CUARTO_ARANA", leaving, "LUNCHER");
 
-    engine::Task* family = ChangeWithoutFade(travel, "A_CUARTO_FAMILIA", "CHANGE_FAMILY", "", "LUNCHER");
-    family->EditOther().GroupName = engine::Value("<FAMILIA_ESCENA>");
-    family->Position = engine::Value("FRONT");
+    TaskRef family = ChangeWithoutFade(travel, "A_CUARTO_FAMILIA", "CHANGE_FAMILY", "", "LUNCHER");
+    family.ToFamily("<FAMILIA_ESCENA>");
+    family.EndsFacing("FRONT");
     // From here on every task acts in the destination.
     ResumeStoppedMusic(travel, "LUNCHER");
     travel.ShowInventory("MUESTRA_INVENTARIO", "LUNCHER");
@@ -210,8 +204,7 @@ void DeclareIcon(RoomKit& room, const Icon& icon) {
     engine::Item* item = room.Add(icon.Clip, icon.Id, "W", std::string(""));
     if (!item) return;
     Sequence tap = room.OnTap(*item);
-    engine::Task* choose = tap.Step("SET_FAMILIA_ESCENA", "VAR", "SET", "FAMILIA_ESCENA", "START");
-    choose->EditOther().VarValue = engine::Value(icon.Family);
+    tap.SetVariable("SET_FAMILIA_ESCENA", "FAMILIA_ESCENA", icon.Family, "START");
     tap.Delay("DELAY_TRASLADA", kDelay, "DELAY_TRASLADA", "SET_FAMILIA_ESCENA");
 }
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -38,7 +37,7 @@ const char* const kLogReady = "AUX_TRONCO_AMARRADO_LISTO";
 // A prop's footprint: off the walk grid while the duck stands in it, on it again after.
 void Footprint(Sequence& seq, const char* item, const std::string& name, const std::string& subtype,
                const std::string& previous) {
-    seq.Step(name, "ITEM", subtype, "", previous)->ItemName = engine::Value(item);
+    seq.ItemTask(name, subtype, "", item, previous);
 }
 
 // What a game begun here brings along from the rooms before: the bench, the ropes, the seed, the
@@ -48,7 +47,7 @@ void DeclareStart(RoomKit& room) {
     start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_SUBE_ARBOL_ABAJO_MUTANTE", "DUMMY");
     start.Gain("GANA_BANCA_INV", "BANCA_INV", "DUMMY");
     start.Gain("GANA_SOGA_LARGA_INV", "SOGA_LARGA_INV", "DUMMY");
-    start.Gain("GANA_SOGA_CORTA_INV", "SOGA_CORTA_INV", "DUMMY")->EditOther().InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_SOGA_CORTA_INV", "SOGA_CORTA_INV", "DUMMY", 2);
     start.Gain("GANA_SEMILLA_INV", "SEMILLA_INV", "DUMMY");
     start.Gain("GANA_TRONCO_INV", "TRONCO_INV", "DUMMY");
     start.Gain("GANA_REGADERA_INV", "REGADERA_INV", "DUMMY");
@@ -89,18 +88,17 @@ void DeclareTheRock(RoomKit& room, engine::Item& rock) {
                {{"HAVE@SUBIO_LOMA_ARRIBA", "DUMMY"}, {"HAVE@SUBIDO_ENARBOL", "PANEL_3"}, {"ELSE", "PANEL_2"}}, "START");
     tap.Say("PANEL_2", "SUBIR_PRIMERO", "");
     // From the tree the remark stands by her up there.
-    engine::Task* high = tap.Say("PANEL_3", "SUBIR_PRIMERO", "");
-    high->DeltaY = -100;
-    high->DeltaX = 120;
+    TaskRef high = tap.Say("PANEL_3", "SUBIR_PRIMERO", "");
+    high.MovedBy(120, -100);
     tap.Dummy("DUMMY", "");
     tap.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     tap.WalkTo("CAMINAR_EMPUJA_PIEDRA", "mcGuiaEmpujaPiedra", "LEFT", "DUMMY");
     const std::string push = "ARBOL_MUTANTE_GPLAY_EMPUJA_ROCA";
-    tap.PlaySync(push, kTree, "EmpujaRoca", "CAMINAR_EMPUJA_PIEDRA")->StepFrames = 20;
+    tap.PlaySync(push, kTree, "EmpujaRoca", "CAMINAR_EMPUJA_PIEDRA").Holds(20);
     tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, "CAMINAR_EMPUJA_PIEDRA");
     tap.Show("MUESTRA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, push);
     tap.Pose("ARBOL_MUTANTE_GSTOP_NORMAL", kTree, "Normal", 0, push);
-    tap.Say("PANEL", "PESADA", push)->DeltaX = -20;
+    tap.Say("PANEL", "PESADA", push).MovedBy(-20, 0);
     tap.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
                {{"HAVE@ENZOOM_ARBOL_LOMA", "XXX"}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE"}}, push);
     tap.Show("MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "");
@@ -178,7 +176,7 @@ void DeclareTheHand(RoomKit& room) {
     tap.WalkTo(walked, "mcGuiaAgarraItemMutante", "RIGHT", "");
     tap.PlaySync("MUTANTE_GPLAY_AGARRA_ITEM_PIERDE", kMutant, "AgarraItemPierde", walked);
     tap.PlaySync("MUTANTE_GPLAY_AGARRA_ITEM_PIERDE2", kMutant, "AgarraItemPierde2", "MUTANTE_GPLAY_AGARRA_ITEM_PIERDE")
-        ->StepFrames = 20;
+        .Holds(20);
     tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, walked);
     tap.Dummy("REINICIA_JUEGO", "MUTANTE_GPLAY_AGARRA_ITEM_PIERDE2");
     const std::string reset = "REINICIA_JUEGO";
@@ -242,7 +240,7 @@ void DeclareTheWayBack(RoomKit& room) {
     back.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     back.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_MUTANTE", kRopeBack, "DUMMY");
     const std::string walked = "CAMINAR_BAJA_SOGA";
-    back.WalkTo(walked, "mcGuiaBajaSoga", "RIGHT", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
+    back.WalkTo(walked, "mcGuiaBajaSoga", "RIGHT", "DUMMY").WalksAllTheWay();
     back.DropFlag("DROP_LANZO_SOGA_ROCA", "LANZO_SOGA_ROCA", walked);
     back.Hide("OCULTA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, walked);
     const std::string crossed = "ARBOL_MUTANTE_GPLAY_ROCA_AARBOL";
@@ -343,7 +341,7 @@ void DeclareTheSeedSpot(RoomKit& room, engine::Item& spot) {
     water.Drop("PIERDE_REGADERA_INV", "REGADERA_INV", walked);
     water.Face("ORIENTA_RIGHT", "RIGHT", walked);
     const std::string watered = "VUKO_FENNIC_CUARTO_MUTANTE_GPLAY_ECHA_AGUA_SEMILLA";
-    water.PlaySync(watered, kDuck, "EchaAguaSemilla", walked)->StepFrames = 10;
+    water.PlaySync(watered, kDuck, "EchaAguaSemilla", walked).Holds(10);
     water.Show("MUESTRA_SEMILLA_ARBOL", kGrown, watered);
     water.Face("ORIENTA_LEFT", "LEFT", watered);
     water.PlaySync("SEMILLA_ARBOL_GPLAY_CRECE", kGrown, "Crece", watered);
@@ -390,7 +388,7 @@ void DeclareTheGrownWayDown(RoomKit& room, engine::Item& arrow) {
     down.Pose("SEMILLA_ARBOL_GSTOP_CRECIDO", kGrown, "Crecido", 0, climbed);
     down.Show("MUESTRA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, climbed);
     const std::string walked = "CAMINAR_BAJA_ARBOL_SALE";
-    down.WalkTo(walked, "mcGuiaBajaArbolSale", "LEFT", climbed)->EditMotion().JumpToTarget = engine::Value(false);
+    down.WalkTo(walked, "mcGuiaBajaArbolSale", "LEFT", climbed).WalksAllTheWay();
     down.Show("MUESTRA_AUX_SUBE_ARBOL_LOMA", kGrownClimb, walked);
     Footprint(down, kGrown, "BLOCK_BASE_SEMILLA_ARBOL", "BLOCK_BASE", walked);
     down.FreeInput("MOUSE_ENABLED", walked);
@@ -419,7 +417,7 @@ void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
     rope.AddFlag("ADD_PUSO_PRIMERA_CUERDA_MUTANTE", "PUSO_PRIMERA_CUERDA_MUTANTE", out2);
     rope.AddFlag("ADD_PRIMERA_CUERDA_ARBOL_UNO", "PRIMERA_CUERDA_ARBOL_UNO", out2);
     const std::string tied = "SEMILLA_ARBOL_GPLAY_AMARRA_SOGA_IZQ";
-    rope.PlaySync(tied, kGrown, "AmarraSogaIzq", out2)->StepFrames = 5;
+    rope.PlaySync(tied, kGrown, "AmarraSogaIzq", out2).Holds(5);
     const std::string back = "SEMILLA_ARBOL_GPLAY_RETROCEDE_TRAMO";
     rope.PlaySync(back, kGrown, "RetrocedeTramo", tied);
     rope.PlaySync("SEMILLA_ARBOL_GPLAY_RETROCEDE_RAMA", kGrown, "RetrocedeRama", back);
@@ -434,7 +432,7 @@ void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
     rope.AddFlag("ADD_PUSO_SEGUNDA_CUERDA_MUTANTE", "PUSO_SEGUNDA_CUERDA_MUTANTE", out3);
     rope.AddFlag("ADD_SEGUNDA_CUERDA_ARBOL_DOS", "SEGUNDA_CUERDA_ARBOL_DOS", out3);
     const std::string tied2 = "SEMILLA_ARBOL_GPLAY_AMARRA_SOGA_DER";
-    rope.PlaySync(tied2, kGrown, "AmarraSogaDer", out3)->StepFrames = 5;
+    rope.PlaySync(tied2, kGrown, "AmarraSogaDer", out3).Holds(5);
     rope.PlaySync("SEMILLA_ARBOL_GPLAY_RETROCEDE_RAMA_2", kGrown, "RetrocedeRama", tied2);
     rope.Show("MUESTRA_AUX_SOGA_COLGADA_DER", kRopeRight, tied2);
     rope.AddFlag("ADD_HINT_PONE_SOGA_MEDIANA_2_MUTANTE", "HINT_PONE_SOGA_MEDIANA_2_MUTANTE",
@@ -512,7 +510,7 @@ void DeclareTheRightRope(RoomKit& room, engine::Item& rope) {
     tie.Show("MUESTRA_BANCA_TRONCO_ESC", kBench, tied);
     tie.Show("MUESTRA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, tied);
     const std::string away = "CAMINAR_BAJA_ARBOL_SALE";
-    tie.WalkTo(away, "mcGuiaAlejaTronco", "RIGHT", tied)->EditMotion().JumpToTarget = engine::Value(false);
+    tie.WalkTo(away, "mcGuiaAlejaTronco", "RIGHT", tied).WalksAllTheWay();
     Footprint(tie, kBench, "BLOCK_BASE_BANCA_TRONCO_ESC", "BLOCK_BASE", away);
     tie.Pose("SEMILLA_ARBOL_GSTOP_CRECIDO", kGrown, "Crecido", 0, tied);
     tie.AddFlag("ADD_HINT_AMARRA_SOGA_2_MUTANTE", "HINT_AMARRA_SOGA_2_MUTANTE", "SEMILLA_ARBOL_GSTOP_CRECIDO");
@@ -571,7 +569,7 @@ void DeclareThePush(RoomKit& room, engine::Item& log) {
     Sequence push = room.OnTap(log);
     push.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
                 {{"HAVE@ENZOOM_ARBOL_LOMA", "CAMINAR_EMPUJA_TRONCO"}, {"ELSE", "XXX"}}, "START");
-    push.WalkTo("CAMINAR_EMPUJA_TRONCO", "mcGuiaEmpujaTronco", "RIGHT", "")->StepFrames = 4;
+    push.WalkTo("CAMINAR_EMPUJA_TRONCO", "mcGuiaEmpujaTronco", "RIGHT", "").Holds(4);
     push.Dummy("DUMMY", "CAMINAR_EMPUJA_TRONCO");
     push.Hide("OCULTA_AUX_TRONCO_AMARRADO_LISTO", kLogReady, "DUMMY");
     push.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_MUTANTE", kRopeBack, "DUMMY");
@@ -596,7 +594,7 @@ void DeclareThePush(RoomKit& room, engine::Item& log) {
     push.Pose("MUTANTE_GSTOP_DERROTADO", kMutant, "Derrotado", 0, swung);
     // The final scene holds 20 frames before the view comes back and the mutant is out for good.
     const std::string settled = "OCULTA_AUX_SUBE_ARBOL_LOMA";
-    push.Hide(settled, kGrownClimb, swung)->StepFrames = 20;
+    push.Hide(settled, kGrownClimb, swung).Holds(20);
     push.Zoom("ZOOM_DIRECT_2", "mcZoomArbolArriba", settled);
     push.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_MUTANTE", kHillLeft, settled);
     push.Show("MUESTRA_FLECHA_BAJAR3_CUARTO_MUTANTE", kJumpDown, settled);
@@ -605,7 +603,7 @@ void DeclareThePush(RoomKit& room, engine::Item& log) {
     push.Show("MUESTRA_BANCA_TRONCO_ESC", kBench, settled);
     push.Pose("BANCA_TRONCO_ESC_GSTOP_TRONCO_SOLO2", kBench, "TroncoSolo2", 0, settled);
     push.Hide("OCULTA_AUX_LOMA_PONE_BANCA", kFootSpot, settled);
-    push.Step("DISABLE_EVENTS_MUTANTE", "DISABLE_EVENTS", "", "", settled)->ItemName = engine::Value(kMutant);
+    push.DisableTaps("DISABLE_EVENTS_MUTANTE", kMutant, settled);
     push.AddFlag("ADD_HINT_EMPUJA_TRONCO_MUTANTE", "HINT_EMPUJA_TRONCO_MUTANTE", settled);
     push.Dummy("DUMMY_ANUNCIO", "ADD_HINT_EMPUJA_TRONCO_MUTANTE");
     push.OfferAdvert("DUMMY_ANUNCIO");
@@ -619,11 +617,10 @@ void DeclareTheJumpDown(RoomKit& room, engine::Item& arrow) {
     jump.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     jump.Hide("OCULTA_FLECHA_BAJAR3_CUARTO_MUTANTE", kJumpDown, "DUMMY");
     const std::string walked = "CAMINAR_BAJA_ENCIMA_MUTANTE";
-    jump.WalkTo(walked, "mcGuiaBajaEncimaMutante", "LEFT", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
+    jump.WalkTo(walked, "mcGuiaBajaEncimaMutante", "LEFT", "DUMMY").WalksAllTheWay();
     jump.Face("ORIENTA_RIGHT", "RIGHT", walked);
     jump.Step("DESACTIVA_VISIBILIDAD", "VISIBILITY", "DISABLED", "", walked);
-    jump.Step("BRING_FORWARD_VUKO_FENNIC_CUARTO_MUTANTE", "ITEM", "BRING_FORWARD", "", walked)->ItemName =
-        engine::Value(kDuck);
+    jump.BringForward("BRING_FORWARD_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, walked);
     const std::string jumped = "VUKO_FENNIC_CUARTO_MUTANTE_GPLAY_BAJA_CERRO_MUTANTE";
     jump.PlaySync(jumped, kDuck, "BajaCerroMutante", walked);
     const std::string landed = "MUEVE_VUKO_FENNIC_CUARTO_MUTANTE_BAJA_SALTA_MUTANTE";

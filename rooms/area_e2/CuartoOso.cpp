@@ -3,7 +3,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -24,7 +23,7 @@ const char* const kCat = "GATO_GANADOR_ESCENA";
 void DeclareShaking(Sequence& shake) {
     shake.Dummy("DUMMY", "START");
     shake.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_OSO", kArrow, "DUMMY");
-    shake.Sound("START_PSICOSIS_NORMAL", "psicosis_normal", "DUMMY")->EditOther().StopAllSounds = false;
+    shake.Sound("START_PSICOSIS_NORMAL", "psicosis_normal", "DUMMY").KeepsOtherSounds();
     shake.Pose("MESA_OSO_GSTOP_VOLTEA", kTable, "Voltea", 20, "DUMMY");
     shake.Pose("MESA_OSO_GSTOP_VOLTEA2", kTable, "Voltea2", 20, "MESA_OSO_GSTOP_VOLTEA");
     shake.Delay("DELAY_ATRAPA_ENTRA_OSO", kDelay, "DELAY_ATRAPA_ENTRA_OSO", "MESA_OSO_GSTOP_VOLTEA2");
@@ -37,11 +36,11 @@ void DeclareAttack(Sequence& attack) {
     attack.Show("MUESTRA_OSO_CUARTO_OSO", kBear, "DUMMY");
     attack.Pose("MESA_OSO_GSTOP_SIN_OSO", kTable, "SinOso", 0, "DUMMY");
     // Named as a character, so that the face is the bear's and not the current character's.
-    attack.Step("EXPRESION_OSO_CUARTO_OSO_FELIZ", "EXPRESION", "", "Furioso", "DUMMY")->CharacterName = kBear;
+    attack.Step("EXPRESION_OSO_CUARTO_OSO_FELIZ", "EXPRESION", "", "Furioso", "DUMMY").OfCharacter(kBear);
     attack.WalkTo("CAMINAR_OSO_CAMINA_OSO_GOLPEA", "mcGuiaCaminaOsoGolpea", "LEFT", "DUMMY", "mcOso");
     const std::string walked = "CAMINAR_OSO_CAMINA_OSO_GOLPEA";
     attack.Hide("OCULTA_OSO_CUARTO_OSO", kBear, walked);
-    attack.PlaySync("VUKO_FENNIC_CUARTO_OSO_GPLAY_GOLPEA_OSO", kDuck, "GolpeaOso", walked)->StepFrames = 20;
+    attack.PlaySync("VUKO_FENNIC_CUARTO_OSO_GPLAY_GOLPEA_OSO", kDuck, "GolpeaOso", walked).Holds(20);
     const std::string struck = "VUKO_FENNIC_CUARTO_OSO_GPLAY_GOLPEA_OSO";
     attack.AddFlag("ADD_OSO_ATRAPO_OSO", "OSO_ATRAPO_OSO", struck);
     attack.Delay("DELAY_PIERDE_OSO", kDelay, "DELAY_PIERDE_OSO", struck);

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -26,11 +25,11 @@ const char* const GirlBefore = "GANADORA_CUARTO_PREVIO_JEFT";
 const char* const CatBefore = "GATO_CUARTO_PREVIO_JEFT";
 
 // Jeff's lines have no speaker item: they are placed beside him, and a tap does not cut them short.
-engine::Task* JeffSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous) {
-    engine::Task* panel = seq.Say(name, key, previous);
-    panel->MovieName = "mcGuiaPanelJeff";
-    panel->Skippable = false;
-    panel->DeltaX = -40;
+TaskRef JeffSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous) {
+    TaskRef panel = seq.Say(name, key, previous);
+    panel.AnchoredAt("mcGuiaPanelJeff");
+    panel.NotSkippable();
+    panel.MovedBy(-40, 0);
     return panel;
 }
 
@@ -73,9 +72,9 @@ void DeclareTheCut(RoomKit& room) {
     cut.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY_3");
     cut.PlaySync("PUENTE_JEFF_GPLAY_SALE_JEFF3_2", Bridge, "SaleJeff3", "DUMMY_3");
     cut.PlaySync("PUENTE_JEFF_GPLAY_CAE_VUKO", Bridge, "CaeVuko", "PUENTE_JEFF_GPLAY_SALE_JEFF3_2");
-    engine::Task* toldYou = cut.Say("PANEL_2", "TE_LO_DIJE", "PUENTE_JEFF_GPLAY_CAE_VUKO");
-    toldYou->MovieName = "mcGuiaPanelJeff";
-    toldYou->StepFrames = 20;
+    TaskRef toldYou = cut.Say("PANEL_2", "TE_LO_DIJE", "PUENTE_JEFF_GPLAY_CAE_VUKO");
+    toldYou.AnchoredAt("mcGuiaPanelJeff");
+    toldYou.Holds(20);
     cut.AddFlag("ADD_PERDIO_NOGLOBO", "PERDIO_NOGLOBO", "PANEL_2");
     cut.Delay("DELAY_JEFF_PIERDE", kDelay, "DELAY_JEFF_PIERDE", "PANEL_2");
 }
@@ -98,7 +97,7 @@ void DeclareTheFloating(RoomKit& room) {
     flota.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", IconTap, "PANEL");
     flota.Hide("OCULTA_GANADORA_ICONO", Icon, "PANEL");
     flota.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "PANEL");
-    flota.PlaySync("PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO", Bridge, "LanzaCuchilloGlobo", "PANEL")->StepFrames = 20;
+    flota.PlaySync("PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO", Bridge, "LanzaCuchilloGlobo", "PANEL").Holds(20);
     flota.AddFlag("ADD_PERDIO_CUCHILLO_GLOBO", "PERDIO_CUCHILLO_GLOBO", "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO");
     flota.Delay("DELAY_JEFF_PIERDE", kDelay, "DELAY_JEFF_PIERDE", "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO");
 }
@@ -206,7 +205,7 @@ void DeclareTheRescue(RoomKit& room, engine::Item& target) {
     ball.ShowWalkBlock("MUESTRA_BLOCK_WALK", thrown);
     ball.AddFlag("ADD_CRUZO_GANO_VUKO", "CRUZO_GANO_VUKO", thrown);
     ball.Activate("ACTIVA_VUKO_FENNIC", "mcVukoFennic", thrown);
-    ball.Face("ORIENTA_LEFT", "LEFT", thrown)->StepFrames = 8;
+    ball.Face("ORIENTA_LEFT", "LEFT", thrown).Holds(8);
     // The farewell: the duck, now played, speaks without a speaker item.
     ball.Say("PANEL", "GRACIAS_QUINTARA", thrown);
     ball.Say("PANEL_2", "UN_PLACER", "PANEL", Girl);
@@ -217,7 +216,7 @@ void DeclareTheRescue(RoomKit& room, engine::Item& target) {
     ball.Hide("OCULTA_FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "PANEL_5");
     const std::string out = "CAMINAR_GANADORA_AFUERA_JEFF";
     ball.WalkTo(out, "mcGuiaAfueraJeff", "LEFT", "PANEL_5", "mcGanadora");
-    ball.ChangeScene("A_CUARTO_PREVIO_JEFT", Before, "", "BACK", out)->ShowCurrentCharacter = false;
+    ball.ChangeScene("A_CUARTO_PREVIO_JEFT", Before, "", "BACK", out).WithoutHero();
     ball.MoveTo("MUEVE_GANADORA_CUARTO_PREVIO_JEFT_AFUERA_PREVIO_JEFF", GirlBefore, "mcGuiaAfueraPrevioJeff", out,
                 Before);
     const std::string back = "CAMINAR_GANADORA_GANADORA_START";
@@ -251,9 +250,9 @@ void DeclareTheSwitch(RoomKit& room, engine::Item& tapArea) {
     tap.DropFlag("DROP_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
     tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_PREVIO_JEFT", "VUKO_FENNIC_CUARTO_PREVIO_JEFT", "DUMMY");
     tap.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", "GANADORA_CUARTO_PREVIO_JEFT", "DUMMY");
-    engine::Task* away = tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "", "BACK", "DUMMY");
-    away->ShowCurrentCharacter = false;
-    away->StepFrames = 8;
+    TaskRef away = tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "", "BACK", "DUMMY");
+    away.WithoutHero();
+    away.Holds(8);
     tap.FreeInput("MOUSE_ENABLED", "DUMMY");
     tap.Activate("ACTIVA_GANADORA", "mcGanadora", "A_CUARTO_PREVIO_JEFT");
     tap.AddFlag("ADD_ACTIVA_TIMER_GANADORA_AYUDA", "ACTIVA_TIMER_GANADORA_AYUDA", "A_CUARTO_PREVIO_JEFT");
@@ -296,7 +295,7 @@ void DeclareTheArrows(RoomKit& room) {
     if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""))) {
         Sequence tap = room.OnTap(*right);
         tap.Decide("DECIDE_HAVE_DERROTO_JEFF", {{"HAVE@DERROTO_JEFF", "CAMINAR"}, {"ELSE", "CAMINAR"}}, "START");
-        tap.WalkToTarget("CAMINAR", "RIGHT", "")->EditMotion().JumpToTarget = engine::Value(false);
+        tap.WalkToTarget("CAMINAR", "RIGHT", "").WalksAllTheWay();
         tap.ChangeScene("A_CUARTO_POSTERIOR_JEFF", "CUARTO_POSTERIOR_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT",
                         "CAMINAR");
     }

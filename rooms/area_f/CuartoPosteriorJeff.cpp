@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/area_f/AreaF.h"
@@ -57,7 +56,7 @@ void DeclareGirlSetDown(RoomKit& room, engine::Item& wall) {
     put.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", Girl, "ESTIRA_MANO_PERFIL");
     put.Show("MUESTRA_GATO_CUARTO_PREVIO_JEFT", Cat, "ESTIRA_MANO_PERFIL");
     put.Face("ORIENTA_GATO_CUARTO_PREVIO_JEFT", "LEFT", "ESTIRA_MANO_PERFIL", Cat);
-    put.Face("ORIENTA_LEFT", "LEFT", "ESTIRA_MANO_PERFIL")->StepFrames = 10;
+    put.Face("ORIENTA_LEFT", "LEFT", "ESTIRA_MANO_PERFIL").Holds(10);
     put.Say("PANEL", "ESPERA", "ORIENTA_LEFT");
     put.Say("PANEL_2", "AYUDARE", "PANEL", Girl);
     put.Say("PANEL_4", "GRACIAS", "PANEL_2");
@@ -156,19 +155,19 @@ void DeclareLightning(RoomKit& room, engine::Item& cloud) {
     strike.Sound("START_IMAN_MAGNETISMO", "Iman_Magnetismo", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN");
     strike.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2");
     strike.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2")
-        ->ShowCurrentCharacter = false;
+        .WithoutHero();
     strike.PlaySync("PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF", Bridge, "JalaImanJeff", "A_CUARTO_JEFF");
     strike.Sound("START_IMAN_MAGNETISMO_2", "Iman_Magnetismo", "A_CUARTO_JEFF");
-    engine::Task* cry = strike.Say("PANEL_3", "QUE_PASA", "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF");
-    cry->MovieName = "mcGuiaPanelJeff";
-    cry->DeltaY = 70;
+    TaskRef cry = strike.Say("PANEL_3", "QUE_PASA", "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF");
+    cry.AnchoredAt("mcGuiaPanelJeff");
+    cry.MovedBy(0, 70);
     strike.ChangeScene("A_CUARTO_PREVIO_JEFT_2", kScene, "", "RIGHT", "PANEL_3");
     strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2_2", Magnet, "RayoIman2", "A_CUARTO_PREVIO_JEFT_2");
     const std::string still = "IMAN_ELEC_ESC_GSTOP_IMAN_NO_JALA";
     strike.Pose(still, Magnet, "ImanNoJala", 20, "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2_2");
-    strike.ChangeScene("A_CUARTO_JEFF_2", "CUARTO_JEFF", "", "BACK", still)->ShowCurrentCharacter = false;
+    strike.ChangeScene("A_CUARTO_JEFF_2", "CUARTO_JEFF", "", "BACK", still).WithoutHero();
     const std::string pulled = "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF2";
-    strike.PlaySync(pulled, Bridge, "JalaImanJeff2", still)->StepFrames = 5;
+    strike.PlaySync(pulled, Bridge, "JalaImanJeff2", still).Holds(5);
     strike.AddFlag("ADD_DERROTO_JEFF", "DERROTO_JEFF", pulled);
     strike.Show("MUESTRA_AUX_VUKO_PUENTE_GLOBO", "AUX_VUKO_PUENTE_GLOBO", pulled);
     strike.AddFlag("ADD_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", pulled);
@@ -188,12 +187,12 @@ void DeclareKnifeLoss(RoomKit& room) {
     lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
                 {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
-    engine::Task* away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY");
-    away->ShowCurrentCharacter = false;
-    away->StepFrames = 8;
+    TaskRef away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY");
+    away.WithoutHero();
+    away.Holds(8);
     lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", GirlAtBridge, "Asustado", "A_CUARTO_JEFF");
     const std::string knife = "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO";
-    lost.PlaySync(knife, Bridge, "LanzaCuchilloGlobo", "A_CUARTO_JEFF")->StepFrames = 20;
+    lost.PlaySync(knife, Bridge, "LanzaCuchilloGlobo", "A_CUARTO_JEFF").Holds(20);
     lost.AddFlag("ADD_PERDIO_CUCHILLO_GLOBO_TIMER", "PERDIO_CUCHILLO_GLOBO_TIMER", knife);
     lost.Delay("DELAY_JEFF_PIERDE", BridgeDelay, "DELAY_JEFF_PIERDE", knife);
 }
@@ -206,18 +205,18 @@ void DeclareFallLoss(RoomKit& room) {
                 {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
     lost.DropFlag("DROP_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", "DUMMY");
-    engine::Task* away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY");
-    away->ShowCurrentCharacter = false;
-    away->StepFrames = 10;
+    TaskRef away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY");
+    away.WithoutHero();
+    away.Holds(10);
     lost.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", "AUX_ICONO_FLECHA_GANADORA", "DUMMY");
     lost.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "DUMMY");
     lost.Hide("OCULTA_GANADORA_ICONO", "GANADORA_ICONO", "DUMMY");
     lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", GirlAtBridge, "Asustado", "A_CUARTO_JEFF");
     lost.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY");
     const std::string slips = "PUENTE_JEFF_GPLAY_VUKO_RESBALA_GLOBO";
-    lost.PlaySync(slips, Bridge, "VukoResbalaGlobo", "A_CUARTO_JEFF")->StepFrames = 10;
+    lost.PlaySync(slips, Bridge, "VukoResbalaGlobo", "A_CUARTO_JEFF").Holds(10);
     const std::string falls = "PUENTE_JEFF_GPLAY_VUKO_CAE_GLOBO";
-    lost.PlaySync(falls, Bridge, "VukoCaeGlobo", slips)->StepFrames = 20;
+    lost.PlaySync(falls, Bridge, "VukoCaeGlobo", slips).Holds(20);
     lost.AddFlag("ADD_PERDIO_CAIDO_GLOBO", "PERDIO_CAIDO_GLOBO", falls);
     lost.Delay("DELAY_JEFF_PIERDE", BridgeDelay, "DELAY_JEFF_PIERDE", falls);
 }
