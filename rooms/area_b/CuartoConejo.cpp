@@ -54,7 +54,7 @@ void DeclarePlacement(Sequence seq, const Placement& p) {
     seq.Face("ORIENTA", p.Facing, "AGACHA");
     seq.AddFlag(std::string("ADD_") + p.Hint, p.Hint, "ORIENTA");
     seq.Decide(std::string("DECIDE_") + p.OtherFlag,
-               {{std::string("HAVE@") + p.OtherFlag, "A_CONECTA_CABLE"}, {"ELSE", "NADA"}}, "ORIENTA");
+               {{std::string("HAVE@") + p.OtherFlag, "A_CONECTA_CABLE"}, {"ELSE", NoTask}}, "ORIENTA");
     seq.Delay("A_CONECTA_CABLE", kDelay, kConnect, "");
 }
 
@@ -116,7 +116,7 @@ void DeclareWallPlug(Sequence seq) {
 
 // The wall outlet: with the cable in it the hero only remarks so; else he plugs the computer in.
 void DeclareOutlet(RoomKit& room) {
-    engine::Item* outlet = room.Add("mcAuxEnchufaPared", kOutlet, "W", std::string(""));
+    engine::Item* outlet = room.Add("mcAuxEnchufaPared", kOutlet, "W", ItemLabel::Empty());
     if (!outlet) return;
     Sequence tap = room.OnTap(*outlet);
     tap.Decide("DECIDE_PUSO_CABLE_CONEJO",
@@ -209,7 +209,7 @@ void DeclareRelease(Sequence seq) {
     for (const char* end : {"SIN_SKATE", "ATRAPA_VUKO2_EMPUJA"}) join.OrAfter(end);
     seq.Dummy("TERMINA_HABLA", "UNE_CAPTURA").AlsoAfter("HABLA_CONEJO");
     seq.Decide("DECIDE_CAPTURA",
-               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT;HAVE@PUSO_SKATE_ROBOT", "NADA"},
+               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT;HAVE@PUSO_SKATE_ROBOT", NoTask},
                 {"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_MIRA"},
                 {"ELSE", "LUNCHER_SOLO"}},
                "TERMINA_HABLA");
@@ -255,7 +255,7 @@ void ResetRobotRoom(Sequence& lose, const std::string& previous) {
     const std::string dog = "ROBOT_PERRITO_CUARTO_ROBOT";
     const std::string hero = "VUKO_FENNIC_CUARTO_ROBOT";
     const std::string room = "CUARTO_ROBOT";
-    lose.Decide("DECIDE_CUARTO_ROBOT", {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_CUARTO_ROBOT"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_CUARTO_ROBOT", {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_CUARTO_ROBOT"}, {"ELSE", NoTask}},
                 previous);
     const std::string in = "LUNCHER_CUARTO_ROBOT";
     lose.Launcher(in);
@@ -282,7 +282,7 @@ void DeclareLosing(Sequence lose) {
                 {{"HAVE@CONEJO_EMPUJO_ROBOT", "LUNCHER_PIERDE"},
                  {"HAVE@ROBOT_MIRO", "LUNCHER_PIERDE"},
                  {"HAVE@CONEJO_ATRAPO_VUKO", "LUNCHER_PIERDE"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     lose.Launcher("LUNCHER_PIERDE");
     const std::string reset = "ESPERA_PERDISTE";
@@ -292,13 +292,13 @@ void DeclareLosing(Sequence lose) {
                 {{"HAVE@CONEJO_EMPUJO_ROBOT", "PERDISTE_1"},
                  {"HAVE@ROBOT_MIRO", "PERDISTE_2"},
                  {"HAVE@CONEJO_ATRAPO_VUKO", "PERDISTE_3"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 reset);
     lose.LoseScreens("PERDISTE_", {"Conejo1", "Conejo2", "Conejo3"}, "REANUDA_MUSICA");
 
     ResetRobotRoom(lose, reset);
 
-    lose.Decide("DECIDE_CUARTO_CONEJO", {{std::string("IN_SCENE@") + kScene, "LUNCHER_CUARTO_CONEJO"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_CUARTO_CONEJO", {{std::string("IN_SCENE@") + kScene, "LUNCHER_CUARTO_CONEJO"}, {"ELSE", NoTask}},
                 reset);
     const std::string here = "LUNCHER_CUARTO_CONEJO";
     lose.Launcher(here);
@@ -313,7 +313,7 @@ void DeclareLosing(Sequence lose) {
     lose.Decide("DECIDE_COMPUTADORA",
                 {{"HAVE@ENCHUFO_COMPUTADORA_PARED", "LUNCHER_DESENCHUFA"},
                  {"HAVE@PUSO_BATERIA_CONEJO", "LUNCHER_DEVUELVE_BATERIA"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 reset);
     lose.Launcher("LUNCHER_DESENCHUFA");
     lose.DropFlag("DROP_ENCHUFO_COMPUTADORA_PARED", "ENCHUFO_COMPUTADORA_PARED", "LUNCHER_DESENCHUFA");
@@ -404,7 +404,7 @@ void DeclareDropSpot(RoomKit& room, const char* clip, const char* id, const char
 
 // Back to the lobby; once the ruin is won the computer is left on its battery as the room changes.
 void DeclareExit(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", ItemLabel::Empty());
     if (!arrow) return;
     const std::string id = kExit;
     Sequence tap = room.OnTap(*arrow);

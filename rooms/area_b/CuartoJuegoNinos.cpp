@@ -66,7 +66,7 @@ void DeclareToTheBack(RoomKit& room) {
 
 // The robot's back: a tap, or the chip used on it, both lead to the close-up; the chip is kept.
 void DeclareBackZone(RoomKit& room) {
-    engine::Item* zone = room.Add("mcAuxChipRobot", "AUX_CHIP_ROBOT", "W", std::string(""));
+    engine::Item* zone = room.Add("mcAuxChipRobot", "AUX_CHIP_ROBOT", "W", ItemLabel::Empty());
     if (!zone) return;
     for (const char* name : {"MOUSE", "CHIP_ROBOT_INV"})
         room.On(*zone, name).Delay("A_ESPALDA_ROBOT", kDelay, "DELAY_CUARTO_JUEGO_NINOS_ESPALDA", "START");
@@ -159,7 +159,7 @@ void DeclareCapture(RoomKit& room) {
                    {{"IN_SCENE@CUARTO_JUEGO_NINOS", "LUNCHER_JUEGO_NINOS"},
                     {std::string("IN_SCENE@") + kLobby, "LUNCHER_LOBBY_RUIN"},
                     {"IN_SCENE@CUARTO_CONEJO", "LUNCHER_CONEJO"},
-                    {"ELSE", "NADA"}},
+                    {"ELSE", NoTask}},
                    "START");
     DeclareCaptureHere(capture);
     DeclareCaptureInTheLobby(capture);
@@ -169,13 +169,13 @@ void DeclareCapture(RoomKit& room) {
 // Down to the lobby; during the chase's first stretch its way back up is closed.
 void DeclareDownExit(RoomKit& room) {
     const std::string id = "FLECHA_ABAJO_CUARTO_JUEGO_NINOS";
-    engine::Item* arrow = room.Add("mcFlechaAbajo", id, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaAbajo", id, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.WalkToTarget("CAMINAR_" + id, "FRONT", "START");
     tap.ChangeScene("A_CUARTO_LOBBY_RUIN", "CUARTO_LOBBY_RUIN", "mcFlechaArriba.mcTarget", "FRONT", "CAMINAR_" + id);
     tap.Decide("DECIDE_TIEMPO_1_ROBOT",
-               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "OCULTA_FLECHA_ARRIBA_CUARTO_LOBBY_RUIN"}, {"ELSE", "NADA"}},
+               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "OCULTA_FLECHA_ARRIBA_CUARTO_LOBBY_RUIN"}, {"ELSE", NoTask}},
                "A_CUARTO_LOBBY_RUIN");
     tap.Hide("OCULTA_FLECHA_ARRIBA_CUARTO_LOBBY_RUIN", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN", "");
 }

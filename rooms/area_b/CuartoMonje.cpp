@@ -80,7 +80,7 @@ void PlaceOn(Sequence& put, const Spot& spot) {
     put.Show("MUESTRA_" + spot.TakeBack, spot.TakeBack, turn);
     // The drop zone goes once both trampolines stand.
     const std::string hideZone = "OCULTA_" + std::string(DropZone) + "_AMBOS_" + side;
-    put.Decide("DECIDE_AMBOS_" + side, {{"HAVE@" + spot.OtherFlag, hideZone}, {"ELSE", "NADA"}}, turn);
+    put.Decide("DECIDE_AMBOS_" + side, {{"HAVE@" + spot.OtherFlag, hideZone}, {"ELSE", NoTask}}, turn);
     put.Hide(hideZone, DropZone, "");
     put.AddFlag("ADD_" + spot.Hint, spot.Hint, turn);
 }
@@ -98,7 +98,7 @@ void DeclarePlacing(RoomKit& room, engine::Item& zone) {
 // A tap on a standing trampoline takes it back onto the stack and brings the drop zone back; once
 // the monk is beaten the zone stays away.
 void DeclareTakeBack(RoomKit& room, const Spot& spot) {
-    engine::Item* zone = room.Add(spot.TakeBackClip, spot.TakeBack, "W", std::string(""));
+    engine::Item* zone = room.Add(spot.TakeBackClip, spot.TakeBack, "W", ItemLabel::Empty());
     if (!zone) return;
     Sequence take = room.OnTap(*zone);
     take.Dummy("INICIO", "START");
@@ -112,7 +112,7 @@ void DeclareTakeBack(RoomKit& room, const Spot& spot) {
     take.Face("ORIENTA_DERECHA", "RIGHT", "AGACHA_TRAMPOLIN");
     const std::string showZone = "MUESTRA_" + std::string(DropZone);
     if (!spot.Second) {
-        take.Decide("DECIDE_DERROTO_MONJE", {{"HAVE@DERROTO_MONJE", "NADA"}, {"ELSE", showZone}}, "ORIENTA_DERECHA");
+        take.Decide("DECIDE_DERROTO_MONJE", {{"HAVE@DERROTO_MONJE", NoTask}, {"ELSE", showZone}}, "ORIENTA_DERECHA");
         take.Show(showZone, DropZone, "");
     } else {
         take.Show(showZone, DropZone, "ORIENTA_DERECHA");
@@ -317,7 +317,7 @@ void DeclareLosing(RoomKit& room) {
                  {"HAVE@PIERDE_MONJE_3", "ATAQUE_B"},
                  {"HAVE@PIERDE_MONJE_4", "ATAQUE_B"},
                  {"HAVE@PIERDE_MONJE_5", "ATAQUE_B"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     Attack(lose, "ATAQUE_A", "mcGuiaAtacaVuko", "LEFT", "AtacaTrampolinDerecha", "AtacaTrampolinDerecha2", false);
     Attack(lose, "ATAQUE_B", "mcGuiaAtacaTrampolin1", "RIGHT", "AtacaVuko", "AtacaVuko2", true);
@@ -339,7 +339,7 @@ void DeclareLosing(RoomKit& room) {
     lose.ItemTask("INFO_PANAL_INV", "INFO", "", Honeycomb, reset);
     lose.Show("MUESTRA_PANAL_INV", Honeycomb, reset);
     lose.Decide("DECIDE_ARBOL",
-                {{"HAVE@PIERDE_MONJE_4", "ARBOL_CORTADO_SERRUCHO"}, {"HAVE@PIERDE_MONJE_5", "ARBOL_CON_MASA"}, {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_MONJE_4", "ARBOL_CORTADO_SERRUCHO"}, {"HAVE@PIERDE_MONJE_5", "ARBOL_CON_MASA"}, {"ELSE", NoTask}},
                 reset);
     lose.Pose("ARBOL_CORTADO_SERRUCHO", Tree, "CortadoSerrucho", 0, "");
     lose.Pose("ARBOL_CON_MASA", Tree, "ConMasa", 0, "");
@@ -372,7 +372,7 @@ void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcMonje", "MONJE_CUARTO_MONJE", false);
     room.Decor("mcTrampolinDerecha", "TRAMPOLIN_DERECHA");
     room.Decor("mcTrampolinIzquierda", "TRAMPOLIN_IZQUIERDA");
-    if (engine::Item* tree = room.Add("mcArbolMonje", "ARBOL_MONJE", "W", std::string(""))) {
+    if (engine::Item* tree = room.Add("mcArbolMonje", "ARBOL_MONJE", "W", ItemLabel::Empty())) {
         // The dough stays on the tree once it has been thrown there.
         tree->AddConditionalPart("mcGraph.mcMasaArbol1", "HAVE@PUSO_MASA_MONJE");
         room.NeedClip("mcArbolMonje.mcGraph.mcMasaArbol1");
@@ -388,7 +388,7 @@ void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
         trampoline->InvMultiple = true;
         room.CrouchPickup(*trampoline, Stack, "LEFT", "AgachaPerfil_D", "TRAMPOLIN");
     }
-    if (engine::Item* honeycomb = room.Add("mcPanalInv", Honeycomb, "W", std::string(""))) {
+    if (engine::Item* honeycomb = room.Add("mcPanalInv", Honeycomb, "W", ItemLabel::Empty())) {
         room.NeedLabel(Honeycomb, "Inventory");
         DeclareHoneycomb(room, *honeycomb);
     }

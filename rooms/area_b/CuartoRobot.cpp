@@ -41,13 +41,13 @@ std::vector<Branch> AfterAnyLoss(const std::string& target, const std::string& a
     std::vector<Branch> rows;
     for (int n = 1; n <= 5; ++n)
         rows.push_back({"HAVE@PIERDE_ROBOT_" + std::to_string(n), n == 1 ? afterFirst : target});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     return rows;
 }
 
 // An item of the room with the empty label whose tap sequence opens with the entry "INICIO".
 std::optional<Sequence> TapFromEntry(RoomKit& room, const std::string& clip, const std::string& id) {
-    engine::Item* item = room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!item) return std::nullopt;
     Sequence tap = room.OnTap(*item);
     tap.Dummy("INICIO", "START");
@@ -95,7 +95,7 @@ void DeclareRelease(RoomKit& room) {
     release.Face("ORIENTA_ROBOT_PERRITO", "LEFT", "MIRA_IZQUIERDA", kDog);
     release.Pose("BOTE_PIEZAS_FINAL", kPieces, "BotePiezasFinal1", 0, "MIRA_IZQUIERDA");
     release.Decide("DECIDE_SALIO",
-                   {{"HAVE@SALIO_EN_FLUJO_LIBRE_ROBOT", "NADA"}, {"ELSE", "LUNCHER_PIERDE"}}, "BOTE_PIEZAS_FINAL");
+                   {{"HAVE@SALIO_EN_FLUJO_LIBRE_ROBOT", NoTask}, {"ELSE", "LUNCHER_PIERDE"}}, "BOTE_PIEZAS_FINAL");
     release.Launcher("LUNCHER_PIERDE");
     release.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "LUNCHER_PIERDE");
     release.AddFlag("ADD_PIERDE_ROBOT_2", "PIERDE_ROBOT_2", "LUNCHER_PIERDE");
@@ -134,7 +134,7 @@ void DeclareCatchOutOfTime(Sequence& lose) {
                 {{std::string("IN_SCENE@") + kPlayRoom, "LUNCHER_JUEGO_NINOS_3"},
                  {std::string("IN_SCENE@") + kLobby, "LUNCHER_LOBBY_RUIN_3"},
                  {std::string("IN_SCENE@") + kRabbitRoom, "LUNCHER_CONEJO_3"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "CORRE_ROBOT_PERRITO_3");
     for (const char* room : {kPlayRoom, kLobby, kRabbitRoom}) {
         const std::string tag = Tag(room);
@@ -157,7 +157,7 @@ void DeclareCatchOnTheSkate(Sequence& lose) {
     lose.PlaySync("SUBE_SKATE", kRabbitDog, "SubeSkate", "ATRAPA_4");
     lose.Decide("DECIDE_CHOQUE", {{"HAVE@PIERDE_ROBOT_4", "LUNCHER_CHOCA"},
                                   {"HAVE@PIERDE_ROBOT_5", "LUNCHER_CHOCA_ELECTRICIDAD"},
-                                  {"ELSE", "NADA"}},
+                                  {"ELSE", NoTask}},
                 "SUBE_SKATE");
 
     lose.Launcher("LUNCHER_CHOCA");
@@ -225,7 +225,7 @@ void DeclareRestart(Sequence& lose, const std::string& reset) {
     lose.Pose("PIEZAS_NORMAL", kPieces, "Normal", 0, here);
 
     // The hand's zones come back unless the hook was taken by hand.
-    lose.Decide("DECIDE_MANO", AfterAnyLoss("LUNCHER_MANO", "NADA"), reset);
+    lose.Decide("DECIDE_MANO", AfterAnyLoss("LUNCHER_MANO", NoTask), reset);
     lose.Launcher("LUNCHER_MANO");
     lose.Pose("MANO_NORMAL", kHand, "Normal", 0, "LUNCHER_MANO");
     lose.DropFlag("DROP_APRETO_CONTROL_MANO_ROBOT", "APRETO_CONTROL_MANO_ROBOT", "LUNCHER_MANO");
@@ -237,7 +237,7 @@ void DeclareRestart(Sequence& lose, const std::string& reset) {
                 {{std::string("IN_SCENE@") + kPlayRoom, "LUNCHER_REINICIO_JUEGO_NINOS"},
                  {std::string("IN_SCENE@") + kLobby, "LUNCHER_REINICIO_LOBBY_RUIN"},
                  {std::string("IN_SCENE@") + kRabbitRoom, "LUNCHER_REINICIO_CONEJO"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 reset);
     RestartIn(lose, kPlayRoom, "mcGuiaInicioVukoJuegos", "mcGuiaEntraRobotJuegos", true);
     RestartIn(lose, kLobby, "mcGuiaInicioLobbyRuin", "mcGuiaEntraRobotLobby", false);
@@ -269,7 +269,7 @@ void DeclareLosing(RoomKit& room) {
                  {"HAVE@PIERDE_ROBOT_3", "ATRAPA_3"},
                  {"HAVE@PIERDE_ROBOT_4", "ATRAPA_4"},
                  {"HAVE@PIERDE_ROBOT_5", "ATRAPA_4"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     DeclareCatchesHere(lose);
     DeclareCatchOutOfTime(lose);
@@ -359,7 +359,7 @@ void DeclareTakeBack(RoomKit& room) {
     take.Gain("GANA_MANO_MECANICA_INV", kHandInv, "ESTIRA_MANO");
     take.Label("INFO_MANO_MECANICA_INV", kHandInv, "MANO_MECANICA", "ESTIRA_MANO");
     take.Face("ORIENTA_ESPALDA", "BACK", "ESTIRA_MANO");
-    take.Decide("DECIDE_DERROTO_RUIN", {{"HAVE@DERROTO_RUIN", "NADA"}, {"ELSE", "MUESTRA_AUX_PONE_MANO_ROBOT"}},
+    take.Decide("DECIDE_DERROTO_RUIN", {{"HAVE@DERROTO_RUIN", NoTask}, {"ELSE", "MUESTRA_AUX_PONE_MANO_ROBOT"}},
                 "ORIENTA_ESPALDA");
     take.Show("MUESTRA_AUX_PONE_MANO_ROBOT", kMount, "");
 }
@@ -367,7 +367,7 @@ void DeclareTakeBack(RoomKit& room) {
 // Back left to the play room, whose walk block then shows; while the robot dog assembles it is the
 // escape: at once into the play room, the ways back closed behind the hero and the hunt on.
 void DeclareLeftExit(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", ItemLabel::Empty());
     if (!arrow) return;
     const std::string id = kExit;
     Sequence tap = room.OnTap(*arrow);

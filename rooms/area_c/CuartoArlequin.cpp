@@ -208,7 +208,7 @@ void DeclareLoss(Sequence lose) {
     lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_ARLEQUIN_", "Arlequin", 2, "PANTALLA_ARLEQUIN", "RESUME_MUSIC",
                            "ESPERA");
     lose.Decide("DECIDE_REINICIO", {{"HAVE@PIERDE_ARLEQUIN_1", "LUNCHER_REINICIO"},
-                                    {"HAVE@PIERDE_ARLEQUIN_2", "LUNCHER_REINICIO"}, {"ELSE", "NADA"}},
+                                    {"HAVE@PIERDE_ARLEQUIN_2", "LUNCHER_REINICIO"}, {"ELSE", NoTask}},
                 "ESPERA");
     lose.Launcher("LUNCHER_REINICIO");
     lose.Show("MUESTRA_PERSONAJE", kHero, "LUNCHER_REINICIO");
@@ -217,7 +217,7 @@ void DeclareLoss(Sequence lose) {
     lose.Pose("ARLEQUIN_NORMAL", kHarlequin, "Normal", 0, "LUNCHER_REINICIO");
     lose.AddFlag("ADD_ACTIVA_CHECKZONE_ARLEQUIN", "ACTIVA_CHECKZONE_ARLEQUIN", "LUNCHER_REINICIO");
     lose.Show("MUESTRA_" + std::string(kExit), kExit, "LUNCHER_REINICIO");
-    lose.Decide("DECIDE_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_REINICIO_BREA"}, {"ELSE", "NADA"}}, "ESPERA");
+    lose.Decide("DECIDE_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_REINICIO_BREA"}, {"ELSE", NoTask}}, "ESPERA");
     lose.Launcher("LUNCHER_REINICIO_BREA");
     lose.Face("ORIENTA_" + std::string(kMonster), "RIGHT", "LUNCHER_REINICIO_BREA", kMonster);
     lose.Hide("OCULTA_" + std::string(kMonster), kMonster, "LUNCHER_REINICIO_BREA");
@@ -283,7 +283,7 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcMunecoArlequin", "MUNECO_ARLEQUIN");
     room.Decor("mcArlequin", kHarlequin);
     for (const char* label : {"AtrapaBrea", "Sale", "Sale2", "Normal"}) room.NeedLabel(kHarlequin, label);
-    engine::Item* spot = room.Add("mcAuxPoneBarril", kSpot, "W", std::string(""));
+    engine::Item* spot = room.Add("mcAuxPoneBarril", kSpot, "W", ItemLabel::Empty());
     spot->RemoveMouseEvents(true);
     room.On(*spot, "BARRIL_ARLEQUIN_INV").Delay("A_PONE_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_PONE_BARRIL", "START");
     for (const FloorThing& thing : kFloorThings) {
@@ -296,10 +296,10 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     DeclareAxe(axe);
 
     room.Exit("mcFlechaIzquierda", "CUARTO_BAR_HOTEL", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
-    engine::Item* down = room.Add("mcFlechaBajar", kDownArrow, "W", std::string(""));
+    engine::Item* down = room.Add("mcFlechaBajar", kDownArrow, "W", ItemLabel::Empty());
     down->AlwaysWalkable = true;
     room.OnTap(*down).Delay("A_ENTRA_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL", "START");
-    engine::Item* up = room.Add("mcFlechaSubir", kUpArrow, "W", std::string(""));
+    engine::Item* up = room.Add("mcFlechaSubir", kUpArrow, "W", ItemLabel::Empty());
     up->AlwaysWalkable = true;
     room.OnTap(*up).Delay("A_SALE_BARRIL", kDelay, kClimbOut, "START");
 

@@ -147,7 +147,7 @@ void DeclareBarrelCatch(Sequence& c) {
 void DeclareCatch(Sequence c) {
     std::vector<Branch> rows;
     for (const CatchRoom& room : CatchRooms()) rows.push_back({"IN_SCENE@" + std::string(room.Scene), "LUNCHER_" + std::string(room.Scene)});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     c.Decide("DECIDE_CUARTO", rows, "START");
     for (const CatchRoom& room : CatchRooms()) {
         if (room.Scene == std::string(kArlequin)) {
@@ -190,13 +190,13 @@ void SF_CuartoBarHotelTasks::StartFriend(engine::Builder& builder) {
     DeclareClock(room.DelaySequenceNamed("TIMER_BREA"));
 
     room.Character("mcBrea", "BREA_CUARTO_BAR_HOTEL", false);
-    room.Add("mcPuertaDerechaBar", "PUERTA_DERECHA_BAR", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPuertaDerechaBar", "PUERTA_DERECHA_BAR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     room.DoorOpenedByReach({.ZoneClip = "mcAuxPuertaDerechaBar", .Zone = "AUX_PUERTA_DERECHA_BAR",
                             .Guide = "mcGuiaPuertaDerechaBar", .Facing = "RIGHT", .Pose = "EstiraManoPerfil_D",
                             .Door = "PUERTA_DERECHA_BAR", .Arrow = kRightArrow, .Stem = "PUERTA_DERECHA",
                             .Turn = "ORIENTA_DERECHA", .Flag = "ABRIO_PUERTA_DERECHA_BAR_HOTEL"});
     // Taken crouching to the left, though he ends facing right, towards the bar's door.
-    engine::Item* opener = room.Add("mcAbrelatasInv", "ABRELATAS_INV", "W", std::string(""));
+    engine::Item* opener = room.Add("mcAbrelatasInv", "ABRELATAS_INV", "W", ItemLabel::Empty());
     room.NeedLabel("ABRELATAS_INV", "Inventory");
     room.CrouchPickup(*opener, "ABRELATAS_INV", "RIGHT", "AgachaPerfil_I", "ABRELATAS");
 
@@ -205,7 +205,7 @@ void SF_CuartoBarHotelTasks::StartFriend(engine::Builder& builder) {
     engine::Item* right = room.ExitShowingWalkBlock("mcFlechaDerecha", kArlequin, "mcFlechaIzquierda.mcTarget",
                                                     "RIGHT", "RIGHT");
     Sequence on(room, *right->Friends.front());
-    on.Decide("DECIDE_DERROTO_BREA", {{"HAVE@DERROTO_BREA", "NADA"}, {"ELSE", "ADD_ACTIVA_CHECKZONE_ARLEQUIN"}},
+    on.Decide("DECIDE_DERROTO_BREA", {{"HAVE@DERROTO_BREA", NoTask}, {"ELSE", "ADD_ACTIVA_CHECKZONE_ARLEQUIN"}},
               "A_CUARTO_ARLEQUIN");
     on.AddFlag("ADD_ACTIVA_CHECKZONE_ARLEQUIN", "ACTIVA_CHECKZONE_ARLEQUIN", "");
     room.Exit("mcFlechaAbajo", "CUARTO_MUEBLES_HOTEL", "mcFlechaArriba.mcTarget", "FRONT", "FRONT");

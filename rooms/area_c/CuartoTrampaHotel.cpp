@@ -43,7 +43,7 @@ void DeclareTakeBack(Sequence back) {
     back.Label("INFO_BANCA_INV", "BANCA_INV", "BANCA", "ESTIRA_MANO");
     back.Face("ORIENTA", "LEFT", "ESTIRA_MANO");
     // Once the doll hangs there is nothing more to climb for.
-    back.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", "NADA"}, {"ELSE", "MUESTRA_" + std::string(kBenchSpot)}},
+    back.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kBenchSpot)}},
                 "ORIENTA");
     back.Show("MUESTRA_" + std::string(kBenchSpot), kBenchSpot, "");
 }
@@ -59,7 +59,7 @@ void DeclareClimbDown(Sequence down) {
     down.Show("MUESTRA_" + std::string(kExit), kExit, "BAJA_BANCA");
     down.Show("MUESTRA_" + std::string(kTakeBackZone), kTakeBackZone, "BAJA_BANCA");
     down.FreeInput("DESBLOQUEA_MOUSE", "BAJA_BANCA");
-    down.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", "NADA"}, {"ELSE", "MUESTRA_" + std::string(kClimbArrow)}},
+    down.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kClimbArrow)}},
                 "BAJA_BANCA");
     down.Show("MUESTRA_" + std::string(kClimbArrow), kClimbArrow, "");
 }
@@ -175,21 +175,21 @@ void SF_CuartoTrampaHotelTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcGanchoTrampaHotel", kHook);
     room.NeedLabel(kHook, "ConSoga");
 
-    engine::Item* benchSpot = room.Add("mcAuxPoneBancaTrampa", kBenchSpot, "W", std::string(""));
+    engine::Item* benchSpot = room.Add("mcAuxPoneBancaTrampa", kBenchSpot, "W", ItemLabel::Empty());
     benchSpot->RemoveMouseEvents(true);
     room.On(*benchSpot, "BANCA_INV").Delay("A_PONE_BANCA", kDelay, kSetDown, "START");
-    engine::Item* highSpot = room.Add("mcAuxPoneGanchoTrampa", kHighSpot, "W", std::string(""));
+    engine::Item* highSpot = room.Add("mcAuxPoneGanchoTrampa", kHighSpot, "W", ItemLabel::Empty());
     highSpot->RemoveMouseEvents(true);
     DeclareHookFixed(room.On(*highSpot, "GANCHO_ARLEQUIN_INV"));
     DeclareDollHung(room.On(*highSpot, "MUNECO_VUKO_INV"));
-    Sequence takeBackTap = room.OnTap(*room.Add("mcAuxAgarraBancaTrampa", kTakeBackZone, "W", std::string("")));
+    Sequence takeBackTap = room.OnTap(*room.Add("mcAuxAgarraBancaTrampa", kTakeBackZone, "W", ItemLabel::Empty()));
     takeBackTap.Delay("A_AGARRA_BANCA", kDelay, kTakeBack, "START");
 
     room.Exit("mcFlechaAbajo", "CUARTO_BILLAR_HOTEL", "mcFlechaArriba.mcTarget", "FRONT", "FRONT");
-    engine::Item* climbArrow = room.Add("mcFlechaSubir", kClimbArrow, "W", std::string(""));
+    engine::Item* climbArrow = room.Add("mcFlechaSubir", kClimbArrow, "W", ItemLabel::Empty());
     climbArrow->AlwaysWalkable = true;
     DeclareClimb(room, *climbArrow);
-    engine::Item* downArrow = room.Add("mcFlechaBajar", kDownArrow, "W", std::string(""));
+    engine::Item* downArrow = room.Add("mcFlechaBajar", kDownArrow, "W", ItemLabel::Empty());
     downArrow->AlwaysWalkable = true;
     room.OnTap(*downArrow).Delay("A_BAJA_BANCA", kDelay, kClimbDown, "START");
 

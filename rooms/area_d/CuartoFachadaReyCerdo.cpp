@@ -98,7 +98,7 @@ void DeclareCatch(Sequence& caught) {
 void DeclareReset(Sequence& lose) {
     lose.Decide("DECIDE_HAVE_PIERDE_ZARODOD_2",
                 {{"HAVE@PIERDE_ZARODOD_1", "DUMMY"}, {"HAVE@PIERDE_ZARODOD_2", "DUMMY"},
-                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_4"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_6"}, {"ELSE", "NADA"}},
+                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_4"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_6"}, {"ELSE", NoTask}},
                 "START");
     // The capture of losses 1 and 2 was played by whoever launched this.
     lose.Dummy("DUMMY", "");
@@ -126,7 +126,7 @@ void DeclareReset(Sequence& lose) {
                            "REACTIVA_SONIDO", again);
     lose.Decide("DECIDE_HAVE_PIERDE_ZARODOD_3",
                 {{"HAVE@PIERDE_ZARODOD_1", "DUMMY_2"}, {"HAVE@PIERDE_ZARODOD_2", "DUMMY_3"},
-                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_5"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_7"}, {"ELSE", "NADA"}},
+                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_5"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_7"}, {"ELSE", NoTask}},
                 again);
 
     // Caught on the islands: back to the start of the crossing, the trampoline standing. The pig's
@@ -162,7 +162,7 @@ void DeclareReset(Sequence& lose) {
     lose.Pose(Stopped(Soldiers, "DUERMEN_3"), Soldiers, "Duermen", 0, "DUMMY_7");
 
     lose.Show("MUESTRA_FLECHA_DERECHA", RightArrow, again);
-    lose.Decide("DECIDE_DONTHAVE_PUSO_DISFRAZ_ARBOL", {{"DONTHAVE@PUSO_DISFRAZ_ARBOL", "MOUSE_ENABLED"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_DONTHAVE_PUSO_DISFRAZ_ARBOL", {{"DONTHAVE@PUSO_DISFRAZ_ARBOL", "MOUSE_ENABLED"}, {"ELSE", NoTask}},
                 again);
     lose.FreeInput("MOUSE_ENABLED", "");
     // Whoever plays the room the loss happened in.
@@ -317,7 +317,7 @@ void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcSoldadosFachadaReyCerdo", Soldiers);
     engine::Item* discSpot = room.Decor("mcAuxTiraHolograma", DiscSpot);
     engine::Item* remoteSpot = room.Decor("mcAuxApretaControlHolograma", RemoteSpot);
-    engine::Item* doorZone = room.Add("mcAuxAbrePuertaFachadaZarodod", DoorZone, "W", std::string(""));
+    engine::Item* doorZone = room.Add("mcAuxAbrePuertaFachadaZarodod", DoorZone, "W", ItemLabel::Empty());
     // The three are named from the start: the ruin facade's start hands two of them over.
     struct Lying {
         const char* Clip;
@@ -333,9 +333,9 @@ void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
         Sequence pick = room.CrouchPickup(*item, "LEFT", l.Key);
         if (l.Hint[0] != '\0') pick.AddFlag(std::string("ADD_") + l.Hint, l.Hint, std::string("ORIENTA_") + l.Id);
     }
-    engine::Item* keypad = room.Add("mcTecladoMuro", Keypad, "W", std::string(""));
-    engine::Item* rightArrow = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""));
-    engine::Item* upArrow = room.Add("mcFlechaArriba", UpArrow, "W", std::string(""));
+    engine::Item* keypad = room.Add("mcTecladoMuro", Keypad, "W", ItemLabel::Empty());
+    engine::Item* rightArrow = room.Add("mcFlechaDerecha", RightArrow, "W", ItemLabel::Empty());
+    engine::Item* upArrow = room.Add("mcFlechaArriba", UpArrow, "W", ItemLabel::Empty());
 
     DeclareWin(win);
     DeclareCatch(caught);

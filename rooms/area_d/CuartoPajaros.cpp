@@ -34,7 +34,7 @@ void Faces(Sequence& talk, const std::string& stem, const std::string& label, co
 // entry ends at the decision.
 void DeclareTalk(RoomKit& room) {
     Sequence talk = room.DelaySequence("_HABLAN");
-    talk.Decide("DECIDE_HAVE_HABLO_PAJAROS", {{"HAVE@HABLO_PAJAROS", "NADA"}, {"ELSE", "DUMMY"}}, "START");
+    talk.Decide("DECIDE_HAVE_HABLO_PAJAROS", {{"HAVE@HABLO_PAJAROS", NoTask}, {"ELSE", "DUMMY"}}, "START");
     talk.Dummy("DUMMY", "");
     talk.AddFlag("ADD_HABLO_PAJAROS", "HABLO_PAJAROS", "DUMMY");
     talk.WalkTo("CAMINAR", "mcGuiaHablaPajaros", "RIGHT", "DUMMY");
@@ -85,7 +85,7 @@ void DeclareEggs(RoomKit& room, engine::Item& zone) {
 // with `textKey`.
 void DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id, const std::string& pose,
                    const std::string& textKey) {
-    engine::Item* item = room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!item) return;
     room.NeedLabel(id, "Inventory");
     room.CrouchPickup(*item, id, "LEFT", pose, textKey);
@@ -245,7 +245,7 @@ void SF_CuartoPajarosTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcVukoFennic", Hero);
 
     room.Decor("mcNidoPajaros", Nest);
-    if (engine::Item* zone = room.Add("mcAuxPanelHuevos", NestZone, "W", std::string(""))) DeclareEggs(room, *zone);
+    if (engine::Item* zone = room.Add("mcAuxPanelHuevos", NestZone, "W", ItemLabel::Empty())) DeclareEggs(room, *zone);
     DeclarePickup(room, "mcPiedraHondaInv", "PIEDRA_HONDA_INV", "EstiraManoPerfil", "PIEDRA_HONDA");
     // The birds hand the scepter over and name it; a tap on it in the room does nothing.
     room.HandedOver("mcCetroRayoInv", Scepter);

@@ -261,7 +261,7 @@ void DeclareBanana(RoomKit& room, engine::Item& zone) {
 // After a loss: the lose screen, the hall as it was, and the hero back in the jumps room.
 void DeclareReset(Sequence r) {
     r.Decide("DECIDE_PIERDE",
-             {{"HAVE@" + Loss(1), "DUMMY"}, {"HAVE@" + Loss(2), "DUMMY"}, {"HAVE@" + Loss(3), "DUMMY"}, {"ELSE", "NADA"}},
+             {{"HAVE@" + Loss(1), "DUMMY"}, {"HAVE@" + Loss(2), "DUMMY"}, {"HAVE@" + Loss(3), "DUMMY"}, {"ELSE", NoTask}},
              "START");
     r.Dummy("DUMMY", "");
     r.Dummy("REINICIA_JUEGO", "DUMMY", 20);
@@ -269,7 +269,7 @@ void DeclareReset(Sequence r) {
                         "REINICIA_JUEGO");
     r.Decide("DECIDE_RESTAURA",
              {{"HAVE@" + Loss(1), "RESTAURA"}, {"HAVE@" + Loss(2), "RESTAURA"}, {"HAVE@" + Loss(3), "RESTAURA"},
-              {"ELSE", "NADA"}},
+              {"ELSE", NoTask}},
              "REINICIA_JUEGO");
     r.Expression("EXPRESION_NORMAL", Hero, "Normal", "REINICIA_JUEGO");
     r.FreeInput("MOUSE_ENABLED", "REINICIA_JUEGO");
@@ -287,7 +287,7 @@ void DeclareReset(Sequence r) {
     r.ChangeScene("A_CUARTO_SALTOS", Jumps, "", "RIGHT", "RESTAURA");
     r.MoveTo("MUEVE_INICIO_SALTOS", Hero, "mcGuiaInicioSaltos", "RESTAURA", Jumps);
     r.DropFlag("DROP_EN_LADO_IZQUIERDA_REY", OnLeft, "RESTAURA");
-    r.Decide("DECIDE_HAVE_" + Loss(3), {{"HAVE@" + Loss(3), "RESTAURA_3"}, {"ELSE", "NADA"}}, "RESTAURA");
+    r.Decide("DECIDE_HAVE_" + Loss(3), {{"HAVE@" + Loss(3), "RESTAURA_3"}, {"ELSE", NoTask}}, "RESTAURA");
     r.Launcher("RESTAURA_3");
     r.Show("MUESTRA_PALANCA_REY", Lever, "RESTAURA_3");
     r.Pose("PLATAFORMA_REY_GSTOP_Normal", Platform, "Normal", 0, "RESTAURA_3");
@@ -335,7 +335,7 @@ void Crossing(Sequence& c, const std::string& entry, const char* leaves, const c
 void DeclareCrossing(RoomKit& room) {
     Sequence c = room.DelaySequence("_SUBE_SOGA");
     c.Decide("DECIDE_LADO", {{"HAVE@" + std::string(OnLeft), "A_DERECHA"}, {"HAVE@" + std::string(OnRight), "A_IZQUIERDA"},
-                             {"ELSE", "NADA"}},
+                             {"ELSE", NoTask}},
              "START");
     Crossing(c, "A_DERECHA", OnLeft, OnRight, UpArrow, DownArrow, "mcGuiaSubeSoga", "mcGuiaBajaSoga", "RIGHT",
              "SubeSoga1");
@@ -348,17 +348,17 @@ void DeclareFloor(RoomKit& room) {
     Sequence walk = room.On(*room.Add("mcWalkRange", "Terreno" + room.Name(), "T"), "Mouse" + room.Name());
     walk.Decide("DECIDE_LADO",
                 {{"HAVE@" + std::string(OnLeft), "DECIDE_IZQUIERDA"}, {"HAVE@" + std::string(OnRight), "DECIDE_DERECHA"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     walk.Decide("DECIDE_IZQUIERDA",
                 {{"MOUSE_OVER_MOVIE@mcTerrenoIzquierdaRey", "CAMINAR"},
                  {"MOUSE_OVER_MOVIE@mcTerrenoDerechaRey", "PANEL"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "");
     walk.Decide("DECIDE_DERECHA",
                 {{"MOUSE_OVER_MOVIE@mcTerrenoDerechaRey", "CAMINAR"},
                  {"MOUSE_OVER_MOVIE@mcTerrenoIzquierdaRey", "PANEL"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "");
     walk.Step("CAMINAR", "WALK", "MOUSE", "", "");
     walk.Say("PANEL", "NO_SALTO", "");
@@ -499,7 +499,7 @@ void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcPuertaRey", Door);
     room.Decor("mcPlataformaRey", Platform);
     room.Decor("mcReyCerdo", King);
-    engine::Item* tieZone = room.Add("mcAuxAmarraManos", TieZone, "W", std::string(""));
+    engine::Item* tieZone = room.Add("mcAuxAmarraManos", TieZone, "W", ItemLabel::Empty());
     engine::Item* magnetZone = room.Decor("mcAuxPoneImanRey", MagnetZone);
     // The eggs as they look in the inventory; the nest's eggs are "HUEVOS_PAJAROS".
     if (engine::Item* eggs = room.Labelled("mcHuevosPajarosInv", "HUEVOS_PAJAROS_INV", "W", "HUEVOS_PAJAROS"))
@@ -507,8 +507,8 @@ void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.NeedLabel("HUEVOS_PAJAROS_INV", "Inventory");
     engine::Item* bananaZone = room.Decor("mcAuxTiraPlatano", BananaZone);
     engine::Item* ropeZone = room.Decor("mcAuxPoneSogaRey", RopeZone);
-    engine::Item* eggsZone = room.Add("mcAuxAgarraHuevos", EggsZone, "W", std::string(""));
-    engine::Item* climbZone = room.Add("mcAuxSubeSogaRey", ClimbZone, "W", std::string(""));
+    engine::Item* eggsZone = room.Add("mcAuxAgarraHuevos", EggsZone, "W", ItemLabel::Empty());
+    engine::Item* climbZone = room.Add("mcAuxSubeSogaRey", ClimbZone, "W", ItemLabel::Empty());
     if (climbZone) room.OnTap(*climbZone).Delay("DELAY_SUBE_SOGA", Delay, Seq("_SUBE_SOGA"), "START");
 
     DeclareFarThing(room, {"mcSomniferoInv", "SOMNIFERO_INV", "BACK", "AgachaEspalda", "SOMNIFERO"});
@@ -523,9 +523,9 @@ void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     }
     DeclareFarThing(room, {"mcHelioInv", "HELIO_INV", "RIGHT", "AgachaPerfil", "HELIO"});
 
-    if (engine::Item* arrow = room.Add("mcFlechaIzquierda", Exit, "W", std::string(""))) DeclareExit(room, *arrow);
+    if (engine::Item* arrow = room.Add("mcFlechaIzquierda", Exit, "W", ItemLabel::Empty())) DeclareExit(room, *arrow);
     for (const auto& [clip, id] : {std::pair{"mcFlechaSubir", UpArrow}, std::pair{"mcFlechaBajar", DownArrow}}) {
-        if (engine::Item* arrow = room.Add(clip, id, "W", std::string(""))) {
+        if (engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty())) {
             arrow->AlwaysWalkable = true;
             room.OnTap(*arrow).Delay("DELAY_SUBE_SOGA", Delay, Seq("_SUBE_SOGA"), "START");
         }

@@ -106,7 +106,7 @@ void DeclareJump(Sequence jump) {
     jump.Launcher("LUNCHER", "START");
     jump.CallFunction("GET_DIFF_FRANJA", "GetDiffFranja", "LUNCHER");
     jump.Decide("DECIDE_FRANJA",
-                {{"DYNVAR@CURRENT_FRANJA=<CLICKED_FRANJA>", "NADA"},
+                {{"DYNVAR@CURRENT_FRANJA=<CLICKED_FRANJA>", NoTask},
                  {"DYNVAR@FRANJA_DIFF_ABS>3", "PANEL"},
                  {"ELSE", "DUMMY_SALTO"}},
                 "LUNCHER");
@@ -131,7 +131,7 @@ void DeclareJump(Sequence jump) {
 
     jump.CallFunction("VALIDA_SOLUCION_FRANJA", "ValidaSolucionFranja", "CONCAT_SOLUCION_FRANJA");
     jump.Decide("DECIDE_HAVE_GANO_FRANJA",
-                {{"HAVE@GANO_FRANJAS", "DUMMY"}, {"HAVE@PERDIO_FRANJAS", "DUMMY_2"}, {"ELSE", "NADA"}},
+                {{"HAVE@GANO_FRANJAS", "DUMMY"}, {"HAVE@PERDIO_FRANJAS", "DUMMY_2"}, {"ELSE", NoTask}},
                 "CONCAT_SOLUCION_FRANJA");
     DeclareWin(jump);
     DeclareLoss(jump);
@@ -170,14 +170,14 @@ void SF_CuartoSaltosTasks::StartFriend(engine::Builder& builder) {
     room.NeedLabel(kFloor, "Normal");
     for (const Stripe& stripe : kStripes) room.NeedLabel(kFloor, std::string("Presionado") + stripe.Number);
     for (const Stripe& stripe : kStripes) {
-        Sequence tap = room.OnTap(*room.Add(stripe.Clip, stripe.Zone, "W", std::string("")));
+        Sequence tap = room.OnTap(*room.Add(stripe.Clip, stripe.Zone, "W", ItemLabel::Empty()));
         tap.Dummy("DUMMY", "START");
         tap.SetVariable("SET_CLICKED_FRANJA", "CLICKED_FRANJA", stripe.Number, "DUMMY");
         tap.Delay("VALIDA_FRANJA", kDelay, kJump, "DUMMY");
     }
 
     room.Exit("mcFlechaIzquierda", kFacade, "mcFlechaArriba.mcTarget", "LEFT", "FRONT");
-    Sequence right = room.OnTap(*room.Add("mcFlechaDerecha", kRightArrow, "W", std::string("")));
+    Sequence right = room.OnTap(*room.Add("mcFlechaDerecha", kRightArrow, "W", ItemLabel::Empty()));
     right.WalkToTarget("CAMINAR_FLECHA_DERECHA", "RIGHT", "START");
     right.Delay("DELAY_CUARTO_REY_CERDO_INTRO", "DELAY_CUARTO_REY_CERDO", "DELAY_CUARTO_REY_CERDO_INTRO",
                 "CAMINAR_FLECHA_DERECHA");

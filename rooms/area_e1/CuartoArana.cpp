@@ -34,7 +34,7 @@ void DeclareIntro(RoomKit& room) {
     intro.Launcher("LUNCHER", "START");
     intro.ChangeScene("CAMBIA_ESCENA", Scene, "", "FRONT", "LUNCHER");
     intro.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP",
-                 {{"HAVE@SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC"}, {"ELSE", "NADA"}}, "LUNCHER");
+                 {{"HAVE@SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC"}, {"ELSE", NoTask}}, "LUNCHER");
     intro.Step("SCENE_RESUME_MUSIC", "SCENE", "RESUME_MUSIC", "", "");
     intro.DropFlag("DROP_SCENE_MUSIC_STOP", "SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC");
     intro.Activate("ACTIVA_VUKO_ROBOT", "mcVukoRobot", "LUNCHER");
@@ -87,12 +87,12 @@ void DeclareSpinach(RoomKit& room) {
 void DeclareLose(RoomKit& room) {
     Sequence lose = room.DelaySequence("_PIERDE");
     lose.Decide("DECIDE_PIERDE",
-                {{"HAVE@PIERDE_ARANA_1", "DUMMY"}, {"HAVE@PIERDE_ARANA_2", "DUMMY"}, {"ELSE", "NADA"}}, "START");
+                {{"HAVE@PIERDE_ARANA_1", "DUMMY"}, {"HAVE@PIERDE_ARANA_2", "DUMMY"}, {"ELSE", NoTask}}, "START");
     lose.Dummy("DUMMY", "");
     const std::string reset = "REINICIA_JUEGO";
     lose.Dummy(reset, "", 20).OrAfter("DUMMY");
     lose.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_ARANA_", "Arana", 2, "PERDISTE_", "REANUDA_MUSICA", reset);
-    lose.Decide("DECIDE_DEVUELVE", {{"HAVE@PIERDE_ARANA_1", "DUMMY_2"}, {"HAVE@PIERDE_ARANA_2", "DUMMY_3"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_DEVUELVE", {{"HAVE@PIERDE_ARANA_1", "DUMMY_2"}, {"HAVE@PIERDE_ARANA_2", "DUMMY_3"}, {"ELSE", NoTask}},
                 reset);
     lose.Dummy("DUMMY_2", "");
     lose.Show("MUESTRA_AUX_AGARRA_OBJETO_ARANA", Reach, "DUMMY_2");
@@ -103,7 +103,7 @@ void DeclareLose(RoomKit& room) {
     lose.Gain("GANA_PIEDRITA_TIRAR_HONDA_INV", Rock, "DUMMY_3");
     lose.ZoomReset("ZOOM_RESET", reset);
     lose.Decide("DECIDE_DONTHAVE_PUSO_PIEDRA_HUECO_HONDA_ARANA",
-                {{"DONTHAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", "DUMMY_4"}, {"ELSE", "NADA"}}, reset);
+                {{"DONTHAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", "DUMMY_4"}, {"ELSE", NoTask}}, reset);
     lose.Dummy("DUMMY_4", "");
     lose.Hide("OCULTA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA", SpotClose, "DUMMY_4");
     lose.Show("MUESTRA_AUX_PONE_PIEDRA_HUECO_HONDA", Spot, "DUMMY_4");
@@ -285,7 +285,7 @@ void DeclareArrows(RoomKit& room) {
                                   "Duerme", true},
                              View{"mcFlechaDerecha", RightArrow, "RIGHT", "mcFlechaIzquierda.mcTarget", LeftArrow,
                                   "Normal", false}}) {
-        engine::Item* arrow = room.Add(view.Clip, view.Id, "W", std::string(""));
+        engine::Item* arrow = room.Add(view.Clip, view.Id, "W", ItemLabel::Empty());
         if (!arrow) continue;
         Sequence tap = room.OnTap(*arrow);
         tap.WalkToTarget("CAMINAR", view.Facing, "START");
@@ -298,7 +298,7 @@ void DeclareArrows(RoomKit& room) {
         tap.Show("MUESTRA_FLECHA", view.Other, "CAMINAR");
         const std::string pose = std::string("ARANA_GSTOP_") + view.SpiderLabel;
         tap.Decide("DECIDE_HAVE_DERROTO_ARANA",
-                   {{"HAVE@DERROTO_ARANA", "NADA"}, {"HAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", pose}, {"ELSE", "LUNCHER"}},
+                   {{"HAVE@DERROTO_ARANA", NoTask}, {"HAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", pose}, {"ELSE", "LUNCHER"}},
                    "CAMINAR");
         tap.Pose(pose, Spider, view.SpiderLabel, 0, "");
         tap.Launcher("LUNCHER");
@@ -390,7 +390,7 @@ void SF_CuartoAranaTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcVukoRobot", Robot);
 
     room.Decor("mcArana", Spider);
-    if (engine::Item* reach = room.Add("mcAuxAgarraObjetoArana", Reach, "W", std::string("")))
+    if (engine::Item* reach = room.Add("mcAuxAgarraObjetoArana", Reach, "W", ItemLabel::Empty()))
         DeclareReach(room, *reach);
     room.Decor("mcPiedraArana", Sling);
     engine::Item* spot = room.Decor("mcAuxPonePiedraHuecoHonda", Spot);

@@ -183,7 +183,7 @@ struct WindowLook {
 };
 
 void DeclareWindow(RoomKit& room, const WindowLook& look) {
-    Sequence tap = room.OnTap(*room.Add(look.Clip, look.Id, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add(look.Clip, look.Id, "W", ItemLabel::Empty()));
     tap.Dummy("DUMMY", "START");
     tap.AddFlag(std::string("ADD_") + look.Flag, look.Flag, "DUMMY");
     if (look.Hint) tap.AddFlag(std::string("ADD_") + look.Hint, look.Hint, "DUMMY");
@@ -214,7 +214,7 @@ void DeclareRope(RoomKit& room) {
 }
 
 void DeclareUpArrow(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaArriba", UpArrow, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add("mcFlechaArriba", UpArrow, "W", ItemLabel::Empty()));
     tap.WalkToTarget("CAMINAR", "BACK", "START");
     tap.ChangeScene("A_CUARTO_GORILA", "CUARTO_GORILA", "mcFlechaArriba.mcTarget", "FRONT", "CAMINAR");
     // By now the gorilla's room is the current scene, so this is its walk block.
@@ -223,7 +223,7 @@ void DeclareUpArrow(RoomKit& room) {
 
 // The left arrow: the flight into the trap while the gorilla is out, else the way to the trap room.
 void DeclareLeftArrow(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add("mcFlechaIzquierda", LeftArrow, "W", ItemLabel::Empty()));
     tap.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_1_GORILA",
                {{"HAVE@ACTIVO_TIEMPO_1_GORILA;DONTHAVE@DERROTO_GORILA", "DUMMY"}, {"ELSE", "CAMINAR_2"}}, "START");
 

@@ -37,7 +37,7 @@ std::vector<Branch> LossRows(int first, const std::string& target, bool perLoss 
     std::vector<Branch> rows;
     for (int loss : Losses)
         if (loss >= first) rows.push_back({"HAVE@" + LossFlag(loss), perLoss ? target + std::to_string(loss) : target});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     return rows;
 }
 
@@ -151,7 +151,7 @@ void DeclareWindowView(RoomKit& room) {
 
 // Back from a window view to the facade, where the hero looked in.
 void DeclareWindowExit(RoomKit& room, const char* clip, const char* id, const char* flag, const char* facing) {
-    engine::Item* arrow = room.Add(clip, id, "W", std::string(""));
+    engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!arrow) return;
     // They stand over the floor only while the floor takes no walks.
     arrow->AlwaysWalkable = true;
@@ -226,7 +226,7 @@ void DeclareLose(RoomKit& room) {
                  {"HAVE@" + LossFlag(7), "DUMMY_11"},
                  {"HAVE@" + LossFlag(9), "LUNCHER"},
                  {"HAVE@" + LossFlag(10), "DUMMY"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     // The launching room has shown these captures already.
     lose.Dummy("DUMMY", "");
@@ -285,18 +285,18 @@ void DeclareLose(RoomKit& room) {
     lose.Expression("EXPRESION_NORMAL", "VUKO_FENNIC_CUARTO_TRAMPA_GORILA", "Normal", "DUMMY_4");
     lose.Show("MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", "FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", "DUMMY_4");
     // What the player prepared there stays prepared.
-    lose.Decide("DECIDE_HAVE_CAVO_TRAMPA_GORILA", {{"HAVE@CAVO_TRAMPA_GORILA", "LUNCHER_2"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_HAVE_CAVO_TRAMPA_GORILA", {{"HAVE@CAVO_TRAMPA_GORILA", "LUNCHER_2"}, {"ELSE", NoTask}},
                 "DUMMY_4");
     lose.Launcher("LUNCHER_2");
     lose.Show("MUESTRA_FLECHA_BAJAR_CUARTO_TRAMPA_GORILA", TrapArrow, "LUNCHER_2");
     lose.Show("MUESTRA_HUECO_GORILA_TRAMPA", "HUECO_GORILA_TRAMPA", "LUNCHER_2");
-    lose.Decide("DECIDE_HAVE_ENTRO_HUECO_GORILA", {{"HAVE@ENTRO_HUECO_GORILA", "LUNCHER_3"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_HAVE_ENTRO_HUECO_GORILA", {{"HAVE@ENTRO_HUECO_GORILA", "LUNCHER_3"}, {"ELSE", NoTask}},
                 "DUMMY_4");
     lose.Launcher("LUNCHER_3");
     lose.DropFlag("DROP_ENTRO_HUECO_GORILA", "ENTRO_HUECO_GORILA", "LUNCHER_3");
     lose.Show("MUESTRA_FLECHA_BAJAR_CUARTO_TRAMPA_GORILA_2", TrapArrow, "LUNCHER_3");
     lose.Decide("DECIDE_HAVE_TIRO_FRUTA_GRANDE_GORILA",
-                {{"HAVE@TIRO_FRUTA_GRANDE_GORILA", "MUESTRA_FRUTA_EN_PISO"}, {"ELSE", "NADA"}}, "DUMMY_4");
+                {{"HAVE@TIRO_FRUTA_GRANDE_GORILA", "MUESTRA_FRUTA_EN_PISO"}, {"ELSE", NoTask}}, "DUMMY_4");
     lose.Show("MUESTRA_FRUTA_EN_PISO", "FRUTA_EN_PISO", "");
 
     // Then depth, face and input back, and every chase and loss flag gone.
@@ -342,7 +342,7 @@ void SF_CuartoGorilaTasks::StartFriend(engine::Builder& builder) {
     if (engine::Item* idol = room.Labelled("mcIdoloInv", "IDOLO_INV", "W", "IDOLO")) idol->RemoveMouseEvents(false);
     room.NeedLabel("IDOLO_INV", "Inventory");
     room.Decor("mcGorilaCasa", Gorilla);
-    if (engine::Item* zone = room.Add("mcAuxAgarraIdolo", Zone, "W", std::string(""))) {
+    if (engine::Item* zone = room.Add("mcAuxAgarraIdolo", Zone, "W", ItemLabel::Empty())) {
         DeclareIdolTap(room, *zone);
         DeclareIdolHook(room, *zone);
     }

@@ -81,14 +81,14 @@ void DeclareClimbDown(RoomKit& room) {
     down.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "ORIENTA_LEFT");
     // After the victory the tree is only worth climbing for the hand still fitted there.
     down.Decide("DECIDE_FLECHA_SUBIR",
-                {{"HAVE@DERROTO_SLENDERMAN;DONTHAVE@PUSO_MANO_MECANICA_SLENDER", "NADA"},
+                {{"HAVE@DERROTO_SLENDERMAN;DONTHAVE@PUSO_MANO_MECANICA_SLENDER", NoTask},
                  {"ELSE", "MUESTRA_FLECHA_SUBIR"}},
                 "ORIENTA_LEFT");
     down.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "");
     down.Decide("DECIDE_RECOGE",
                 {{"HAVE@RECOGE_YUNQUE_SLENDER", "DELAY_RECOGE_YUNQUE"},
                  {"HAVE@RECOGE_MANO_SLENDER", "DELAY_RECOGE_MANO"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "HABILITA_MOUSE");
     down.Delay("DELAY_RECOGE_YUNQUE", Delay, Seq("_RECOGE_YUNQUE"), "");
     down.Delay("DELAY_RECOGE_MANO", Delay, Seq("_RECOGE_MANO"), "");
@@ -199,7 +199,7 @@ void DeclareTakingTheHandBack(RoomKit& room, engine::Item& spot) {
     take.Label("INFO_MANO_MECANICA_INV", "MANO_MECANICA_INV", "MANO_MECANICA", taken);
     take.Pose("ARBOL_SLENDER_GSTOP_EnArbolAdentro2", Tree, "EnArbolAdentro2", 0, taken);
     take.Decide("DECIDE_HAVE_DERROTO_SLENDERMAN",
-                {{"HAVE@DERROTO_SLENDERMAN", "NADA"}, {"ELSE", "MUESTRA_AUX_PONE_MANO_SLENDER"}}, taken);
+                {{"HAVE@DERROTO_SLENDERMAN", NoTask}, {"ELSE", "MUESTRA_AUX_PONE_MANO_SLENDER"}}, taken);
     take.Show("MUESTRA_AUX_PONE_MANO_SLENDER", "AUX_PONE_MANO_SLENDER", "");
 }
 
@@ -230,7 +230,7 @@ void DeclarePickingUpFallen(RoomKit& room, const std::string& suffix, const std:
 void DeclareWhistle(RoomKit& room) {
     Sequence blow = room.DelaySequence("_TOCA_SILBATO");
     blow.Decide("DECIDE_HAVE_TOCO_SILBATO_SLENDER",
-                {{"HAVE@TOCO_SILBATO_SLENDER", "NADA"},
+                {{"HAVE@TOCO_SILBATO_SLENDER", NoTask},
                  {"HAVE@SUBIO_ARBOL_SLENDER", "PANEL_2"},
                  {"ELSE", "DECIDE_HAVE_EN_LADO_DERECHO_SLENDERMAN"}},
                 "START");
@@ -299,7 +299,7 @@ void DeclareLose(RoomKit& room) {
     Sequence lose = room.DelaySequenceNamed(Lose);
     std::vector<Branch> anyLoss;
     for (int n = 1; n <= 3; ++n) anyLoss.push_back({"HAVE@PIERDE_SLENDERMAN_" + std::to_string(n), "DUMMY"});
-    anyLoss.push_back({"ELSE", "NADA"});
+    anyLoss.push_back({"ELSE", NoTask});
     lose.Decide("DECIDE_PIERDE", anyLoss, "START");
     lose.Dummy("DUMMY", "");
     lose.Dummy("REINICIA_JUEGO", "DUMMY", 20);
@@ -373,7 +373,7 @@ void DeclareVictory(RoomKit& room, engine::Item& zone) {
 
 // The two halves of the wood: the right arrow zooms onto the big tree, the left one back out.
 void DeclareArrows(RoomKit& room) {
-    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""))) {
+    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*right);
         tap.WalkToTarget("CAMINAR", "RIGHT", "START");
         tap.ChangeScene("CAMBIA_ESCENA", Scene, "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
@@ -382,10 +382,10 @@ void DeclareArrows(RoomKit& room) {
         tap.Hide("OCULTA_FLECHA_DERECHA", RightArrow, "CAMINAR");
         tap.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "CAMINAR");
         tap.Decide("DECIDE_HAVE_DERROTO_SLENDERMAN",
-                   {{"HAVE@DERROTO_SLENDERMAN", "NADA"}, {"ELSE", "MUESTRA_FLECHA_SUBIR"}}, "CAMINAR");
+                   {{"HAVE@DERROTO_SLENDERMAN", NoTask}, {"ELSE", "MUESTRA_FLECHA_SUBIR"}}, "CAMINAR");
         tap.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "");
     }
-    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string(""))) {
+    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*left);
         tap.WalkToTarget("CAMINAR", "LEFT", "START");
         tap.ChangeScene("CAMBIA_ESCENA", Scene, "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
@@ -396,7 +396,7 @@ void DeclareArrows(RoomKit& room) {
     }
     for (const auto& [clip, id, launches] : {std::tuple{"mcFlechaSubir", UpArrow, "_SUBE_ARBOL"},
                                              std::tuple{"mcFlechaBajar", DownArrow, "_BAJA_ARBOL"}}) {
-        engine::Item* arrow = room.Add(clip, id, "W", std::string(""));
+        engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty());
         if (!arrow) continue;
         // They stand at the foot of the tree, where the hero walks.
         arrow->AlwaysWalkable = true;
@@ -501,7 +501,7 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     if (engine::Item* zone = room.Decor("mcAuxPoneYunqueArbol", "AUX_PONE_YUNQUE_ARBOL")) DeclareAnvil(room, *zone);
     if (engine::Item* zone = room.Decor("mcAuxPoneManoSlender", "AUX_PONE_MANO_SLENDER")) DeclareHand(room, *zone);
     if (engine::Item* spot =
-            room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", std::string("")))
+            room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", ItemLabel::Empty()))
         DeclareTakingTheHandBack(room, *spot);
     if (engine::Item* zone = room.Decor("mcAuxAprietaControlManoSlender", "AUX_APRIETA_CONTROL_MANO_SLENDER"))
         DeclareVictory(room, *zone);

@@ -115,10 +115,10 @@ void DeclareGoingDown(RoomKit& room) {
     down.PlaySync(inside, "CURRENT_CHARACTER", "EntraHuecoTrampaGorila", "CAMINAR");
     down.RestrictInput("DESHABILITA_MOUSE", InputRestriction::ArrowsOnly(UpArrow), inside);
     down.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA_2",
-                {{"HAVE@ACTIVO_TIEMPO_2_GORILA", "NADA"}, {"ELSE", "MUESTRA_FLECHA_SUBIR_CUARTO_TRAMPA_GORILA"}},
+                {{"HAVE@ACTIVO_TIEMPO_2_GORILA", NoTask}, {"ELSE", "MUESTRA_FLECHA_SUBIR_CUARTO_TRAMPA_GORILA"}},
                 "DESHABILITA_MOUSE");
     down.Show("MUESTRA_FLECHA_SUBIR_CUARTO_TRAMPA_GORILA", UpArrow, "");
-    down.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA", {{"HAVE@MATO_TIEMPO_2_GORILA", "LUNCHER"}, {"ELSE", "NADA"}},
+    down.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA", {{"HAVE@MATO_TIEMPO_2_GORILA", "LUNCHER"}, {"ELSE", NoTask}},
                 "DESHABILITA_MOUSE");
 
     down.Launcher("LUNCHER");
@@ -147,7 +147,7 @@ void DeclareClimbingOut(RoomKit& room) {
     up.Show("MUESTRA_FLECHA_BAJAR_CUARTO_TRAMPA_GORILA", DownArrow, "ORIENTA_RIGHT");
     // In the chase the way out stays shut.
     up.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA",
-              {{"HAVE@ACTIVO_TIEMPO_2_GORILA", "NADA"}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA"}},
+              {{"HAVE@ACTIVO_TIEMPO_2_GORILA", NoTask}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA"}},
               "ORIENTA_RIGHT");
     up.Show("MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", Exit, "");
 }
@@ -328,7 +328,7 @@ void SF_CuartoTrampaGorilaTasks::StartFriend(engine::Builder& builder) {
             room.On(*zone, item).Delay("DELAY_" + std::string(launches).substr(1), Delay, Seq(launches), "START");
     room.Exit("mcFlechaDerecha", Facade, "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
     for (const auto& [clip, id] : {std::pair{"mcFlechaSubir", UpArrow}, std::pair{"mcFlechaBajar", DownArrow}}) {
-        engine::Item* arrow = room.Add(clip, id, "W", std::string(""));
+        engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty());
         if (!arrow) continue;
         // They stand on the hole, where the hero walks.
         arrow->AlwaysWalkable = true;

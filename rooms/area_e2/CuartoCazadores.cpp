@@ -44,7 +44,7 @@ void DeclareShot(RoomKit& room) {
 
     Sequence shot = room.DelaySequenceNamed("DELAY_ATRAPA_DISPARANVUKO");
     shot.Dummy("DUMMY", "START");
-    shot.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "ADD_DESACTIVA_TIMER_ESCAPA_OSO"}, {"ELSE", "XXX"}}, "DUMMY");
+    shot.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "ADD_DESACTIVA_TIMER_ESCAPA_OSO"}, {"ELSE", NoTask}}, "DUMMY");
     shot.WalkTo("CAMINAR_DISPARAN_VUKO", "mcGuiaDisparanVuko", "LEFT", "DUMMY");
     shot.AddFlag("ADD_DESACTIVA_TIMER_ESCAPA_OSO", "DESACTIVA_TIMER_ESCAPA_OSO", "");
     const std::string walked = "CAMINAR_DISPARAN_VUKO";
@@ -88,7 +88,7 @@ void DeclareCatch(RoomKit& room) {
 void DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id, const std::string& textKey,
                    bool handedOver = false) {
     engine::Item* item =
-        handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", std::string(""));
+        handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", ItemLabel::Empty());
     if (item) room.CrouchPickup(*item, "LEFT", textKey);
 }
 
@@ -260,12 +260,12 @@ void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcArbolCazadores", kTree);
     room.Decor("mcArbustoChico", kSmallBush);
     room.Decor("mcPanalMielPiso", kHoney);
-    engine::Item* bushes = room.Add("mcArbustosGrandes", kBushes, "W", std::string(""));
+    engine::Item* bushes = room.Add("mcArbustosGrandes", kBushes, "W", ItemLabel::Empty());
     if (bushes) room.OnTap(*bushes);
     room.Decor("mcOsoCorrerea", kBearRun);
     engine::Item* spot = room.Decor("mcAuxLanzaPanal", kDrop);
     if (spot) DeclareThrow(room, *spot);
-    engine::Item* hotspot = room.Add("mcAuxArbustosCazadores", kHide, "W", std::string(""));
+    engine::Item* hotspot = room.Add("mcAuxArbustosCazadores", kHide, "W", ItemLabel::Empty());
     if (hotspot) DeclareHiding(room, *hotspot);
     DeclarePickup(room, "mcTroncoInv", "TRONCO_INV", "TRONCO");
     DeclarePickup(room, "mcBateriaConejoInv", "BATERIA_CONEJO_INV", "BATERIA_CONEJO", true);
@@ -273,7 +273,7 @@ void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     DeclarePickup(room, "mcPiedritaTirarHondaInv", "PIEDRITA_TIRAR_HONDA_INV", "PIEDRITA");
     DeclarePickup(room, "mcHologramaInv", "HOLOGRAMA_INV", "HOLOGRAMA", true);
     room.Exit("mcFlechaDerecha", "CUARTO_CLARO", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
-    engine::Item* comeOut = room.Add("mcFlechaIzquierda2D", kComeOut, "W", std::string(""));
+    engine::Item* comeOut = room.Add("mcFlechaIzquierda2D", kComeOut, "W", ItemLabel::Empty());
     if (comeOut) {
         comeOut->AlwaysWalkable = true;
         DeclareComeOut(room, *comeOut);

@@ -45,7 +45,7 @@ void DeclareCatch(RoomKit& room) {
 void DeclareSign(RoomKit& room, const std::string& clip, const std::string& id, const std::string& walk,
                  const std::string& guide, const std::string& facing, const std::string& frame,
                  const std::string& textKey) {
-    engine::Item* sign = room.Add(clip, id, "W", std::string(""));
+    engine::Item* sign = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!sign) return;
     Sequence read = room.OnTap(*sign);
     read.WalkTo(walk, guide, facing, "START");
@@ -56,7 +56,7 @@ void DeclareSign(RoomKit& room, const std::string& clip, const std::string& id, 
 
 // The long stick: picked up crouching; in the inventory the chewed gum sticks to it.
 void DeclareStick(RoomKit& room) {
-    engine::Item* stick = room.Add("mcPaloBanoInv", kStick, "W", std::string(""));
+    engine::Item* stick = room.Add("mcPaloBanoInv", kStick, "W", ItemLabel::Empty());
     if (!stick) return;
     room.NeedLabel(kStick, "Inventory");
     Sequence take = room.OnTap(*stick);
@@ -80,7 +80,7 @@ void DeclareStick(RoomKit& room) {
 
 // The way to the hunters: during the chase it also hands the bear's timer over to their place.
 void DeclareLeftArrow(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kLeft, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kLeft, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "DUMMY"}, {"ELSE", "CAMINAR"}}, "START");
@@ -88,7 +88,7 @@ void DeclareLeftArrow(RoomKit& room) {
     tap.WalkToTarget("CAMINAR", "LEFT", "");
     tap.ChangeScene("A_CUARTO_CAZADORES", "CUARTO_CAZADORES", "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
     tap.Decide("DECIDE_HAVE_DERROTO_OSO_CAZADORES",
-               {{"HAVE@DERROTO_OSO_CAZADORES", "XXX"}, {"ELSE", "ADD_ACTIVA_CHECKZONE_DISPARANVUKO"}},
+               {{"HAVE@DERROTO_OSO_CAZADORES", NoTask}, {"ELSE", "ADD_ACTIVA_CHECKZONE_DISPARANVUKO"}},
                "A_CUARTO_CAZADORES");
     tap.AddFlag("ADD_ACTIVA_CHECKZONE_DISPARANVUKO", "ACTIVA_CHECKZONE_DISPARANVUKO", "");
 
@@ -103,7 +103,7 @@ void DeclareLeftArrow(RoomKit& room) {
 
 // The way into the den: while the bear is at home, going in wakes it and the chase begins.
 void DeclareRightArrow(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaDerecha", kRight, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaDerecha", kRight, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.Decide("DECIDE_HAVE_DERROTO_OSO_CAZADORES",

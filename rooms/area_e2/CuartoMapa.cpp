@@ -95,7 +95,7 @@ TaskRef ChangeWithoutFade(Sequence& seq, const std::string& name, const std::str
 // The music a duck switch stopped plays again in the room the player ends up in: the decision, after
 // `previous`, and the tasks it leads to.
 void ResumeStoppedMusic(Sequence& seq, const std::string& previous) {
-    seq.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP", {{"HAVE@SCENE_MUSIC_STOP", "REACTIVA_SONIDO"}, {"ELSE", "NADA"}},
+    seq.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP", {{"HAVE@SCENE_MUSIC_STOP", "REACTIVA_SONIDO"}, {"ELSE", NoTask}},
                previous);
 }
 
@@ -168,8 +168,8 @@ void DeclareTravel(Sequence& travel) {
         leaving.push_back({row.Leaving, row.LeaveTask});
         arriving.push_back({row.Arriving, row.ArriveTask});
     }
-    leaving.push_back({"ELSE", "NADA"});
-    arriving.push_back({"ELSE", "NADA"});
+    leaving.push_back({"ELSE", NoTask});
+    arriving.push_back({"ELSE", NoTask});
     // Judged while the map is still current: the previous scene is the room the map was opened from.
     travel.Decide("DECIDE_IN_SCENE_CUARTO_ARANA", leaving, "LUNCHER");
 
@@ -201,7 +201,7 @@ void DeclareTravel(Sequence& travel) {
 }
 
 void DeclareIcon(RoomKit& room, const Icon& icon) {
-    engine::Item* item = room.Add(icon.Clip, icon.Id, "W", std::string(""));
+    engine::Item* item = room.Add(icon.Clip, icon.Id, "W", ItemLabel::Empty());
     if (!item) return;
     Sequence tap = room.OnTap(*item);
     tap.SetVariable("SET_FAMILIA_ESCENA", "FAMILIA_ESCENA", icon.Family, "START");
@@ -210,7 +210,7 @@ void DeclareIcon(RoomKit& room, const Icon& icon) {
 
 // Back to the room the map was opened from, its music again if a duck switch stopped it.
 void DeclareClose(RoomKit& room) {
-    engine::Item* text = room.Add("mcTextoCerrarMapa", "TEXTO_CERRAR_MAPA", "W", std::string(""));
+    engine::Item* text = room.Add("mcTextoCerrarMapa", "TEXTO_CERRAR_MAPA", "W", ItemLabel::Empty());
     if (!text) return;
     Sequence back = room.OnTap(*text);
     back.Dummy("DUMMY", "START");
@@ -222,7 +222,7 @@ void DeclareClose(RoomKit& room) {
 
 // An item the map only shows: it takes no taps.
 engine::Item* Shown(RoomKit& room, const std::string& clip, const std::string& id) {
-    engine::Item* item = room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = room.Add(clip, id, "W", ItemLabel::Empty());
     if (item) room.OnTap(*item);
     return item;
 }
@@ -236,7 +236,7 @@ void DeclarePortrait(RoomKit& room, const Duck& duck, const std::string& clip) {
     Sequence press = room.On(*portrait, "INVENTORY");
     press.Decide("DECIDE_XX",
                  {{"TIMER_RUNNING", "COMENTA_USAR"},
-                  {"FREE_FLOW_RUNNING", "XXX"},
+                  {"FREE_FLOW_RUNNING", NoTask},
                   {"MOUSE_IS_BLOCKED", "PANEL"},
                   {"IS_FROZEN@CURRENT_CHARACTER", "COMENTA_USAR"},
                   {"MENUSCENE_STATE@DISABLED", "COMENTA_USAR"},
@@ -252,7 +252,7 @@ void DeclarePortrait(RoomKit& room, const Duck& duck, const std::string& clip) {
     ShowSet(press, duck, "LUNCHER");
     press.ChangeScene("A_CUARTO_MAPA", kScene, "", "", "LUNCHER");
     // The duck carried into the map is the pressed one unless the room left behind lacked it.
-    press.Decide(duck.Check, {{std::string("CURCHAR_IS@") + duck.Clip, "NADA"}, {"ELSE", "LUNCHER_2"}}, "LUNCHER");
+    press.Decide(duck.Check, {{std::string("CURCHAR_IS@") + duck.Clip, NoTask}, {"ELSE", "LUNCHER_2"}}, "LUNCHER");
 
     press.Launcher("LUNCHER_2");
     press.Step("SCENE_STOP_MUSIC", "SCENE", "STOP_MUSIC", "", "LUNCHER_2");

@@ -64,18 +64,18 @@ void DeclareTheTerrain(RoomKit& room) {
     walk.Decide("DECIDE_MOUSE_OVER_MOVIE_ZONE_ABAJO",
                 {{"MOUSE_OVER_MOVIE@mcZoneArriba;HIT_CHAR@mcZoneArriba", "CAMINAR2"},
                  {"MOUSE_OVER_MOVIE@mcZoneAbajo;HIT_CHAR@mcZoneAbajo", "CAMINAR2"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 "START");
     walk.Step("CAMINAR2", "WALK", "MOUSE", "", "");
 }
 
 // The sleeping mutant: she is glad it sleeps, until it is knocked out.
 void DeclareTheMutant(RoomKit& room) {
-    engine::Item* mutant = room.Add("mcMutante", kMutant, "W", std::string(""));
+    engine::Item* mutant = room.Add("mcMutante", kMutant, "W", ItemLabel::Empty());
     if (!mutant) return;
     for (const char* frame : {"Normal", "DerrotadoSinObjeto"}) room.NeedLabel(kMutant, frame);
     Sequence tap = room.OnTap(*mutant);
-    tap.Decide("DECIDE_HAVE_DERROTO_MUTANTE", {{"HAVE@DERROTO_MUTANTE", "XXX"}, {"ELSE", "DUMMY"}}, "START");
+    tap.Decide("DECIDE_HAVE_DERROTO_MUTANTE", {{"HAVE@DERROTO_MUTANTE", NoTask}, {"ELSE", "DUMMY"}}, "START");
     tap.Dummy("DUMMY", "");
     tap.Watch("MIRA_MUTANTE", kMutant, "DUMMY");
     tap.Say("PANEL", "DORMIDO", "DUMMY");
@@ -100,12 +100,12 @@ void DeclareTheRock(RoomKit& room, engine::Item& rock) {
     tap.Pose("ARBOL_MUTANTE_GSTOP_NORMAL", kTree, "Normal", 0, push);
     tap.Say("PANEL", "PESADA", push).MovedBy(-20, 0);
     tap.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
-               {{"HAVE@ENZOOM_ARBOL_LOMA", "XXX"}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE"}}, push);
+               {{"HAVE@ENZOOM_ARBOL_LOMA", NoTask}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE"}}, push);
     tap.Show("MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "");
 
     // The long rope thrown from the tree to the rock.
     Sequence rope = room.On(rock, "SOGA_LARGA_INV");
-    rope.Decide("DECIDE_HAVE_SUBIDO_ENARBOL", {{"HAVE@SUBIDO_ENARBOL", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+    rope.Decide("DECIDE_HAVE_SUBIDO_ENARBOL", {{"HAVE@SUBIDO_ENARBOL", "DUMMY"}, {"ELSE", NoTask}}, "START");
     rope.Dummy("DUMMY", "");
     rope.Drop("PIERDE_SOGA_LARGA_INV", "SOGA_LARGA_INV", "DUMMY");
     const std::string thrown = "ARBOL_MUTANTE_GPLAY_LANZA_SOGA_ROCA";
@@ -121,13 +121,13 @@ void DeclareTheRock(RoomKit& room, engine::Item& rock) {
     // A medium rope falls short.
     Sequence shortRope = room.On(rock, "SOGA_CORTA_INV");
     shortRope.Decide("DECIDE_HAVE_LANZO_SOGA_ROCA",
-                     {{"HAVE@LANZO_SOGA_ROCA", "NADA"}, {"HAVE@SUBIDO_ENARBOL", "PANEL"}, {"ELSE", "XXX"}}, "START");
+                     {{"HAVE@LANZO_SOGA_ROCA", NoTask}, {"HAVE@SUBIDO_ENARBOL", "PANEL"}, {"ELSE", NoTask}}, "START");
     shortRope.Say("PANEL", "SOGA_CORTA_FALTA", "");
 }
 
 // Up the ground tree; the way along the rope shows when the rope is already stretched.
 void DeclareTheClimb(RoomKit& room) {
-    engine::Item* spot = room.Add("mcAuxTrepaArbol", kClimb, "W", std::string(""));
+    engine::Item* spot = room.Add("mcAuxTrepaArbol", kClimb, "W", ItemLabel::Empty());
     if (!spot) return;
     Sequence up = room.OnTap(*spot);
     up.Dummy("DUMMY", "START");
@@ -145,14 +145,14 @@ void DeclareTheClimb(RoomKit& room) {
     up.RestrictInput("MOUSE_DISABLED", inTree, climbed);
     up.AddFlag("ADD_HINT_SUBE_ARBOL_ABAJO_MUTANTE", "HINT_SUBE_ARBOL_ABAJO_MUTANTE", "MOUSE_DISABLED");
     up.Decide("DECIDE_HAVE_LANZO_SOGA_ROCA",
-              {{"HAVE@LANZO_SOGA_ROCA", "MUESTRA_FLECHA_DERECHA2_D_CUARTO_MUTANTE"}, {"ELSE", "XXX"}}, climbed);
+              {{"HAVE@LANZO_SOGA_ROCA", "MUESTRA_FLECHA_DERECHA2_D_CUARTO_MUTANTE"}, {"ELSE", NoTask}}, climbed);
     up.Show("MUESTRA_FLECHA_DERECHA2_D_CUARTO_MUTANTE", kRopeOut, "");
 }
 
 // The mutant's hand: a grab and the lost screen while it sleeps, the hand itself once it is out.
 void DeclareTheHand(RoomKit& room) {
     const char* const hand = "AUX_AGARRA_ITEM_MUTANTE";
-    engine::Item* spot = room.Add("mcAuxAgarraItemMutante", hand, "W", std::string(""));
+    engine::Item* spot = room.Add("mcAuxAgarraItemMutante", hand, "W", ItemLabel::Empty());
     if (!spot) return;
     Sequence tap = room.OnTap(*spot);
     tap.Decide("DECIDE_HAVE_SUBIO_LOMA_ARRIBA",
@@ -188,7 +188,7 @@ void DeclareTheHand(RoomKit& room) {
 
 // Down the ground tree, onto the ground at its foot; every restriction of the tree lifted.
 void DeclareTheWayDown(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaBajar", kDown, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaBajar", kDown, "W", ItemLabel::Empty());
     if (!arrow) return;
     arrow->AlwaysWalkable = true;
     Sequence down = room.OnTap(*arrow);
@@ -209,7 +209,7 @@ void DeclareTheWayDown(RoomKit& room) {
 
 // Along the stretched rope to the hill; the tree's drawing carries her and the rope meanwhile.
 void DeclareTheCrossing(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaDerecha2D", kRopeOut, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaDerecha2D", kRopeOut, "W", ItemLabel::Empty());
     if (!arrow) return;
     arrow->AlwaysWalkable = true;
     Sequence cross = room.OnTap(*arrow);
@@ -232,7 +232,7 @@ void DeclareTheCrossing(RoomKit& room) {
 
 // Back along the rope into the tree, where only the two arrows answer and nothing can be dropped.
 void DeclareTheWayBack(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda2D", kRopeBack, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda2D", kRopeBack, "W", ItemLabel::Empty());
     if (!arrow) return;
     arrow->AlwaysWalkable = true;
     Sequence back = room.OnTap(*arrow);
@@ -253,7 +253,7 @@ void DeclareTheWayBack(RoomKit& room) {
 
 // The tube: out of reach from the hill; in the inventory it takes the bolts, and then asks for its place.
 void DeclareTheTube(RoomKit& room) {
-    engine::Item* tube = room.Add("mcTuboInv", "TUBO_INV", "W", std::string(""));
+    engine::Item* tube = room.Add("mcTuboInv", "TUBO_INV", "W", ItemLabel::Empty());
     if (!tube) return;
     room.NeedLabel("TUBO_INV", "Inventory");
     Sequence tap = room.OnTap(*tube);
@@ -273,7 +273,7 @@ void DeclareTheTube(RoomKit& room) {
 
     Sequence nuts = room.On(*tube, "TUERCAS_INV");
     nuts.Decide("DECIDE_HAVE_COMBINO_TUBO_PERNOS_TOILET",
-                {{"HAVE@COMBINO_TUBO_PERNOS_TOILET", "PANEL"}, {"ELSE", "NADA"}}, "START_INV");
+                {{"HAVE@COMBINO_TUBO_PERNOS_TOILET", "PANEL"}, {"ELSE", NoTask}}, "START_INV");
     nuts.Say("PANEL", "TUBO_LUGAR", "");
 }
 
@@ -290,7 +290,7 @@ void DeclareTheZoomIn(RoomKit& room, engine::Item& arrow) {
     in.MoveTo("MUEVE_VUKO_FENNIC_CUARTO_MUTANTE_EN_ZOOM_ARBOL", kDuck, "mcGuiaEnZoomArbol", walked);
     in.AddFlag("ADD_ENZOOM_ARBOL_LOMA", "ENZOOM_ARBOL_LOMA", walked);
     in.Decide("DECIDE_HAVE_PONE_TRONCO_MUTANTE",
-              {{"HAVE@DERROTO_MUTANTE", "XXX"}, {"HAVE@AMARRO_TRONCOS_MUTANTE", "XXX"}, {"ELSE", "DUMMY"}}, walked);
+              {{"HAVE@DERROTO_MUTANTE", NoTask}, {"HAVE@AMARRO_TRONCOS_MUTANTE", NoTask}, {"ELSE", "DUMMY"}}, walked);
     in.Dummy("DUMMY", "");
     in.Show("MUESTRA_AUX_PONE_BANCA_TRONCO", kBenchSpot, "DUMMY");
     in.Show("MUESTRA_AUX_LANZA_SEMILLA_MUTANTE", kSeedSpot, "DUMMY");
@@ -334,7 +334,7 @@ void DeclareTheSeedSpot(RoomKit& room, engine::Item& spot) {
 
     Sequence water = room.On(spot, "REGADERA_INV");
     water.Decide("DECIDE_HAVE_LANZO_SEMILLA_MUTANTE",
-                 {{"HAVE@LANZO_SEMILLA_MUTANTE", "CAMINAR_LANZA_SEMILLA"}, {"ELSE", "XXX"}}, "START");
+                 {{"HAVE@LANZO_SEMILLA_MUTANTE", "CAMINAR_LANZA_SEMILLA"}, {"ELSE", NoTask}}, "START");
     water.WalkTo(walked, "mcGuiaLanzaSemilla", "", "");
     water.Hide("OCULTA_AUX_LANZA_SEMILLA_MUTANTE", kSeedSpot, walked);
     water.HideClip("OCULTA_SEMILLA_LANZADA_ESC", "mcSemillaLanzadaEsc", walked);
@@ -371,7 +371,7 @@ void DeclareTheGrownClimb(RoomKit& room, engine::Item& spot) {
     up.RestrictInput("MOUSE_DISABLED", inTree, climbed);
     up.AddFlag("ADD_HINT_SUBE_ARBOL_ARRIBA_MUTANTE", "HINT_SUBE_ARBOL_ARRIBA_MUTANTE", climbed);
     up.Decide("DECIDE_HAVE_SEGUNDA_CUERDA_ARBOL",
-              {{"HAVE@DERROTO_MUTANTE", "XXX"}, {"HAVE@AMARRO_TRONCOS_MUTANTE", "XXX"},
+              {{"HAVE@DERROTO_MUTANTE", NoTask}, {"HAVE@AMARRO_TRONCOS_MUTANTE", NoTask},
                {"ELSE", "MUESTRA_AUX_RAMA_ARBOL_LOMA"}},
               climbed);
     up.Show("MUESTRA_AUX_RAMA_ARBOL_LOMA", kBranch, "");
@@ -400,7 +400,7 @@ void DeclareTheGrownWayDown(RoomKit& room, engine::Item& arrow) {
 void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
     Sequence rope = room.On(branch, "SOGA_CORTA_INV");
     rope.Decide("DECIDE_HAVE_ENARBOL_LOMA",
-                {{"HAVE@PUSO_PRIMERA_CUERDA_MUTANTE;HAVE@PUSO_SEGUNDA_CUERDA_MUTANTE", "NADA"},
+                {{"HAVE@PUSO_PRIMERA_CUERDA_MUTANTE;HAVE@PUSO_SEGUNDA_CUERDA_MUTANTE", NoTask},
                  {"HAVE@ENARBOL_LOMA", "DECIDE_HAVE_PRIMERA_CUERDA_ARBOL"},
                  {"ELSE", "PANEL"}},
                 "START");
@@ -445,7 +445,7 @@ void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
 void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
     Sequence bench = room.On(spot, "BANCA_INV");
     bench.Decide("DECIDE_HAVE_DERROTO_MUTANTE",
-                 {{"HAVE@ENARBOL_LOMA", "XXX"}, {"HAVE@DERROTO_MUTANTE", "PANEL"},
+                 {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@DERROTO_MUTANTE", "PANEL"},
                   {"ELSE", "CAMINAR_AMARRA_SOGA_TRONCO2"}},
                  "START");
     bench.Say("PANEL", "YA_NO_HACE_FALTA", "");
@@ -462,8 +462,8 @@ void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
 
     Sequence log = room.On(spot, "TRONCO_INV");
     log.Decide("DECIDE_HAVE_PONE_BANCA_MUTANTE",
-               {{"HAVE@ENARBOL_LOMA", "XXX"}, {"HAVE@PONE_BANCA_MUTANTE", "CAMINAR_AMARRA_SOGA_TRONCO2"},
-                {"ELSE", "XXX"}},
+               {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@PONE_BANCA_MUTANTE", "CAMINAR_AMARRA_SOGA_TRONCO2"},
+                {"ELSE", NoTask}},
                "START");
     log.WalkTo(walked, "mcGuiaPoneTroncoBanca", "LEFT", "");
     log.Hide("OCULTA_AUX_PONE_BANCA_TRONCO", kBenchSpot, walked);
@@ -481,13 +481,13 @@ void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
 void DeclareTheFootOfTheHill(RoomKit& room, engine::Item& spot) {
     Sequence bench = room.On(spot, "BANCA_INV");
     bench.Decide("DECIDE_HAVE_SUBIO_LOMA_ARRIBA",
-                 {{"HAVE@SUBIO_LOMA_ARRIBA", "XXX"}, {"HAVE@SUBIDO_ENARBOL", "XXX"}, {"ELSE", "PANEL"}}, "START");
+                 {{"HAVE@SUBIO_LOMA_ARRIBA", NoTask}, {"HAVE@SUBIDO_ENARBOL", NoTask}, {"ELSE", "PANEL"}}, "START");
     bench.Say("PANEL", "BANCA_BAJA", "");
 }
 
 // The second rope tied lets the bench be taken away from under the log.
 void WhenBothTied(Sequence& seq, const std::string& otherFlag, const std::string& previous) {
-    seq.Decide("DECIDE_HAVE_" + otherFlag, {{"HAVE@" + otherFlag, "ADD_AMARRO_TRONCOS_MUTANTE"}, {"ELSE", "XXX"}},
+    seq.Decide("DECIDE_HAVE_" + otherFlag, {{"HAVE@" + otherFlag, "ADD_AMARRO_TRONCOS_MUTANTE"}, {"ELSE", NoTask}},
                previous);
     seq.AddFlag("ADD_AMARRO_TRONCOS_MUTANTE", "AMARRO_TRONCOS_MUTANTE", "");
     seq.Show("MUESTRA_AUX_QUITA_BANCA", kTakeBench, "ADD_AMARRO_TRONCOS_MUTANTE");
@@ -496,7 +496,7 @@ void WhenBothTied(Sequence& seq, const std::string& otherFlag, const std::string
 // The log tied to the right rope, from beside the bench; she steps away after.
 void DeclareTheRightRope(RoomKit& room, engine::Item& rope) {
     Sequence tie = room.OnTap(rope);
-    tie.Decide("DECIDE_HAVE_PONE_TRONCO_MUTANTE", {{"HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+    tie.Decide("DECIDE_HAVE_PONE_TRONCO_MUTANTE", {{"HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", NoTask}}, "START");
     tie.Dummy("DUMMY", "");
     tie.Hide("OCULTA_AUX_SOGA_COLGADA_DER", kRopeRight, "DUMMY");
     Footprint(tie, kBench, "FREE_BASE_BANCA_TRONCO_ESC", "FREE_BASE", "DUMMY");
@@ -521,7 +521,7 @@ void DeclareTheRightRope(RoomKit& room, engine::Item& rope) {
 void DeclareTheLeftRope(RoomKit& room, engine::Item& rope) {
     Sequence tie = room.OnTap(rope);
     tie.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
-               {{"HAVE@ENZOOM_ARBOL_LOMA;HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+               {{"HAVE@ENZOOM_ARBOL_LOMA;HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", NoTask}}, "START");
     tie.Dummy("DUMMY", "");
     tie.Hide("OCULTA_AUX_SOGA_COLGADA_IZQ", kRopeLeft, "DUMMY");
     const std::string walked = "CAMINAR_AMARRA_SOGA_TRONCO1";
@@ -553,7 +553,7 @@ void DeclareTheBenchTakenAway(RoomKit& room, engine::Item& spot) {
     take.Label("CAMBIA_INFO_BANCA_INV", "BANCA_INV", "BANCA", reached);
     Footprint(take, kBench, "BLOCK_BASE_BANCA_TRONCO_ESC", "BLOCK_BASE", reached);
     take.Face("ORIENTA_LEFT", "LEFT", reached);
-    take.Decide("DECIDE_HAVE_AMARRO_TRONCOS_MUTANTE", {{"HAVE@AMARRO_TRONCOS_MUTANTE", "DUMMY_2"}, {"ELSE", "NADA"}},
+    take.Decide("DECIDE_HAVE_AMARRO_TRONCOS_MUTANTE", {{"HAVE@AMARRO_TRONCOS_MUTANTE", "DUMMY_2"}, {"ELSE", NoTask}},
                 reached);
     take.Dummy("DUMMY_2", "");
     take.Show("MUESTRA_AUX_TRONCO_AMARRADO_LISTO", kLogReady, "DUMMY_2");
@@ -568,7 +568,7 @@ void DeclareTheBenchTakenAway(RoomKit& room, engine::Item& spot) {
 void DeclareThePush(RoomKit& room, engine::Item& log) {
     Sequence push = room.OnTap(log);
     push.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
-                {{"HAVE@ENZOOM_ARBOL_LOMA", "CAMINAR_EMPUJA_TRONCO"}, {"ELSE", "XXX"}}, "START");
+                {{"HAVE@ENZOOM_ARBOL_LOMA", "CAMINAR_EMPUJA_TRONCO"}, {"ELSE", NoTask}}, "START");
     push.WalkTo("CAMINAR_EMPUJA_TRONCO", "mcGuiaEmpujaTronco", "RIGHT", "").Holds(4);
     push.Dummy("DUMMY", "CAMINAR_EMPUJA_TRONCO");
     push.Hide("OCULTA_AUX_TRONCO_AMARRADO_LISTO", kLogReady, "DUMMY");
@@ -641,7 +641,7 @@ struct Part {
 
 void DeclareParts(RoomKit& room, std::initializer_list<Part> parts) {
     for (const Part& part : parts) {
-        engine::Item* item = room.Add(part.Clip, part.Id, "W", std::string(""));
+        engine::Item* item = room.Add(part.Clip, part.Id, "W", ItemLabel::Empty());
         if (!item) continue;
         if (part.Arrow) item->AlwaysWalkable = true;
         part.Declare(room, *item);
@@ -708,7 +708,7 @@ void SF_CuartoMutanteTasks::StartFriend(engine::Builder& builder) {
     DeclareTheTerrain(room);
     room.Character("mcVukoFennic", kDuck);
     DeclareTheMutant(room);
-    if (engine::Item* rock = room.Add("mcRocaEsc", kRock, "W", std::string(""))) DeclareTheRock(room, *rock);
+    if (engine::Item* rock = room.Add("mcRocaEsc", kRock, "W", ItemLabel::Empty())) DeclareTheRock(room, *rock);
     if (engine::Item* tree = room.Decor("mcArbolMutante", kTree)) {
         tree->AddConditionalPart("mcGraph.mcSogaAmarradaEnroca", "HAVE@LANZO_SOGA_ROCA");
         room.NeedClip("mcArbolMutante.mcGraph.mcSogaAmarradaEnroca");

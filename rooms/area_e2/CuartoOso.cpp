@@ -57,7 +57,7 @@ void DeclareLoss(Sequence& lose) {
                  {"HAVE@PERDIO_CAZADORES", "SCREEN_PERDISTE_3"},
                  {"HAVE@OSO_ATRAPO_ENCLARO", "SCREEN_PERDISTE_2"},
                  {"HAVE@OSO_ATRAPO_OSO", "SCREEN_PERDISTE"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 reset);
     lose.ChangeScene("A_CUARTO_CLARO", "CUARTO_CLARO", "", "RIGHT", reset);
     lose.Pose("MESA_OSO_GSTOP_NORMAL", kTable, "Normal", 0, reset);
@@ -84,7 +84,7 @@ void DeclareLoss(Sequence& lose) {
     lose.UnlockExpression("UNLOCK_EXPRESION_CURRENT_CHARACTER", "CURRENT_CHARACTER", reset);
     lose.AddFlag("ADD_ACTIVA_CHECKZONE_DISPARANVUKO", "ACTIVA_CHECKZONE_DISPARANVUKO", reset);
     lose.FreeInput("MOUSE_ENABLED", reset);
-    lose.Decide("DECIDE_HAVE_LANZO_PANAL_TIMER", {{"HAVE@LANZO_PANAL_TIMER", "DUMMY_2"}, {"ELSE", "XXX"}}, reset);
+    lose.Decide("DECIDE_HAVE_LANZO_PANAL_TIMER", {{"HAVE@LANZO_PANAL_TIMER", "DUMMY_2"}, {"ELSE", NoTask}}, reset);
 
     // The honeycomb thrown during the chase comes back, and its spot with it.
     lose.Dummy("DUMMY_2", "");
@@ -105,7 +105,7 @@ void DeclareLoss(Sequence& lose) {
 std::optional<Sequence> DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id,
                                       const std::string& gained, const std::string& facing, const std::string& pose,
                                       const std::string& textKey, bool handedOver = false) {
-    engine::Item* item = handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", ItemLabel::Empty());
     if (!item) return std::nullopt;
     if (gained == id) room.NeedLabel(id, "Inventory");
     return room.CrouchPickup(*item, gained, facing, pose, textKey);
@@ -119,7 +119,7 @@ void DeclareSidePickup(RoomKit& room, const std::string& clip, const std::string
 
 // The way out: a plain exit, or (while the table shakes) the escape into the chase across the clearing.
 void DeclareArrow(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kArrow, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kArrow, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.Decide("DECIDE_TIMER_RUNNING", {{"FREE_FLOW_RUNNING", "DUMMY"}, {"ELSE", "CAMINAR"}}, "START");

@@ -204,9 +204,9 @@ void DeclareBalloon(RoomKit& room, engine::Item& balloon) {
     Transform(helium, "HELIO_INV", "GLOBO_INV_INFLADO", "Inflado", "GLOBO_INFLADO", "INFLO_HELIO_GLOBO",
               "HINT_COMBINA_HELIO_GLOBO_JEFF");
 
-    // Before the helium the rope has nothing to tie: "XXX" names no task, so nothing happens.
+    // Before the helium the rope has nothing to tie, so nothing happens.
     Sequence rope = room.On(balloon, "CUERDA_CORTA_INV");
-    rope.Decide("DECIDE_HAVE_INFLO_HELIO_GLOBO", {{"HAVE@INFLO_HELIO_GLOBO", "DUMMY"}, {"ELSE", "XXX"}}, "START_INV");
+    rope.Decide("DECIDE_HAVE_INFLO_HELIO_GLOBO", {{"HAVE@INFLO_HELIO_GLOBO", "DUMMY"}, {"ELSE", NoTask}}, "START_INV");
     rope.Dummy("DUMMY", "");
     Transform(rope, "CUERDA_CORTA_INV", "GLOBO_INV_CON_CUERDA", "ConCuerda", "GLOBO_CUERDA", "GLOBO_CUERDA_LISTO",
               "HINT_COMBINA_GLOBO_PITA_JEFF");
@@ -282,7 +282,7 @@ void SF_CuartoDesarrolladoresTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcMesaDesarrolladores", Table);
 
     // Tapped, the duck speaks at once from where he stands.
-    engine::Item* hotspot = room.Add("mcAuxHablaDesarrolladores", Hotspot, "W", std::string(""));
+    engine::Item* hotspot = room.Add("mcAuxHablaDesarrolladores", Hotspot, "W", ItemLabel::Empty());
     room.OnTap(*hotspot).Say("PANEL", "AYUDAR", "START");
     DeclareIdeaGun(room, *hotspot);
 

@@ -114,10 +114,10 @@ void SF_CuartoFachadaDesarrolladoresTasks::StartFriend(engine::Builder& builder)
     room.Character("mcDrumlin", Drumlin, false);
     room.Character("mcVukoRobot", Duck);
 
-    room.Add("mcPuertaFachadaDesarrolladores", Door, "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcIntercomunicador", Intercom, "W", std::string(""))->RemoveMouseEvents(true);
-    DeclareIntercom(room, *room.Add("mcAuxAprietaIntercomunicador", PressSpot, "W", std::string("")));
-    DeclareRope(room, *room.Add("mcSogaMutante2", Rope, "W", std::string("")));
+    room.Add("mcPuertaFachadaDesarrolladores", Door, "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcIntercomunicador", Intercom, "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    DeclareIntercom(room, *room.Add("mcAuxAprietaIntercomunicador", PressSpot, "W", ItemLabel::Empty()));
+    DeclareRope(room, *room.Add("mcSogaMutante2", Rope, "W", ItemLabel::Empty()));
     room.Exit("mcFlechaArriba", "CUARTO_DESARROLLADORES", "mcFlechaAbajo.mcTarget", "BACK", "BACK");
 
     DeclareEntry(room);

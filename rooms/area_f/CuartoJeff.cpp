@@ -84,7 +84,7 @@ void DeclareTheFloating(RoomKit& room) {
     Sequence flota = room.DelaySequenceNamed("DELAY_FLOTA_VUKO");
     flota.Dummy("DUMMY", "START");
     flota.AddFlag("ADD_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
-    flota.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_2"}, {"ELSE", "XXX"}},
+    flota.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_2"}, {"ELSE", NoTask}},
                  "DUMMY");
     flota.Dummy("DUMMY_2", "");
     flota.Show("MUESTRA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "DUMMY_2");
@@ -105,7 +105,7 @@ void DeclareTheFloating(RoomKit& room) {
 // The balloon on the duck: taken only when it is filled and tied; step 5 decides what it does.
 void DeclareTheBalloon(RoomKit& room, engine::Item& target) {
     Sequence give = room.On(target, "GLOBO_INV");
-    give.Decide("DECIDE_HAVE_GLOBO_CUERDA_LISTO", {{"HAVE@GLOBO_CUERDA_LISTO", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+    give.Decide("DECIDE_HAVE_GLOBO_CUERDA_LISTO", {{"HAVE@GLOBO_CUERDA_LISTO", "DUMMY"}, {"ELSE", NoTask}}, "START");
     give.Dummy("DUMMY", "");
     give.Drop("PIERDE_GLOBO_INV", "GLOBO_INV", "DUMMY");
     give.AddFlag("ADD_GLOBO_VUKO_PUENTE", "GLOBO_VUKO_PUENTE", "DUMMY");
@@ -124,7 +124,7 @@ void DeclareTheRestart(RoomKit& room) {
                  {"HAVE@PERDIO_CUCHILLO_GLOBO_TIMER", "SCREEN_PERDISTE_3"},
                  {"HAVE@PERDIO_CUCHILLO_GLOBO", "SCREEN_PERDISTE_2"},
                  {"HAVE@PERDIO_NOGLOBO", "SCREEN_PERDISTE_1"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 again);
     lost.LoseScreens("SCREEN_PERDISTE_", {"CayoPuenteJeff", "CuchilloGlobo", "CuchilloGloboTimer", "CaidoGlobo"},
                      "REACTIVA_SONIDO");
@@ -143,7 +143,7 @@ void DeclareTheRestart(RoomKit& room) {
     lost.Show("MUESTRA_NUBE", "NUBE", again);
     // Her scare is let go only once she travels with the duck.
     lost.Decide("DECIDE_HAVE_HINT_ENTREGA_GATO_GANADORA_RUIN",
-                {{"HAVE@HINT_ENTREGA_GATO_GANADORA_RUIN", "DUMMY_EXP_GANADORA"}, {"ELSE", "NADA"}}, again);
+                {{"HAVE@HINT_ENTREGA_GATO_GANADORA_RUIN", "DUMMY_EXP_GANADORA"}, {"ELSE", NoTask}}, again);
     lost.Dummy("DUMMY_EXP_GANADORA", "");
     lost.UnlockExpression("UNLOCK_EXPRESION_GANADORA_CUARTO_PREVIO_JEFT", GirlBefore, "DUMMY_EXP_GANADORA");
     lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_NORMAL", Girl, "Normal", "DUMMY_EXP_GANADORA");
@@ -152,7 +152,7 @@ void DeclareTheRestart(RoomKit& room) {
                 {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_2"},
                  {"HAVE@PERDIO_CUCHILLO_GLOBO_TIMER", "DUMMY_2"},
                  {"HAVE@PERDIO_CUCHILLO_GLOBO", "DUMMY_2"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 again);
     lost.Dummy("DUMMY_2", "");
     lost.Gain("GANA_GLOBO_INV", "GLOBO_INV", "DUMMY_2");
@@ -160,7 +160,7 @@ void DeclareTheRestart(RoomKit& room) {
     lost.DropFlag("DROP_PERDIO_CUCHILLO_GLOBO_TIMER_2", "PERDIO_CUCHILLO_GLOBO_TIMER", "DUMMY_2");
     lost.Activate("ACTIVA_VUKO_FENNIC", "mcVukoFennic", "DUMMY_2");
     lost.DropFlag("DROP_DERROTO_JEFF", "DERROTO_JEFF", "DUMMY_2");
-    lost.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_4"}, {"ELSE", "XXX"}},
+    lost.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_4"}, {"ELSE", NoTask}},
                 "DUMMY_2");
     lost.Dummy("DUMMY_4", "");
     lost.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", GirlBefore, "DUMMY_4");
@@ -168,7 +168,7 @@ void DeclareTheRestart(RoomKit& room) {
                 Before);
     lost.Face("ORIENTA_GANADORA_CUARTO_PREVIO_JEFT", "RIGHT", "DUMMY_4", GirlBefore);
     // The fall from the balloon used the lightning too.
-    lost.Decide("DECIDE_HAVE_PERDIO_CAIDO_GLOBO", {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_3"}, {"ELSE", "XXX"}}, "DUMMY_2");
+    lost.Decide("DECIDE_HAVE_PERDIO_CAIDO_GLOBO", {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_3"}, {"ELSE", NoTask}}, "DUMMY_2");
     lost.Dummy("DUMMY_3", "");
     lost.Gain("GANA_CETRO_RAYO_INV", "CETRO_RAYO_INV", "DUMMY_3");
     lost.DropFlag("DROP_PERDIO_CAIDO_GLOBO", "PERDIO_CAIDO_GLOBO", "DUMMY_3");
@@ -179,7 +179,7 @@ void DeclareTheRestart(RoomKit& room) {
 void DeclareTheRescue(RoomKit& room, engine::Item& target) {
     Sequence ball = room.On(target, "PELOTA_PLAYA_INV");
     ball.Decide("DECIDE_PELOTAZO_GLOBO",
-                {{"HAVE@PELOTAZO_GLOBO_TIME", "DUMMY"}, {"CURCHAR_IS@mcGanadora", "PANEL_6"}, {"ELSE", "XXX"}}, "START");
+                {{"HAVE@PELOTAZO_GLOBO_TIME", "DUMMY"}, {"CURCHAR_IS@mcGanadora", "PANEL_6"}, {"ELSE", NoTask}}, "START");
     ball.Say("PANEL_6", "EMPUJAR", "");
     ball.Dummy("DUMMY", "");
     // The ball's time stops first, so a throw in its last moment still saves him.
@@ -272,7 +272,7 @@ void DeclareTheTerrain(RoomKit& room) {
     Sequence walk = room.On(*room.Add("mcWalkRange", "Terreno" + room.Name(), "T"), "Mouse" + room.Name());
     walk.Decide("DECIDE_MOUSE_OVER_MOVIE_ZONE_CRUZA",
                 {{"MOUSE_OVER_MOVIE@mcZonaNoCruza;HIT_CHAR@mcZonaCruza;HAVE@DERROTO_JEFF", "PANEL"},
-                 {"MOUSE_OVER_MOVIE@mcZonaPuente;HAVE@DERROTO_JEFF", "XXX"},
+                 {"MOUSE_OVER_MOVIE@mcZonaPuente;HAVE@DERROTO_JEFF", NoTask},
                  {"MOUSE_OVER_MOVIE@mcZonaCruza;CURCHAR_IS@mcGanadora;HAVE@DERROTO_JEFF", "PANEL"},
                  {"MOUSE_OVER_MOVIE@mcZonaPuente;CURCHAR_IS@mcGanadora", "PANEL"},
                  {"MOUSE_OVER_MOVIE@mcZonaCruza;HIT_CHAR@mcZonaCruza", "CAMINAR"},
@@ -285,14 +285,14 @@ void DeclareTheTerrain(RoomKit& room) {
 }
 
 void DeclareTheArrows(RoomKit& room) {
-    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string(""))) {
+    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*left);
         tap.Decide("DECIDE_HAVE_CRUZO_GANO_VUKO", {{"HAVE@CRUZO_GANO_VUKO", "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
         tap.Say("PANEL", "NO_HAY_PUENTE", "");
         tap.WalkToTarget("CAMINAR", "LEFT", "");
         tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
     }
-    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""))) {
+    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*right);
         tap.Decide("DECIDE_HAVE_DERROTO_JEFF", {{"HAVE@DERROTO_JEFF", "CAMINAR"}, {"ELSE", "CAMINAR"}}, "START");
         tap.WalkToTarget("CAMINAR", "RIGHT", "").WalksAllTheWay();
@@ -300,7 +300,7 @@ void DeclareTheArrows(RoomKit& room) {
                         "CAMINAR");
     }
     // Shown beside the companion's icon; a tap on it does nothing.
-    if (engine::Item* beside = room.Add("mcFlechaIzquierda2D", IconArrow, "W", std::string(""))) room.OnTap(*beside);
+    if (engine::Item* beside = room.Add("mcFlechaIzquierda2D", IconArrow, "W", ItemLabel::Empty())) room.OnTap(*beside);
 }
 
 }  // namespace
@@ -382,7 +382,7 @@ void SF_CuartoJeffTasks::StartFriend(engine::Builder& builder) {
         DeclareTheRescue(room, *target);
     }
     room.Decor("mcGanadoraIcono", Icon);
-    if (engine::Item* tapArea = room.Add("mcAuxIconoFlechaGanadora", IconTap, "W", std::string("")))
+    if (engine::Item* tapArea = room.Add("mcAuxIconoFlechaGanadora", IconTap, "W", ItemLabel::Empty()))
         DeclareTheSwitch(room, *tapArea);
     DeclareTheArrows(room);
 

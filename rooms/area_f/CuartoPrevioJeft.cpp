@@ -71,7 +71,7 @@ void DeclareRodAtWall(RoomKit& room, engine::Item& wall) {
                                       "PUSO_PARARRAYOS_PREVIOJEFF");
     put.AddFlag("ADD_HINT_PONE_PARARRAYOS_JEFF", "HINT_PONE_PARARRAYOS_JEFF", "ORIENTA_RIGHT");
     put.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF",
-               {{"HAVE@PUSO_IMANELEC_PREVIOJEFF", "MUESTRA_AUX_PONE_CABLE_IMAN"}, {"ELSE", "XXX"}}, reached);
+               {{"HAVE@PUSO_IMANELEC_PREVIOJEFF", "MUESTRA_AUX_PONE_CABLE_IMAN"}, {"ELSE", NoTask}}, reached);
     put.Show("MUESTRA_AUX_PONE_CABLE_IMAN", CableZone, "");
 }
 
@@ -117,12 +117,12 @@ void DeclareRodOnItsZone(RoomKit& room, engine::Item& zone) {
 // The arrow to the bridge: there the arrow back shows; then, unless Jeff is beaten, the bridge's
 // danger zone is armed, or the girl, come while a timer runs, looks scared.
 void DeclareArrow(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "W", ItemLabel::Empty()));
     tap.WalkToTarget("CAMINAR", "RIGHT", "START");
     tap.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
     tap.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_JEFF", "FLECHA_IZQUIERDA_CUARTO_JEFF", "A_CUARTO_JEFF");
     tap.Decide("DECIDE_HAVE_DERROTO_JEFF",
-               {{"HAVE@DERROTO_JEFF", "XXX"},
+               {{"HAVE@DERROTO_JEFF", NoTask},
                 {"CURCHAR_IS@mcGanadora;TIMER_RUNNING", "LOCK_EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO"},
                 {"ELSE", "DUMMY"}},
                "A_CUARTO_JEFF");
@@ -185,7 +185,7 @@ void DeclareKnifeLoss(RoomKit& room) {
     lost.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY");
     // Seen from here the girl is at the wall, not at the bridge.
     lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
-                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
+                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", NoTask}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
     TaskRef away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY");
     away.WithoutHero();
@@ -202,7 +202,7 @@ void DeclareFallLoss(RoomKit& room) {
     Sequence lost = room.DelaySequenceNamed("DELAY_ATRAPA_COLGADO_PELOTA");
     lost.Dummy("DUMMY", "START");
     lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
-                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
+                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", NoTask}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
     lost.DropFlag("DROP_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", "DUMMY");
     TaskRef away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY");
@@ -290,7 +290,7 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     // The parts of the trap and the zones by the wall take no taps; the zones still take dropped items.
     room.Decor("mcPararrayosEsc", Rod);
     // The cloud takes the lightning sceptre; a tap on it does nothing.
-    if (engine::Item* cloud = room.Add("mcNube", Cloud, "W", std::string(""))) {
+    if (engine::Item* cloud = room.Add("mcNube", Cloud, "W", ItemLabel::Empty())) {
         room.OnTap(*cloud);
         DeclareLightning(room, *cloud);
     }
@@ -307,7 +307,7 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     }
     if (engine::Item* zone = room.Decor("mcAuxPoneCableIman", CableZone)) DeclareCable(room, *zone);
     if (engine::Item* zone = room.Decor("mcAuxPonePararrayos", RodZone)) DeclareRodOnItsZone(room, *zone);
-    if (engine::Item* rope = room.Add("mcSogaBanoInv", Rope, "W", std::string(""))) {
+    if (engine::Item* rope = room.Add("mcSogaBanoInv", Rope, "W", ItemLabel::Empty())) {
         Sequence take = room.CrouchPickup(*rope, "SOGA_CORTA_INV", "LEFT", "AgachaPerfil", "SOGA_MEDIANA");
         take.Hide("OCULTA_SOGA_BANO_INV_2", Rope, "AGACHA_SOGA_BANO_INV");
     }

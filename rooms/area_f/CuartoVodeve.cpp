@@ -303,7 +303,7 @@ void SF_CuartoVodeveTasks::StartFriend(engine::Builder& builder) {
     // The screen, the chair and the door take no taps.
     room.Decor("mcVodeve", Screen);
     room.Decor("mcVukoSilla", Chair);
-    room.On(*room.Add("mcAuxDesamarraYoutuber", "AUX_DESAMARRA_YOUTUBER", "W", std::string("")), "MOUSE");
+    room.On(*room.Add("mcAuxDesamarraYoutuber", "AUX_DESAMARRA_YOUTUBER", "W", ItemLabel::Empty()), "MOUSE");
     room.Decor("mcPuertaFinal", "PUERTA_FINAL");
 
     room.HideClips({"mcVukoAmarradoScreen", "mcZoomPantalla", "mcZoomVodeve", "mcMaskHermano", "mcMaskVuko",

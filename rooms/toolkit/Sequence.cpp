@@ -696,7 +696,7 @@ TaskRef Sequence::MarkHintsBefore(std::string_view name, std::string_view hint, 
 TaskRef Sequence::OfferAdvert(std::string_view previous) {
     engine::Task* request = Step("REQUEST_AD"sv, "REQUEST_AD"sv, ""sv, ""sv, previous);
     // Without an advert the row names no task of the sequence, so the branch just ends.
-    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
+    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", NoTask}}, "REQUEST_AD");
     Step("MUESTRA_ANUNCIO"sv, "SHOW_AD"sv, ""sv, ""sv, ""sv);
     return request;
 }
@@ -782,7 +782,7 @@ void Sequence::LoseScreensByFlag(std::string_view decide, std::string_view lossF
                                  std::string_view previous) {
     std::vector<Branch> rows;
     for (int n = 1; n <= losses; ++n) rows.push_back({Joined(Joined("HAVE@", lossFlag), std::to_string(n)), Joined(prefix, std::to_string(n))});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     Decide(decide, rows, previous);
     std::vector<std::string> frames;
     for (int n = 1; n <= losses; ++n) frames.push_back(Joined(frame, std::to_string(n)));

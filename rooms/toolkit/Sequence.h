@@ -17,6 +17,10 @@ namespace rooms {
 
 class RoomKit;
 
+// The target of a "CONDITIONAL" row that names no task of its sequence: when the row is the one
+// taken, nothing starts. Rows are not saved, so one name serves every room.
+inline constexpr const char* NoTask = "NADA";
+
 // One row of a "CONDITIONAL": its condition and the sibling task it leads to.
 struct Branch {
     std::string Condition;

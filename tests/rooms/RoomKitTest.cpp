@@ -65,8 +65,8 @@ struct KitWorld {
         Room->Begin();
         Room->SceneItems();
         Room->Character("mcHeroe", "HEROE_CUARTO_PRUEBA");
-        Room->Add("mcPuerta", "PUERTA", "W", std::string(""));
-        Key = Room->Add("mcLlaveInv", "LLAVE_INV", "W", std::string(""));
+        Room->Add("mcPuerta", "PUERTA", "W", rooms::ItemLabel::Empty());
+        Key = Room->Add("mcLlaveInv", "LLAVE_INV", "W", rooms::ItemLabel::Empty());
     }
 
     // The game's dialogue manager, which takes a room's dialogue blocks.
@@ -339,6 +339,36 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
          },
          {}},
+        {"Screen", [](rooms::Sequence& s) { return s.Screen("PANTALLA", "mcScreen", "Pergamino", "INICIO"); }, "SCREEN",
+         "", "",
+         [](T t) {
+             EXPECT_EQ(t.MovieName, "mcScreen");
+             EXPECT_EQ(Text(t.FrameLabel), "Pergamino");
+         },
+         {}},
+        {"DisableTaps", [](rooms::Sequence& s) { return s.DisableTaps("SIN_TOQUES", "PUERTA", "INICIO"); },
+         "DISABLE_EVENTS", "", "", [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
+        {"GainOfTwo", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO", 2); }, "INVENTORY", "ITEM",
+         "ADD",
+         [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "LLAVE_INV");
+             EXPECT_EQ(Text(t.Other().InvMultipleCount), "2");
+         },
+         {}},
+        {"GainOfOne", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
+         "ADD", [](T t) { EXPECT_EQ(t.SideRecordsMade(), 0); }, {}},
+        {"SaveFamilyScene", [](rooms::Sequence& s) { return s.SaveFamilyScene("GUARDA", "<FAMILIA>", "INICIO"); },
+         "VAR", "SAVE_FAMILY_CURRENT_SCENE", "FAMILY_CURRENT_SCENE",
+         [](T t) { EXPECT_EQ(Text(t.Other().FamilyVarName), "<FAMILIA>"); }, {}},
+        {"CancelFamilyIntro", [](rooms::Sequence& s) { return s.CancelFamilyIntro("CANCELA", "<FAMILIA>", "INICIO"); },
+         "SCENE", "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "",
+         [](T t) {
+             EXPECT_EQ(Text(t.SceneName), "<FAMILY_CURRENT_SCENE>");
+             EXPECT_EQ(Text(t.Other().FamilyVarName), "<FAMILIA>");
+         },
+         {}},
+        {"ItemTask", [](rooms::Sequence& s) { return s.ItemTask("LIBERA", "FREE_BASE", "", "PUERTA", "INICIO"); },
+         "ITEM", "FREE_BASE", "", [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
     };
     for (const VerbCase& c : cases) {
         SCOPED_TRACE(c.Verb);
@@ -363,6 +393,115 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         }
         EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
         EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
+    }
+}
+
+// What a room sets beyond a verb's defaults lands on the field the verb leaves alone.
+TEST(RoomKit, EachSettingBeyondAVerbLandsOnItsTaskField) {
+    using T = const engine::Task&;
+    struct Case {
+        const char* Setting;
+        std::function<engine::Task*(rooms::Sequence&)> Declare;
+        std::function<void(T)> Fields;
+    };
+    const Case cases[] = {
+        {"Holds", [](rooms::Sequence& s) { return s.Face("ORIENTA", "LEFT", "INICIO").Holds(10); },
+         [](T t) { EXPECT_EQ(t.StepFrames, 10); }},
+        {"OrAfter and AlsoAfter",
+         [](rooms::Sequence& s) { return s.Dummy("JUNTA", "INICIO").OrAfter("A").OrAfter("B").AlsoAfter("C"); },
+         [](T t) {
+             EXPECT_EQ(t.Branch().OrPreviousIds, (std::vector<std::string>{"A", "B"}));
+             EXPECT_EQ(t.AndPreviousIds, (std::vector<std::string>{"INICIO", "C"}));
+         }},
+        {"WalksAllTheWay and KeepsFootprints",
+         [](rooms::Sequence& s) { return s.WalkTo("CAMINAR", "mcGuia", "LEFT", "INICIO").WalksAllTheWay().KeepsFootprints(); },
+         [](T t) {
+             EXPECT_EQ(Text(t.Motion().JumpToTarget), "false");
+             EXPECT_EQ(Text(t.Walk().ReleaseNearBases), "false");
+         }},
+        {"ToTheSpacingPoint",
+         [](rooms::Sequence& s) { return s.WalkBeside("JUNTO", "mcHeroe", "mcHeroe", "mcGuia", "INICIO").ToTheSpacingPoint(); },
+         [](T t) { EXPECT_FALSE(t.ApproachBeside); }},
+        {"EndsFacing", [](rooms::Sequence& s) { return s.WalkToItem("CAMINAR", "PUERTA", "INICIO").EndsFacing("BACK"); },
+         [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }},
+        {"a panel's look",
+         [](rooms::Sequence& s) {
+             return s.Say("HABLA", "HOLA", "INICIO").WiderBy(200).FontSize(20).MovedBy(50, -30).AnchoredAt("mcGuia").NotSkippable();
+         },
+         [](T t) {
+             EXPECT_EQ(Text(t.Panel().PanelExtraWidth), "200");
+             EXPECT_EQ(Text(t.Panel().PanelFontSize), "20");
+             EXPECT_EQ(t.DeltaX, 50);
+             EXPECT_EQ(t.DeltaY, -30);
+             EXPECT_EQ(t.MovieName, "mcGuia");
+             EXPECT_FALSE(t.Skippable);
+         }},
+        {"KeepsOtherSounds", [](rooms::Sequence& s) { return s.Sound("SUENA", "golpe", "INICIO").KeepsOtherSounds(); },
+         [](T t) { EXPECT_EQ(Text(t.Other().StopAllSounds), "false"); }},
+        {"a change of scene",
+         [](rooms::Sequence& s) {
+             return s.ChangeScene("A_PRUEBA", "CUARTO_PRUEBA", "", "RIGHT", "INICIO").WithoutHero().WithoutFade().ToFamily(
+                 "<FAMILIA>");
+         },
+         [](T t) {
+             EXPECT_FALSE(t.ShowCurrentCharacter);
+             EXPECT_FALSE(t.UseSceneFade);
+             EXPECT_EQ(Text(t.Other().GroupName), "<FAMILIA>");
+         }},
+        {"a timer's waits",
+         [](rooms::Sequence& s) {
+             return s.TimerCheck("TIMER", "PRUEBA", 3, "INICIO").CountsWhileBusy().WaitsOutSequences("A;B").WaitsOutItems("PUERTA");
+         },
+         [](T t) {
+             EXPECT_FALSE(t.OnlyWhenIdle);
+             EXPECT_EQ(t.Check().CurDelayNames, (std::vector<std::string>{"A", "B"}));
+             EXPECT_EQ(t.Check().ItemNames, (std::vector<std::string>{"PUERTA"}));
+         }},
+        {"an item's frame and sync",
+         [](rooms::Sequence& s) { return s.ItemTask("POSE", "GOTOANDSTOP", "", "PUERTA", "INICIO").AtLabel("Abre").Async(); },
+         [](T t) {
+             EXPECT_EQ(Text(t.FrameLabel), "Abre");
+             EXPECT_EQ(t.SyncMode, "ASYNC");
+         }},
+        {"OfCharacter", [](rooms::Sequence& s) { return s.Expression("CARA", "", "Triste", "INICIO").OfCharacter("mcHeroe"); },
+         [](T t) { EXPECT_EQ(t.CharacterName, "mcHeroe"); }},
+        {"Declared", [](rooms::Sequence& s) { return s.Declared("INICIO").Holds(5); },
+         [](T t) {
+             EXPECT_EQ(t.ID, "INICIO");
+             EXPECT_EQ(t.StepFrames, 5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Setting);
+        KitWorld world;
+        rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+        s.Dummy("INICIO", "START");
+        engine::Task* task = c.Declare(s);
+        ASSERT_NE(task, nullptr);
+        c.Fields(*task);
+    }
+}
+
+// An item's label: none at all, an empty one, or a text.
+TEST(RoomKit, AnItemsLabelIsNoneEmptyOrAText) {
+    struct Case {
+        const char* Label;
+        rooms::ItemLabel Given;
+        int Texts;
+        std::string First;
+    };
+    const Case cases[] = {
+        {"none", rooms::ItemLabel::None(), 0, ""},
+        {"empty", rooms::ItemLabel::Empty(), 1, ""},
+        {"a text", rooms::ItemLabel::Saying("Puerta"), 1, "Puerta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        KitWorld world;
+        engine::Item* item = world.Room->Add("mcAuxPuerta", "AUX_PUERTA", "W", c.Given);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->Messages.Size(), c.Texts);
+        if (c.Texts > 0) EXPECT_EQ(item->Messages.Get(1), c.First);
     }
 }
 
@@ -562,7 +701,7 @@ TEST(RoomKit, ASpendingDropIsRefusedUntilOrWhileItsFlagIsHeld) {
     };
     for (const Case& c : {Case{false, "DUMMY", "PANEL"}, Case{true, "PANEL", "DUMMY"}}) {
         KitWorld world;
-        engine::Item* zone = world.Room->Add("mcAuxPuerta", "AUX_PUERTA", "W", std::string(""));
+        engine::Item* zone = world.Room->Add("mcAuxPuerta", "AUX_PUERTA", "W", rooms::ItemLabel::Empty());
         ASSERT_NE(zone, nullptr);
         rooms::Sequence drop = world.Room->SpendingDrop(*zone, "LLAVE_INV", "CORRE", c.RefusedWhile, "PANEL", "HOLA");
         const engine::Friend& seq = drop.Record();
