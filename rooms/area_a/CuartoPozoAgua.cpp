@@ -75,10 +75,10 @@ void DeclareNutPlace(RoomKit& room, engine::Item& place) {
 // tightens the nuts.
 void DeclarePipeTools(RoomKit& room, engine::Item& pipe) {
     Sequence nuts = room.On(pipe, kNuts);
-    nuts.DecideOrSay("DECIDE_HAVE_PUSO_TUBO_TOILET",
-                     {{"HAVE@PUSO_TUERCAS_TOILET", NoTask}, {"HAVE@PUSO_TUBO_TOILET", "DUMMY"},
-                      {"ELSE", "PANEL", "PRIMERO_TUBO"}},
-                     "START");
+    nuts.DecideOrSay(
+        "DECIDE_HAVE_PUSO_TUBO_TOILET",
+        {{"HAVE@PUSO_TUERCAS_TOILET", NoTask}, {"HAVE@PUSO_TUBO_TOILET", "DUMMY"}, {"ELSE", "PANEL", "PRIMERO_TUBO"}},
+        "START");
     nuts.Dummy("DUMMY", "");
     FitNuts(nuts, "DUMMY");
     room.On(pipe, "PERNOS_INV").Say("PANEL", "PERNOS_SOLOS", "START");

@@ -192,9 +192,7 @@ void DeclareAlone(Sequence& seq) {
 void DeclareRelease(Sequence seq) {
     seq.Launcher("INICIO", "START");
     seq.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "INICIO");
-    TaskRef speech = seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit);
-    speech.WiderBy(200);
-    speech.NotSkippable();
+    seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit).WiderBy(200).NotSkippable();
     seq.Decide("DECIDE_SUBE_SKATE",
                {{"HAVE@PUSO_SKATE_ROBOT;HAVE@ACTIVO_TIEMPO_1_ROBOT", "DECIDE_CABLE"}, {"ELSE", "SIN_SKATE"}}, "INICIO");
     seq.Decide("DECIDE_CABLE", {{"HAVE@PUSO_CABLE_CONEJO", "GANA"}, {"ELSE", "EMPUJA"}}, "");
@@ -298,8 +296,8 @@ void DeclareLosing(Sequence lose) {
 
     ResetRobotRoom(lose, reset);
 
-    lose.Decide("DECIDE_CUARTO_CONEJO", {{std::string("IN_SCENE@") + kScene, "LUNCHER_CUARTO_CONEJO"}, {"ELSE", NoTask}},
-                reset);
+    lose.Decide("DECIDE_CUARTO_CONEJO",
+                {{std::string("IN_SCENE@") + kScene, "LUNCHER_CUARTO_CONEJO"}, {"ELSE", NoTask}}, reset);
     const std::string here = "LUNCHER_CUARTO_CONEJO";
     lose.Launcher(here);
     lose.Show("MUESTRA_VUKO", "CURRENT_CHARACTER", here);

@@ -46,7 +46,8 @@ void DeclareDoll(RoomKit& room) {
 }
 
 void DeclareExit(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_FACHADA_RUIN", "W", ItemLabel::Empty()));
+    Sequence tap =
+        room.OnTap(*room.Add("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_FACHADA_RUIN", "W", ItemLabel::Empty()));
     tap.WalkToTarget("CAMINAR_FLECHA_ARRIBA", "BACK", "START");
     tap.ChangeScene("A_CUARTO_LOBBY_RUIN", "CUARTO_LOBBY_RUIN", "mcFlechaIzquierda.mcTarget", "RIGHT",
                     "CAMINAR_FLECHA_ARRIBA");

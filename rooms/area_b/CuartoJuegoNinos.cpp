@@ -81,8 +81,9 @@ void DeclareClock(RoomKit& room) {
     Sequence clock = room.DelaySequenceNamed("TIMER_ROBOT");
     TaskRef check = clock.TimerCheck("TIMER_ROBOT", "ROBOT", 10, "DELAY_ATRAPA_ROBOT", false);
     check.CountsWhileBusy();
-    check.WaitsOutSequences("DELAY_CUARTO_CONEJO_PONE_SKATE;DELAY_CUARTO_CONEJO_PONE_CABLE;"
-                           "DELAY_CUARTO_CONEJO_PONE_BATERIA;DELAY_CUARTO_CONEJO_CONECTA_CABLE");
+    check.WaitsOutSequences(
+        "DELAY_CUARTO_CONEJO_PONE_SKATE;DELAY_CUARTO_CONEJO_PONE_CABLE;"
+        "DELAY_CUARTO_CONEJO_PONE_BATERIA;DELAY_CUARTO_CONEJO_CONECTA_CABLE");
 }
 
 // Out of time in this room: the way down closes, the hero steps aside from the upper floor (or just

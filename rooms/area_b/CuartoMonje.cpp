@@ -137,9 +137,9 @@ void DeclareDough(RoomKit& room, engine::Item& zone) {
         dough.Face("ORIENTA_IZQUIERDA_" + branch, "LEFT", branch);
         dough.PlaySync("ARBOL_" + branch, Tree, label, branch);
     }
-    TaskRef stuck = dough.AddFlag("ADD_PUSO_MASA_MONJE", "PUSO_MASA_MONJE", "");
-    stuck.OrAfter("ARBOL_RECIBE_MASA_YA_CORTADO");
-    stuck.OrAfter("ARBOL_RECIBE_MASA");
+    dough.AddFlag("ADD_PUSO_MASA_MONJE", "PUSO_MASA_MONJE", "")
+        .OrAfter("ARBOL_RECIBE_MASA_YA_CORTADO")
+        .OrAfter("ARBOL_RECIBE_MASA");
     dough.AddFlag("ADD_HINT_TIRA_MASA_MONJE", "HINT_TIRA_MASA_MONJE", "ADD_PUSO_MASA_MONJE");
 }
 
@@ -321,9 +321,7 @@ void DeclareLosing(RoomKit& room) {
                 "START");
     Attack(lose, "ATAQUE_A", "mcGuiaAtacaVuko", "LEFT", "AtacaTrampolinDerecha", "AtacaTrampolinDerecha2", false);
     Attack(lose, "ATAQUE_B", "mcGuiaAtacaTrampolin1", "RIGHT", "AtacaVuko", "AtacaVuko2", true);
-    TaskRef after = lose.Dummy("ESPERA_PERDISTE", "", 20);
-    after.OrAfter("GOLPE2_ATAQUE_A");
-    after.OrAfter("GOLPE2_ATAQUE_B");
+    lose.Dummy("ESPERA_PERDISTE", "", 20).OrAfter("GOLPE2_ATAQUE_A").OrAfter("GOLPE2_ATAQUE_B");
 
     // Side by side in this order: both conditionals still see the losing flag the drops then clear.
     const std::string reset = "ESPERA_PERDISTE";
@@ -339,7 +337,9 @@ void DeclareLosing(RoomKit& room) {
     lose.ItemTask("INFO_PANAL_INV", "INFO", "", Honeycomb, reset);
     lose.Show("MUESTRA_PANAL_INV", Honeycomb, reset);
     lose.Decide("DECIDE_ARBOL",
-                {{"HAVE@PIERDE_MONJE_4", "ARBOL_CORTADO_SERRUCHO"}, {"HAVE@PIERDE_MONJE_5", "ARBOL_CON_MASA"}, {"ELSE", NoTask}},
+                {{"HAVE@PIERDE_MONJE_4", "ARBOL_CORTADO_SERRUCHO"},
+                 {"HAVE@PIERDE_MONJE_5", "ARBOL_CON_MASA"},
+                 {"ELSE", NoTask}},
                 reset);
     lose.Pose("ARBOL_CORTADO_SERRUCHO", Tree, "CortadoSerrucho", 0, "");
     lose.Pose("ARBOL_CON_MASA", Tree, "ConMasa", 0, "");

@@ -94,8 +94,8 @@ void DeclareRelease(RoomKit& room) {
     release.MoveTo("MUEVE_ROBOT_PERRITO", kDog, "mcGuiaInicioRobotPerrito", "MIRA_IZQUIERDA");
     release.Face("ORIENTA_ROBOT_PERRITO", "LEFT", "MIRA_IZQUIERDA", kDog);
     release.Pose("BOTE_PIEZAS_FINAL", kPieces, "BotePiezasFinal1", 0, "MIRA_IZQUIERDA");
-    release.Decide("DECIDE_SALIO",
-                   {{"HAVE@SALIO_EN_FLUJO_LIBRE_ROBOT", NoTask}, {"ELSE", "LUNCHER_PIERDE"}}, "BOTE_PIEZAS_FINAL");
+    release.Decide("DECIDE_SALIO", {{"HAVE@SALIO_EN_FLUJO_LIBRE_ROBOT", NoTask}, {"ELSE", "LUNCHER_PIERDE"}},
+                   "BOTE_PIEZAS_FINAL");
     release.Launcher("LUNCHER_PIERDE");
     release.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "LUNCHER_PIERDE");
     release.AddFlag("ADD_PIERDE_ROBOT_2", "PIERDE_ROBOT_2", "LUNCHER_PIERDE");
@@ -155,9 +155,10 @@ void DeclareCatchOnTheSkate(Sequence& lose) {
     lose.MoveTo("MUEVE_ROBOT_PERRITO_SKATE", kRabbitDog, "mcGuiaSubeSkate", "ATRAPA_4", kRabbitRoom);
     lose.Hide("OCULTA_SKATE", kSkate, "ATRAPA_4");
     lose.PlaySync("SUBE_SKATE", kRabbitDog, "SubeSkate", "ATRAPA_4");
-    lose.Decide("DECIDE_CHOQUE", {{"HAVE@PIERDE_ROBOT_4", "LUNCHER_CHOCA"},
-                                  {"HAVE@PIERDE_ROBOT_5", "LUNCHER_CHOCA_ELECTRICIDAD"},
-                                  {"ELSE", NoTask}},
+    lose.Decide("DECIDE_CHOQUE",
+                {{"HAVE@PIERDE_ROBOT_4", "LUNCHER_CHOCA"},
+                 {"HAVE@PIERDE_ROBOT_5", "LUNCHER_CHOCA_ELECTRICIDAD"},
+                 {"ELSE", NoTask}},
                 "SUBE_SKATE");
 
     lose.Launcher("LUNCHER_CHOCA");

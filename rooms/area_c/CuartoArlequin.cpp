@@ -52,8 +52,7 @@ engine::Item* DeclareFloorThing(RoomKit& room, const FloorThing& thing) {
     engine::Item* item = room.Labelled(thing.Clip, thing.Id, "W", thing.TextKey);
     room.NeedLabel(thing.Id, "Inventory");
     Sequence pick = room.CrouchPickup(*item, thing.Id, thing.Facing, thing.Pose, thing.TextKey);
-    if (std::string(thing.Pose) == "AgachaPerfil_D")
-        pick.Declared("AGACHA_" + std::string(thing.Id)).Async();
+    if (std::string(thing.Pose) == "AgachaPerfil_D") pick.Declared("AGACHA_" + std::string(thing.Id)).Async();
     return item;
 }
 
@@ -207,8 +206,10 @@ void DeclareLoss(Sequence lose) {
     lose.Dummy("ESPERA", "INICIO", 20);
     lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_ARLEQUIN_", "Arlequin", 2, "PANTALLA_ARLEQUIN", "RESUME_MUSIC",
                            "ESPERA");
-    lose.Decide("DECIDE_REINICIO", {{"HAVE@PIERDE_ARLEQUIN_1", "LUNCHER_REINICIO"},
-                                    {"HAVE@PIERDE_ARLEQUIN_2", "LUNCHER_REINICIO"}, {"ELSE", NoTask}},
+    lose.Decide("DECIDE_REINICIO",
+                {{"HAVE@PIERDE_ARLEQUIN_1", "LUNCHER_REINICIO"},
+                 {"HAVE@PIERDE_ARLEQUIN_2", "LUNCHER_REINICIO"},
+                 {"ELSE", NoTask}},
                 "ESPERA");
     lose.Launcher("LUNCHER_REINICIO");
     lose.Show("MUESTRA_PERSONAJE", kHero, "LUNCHER_REINICIO");

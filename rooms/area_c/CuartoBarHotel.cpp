@@ -168,9 +168,10 @@ void DeclareCatch(Sequence c) {
 void DeclareClock(Sequence clock) {
     TaskRef check = clock.TimerCheck("TIMER_BREA", "BREA", 10, "DELAY_ATRAPA_BREA", false);
     check.CountsWhileBusy();
-    check.WaitsOutSequences("DELAY_CUARTO_ARLEQUIN_PONE_BARRIL;DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL;"
-                           "DELAY_CUARTO_ARLEQUIN_SALE_BARRIL;DELAY_CUARTO_TRAMPA_HOTEL_PONE_BANCA;"
-                           "DELAY_CUARTO_TRAMPA_HOTEL_AGARRA_BANCA");
+    check.WaitsOutSequences(
+        "DELAY_CUARTO_ARLEQUIN_PONE_BARRIL;DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL;"
+        "DELAY_CUARTO_ARLEQUIN_SALE_BARRIL;DELAY_CUARTO_TRAMPA_HOTEL_PONE_BANCA;"
+        "DELAY_CUARTO_TRAMPA_HOTEL_AGARRA_BANCA");
 }
 
 }  // namespace

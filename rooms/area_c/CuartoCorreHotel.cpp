@@ -127,8 +127,8 @@ void DeclareRoomReset(Sequence& lose, const LossRoom& room) {
     lose.MoveTo("MUEVE_BREA_" + s, monster, room.Door, branch, room.Scene);
     for (const char* exit : room.Exits) lose.Show("MUESTRA_" + std::string(exit), exit, branch);
     for (const auto& [exit, flag] : room.DoorExits) {
-        lose.Decide("DECIDE_" + std::string(flag), {{"HAVE@" + std::string(flag), "MUESTRA_" + std::string(exit)}, {"ELSE", NoTask}},
-                    branch);
+        lose.Decide("DECIDE_" + std::string(flag),
+                    {{"HAVE@" + std::string(flag), "MUESTRA_" + std::string(exit)}, {"ELSE", NoTask}}, branch);
         lose.Show("MUESTRA_" + std::string(exit), exit, "");
     }
 }
@@ -138,8 +138,10 @@ void DeclareRoomReset(Sequence& lose, const LossRoom& room) {
 void DeclareLoss(RoomKit& room) {
     Sequence lose = room.DelaySequence("_PIERDE");
     lose.Decide("DECIDE_PIERDE",
-                {{"HAVE@PIERDE_BREA_1", "LUNCHER_CORRE"}, {"HAVE@PIERDE_BREA_2", "ATRAPA_CUARTO"},
-                 {"HAVE@PIERDE_BREA_3", "BUSCA_BARRIL"}, {"ELSE", NoTask}},
+                {{"HAVE@PIERDE_BREA_1", "LUNCHER_CORRE"},
+                 {"HAVE@PIERDE_BREA_2", "ATRAPA_CUARTO"},
+                 {"HAVE@PIERDE_BREA_3", "BUSCA_BARRIL"},
+                 {"ELSE", NoTask}},
                 "START");
     std::vector<std::string> ends;
 
@@ -182,8 +184,10 @@ void DeclareLoss(RoomKit& room) {
     // The reset, all in one step; the case resets run before the common steps read the flags.
     lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_BREA_", "Brea", 3, "PANTALLA_BREA", "RESUME_MUSIC", "ESPERA");
     lose.Decide("DECIDE_REINICIO",
-                {{"HAVE@PIERDE_BREA_1", "LUNCHER_REINICIO_CORRE"}, {"HAVE@PIERDE_BREA_2", "DECIDE_REINICIO_CUARTO"},
-                 {"HAVE@PIERDE_BREA_3", "LUNCHER_REINICIO_BARRIL"}, {"ELSE", NoTask}},
+                {{"HAVE@PIERDE_BREA_1", "LUNCHER_REINICIO_CORRE"},
+                 {"HAVE@PIERDE_BREA_2", "DECIDE_REINICIO_CUARTO"},
+                 {"HAVE@PIERDE_BREA_3", "LUNCHER_REINICIO_BARRIL"},
+                 {"ELSE", NoTask}},
                 "ESPERA");
     lose.Launcher("LUNCHER_REINICIO_CORRE");
     lose.Show("MUESTRA_" + std::string(kExit), kExit, "LUNCHER_REINICIO_CORRE");
@@ -206,11 +210,11 @@ void DeclareLoss(RoomKit& room) {
     lose.Launcher("LUNCHER_CORRE_LISTA");
     lose.Show("MUESTRA_FLECHA_IZQUIERDA_LISTA", kExit, "LUNCHER_CORRE_LISTA");
     lose.Pose("BREA_CORRE_NORMAL_LISTA", kMonster, "Normal", 0, "LUNCHER_CORRE_LISTA");
-    lose.Decide("DECIDE_PUSO_BARRIL_ARLEQUIN", {{"HAVE@PUSO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_BAJAR"}, {"ELSE", NoTask}},
-                "ESPERA");
+    lose.Decide("DECIDE_PUSO_BARRIL_ARLEQUIN",
+                {{"HAVE@PUSO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_BAJAR"}, {"ELSE", NoTask}}, "ESPERA");
     lose.Show("MUESTRA_FLECHA_BAJAR", kDownArrow, "");
-    lose.Decide("DECIDE_ENTRO_BARRIL_ARLEQUIN", {{"HAVE@ENTRO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_SUBIR"}, {"ELSE", NoTask}},
-                "ESPERA");
+    lose.Decide("DECIDE_ENTRO_BARRIL_ARLEQUIN",
+                {{"HAVE@ENTRO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_SUBIR"}, {"ELSE", NoTask}}, "ESPERA");
     lose.Show("MUESTRA_FLECHA_SUBIR", "FLECHA_SUBIR_CUARTO_ARLEQUIN", "");
     lose.Show("MUESTRA_FLECHA_ABAJO_CUARTO_HALL_HOTEL", "FLECHA_ABAJO_CUARTO_HALL_HOTEL", "ESPERA");
     lose.Face("ORIENTA_DERECHA", "RIGHT", "ESPERA");
@@ -265,13 +269,14 @@ void DeclareLeftExit(RoomKit& room) {
 // background sequence, which passes over the press; the jumps room opens the menu all the same.
 void DeclareParchmentMenu(RoomKit& room, engine::Item& parchment) {
     Sequence press = room.On(parchment, "INVENTORY");
-    press.Decide("DECIDE_PERGAMINO", {{"IN_SCENE@CUARTO_SALTOS", "MENU1"},
-                                      {"TIMER_RUNNING", "PANEL"},
-                                      {"FREE_FLOW_RUNNING", NoTask},
-                                      {"MOUSE_IS_BLOCKED", "PANEL"},
-                                      {"IS_FROZEN@CURRENT_CHARACTER", "PANEL"},
-                                      {"MENUSCENE_STATE@DISABLED", "PANEL"},
-                                      {"ELSE", "MENU1"}},
+    press.Decide("DECIDE_PERGAMINO",
+                 {{"IN_SCENE@CUARTO_SALTOS", "MENU1"},
+                  {"TIMER_RUNNING", "PANEL"},
+                  {"FREE_FLOW_RUNNING", NoTask},
+                  {"MOUSE_IS_BLOCKED", "PANEL"},
+                  {"IS_FROZEN@CURRENT_CHARACTER", "PANEL"},
+                  {"MENUSCENE_STATE@DISABLED", "PANEL"},
+                  {"ELSE", "MENU1"}},
                  "START_INV");
     press.Say("PANEL", "AHORA_NO", "");
     press.OptionMenu("MENU1", {{"VER", "VER_PERGAMINO"}, {"AGARRAR", "DRAG_ACTION"}}, "");

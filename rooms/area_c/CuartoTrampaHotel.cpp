@@ -1,8 +1,8 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "rooms/area_b/AreaB.h"
 #include "rooms/area_a/AreaA.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -43,7 +43,8 @@ void DeclareTakeBack(Sequence back) {
     back.Label("INFO_BANCA_INV", "BANCA_INV", "BANCA", "ESTIRA_MANO");
     back.Face("ORIENTA", "LEFT", "ESTIRA_MANO");
     // Once the doll hangs there is nothing more to climb for.
-    back.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kBenchSpot)}},
+    back.Decide("DECIDE_MUNECO",
+                {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kBenchSpot)}},
                 "ORIENTA");
     back.Show("MUESTRA_" + std::string(kBenchSpot), kBenchSpot, "");
 }
@@ -59,7 +60,8 @@ void DeclareClimbDown(Sequence down) {
     down.Show("MUESTRA_" + std::string(kExit), kExit, "BAJA_BANCA");
     down.Show("MUESTRA_" + std::string(kTakeBackZone), kTakeBackZone, "BAJA_BANCA");
     down.FreeInput("DESBLOQUEA_MOUSE", "BAJA_BANCA");
-    down.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kClimbArrow)}},
+    down.Decide("DECIDE_MUNECO",
+                {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kClimbArrow)}},
                 "BAJA_BANCA");
     down.Show("MUESTRA_" + std::string(kClimbArrow), kClimbArrow, "");
 }

@@ -218,18 +218,24 @@ void DeclareOctopusLoss(RoomKit& room) {
     Sequence lose = room.DelaySequence("_PIERDE");
     lose.Dummy("DUMMY", "START");
     lose.Decide("DECIDE_HAVE_PIERDE_PULPO_2",
-                {{"HAVE@PIERDE_PULPO_2", "DUMMY_2"}, {"HAVE@PIERDE_PULPO_3", "DUMMY_2"}, {"HAVE@PIERDE_PULPO_4", "DUMMY_2"},
+                {{"HAVE@PIERDE_PULPO_2", "DUMMY_2"},
+                 {"HAVE@PIERDE_PULPO_3", "DUMMY_2"},
+                 {"HAVE@PIERDE_PULPO_4", "DUMMY_2"},
                  {"ELSE", NoTask}},
                 "DUMMY");
     lose.Dummy("DUMMY_2", "");
     lose.Dummy("REINICIA_JUEGO", "", 20).OrAfter("DUMMY_2");
     const char* const again = "REINICIA_JUEGO";
     lose.Decide("DECIDE_HAVE_PIERDE_PULPO_1",
-                {{"HAVE@PIERDE_PULPO_2", "SCREEN_PERDISTE_2"}, {"HAVE@PIERDE_PULPO_3", "SCREEN_PERDISTE_3"},
-                 {"HAVE@PIERDE_PULPO_4", "SCREEN_PERDISTE_4"}, {"ELSE", NoTask}},
+                {{"HAVE@PIERDE_PULPO_2", "SCREEN_PERDISTE_2"},
+                 {"HAVE@PIERDE_PULPO_3", "SCREEN_PERDISTE_3"},
+                 {"HAVE@PIERDE_PULPO_4", "SCREEN_PERDISTE_4"},
+                 {"ELSE", NoTask}},
                 again);
     lose.Decide("DECIDE_HAVE_PIERDE_PULPO_3",
-                {{"HAVE@PIERDE_PULPO_2", "DUMMY_4"}, {"HAVE@PIERDE_PULPO_3", "DUMMY_5"}, {"HAVE@PIERDE_PULPO_4", "DUMMY_6"},
+                {{"HAVE@PIERDE_PULPO_2", "DUMMY_4"},
+                 {"HAVE@PIERDE_PULPO_3", "DUMMY_5"},
+                 {"HAVE@PIERDE_PULPO_4", "DUMMY_6"},
                  {"ELSE", NoTask}},
                 again);
     lose.Show("MUESTRA_FLECHA_DERECHA", RightArrow, again);

@@ -97,8 +97,11 @@ void DeclareCatch(Sequence& caught) {
 // back as it was before the attempt.
 void DeclareReset(Sequence& lose) {
     lose.Decide("DECIDE_HAVE_PIERDE_ZARODOD_2",
-                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY"}, {"HAVE@PIERDE_ZARODOD_2", "DUMMY"},
-                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_4"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_6"}, {"ELSE", NoTask}},
+                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY"},
+                 {"HAVE@PIERDE_ZARODOD_2", "DUMMY"},
+                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_4"},
+                 {"HAVE@PIERDE_ZARODOD_4", "DUMMY_6"},
+                 {"ELSE", NoTask}},
                 "START");
     // The capture of losses 1 and 2 was played by whoever launched this.
     lose.Dummy("DUMMY", "");
@@ -125,8 +128,11 @@ void DeclareReset(Sequence& lose) {
     lose.LoseScreensByFlag("DECIDE_HAVE_PIERDE_ZARODOD_1", "PIERDE_ZARODOD_", "Zarodod", 4, "SCREEN_PERDISTE_",
                            "REACTIVA_SONIDO", again);
     lose.Decide("DECIDE_HAVE_PIERDE_ZARODOD_3",
-                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY_2"}, {"HAVE@PIERDE_ZARODOD_2", "DUMMY_3"},
-                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_5"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_7"}, {"ELSE", NoTask}},
+                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY_2"},
+                 {"HAVE@PIERDE_ZARODOD_2", "DUMMY_3"},
+                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_5"},
+                 {"HAVE@PIERDE_ZARODOD_4", "DUMMY_7"},
+                 {"ELSE", NoTask}},
                 again);
 
     // Caught on the islands: back to the start of the crossing, the trampoline standing. The pig's
@@ -162,8 +168,8 @@ void DeclareReset(Sequence& lose) {
     lose.Pose(Stopped(Soldiers, "DUERMEN_3"), Soldiers, "Duermen", 0, "DUMMY_7");
 
     lose.Show("MUESTRA_FLECHA_DERECHA", RightArrow, again);
-    lose.Decide("DECIDE_DONTHAVE_PUSO_DISFRAZ_ARBOL", {{"DONTHAVE@PUSO_DISFRAZ_ARBOL", "MOUSE_ENABLED"}, {"ELSE", NoTask}},
-                again);
+    lose.Decide("DECIDE_DONTHAVE_PUSO_DISFRAZ_ARBOL",
+                {{"DONTHAVE@PUSO_DISFRAZ_ARBOL", "MOUSE_ENABLED"}, {"ELSE", NoTask}}, again);
     lose.FreeInput("MOUSE_ENABLED", "");
     // Whoever plays the room the loss happened in.
     lose.Step("EXPRESION_NORMAL", "EXPRESION", "", "Normal", again);
@@ -207,9 +213,7 @@ void DeclareRemote(RoomKit& room, engine::Item& spot) {
     press.PlaySync(bare, Hero, "ApretaControlHolograma", "CAMINAR");
     press.Face("ORIENTA_LEFT", "LEFT", bare);
 
-    TaskRef rises = press.PlaySync(Played(Hologram, "SALE"), Hologram, "Sale", "");
-    rises.OrAfter(disguised);
-    rises.OrAfter("ORIENTA_LEFT");
+    press.PlaySync(Played(Hologram, "SALE"), Hologram, "Sale", "").OrAfter(disguised).OrAfter("ORIENTA_LEFT");
 }
 
 // The door's tap zone, shown once the soldiers are gone: locked until the code is typed.

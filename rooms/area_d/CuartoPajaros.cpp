@@ -45,9 +45,7 @@ void DeclareTalk(RoomKit& room) {
     talk.Pose(pinkTurns, Pink, "Voltea", 0, "PANEL");
     Faces(talk, "ASUSTADO", "Asustado", "PANEL");
     // Calmed once both have turned to him.
-    TaskRef calm = talk.Dialog("HUEVOS_1", "HUEVOS_1", "");
-    calm.AlsoAfter(greenTurns);
-    calm.AlsoAfter(pinkTurns);
+    talk.Dialog("HUEVOS_1", "HUEVOS_1", "").AlsoAfter(greenTurns).AlsoAfter(pinkTurns);
     talk.Dialog("HUEVOS_2", "HUEVOS_2", "HUEVOS_1");
     Faces(talk, "NORMAL", "Normal", "HUEVOS_1");
     talk.Face("ORIENTA_ANGRY_VERDE", "RIGHT", "HUEVOS_2", Green);

@@ -172,14 +172,12 @@ void DeclareSecondWindow(Sequence w) {
     const std::string thrown2 = Plays(w, King, "TiraControl2", thrown);
     w.Declared(thrown2).Holds(10);
     const std::string jumps = Plays(w, King, "Salta", thrown2);
-    TaskRef plan = w.Say("PANEL_SEGUNDO_PLAN", "SEGUNDO_PLAN", jumps, King);
-    plan.MovedBy(-80, 30);
+    w.Say("PANEL_SEGUNDO_PLAN", "SEGUNDO_PLAN", jumps, King).MovedBy(-80, 30);
     w.Hide("OCULTA_PALANCA_REY", Lever, "PANEL_SEGUNDO_PLAN");
     const std::string pulls = Plays(w, King, "JalaPalanca", "PANEL_SEGUNDO_PLAN");
     const std::string gone = Plays(w, Platform, "Mete", pulls);
     const std::string falls = Plays(w, Hero, "CaeVacio", gone);
-    TaskRef fate = w.Say("PANEL_DESAFIAN", "DESAFIAN", falls, King);
-    fate.MovedBy(-80, 30);
+    w.Say("PANEL_DESAFIAN", "DESAFIAN", falls, King).MovedBy(-80, 30);
     w.Delay("DELAY_PIERDE", Delay, Seq("_PIERDE"), "PANEL_DESAFIAN");
 
     // The banana lies in the king's way.
@@ -260,15 +258,18 @@ void DeclareBanana(RoomKit& room, engine::Item& zone) {
 
 // After a loss: the lose screen, the hall as it was, and the hero back in the jumps room.
 void DeclareReset(Sequence r) {
-    r.Decide("DECIDE_PIERDE",
-             {{"HAVE@" + Loss(1), "DUMMY"}, {"HAVE@" + Loss(2), "DUMMY"}, {"HAVE@" + Loss(3), "DUMMY"}, {"ELSE", NoTask}},
-             "START");
+    r.Decide(
+        "DECIDE_PIERDE",
+        {{"HAVE@" + Loss(1), "DUMMY"}, {"HAVE@" + Loss(2), "DUMMY"}, {"HAVE@" + Loss(3), "DUMMY"}, {"ELSE", NoTask}},
+        "START");
     r.Dummy("DUMMY", "");
     r.Dummy("REINICIA_JUEGO", "DUMMY", 20);
     r.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_REY_ZARODOD_", "ReyCerdo", 3, "SCREEN_PERDISTE_", "REACTIVA_SONIDO",
                         "REINICIA_JUEGO");
     r.Decide("DECIDE_RESTAURA",
-             {{"HAVE@" + Loss(1), "RESTAURA"}, {"HAVE@" + Loss(2), "RESTAURA"}, {"HAVE@" + Loss(3), "RESTAURA"},
+             {{"HAVE@" + Loss(1), "RESTAURA"},
+              {"HAVE@" + Loss(2), "RESTAURA"},
+              {"HAVE@" + Loss(3), "RESTAURA"},
               {"ELSE", NoTask}},
              "REINICIA_JUEGO");
     r.Expression("EXPRESION_NORMAL", Hero, "Normal", "REINICIA_JUEGO");
@@ -334,8 +335,10 @@ void Crossing(Sequence& c, const std::string& entry, const char* leaves, const c
 
 void DeclareCrossing(RoomKit& room) {
     Sequence c = room.DelaySequence("_SUBE_SOGA");
-    c.Decide("DECIDE_LADO", {{"HAVE@" + std::string(OnLeft), "A_DERECHA"}, {"HAVE@" + std::string(OnRight), "A_IZQUIERDA"},
-                             {"ELSE", NoTask}},
+    c.Decide("DECIDE_LADO",
+             {{"HAVE@" + std::string(OnLeft), "A_DERECHA"},
+              {"HAVE@" + std::string(OnRight), "A_IZQUIERDA"},
+              {"ELSE", NoTask}},
              "START");
     Crossing(c, "A_DERECHA", OnLeft, OnRight, UpArrow, DownArrow, "mcGuiaSubeSoga", "mcGuiaBajaSoga", "RIGHT",
              "SubeSoga1");
@@ -347,7 +350,8 @@ void DeclareCrossing(RoomKit& room) {
 void DeclareFloor(RoomKit& room) {
     Sequence walk = room.On(*room.Add("mcWalkRange", "Terreno" + room.Name(), "T"), "Mouse" + room.Name());
     walk.Decide("DECIDE_LADO",
-                {{"HAVE@" + std::string(OnLeft), "DECIDE_IZQUIERDA"}, {"HAVE@" + std::string(OnRight), "DECIDE_DERECHA"},
+                {{"HAVE@" + std::string(OnLeft), "DECIDE_IZQUIERDA"},
+                 {"HAVE@" + std::string(OnRight), "DECIDE_DERECHA"},
                  {"ELSE", NoTask}},
                 "START");
     walk.Decide("DECIDE_IZQUIERDA",

@@ -33,8 +33,8 @@ void DeclareIntro(RoomKit& room) {
     Sequence intro = room.DelayItem();
     intro.Launcher("LUNCHER", "START");
     intro.ChangeScene("CAMBIA_ESCENA", Scene, "", "FRONT", "LUNCHER");
-    intro.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP",
-                 {{"HAVE@SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC"}, {"ELSE", NoTask}}, "LUNCHER");
+    intro.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP", {{"HAVE@SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC"}, {"ELSE", NoTask}},
+                 "LUNCHER");
     intro.Step("SCENE_RESUME_MUSIC", "SCENE", "RESUME_MUSIC", "", "");
     intro.DropFlag("DROP_SCENE_MUSIC_STOP", "SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC");
     intro.Activate("ACTIVA_VUKO_ROBOT", "mcVukoRobot", "LUNCHER");
@@ -53,17 +53,14 @@ void DeclareIntro(RoomKit& room) {
     intro.AddFlag("ADD_DIJO_PANEL_YOUTUBER", "DIJO_PANEL_YOUTUBER", "PAUSA");
     intro.Face("ORIENTA_FRONT", "FRONT", "PAUSA", Robot);
     intro.Expression("EXPRESION_ALEGRE", "", "Alegre", "PAUSA");
-    TaskRef channel = intro.Say("PANEL_YOUTUBER", "CANAL", "PAUSA", Robot);
-    channel.WiderBy(100);
-    channel.NotSkippable();
+    intro.Say("PANEL_YOUTUBER", "CANAL", "PAUSA", Robot).WiderBy(100).NotSkippable();
     intro.Decide("DECIDE_LANGUAGE_IS_SPANISH", {{"LANGUAGE_IS@SPANISH", "DUMMY_LIBRO"}, {"ELSE", "PANEL_VAMOS"}},
                  "PANEL_YOUTUBER");
     intro.Dummy("DUMMY_LIBRO", "");
     intro.ShowClip("MUESTRA_LIBRO", "mcLibroVukoOrlwen", "DUMMY_LIBRO");
     intro.Step("PANEL_LIBRO_1", "PANEL", "0", BookAnnounced, "DUMMY_LIBRO");
     intro.Step("PANEL_LIBRO_2", "PANEL", "0", BookExplained, "PANEL_LIBRO_1");
-    TaskRef onward = intro.Say("PANEL_VAMOS", "VAMOS", "", Robot);
-    onward.OrAfter("PANEL_LIBRO_2");
+    intro.Say("PANEL_VAMOS", "VAMOS", "", Robot).OrAfter("PANEL_LIBRO_2");
     intro.HideClip("OCULTA_LIBRO", "mcLibroVukoOrlwen", "PANEL_VAMOS");
     intro.ShowHintButton("HINT_BUTTON_SHOW", "PANEL_VAMOS");
     intro.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "PANEL_VAMOS");
@@ -86,14 +83,14 @@ void DeclareSpinach(RoomKit& room) {
 // The lose screen, then the cave as it was before the attempt; the slingshot stays built.
 void DeclareLose(RoomKit& room) {
     Sequence lose = room.DelaySequence("_PIERDE");
-    lose.Decide("DECIDE_PIERDE",
-                {{"HAVE@PIERDE_ARANA_1", "DUMMY"}, {"HAVE@PIERDE_ARANA_2", "DUMMY"}, {"ELSE", NoTask}}, "START");
+    lose.Decide("DECIDE_PIERDE", {{"HAVE@PIERDE_ARANA_1", "DUMMY"}, {"HAVE@PIERDE_ARANA_2", "DUMMY"}, {"ELSE", NoTask}},
+                "START");
     lose.Dummy("DUMMY", "");
     const std::string reset = "REINICIA_JUEGO";
     lose.Dummy(reset, "", 20).OrAfter("DUMMY");
     lose.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_ARANA_", "Arana", 2, "PERDISTE_", "REANUDA_MUSICA", reset);
-    lose.Decide("DECIDE_DEVUELVE", {{"HAVE@PIERDE_ARANA_1", "DUMMY_2"}, {"HAVE@PIERDE_ARANA_2", "DUMMY_3"}, {"ELSE", NoTask}},
-                reset);
+    lose.Decide("DECIDE_DEVUELVE",
+                {{"HAVE@PIERDE_ARANA_1", "DUMMY_2"}, {"HAVE@PIERDE_ARANA_2", "DUMMY_3"}, {"ELSE", NoTask}}, reset);
     lose.Dummy("DUMMY_2", "");
     lose.Show("MUESTRA_AUX_AGARRA_OBJETO_ARANA", Reach, "DUMMY_2");
     lose.Pose("ARANA_GSTOP_Duerme", Spider, "Duerme", 0, "DUMMY_2");
@@ -302,8 +299,11 @@ void DeclareArrows(RoomKit& room) {
                    "CAMINAR");
         tap.Pose(pose, Spider, view.SpiderLabel, 0, "");
         tap.Launcher("LUNCHER");
-        tap.ItemTask(view.CloseUp ? "OCULTA_AUX_PONE_PIEDRA_HUECO_HONDA" : "MUESTRA_AUX_PONE_PIEDRA_HUECO_HONDA", "VISIBLE", view.CloseUp ? "false" : "true", Spot, "LUNCHER");
-        tap.ItemTask(view.CloseUp ? "MUESTRA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA" : "OCULTA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA", "VISIBLE", view.CloseUp ? "true" : "false", SpotClose, "LUNCHER");
+        tap.ItemTask(view.CloseUp ? "OCULTA_AUX_PONE_PIEDRA_HUECO_HONDA" : "MUESTRA_AUX_PONE_PIEDRA_HUECO_HONDA",
+                     "VISIBLE", view.CloseUp ? "false" : "true", Spot, "LUNCHER");
+        tap.ItemTask(
+            view.CloseUp ? "MUESTRA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA" : "OCULTA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA",
+            "VISIBLE", view.CloseUp ? "true" : "false", SpotClose, "LUNCHER");
         tap.Pose(pose + "_2", Spider, view.SpiderLabel, 0, "LUNCHER");
     }
 }

@@ -89,9 +89,9 @@ void DeclareCatch(RoomKit& room) {
     caught.Hide("OCULTA_CURRENT_CHARACTER_2", "CURRENT_CHARACTER", "CASA_GORILA_GPLAY_AtrapaVukoRama");
     caught.PlaySync("CASA_GORILA_GPLAY_AtrapaVukoRama2", House, "AtrapaVukoRama2", "CASA_GORILA_GPLAY_AtrapaVukoRama");
 
-    TaskRef lose = caught.Delay("DELAY_PIERDE", GorillaDelay, "DELAY_CUARTO_GORILA_PIERDE", "");
-    lose.OrAfter("CASA_GORILA_GPLAY_AtrapaVuko2");
-    lose.OrAfter("CASA_GORILA_GPLAY_AtrapaVukoRama2");
+    caught.Delay("DELAY_PIERDE", GorillaDelay, "DELAY_CUARTO_GORILA_PIERDE", "")
+        .OrAfter("CASA_GORILA_GPLAY_AtrapaVuko2")
+        .OrAfter("CASA_GORILA_GPLAY_AtrapaVukoRama2");
 }
 
 // The saw is refused on either branch.
@@ -130,9 +130,7 @@ void DeclareLeftCut(RoomKit& room, engine::Item& zone) {
     cut.Dummy("DUMMY_3", "");
     Chop(cut, "_2", "DUMMY_3", "CortaRamaIzquierda", "SinRamaIzquierda", "mcGuiaCortaRamasGorila3");
 
-    TaskRef after = cut.Dummy("DUMMY_4", "");
-    after.OrAfter("MUEVE_CURRENT_CHARACTER");
-    after.OrAfter("MUEVE_CURRENT_CHARACTER_2");
+    cut.Dummy("DUMMY_4", "").OrAfter("MUEVE_CURRENT_CHARACTER").OrAfter("MUEVE_CURRENT_CHARACTER_2");
     cut.Show("MUESTRA_AUX_VENTANA_IZQUIERDA_FACHADA_GORILA", "AUX_VENTANA_IZQUIERDA_FACHADA_GORILA", "DUMMY_4");
     // Seen from inside, the branch over this window is the one on the right.
     cut.Hide("OCULTA_RAMAS_DERECHA", "RAMAS_DERECHA", "DUMMY_4");
@@ -152,9 +150,7 @@ void DeclareRightCut(RoomKit& room, engine::Item& zone) {
     cut.Show("MUESTRA_RAMA_IZQUIERDA_SOLA", LoneBranch, "LUNCHER");
     cut.Launcher("LUNCHER_2");
 
-    TaskRef chop = cut.Dummy("DUMMY_2", "");
-    chop.OrAfter("MUESTRA_RAMA_IZQUIERDA_SOLA");
-    chop.OrAfter("LUNCHER_2");
+    cut.Dummy("DUMMY_2", "").OrAfter("MUESTRA_RAMA_IZQUIERDA_SOLA").OrAfter("LUNCHER_2");
     Chop(cut, "", "DUMMY_2", "CortaRamaDerecha", "SinRamaDerecha", "mcGuiaCortaRamasGorilaFinal");
     cut.Show("MUESTRA_AUX_VENTANA_DERECHA_FACHADA_GORILA", "AUX_VENTANA_DERECHA_FACHADA_GORILA",
              "MUEVE_CURRENT_CHARACTER");

@@ -45,8 +45,7 @@ void DeclareClimb(RoomKit& room) {
     up.AddFlag("ADD_HINT_SUBE_ARBOL_SLENDERMAN", "HINT_SUBE_ARBOL_SLENDERMAN", "ADD_SUBIO_ARBOL_SLENDER");
     up.Hide("OCULTA_FLECHA_SUBIR", UpArrow, "LUNCHER");
     up.Hide("OCULTA_FLECHA_IZQUIERDA", LeftArrow, "LUNCHER");
-    TaskRef walk = up.WalkTo("CAMINAR", "mcGuiaSubeArbolSlender", "RIGHT", "LUNCHER");
-    walk.WalksAllTheWay();
+    up.WalkTo("CAMINAR", "mcGuiaSubeArbolSlender", "RIGHT", "LUNCHER").WalksAllTheWay();
     up.Hide("OCULTA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "CAMINAR");
     const std::string climbed = "ARBOL_SLENDER_GPLAY_SubeArbol";
     up.PlaySync(climbed, Tree, "SubeArbol", "CAMINAR");
@@ -80,10 +79,10 @@ void DeclareClimbDown(RoomKit& room) {
     down.FreeInput("HABILITA_MOUSE", "ORIENTA_LEFT");
     down.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "ORIENTA_LEFT");
     // After the victory the tree is only worth climbing for the hand still fitted there.
-    down.Decide("DECIDE_FLECHA_SUBIR",
-                {{"HAVE@DERROTO_SLENDERMAN;DONTHAVE@PUSO_MANO_MECANICA_SLENDER", NoTask},
-                 {"ELSE", "MUESTRA_FLECHA_SUBIR"}},
-                "ORIENTA_LEFT");
+    down.Decide(
+        "DECIDE_FLECHA_SUBIR",
+        {{"HAVE@DERROTO_SLENDERMAN;DONTHAVE@PUSO_MANO_MECANICA_SLENDER", NoTask}, {"ELSE", "MUESTRA_FLECHA_SUBIR"}},
+        "ORIENTA_LEFT");
     down.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "");
     down.Decide("DECIDE_RECOGE",
                 {{"HAVE@RECOGE_YUNQUE_SLENDER", "DELAY_RECOGE_YUNQUE"},

@@ -264,8 +264,7 @@ void DeclareUpArrow(RoomKit& room, engine::Item& arrow) {
     tap.Face("ORIENTA_RIGHT", "RIGHT", out);
     tap.FreeInput("HABILITA_MOUSE", "ORIENTA_RIGHT");
     // An arrow's walk would jump there; this one is walked.
-    TaskRef walk = tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT");
-    walk.WalksAllTheWay();
+    tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT").WalksAllTheWay();
     tap.PlaySync("GORILA_TRAMPA_GPLAY_CaePiso", Gorilla, "CaePiso", "CAMINAR").Holds(10);
     const std::string fell = "GORILA_TRAMPA_GPLAY_CaePiso";
     tap.Pose("GORILA_TRAMPA_GSTOP_Final", Gorilla, "Final", 0, fell);
@@ -305,12 +304,11 @@ void SF_CuartoTrampaGorilaTasks::StartFriend(engine::Builder& builder) {
     DeclareGoingDown(room);
     DeclareClimbingOut(room);
     DeclareTrapTimeUp(room);
-    TaskRef trapTimer =
-        room.DelaySequenceNamed("TIMER_TRAMPA_GORILA")
-            .TimerCheck("TIMER_TRAMPA_GORILA", "TRAMPA_GORILA", 3, "DELAY_ATRAPA_TRAMPA_GORILA");
+    TaskRef trapTimer = room.DelaySequenceNamed("TIMER_TRAMPA_GORILA")
+                            .TimerCheck("TIMER_TRAMPA_GORILA", "TRAMPA_GORILA", 3, "DELAY_ATRAPA_TRAMPA_GORILA");
     // Never cut short: a throw, a dig, or going into or out of the hole.
     trapTimer.WaitsOutSequences(Seq("_TIRA_FRUTA") + ";" + Seq("_CAVA_HUECO") + ";" + Seq("_ENTRA_HUECO") + ";" +
-                               Seq("_SALE_HUECO"));
+                                Seq("_SALE_HUECO"));
     DeclareClimbTimeUp(room);
     room.DelaySequenceNamed("TIMER_SALE_HUECO")
         .TimerCheck("TIMER_SALE_HUECO", "SALE_HUECO", 2, "DELAY_ATRAPA_SALE_HUECO");

@@ -24,8 +24,7 @@ const char* const kComeOut = "FLECHA_IZQUIERDA2_D_CUARTO_CAZADORES";
 const char* const kDenDelay = "DELAY_CUARTO_OSO";
 
 // The bushes' footprint: off the walk grid while the duck slips behind them, on it again after.
-TaskRef Footprint(Sequence& seq, const std::string& name, const std::string& subtype,
-                        const std::string& previous) {
+TaskRef Footprint(Sequence& seq, const std::string& name, const std::string& subtype, const std::string& previous) {
     return seq.ItemTask(name, subtype, "", kBushes, previous);
 }
 
@@ -44,7 +43,8 @@ void DeclareShot(RoomKit& room) {
 
     Sequence shot = room.DelaySequenceNamed("DELAY_ATRAPA_DISPARANVUKO");
     shot.Dummy("DUMMY", "START");
-    shot.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "ADD_DESACTIVA_TIMER_ESCAPA_OSO"}, {"ELSE", NoTask}}, "DUMMY");
+    shot.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "ADD_DESACTIVA_TIMER_ESCAPA_OSO"}, {"ELSE", NoTask}},
+                "DUMMY");
     shot.WalkTo("CAMINAR_DISPARAN_VUKO", "mcGuiaDisparanVuko", "LEFT", "DUMMY");
     shot.AddFlag("ADD_DESACTIVA_TIMER_ESCAPA_OSO", "DESACTIVA_TIMER_ESCAPA_OSO", "");
     const std::string walked = "CAMINAR_DISPARAN_VUKO";
@@ -62,7 +62,7 @@ void DeclareShot(RoomKit& room) {
 // The bear's timer of the chase's last stage: unless the duck hides in time, the bear catches her.
 void DeclareCatch(RoomKit& room) {
     TaskRef timer = room.DelaySequenceNamed("TIMER_ESCAPA_OSO")
-                              .TimerCheck("TIMER_TASK", "ESCAPA_OSO", 3, "DELAY_ATRAPA_ESCAPA_OSO");
+                        .TimerCheck("TIMER_TASK", "ESCAPA_OSO", 3, "DELAY_ATRAPA_ESCAPA_OSO");
     // Never while the honeycomb is being thrown: then it fires as soon as the throw is over.
     timer.WaitsOutItems(kDrop);
 

@@ -85,8 +85,8 @@ const std::vector<Bookkeeping> kBookkeeping = {
 };
 
 // A change to a family's room or back, without a fade; the character arrives where it stood.
-TaskRef ChangeWithoutFade(Sequence& seq, const std::string& name, const std::string& subtype,
-                                const std::string& value, const std::string& previous) {
+TaskRef ChangeWithoutFade(Sequence& seq, const std::string& name, const std::string& subtype, const std::string& value,
+                          const std::string& previous) {
     TaskRef change = seq.Step(name, "SCENE", subtype, value, previous);
     change.WithoutFade();
     return change;
@@ -173,9 +173,9 @@ void DeclareTravel(Sequence& travel) {
     // Judged while the map is still current: the previous scene is the room the map was opened from.
     travel.Decide("DECIDE_IN_SCENE_CUARTO_ARANA", leaving, "LUNCHER");
 
-    TaskRef family = ChangeWithoutFade(travel, "A_CUARTO_FAMILIA", "CHANGE_FAMILY", "", "LUNCHER");
-    family.ToFamily("<FAMILIA_ESCENA>");
-    family.EndsFacing("FRONT");
+    ChangeWithoutFade(travel, "A_CUARTO_FAMILIA", "CHANGE_FAMILY", "", "LUNCHER")
+        .ToFamily("<FAMILIA_ESCENA>")
+        .EndsFacing("FRONT");
     // From here on every task acts in the destination.
     ResumeStoppedMusic(travel, "LUNCHER");
     travel.ShowInventory("MUESTRA_INVENTARIO", "LUNCHER");

@@ -88,8 +88,7 @@ void DeclareTheRock(RoomKit& room, engine::Item& rock) {
                {{"HAVE@SUBIO_LOMA_ARRIBA", "DUMMY"}, {"HAVE@SUBIDO_ENARBOL", "PANEL_3"}, {"ELSE", "PANEL_2"}}, "START");
     tap.Say("PANEL_2", "SUBIR_PRIMERO", "");
     // From the tree the remark stands by her up there.
-    TaskRef high = tap.Say("PANEL_3", "SUBIR_PRIMERO", "");
-    high.MovedBy(120, -100);
+    tap.Say("PANEL_3", "SUBIR_PRIMERO", "").MovedBy(120, -100);
     tap.Dummy("DUMMY", "");
     tap.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     tap.WalkTo("CAMINAR_EMPUJA_PIEDRA", "mcGuiaEmpujaPiedra", "LEFT", "DUMMY");
@@ -371,7 +370,8 @@ void DeclareTheGrownClimb(RoomKit& room, engine::Item& spot) {
     up.RestrictInput("MOUSE_DISABLED", inTree, climbed);
     up.AddFlag("ADD_HINT_SUBE_ARBOL_ARRIBA_MUTANTE", "HINT_SUBE_ARBOL_ARRIBA_MUTANTE", climbed);
     up.Decide("DECIDE_HAVE_SEGUNDA_CUERDA_ARBOL",
-              {{"HAVE@DERROTO_MUTANTE", NoTask}, {"HAVE@AMARRO_TRONCOS_MUTANTE", NoTask},
+              {{"HAVE@DERROTO_MUTANTE", NoTask},
+               {"HAVE@AMARRO_TRONCOS_MUTANTE", NoTask},
                {"ELSE", "MUESTRA_AUX_RAMA_ARBOL_LOMA"}},
               climbed);
     up.Show("MUESTRA_AUX_RAMA_ARBOL_LOMA", kBranch, "");
@@ -444,10 +444,10 @@ void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
 // The bench on the spot under the branch, and the log on the bench.
 void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
     Sequence bench = room.On(spot, "BANCA_INV");
-    bench.Decide("DECIDE_HAVE_DERROTO_MUTANTE",
-                 {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@DERROTO_MUTANTE", "PANEL"},
-                  {"ELSE", "CAMINAR_AMARRA_SOGA_TRONCO2"}},
-                 "START");
+    bench.Decide(
+        "DECIDE_HAVE_DERROTO_MUTANTE",
+        {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@DERROTO_MUTANTE", "PANEL"}, {"ELSE", "CAMINAR_AMARRA_SOGA_TRONCO2"}},
+        "START");
     bench.Say("PANEL", "YA_NO_HACE_FALTA", "");
     const std::string walked = "CAMINAR_AMARRA_SOGA_TRONCO2";
     bench.WalkTo(walked, "mcGuiaAmarraSogaTronco2", "LEFT", "");
@@ -461,10 +461,10 @@ void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
     bench.AddFlag("ADD_HINT_PONE_BANCA_MUTANTE", "HINT_PONE_BANCA_MUTANTE", "ORIENTA_LEFT");
 
     Sequence log = room.On(spot, "TRONCO_INV");
-    log.Decide("DECIDE_HAVE_PONE_BANCA_MUTANTE",
-               {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@PONE_BANCA_MUTANTE", "CAMINAR_AMARRA_SOGA_TRONCO2"},
-                {"ELSE", NoTask}},
-               "START");
+    log.Decide(
+        "DECIDE_HAVE_PONE_BANCA_MUTANTE",
+        {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@PONE_BANCA_MUTANTE", "CAMINAR_AMARRA_SOGA_TRONCO2"}, {"ELSE", NoTask}},
+        "START");
     log.WalkTo(walked, "mcGuiaPoneTroncoBanca", "LEFT", "");
     log.Hide("OCULTA_AUX_PONE_BANCA_TRONCO", kBenchSpot, walked);
     log.Pose(reached, "CURRENT_CHARACTER", "EstiraManoPerfil2", 10, walked);

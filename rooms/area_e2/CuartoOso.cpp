@@ -105,7 +105,8 @@ void DeclareLoss(Sequence& lose) {
 std::optional<Sequence> DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id,
                                       const std::string& gained, const std::string& facing, const std::string& pose,
                                       const std::string& textKey, bool handedOver = false) {
-    engine::Item* item = handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", ItemLabel::Empty());
+    engine::Item* item =
+        handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", ItemLabel::Empty());
     if (!item) return std::nullopt;
     if (gained == id) room.NeedLabel(id, "Inventory");
     return room.CrouchPickup(*item, gained, facing, pose, textKey);

@@ -32,7 +32,7 @@ void DeclareStart(RoomKit& room) {
 
 // A line of the developers, its panel at the table moved by `dx` and `dy` and widened by `wider`.
 TaskRef TableSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous,
-                        double dx = 0, double dy = 0, double wider = 0) {
+                  double dx = 0, double dy = 0, double wider = 0) {
     TaskRef panel = seq.Say(name, key, previous, Table);
     panel.MovedBy(dx, dy);
     if (wider > 0) panel.WiderBy(wider);
@@ -115,9 +115,7 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Drop("PIERDE_PISTOLA_IDEAS_INV", "PISTOLA_IDEAS_INV", "DUMMY");
     gun.WalkTo("CAMINAR_VUKO_PISTOLA", "mcGuiaVukoPistola", "RIGHT", "DUMMY");
     gun.Pose("MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS", Table, "RecibenOndas", 0, "CAMINAR_VUKO_PISTOLA");
-    TaskRef explains = gun.Say("PANEL", "PISTOLA_1", "MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS");
-    explains.NotSkippable();
-    explains.WiderBy(320);
+    gun.Say("PANEL", "PISTOLA_1", "MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS").NotSkippable().WiderBy(320);
     gun.Say("PANEL_2", "PISTOLA_2", "PANEL");
     TableSays(gun, "PANEL_3", "PISTOLA_3", "PANEL_2");
 
@@ -133,9 +131,9 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
                  "MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS2");
 
     // The ideas wait for both the waves and the duck's turn, whichever ends later.
-    TaskRef first = gun.PlaySync("MESA_DESARROLLADORES_GPLAY_IDEA1", Table, "Idea1", "");
-    first.AlsoAfter("MESA_DESARROLLADORES_GPLAY_RECIBEN_ONDAS3");
-    first.AlsoAfter("ORIENTA_RIGHT");
+    gun.PlaySync("MESA_DESARROLLADORES_GPLAY_IDEA1", Table, "Idea1", "")
+        .AlsoAfter("MESA_DESARROLLADORES_GPLAY_RECIBEN_ONDAS3")
+        .AlsoAfter("ORIENTA_RIGHT");
     TableSays(gun, "PANEL_4", "IDEA_1", "MESA_DESARROLLADORES_GPLAY_IDEA1", -120, -40, 250);
     gun.PlaySync("MESA_DESARROLLADORES_GPLAY_IDEA2", Table, "Idea2", "PANEL_4");
     TableSays(gun, "PANEL_5", "IDEA_2", "MESA_DESARROLLADORES_GPLAY_IDEA2", 0, -40, 250);
@@ -152,13 +150,11 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Dummy("DUMMY_3", "MESA_DESARROLLADORES_GSTOP_SE_VAN_SIN_TOBREC", 2);
     gun.Show("MUESTRA_TOBREC_CUARTO_DESARROLLADORES", Tobrec, "PANEL_10");
     gun.Show("MUESTRA_SILLA_TOBREC", "SILLA_TOBREC", "PANEL_10");
-    gun.WalkTo("CAMINAR_TOBREC_TOBREC_HABLA", "mcGuiaTobrecHabla", "RIGHT", "DUMMY_3", "mcTobrec")
-        .KeepsFootprints();
+    gun.WalkTo("CAMINAR_TOBREC_TOBREC_HABLA", "mcGuiaTobrecHabla", "RIGHT", "DUMMY_3", "mcTobrec").KeepsFootprints();
     gun.Say("PANEL_11", "TOBREC_GRACIAS", "CAMINAR_TOBREC_TOBREC_HABLA", Tobrec).WiderBy(250);
     gun.Say("PANEL_12", "DE_NADA", "PANEL_11");
     gun.Face("ORIENTA_TOBREC_CUARTO_DESARROLLADORES", "LEFT", "PANEL_12", Tobrec);
-    gun.PlaySync("TOBREC_CUARTO_DESARROLLADORES_GPLAY_ENTREGA_OBJETO", Tobrec, "EntregaObjeto", "PANEL_12")
-        .Holds(10);
+    gun.PlaySync("TOBREC_CUARTO_DESARROLLADORES_GPLAY_ENTREGA_OBJETO", Tobrec, "EntregaObjeto", "PANEL_12").Holds(10);
     gun.Pose("ESTIRA_MANO_PERFIL", "CURRENT_CHARACTER", "EstiraManoPerfil_D", 10,
              "TOBREC_CUARTO_DESARROLLADORES_GPLAY_ENTREGA_OBJETO");
     gun.Gain("GANA_GLOBO_INV", Balloon, "ESTIRA_MANO_PERFIL");
@@ -174,10 +170,8 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Show("MUESTRA_SILLA_PARVEX", "SILLA_PARVEX", "ORIENTA_RIGHT_2");
     gun.Show("MUESTRA_PARVEX_CUARTO_DESARROLLADORES", "PARVEX_CUARTO_DESARROLLADORES", "ORIENTA_RIGHT_2");
     gun.Show("MUESTRA_SURIMEL_CUARTO_DESARROLLADORES", "SURIMEL_CUARTO_DESARROLLADORES", "ORIENTA_RIGHT_2");
-    gun.WalkTo("CAMINAR_PARVEX_SALE_PARVEX", "mcGuiaSaleParvex", "LEFT", "DUMMY_4", "mcParvex")
-        .KeepsFootprints();
-    gun.WalkTo("CAMINAR_SURIMEL_SALE_SURIMEL", "mcGuiaSaleSurimel", "LEFT", "DUMMY_4", "mcSurimel")
-        .KeepsFootprints();
+    gun.WalkTo("CAMINAR_PARVEX_SALE_PARVEX", "mcGuiaSaleParvex", "LEFT", "DUMMY_4", "mcParvex").KeepsFootprints();
+    gun.WalkTo("CAMINAR_SURIMEL_SALE_SURIMEL", "mcGuiaSaleSurimel", "LEFT", "DUMMY_4", "mcSurimel").KeepsFootprints();
     gun.Dummy("DUMMY_2", "CAMINAR_SURIMEL_SALE_SURIMEL", 20);
     gun.WalkTo("CAMINAR_SALE_DRUMLIN", "mcGuiaSaleDrumlin", "RIGHT", "DUMMY_2");
     gun.Delay("DELAY_CIERRA_OFICINA", Street, "DELAY_CUARTO_FACHADA_DESARROLLADORES_CIERRA_OFICINA",

@@ -72,9 +72,7 @@ void DeclareTheCut(RoomKit& room) {
     cut.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY_3");
     cut.PlaySync("PUENTE_JEFF_GPLAY_SALE_JEFF3_2", Bridge, "SaleJeff3", "DUMMY_3");
     cut.PlaySync("PUENTE_JEFF_GPLAY_CAE_VUKO", Bridge, "CaeVuko", "PUENTE_JEFF_GPLAY_SALE_JEFF3_2");
-    TaskRef toldYou = cut.Say("PANEL_2", "TE_LO_DIJE", "PUENTE_JEFF_GPLAY_CAE_VUKO");
-    toldYou.AnchoredAt("mcGuiaPanelJeff");
-    toldYou.Holds(20);
+    cut.Say("PANEL_2", "TE_LO_DIJE", "PUENTE_JEFF_GPLAY_CAE_VUKO").AnchoredAt("mcGuiaPanelJeff").Holds(20);
     cut.AddFlag("ADD_PERDIO_NOGLOBO", "PERDIO_NOGLOBO", "PANEL_2");
     cut.Delay("DELAY_JEFF_PIERDE", kDelay, "DELAY_JEFF_PIERDE", "PANEL_2");
 }
@@ -84,8 +82,8 @@ void DeclareTheFloating(RoomKit& room) {
     Sequence flota = room.DelaySequenceNamed("DELAY_FLOTA_VUKO");
     flota.Dummy("DUMMY", "START");
     flota.AddFlag("ADD_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
-    flota.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_2"}, {"ELSE", NoTask}},
-                 "DUMMY");
+    flota.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF",
+                 {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_2"}, {"ELSE", NoTask}}, "DUMMY");
     flota.Dummy("DUMMY_2", "");
     flota.Show("MUESTRA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "DUMMY_2");
     flota.Show("MUESTRA_GANADORA_ICONO", Icon, "DUMMY_2");
@@ -160,15 +158,16 @@ void DeclareTheRestart(RoomKit& room) {
     lost.DropFlag("DROP_PERDIO_CUCHILLO_GLOBO_TIMER_2", "PERDIO_CUCHILLO_GLOBO_TIMER", "DUMMY_2");
     lost.Activate("ACTIVA_VUKO_FENNIC", "mcVukoFennic", "DUMMY_2");
     lost.DropFlag("DROP_DERROTO_JEFF", "DERROTO_JEFF", "DUMMY_2");
-    lost.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_4"}, {"ELSE", NoTask}},
-                "DUMMY_2");
+    lost.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF",
+                {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_4"}, {"ELSE", NoTask}}, "DUMMY_2");
     lost.Dummy("DUMMY_4", "");
     lost.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", GirlBefore, "DUMMY_4");
     lost.MoveTo("MUEVE_GANADORA_CUARTO_PREVIO_JEFT_GANADORA_START", GirlBefore, "mcGuiaGanadoraStart", "DUMMY_4",
                 Before);
     lost.Face("ORIENTA_GANADORA_CUARTO_PREVIO_JEFT", "RIGHT", "DUMMY_4", GirlBefore);
     // The fall from the balloon used the lightning too.
-    lost.Decide("DECIDE_HAVE_PERDIO_CAIDO_GLOBO", {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_3"}, {"ELSE", NoTask}}, "DUMMY_2");
+    lost.Decide("DECIDE_HAVE_PERDIO_CAIDO_GLOBO", {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_3"}, {"ELSE", NoTask}},
+                "DUMMY_2");
     lost.Dummy("DUMMY_3", "");
     lost.Gain("GANA_CETRO_RAYO_INV", "CETRO_RAYO_INV", "DUMMY_3");
     lost.DropFlag("DROP_PERDIO_CAIDO_GLOBO", "PERDIO_CAIDO_GLOBO", "DUMMY_3");
@@ -179,7 +178,8 @@ void DeclareTheRestart(RoomKit& room) {
 void DeclareTheRescue(RoomKit& room, engine::Item& target) {
     Sequence ball = room.On(target, "PELOTA_PLAYA_INV");
     ball.Decide("DECIDE_PELOTAZO_GLOBO",
-                {{"HAVE@PELOTAZO_GLOBO_TIME", "DUMMY"}, {"CURCHAR_IS@mcGanadora", "PANEL_6"}, {"ELSE", NoTask}}, "START");
+                {{"HAVE@PELOTAZO_GLOBO_TIME", "DUMMY"}, {"CURCHAR_IS@mcGanadora", "PANEL_6"}, {"ELSE", NoTask}},
+                "START");
     ball.Say("PANEL_6", "EMPUJAR", "");
     ball.Dummy("DUMMY", "");
     // The ball's time stops first, so a throw in its last moment still saves him.
@@ -250,9 +250,7 @@ void DeclareTheSwitch(RoomKit& room, engine::Item& tapArea) {
     tap.DropFlag("DROP_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
     tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_PREVIO_JEFT", "VUKO_FENNIC_CUARTO_PREVIO_JEFT", "DUMMY");
     tap.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", "GANADORA_CUARTO_PREVIO_JEFT", "DUMMY");
-    TaskRef away = tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "", "BACK", "DUMMY");
-    away.WithoutHero();
-    away.Holds(8);
+    tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "", "BACK", "DUMMY").WithoutHero().Holds(8);
     tap.FreeInput("MOUSE_ENABLED", "DUMMY");
     tap.Activate("ACTIVA_GANADORA", "mcGanadora", "A_CUARTO_PREVIO_JEFT");
     tap.AddFlag("ADD_ACTIVA_TIMER_GANADORA_AYUDA", "ACTIVA_TIMER_GANADORA_AYUDA", "A_CUARTO_PREVIO_JEFT");

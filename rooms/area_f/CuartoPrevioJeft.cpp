@@ -117,7 +117,8 @@ void DeclareRodOnItsZone(RoomKit& room, engine::Item& zone) {
 // The arrow to the bridge: there the arrow back shows; then, unless Jeff is beaten, the bridge's
 // danger zone is armed, or the girl, come while a timer runs, looks scared.
 void DeclareArrow(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "W", ItemLabel::Empty()));
+    Sequence tap =
+        room.OnTap(*room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "W", ItemLabel::Empty()));
     tap.WalkToTarget("CAMINAR", "RIGHT", "START");
     tap.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
     tap.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_JEFF", "FLECHA_IZQUIERDA_CUARTO_JEFF", "A_CUARTO_JEFF");
@@ -154,13 +155,10 @@ void DeclareLightning(RoomKit& room, engine::Item& cloud) {
     strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2", Magnet, "RayoIman2", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN");
     strike.Sound("START_IMAN_MAGNETISMO", "Iman_Magnetismo", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN");
     strike.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2");
-    strike.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2")
-        .WithoutHero();
+    strike.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2").WithoutHero();
     strike.PlaySync("PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF", Bridge, "JalaImanJeff", "A_CUARTO_JEFF");
     strike.Sound("START_IMAN_MAGNETISMO_2", "Iman_Magnetismo", "A_CUARTO_JEFF");
-    TaskRef cry = strike.Say("PANEL_3", "QUE_PASA", "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF");
-    cry.AnchoredAt("mcGuiaPanelJeff");
-    cry.MovedBy(0, 70);
+    strike.Say("PANEL_3", "QUE_PASA", "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF").AnchoredAt("mcGuiaPanelJeff").MovedBy(0, 70);
     strike.ChangeScene("A_CUARTO_PREVIO_JEFT_2", kScene, "", "RIGHT", "PANEL_3");
     strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2_2", Magnet, "RayoIman2", "A_CUARTO_PREVIO_JEFT_2");
     const std::string still = "IMAN_ELEC_ESC_GSTOP_IMAN_NO_JALA";
@@ -187,9 +185,7 @@ void DeclareKnifeLoss(RoomKit& room) {
     lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
                 {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", NoTask}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
-    TaskRef away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY");
-    away.WithoutHero();
-    away.Holds(8);
+    lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY").WithoutHero().Holds(8);
     lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", GirlAtBridge, "Asustado", "A_CUARTO_JEFF");
     const std::string knife = "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO";
     lost.PlaySync(knife, Bridge, "LanzaCuchilloGlobo", "A_CUARTO_JEFF").Holds(20);
@@ -205,9 +201,7 @@ void DeclareFallLoss(RoomKit& room) {
                 {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", NoTask}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
     lost.DropFlag("DROP_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", "DUMMY");
-    TaskRef away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY");
-    away.WithoutHero();
-    away.Holds(10);
+    lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY").WithoutHero().Holds(10);
     lost.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", "AUX_ICONO_FLECHA_GANADORA", "DUMMY");
     lost.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "DUMMY");
     lost.Hide("OCULTA_GANADORA_ICONO", "GANADORA_ICONO", "DUMMY");

@@ -58,10 +58,7 @@ void Intro(Sequence intro) {
     intro.Pose("VODEVE_GSTOP_YOUTUBER_AMARRADO", Screen, "Youtuber", 20, "ATRAPADOS_3");
     intro.ShowClip("MUESTRA_VUKO_SCREEN", "mcVukoAmarradoScreen", "VODEVE_GSTOP_YOUTUBER_AMARRADO").Holds(40);
     intro.HideClip("OCULTA_VUKO_SCREEN", "mcVukoAmarradoScreen", "MUESTRA_VUKO_SCREEN").Holds(20);
-    TaskRef shout = intro.Say("PANEL_2", "PANEL_2", "OCULTA_VUKO_SCREEN", Fennic);
-    shout.FontSize(20);
-    shout.MovedBy(50, 0);
-    shout.Holds(10);
+    intro.Say("PANEL_2", "PANEL_2", "OCULTA_VUKO_SCREEN", Fennic).FontSize(20).MovedBy(50, 0).Holds(10);
     intro.Pose("VODEVE_GSTOP_VODEVE", Screen, "Vodeve", 0, "PANEL_2");
     intro.Say("PANEL_6", "PANEL_6", "VODEVE_GSTOP_VODEVE", Screen).WiderBy(50);
 
@@ -161,13 +158,12 @@ void Finale(Sequence final) {
                  "VUKO_SILLA_GPLAY_DESAMARRA3", "mcVukoRobot");
 
     // Freed, he stands up and hugs the robot duck once both are done.
-    TaskRef freed = final.Launcher("LUNCHER_2");
-    freed.AlsoAfter("VUKO_SILLA_GPLAY_DESAMARRADO");
-    freed.AlsoAfter("CAMINAR_VUKO_ROBOT_ACERCA_DESAMARRA");
+    final.Launcher("LUNCHER_2")
+        .AlsoAfter("VUKO_SILLA_GPLAY_DESAMARRADO")
+        .AlsoAfter("CAMINAR_VUKO_ROBOT_ACERCA_DESAMARRA");
     final.Hide("OCULTA_VUKO_ROBOT_CUARTO_VODEVE_2", Robot, "LUNCHER_2");
     final.PlaySync("VUKO_SILLA_GPLAY_LEVANTA_ABRAZA", Chair, "LevantaAbraza", "LUNCHER_2");
-    final.PlaySync("VUKO_SILLA_GPLAY_ABRAZA_VUKO", Chair, "AbrazaVuko", "VUKO_SILLA_GPLAY_LEVANTA_ABRAZA")
-        .Holds(20);
+    final.PlaySync("VUKO_SILLA_GPLAY_ABRAZA_VUKO", Chair, "AbrazaVuko", "VUKO_SILLA_GPLAY_LEVANTA_ABRAZA").Holds(20);
     final.PlaySync("VUKO_SILLA_GPLAY_ABRAZA_VUKO2", Chair, "AbrazaVuko2", "VUKO_SILLA_GPLAY_ABRAZA_VUKO");
     final.Pose("VUKO_SILLA_GSTOP_SILLA_SOLA", Chair, "SillaSola", 0, "VUKO_SILLA_GPLAY_ABRAZA_VUKO2");
     final.Show("MUESTRA_VUKO_ROBOT_CUARTO_VODEVE_2", Robot, "VUKO_SILLA_GPLAY_ABRAZA_VUKO2");
@@ -182,13 +178,12 @@ void Finale(Sequence final) {
     final.WalkTo("CAMINAR_YOUTUBER_YOUTUBER_ABRAZA", "mcGuiaYoutuberAbraza2", "RIGHT", robotBack, "mcYoutuber");
     final.WalkTo("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC2", "mcGuiaApareceVukoFennic2", "LEFT", robotBack,
                  "mcVukoFennic");
-    TaskRef met = final.Dummy("DUMMY", "");
-    met.AlsoAfter("CAMINAR_YOUTUBER_YOUTUBER_ABRAZA");
-    met.AlsoAfter("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC2");
+    final.Dummy("DUMMY", "")
+        .AlsoAfter("CAMINAR_YOUTUBER_YOUTUBER_ABRAZA")
+        .AlsoAfter("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC2");
     final.UnlockExpression("UNLOCK_EXPRESION_YOUTUBER_CUARTO_VODEVE", Creator, "DUMMY");
     final.Hide("OCULTA_VUKO_FENNIC_CUARTO_VODEVE_2", Fennic, "DUMMY");
-    final.PlaySync("YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC", Creator, "AbrazaVukoFennic", "DUMMY")
-        .Holds(20);
+    final.PlaySync("YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC", Creator, "AbrazaVukoFennic", "DUMMY").Holds(20);
     const std::string hugged = "YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC2";
     final.PlaySync(hugged, Creator, "AbrazaVukoFennic2", "YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC");
 
@@ -196,9 +191,9 @@ void Finale(Sequence final) {
     final.Show("MUESTRA_VUKO_FENNIC_CUARTO_VODEVE_2", Fennic, hugged);
     final.WalkTo("CAMINAR_YOUTUBER_YOUTUBER_FINAL", "mcGuiaYoutuberFinal", "RIGHT", hugged, "mcYoutuber");
     final.WalkTo("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC", "mcGuiaApareceVukoFennic", "LEFT", hugged, "mcVukoFennic");
-    TaskRef together = final.Dummy("DUMMY_2", "");
-    together.AlsoAfter("CAMINAR_YOUTUBER_YOUTUBER_FINAL");
-    together.AlsoAfter("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC");
+    final.Dummy("DUMMY_2", "")
+        .AlsoAfter("CAMINAR_YOUTUBER_YOUTUBER_FINAL")
+        .AlsoAfter("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC");
     final.Say("PANEL_5", "FINAL_PANEL_5", "DUMMY_2", Creator);
     final.Say("PANEL_6", "FINAL_PANEL_6", "PANEL_5", Robot).MovedBy(50, 0);
     final.Say("PANEL_7", "FINAL_PANEL_7", "PANEL_6", Fennic);
@@ -206,8 +201,7 @@ void Finale(Sequence final) {
     // The villain tunes in, keeps his word and opens the door.
     final.PlaySync("VODEVE_GPLAY_APARECE", Screen, "Aparece", "PANEL_7");
     final.Face("ORIENTA_YOUTUBER_CUARTO_VODEVE", "LEFT", "PANEL_7", Creator);
-    TaskRef music = final.Music("START_VODEVE_MUSIC", "vodeve_music_new", "VODEVE_GPLAY_APARECE");
-    music.Holds(8);
+    final.Music("START_VODEVE_MUSIC", "vodeve_music_new", "VODEVE_GPLAY_APARECE").Holds(8);
     final.Pose("VODEVE_GSTOP_VODEVE", Screen, "Vodeve", 0, "VODEVE_GPLAY_APARECE");
     final.Say("PANEL", "FINAL_PANEL", "VODEVE_GSTOP_VODEVE", Screen);
     final.Say("PANEL_8", "FINAL_PANEL_8", "PANEL", Screen);

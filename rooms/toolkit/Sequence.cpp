@@ -35,8 +35,8 @@ std::string Joined(std::string_view head, std::string_view tail) {
 }
 }  // namespace
 
-TaskRef Sequence::Step(std::string_view name, std::string_view type, std::string_view subtype,
-                             std::string_view value, std::string_view previous) {
+TaskRef Sequence::Step(std::string_view name, std::string_view type, std::string_view subtype, std::string_view value,
+                       std::string_view previous) {
     // A view: most steps pass a literal value, made into a text once or shared with a recent step's.
     return sequence_.AddAction(name, type, subtype, TextValue(value), previous);
 }
@@ -48,20 +48,17 @@ void Sequence::NameClip(std::string_view path, std::string_view inRoom, std::str
         NoteNamedClip(inRoom, path, by);
 }
 
-TaskRef Sequence::Declared(std::string_view name) const {
-    return sequence_.FindAction(std::string(name));
-}
+TaskRef Sequence::Declared(std::string_view name) const { return sequence_.FindAction(std::string(name)); }
 
 TaskRef Sequence::ItemTask(std::string_view name, std::string_view subtype, std::string_view value,
-                                 std::string_view item, std::string_view previous) {
+                           std::string_view item, std::string_view previous) {
     engine::Task* task = Step(name, "ITEM"sv, subtype, value, previous);
     task->ItemName = TextValue(item);
     return task;
 }
 
-TaskRef Sequence::Launch(std::string_view name, std::string_view type, std::string_view subtype,
-                               std::string_view value, std::string_view item, std::string_view sequence,
-                               std::string_view previous) {
+TaskRef Sequence::Launch(std::string_view name, std::string_view type, std::string_view subtype, std::string_view value,
+                         std::string_view item, std::string_view sequence, std::string_view previous) {
     engine::Task* task = Step(name, type, subtype, value, previous);
     task->ItemName = TextValue(item);
     task->FriendToLunch = TextValue(sequence);
@@ -214,8 +211,7 @@ TaskRef Sequence::DecideRows(std::string_view name, std::span<const Branch> rows
     return decide;
 }
 
-TaskRef Sequence::DecideOrSay(std::string_view name, std::initializer_list<Reply> rows,
-                                    std::string_view previous) {
+TaskRef Sequence::DecideOrSay(std::string_view name, std::initializer_list<Reply> rows, std::string_view previous) {
     std::vector<Branch> branches;
     for (const Reply& row : rows) branches.push_back({row.Condition, row.Target});
     engine::Task* decide = Decide(name, branches, previous);
@@ -233,24 +229,23 @@ TaskRef Sequence::DropFlag(std::string_view name, std::string_view flags, std::s
 }
 
 TaskRef Sequence::Delay(std::string_view name, std::string_view item, std::string_view sequence,
-                              std::string_view previous, std::string_view units) {
+                        std::string_view previous, std::string_view units) {
     return Launch(name, "DELAY"sv, ""sv, units, item, sequence, previous);
 }
 
-TaskRef Sequence::WaitForFlag(std::string_view name, std::string_view flag, int frames,
-                                    std::string_view previous) {
+TaskRef Sequence::WaitForFlag(std::string_view name, std::string_view flag, int frames, std::string_view previous) {
     engine::Task* wait = Step(name, "WAIT_FOR_ACTION"sv, "NORMAL"sv, flag, previous);
     wait->EditOther().WaitForActionFrames = frames;
     return wait;
 }
 
 TaskRef Sequence::FreeFlowStart(std::string_view name, std::string_view item, std::string_view sequence,
-                                      std::string_view previous) {
+                                std::string_view previous) {
     return Launch(name, "FREE_FLOW"sv, "START"sv, ""sv, item, sequence, previous);
 }
 
 TaskRef Sequence::FreeFlowEnd(std::string_view name, std::string_view item, std::string_view sequence,
-                                    std::string_view previous) {
+                              std::string_view previous) {
     return Launch(name, "FREE_FLOW"sv, "END"sv, ""sv, item, sequence, previous);
 }
 
@@ -261,8 +256,7 @@ TaskRef Sequence::Dialog(std::string_view name, std::string_view firstBlock, std
     return dialog;
 }
 
-TaskRef Sequence::OptionMenu(std::string_view name, std::initializer_list<Option> options,
-                                   std::string_view previous) {
+TaskRef Sequence::OptionMenu(std::string_view name, std::initializer_list<Option> options, std::string_view previous) {
     engine::Task* menu = Step(name, "MENU_INVENTORY"sv, ""sv, ""sv, previous);
     for (const Option& option : options) {
         const Text& text = room_.TextOf(option.Key);
@@ -271,8 +265,8 @@ TaskRef Sequence::OptionMenu(std::string_view name, std::initializer_list<Option
     return menu;
 }
 
-TaskRef Sequence::TimerCheck(std::string_view name, std::string_view timer, double seconds,
-                                  std::string_view handler, bool ownRoomOnly) {
+TaskRef Sequence::TimerCheck(std::string_view name, std::string_view timer, double seconds, std::string_view handler,
+                             bool ownRoomOnly) {
     engine::Task* check = Step(name, "CHECK_EVENT"sv, "TIMER"sv, ""sv, ""sv);
     check->EditCheck().EnableEventName = Joined("ACTIVA_TIMER_", timer);
     check->EditCheck().DisableEventName = Joined("DESACTIVA_TIMER_", timer);
@@ -284,7 +278,7 @@ TaskRef Sequence::TimerCheck(std::string_view name, std::string_view timer, doub
 }
 
 TaskRef Sequence::ZoneCheck(std::string_view name, std::string_view zone, std::string_view zoneClip,
-                                  std::string_view handler) {
+                            std::string_view handler) {
     engine::Task* check = Step(name, "CHECK_EVENT"sv, "HIT_CHAR"sv, ""sv, ""sv);
     check->EditCheck().EnableEventName = Joined("ACTIVA_CHECKZONE_", zone);
     check->EditCheck().DisableEventName = Joined("DESACTIVA_CHECKZONE_", zone);
@@ -297,7 +291,7 @@ TaskRef Sequence::ZoneCheck(std::string_view name, std::string_view zone, std::s
 // ---- Speech and labels
 
 TaskRef Sequence::Say(std::string_view name, const std::string& key, std::string_view previous,
-                            std::string_view speaker) {
+                      std::string_view speaker) {
     const Text& text = room_.TextOf(key);
     engine::Task* panel = Step(name, "PANEL"sv, "0"sv, text[0], previous);
     AddTranslations(*panel, text);
@@ -317,12 +311,11 @@ std::string Sequence::Conversation(std::string_view prefix, std::initializer_lis
 }
 
 TaskRef Sequence::Label(std::string_view name, std::string_view item, const std::string& key,
-                              std::string_view previous) {
+                        std::string_view previous) {
     return Label(name, item, room_.TextOf(key), previous);
 }
 
-TaskRef Sequence::Label(std::string_view name, std::string_view item, const Text& text,
-                              std::string_view previous) {
+TaskRef Sequence::Label(std::string_view name, std::string_view item, const Text& text, std::string_view previous) {
     engine::Task* info = ItemTask(name, "INFO"sv, text[0], item, previous);
     AddTranslations(*info, text);
     return info;
@@ -331,7 +324,7 @@ TaskRef Sequence::Label(std::string_view name, std::string_view item, const Text
 // ---- Items and clips
 
 TaskRef Sequence::Pose(std::string_view name, std::string_view item, std::string_view label, int frames,
-                             std::string_view previous) {
+                       std::string_view previous) {
     engine::Task* pose = ItemTask(name, "GOTOANDSTOP"sv, ""sv, item, previous);
     pose->FrameLabel = TextValue(label);
     if (frames > 0) pose->StepFrames = frames;
@@ -340,7 +333,7 @@ TaskRef Sequence::Pose(std::string_view name, std::string_view item, std::string
 }
 
 TaskRef Sequence::PlaySync(std::string_view name, std::string_view item, std::string_view label,
-                                 std::string_view previous) {
+                           std::string_view previous) {
     engine::Task* play = ItemTask(name, "GOTOANDPLAY"sv, ""sv, item, previous);
     play->FrameLabel = TextValue(label);
     play->SyncMode = "SYNC";
@@ -349,7 +342,7 @@ TaskRef Sequence::PlaySync(std::string_view name, std::string_view item, std::st
 }
 
 TaskRef Sequence::GraphFrame(std::string_view name, std::string_view item, std::string_view label,
-                                   std::string_view previous) {
+                             std::string_view previous) {
     room_.NeedLabel(item, label, "mcGraph");
     return ItemTask(name, "GRAPH_FRAME"sv, label, item, previous);
 }
@@ -363,7 +356,7 @@ TaskRef Sequence::Hide(std::string_view name, std::string_view item, std::string
 }
 
 TaskRef Sequence::Fade(std::string_view name, std::string_view item, double from, double to, int steps,
-                             std::string_view previous) {
+                       std::string_view previous) {
     engine::Task* fade = ItemTask(name, "ALPHA"sv, engine::Value(from).ToText(), item, previous);
     fade->EditMotion().AlphaMode = "TWEEN";
     fade->EditMotion().AlphaFrom = from;
@@ -372,13 +365,12 @@ TaskRef Sequence::Fade(std::string_view name, std::string_view item, double from
     return fade;
 }
 
-TaskRef Sequence::Opacity(std::string_view name, std::string_view item, double percent,
-                                std::string_view previous) {
+TaskRef Sequence::Opacity(std::string_view name, std::string_view item, double percent, std::string_view previous) {
     return ItemTask(name, "ALPHA"sv, engine::Value(percent).ToText(), item, previous);
 }
 
 TaskRef Sequence::FadeClip(std::string_view name, std::string_view clip, double from, double to, int steps,
-                                 std::string_view previous) {
+                           std::string_view previous) {
     engine::Task* fade = Step(name, "MOVIE"sv, "ALPHA_TWEEN"sv, ""sv, previous);
     fade->MovieName = clip;
     fade->EditMotion().AlphaFrom = from;
@@ -389,7 +381,7 @@ TaskRef Sequence::FadeClip(std::string_view name, std::string_view clip, double 
 }
 
 TaskRef Sequence::Screen(std::string_view name, std::string_view screen, std::string_view frame,
-                        std::string_view previous) {
+                         std::string_view previous) {
     engine::Task* open = Step(name, "SCREEN"sv, ""sv, ""sv, previous);
     open->MovieName = screen;
     open->FrameLabel = TextValue(frame);
@@ -443,7 +435,7 @@ TaskRef Sequence::ShowWalkBlock(std::string_view name, std::string_view previous
 }
 
 TaskRef Sequence::MaskStart(std::string_view name, std::string_view clip, std::string_view mask,
-                                  std::string_view previous, std::string_view maskRoom) {
+                            std::string_view previous, std::string_view maskRoom) {
     engine::Task* task = Step(name, "MASK"sv, "START"sv, clip, previous);
     task->MovieName = mask;
     NameClip(mask, maskRoom, name);
@@ -499,14 +491,14 @@ void Sequence::CombineOrComplete(const Combination& c, const Completion& done, s
 // ---- Variables and the room clip's functions
 
 TaskRef Sequence::SetVariable(std::string_view name, std::string_view variable, std::string_view value,
-                                    std::string_view previous) {
+                              std::string_view previous) {
     engine::Task* set = Step(name, "VAR"sv, "SET"sv, variable, previous);
     set->EditOther().VarValue = TextValue(value);
     return set;
 }
 
-TaskRef Sequence::AppendToVariable(std::string_view name, std::string_view variable,
-                                         std::string_view value, std::string_view previous) {
+TaskRef Sequence::AppendToVariable(std::string_view name, std::string_view variable, std::string_view value,
+                                   std::string_view previous) {
     engine::Task* append = Step(name, "VAR"sv, "CONCAT"sv, variable, previous);
     append->EditOther().VarValue = TextValue(value);
     return append;
@@ -525,13 +517,11 @@ TaskRef Sequence::CancelFamilyIntro(std::string_view name, std::string_view fami
     return cancel;
 }
 
-TaskRef Sequence::DeleteVariable(std::string_view name, std::string_view variable,
-                                       std::string_view previous) {
+TaskRef Sequence::DeleteVariable(std::string_view name, std::string_view variable, std::string_view previous) {
     return Step(name, "VAR"sv, "DELETE"sv, variable, previous);
 }
 
-TaskRef Sequence::CallFunction(std::string_view name, std::string_view function,
-                                     std::string_view previous) {
+TaskRef Sequence::CallFunction(std::string_view name, std::string_view function, std::string_view previous) {
     engine::Task* call = Step(name, "FUNCTION"sv, "CUSTOM"sv, ""sv, previous);
     call->EditOther().FunctionName = TextValue(function);
     return call;
@@ -547,8 +537,7 @@ TaskRef Sequence::WalkToTarget(std::string_view name, std::string_view facing, s
 }
 
 TaskRef Sequence::WalkTo(std::string_view name, std::string_view guide, std::string_view facing,
-                               std::string_view previous, std::string_view walker,
-                               std::string_view guideRoom) {
+                         std::string_view previous, std::string_view walker, std::string_view guideRoom) {
     engine::Task* walk = Step(name, "WALK"sv, "MOVIE"sv, ""sv, previous);
     walk->MovieName = guide;
     walk->Position = TextValue(facing);
@@ -558,7 +547,7 @@ TaskRef Sequence::WalkTo(std::string_view name, std::string_view guide, std::str
 }
 
 TaskRef Sequence::WalkBeside(std::string_view name, std::string_view walker, std::string_view target,
-                                   std::string_view spacing, std::string_view previous, bool faceEachOther) {
+                             std::string_view spacing, std::string_view previous, bool faceEachOther) {
     engine::Task* walk = Step(name, "WALK"sv, "CHARACTER"sv, ""sv, previous);
     walk->CharacterMovieName = TextValue(walker);
     walk->EditWalk().TargetMovieCharacter = TextValue(target);
@@ -582,7 +571,7 @@ TaskRef Sequence::WalkToItem(std::string_view name, std::string_view item, std::
 }
 
 TaskRef Sequence::MoveTo(std::string_view name, std::string_view item, std::string_view guide,
-                               std::string_view previous, std::string_view guideRoom) {
+                         std::string_view previous, std::string_view guideRoom) {
     engine::Task* move = Step(name, "MOVE"sv, "ITEM"sv, ""sv, previous);
     move->ItemName = TextValue(item);
     move->EditMotion().MoveMode = "DIRECT";
@@ -592,7 +581,7 @@ TaskRef Sequence::MoveTo(std::string_view name, std::string_view item, std::stri
 }
 
 TaskRef Sequence::WatchCharacter(std::string_view name, std::string_view watcher, std::string_view target,
-                                       std::string_view previous) {
+                                 std::string_view previous) {
     engine::Task* watch = Step(name, "WATCH"sv, "CHARACTER"sv, ""sv, previous);
     watch->CharacterMovieName = TextValue(watcher);
     watch->EditWalk().TargetCharacterMovieName = target;
@@ -600,14 +589,14 @@ TaskRef Sequence::WatchCharacter(std::string_view name, std::string_view watcher
 }
 
 TaskRef Sequence::Face(std::string_view name, std::string_view facing, std::string_view previous,
-                             std::string_view who) {
+                       std::string_view who) {
     engine::Task* turn = Step(name, "POSITION"sv, ""sv, facing, previous);
     if (!who.empty()) turn->ItemName = TextValue(who);
     return turn;
 }
 
 TaskRef Sequence::Expression(std::string_view name, std::string_view who, std::string_view label,
-                                   std::string_view previous) {
+                             std::string_view previous) {
     engine::Task* face = Step(name, "EXPRESION"sv, ""sv, label, previous);
     face->ItemName = TextValue(who);
     room_.NeedLabel(who, label, "mcCabeza");
@@ -615,7 +604,7 @@ TaskRef Sequence::Expression(std::string_view name, std::string_view who, std::s
 }
 
 TaskRef Sequence::LockExpression(std::string_view name, std::string_view who, std::string_view label,
-                                       std::string_view previous) {
+                                 std::string_view previous) {
     engine::Task* lock = Step(name, "EXPRESION"sv, "LOCK"sv, label, previous);
     lock->CharacterName = who;
     room_.NeedLabel(who, label, "mcCabeza");
@@ -629,7 +618,7 @@ TaskRef Sequence::UnlockExpression(std::string_view name, std::string_view who, 
 }
 
 TaskRef Sequence::WalkAlias(std::string_view name, std::string_view clip, std::string_view alias,
-                                  std::string_view previous) {
+                            std::string_view previous) {
     engine::Task* task = Step(name, "CHARACTER"sv, "WALK_ALIAS"sv, alias, previous);
     task->CharacterMovieName = TextValue(clip);
     // An alias needs at least its side stand and its walk towards the player.
@@ -644,15 +633,14 @@ TaskRef Sequence::Activate(std::string_view name, std::string_view clip, std::st
 }
 
 TaskRef Sequence::MoveCharacter(std::string_view name, std::string_view clip, std::string_view scene,
-                                     std::string_view previous) {
+                                std::string_view previous) {
     engine::Task* move = Step(name, "CHARACTER"sv, "CHANGE_SCENE"sv, ""sv, previous);
     move->CharacterMovieName = TextValue(clip);
     move->SceneName = TextValue(scene);
     return move;
 }
 
-TaskRef Sequence::RestrictInput(std::string_view name, const InputRestriction& restriction,
-                                     std::string_view previous) {
+TaskRef Sequence::RestrictInput(std::string_view name, const InputRestriction& restriction, std::string_view previous) {
     engine::Task* task = Step(name, "MOUSE_STATE"sv, "DISABLED"sv, ""sv, previous);
     task->WalkBlocked = restriction.WalkBlocked;
     task->MenuSceneBlocked = restriction.MenuSceneBlocked;
@@ -703,9 +691,8 @@ TaskRef Sequence::OfferAdvert(std::string_view previous) {
 
 // ---- Scenes, sounds and endings
 
-TaskRef Sequence::ChangeScene(std::string_view name, std::string_view destination,
-                                    std::string_view arrival, std::string_view arrivalFacing,
-                                    std::string_view previous) {
+TaskRef Sequence::ChangeScene(std::string_view name, std::string_view destination, std::string_view arrival,
+                              std::string_view arrivalFacing, std::string_view previous) {
     engine::Task* change = Step(name, "SCENE"sv, "CHANGE"sv, destination, previous);
     change->SceneName = TextValue(destination);
     change->MovieName = arrival;
@@ -716,7 +703,7 @@ TaskRef Sequence::ChangeScene(std::string_view name, std::string_view destinatio
 }
 
 TaskRef Sequence::Zoom(std::string_view name, std::string_view frame, std::string_view previous,
-                      std::string_view frameRoom) {
+                       std::string_view frameRoom) {
     engine::Task* zoom = Step(name, "ZOOM"sv, "DIRECT"sv, frameRoom, previous);
     zoom->MovieName = frame;
     NameClip(frame, frameRoom, name);
@@ -754,7 +741,7 @@ TaskRef Sequence::LosePopup(std::string_view name, std::string_view loss, std::s
 }
 
 TaskRef Sequence::LoseScreen(std::string_view name, std::string_view loss, std::string_view musicName,
-                                  std::string_view previous) {
+                             std::string_view previous) {
     engine::Task* popup = LosePopup(name, loss, previous);
     if (engine::Task* music = sequence_.FindAction(std::string(musicName)))
         music->AddOrPrevious(name);

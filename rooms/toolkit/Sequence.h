@@ -170,8 +170,8 @@ public:
 
     // Any task, with the fields rooms set most. Views: the verbs pass their type and subtype as
     // literals, and no text is made for them before the task's own.
-    TaskRef Step(std::string_view name, std::string_view type, std::string_view subtype,
-                       std::string_view value, std::string_view previous);
+    TaskRef Step(std::string_view name, std::string_view type, std::string_view subtype, std::string_view value,
+                 std::string_view previous);
 
     // ---- Flow
     // "DUMMY": an entry or a join; with `frames`, a wait of that many frames once it is reached.
@@ -192,38 +192,37 @@ public:
     TaskRef DropFlag(std::string_view name, std::string_view flags, std::string_view previous);
     // "DELAY" "0": `sequence` of `item` (this room's delay item or another room's) starts once the
     // foreground sequence is over.
-    TaskRef Delay(std::string_view name, std::string_view item, std::string_view sequence,
-                        std::string_view previous, std::string_view units = "0");
+    TaskRef Delay(std::string_view name, std::string_view item, std::string_view sequence, std::string_view previous,
+                  std::string_view units = "0");
     // "WAIT_FOR_ACTION" "NORMAL": goes on once `flag` is raised, or after `frames` frames (0: never).
     TaskRef WaitForFlag(std::string_view name, std::string_view flag, int frames, std::string_view previous);
     // "FREE_FLOW" "START" and "END" of a background sequence of `item`.
     TaskRef FreeFlowStart(std::string_view name, std::string_view item, std::string_view sequence,
-                                std::string_view previous);
+                          std::string_view previous);
     TaskRef FreeFlowEnd(std::string_view name, std::string_view item, std::string_view sequence,
-                              std::string_view previous);
+                        std::string_view previous);
     // "DIALOG": plays the dialogue that begins at the block `firstBlock`, dialogues locked, no voices.
     TaskRef Dialog(std::string_view name, std::string_view firstBlock, std::string_view previous);
     // "MENU_INVENTORY": the option menu, each option's text in every language.
-    TaskRef OptionMenu(std::string_view name, std::initializer_list<Option> options,
-                             std::string_view previous);
+    TaskRef OptionMenu(std::string_view name, std::initializer_list<Option> options, std::string_view previous);
 
     // "CHECK_EVENT" "TIMER": `seconds` timer seconds after the flag "ACTIVA_TIMER_" + `timer` is
     // raised, `handler` of this sequence's item starts; "PAUSA_TIMER_" and "DESACTIVA_TIMER_" pause and
     // stop it. `ownRoomOnly` false lets it count in every room.
-    TaskRef TimerCheck(std::string_view name, std::string_view timer, double seconds,
-                             std::string_view handler, bool ownRoomOnly = true);
+    TaskRef TimerCheck(std::string_view name, std::string_view timer, double seconds, std::string_view handler,
+                       bool ownRoomOnly = true);
     // "CHECK_EVENT" "HIT_CHAR": once "ACTIVA_CHECKZONE_" + `zone` is raised, the hero stepping on the
     // room's clip `zoneClip` starts `handler`; "DESACTIVA_CHECKZONE_" + `zone` disarms it.
     TaskRef ZoneCheck(std::string_view name, std::string_view zone, std::string_view zoneClip,
-                            std::string_view handler);
+                      std::string_view handler);
 
     // ---- Variables and the room clip's functions
     // "VAR" "SET": `variable` takes `value` (another variable's "<NAME>" copies its value).
     TaskRef SetVariable(std::string_view name, std::string_view variable, std::string_view value,
-                              std::string_view previous);
+                        std::string_view previous);
     // "VAR" "CONCAT": `value` appended to `variable`, which must be set first.
     TaskRef AppendToVariable(std::string_view name, std::string_view variable, std::string_view value,
-                                   std::string_view previous);
+                             std::string_view previous);
     // "VAR" "DELETE": `variable` is gone.
     TaskRef DeleteVariable(std::string_view name, std::string_view variable, std::string_view previous);
     // "VAR" "SAVE_FAMILY_CURRENT_SCENE": the current scene of the family `family` names (a variable,
@@ -237,43 +236,38 @@ public:
     // ---- Speech and labels
     // "PANEL" "0": the text of `key` in every language, said by `speaker` ("" the current character).
     TaskRef Say(std::string_view name, const std::string& key, std::string_view previous,
-                      std::string_view speaker = "");
+                std::string_view speaker = "");
     // Panels named `prefix` 1, 2, ..., each said when the one before closes; returns the last name.
     std::string Conversation(std::string_view prefix, std::initializer_list<Line> lines, std::string previous);
     // "ITEM" "INFO": the item's label becomes the text of `key` in every language.
-    TaskRef Label(std::string_view name, std::string_view item, const std::string& key,
-                        std::string_view previous);
+    TaskRef Label(std::string_view name, std::string_view item, const std::string& key, std::string_view previous);
     // The same with a text of another room's table.
     TaskRef Label(std::string_view name, std::string_view item, const Text& text, std::string_view previous);
 
     // ---- Items and clips
     // "ITEM" "GOTOANDSTOP" on `label`, held `frames` frames (0: none) before the sequence goes on.
     TaskRef Pose(std::string_view name, std::string_view item, std::string_view label, int frames,
-                       std::string_view previous);
+                 std::string_view previous);
     // "ITEM" "GOTOANDPLAY" "SYNC": plays `label` on `item` and goes on when it ends.
-    TaskRef PlaySync(std::string_view name, std::string_view item, std::string_view label,
-                           std::string_view previous);
+    TaskRef PlaySync(std::string_view name, std::string_view item, std::string_view label, std::string_view previous);
     // Any "ITEM" task on `item`, for the subtypes no verb names.
     TaskRef ItemTask(std::string_view name, std::string_view subtype, std::string_view value, std::string_view item,
                      std::string_view previous);
     // "ITEM" "GRAPH_FRAME": the item's drawing shows `label` (an inventory item's look).
-    TaskRef GraphFrame(std::string_view name, std::string_view item, std::string_view label,
-                             std::string_view previous);
+    TaskRef GraphFrame(std::string_view name, std::string_view item, std::string_view label, std::string_view previous);
     // "ITEM" "VISIBLE" true and false.
     TaskRef Show(std::string_view name, std::string_view item, std::string_view previous);
     TaskRef Hide(std::string_view name, std::string_view item, std::string_view previous);
     // "ITEM" "ALPHA" "TWEEN": `item` fades from `from` to `to` (percent) in `steps` frames.
     TaskRef Fade(std::string_view name, std::string_view item, double from, double to, int steps,
-                       std::string_view previous);
+                 std::string_view previous);
     // "ITEM" "ALPHA" "DIRECT": `item` is drawn at `percent` at once.
-    TaskRef Opacity(std::string_view name, std::string_view item, double percent,
-                          std::string_view previous);
+    TaskRef Opacity(std::string_view name, std::string_view item, double percent, std::string_view previous);
     // "MOVIE" "ALPHA_TWEEN": the room's clip `clip` fades from `from` to `to` (percent) in `steps` frames.
     TaskRef FadeClip(std::string_view name, std::string_view clip, double from, double to, int steps,
-                           std::string_view previous);
+                     std::string_view previous);
     // "SCREEN": the window `screen` (a clip of the stage) opens at its frame `frame`.
-    TaskRef Screen(std::string_view name, std::string_view screen, std::string_view frame,
-                   std::string_view previous);
+    TaskRef Screen(std::string_view name, std::string_view screen, std::string_view frame, std::string_view previous);
     // "DISABLE_EVENTS": `item` takes no more taps.
     TaskRef DisableTaps(std::string_view name, std::string_view item, std::string_view previous);
     // "ITEM" "BRING_FORWARD": `item`'s clip goes in front of everything in its room.
@@ -292,8 +286,8 @@ public:
     TaskRef ShowWalkBlock(std::string_view name, std::string_view previous);
     // "MASK" "START" puts `mask` over `clip`; "END" takes it off. A mask of a room other than this
     // builder's names that room, `maskRoom`.
-    TaskRef MaskStart(std::string_view name, std::string_view clip, std::string_view mask,
-                            std::string_view previous, std::string_view maskRoom = "");
+    TaskRef MaskStart(std::string_view name, std::string_view clip, std::string_view mask, std::string_view previous,
+                      std::string_view maskRoom = "");
     TaskRef MaskEnd(std::string_view name, std::string_view clip, std::string_view previous);
     // "INVENTORY" "ITEM" "ADD" of each item, each named "GANA_" + its id, side by side after `previous`.
     void Gains(std::initializer_list<const char*> items, std::string_view previous);
@@ -327,47 +321,42 @@ public:
     // "WALK" "MOVIE": `walker` (a character's clip; "" the current character) to the guide clip
     // `guide` of the room, ending facing `facing`. A walk in another room (a sequence that changed
     // the scene) names the room `guideRoom` whose clip holds the guide.
-    TaskRef WalkTo(std::string_view name, std::string_view guide, std::string_view facing,
-                         std::string_view previous, std::string_view walker = "",
-                         std::string_view guideRoom = "");
+    TaskRef WalkTo(std::string_view name, std::string_view guide, std::string_view facing, std::string_view previous,
+                   std::string_view walker = "", std::string_view guideRoom = "");
     // "WALK" "CHARACTER": `walker` (a character's clip) walks the whole way to stand beside the character
     // of clip `target`, as far off as `target`'s child clip `spacing` stands from it; both end facing
     // each other unless `faceEachOther` is false.
     TaskRef WalkBeside(std::string_view name, std::string_view walker, std::string_view target,
-                             std::string_view spacing, std::string_view previous, bool faceEachOther = true);
+                       std::string_view spacing, std::string_view previous, bool faceEachOther = true);
     // "WATCH" "ITEM": the current character turns towards `item`.
     TaskRef Watch(std::string_view name, std::string_view item, std::string_view previous);
     // "WALK" "ITEM": to the item.
     TaskRef WalkToItem(std::string_view name, std::string_view item, std::string_view previous);
     // "MOVE" "ITEM" "DIRECT": puts `item` on the guide clip `guide` at once, without walking. A move
     // that follows a scene change names the room `guideRoom` whose clip holds the guide.
-    TaskRef MoveTo(std::string_view name, std::string_view item, std::string_view guide,
-                         std::string_view previous, std::string_view guideRoom = "");
+    TaskRef MoveTo(std::string_view name, std::string_view item, std::string_view guide, std::string_view previous,
+                   std::string_view guideRoom = "");
     // "WATCH" "CHARACTER": the character clip `watcher` of the current room turns towards `target`'s.
     TaskRef WatchCharacter(std::string_view name, std::string_view watcher, std::string_view target,
-                                 std::string_view previous);
+                           std::string_view previous);
     // "POSITION": `who` ("" the current character) stands facing `facing`.
-    TaskRef Face(std::string_view name, std::string_view facing, std::string_view previous,
-                       std::string_view who = "");
+    TaskRef Face(std::string_view name, std::string_view facing, std::string_view previous, std::string_view who = "");
     // "EXPRESION": `who`'s head shows `label`; "LOCK" keeps it through later changes; "UNLOCK" frees it.
-    TaskRef Expression(std::string_view name, std::string_view who, std::string_view label,
-                             std::string_view previous);
+    TaskRef Expression(std::string_view name, std::string_view who, std::string_view label, std::string_view previous);
     TaskRef LockExpression(std::string_view name, std::string_view who, std::string_view label,
-                                 std::string_view previous);
+                           std::string_view previous);
     TaskRef UnlockExpression(std::string_view name, std::string_view who, std::string_view previous);
     // "CHARACTER" "WALK_ALIAS": the character of clip `clip` walks and stands with its `alias` poses
     // ("" its own again).
-    TaskRef WalkAlias(std::string_view name, std::string_view clip, std::string_view alias,
-                            std::string_view previous);
+    TaskRef WalkAlias(std::string_view name, std::string_view clip, std::string_view alias, std::string_view previous);
     // "CHARACTER" "ACTIVATE": the character of clip `clip` becomes the current one, when the current
     // room holds that clip.
     TaskRef Activate(std::string_view name, std::string_view clip, std::string_view previous);
     // "CHARACTER" "CHANGE_SCENE": the character of clip `clip` moves to the room `scene`.
     TaskRef MoveCharacter(std::string_view name, std::string_view clip, std::string_view scene,
-                                std::string_view previous);
+                          std::string_view previous);
     // "MOUSE_STATE" "DISABLED" with the restrictions of `profile`, and "ENABLED", which lifts them all.
-    TaskRef RestrictInput(std::string_view name, const InputRestriction& restriction,
-                                std::string_view previous);
+    TaskRef RestrictInput(std::string_view name, const InputRestriction& restriction, std::string_view previous);
     TaskRef FreeInput(std::string_view name, std::string_view previous);
     // "MOUSE_STATE" "DISABLED_TOTAL": no input at all, a held item let go and the inventory menu closed.
     TaskRef BlockAllInput(std::string_view name, std::string_view previous);
@@ -387,7 +376,7 @@ public:
     // "SCENE" "CHANGE" without a fade to `destination`, arriving at `arrival` (a clip path in that
     // room, "" where the hero stands) facing `arrivalFacing`.
     TaskRef ChangeScene(std::string_view name, std::string_view destination, std::string_view arrival,
-                              std::string_view arrivalFacing, std::string_view previous);
+                        std::string_view arrivalFacing, std::string_view previous);
     // "ZOOM" "DIRECT": the view jumps to the room's clip `frame`, which then spans the stage's width;
     // "ZOOM" "RESET" brings the whole room back. A zoom that follows a scene change names the room
     // `frameRoom` whose clip holds the frame.
@@ -405,7 +394,7 @@ public:
     // sequence that name the same `musicName` share it: the music comes back when any is closed.
     // Returns the popup.
     TaskRef LoseScreen(std::string_view name, std::string_view loss, std::string_view musicName,
-                             std::string_view previous);
+                       std::string_view previous);
     // One lose screen per way of losing, `prefix` 1, 2, ... at the frames `losses`, each started by
     // name (a row of a "CONDITIONAL"); whichever is closed, the room's music plays again (one
     // "SCENE" "RESUME_MUSIC" `musicName` after any of them).
@@ -427,9 +416,8 @@ private:
     TaskRef DecideRows(std::string_view name, std::span<const Branch> rows, std::string_view previous);
     // The lose screen's popup alone.
     TaskRef LosePopup(std::string_view name, std::string_view loss, std::string_view previous);
-    TaskRef Launch(std::string_view name, std::string_view type, std::string_view subtype,
-                         std::string_view value, std::string_view item, std::string_view sequence,
-                         std::string_view previous);
+    TaskRef Launch(std::string_view name, std::string_view type, std::string_view subtype, std::string_view value,
+                   std::string_view item, std::string_view sequence, std::string_view previous);
 
     RoomKit& room_;
     engine::Friend& sequence_;

@@ -5,15 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <memory>
 
 #include "engine/core/RoomTable.h"
 #include "engine/core/StagedLoader.h"
@@ -23,18 +22,18 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/SortRule.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
+#include "engine/model/SortRule.h"
 #include "engine/model/Task.h"
 #include "engine/ui/DialogManager.h"
 #include "engine/ui/DialogNode.h"
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/TextField.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
-#include "platform/display/TextField.h"
 #include "rooms/Rooms.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -126,7 +125,9 @@ TEST(RoomLint, ARoomFileReachingATaskIsReported) {
         {"walk->EditMotion().JumpToTarget = engine::Value(false);\n", 1},
         {"seq.Say(\"PANEL\", \"HOLA\", \"\")\n    ->EditPanel().PanelExtraWidth = 200;\n", 1},
         {"check->EditCheck ().TimerSeconds = 3;\n", 1},
-        {"#include \"engine/model/TaskTypes.h\"\nseq.WalkTo(\"CAMINAR\", \"mcGuia\", \"LEFT\", \"\").WalksAllTheWay();\n", 0},
+        {"#include \"engine/model/TaskTypes.h\"\nseq.WalkTo(\"CAMINAR\", \"mcGuia\", \"LEFT\", "
+         "\"\").WalksAllTheWay();\n",
+         0},
         {"#include \"engine/model/Item.h\"\nitem->EditExtras().Owner = 1;\n", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(TaskReaches(c.Source).size(), c.Reported) << c.Source;
