@@ -41,7 +41,7 @@ void DeclareCistern(RoomKit& room, engine::Item& cistern) {
 
     Sequence pull = room.On(cistern, kHook);
     pull.DecideOrSay("DECIDE_HAVE_TIRO_SOGA_PALANCA_TOILET",
-                     {{"HAVE@TIRO_SOGA_PALANCA_TOILET", "NADA"},
+                     {{"HAVE@TIRO_SOGA_PALANCA_TOILET", NoTask},
                       {"HAVE@COMBINO_SOGA_GANCHO_TOILET;HAVE@ABRIO_LLAVE_AGUA_TOILET", "CAMINAR"},
                       {"HAVE@COMBINO_SOGA_GANCHO_TOILET", "PANEL_SIN_AGUA", "SIN_AGUA"},
                       {"ELSE", "PANEL", "GANCHO_SOLO"}},
@@ -71,7 +71,7 @@ void DeclareToilet(RoomKit& room, engine::Item& toilet) {
 
     Sequence fish = room.On(toilet, kStick);
     fish.DecideOrSay("DECIDE_HAVE_DESTAPO_TOILET",
-                     {{"HAVE@DESTAPO_TOILET", "NADA"},
+                     {{"HAVE@DESTAPO_TOILET", NoTask},
                       {"HAVE@COMBINO_PALO_CHICLE_TOILET;HAVE@TIRO_SOGA_PALANCA_TOILET", "CAMINAR"},
                       {"HAVE@COMBINO_PALO_CHICLE_TOILET", "PANEL_NADA_QUE_SACAR", "NADA_QUE_SACAR"},
                       {"ELSE", "PANEL", "PALO_SOLO"}},
@@ -208,17 +208,17 @@ void SF_CuartoBanoAbuelaTasks::StartFriend(engine::Builder& builder) {
     // The old bathroom: its towel rail, its toilet under a high cistern and a tap on the wall, all dry
     // until the well's water reaches the house.
     room.Decor("mcBarraBano", "BARRA_BANO");
-    if (engine::Item* toilet = room.Add("mcToilet", kToilet, "W", std::string(""))) {
+    if (engine::Item* toilet = room.Add("mcToilet", kToilet, "W", ItemLabel::Empty())) {
         for (const char* label : {"Normal", "Tapado", "Destapa", "Patito"}) room.NeedLabel(kToilet, label);
         room.NeedClip("mcToilet.mcDrag");
         DeclareToilet(room, *toilet);
     }
-    if (engine::Item* cistern = room.Add("mcTanqueInodoro", kCistern, "W", std::string(""))) {
+    if (engine::Item* cistern = room.Add("mcTanqueInodoro", kCistern, "W", ItemLabel::Empty())) {
         for (const char* label : {"Normal", "ConGancho", "Descarga"}) room.NeedLabel(kCistern, label);
         room.NeedClip("mcTanqueInodoro.mcDrag");
         DeclareCistern(room, *cistern);
     }
-    if (engine::Item* tap = room.Add("mcCanoBano", kTap, "W", std::string(""))) {
+    if (engine::Item* tap = room.Add("mcCanoBano", kTap, "W", ItemLabel::Empty())) {
         room.NeedLabel(kTap, "ConAgua");
         DeclareTap(room, *tap);
     }

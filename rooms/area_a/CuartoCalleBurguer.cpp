@@ -100,13 +100,13 @@ void SF_CuartoCalleBurguerTasks::StartFriend(engine::Builder& builder) {
     if (!room.Open("mcVukoRobot")) return;
     // From the grandmother's door on, he wears the delivery man's cap around her house.
     room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
-    if (engine::Item* man = room.Add("mcRepartidor", kDeliveryMan, "W", std::string(""))) DeclareTalk(room, *man);
+    if (engine::Item* man = room.Add("mcRepartidor", kDeliveryMan, "W", ItemLabel::Empty())) DeclareTalk(room, *man);
     room.Decor("mcPoste", "POSTE");
-    if (engine::Item* door = room.Add("mcPuertaBurger", "PUERTA_BURGER", "W", std::string("")))
+    if (engine::Item* door = room.Add("mcPuertaBurger", "PUERTA_BURGER", "W", ItemLabel::Empty()))
         room.OnTap(*door).Say("PANEL", "CERRADA", "START");
     room.Pickup("mcMasaPizzaInv", "MASA_PIZZA_INV", "MASA_PIZZA");
     // The delivery man's place, where his lost bicycle stood; only the bicycle is taken there.
-    if (engine::Item* spot = room.Add("mcAuxPoneBicicleta", kSpot, "W", std::string(""))) {
+    if (engine::Item* spot = room.Add("mcAuxPoneBicicleta", kSpot, "W", ItemLabel::Empty())) {
         room.NeedClip("mcAuxPoneBicicleta.mcDrag");
         DeclareBicycle(room, *spot);
     }

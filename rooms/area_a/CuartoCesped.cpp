@@ -101,7 +101,7 @@ void SF_CuartoCespedTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcArbusto2", "ARBUSTO2");
     room.Decor("mcArbusto3", "ARBUSTO3");
     room.Pickup("mcCortadorCespedInv", kMower, "CORTADOR");
-    if (engine::Item* tallGrass = room.Add("mcCespedAlto", kTallGrass, "W", std::string(""))) {
+    if (engine::Item* tallGrass = room.Add("mcCespedAlto", kTallGrass, "W", ItemLabel::Empty())) {
         room.NeedLabel(kTallGrass, "Alto");
         Mowing(room, *tallGrass);
     }
@@ -109,14 +109,14 @@ void SF_CuartoCespedTasks::StartFriend(engine::Builder& builder) {
         room.CrouchPickup(*grass, "RIGHT", "CESPED").AddFlag("ADD_HINT_AGARRO_CESPED_INTRO", "HINT_AGARRO_CESPED_INTRO",
                                                              "AGACHA_" + std::string(kGrass));
     // The firewood pile goes whole into the inventory as one armful.
-    if (engine::Item* pile = room.Add("mcLenas", kWoodPile, "W", std::string(""))) {
+    if (engine::Item* pile = room.Add("mcLenas", kWoodPile, "W", ItemLabel::Empty())) {
         Sequence take = room.CrouchPickup(*pile, kWood, "RIGHT", "AgachaPerfil", "LENA");
         take.Hide("OCULTA_LENAS", kWoodPile, "AGACHA_LENAS");
     }
     // The armful and the coconut are drawn here for the inventory only.
     room.Decor("mcLenaInv", kWood);
     room.NeedLabel(kWood, "Inventory");
-    if (engine::Item* palm = room.Add("mcCoco", kPalm, "W", std::string(""))) {
+    if (engine::Item* palm = room.Add("mcCoco", kPalm, "W", ItemLabel::Empty())) {
         room.NeedLabel(kPalm, "Normal");
         Palm(room, *palm);
     }

@@ -1,5 +1,4 @@
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -23,16 +22,14 @@ void DeclareCodeSheet(RoomKit& room, engine::Item& sheet) {
                                       {"ELSE", "MUESTRA_CLAVE_CERDO"}},
                 "START_INV");
     read.Say("PANEL", "AHORA_NO", "");
-    engine::Task* screen = read.Step("MUESTRA_CLAVE_CERDO", "SCREEN", "", "", "");
-    screen->MovieName = "mcScreen";
-    screen->FrameLabel = engine::Value(std::string("ClaveCerdo"));
+    read.Screen("MUESTRA_CLAVE_CERDO", "mcScreen", "ClaveCerdo", "");
 }
 
 // A knock: the grandmother opens a crack, sends the stranger away and shuts the door again.
 void DeclareKnock(RoomKit& room, engine::Item& door) {
     Sequence knock = room.OnTap(door);
     knock.Decide("DECIDE_HAVE_ABRIO_PUERTA_FACHADA_ABUELA",
-                 {{"HAVE@ABRIO_PUERTA_FACHADA_ABUELA", "NADA"}, {"ELSE", "CAMINAR"}}, "START");
+                 {{"HAVE@ABRIO_PUERTA_FACHADA_ABUELA", NoTask}, {"ELSE", "CAMINAR"}}, "START");
     knock.WalkTo("CAMINAR", "mcGuiaPuertaFachadaAbuela", "BACK", "");
     knock.Pose("ESTIRA_MANO_ESPALDA", "CURRENT_CHARACTER", "EstiraManoEspalda", 10, "CAMINAR");
     knock.Face("ORIENTA_ESPALDA", "BACK", "ESTIRA_MANO_ESPALDA");
@@ -48,7 +45,7 @@ void DeclareKnock(RoomKit& room, engine::Item& door) {
 void DeclareUniform(RoomKit& room, engine::Item& door) {
     Sequence wear = room.On(door, kUniform);
     wear.Decide("DECIDE_HAVE_ABRIO_PUERTA_FACHADA_ABUELA",
-                {{"HAVE@ABRIO_PUERTA_FACHADA_ABUELA", "NADA"}, {"ELSE", "CAMINAR"}}, "START");
+                {{"HAVE@ABRIO_PUERTA_FACHADA_ABUELA", NoTask}, {"ELSE", "CAMINAR"}}, "START");
     wear.WalkTo("CAMINAR", "mcGuiaPuertaFachadaAbuela", "BACK", "");
     wear.Drop("PIERDE_UNIFORME_REPARTIDOR_INV", kUniform, "CAMINAR");
     // The knock counts as done too, for a player who never knocked without the uniform.
@@ -104,7 +101,7 @@ void SF_CuartoFachadaAbuelaTasks::StartFriend(engine::Builder& builder) {
     room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     // The grandmother shows in her doorway only while she talks.
     room.Character("mcAbuela", kGrandmother, false);
-    if (engine::Item* door = room.Add("mcPuertaFachadaAbuela", kDoor, "W", std::string(""))) {
+    if (engine::Item* door = room.Add("mcPuertaFachadaAbuela", kDoor, "W", ItemLabel::Empty())) {
         room.NeedLabel(kDoor, "Normal");
         room.NeedLabel(kDoor, "Abre");
         room.NeedClip("mcPuertaFachadaAbuela.mcDrag");

@@ -157,14 +157,14 @@ void SF_CuartoLagunaTasks::StartFriend(engine::Builder& builder) {
 
     if (engine::Item* vuko = room.Labelled("mcVuko", kVuko, "W", "VUKO"))
         room.OnTap(*vuko).Say("PANEL", "COCINAN", "START");
-    if (engine::Item* fire = room.Add("mcVukosFogata", kFire, "W", std::string(""))) {
+    if (engine::Item* fire = room.Add("mcVukosFogata", kFire, "W", ItemLabel::Empty())) {
         room.NeedLabel(kFire, "SinFuego");
         Fire(room, *fire);
     }
     room.Decor("mcCarpa", "CARPA");
     room.Decor("mcArbustoLaguna", "ARBUSTO_LAGUNA");
-    if (engine::Item* lake = room.Add("mcLaguna", kLake, "W", std::string(""))) Filling(room, *lake);
-    if (engine::Item* tree = room.Add("mcArbolLaguna", kTree, "W", std::string(""))) {
+    if (engine::Item* lake = room.Add("mcLaguna", kLake, "W", ItemLabel::Empty())) Filling(room, *lake);
+    if (engine::Item* tree = room.Add("mcArbolLaguna", kTree, "W", ItemLabel::Empty())) {
         room.NeedLabel(kTree, "Normal");
         Tree(room, *tree);
     }

@@ -20,7 +20,7 @@ void SF_CuartoPasadizoAbuelaTasks::StartFriend(engine::Builder& builder) {
     // From the grandmother's door on, he wears the delivery man's cap around her house.
     room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     // A third trampoline, stored in the corridor, joins the game's one stacking trampoline, once.
-    if (engine::Item* trampoline = room.Add("mcTrampolin3", "TRAMPOLIN3", "W", std::string(""))) {
+    if (engine::Item* trampoline = room.Add("mcTrampolin3", "TRAMPOLIN3", "W", ItemLabel::Empty())) {
         Sequence take = room.CrouchPickup(*trampoline, "TRAMPOLIN1_INV", "LEFT", "AgachaPerfil", "TRAMPOLIN");
         take.Hide("OCULTA_TRAMPOLIN3", "TRAMPOLIN3", "AGACHA_TRAMPOLIN3");
     }

@@ -40,7 +40,7 @@ void DeclarePipeLook(RoomKit& room, engine::Item& pipe) {
 void DeclareTube(RoomKit& room, engine::Item& pipe) {
     Sequence fit = room.On(pipe, kTube);
     fit.DecideOrSay("DECIDE_HAVE_PUSO_TUBO_TOILET",
-                    {{"HAVE@PUSO_TUBO_TOILET", "NADA"},
+                    {{"HAVE@PUSO_TUBO_TOILET", NoTask},
                      {"HAVE@COMBINO_TUBO_PERNOS_TOILET", "CAMINAR"},
                      {"ELSE", "PANEL", "TUBO_SIN_PERNOS"}},
                     "START");
@@ -75,17 +75,17 @@ void DeclareNutPlace(RoomKit& room, engine::Item& place) {
 // tightens the nuts.
 void DeclarePipeTools(RoomKit& room, engine::Item& pipe) {
     Sequence nuts = room.On(pipe, kNuts);
-    nuts.DecideOrSay("DECIDE_HAVE_PUSO_TUBO_TOILET",
-                     {{"HAVE@PUSO_TUERCAS_TOILET", "NADA"}, {"HAVE@PUSO_TUBO_TOILET", "DUMMY"},
-                      {"ELSE", "PANEL", "PRIMERO_TUBO"}},
-                     "START");
+    nuts.DecideOrSay(
+        "DECIDE_HAVE_PUSO_TUBO_TOILET",
+        {{"HAVE@PUSO_TUERCAS_TOILET", NoTask}, {"HAVE@PUSO_TUBO_TOILET", "DUMMY"}, {"ELSE", "PANEL", "PRIMERO_TUBO"}},
+        "START");
     nuts.Dummy("DUMMY", "");
     FitNuts(nuts, "DUMMY");
     room.On(pipe, "PERNOS_INV").Say("PANEL", "PERNOS_SOLOS", "START");
 
     Sequence wrench = room.On(pipe, kWrench);
     wrench.DecideOrSay("DECIDE_HAVE_APRETO_PERNOS_TOILET",
-                       {{"HAVE@APRETO_PERNOS_TOILET", "NADA"},
+                       {{"HAVE@APRETO_PERNOS_TOILET", NoTask},
                         {"HAVE@PUSO_TUERCAS_TOILET", "CAMINAR"},
                         {"HAVE@PUSO_TUBO_TOILET", "PANEL_TUERCAS", "FALTAN_TUERCAS"},
                         {"ELSE", "PANEL", "PRIMERO_ARREGLAR"}},
@@ -212,12 +212,12 @@ void SF_CuartoPozoAguaTasks::StartFriend(engine::Builder& builder) {
     room.HeroWears("mcCabeza.mcGorraRepartidor", "HAVE@PUSO_UNIFORME_REPARTIDOR");
     // The well's water tank and its tap, and the pipe that should carry its water to the house, a piece
     // of it missing: the tube with its bolts fills the gap, the nuts and the wrench hold it.
-    if (engine::Item* tank = room.Add("mcTanqueAgua", kTank, "W", std::string(""))) {
+    if (engine::Item* tank = room.Add("mcTanqueAgua", kTank, "W", ItemLabel::Empty())) {
         room.NeedLabel(kTank, "Cerrada");
         room.NeedLabel(kTank, "Abierta");
         DeclareTap(room, *tank);
     }
-    if (engine::Item* pipe = room.Add("mcTuberiaAgua", kPipe, "W", std::string(""))) {
+    if (engine::Item* pipe = room.Add("mcTuberiaAgua", kPipe, "W", ItemLabel::Empty())) {
         for (const char* label : {"Rota", "ConTubo", "ConTuercas", "Arreglada", "ConAgua"})
             room.NeedLabel(kPipe, label);
         room.NeedClip("mcTuberiaAgua.mcDrag");
@@ -226,7 +226,7 @@ void SF_CuartoPozoAguaTasks::StartFriend(engine::Builder& builder) {
         DeclarePipeTools(room, *pipe);
     }
     // The nuts' place over the mended gap, there only while the tube waits for them.
-    if (engine::Item* place = room.Add("mcAuxPoneTuercas", kNutPlace, "W", std::string(""))) {
+    if (engine::Item* place = room.Add("mcAuxPoneTuercas", kNutPlace, "W", ItemLabel::Empty())) {
         room.NeedClip("mcAuxPoneTuercas.mcDrag");
         DeclareNutPlace(room, *place);
     }

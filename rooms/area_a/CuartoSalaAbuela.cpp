@@ -23,7 +23,7 @@ void SF_CuartoSalaAbuelaTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcMesaCentroAbuela", "MESA_CENTRO_ABUELA");
     room.Decor("mcMacetaAbuela", "MACETA_ABUELA");
     // The grandmother asleep on her sofa; the map turns her over as the player comes and goes.
-    if (engine::Item* sofa = room.Add("mcSofaAbuela", "SOFA_ABUELA", "W", std::string(""))) {
+    if (engine::Item* sofa = room.Add("mcSofaAbuela", "SOFA_ABUELA", "W", ItemLabel::Empty())) {
         room.NeedLabel("SOFA_ABUELA", "Dormida", "mcGraph");
         room.NeedLabel("SOFA_ABUELA", "Dormida2", "mcGraph");
         room.OnTap(*sofa).Say("PANEL", "DUERME", "START");

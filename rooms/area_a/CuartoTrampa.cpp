@@ -154,13 +154,13 @@ void SF_CuartoTrampaTasks::StartFriend(engine::Builder& builder) {
 
     room.Decor("mcArbolTrampa", "ARBOL_TRAMPA");
     room.Decor("mcArbustoTrampa", "ARBUSTO_TRAMPA");
-    if (engine::Item* leaves = room.Add("mcHojasTrampa", "HOJAS_TRAMPA", "W", std::string("")))
+    if (engine::Item* leaves = room.Add("mcHojasTrampa", "HOJAS_TRAMPA", "W", ItemLabel::Empty()))
         room.OnTap(*leaves).Say("PANEL", "HOJAS", "START");
-    if (engine::Item* hole = room.Add("mcHuecoTrampa", kHole, "W", std::string(""))) {
+    if (engine::Item* hole = room.Add("mcHuecoTrampa", kHole, "W", ItemLabel::Empty())) {
         room.NeedLabel(kHole, "Abierto");
         Hole(room, *hole);
     }
-    if (engine::Item* heap = room.Add("mcPiedritas", kHeap, "W", std::string(""))) Pebbles(room, *heap);
+    if (engine::Item* heap = room.Add("mcPiedritas", kHeap, "W", ItemLabel::Empty())) Pebbles(room, *heap);
     // The pebbles' one stacking item, drawn here for the inventory only.
     if (engine::Item* pebble = room.Decor("mcPiedritaInv", kPebble)) {
         pebble->InvMultiple = true;

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RabbitSnare.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -55,7 +54,7 @@ void DeclarePlacement(Sequence seq, const Placement& p) {
     seq.Face("ORIENTA", p.Facing, "AGACHA");
     seq.AddFlag(std::string("ADD_") + p.Hint, p.Hint, "ORIENTA");
     seq.Decide(std::string("DECIDE_") + p.OtherFlag,
-               {{std::string("HAVE@") + p.OtherFlag, "A_CONECTA_CABLE"}, {"ELSE", "NADA"}}, "ORIENTA");
+               {{std::string("HAVE@") + p.OtherFlag, "A_CONECTA_CABLE"}, {"ELSE", NoTask}}, "ORIENTA");
     seq.Delay("A_CONECTA_CABLE", kDelay, kConnect, "");
 }
 
@@ -78,7 +77,7 @@ void DeclareConnection(Sequence seq) {
 // The computer lights up with its last frame `lit`, to the teleport's sound; then the hero steps up
 // and the rabbit comes out.
 void LightUp(Sequence& seq, const std::string& lit, const std::string& previous) {
-    seq.Sound("SONIDO_TELETRANSPORTA", "laser_teletransporta_teleport", previous)->EditOther().StopAllSounds = false;
+    seq.Sound("SONIDO_TELETRANSPORTA", "laser_teletransporta_teleport", previous).KeepsOtherSounds();
     seq.Pose("COMPUTADORA_" + lit, kComputer, lit, 0, previous);
     seq.Delay("A_CAMINA_ATRAPADO", kDelay, "DELAY_CUARTO_CONEJO_CAMINA_ATRAPADO", "COMPUTADORA_" + lit);
 }
@@ -117,7 +116,7 @@ void DeclareWallPlug(Sequence seq) {
 
 // The wall outlet: with the cable in it the hero only remarks so; else he plugs the computer in.
 void DeclareOutlet(RoomKit& room) {
-    engine::Item* outlet = room.Add("mcAuxEnchufaPared", kOutlet, "W", std::string(""));
+    engine::Item* outlet = room.Add("mcAuxEnchufaPared", kOutlet, "W", ItemLabel::Empty());
     if (!outlet) return;
     Sequence tap = room.OnTap(*outlet);
     tap.Decide("DECIDE_PUSO_CABLE_CONEJO",
@@ -193,9 +192,7 @@ void DeclareAlone(Sequence& seq) {
 void DeclareRelease(Sequence seq) {
     seq.Launcher("INICIO", "START");
     seq.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "INICIO");
-    engine::Task* speech = seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit);
-    speech->EditPanel().PanelExtraWidth = engine::Value(200);
-    speech->Skippable = false;
+    seq.Say("HABLA_CONEJO", "ENCIERRO", "INICIO", kRabbit).WiderBy(200).NotSkippable();
     seq.Decide("DECIDE_SUBE_SKATE",
                {{"HAVE@PUSO_SKATE_ROBOT;HAVE@ACTIVO_TIEMPO_1_ROBOT", "DECIDE_CABLE"}, {"ELSE", "SIN_SKATE"}}, "INICIO");
     seq.Decide("DECIDE_CABLE", {{"HAVE@PUSO_CABLE_CONEJO", "GANA"}, {"ELSE", "EMPUJA"}}, "");
@@ -206,11 +203,11 @@ void DeclareRelease(Sequence seq) {
     DeclarePushed(seq);
 
     // Markers, not launchers: a launcher would start what follows it whatever else that waits for.
-    engine::Task* join = seq.Dummy("UNE_CAPTURA", "");
-    for (const char* end : {"SIN_SKATE", "ATRAPA_VUKO2_EMPUJA"}) join->AddOrPrevious(end);
-    seq.Dummy("TERMINA_HABLA", "UNE_CAPTURA")->AddPrevious("HABLA_CONEJO");
+    TaskRef join = seq.Dummy("UNE_CAPTURA", "");
+    for (const char* end : {"SIN_SKATE", "ATRAPA_VUKO2_EMPUJA"}) join.OrAfter(end);
+    seq.Dummy("TERMINA_HABLA", "UNE_CAPTURA").AlsoAfter("HABLA_CONEJO");
     seq.Decide("DECIDE_CAPTURA",
-               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT;HAVE@PUSO_SKATE_ROBOT", "NADA"},
+               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT;HAVE@PUSO_SKATE_ROBOT", NoTask},
                 {"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_MIRA"},
                 {"ELSE", "LUNCHER_SOLO"}},
                "TERMINA_HABLA");
@@ -256,7 +253,7 @@ void ResetRobotRoom(Sequence& lose, const std::string& previous) {
     const std::string dog = "ROBOT_PERRITO_CUARTO_ROBOT";
     const std::string hero = "VUKO_FENNIC_CUARTO_ROBOT";
     const std::string room = "CUARTO_ROBOT";
-    lose.Decide("DECIDE_CUARTO_ROBOT", {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_CUARTO_ROBOT"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_CUARTO_ROBOT", {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "LUNCHER_CUARTO_ROBOT"}, {"ELSE", NoTask}},
                 previous);
     const std::string in = "LUNCHER_CUARTO_ROBOT";
     lose.Launcher(in);
@@ -283,7 +280,7 @@ void DeclareLosing(Sequence lose) {
                 {{"HAVE@CONEJO_EMPUJO_ROBOT", "LUNCHER_PIERDE"},
                  {"HAVE@ROBOT_MIRO", "LUNCHER_PIERDE"},
                  {"HAVE@CONEJO_ATRAPO_VUKO", "LUNCHER_PIERDE"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     lose.Launcher("LUNCHER_PIERDE");
     const std::string reset = "ESPERA_PERDISTE";
@@ -293,14 +290,14 @@ void DeclareLosing(Sequence lose) {
                 {{"HAVE@CONEJO_EMPUJO_ROBOT", "PERDISTE_1"},
                  {"HAVE@ROBOT_MIRO", "PERDISTE_2"},
                  {"HAVE@CONEJO_ATRAPO_VUKO", "PERDISTE_3"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 reset);
     lose.LoseScreens("PERDISTE_", {"Conejo1", "Conejo2", "Conejo3"}, "REANUDA_MUSICA");
 
     ResetRobotRoom(lose, reset);
 
-    lose.Decide("DECIDE_CUARTO_CONEJO", {{std::string("IN_SCENE@") + kScene, "LUNCHER_CUARTO_CONEJO"}, {"ELSE", "NADA"}},
-                reset);
+    lose.Decide("DECIDE_CUARTO_CONEJO",
+                {{std::string("IN_SCENE@") + kScene, "LUNCHER_CUARTO_CONEJO"}, {"ELSE", NoTask}}, reset);
     const std::string here = "LUNCHER_CUARTO_CONEJO";
     lose.Launcher(here);
     lose.Show("MUESTRA_VUKO", "CURRENT_CHARACTER", here);
@@ -314,7 +311,7 @@ void DeclareLosing(Sequence lose) {
     lose.Decide("DECIDE_COMPUTADORA",
                 {{"HAVE@ENCHUFO_COMPUTADORA_PARED", "LUNCHER_DESENCHUFA"},
                  {"HAVE@PUSO_BATERIA_CONEJO", "LUNCHER_DEVUELVE_BATERIA"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 reset);
     lose.Launcher("LUNCHER_DESENCHUFA");
     lose.DropFlag("DROP_ENCHUFO_COMPUTADORA_PARED", "ENCHUFO_COMPUTADORA_PARED", "LUNCHER_DESENCHUFA");
@@ -384,7 +381,7 @@ void DeclareVictory(Sequence win) {
     win.Hide("OCULTA_GANCHO", "GANCHO_ARLEQUIN_INV", end);
     win.Fade("DESVANECE_CABLE", kCable, 100, 0, 10, end);
     win.Fade("DESVANECE_SKATE", kSkate, 100, 0, 10, end);
-    win.Sound("SONIDO_TRANSFORMA", "laser_transforma_transforms", end)->EditOther().StopAllSounds = false;
+    win.Sound("SONIDO_TRANSFORMA", "laser_transforma_transforms", end).KeepsOtherSounds();
     win.Hide("OCULTA_CABLE_FINAL", kCable, "DESVANECE_CABLE");
     win.Hide("OCULTA_SKATE_FINAL", kSkate, "DESVANECE_SKATE");
 
@@ -405,7 +402,7 @@ void DeclareDropSpot(RoomKit& room, const char* clip, const char* id, const char
 
 // Back to the lobby; once the ruin is won the computer is left on its battery as the room changes.
 void DeclareExit(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", ItemLabel::Empty());
     if (!arrow) return;
     const std::string id = kExit;
     Sequence tap = room.OnTap(*arrow);

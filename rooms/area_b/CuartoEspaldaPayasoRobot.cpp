@@ -12,7 +12,7 @@ const char* const kScene = "CUARTO_ESPALDA_PAYASO_ROBOT";
 
 // Back to the play room, the hero still behind the robot, input given back.
 void DeclareClose(RoomKit& room) {
-    engine::Item* button = room.Add("mcBotonCierra", "BOTON_CIERRA", "W", std::string(""));
+    engine::Item* button = room.Add("mcBotonCierra", "BOTON_CIERRA", "W", ItemLabel::Empty());
     if (!button) return;
     Sequence close = room.OnTap(*button);
     close.Dummy("INICIO", "START");
@@ -23,7 +23,7 @@ void DeclareClose(RoomKit& room) {
 
 // The chip dropped into the slot is spent; the play room wakes the robot.
 void DeclareSlot(RoomKit& room) {
-    engine::Item* slot = room.Add("mcAuxPoneChip", "AUX_PONE_CHIP", "W", std::string(""));
+    engine::Item* slot = room.Add("mcAuxPoneChip", "AUX_PONE_CHIP", "W", ItemLabel::Empty());
     if (!slot) return;
     slot->RemoveMouseEvents(true);
     Sequence chip = room.On(*slot, "CHIP_ROBOT_INV");

@@ -21,7 +21,7 @@ const std::initializer_list<const char*> StartItems = {
     "PARARRAYOS_INV",    "IMAN_ELEC_INV",    "PELOTA_PLAYA_INV", "CABLE_INV",      "HELIO_INV"};
 
 void DeclareDoor(RoomKit& room) {
-    Sequence open = room.OnTap(*room.Add("mcAuxAbrePuerta", "AUX_ABRE_PUERTA", "W", std::string("")));
+    Sequence open = room.OnTap(*room.Add("mcAuxAbrePuerta", "AUX_ABRE_PUERTA", "W", ItemLabel::Empty()));
     open.Dummy("INICIO", "START");
     // The zone goes first, so the door opens only once.
     open.Hide("OCULTA_AUX_ABRE_PUERTA", "AUX_ABRE_PUERTA", "INICIO");
@@ -34,11 +34,11 @@ void DeclareDoor(RoomKit& room) {
 }
 
 void DeclareDoll(RoomKit& room) {
-    engine::Item* doll = room.Add("mcMunecoVukoInv", "MUNECO_VUKO_INV", "W", std::string(""));
+    engine::Item* doll = room.Add("mcMunecoVukoInv", "MUNECO_VUKO_INV", "W", ItemLabel::Empty());
     room.CrouchPickup(*doll, "RIGHT", "MUNECO");
     // Only an inventory entry: the rope is tied to the doll once it is carried, never on the ground.
     Sequence tie = room.On(*doll, "SOGA_CORTA_INV");
-    tie.Decide("DECIDE_SOGA", {{"HAVE@COMBINO_MUNECO_SOGA_ARLEQUIN", "NADA"}, {"ELSE", "COMBINA_SOGA"}}, "START_INV");
+    tie.Decide("DECIDE_SOGA", {{"HAVE@COMBINO_MUNECO_SOGA_ARLEQUIN", NoTask}, {"ELSE", "COMBINA_SOGA"}}, "START_INV");
     tie.Dummy("COMBINA_SOGA", "");
     tie.Combine({"COMBINO_MUNECO_SOGA_ARLEQUIN", "SOGA_CORTA_INV", "MUNECO_VUKO_INV", "ConSoga", "MUESTRA_MUNECO_CON_SOGA",
                  "MUNECO_SOGA", "INFO_MUNECO_CON_SOGA", "HINT_COMBINA_MUNECO_SOGA_BREA"},
@@ -46,7 +46,8 @@ void DeclareDoll(RoomKit& room) {
 }
 
 void DeclareExit(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_FACHADA_RUIN", "W", std::string("")));
+    Sequence tap =
+        room.OnTap(*room.Add("mcFlechaArriba", "FLECHA_ARRIBA_CUARTO_FACHADA_RUIN", "W", ItemLabel::Empty()));
     tap.WalkToTarget("CAMINAR_FLECHA_ARRIBA", "BACK", "START");
     tap.ChangeScene("A_CUARTO_LOBBY_RUIN", "CUARTO_LOBBY_RUIN", "mcFlechaIzquierda.mcTarget", "RIGHT",
                     "CAMINAR_FLECHA_ARRIBA");
@@ -127,10 +128,10 @@ void SF_CuartoFachadaRuinTasks::StartFriend(engine::Builder& builder) {
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_FACHADA_RUIN");
 
-    room.Add("mcPuertaFachadaRuin", "PUERTA_FACHADA_RUIN", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcGrifo", "GRIFO", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPuertaFachadaRuin", "PUERTA_FACHADA_RUIN", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcGrifo", "GRIFO", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     DeclareDoor(room);
-    engine::Item* wrench = room.Add("mcLlaveHerramientaInv", "LLAVE_HERRAMIENTA_INV", "W", std::string(""));
+    engine::Item* wrench = room.Add("mcLlaveHerramientaInv", "LLAVE_HERRAMIENTA_INV", "W", ItemLabel::Empty());
     room.CrouchPickup(*wrench, "LEFT", "LLAVE");
     engine::Item* girl = room.Add("mcGanadora", Girl, "W");
     DeclareGirlTap(room, *girl);

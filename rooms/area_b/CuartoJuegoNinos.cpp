@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -27,7 +26,7 @@ void DeclareWaking(RoomKit& room) {
     wake.FreeInput("DESBLOQUEA_MOUSE", "INICIO");
     wake.Hide("OCULTA_AUX_CHIP_ROBOT", "AUX_CHIP_ROBOT", "INICIO");
     // No arrival point: the hero's clip is still where he stood behind the robot.
-    wake.ChangeScene("A_CUARTO_JUEGO_NINOS", kScene, "", "LEFT", "INICIO")->StepFrames = 10;
+    wake.ChangeScene("A_CUARTO_JUEGO_NINOS", kScene, "", "LEFT", "INICIO").Holds(10);
 
     wake.Face("ORIENTA_DERECHA", "RIGHT", "A_CUARTO_JUEGO_NINOS");
     wake.PlaySync("PONE_CHIP_ROBOT", "CURRENT_CHARACTER", "PoneChipRobot", "A_CUARTO_JUEGO_NINOS");
@@ -46,9 +45,9 @@ void DeclareWaking(RoomKit& room) {
     wake.Face("ORIENTA_IZQUIERDA_OBJETO", "LEFT", "AGARRA_OBJETO");
     wake.Gain("GANA_CONTROL_MANO_MECANICA_INV", kControl, "ORIENTA_IZQUIERDA_OBJETO");
     wake.Label("INFO_CONTROL_MANO_MECANICA_INV", kControl, "CONTROL", "ORIENTA_IZQUIERDA_OBJETO");
-    wake.Dummy("ESPERA_OBJETO", "ORIENTA_IZQUIERDA_OBJETO", 10)->AddPrevious("DA_OBJETO2_ROBOT");
-    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot)->EditPanel().PanelExtraWidth = engine::Value(150);
-    wake.Say("DESPIDE_ROBOT", "ADIOS", "CONSEJO_CONEJO", kRobot)->DeltaY = 20;
+    wake.Dummy("ESPERA_OBJETO", "ORIENTA_IZQUIERDA_OBJETO", 10).AlsoAfter("DA_OBJETO2_ROBOT");
+    wake.Say("CONSEJO_CONEJO", "CONEJO", "ESPERA_OBJETO", kRobot).WiderBy(150);
+    wake.Say("DESPIDE_ROBOT", "ADIOS", "CONSEJO_CONEJO", kRobot).MovedBy(0, 20);
     wake.Hide("OCULTA_ROBOT_PAYASO", kRobot, "DESPIDE_ROBOT");
     wake.PlaySync("ROBOT_ENTRA", "JUEGO_NINOS", "RobotEntra", "DESPIDE_ROBOT");
     wake.AddFlag("ADD_HINT_PONE_CHIP_RUIN", "HINT_PONE_CHIP_RUIN", "ROBOT_ENTRA");
@@ -67,7 +66,7 @@ void DeclareToTheBack(RoomKit& room) {
 
 // The robot's back: a tap, or the chip used on it, both lead to the close-up; the chip is kept.
 void DeclareBackZone(RoomKit& room) {
-    engine::Item* zone = room.Add("mcAuxChipRobot", "AUX_CHIP_ROBOT", "W", std::string(""));
+    engine::Item* zone = room.Add("mcAuxChipRobot", "AUX_CHIP_ROBOT", "W", ItemLabel::Empty());
     if (!zone) return;
     for (const char* name : {"MOUSE", "CHIP_ROBOT_INV"})
         room.On(*zone, name).Delay("A_ESPALDA_ROBOT", kDelay, "DELAY_CUARTO_JUEGO_NINOS_ESPALDA", "START");
@@ -80,10 +79,11 @@ const char* const kLobby = "CUARTO_LOBBY_RUIN";
 // but never while a piece of the rabbit room's snare is being laid.
 void DeclareClock(RoomKit& room) {
     Sequence clock = room.DelaySequenceNamed("TIMER_ROBOT");
-    engine::Task* check = clock.TimerCheck("TIMER_ROBOT", "ROBOT", 10, "DELAY_ATRAPA_ROBOT", false);
-    check->OnlyWhenIdle = false;
-    check->SetCurDelayList("DELAY_CUARTO_CONEJO_PONE_SKATE;DELAY_CUARTO_CONEJO_PONE_CABLE;"
-                           "DELAY_CUARTO_CONEJO_PONE_BATERIA;DELAY_CUARTO_CONEJO_CONECTA_CABLE");
+    TaskRef check = clock.TimerCheck("TIMER_ROBOT", "ROBOT", 10, "DELAY_ATRAPA_ROBOT", false);
+    check.CountsWhileBusy();
+    check.WaitsOutSequences(
+        "DELAY_CUARTO_CONEJO_PONE_SKATE;DELAY_CUARTO_CONEJO_PONE_CABLE;"
+        "DELAY_CUARTO_CONEJO_PONE_BATERIA;DELAY_CUARTO_CONEJO_CONECTA_CABLE");
 }
 
 // Out of time in this room: the way down closes, the hero steps aside from the upper floor (or just
@@ -160,7 +160,7 @@ void DeclareCapture(RoomKit& room) {
                    {{"IN_SCENE@CUARTO_JUEGO_NINOS", "LUNCHER_JUEGO_NINOS"},
                     {std::string("IN_SCENE@") + kLobby, "LUNCHER_LOBBY_RUIN"},
                     {"IN_SCENE@CUARTO_CONEJO", "LUNCHER_CONEJO"},
-                    {"ELSE", "NADA"}},
+                    {"ELSE", NoTask}},
                    "START");
     DeclareCaptureHere(capture);
     DeclareCaptureInTheLobby(capture);
@@ -170,13 +170,13 @@ void DeclareCapture(RoomKit& room) {
 // Down to the lobby; during the chase's first stretch its way back up is closed.
 void DeclareDownExit(RoomKit& room) {
     const std::string id = "FLECHA_ABAJO_CUARTO_JUEGO_NINOS";
-    engine::Item* arrow = room.Add("mcFlechaAbajo", id, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaAbajo", id, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.WalkToTarget("CAMINAR_" + id, "FRONT", "START");
     tap.ChangeScene("A_CUARTO_LOBBY_RUIN", "CUARTO_LOBBY_RUIN", "mcFlechaArriba.mcTarget", "FRONT", "CAMINAR_" + id);
     tap.Decide("DECIDE_TIEMPO_1_ROBOT",
-               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "OCULTA_FLECHA_ARRIBA_CUARTO_LOBBY_RUIN"}, {"ELSE", "NADA"}},
+               {{"HAVE@ACTIVO_TIEMPO_1_ROBOT", "OCULTA_FLECHA_ARRIBA_CUARTO_LOBBY_RUIN"}, {"ELSE", NoTask}},
                "A_CUARTO_LOBBY_RUIN");
     tap.Hide("OCULTA_FLECHA_ARRIBA_CUARTO_LOBBY_RUIN", "FLECHA_ARRIBA_CUARTO_LOBBY_RUIN", "");
 }

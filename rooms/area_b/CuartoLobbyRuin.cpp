@@ -12,7 +12,7 @@ const char* const kScene = "CUARTO_LOBBY_RUIN";
 
 // The trampoline lying on the floor joins the game's one stacking trampoline, once.
 void Trampoline(RoomKit& room) {
-    engine::Item* item = room.Add("mcTrampolin2Inv", "TRAMPOLIN2_INV", "W", std::string(""));
+    engine::Item* item = room.Add("mcTrampolin2Inv", "TRAMPOLIN2_INV", "W", ItemLabel::Empty());
     if (!item) return;
     Sequence tap = room.CrouchPickup(*item, "TRAMPOLIN1_INV", "LEFT", "AgachaPerfil", "TRAMPOLIN");
     tap.Hide("OCULTA_TRAMPOLIN2_INV", "TRAMPOLIN2_INV", "AGACHA_TRAMPOLIN2_INV");
@@ -22,7 +22,7 @@ void Trampoline(RoomKit& room) {
 // stretch the rabbit room cannot be left back to the lobby.
 void RightExit(RoomKit& room) {
     const std::string id = "FLECHA_DERECHA_CUARTO_LOBBY_RUIN";
-    engine::Item* arrow = room.Add("mcFlechaDerecha", id, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaDerecha", id, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.WalkToTarget("CAMINAR_" + id, "RIGHT", "START");

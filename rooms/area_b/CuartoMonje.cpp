@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -57,7 +56,7 @@ const Spot Left{"IZQUIERDA",
 // A game begun here carries two trampolines, the dough and the saw.
 void DeclareStart(RoomKit& room) {
     Sequence start = room.StartGame();
-    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "DUMMY")->EditOther().InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_TRAMPOLIN1_INV", Stack, "DUMMY", 2);
     // The stack's label is otherwise only set where a trampoline is picked up.
     start.Label("INFO_TRAMPOLIN1_INV", Stack, "TRAMPOLIN", "DUMMY");
     start.Gains({"MASA_PIZZA_INV", "SERRUCHO_INV"}, "DUMMY");
@@ -81,7 +80,7 @@ void PlaceOn(Sequence& put, const Spot& spot) {
     put.Show("MUESTRA_" + spot.TakeBack, spot.TakeBack, turn);
     // The drop zone goes once both trampolines stand.
     const std::string hideZone = "OCULTA_" + std::string(DropZone) + "_AMBOS_" + side;
-    put.Decide("DECIDE_AMBOS_" + side, {{"HAVE@" + spot.OtherFlag, hideZone}, {"ELSE", "NADA"}}, turn);
+    put.Decide("DECIDE_AMBOS_" + side, {{"HAVE@" + spot.OtherFlag, hideZone}, {"ELSE", NoTask}}, turn);
     put.Hide(hideZone, DropZone, "");
     put.AddFlag("ADD_" + spot.Hint, spot.Hint, turn);
 }
@@ -99,7 +98,7 @@ void DeclarePlacing(RoomKit& room, engine::Item& zone) {
 // A tap on a standing trampoline takes it back onto the stack and brings the drop zone back; once
 // the monk is beaten the zone stays away.
 void DeclareTakeBack(RoomKit& room, const Spot& spot) {
-    engine::Item* zone = room.Add(spot.TakeBackClip, spot.TakeBack, "W", std::string(""));
+    engine::Item* zone = room.Add(spot.TakeBackClip, spot.TakeBack, "W", ItemLabel::Empty());
     if (!zone) return;
     Sequence take = room.OnTap(*zone);
     take.Dummy("INICIO", "START");
@@ -113,7 +112,7 @@ void DeclareTakeBack(RoomKit& room, const Spot& spot) {
     take.Face("ORIENTA_DERECHA", "RIGHT", "AGACHA_TRAMPOLIN");
     const std::string showZone = "MUESTRA_" + std::string(DropZone);
     if (!spot.Second) {
-        take.Decide("DECIDE_DERROTO_MONJE", {{"HAVE@DERROTO_MONJE", "NADA"}, {"ELSE", showZone}}, "ORIENTA_DERECHA");
+        take.Decide("DECIDE_DERROTO_MONJE", {{"HAVE@DERROTO_MONJE", NoTask}, {"ELSE", showZone}}, "ORIENTA_DERECHA");
         take.Show(showZone, DropZone, "");
     } else {
         take.Show(showZone, DropZone, "ORIENTA_DERECHA");
@@ -138,9 +137,9 @@ void DeclareDough(RoomKit& room, engine::Item& zone) {
         dough.Face("ORIENTA_IZQUIERDA_" + branch, "LEFT", branch);
         dough.PlaySync("ARBOL_" + branch, Tree, label, branch);
     }
-    engine::Task* stuck = dough.AddFlag("ADD_PUSO_MASA_MONJE", "PUSO_MASA_MONJE", "");
-    stuck->AddOrPrevious("ARBOL_RECIBE_MASA_YA_CORTADO");
-    stuck->AddOrPrevious("ARBOL_RECIBE_MASA");
+    dough.AddFlag("ADD_PUSO_MASA_MONJE", "PUSO_MASA_MONJE", "")
+        .OrAfter("ARBOL_RECIBE_MASA_YA_CORTADO")
+        .OrAfter("ARBOL_RECIBE_MASA");
     dough.AddFlag("ADD_HINT_TIRA_MASA_MONJE", "HINT_TIRA_MASA_MONJE", "ADD_PUSO_MASA_MONJE");
 }
 
@@ -254,7 +253,7 @@ void DeclareLanding(RoomKit& room) {
     land.PlaySync("ATERRIZA_SUELO", Monk, "AterrizaParacaidas2", "FALLA_1");
     ChuteFliesOff(land, "_1", "FALLA_1");
     land.Expression("ASUSTADO_1", "", "Asustado", "ATERRIZA_SUELO");
-    land.Face("ORIENTA_MONJE_IZQUIERDA_1", "LEFT", "ATERRIZA_SUELO", Monk)->StepFrames = 10;
+    land.Face("ORIENTA_MONJE_IZQUIERDA_1", "LEFT", "ATERRIZA_SUELO", Monk).Holds(10);
     land.Delay("DELAY_PIERDE_1", DelayId, Losing, "ORIENTA_MONJE_IZQUIERDA_1");
 
     // Lose 2: he gets off the right trampoline, with no second one to bounce to.
@@ -318,13 +317,11 @@ void DeclareLosing(RoomKit& room) {
                  {"HAVE@PIERDE_MONJE_3", "ATAQUE_B"},
                  {"HAVE@PIERDE_MONJE_4", "ATAQUE_B"},
                  {"HAVE@PIERDE_MONJE_5", "ATAQUE_B"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     Attack(lose, "ATAQUE_A", "mcGuiaAtacaVuko", "LEFT", "AtacaTrampolinDerecha", "AtacaTrampolinDerecha2", false);
     Attack(lose, "ATAQUE_B", "mcGuiaAtacaTrampolin1", "RIGHT", "AtacaVuko", "AtacaVuko2", true);
-    engine::Task* after = lose.Dummy("ESPERA_PERDISTE", "", 20);
-    after->AddOrPrevious("GOLPE2_ATAQUE_A");
-    after->AddOrPrevious("GOLPE2_ATAQUE_B");
+    lose.Dummy("ESPERA_PERDISTE", "", 20).OrAfter("GOLPE2_ATAQUE_A").OrAfter("GOLPE2_ATAQUE_B");
 
     // Side by side in this order: both conditionals still see the losing flag the drops then clear.
     const std::string reset = "ESPERA_PERDISTE";
@@ -337,10 +334,12 @@ void DeclareLosing(RoomKit& room) {
     lose.Face("ORIENTA_VUKO_DERECHA", "RIGHT", reset);
     lose.Expression("NORMAL", "", "Normal", reset);
     lose.Drop("PIERDE_PANAL_INV", Honeycomb, reset);
-    lose.Step("INFO_PANAL_INV", "ITEM", "INFO", "", reset)->ItemName = engine::Value(Honeycomb);
+    lose.ItemTask("INFO_PANAL_INV", "INFO", "", Honeycomb, reset);
     lose.Show("MUESTRA_PANAL_INV", Honeycomb, reset);
     lose.Decide("DECIDE_ARBOL",
-                {{"HAVE@PIERDE_MONJE_4", "ARBOL_CORTADO_SERRUCHO"}, {"HAVE@PIERDE_MONJE_5", "ARBOL_CON_MASA"}, {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_MONJE_4", "ARBOL_CORTADO_SERRUCHO"},
+                 {"HAVE@PIERDE_MONJE_5", "ARBOL_CON_MASA"},
+                 {"ELSE", NoTask}},
                 reset);
     lose.Pose("ARBOL_CORTADO_SERRUCHO", Tree, "CortadoSerrucho", 0, "");
     lose.Pose("ARBOL_CON_MASA", Tree, "ConMasa", 0, "");
@@ -373,7 +372,7 @@ void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcMonje", "MONJE_CUARTO_MONJE", false);
     room.Decor("mcTrampolinDerecha", "TRAMPOLIN_DERECHA");
     room.Decor("mcTrampolinIzquierda", "TRAMPOLIN_IZQUIERDA");
-    if (engine::Item* tree = room.Add("mcArbolMonje", "ARBOL_MONJE", "W", std::string(""))) {
+    if (engine::Item* tree = room.Add("mcArbolMonje", "ARBOL_MONJE", "W", ItemLabel::Empty())) {
         // The dough stays on the tree once it has been thrown there.
         tree->AddConditionalPart("mcGraph.mcMasaArbol1", "HAVE@PUSO_MASA_MONJE");
         room.NeedClip("mcArbolMonje.mcGraph.mcMasaArbol1");
@@ -389,7 +388,7 @@ void SF_CuartoMonjeTasks::StartFriend(engine::Builder& builder) {
         trampoline->InvMultiple = true;
         room.CrouchPickup(*trampoline, Stack, "LEFT", "AgachaPerfil_D", "TRAMPOLIN");
     }
-    if (engine::Item* honeycomb = room.Add("mcPanalInv", Honeycomb, "W", std::string(""))) {
+    if (engine::Item* honeycomb = room.Add("mcPanalInv", Honeycomb, "W", ItemLabel::Empty())) {
         room.NeedLabel(Honeycomb, "Inventory");
         DeclareHoneycomb(room, *honeycomb);
     }

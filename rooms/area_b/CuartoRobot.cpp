@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/toolkit/RabbitSnare.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -42,13 +41,13 @@ std::vector<Branch> AfterAnyLoss(const std::string& target, const std::string& a
     std::vector<Branch> rows;
     for (int n = 1; n <= 5; ++n)
         rows.push_back({"HAVE@PIERDE_ROBOT_" + std::to_string(n), n == 1 ? afterFirst : target});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     return rows;
 }
 
 // An item of the room with the empty label whose tap sequence opens with the entry "INICIO".
 std::optional<Sequence> TapFromEntry(RoomKit& room, const std::string& clip, const std::string& id) {
-    engine::Item* item = room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!item) return std::nullopt;
     Sequence tap = room.OnTap(*item);
     tap.Dummy("INICIO", "START");
@@ -95,8 +94,8 @@ void DeclareRelease(RoomKit& room) {
     release.MoveTo("MUEVE_ROBOT_PERRITO", kDog, "mcGuiaInicioRobotPerrito", "MIRA_IZQUIERDA");
     release.Face("ORIENTA_ROBOT_PERRITO", "LEFT", "MIRA_IZQUIERDA", kDog);
     release.Pose("BOTE_PIEZAS_FINAL", kPieces, "BotePiezasFinal1", 0, "MIRA_IZQUIERDA");
-    release.Decide("DECIDE_SALIO",
-                   {{"HAVE@SALIO_EN_FLUJO_LIBRE_ROBOT", "NADA"}, {"ELSE", "LUNCHER_PIERDE"}}, "BOTE_PIEZAS_FINAL");
+    release.Decide("DECIDE_SALIO", {{"HAVE@SALIO_EN_FLUJO_LIBRE_ROBOT", NoTask}, {"ELSE", "LUNCHER_PIERDE"}},
+                   "BOTE_PIEZAS_FINAL");
     release.Launcher("LUNCHER_PIERDE");
     release.RestrictInput("BLOQUEA_TODO", InputRestriction::AllLocked(), "LUNCHER_PIERDE");
     release.AddFlag("ADD_PIERDE_ROBOT_2", "PIERDE_ROBOT_2", "LUNCHER_PIERDE");
@@ -135,7 +134,7 @@ void DeclareCatchOutOfTime(Sequence& lose) {
                 {{std::string("IN_SCENE@") + kPlayRoom, "LUNCHER_JUEGO_NINOS_3"},
                  {std::string("IN_SCENE@") + kLobby, "LUNCHER_LOBBY_RUIN_3"},
                  {std::string("IN_SCENE@") + kRabbitRoom, "LUNCHER_CONEJO_3"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "CORRE_ROBOT_PERRITO_3");
     for (const char* room : {kPlayRoom, kLobby, kRabbitRoom}) {
         const std::string tag = Tag(room);
@@ -156,9 +155,10 @@ void DeclareCatchOnTheSkate(Sequence& lose) {
     lose.MoveTo("MUEVE_ROBOT_PERRITO_SKATE", kRabbitDog, "mcGuiaSubeSkate", "ATRAPA_4", kRabbitRoom);
     lose.Hide("OCULTA_SKATE", kSkate, "ATRAPA_4");
     lose.PlaySync("SUBE_SKATE", kRabbitDog, "SubeSkate", "ATRAPA_4");
-    lose.Decide("DECIDE_CHOQUE", {{"HAVE@PIERDE_ROBOT_4", "LUNCHER_CHOCA"},
-                                  {"HAVE@PIERDE_ROBOT_5", "LUNCHER_CHOCA_ELECTRICIDAD"},
-                                  {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_CHOQUE",
+                {{"HAVE@PIERDE_ROBOT_4", "LUNCHER_CHOCA"},
+                 {"HAVE@PIERDE_ROBOT_5", "LUNCHER_CHOCA_ELECTRICIDAD"},
+                 {"ELSE", NoTask}},
                 "SUBE_SKATE");
 
     lose.Launcher("LUNCHER_CHOCA");
@@ -226,7 +226,7 @@ void DeclareRestart(Sequence& lose, const std::string& reset) {
     lose.Pose("PIEZAS_NORMAL", kPieces, "Normal", 0, here);
 
     // The hand's zones come back unless the hook was taken by hand.
-    lose.Decide("DECIDE_MANO", AfterAnyLoss("LUNCHER_MANO", "NADA"), reset);
+    lose.Decide("DECIDE_MANO", AfterAnyLoss("LUNCHER_MANO", NoTask), reset);
     lose.Launcher("LUNCHER_MANO");
     lose.Pose("MANO_NORMAL", kHand, "Normal", 0, "LUNCHER_MANO");
     lose.DropFlag("DROP_APRETO_CONTROL_MANO_ROBOT", "APRETO_CONTROL_MANO_ROBOT", "LUNCHER_MANO");
@@ -238,7 +238,7 @@ void DeclareRestart(Sequence& lose, const std::string& reset) {
                 {{std::string("IN_SCENE@") + kPlayRoom, "LUNCHER_REINICIO_JUEGO_NINOS"},
                  {std::string("IN_SCENE@") + kLobby, "LUNCHER_REINICIO_LOBBY_RUIN"},
                  {std::string("IN_SCENE@") + kRabbitRoom, "LUNCHER_REINICIO_CONEJO"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 reset);
     RestartIn(lose, kPlayRoom, "mcGuiaInicioVukoJuegos", "mcGuiaEntraRobotJuegos", true);
     RestartIn(lose, kLobby, "mcGuiaInicioLobbyRuin", "mcGuiaEntraRobotLobby", false);
@@ -270,16 +270,16 @@ void DeclareLosing(RoomKit& room) {
                  {"HAVE@PIERDE_ROBOT_3", "ATRAPA_3"},
                  {"HAVE@PIERDE_ROBOT_4", "ATRAPA_4"},
                  {"HAVE@PIERDE_ROBOT_5", "ATRAPA_4"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     DeclareCatchesHere(lose);
     DeclareCatchOutOfTime(lose);
     DeclareCatchOnTheSkate(lose);
     // In the rabbit room the pause runs from the start of the catch, elsewhere from its end.
-    engine::Task* pause = lose.Dummy("ESPERA_PERDISTE", "", 20);
+    TaskRef pause = lose.Dummy("ESPERA_PERDISTE", "", 20);
     for (const char* end : {"ATRAPA_VUKO_1", "ATRAPA_VUKO_2", "ATRAPA_VUKO_JUEGO_NINOS_3", "ATRAPA_VUKO_LOBBY_RUIN_3",
                             "QUITA_MASCARA_CONEJO_3", "QUITA_MASCARA_4"})
-        pause->AddOrPrevious(end);
+        pause.OrAfter(end);
     DeclareRestart(lose, "ESPERA_PERDISTE");
 }
 
@@ -312,7 +312,7 @@ void DeclareControlZone(RoomKit& room) {
     press.Hide("OCULTA_AUX_AGARRA_MANO_ROBOT", kTakeBack, "INICIO");
     press.WalkTo("CAMINAR_APRETA_CONTROL", "mcGuiaApretaControlManoRobot", "RIGHT", "INICIO");
     press.PlaySync("APRETA_CONTROL", "CURRENT_CHARACTER", "ApretaControlManoRobot", "CAMINAR_APRETA_CONTROL");
-    press.Face("ORIENTA_DERECHA", "RIGHT", "APRETA_CONTROL")->StepFrames = 10;
+    press.Face("ORIENTA_DERECHA", "RIGHT", "APRETA_CONTROL").Holds(10);
     press.AddFlag("ADD_HINT_APRIETA_CONTROL_MANO_RUIN", "HINT_APRIETA_CONTROL_MANO_RUIN", "ORIENTA_DERECHA");
     press.FreeFlowStart("INICIA_APRIETA_CONTROL_ROBOT", kDelay, kRelease, "ORIENTA_DERECHA");
 }
@@ -360,7 +360,7 @@ void DeclareTakeBack(RoomKit& room) {
     take.Gain("GANA_MANO_MECANICA_INV", kHandInv, "ESTIRA_MANO");
     take.Label("INFO_MANO_MECANICA_INV", kHandInv, "MANO_MECANICA", "ESTIRA_MANO");
     take.Face("ORIENTA_ESPALDA", "BACK", "ESTIRA_MANO");
-    take.Decide("DECIDE_DERROTO_RUIN", {{"HAVE@DERROTO_RUIN", "NADA"}, {"ELSE", "MUESTRA_AUX_PONE_MANO_ROBOT"}},
+    take.Decide("DECIDE_DERROTO_RUIN", {{"HAVE@DERROTO_RUIN", NoTask}, {"ELSE", "MUESTRA_AUX_PONE_MANO_ROBOT"}},
                 "ORIENTA_ESPALDA");
     take.Show("MUESTRA_AUX_PONE_MANO_ROBOT", kMount, "");
 }
@@ -368,7 +368,7 @@ void DeclareTakeBack(RoomKit& room) {
 // Back left to the play room, whose walk block then shows; while the robot dog assembles it is the
 // escape: at once into the play room, the ways back closed behind the hero and the hunt on.
 void DeclareLeftExit(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kExit, "W", ItemLabel::Empty());
     if (!arrow) return;
     const std::string id = kExit;
     Sequence tap = room.OnTap(*arrow);

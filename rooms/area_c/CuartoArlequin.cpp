@@ -2,7 +2,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -53,8 +52,7 @@ engine::Item* DeclareFloorThing(RoomKit& room, const FloorThing& thing) {
     engine::Item* item = room.Labelled(thing.Clip, thing.Id, "W", thing.TextKey);
     room.NeedLabel(thing.Id, "Inventory");
     Sequence pick = room.CrouchPickup(*item, thing.Id, thing.Facing, thing.Pose, thing.TextKey);
-    if (std::string(thing.Pose) == "AgachaPerfil_D")
-        pick.Record().FindAction("AGACHA_" + std::string(thing.Id))->SyncMode = "ASYNC";
+    if (std::string(thing.Pose) == "AgachaPerfil_D") pick.Declared("AGACHA_" + std::string(thing.Id)).Async();
     return item;
 }
 
@@ -110,8 +108,7 @@ void DeclareClimbIn(Sequence in) {
     in.RestrictInput("BLOQUEA_MOUSE", InputRestriction::ArrowsOnly(kUpArrow), "INICIO");
     in.Hide("OCULTA_" + std::string(kDownArrow), kDownArrow, "INICIO");
     in.Hide("OCULTA_" + std::string(kExit), kExit, "INICIO");
-    in.WalkTo("CAMINAR_ENTRA_BARRIL", "mcGuiaEntraBarril", "LEFT", "INICIO")->EditMotion().JumpToTarget =
-        engine::Value(false);
+    in.WalkTo("CAMINAR_ENTRA_BARRIL", "mcGuiaEntraBarril", "LEFT", "INICIO").WalksAllTheWay();
     // His climb draws the barrel round him.
     in.Hide("OCULTA_" + std::string(kBarrel), kBarrel, "CAMINAR_ENTRA_BARRIL");
     in.Face("ORIENTA", "RIGHT", "CAMINAR_ENTRA_BARRIL");
@@ -127,7 +124,7 @@ void DeclareClimbOut(Sequence out) {
     out.DropFlag("DROP_" + std::string(kInBarrel), kInBarrel, "INICIO");
     out.Hide("OCULTA_" + std::string(kUpArrow), kUpArrow, "INICIO");
     out.PlaySync("SALE_BARRIL", kBarrel, "SaleBarril", "INICIO");
-    out.PlaySync("SALE_BARRIL2", kBarrel, "SaleBarril2", "SALE_BARRIL")->StepFrames = 10;
+    out.PlaySync("SALE_BARRIL2", kBarrel, "SaleBarril2", "SALE_BARRIL").Holds(10);
     out.Show("MUESTRA_PERSONAJE", kHero, "SALE_BARRIL2");
     out.MoveTo("MUEVE_PERSONAJE", kHero, "mcGuiaSaleBarril", "SALE_BARRIL2");
     out.Face("ORIENTA", "RIGHT", "SALE_BARRIL2");
@@ -177,7 +174,7 @@ void DeclareCatch(Sequence caught) {
     caught.Hide("OCULTA_" + std::string(kExit), kExit, "LUNCHER_SOLO");
     caught.WalkTo("CAMINAR_ATRAPADO", "mcGuiaAtrapadoDZArlequin", "RIGHT", "LUNCHER_SOLO");
     caught.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "CAMINAR_ATRAPADO");
-    caught.Expression("EXPRESION_ASUSTADO", kHero, "Asustado", "CAMINAR_ATRAPADO")->StepFrames = 10;
+    caught.Expression("EXPRESION_ASUSTADO", kHero, "Asustado", "CAMINAR_ATRAPADO").Holds(10);
     caught.PlaySync("ARLEQUIN_SALE", kHarlequin, "Sale", "EXPRESION_ASUSTADO");
     caught.Hide("OCULTA_PERSONAJE", kHero, "ARLEQUIN_SALE");
     caught.PlaySync("ARLEQUIN_SALE2", kHarlequin, "Sale2", "ARLEQUIN_SALE");
@@ -200,9 +197,7 @@ void DeclareCatch(Sequence caught) {
     caught.WalkTo("CAMINAR_BREA", "mcGuiaEntraBreaArlequin2", "RIGHT", "ARLEQUIN_SALE_2", "mcBrea");
     caught.Hide("OCULTA_PERSONAJE_2", kHero, "ARLEQUIN_SALE_2");
     caught.PlaySync("ARLEQUIN_SALE2_2", kHarlequin, "Sale2", "ARLEQUIN_SALE_2");
-    engine::Task* lost = caught.Delay("A_PIERDE_2", kDelay, kLose, "ARLEQUIN_SALE2_2");
-    lost->AndPreviousIds.push_back("CAMINAR_BREA");
-    ++lost->nAndPrevious;
+    caught.Delay("A_PIERDE_2", kDelay, kLose, "ARLEQUIN_SALE2_2").AlsoAfter("CAMINAR_BREA");
 }
 
 // Behind the lose screen the room is put back and the strip armed again; a chase ends here.
@@ -211,8 +206,10 @@ void DeclareLoss(Sequence lose) {
     lose.Dummy("ESPERA", "INICIO", 20);
     lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_ARLEQUIN_", "Arlequin", 2, "PANTALLA_ARLEQUIN", "RESUME_MUSIC",
                            "ESPERA");
-    lose.Decide("DECIDE_REINICIO", {{"HAVE@PIERDE_ARLEQUIN_1", "LUNCHER_REINICIO"},
-                                    {"HAVE@PIERDE_ARLEQUIN_2", "LUNCHER_REINICIO"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_REINICIO",
+                {{"HAVE@PIERDE_ARLEQUIN_1", "LUNCHER_REINICIO"},
+                 {"HAVE@PIERDE_ARLEQUIN_2", "LUNCHER_REINICIO"},
+                 {"ELSE", NoTask}},
                 "ESPERA");
     lose.Launcher("LUNCHER_REINICIO");
     lose.Show("MUESTRA_PERSONAJE", kHero, "LUNCHER_REINICIO");
@@ -221,7 +218,7 @@ void DeclareLoss(Sequence lose) {
     lose.Pose("ARLEQUIN_NORMAL", kHarlequin, "Normal", 0, "LUNCHER_REINICIO");
     lose.AddFlag("ADD_ACTIVA_CHECKZONE_ARLEQUIN", "ACTIVA_CHECKZONE_ARLEQUIN", "LUNCHER_REINICIO");
     lose.Show("MUESTRA_" + std::string(kExit), kExit, "LUNCHER_REINICIO");
-    lose.Decide("DECIDE_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_REINICIO_BREA"}, {"ELSE", "NADA"}}, "ESPERA");
+    lose.Decide("DECIDE_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_REINICIO_BREA"}, {"ELSE", NoTask}}, "ESPERA");
     lose.Launcher("LUNCHER_REINICIO_BREA");
     lose.Face("ORIENTA_" + std::string(kMonster), "RIGHT", "LUNCHER_REINICIO_BREA", kMonster);
     lose.Hide("OCULTA_" + std::string(kMonster), kMonster, "LUNCHER_REINICIO_BREA");
@@ -287,7 +284,7 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcMunecoArlequin", "MUNECO_ARLEQUIN");
     room.Decor("mcArlequin", kHarlequin);
     for (const char* label : {"AtrapaBrea", "Sale", "Sale2", "Normal"}) room.NeedLabel(kHarlequin, label);
-    engine::Item* spot = room.Add("mcAuxPoneBarril", kSpot, "W", std::string(""));
+    engine::Item* spot = room.Add("mcAuxPoneBarril", kSpot, "W", ItemLabel::Empty());
     spot->RemoveMouseEvents(true);
     room.On(*spot, "BARRIL_ARLEQUIN_INV").Delay("A_PONE_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_PONE_BARRIL", "START");
     for (const FloorThing& thing : kFloorThings) {
@@ -300,10 +297,10 @@ void SF_CuartoArlequinTasks::StartFriend(engine::Builder& builder) {
     DeclareAxe(axe);
 
     room.Exit("mcFlechaIzquierda", "CUARTO_BAR_HOTEL", "mcFlechaDerecha.mcTarget", "LEFT", "LEFT");
-    engine::Item* down = room.Add("mcFlechaBajar", kDownArrow, "W", std::string(""));
+    engine::Item* down = room.Add("mcFlechaBajar", kDownArrow, "W", ItemLabel::Empty());
     down->AlwaysWalkable = true;
     room.OnTap(*down).Delay("A_ENTRA_BARRIL", kDelay, "DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL", "START");
-    engine::Item* up = room.Add("mcFlechaSubir", kUpArrow, "W", std::string(""));
+    engine::Item* up = room.Add("mcFlechaSubir", kUpArrow, "W", ItemLabel::Empty());
     up->AlwaysWalkable = true;
     room.OnTap(*up).Delay("A_SALE_BARRIL", kDelay, kClimbOut, "START");
 

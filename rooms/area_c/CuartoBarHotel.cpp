@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -121,8 +120,8 @@ void DeclareOrdinaryCatch(Sequence& c, const CatchRoom& room, const std::string&
     ends.push_back(still);
     c.Decide("DECIDE_TERRENO_" + s, rows, branch);
     const std::string in = "LUNCHER_ENTRA_BREA_" + s;
-    engine::Task* join = c.Launcher(in);
-    for (const std::string& end : ends) join->AddOrPrevious(end);
+    TaskRef join = c.Launcher(in);
+    for (const std::string& end : ends) join.OrAfter(end);
     const std::string after = BringInTheMonster(c, room.Scene, s, room.Mask, room.Door, room.MonsterFacing, in);
     c.Delay("A_PIERDE_" + s, "DELAY_CUARTO_CORRE_HOTEL", kLose, after);
 }
@@ -148,7 +147,7 @@ void DeclareBarrelCatch(Sequence& c) {
 void DeclareCatch(Sequence c) {
     std::vector<Branch> rows;
     for (const CatchRoom& room : CatchRooms()) rows.push_back({"IN_SCENE@" + std::string(room.Scene), "LUNCHER_" + std::string(room.Scene)});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     c.Decide("DECIDE_CUARTO", rows, "START");
     for (const CatchRoom& room : CatchRooms()) {
         if (room.Scene == std::string(kArlequin)) {
@@ -167,11 +166,12 @@ void DeclareCatch(Sequence c) {
 // Ten counts after the escape, in whatever room, the catch; never while the barrel or the bench is
 // being set down or the hero climbs in or out of the barrel.
 void DeclareClock(Sequence clock) {
-    engine::Task* check = clock.TimerCheck("TIMER_BREA", "BREA", 10, "DELAY_ATRAPA_BREA", false);
-    check->OnlyWhenIdle = false;
-    check->SetCurDelayList("DELAY_CUARTO_ARLEQUIN_PONE_BARRIL;DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL;"
-                           "DELAY_CUARTO_ARLEQUIN_SALE_BARRIL;DELAY_CUARTO_TRAMPA_HOTEL_PONE_BANCA;"
-                           "DELAY_CUARTO_TRAMPA_HOTEL_AGARRA_BANCA");
+    TaskRef check = clock.TimerCheck("TIMER_BREA", "BREA", 10, "DELAY_ATRAPA_BREA", false);
+    check.CountsWhileBusy();
+    check.WaitsOutSequences(
+        "DELAY_CUARTO_ARLEQUIN_PONE_BARRIL;DELAY_CUARTO_ARLEQUIN_ENTRA_BARRIL;"
+        "DELAY_CUARTO_ARLEQUIN_SALE_BARRIL;DELAY_CUARTO_TRAMPA_HOTEL_PONE_BANCA;"
+        "DELAY_CUARTO_TRAMPA_HOTEL_AGARRA_BANCA");
 }
 
 }  // namespace
@@ -191,13 +191,13 @@ void SF_CuartoBarHotelTasks::StartFriend(engine::Builder& builder) {
     DeclareClock(room.DelaySequenceNamed("TIMER_BREA"));
 
     room.Character("mcBrea", "BREA_CUARTO_BAR_HOTEL", false);
-    room.Add("mcPuertaDerechaBar", "PUERTA_DERECHA_BAR", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPuertaDerechaBar", "PUERTA_DERECHA_BAR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     room.DoorOpenedByReach({.ZoneClip = "mcAuxPuertaDerechaBar", .Zone = "AUX_PUERTA_DERECHA_BAR",
                             .Guide = "mcGuiaPuertaDerechaBar", .Facing = "RIGHT", .Pose = "EstiraManoPerfil_D",
                             .Door = "PUERTA_DERECHA_BAR", .Arrow = kRightArrow, .Stem = "PUERTA_DERECHA",
                             .Turn = "ORIENTA_DERECHA", .Flag = "ABRIO_PUERTA_DERECHA_BAR_HOTEL"});
     // Taken crouching to the left, though he ends facing right, towards the bar's door.
-    engine::Item* opener = room.Add("mcAbrelatasInv", "ABRELATAS_INV", "W", std::string(""));
+    engine::Item* opener = room.Add("mcAbrelatasInv", "ABRELATAS_INV", "W", ItemLabel::Empty());
     room.NeedLabel("ABRELATAS_INV", "Inventory");
     room.CrouchPickup(*opener, "ABRELATAS_INV", "RIGHT", "AgachaPerfil_I", "ABRELATAS");
 
@@ -206,7 +206,7 @@ void SF_CuartoBarHotelTasks::StartFriend(engine::Builder& builder) {
     engine::Item* right = room.ExitShowingWalkBlock("mcFlechaDerecha", kArlequin, "mcFlechaIzquierda.mcTarget",
                                                     "RIGHT", "RIGHT");
     Sequence on(room, *right->Friends.front());
-    on.Decide("DECIDE_DERROTO_BREA", {{"HAVE@DERROTO_BREA", "NADA"}, {"ELSE", "ADD_ACTIVA_CHECKZONE_ARLEQUIN"}},
+    on.Decide("DECIDE_DERROTO_BREA", {{"HAVE@DERROTO_BREA", NoTask}, {"ELSE", "ADD_ACTIVA_CHECKZONE_ARLEQUIN"}},
               "A_CUARTO_ARLEQUIN");
     on.AddFlag("ADD_ACTIVA_CHECKZONE_ARLEQUIN", "ACTIVA_CHECKZONE_ARLEQUIN", "");
     room.Exit("mcFlechaAbajo", "CUARTO_MUEBLES_HOTEL", "mcFlechaArriba.mcTarget", "FRONT", "FRONT");

@@ -25,10 +25,10 @@ void SF_CuartoBillarHotelTasks::StartFriend(engine::Builder& builder) {
 
     // The tar monster waits unseen; only the chase brings it in, by the left door.
     room.Character("mcBrea", "BREA_CUARTO_BILLAR_HOTEL", false);
-    room.Add("mcLamparasBillar", "LAMPARAS_BILLAR", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaCentroBillar", "PUERTA_CENTRO_BILLAR", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaIzquierdaBillar", "PUERTA_IZQUIERDA_BILLAR", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcMesaBillar", "MESA_BILLAR", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcLamparasBillar", "LAMPARAS_BILLAR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaCentroBillar", "PUERTA_CENTRO_BILLAR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaIzquierdaBillar", "PUERTA_IZQUIERDA_BILLAR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcMesaBillar", "MESA_BILLAR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     // The flag is the up arrow's, though the door is the centre one: the chase's reset tests it.
     room.DoorOpenedByReach({.ZoneClip = "mcAuxPuertaCentroBillar", .Zone = "AUX_PUERTA_CENTRO_BILLAR",
                             .Guide = "mcGuiaPuertaCentroBillar", .Facing = "BACK", .Pose = "EstiraManoEspalda",

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -19,7 +18,7 @@ const char* const kRightArrow = "FLECHA_DERECHA_CUARTO_COMEDOR_HOTEL";
 // one) is only taken in hand, an open one offers to eat it. Eating is the spider room's sequence,
 // so it plays wherever the player is, unless the moment or the hero forbids it.
 void DeclareCan(RoomKit& room) {
-    engine::Item* can = room.Add("mcLataEspinacaInv", kCan, "W", std::string(""));
+    engine::Item* can = room.Add("mcLataEspinacaInv", kCan, "W", ItemLabel::Empty());
     room.NeedLabel(kCan, "Inventory");
     room.CrouchPickup(*can, kCan, "LEFT", "EstiraManoPerfil_I", "LATA");
 
@@ -84,9 +83,9 @@ void SF_CuartoComedorHotelTasks::StartFriend(engine::Builder& builder) {
 
     // The tar monster waits unseen; only the chase brings it in, by the right door.
     room.Character("mcBrea", "BREA_CUARTO_COMEDOR_HOTEL", false);
-    room.Add("mcMesaComedorHotel", "MESA_COMEDOR_HOTEL", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaCentroComedor", "PUERTA_CENTRO_COMEDOR", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaDerechaComedor", "PUERTA_DERECHA_COMEDOR", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcMesaComedorHotel", "MESA_COMEDOR_HOTEL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaCentroComedor", "PUERTA_CENTRO_COMEDOR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaDerechaComedor", "PUERTA_DERECHA_COMEDOR", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     DeclareCan(room);
     room.DoorOpenedByReach({.ZoneClip = "mcAuxPuertaArribaComedor", .Zone = "AUX_PUERTA_ARRIBA_COMEDOR",
                             .Guide = "mcGuiaPuertaCentroComedor", .Facing = "BACK", .Pose = "EstiraManoEspalda",

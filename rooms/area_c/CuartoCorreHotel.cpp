@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -33,8 +32,8 @@ void DeclareRelease(RoomKit& room) {
     release.RestrictInput("BLOQUEA_MOUSE", InputRestriction::ArrowsOnly(kExit), "INICIO");
     release.Expression("ASUSTADO", "CURRENT_CHARACTER", "Asustado", "INICIO");
     release.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "INICIO");
-    release.PlaySync("SALE_CABEZA", kMonster, "SaleCabeza", "INICIO")->StepFrames = 40;
-    release.Decide("DECIDE_SALIO", {{"HAVE@SALIO_EN_FLUJO_LIBRE_BREA", "NADA"}, {"ELSE", "LUNCHER_PIERDE"}},
+    release.PlaySync("SALE_CABEZA", kMonster, "SaleCabeza", "INICIO").Holds(40);
+    release.Decide("DECIDE_SALIO", {{"HAVE@SALIO_EN_FLUJO_LIBRE_BREA", NoTask}, {"ELSE", "LUNCHER_PIERDE"}},
                    "SALE_CABEZA");
     release.Launcher("LUNCHER_PIERDE");
     release.AddFlag("ADD_PIERDE_BREA_1", "PIERDE_BREA_1", "LUNCHER_PIERDE");
@@ -90,7 +89,7 @@ std::vector<Branch> ByRoom(const std::string& prefix) {
     std::vector<Branch> rows;
     for (const LossRoom& room : LossRooms())
         rows.push_back({"IN_SCENE@" + std::string(room.Scene), prefix + room.Short});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     return rows;
 }
 
@@ -105,7 +104,7 @@ std::string DeclareRoomCatch(Sequence& lose, const LossRoom& room) {
     } else {
         std::vector<Branch> rows;
         for (const CatchTurn& turn : room.Turns) rows.push_back({"HIT_CHAR@" + std::string(turn.Zone), "ORIENTA_BREA_" + s + "_" + turn.Facing});
-        rows.push_back({"ELSE", "NADA"});
+        rows.push_back({"ELSE", NoTask});
         lose.Decide("DECIDE_TERRENO_" + s, rows, branch);
         for (const char* facing : {"RIGHT", "LEFT"}) lose.Face("ORIENTA_BREA_" + s + "_" + facing, facing, "", monster);
     }
@@ -128,8 +127,8 @@ void DeclareRoomReset(Sequence& lose, const LossRoom& room) {
     lose.MoveTo("MUEVE_BREA_" + s, monster, room.Door, branch, room.Scene);
     for (const char* exit : room.Exits) lose.Show("MUESTRA_" + std::string(exit), exit, branch);
     for (const auto& [exit, flag] : room.DoorExits) {
-        lose.Decide("DECIDE_" + std::string(flag), {{"HAVE@" + std::string(flag), "MUESTRA_" + std::string(exit)}, {"ELSE", "NADA"}},
-                    branch);
+        lose.Decide("DECIDE_" + std::string(flag),
+                    {{"HAVE@" + std::string(flag), "MUESTRA_" + std::string(exit)}, {"ELSE", NoTask}}, branch);
         lose.Show("MUESTRA_" + std::string(exit), exit, "");
     }
 }
@@ -139,8 +138,10 @@ void DeclareRoomReset(Sequence& lose, const LossRoom& room) {
 void DeclareLoss(RoomKit& room) {
     Sequence lose = room.DelaySequence("_PIERDE");
     lose.Decide("DECIDE_PIERDE",
-                {{"HAVE@PIERDE_BREA_1", "LUNCHER_CORRE"}, {"HAVE@PIERDE_BREA_2", "ATRAPA_CUARTO"},
-                 {"HAVE@PIERDE_BREA_3", "BUSCA_BARRIL"}, {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_BREA_1", "LUNCHER_CORRE"},
+                 {"HAVE@PIERDE_BREA_2", "ATRAPA_CUARTO"},
+                 {"HAVE@PIERDE_BREA_3", "BUSCA_BARRIL"},
+                 {"ELSE", NoTask}},
                 "START");
     std::vector<std::string> ends;
 
@@ -158,8 +159,8 @@ void DeclareLoss(RoomKit& room) {
     lose.Dummy("ATRAPA_CUARTO", "");
     lose.Expression("ASUSTADO", kHero, "Asustado", "ATRAPA_CUARTO");
     lose.Sound("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "ATRAPA_CUARTO");
-    engine::Task* walk = lose.WalkBeside("CAMINAR_BREA", "mcBrea", "mcVukoRobot", "mcGuiaAtrapadoBrea", "ATRAPA_CUARTO");
-    walk->ApproachBeside = false;  // to the point itself, behind him
+    TaskRef walk = lose.WalkBeside("CAMINAR_BREA", "mcBrea", "mcVukoRobot", "mcGuiaAtrapadoBrea", "ATRAPA_CUARTO");
+    walk.ToTheSpacingPoint();  // to the point itself, behind him
     lose.Sound("SONIDO_PSICOSIS", "psicosis_normal", "CAMINAR_BREA");
     lose.Decide("DECIDE_CUARTO", ByRoom("LUNCHER_ATRAPA_"), "CAMINAR_BREA");
     for (const LossRoom& r : LossRooms()) ends.push_back(DeclareRoomCatch(lose, r));
@@ -168,23 +169,25 @@ void DeclareLoss(RoomKit& room) {
     const std::string monster = "BREA_" + std::string(kArlequin);
     lose.Dummy("BUSCA_BARRIL", "");
     lose.WalkTo("CAMINAR_BREA_BARRIL", "mcGuiaEntraBrea", "RIGHT", "BUSCA_BARRIL", "mcBrea", kArlequin);
-    lose.PlaySync("BUSCA_VUKO", monster, "BuscaVuko", "CAMINAR_BREA_BARRIL")->StepFrames = 20;
+    lose.PlaySync("BUSCA_VUKO", monster, "BuscaVuko", "CAMINAR_BREA_BARRIL").Holds(20);
     lose.WalkTo("CAMINAR_MIRA_BARRIL", "mcGuiaMiraBarril", "RIGHT", "BUSCA_VUKO", "mcBrea", kArlequin);
-    lose.PlaySync("BUSCA_VUKO2", monster, "BuscaVuko", "CAMINAR_MIRA_BARRIL")->StepFrames = 10;
+    lose.PlaySync("BUSCA_VUKO2", monster, "BuscaVuko", "CAMINAR_MIRA_BARRIL").Holds(10);
     lose.PlaySync("ENTRA_BARRIL", monster, "EntraBarril", "BUSCA_VUKO2");
     lose.Hide("OCULTA_BREA_BARRIL", monster, "ENTRA_BARRIL");
     lose.PlaySync("SALE_BREA", kBarrel, "SaleBrea", "ENTRA_BARRIL");
     lose.MaskEnd("QUITA_MASCARA_BARRIL", "mcBrea", "SALE_BREA");
     ends.push_back("QUITA_MASCARA_BARRIL");
 
-    engine::Task* pause = lose.Dummy("ESPERA", "", 20);
-    for (const std::string& end : ends) pause->AddOrPrevious(end);
+    TaskRef pause = lose.Dummy("ESPERA", "", 20);
+    for (const std::string& end : ends) pause.OrAfter(end);
 
     // The reset, all in one step; the case resets run before the common steps read the flags.
     lose.LoseScreensByFlag("DECIDE_PANTALLA", "PIERDE_BREA_", "Brea", 3, "PANTALLA_BREA", "RESUME_MUSIC", "ESPERA");
     lose.Decide("DECIDE_REINICIO",
-                {{"HAVE@PIERDE_BREA_1", "LUNCHER_REINICIO_CORRE"}, {"HAVE@PIERDE_BREA_2", "DECIDE_REINICIO_CUARTO"},
-                 {"HAVE@PIERDE_BREA_3", "LUNCHER_REINICIO_BARRIL"}, {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_BREA_1", "LUNCHER_REINICIO_CORRE"},
+                 {"HAVE@PIERDE_BREA_2", "DECIDE_REINICIO_CUARTO"},
+                 {"HAVE@PIERDE_BREA_3", "LUNCHER_REINICIO_BARRIL"},
+                 {"ELSE", NoTask}},
                 "ESPERA");
     lose.Launcher("LUNCHER_REINICIO_CORRE");
     lose.Show("MUESTRA_" + std::string(kExit), kExit, "LUNCHER_REINICIO_CORRE");
@@ -202,23 +205,23 @@ void DeclareLoss(RoomKit& room) {
     lose.Show("MUESTRA_FLECHA_IZQUIERDA_BARRIL", "FLECHA_IZQUIERDA_CUARTO_ARLEQUIN", "LUNCHER_REINICIO_BARRIL");
 
     // The running room ready for the next release, the barrel's ways as it stands.
-    lose.Decide("DECIDE_ACTIVO_TIEMPO_1_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_CORRE_LISTA"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_ACTIVO_TIEMPO_1_BREA", {{"HAVE@ACTIVO_TIEMPO_1_BREA", "LUNCHER_CORRE_LISTA"}, {"ELSE", NoTask}},
                 "ESPERA");
     lose.Launcher("LUNCHER_CORRE_LISTA");
     lose.Show("MUESTRA_FLECHA_IZQUIERDA_LISTA", kExit, "LUNCHER_CORRE_LISTA");
     lose.Pose("BREA_CORRE_NORMAL_LISTA", kMonster, "Normal", 0, "LUNCHER_CORRE_LISTA");
-    lose.Decide("DECIDE_PUSO_BARRIL_ARLEQUIN", {{"HAVE@PUSO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_BAJAR"}, {"ELSE", "NADA"}},
-                "ESPERA");
+    lose.Decide("DECIDE_PUSO_BARRIL_ARLEQUIN",
+                {{"HAVE@PUSO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_BAJAR"}, {"ELSE", NoTask}}, "ESPERA");
     lose.Show("MUESTRA_FLECHA_BAJAR", kDownArrow, "");
-    lose.Decide("DECIDE_ENTRO_BARRIL_ARLEQUIN", {{"HAVE@ENTRO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_SUBIR"}, {"ELSE", "NADA"}},
-                "ESPERA");
+    lose.Decide("DECIDE_ENTRO_BARRIL_ARLEQUIN",
+                {{"HAVE@ENTRO_BARRIL_ARLEQUIN", "MUESTRA_FLECHA_SUBIR"}, {"ELSE", NoTask}}, "ESPERA");
     lose.Show("MUESTRA_FLECHA_SUBIR", "FLECHA_SUBIR_CUARTO_ARLEQUIN", "");
     lose.Show("MUESTRA_FLECHA_ABAJO_CUARTO_HALL_HOTEL", "FLECHA_ABAJO_CUARTO_HALL_HOTEL", "ESPERA");
     lose.Face("ORIENTA_DERECHA", "RIGHT", "ESPERA");
     lose.FreeInput("DESBLOQUEA_MOUSE", "ESPERA");
     lose.Expression("NORMAL", kHero, "Normal", "ESPERA");
     lose.Show("MUESTRA_PERSONAJE", kHero, "ESPERA");
-    lose.Decide("DECIDE_BAR", {{"IN_SCENE@CUARTO_BAR_HOTEL", "MUEVE_REINICIO_BAR"}, {"ELSE", "NADA"}}, "ESPERA");
+    lose.Decide("DECIDE_BAR", {{"IN_SCENE@CUARTO_BAR_HOTEL", "MUEVE_REINICIO_BAR"}, {"ELSE", NoTask}}, "ESPERA");
     lose.MoveTo("MUEVE_REINICIO_BAR", kHero, "mcGuiaReinicioBar", "", "CUARTO_BAR_HOTEL");
     for (const char* flag : {"ACTIVO_FLUJO_LIBRE_BREA_1", "SALIO_EN_FLUJO_LIBRE_BREA", "ACTIVO_TIEMPO_1_BREA",
                              "PIERDE_BREA_1", "PIERDE_BREA_2", "PIERDE_BREA_3"})
@@ -238,7 +241,7 @@ Sequence DeclarePickup(RoomKit& room, const std::string& clip, const std::string
 // The only way out: back to the hall's right door, whose walk block then shows; while the monster
 // rises it is the escape: at once into the hall, the hotel's way out closed and the chase on.
 void DeclareLeftExit(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaIzquierda", kExit, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add("mcFlechaIzquierda", kExit, "W", ItemLabel::Empty()));
     tap.Decide("DECIDE_FLUJO_LIBRE",
                {{"HAVE@ACTIVO_FLUJO_LIBRE_BREA_1", "LUNCHER_ESCAPA"}, {"ELSE", "LUNCHER_SALIDA"}}, "START");
 
@@ -266,21 +269,20 @@ void DeclareLeftExit(RoomKit& room) {
 // background sequence, which passes over the press; the jumps room opens the menu all the same.
 void DeclareParchmentMenu(RoomKit& room, engine::Item& parchment) {
     Sequence press = room.On(parchment, "INVENTORY");
-    press.Decide("DECIDE_PERGAMINO", {{"IN_SCENE@CUARTO_SALTOS", "MENU1"},
-                                      {"TIMER_RUNNING", "PANEL"},
-                                      {"FREE_FLOW_RUNNING", "XXX"},
-                                      {"MOUSE_IS_BLOCKED", "PANEL"},
-                                      {"IS_FROZEN@CURRENT_CHARACTER", "PANEL"},
-                                      {"MENUSCENE_STATE@DISABLED", "PANEL"},
-                                      {"ELSE", "MENU1"}},
+    press.Decide("DECIDE_PERGAMINO",
+                 {{"IN_SCENE@CUARTO_SALTOS", "MENU1"},
+                  {"TIMER_RUNNING", "PANEL"},
+                  {"FREE_FLOW_RUNNING", NoTask},
+                  {"MOUSE_IS_BLOCKED", "PANEL"},
+                  {"IS_FROZEN@CURRENT_CHARACTER", "PANEL"},
+                  {"MENUSCENE_STATE@DISABLED", "PANEL"},
+                  {"ELSE", "MENU1"}},
                  "START_INV");
     press.Say("PANEL", "AHORA_NO", "");
     press.OptionMenu("MENU1", {{"VER", "VER_PERGAMINO"}, {"AGARRAR", "DRAG_ACTION"}}, "");
     press.Dummy("VER_PERGAMINO", "");
     press.HideInventory("OCULTA_INVENTARIO", "VER_PERGAMINO");
-    engine::Task* screen = press.Step("MUESTRA_PERGAMINO", "SCREEN", "", "", "VER_PERGAMINO");
-    screen->MovieName = "mcScreen";
-    screen->FrameLabel = engine::Value(std::string("Pergamino"));
+    press.Screen("MUESTRA_PERGAMINO", "mcScreen", "Pergamino", "VER_PERGAMINO");
 }
 
 // Worn only at the king pig's facade, where the disguised hero may only work its two hologram
@@ -354,8 +356,8 @@ void SF_CuartoCorreHotelTasks::StartFriend(engine::Builder& builder) {
 
     // The monster's walking self waits unseen; no sequence of this room moves it.
     room.Character("mcBrea", "BREA_CUARTO_CORRE_HOTEL", false);
-    room.Add("mcPuertaCorreHotel", "PUERTA_CORRE_HOTEL", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcBreaCorre", kMonster, "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPuertaCorreHotel", "PUERTA_CORRE_HOTEL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcBreaCorre", kMonster, "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     for (const char* label : {"Sale", "Corre", "Corre2", "Corre3", "Normal"}) room.NeedLabel(kMonster, label);
 
     DeclarePickup(room, "mcCepilladorMaderaInv", "CEPILLADOR_MADERA_INV", "LEFT", "AgachaPerfil_I", "CEPILLADOR_MADERA");

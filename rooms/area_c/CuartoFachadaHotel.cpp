@@ -29,7 +29,7 @@ void DeclareStart(RoomKit& room) {
 }
 
 void DeclareDoor(RoomKit& room) {
-    room.Add("mcPuertaFachadaHotel", "PUERTA_FACHADA_HOTEL", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPuertaFachadaHotel", "PUERTA_FACHADA_HOTEL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     const std::string zone = "AUX_ABRE_PUERTA_FACHADA_HOTEL";
     Sequence open = room.DoorZone("mcAuxAbrePuertaFachadaHotel", zone, "mcGuiaAbrePuertaFachadaHotel", "BACK",
                                   "EstiraManoEspalda");
@@ -40,7 +40,7 @@ void DeclareDoor(RoomKit& room) {
 }
 
 void DeclareBicycle(RoomKit& room) {
-    engine::Item* bike = room.Add("mcBicicletaRepartidorInv", "BICICLETA_REPARTIDOR_INV", "W", std::string(""));
+    engine::Item* bike = room.Add("mcBicicletaRepartidorInv", "BICICLETA_REPARTIDOR_INV", "W", ItemLabel::Empty());
     room.NeedLabel(bike->Name, "Inventory");
     room.CrouchPickup(*bike, bike->Name, "LEFT", "EstiraManoPerfil_I", "BICICLETA");
 }
@@ -68,10 +68,10 @@ void SF_CuartoFachadaHotelTasks::StartFriend(engine::Builder& builder) {
     room.SceneItems();
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_FACHADA_HOTEL");
 
-    room.Add("mcPosteHotel1", "POSTE_HOTEL1", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPosteHotel2", "POSTE_HOTEL2", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPosteHotel1", "POSTE_HOTEL1", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPosteHotel2", "POSTE_HOTEL2", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     DeclareDoor(room);
-    room.CrouchPickup(*room.Add("mcBancaAInv", "BANCA_AINV", "W", std::string("")), "LEFT", "BANCA");
+    room.CrouchPickup(*room.Add("mcBancaAInv", "BANCA_AINV", "W", ItemLabel::Empty()), "LEFT", "BANCA");
     DeclareBicycle(room);
     room.ExitShowingWalkBlock("mcFlechaArriba", "CUARTO_HALL_HOTEL", "mcFlechaAbajo.mcTarget", "BACK", "BACK");
 

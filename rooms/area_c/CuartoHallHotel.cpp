@@ -30,12 +30,12 @@ void DeclareRightDoor(RoomKit& room) {
 }
 
 void DeclareHook(RoomKit& room) {
-    engine::Item* hook = room.Add("mcGanchoBanoInv", kHook, "W", std::string(""));
+    engine::Item* hook = room.Add("mcGanchoBanoInv", kHook, "W", ItemLabel::Empty());
     room.NeedLabel(kHook, "Inventory");
     room.CrouchPickup(*hook, kHook, "LEFT", "AgachaPerfil_I", "GANCHO");
     // Only an inventory entry: the rope is tied once, and a second try finds it spent.
     Sequence tie = room.On(*hook, "SOGA_CORTA_INV");
-    tie.Decide("DECIDE_SOGA", {{"HAVE@COMBINO_SOGA_GANCHO_TOILET", "NADA"}, {"ELSE", "COMBINA_SOGA"}}, "START_INV");
+    tie.Decide("DECIDE_SOGA", {{"HAVE@COMBINO_SOGA_GANCHO_TOILET", NoTask}, {"ELSE", "COMBINA_SOGA"}}, "START_INV");
     tie.Dummy("COMBINA_SOGA", "");
     tie.AddFlag("ADD_COMBINO_SOGA_GANCHO_TOILET", "COMBINO_SOGA_GANCHO_TOILET", "COMBINA_SOGA");
     tie.Drop("PIERDE_SOGA_CORTA_INV", "SOGA_CORTA_INV", "COMBINA_SOGA");
@@ -49,7 +49,7 @@ void DeclareHook(RoomKit& room) {
 // The chase's gate: an ordinary way once the monster is beaten, a refusal while it hunts, and before
 // that the way into its grip.
 void DeclareRightExit(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaDerecha", kRightArrow, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add("mcFlechaDerecha", kRightArrow, "W", ItemLabel::Empty()));
     tap.Decide("DECIDE_BREA",
                {{"HAVE@DERROTO_BREA", "LUNCHER_DERROTO_BREA"},
                 {"HAVE@ACTIVO_TIEMPO_1_BREA", "DICE_ARRIESGADO"},
@@ -113,11 +113,11 @@ void SF_CuartoHallHotelTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_HALL_HOTEL");
     // The tar monster waits unseen; only the chase brings it here.
     room.Character("mcBrea", "BREA_CUARTO_HALL_HOTEL", false);
-    room.Add("mcCarritoHall", "CARRITO_HALL", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcSillonHall1", "SILLON_HALL1", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcSillonHall2", "SILLON_HALL2", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaDerechaHall", "PUERTA_DERECHA_HALL", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaIzquierdaHall", "PUERTA_IZQUIERDA_HALL", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcCarritoHall", "CARRITO_HALL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcSillonHall1", "SILLON_HALL1", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcSillonHall2", "SILLON_HALL2", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaDerechaHall", "PUERTA_DERECHA_HALL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaIzquierdaHall", "PUERTA_IZQUIERDA_HALL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
     room.NeedLabel("PUERTA_DERECHA_HALL", "Abre");
     room.NeedLabel("PUERTA_IZQUIERDA_HALL", "Abre");
     DeclareRightDoor(room);

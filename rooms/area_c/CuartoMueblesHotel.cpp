@@ -32,13 +32,13 @@ void SF_CuartoMueblesHotelTasks::StartFriend(engine::Builder& builder) {
 
     // The tar monster waits unseen; only the chase brings it in.
     room.Character("mcBrea", "BREA_CUARTO_MUEBLES_HOTEL", false);
-    room.Add("mcMacetaMueblesHotel", "MACETA_MUEBLES_HOTEL", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcRoperoMueblesHotel", "ROPERO_MUEBLES_HOTEL", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaMueblesHotel", "PUERTA_MUEBLES_HOTEL", "W", std::string(""))->RemoveMouseEvents(true);
-    engine::Item* bolts = room.Add("mcPernosInv", kBolts, "W", std::string(""));
+    room.Add("mcMacetaMueblesHotel", "MACETA_MUEBLES_HOTEL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcRoperoMueblesHotel", "ROPERO_MUEBLES_HOTEL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaMueblesHotel", "PUERTA_MUEBLES_HOTEL", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    engine::Item* bolts = room.Add("mcPernosInv", kBolts, "W", ItemLabel::Empty());
     room.NeedLabel(kBolts, "Inventory");
     room.CrouchPickup(*bolts, kBolts, "LEFT", "AgachaPerfil_I", "PERNOS");
-    room.Add("mcPuertaArribaMuebles", "PUERTA_ARRIBA_MUEBLES", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPuertaArribaMuebles", "PUERTA_ARRIBA_MUEBLES", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
 
     // The door to the bar records nothing; the one to the passage tells the chase's reset its arrow.
     room.DoorOpenedByReach({.ZoneClip = "mcAuxPuertaArribaMuebles", .Zone = "AUX_PUERTA_ARRIBA_MUEBLES",

@@ -33,14 +33,15 @@ void SF_CuartoPasadizoHotelTasks::StartFriend(engine::Builder& builder) {
 
     // The tar monster waits unseen; only the chase brings it in, by the left door.
     room.Character("mcBrea", "BREA_CUARTO_PASADIZO_HOTEL", false);
-    room.Add("mcPuertaDerechaPasadizo", "PUERTA_DERECHA_PASADIZO", "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcPuertaIzquierdaPasadizo", "PUERTA_IZQUIERDA_PASADIZO", "W", std::string(""))->RemoveMouseEvents(true);
+    room.Add("mcPuertaDerechaPasadizo", "PUERTA_DERECHA_PASADIZO", "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcPuertaIzquierdaPasadizo", "PUERTA_IZQUIERDA_PASADIZO", "W", ItemLabel::Empty())
+        ->RemoveMouseEvents(true);
     room.DoorOpenedByReach({.ZoneClip = "mcAuxPuertaDerechaPasadizo", .Zone = "AUX_PUERTA_DERECHA_PASADIZO",
                             .Guide = "mcGuiaPuertaDerechaPasadizo", .Facing = "RIGHT", .Pose = "EstiraManoPerfil_D",
                             .Door = "PUERTA_DERECHA_PASADIZO", .Arrow = kRightArrow, .Stem = "PUERTA_DERECHA",
                             .Turn = "ORIENTA_DERECHA", .Flag = "ABRIO_PUERTA_DERECHA_PASADIZO"});
 
-    engine::Item* nuts = room.Add("mcTuercasInv", kNuts, "W", std::string(""));
+    engine::Item* nuts = room.Add("mcTuercasInv", kNuts, "W", ItemLabel::Empty());
     room.NeedLabel(kNuts, "Inventory");
     room.CrouchPickup(*nuts, kNuts, "LEFT", "AgachaPerfil_I", "TUERCAS");
     // The furniture room's bolts do not go with these nuts; both stay as they are.

@@ -1,9 +1,8 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
-#include "rooms/area_b/AreaB.h"
 #include "rooms/area_a/AreaA.h"
+#include "rooms/area_b/AreaB.h"
 #include "rooms/area_c/AreaC.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -44,7 +43,8 @@ void DeclareTakeBack(Sequence back) {
     back.Label("INFO_BANCA_INV", "BANCA_INV", "BANCA", "ESTIRA_MANO");
     back.Face("ORIENTA", "LEFT", "ESTIRA_MANO");
     // Once the doll hangs there is nothing more to climb for.
-    back.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", "NADA"}, {"ELSE", "MUESTRA_" + std::string(kBenchSpot)}},
+    back.Decide("DECIDE_MUNECO",
+                {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kBenchSpot)}},
                 "ORIENTA");
     back.Show("MUESTRA_" + std::string(kBenchSpot), kBenchSpot, "");
 }
@@ -60,7 +60,8 @@ void DeclareClimbDown(Sequence down) {
     down.Show("MUESTRA_" + std::string(kExit), kExit, "BAJA_BANCA");
     down.Show("MUESTRA_" + std::string(kTakeBackZone), kTakeBackZone, "BAJA_BANCA");
     down.FreeInput("DESBLOQUEA_MOUSE", "BAJA_BANCA");
-    down.Decide("DECIDE_MUNECO", {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", "NADA"}, {"ELSE", "MUESTRA_" + std::string(kClimbArrow)}},
+    down.Decide("DECIDE_MUNECO",
+                {{"HAVE@PUSO_MUNECO_TRAMPA_ARLEQUIN", NoTask}, {"ELSE", "MUESTRA_" + std::string(kClimbArrow)}},
                 "BAJA_BANCA");
     down.Show("MUESTRA_" + std::string(kClimbArrow), kClimbArrow, "");
 }
@@ -81,7 +82,7 @@ void DeclareClimb(RoomKit& room, engine::Item& arrow) {
     up.Hide("OCULTA_" + std::string(kExit), kExit, "LUNCHER_SUBE");
     up.Hide("OCULTA_" + std::string(kTakeBackZone), kTakeBackZone, "LUNCHER_SUBE");
     // An arrow's walk would jump; this one is walked.
-    up.WalkTo("CAMINAR_SUBE_BANCA", kGuide, "LEFT", "LUNCHER_SUBE")->EditMotion().JumpToTarget = engine::Value(false);
+    up.WalkTo("CAMINAR_SUBE_BANCA", kGuide, "LEFT", "LUNCHER_SUBE").WalksAllTheWay();
     // Up there the bench is drawn under his feet.
     up.Hide("OCULTA_" + std::string(kBench), kBench, "CAMINAR_SUBE_BANCA");
     up.Face("ORIENTA", "RIGHT", "CAMINAR_SUBE_BANCA");
@@ -107,12 +108,12 @@ void DeclareHookFixed(Sequence fix) {
 void DeclareDollHung(Sequence hang) {
     hang.Decide("DECIDE_SOGA", {{"HAVE@COMBINO_MUNECO_SOGA_ARLEQUIN", "DECIDE_SUBIO"}, {"ELSE", "DECIDE_ANTES"}}, "START");
     hang.Decide("DECIDE_ANTES", {{"HAVE@SUBIO_BANCA_TRAMPA_ARLEQUIN", "DICE_ANTES_ARRIBA"}, {"ELSE", "DICE_ANTES"}}, "");
-    hang.Say("DICE_ANTES_ARRIBA", "ANTES", "")->DeltaY = kOnBenchLineShift;
+    hang.Say("DICE_ANTES_ARRIBA", "ANTES", "").MovedBy(0, kOnBenchLineShift);
     hang.Say("DICE_ANTES", "ANTES", "");
     hang.Decide("DECIDE_SUBIO", {{"HAVE@SUBIO_BANCA_TRAMPA_ARLEQUIN", "DECIDE_GANCHO"}, {"ELSE", "DICE_MUY_ALTO"}}, "");
     hang.Say("DICE_MUY_ALTO", "MUY_ALTO", "");
     hang.Decide("DECIDE_GANCHO", {{"HAVE@PUSO_GANCHO_TRAMPA_ARLEQUIN", "LUNCHER_CUELGA"}, {"ELSE", "DICE_SIN_GANCHO"}}, "");
-    hang.Say("DICE_SIN_GANCHO", "SIN_GANCHO", "")->DeltaY = kOnBenchLineShift;
+    hang.Say("DICE_SIN_GANCHO", "SIN_GANCHO", "").MovedBy(0, kOnBenchLineShift);
 
     hang.Launcher("LUNCHER_CUELGA");
     hang.AddFlag("ADD_" + std::string(kDollHung), kDollHung, "LUNCHER_CUELGA");
@@ -126,7 +127,7 @@ void DeclareDollHung(Sequence hang) {
     hang.Pose("GANCHO_CON_SOGA", kHook, "ConSoga", 0, "PONE_MUNECO");
     // The change makes the harlequin room current at once, so it is the hero's clip there that hides.
     hang.ChangeScene("A_CUARTO_ARLEQUIN", "CUARTO_ARLEQUIN", "", "", "GANCHO_CON_SOGA");
-    hang.Hide("OCULTA_PERSONAJE_ARLEQUIN", kHero, "GANCHO_CON_SOGA")->StepFrames = 20;
+    hang.Hide("OCULTA_PERSONAJE_ARLEQUIN", kHero, "GANCHO_CON_SOGA").Holds(20);
     hang.ChangeScene("A_CUARTO_TRAMPA_HOTEL", kScene, "", "", "OCULTA_PERSONAJE_ARLEQUIN");
     hang.AddFlag("ADD_HINT_PONE_MUNECO_SOGA_BREA", "HINT_PONE_MUNECO_SOGA_BREA", "A_CUARTO_TRAMPA_HOTEL");
     hang.Delay("A_BAJA_BANCA", kDelay, kClimbDown, "A_CUARTO_TRAMPA_HOTEL");
@@ -176,21 +177,21 @@ void SF_CuartoTrampaHotelTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcGanchoTrampaHotel", kHook);
     room.NeedLabel(kHook, "ConSoga");
 
-    engine::Item* benchSpot = room.Add("mcAuxPoneBancaTrampa", kBenchSpot, "W", std::string(""));
+    engine::Item* benchSpot = room.Add("mcAuxPoneBancaTrampa", kBenchSpot, "W", ItemLabel::Empty());
     benchSpot->RemoveMouseEvents(true);
     room.On(*benchSpot, "BANCA_INV").Delay("A_PONE_BANCA", kDelay, kSetDown, "START");
-    engine::Item* highSpot = room.Add("mcAuxPoneGanchoTrampa", kHighSpot, "W", std::string(""));
+    engine::Item* highSpot = room.Add("mcAuxPoneGanchoTrampa", kHighSpot, "W", ItemLabel::Empty());
     highSpot->RemoveMouseEvents(true);
     DeclareHookFixed(room.On(*highSpot, "GANCHO_ARLEQUIN_INV"));
     DeclareDollHung(room.On(*highSpot, "MUNECO_VUKO_INV"));
-    Sequence takeBackTap = room.OnTap(*room.Add("mcAuxAgarraBancaTrampa", kTakeBackZone, "W", std::string("")));
+    Sequence takeBackTap = room.OnTap(*room.Add("mcAuxAgarraBancaTrampa", kTakeBackZone, "W", ItemLabel::Empty()));
     takeBackTap.Delay("A_AGARRA_BANCA", kDelay, kTakeBack, "START");
 
     room.Exit("mcFlechaAbajo", "CUARTO_BILLAR_HOTEL", "mcFlechaArriba.mcTarget", "FRONT", "FRONT");
-    engine::Item* climbArrow = room.Add("mcFlechaSubir", kClimbArrow, "W", std::string(""));
+    engine::Item* climbArrow = room.Add("mcFlechaSubir", kClimbArrow, "W", ItemLabel::Empty());
     climbArrow->AlwaysWalkable = true;
     DeclareClimb(room, *climbArrow);
-    engine::Item* downArrow = room.Add("mcFlechaBajar", kDownArrow, "W", std::string(""));
+    engine::Item* downArrow = room.Add("mcFlechaBajar", kDownArrow, "W", ItemLabel::Empty());
     downArrow->AlwaysWalkable = true;
     room.OnTap(*downArrow).Delay("A_BAJA_BANCA", kDelay, kClimbDown, "START");
 

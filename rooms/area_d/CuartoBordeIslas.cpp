@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -69,7 +68,7 @@ void DeclareClimb(RoomKit& room, engine::Item& climb) {
     up.Hide("OCULTA_FLECHA_SUBIR", Climb, "DUMMY");
     up.Hide("OCULTA_AUX_AGARRAR_TRAMPOLIN", TakeBack, "DUMMY");
     up.Hide("OCULTA_AUX_AGUA_ISLA_DERECHA", RightWater, "DUMMY");
-    up.WalkTo("CAMINAR", "mcGuiaAlaDeltaDerecha", "LEFT", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
+    up.WalkTo("CAMINAR", "mcGuiaAlaDeltaDerecha", "LEFT", "DUMMY").WalksAllTheWay();
     up.AddFlag("ADD_ACTIVO_FLUJO_LIBRE_PULPO_1", "ACTIVO_FLUJO_LIBRE_PULPO_1", "CAMINAR");
     up.AddFlag("ADD_HINT_SALTA_TRAMPOLIN_CERDO", "HINT_SALTA_TRAMPOLIN_CERDO", "ADD_ACTIVO_FLUJO_LIBRE_PULPO_1");
     up.FreeFlowStart("FREE_FLOW_SALTA", Delay, std::string(Delay) + "_SALTA_TRAMPOLIN", "CAMINAR");
@@ -178,7 +177,7 @@ void DeclareGlider(RoomKit& room, engine::Item& glider) {
     use.Delay("DELAY_PIERDE_2", Delay, std::string(Delay) + "_PIERDE", back + "2");
 
     use.Decide("DECIDE_HAVE_EN_LADO_IZQUIERDO_ISLA",
-               {{"HAVE@EN_LADO_IZQUIERDO_ISLA", "DUMMY_2"}, {"HAVE@EN_LADO_DERECHO_ISLA", "DUMMY_3"}, {"ELSE", "NADA"}},
+               {{"HAVE@EN_LADO_IZQUIERDO_ISLA", "DUMMY_2"}, {"HAVE@EN_LADO_DERECHO_ISLA", "DUMMY_3"}, {"ELSE", NoTask}},
                "");
 
     // Left to right; the first time, the trampoline is no longer wanted and the way to the birds opens.
@@ -191,7 +190,7 @@ void DeclareGlider(RoomKit& room, engine::Item& glider) {
     use.MoveTo("MUEVE_ATERRIZA_DERECHA", Hero, "mcGuiaAterrizaAlaDeltaDerecha", rightSide);
     use.Face("ORIENTA_RIGHT", "RIGHT", rightSide);
     use.Decide("DECIDE_HAVE_EN_LADO_DERECHO_ISLA_PRIMERA_VEZ",
-               {{"HAVE@EN_LADO_DERECHO_ISLA_PRIMERA_VEZ", "NADA"}, {"ELSE", "DUMMY_6"}}, "ORIENTA_RIGHT");
+               {{"HAVE@EN_LADO_DERECHO_ISLA_PRIMERA_VEZ", NoTask}, {"ELSE", "DUMMY_6"}}, "ORIENTA_RIGHT");
     use.Dummy("DUMMY_6", "");
     use.AddFlag("ADD_EN_LADO_DERECHO_ISLA_PRIMERA_VEZ", "EN_LADO_DERECHO_ISLA_PRIMERA_VEZ", "DUMMY_6");
     use.Show("MUESTRA_FLECHA_DERECHA", RightArrow, "DUMMY_6");
@@ -219,19 +218,25 @@ void DeclareOctopusLoss(RoomKit& room) {
     Sequence lose = room.DelaySequence("_PIERDE");
     lose.Dummy("DUMMY", "START");
     lose.Decide("DECIDE_HAVE_PIERDE_PULPO_2",
-                {{"HAVE@PIERDE_PULPO_2", "DUMMY_2"}, {"HAVE@PIERDE_PULPO_3", "DUMMY_2"}, {"HAVE@PIERDE_PULPO_4", "DUMMY_2"},
-                 {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_PULPO_2", "DUMMY_2"},
+                 {"HAVE@PIERDE_PULPO_3", "DUMMY_2"},
+                 {"HAVE@PIERDE_PULPO_4", "DUMMY_2"},
+                 {"ELSE", NoTask}},
                 "DUMMY");
     lose.Dummy("DUMMY_2", "");
-    lose.Dummy("REINICIA_JUEGO", "", 20)->AddOrPrevious("DUMMY_2");
+    lose.Dummy("REINICIA_JUEGO", "", 20).OrAfter("DUMMY_2");
     const char* const again = "REINICIA_JUEGO";
     lose.Decide("DECIDE_HAVE_PIERDE_PULPO_1",
-                {{"HAVE@PIERDE_PULPO_2", "SCREEN_PERDISTE_2"}, {"HAVE@PIERDE_PULPO_3", "SCREEN_PERDISTE_3"},
-                 {"HAVE@PIERDE_PULPO_4", "SCREEN_PERDISTE_4"}, {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_PULPO_2", "SCREEN_PERDISTE_2"},
+                 {"HAVE@PIERDE_PULPO_3", "SCREEN_PERDISTE_3"},
+                 {"HAVE@PIERDE_PULPO_4", "SCREEN_PERDISTE_4"},
+                 {"ELSE", NoTask}},
                 again);
     lose.Decide("DECIDE_HAVE_PIERDE_PULPO_3",
-                {{"HAVE@PIERDE_PULPO_2", "DUMMY_4"}, {"HAVE@PIERDE_PULPO_3", "DUMMY_5"}, {"HAVE@PIERDE_PULPO_4", "DUMMY_6"},
-                 {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_PULPO_2", "DUMMY_4"},
+                 {"HAVE@PIERDE_PULPO_3", "DUMMY_5"},
+                 {"HAVE@PIERDE_PULPO_4", "DUMMY_6"},
+                 {"ELSE", NoTask}},
                 again);
     lose.Show("MUESTRA_FLECHA_DERECHA", RightArrow, again);
     lose.Show("MUESTRA_AUX_AGUA_ISLA_DERECHA", RightWater, again);
@@ -346,7 +351,7 @@ void DeclareFish(RoomKit& room, engine::Item& spot) {
     th.Zoom("ZOOM_MAR_2", "mcZoomMar2", falls);
     th.PlaySync(falls + "2", Fish, "Cae2", falls);
     th.Face("ORIENTA_RIGHT", "RIGHT", swing + "2");
-    th.Dummy("DUMMY_2", "ORIENTA_RIGHT")->AddPrevious(falls + "2");
+    th.Dummy("DUMMY_2", "ORIENTA_RIGHT").AlsoAfter(falls + "2");
     th.Hide("OCULTA_PESCADO_ISLA", Fish, "DUMMY_2");
     th.Show("MUESTRA_PULPO", Octopus, "DUMMY_2");
     const std::string eats = Played(Octopus, "ComePescado");
@@ -380,8 +385,8 @@ void DeclareWhistle(RoomKit& room, engine::Item& whistle) {
     blow.OptionMenu("MENU1", {{"SOPLAR", "DECIDE_IN_SCENE_CUARTO_FACHADA_REY_CERDO"}, {"AGARRAR", "DRAG_ACTION"}},
                     "START_INV");
     blow.Decide("DECIDE_IN_SCENE_CUARTO_FACHADA_REY_CERDO",
-                {{"HAVE@DERROTO_SOLDADOS_ZARODOD;HAVE@DERROTO_SLENDERMAN", "NADA"},
-                 {"IN_SCENE@CUARTO_FACHADA_REY_CERDO;HAVE@DERROTO_SOLDADOS_ZARODOD", "NADA"},
+                {{"HAVE@DERROTO_SOLDADOS_ZARODOD;HAVE@DERROTO_SLENDERMAN", NoTask},
+                 {"IN_SCENE@CUARTO_FACHADA_REY_CERDO;HAVE@DERROTO_SOLDADOS_ZARODOD", NoTask},
                  {"IN_SCENE@CUARTO_FACHADA_REY_CERDO", "DUMMY_5"},
                  {"IN_SCENE@CUARTO_SLENDERMAN", "DELAY_TOCA_SILBATO"},
                  {"ELSE", "PANEL"}},
@@ -520,20 +525,20 @@ void SF_CuartoBordeIslasTasks::StartFriend(engine::Builder& builder) {
     room.NeedLabel("ALA_DELTA_INV", "Inventory");
     engine::Item* shotSpot = room.Decor("mcAuxTiraHonda", "AUX_TIRA_HONDA");
     engine::Item* fishSpot = room.Decor("mcAuxTiraPescado", "AUX_TIRA_PESCADO");
-    engine::Item* whistleSpot = room.Add("mcAuxAgarraPito", WhistleSpot, "W", std::string(""));
-    engine::Item* rightWater = room.Add("mcAuxAguaIslaDerecha", RightWater, "W", std::string(""));
-    engine::Item* takeBack = room.Add("mcAuxAgarrarTrampolin", TakeBack, "W", std::string(""));
-    engine::Item* leftWater = room.Add("mcAuxAguaIslaIzquierda", "AUX_AGUA_ISLA_IZQUIERDA", "W", std::string(""));
+    engine::Item* whistleSpot = room.Add("mcAuxAgarraPito", WhistleSpot, "W", ItemLabel::Empty());
+    engine::Item* rightWater = room.Add("mcAuxAguaIslaDerecha", RightWater, "W", ItemLabel::Empty());
+    engine::Item* takeBack = room.Add("mcAuxAgarrarTrampolin", TakeBack, "W", ItemLabel::Empty());
+    engine::Item* leftWater = room.Add("mcAuxAguaIslaIzquierda", "AUX_AGUA_ISLA_IZQUIERDA", "W", ItemLabel::Empty());
     room.Decor("mcPitoPisoIsla", "PITO_PISO_ISLA");
     engine::Item* whistle = room.Labelled("mcPitoInv", "PITO_INV", "W", "PITO");
     engine::Item* remote = room.Labelled("mcControlHolgramaInv", "CONTROL_HOLGRAMA_INV", "W", "CONTROL");
-    engine::Item* rope = room.Add("mcSogaMutanteInv", "SOGA_MUTANTE_INV", "W", std::string(""));
+    engine::Item* rope = room.Add("mcSogaMutanteInv", "SOGA_MUTANTE_INV", "W", ItemLabel::Empty());
     // The way to the birds: every entry from this side brings their talk, which runs only once.
     if (engine::Item* arrow = room.Exit("mcFlechaDerecha", "CUARTO_PAJAROS", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT"))
         Sequence(room, *arrow->Friends.front())
             .Delay("DELAY_HABLAN", "DELAY_CUARTO_PAJAROS", "DELAY_CUARTO_PAJAROS_HABLAN", "A_CUARTO_PAJAROS");
-    engine::Item* leftArrow = room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string(""));
-    engine::Item* climb = room.Add("mcFlechaSubir", Climb, "W", std::string(""));
+    engine::Item* leftArrow = room.Add("mcFlechaIzquierda", LeftArrow, "W", ItemLabel::Empty());
+    engine::Item* climb = room.Add("mcFlechaSubir", Climb, "W", ItemLabel::Empty());
     if (climb) climb->AlwaysWalkable = true;
 
     if (place && takeBack) DeclareTrampoline(room, *place, *takeBack);

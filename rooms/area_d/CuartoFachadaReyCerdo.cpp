@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -98,8 +97,11 @@ void DeclareCatch(Sequence& caught) {
 // back as it was before the attempt.
 void DeclareReset(Sequence& lose) {
     lose.Decide("DECIDE_HAVE_PIERDE_ZARODOD_2",
-                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY"}, {"HAVE@PIERDE_ZARODOD_2", "DUMMY"},
-                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_4"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_6"}, {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY"},
+                 {"HAVE@PIERDE_ZARODOD_2", "DUMMY"},
+                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_4"},
+                 {"HAVE@PIERDE_ZARODOD_4", "DUMMY_6"},
+                 {"ELSE", NoTask}},
                 "START");
     // The capture of losses 1 and 2 was played by whoever launched this.
     lose.Dummy("DUMMY", "");
@@ -120,14 +122,17 @@ void DeclareReset(Sequence& lose) {
     lose.PlaySync(found + "2", Soldiers, "AtacanPitoArbol2", "PANEL");
 
     const char* const again = "REINICIA_JUEGO";
-    engine::Task* pause = lose.Dummy(again, "", 20);
+    TaskRef pause = lose.Dummy(again, "", 20);
     for (const std::string& end : {std::string("DUMMY"), Played(Soldiers, "AtacanSinDisfraz"), found + "2"})
-        pause->AddOrPrevious(end);
+        pause.OrAfter(end);
     lose.LoseScreensByFlag("DECIDE_HAVE_PIERDE_ZARODOD_1", "PIERDE_ZARODOD_", "Zarodod", 4, "SCREEN_PERDISTE_",
                            "REACTIVA_SONIDO", again);
     lose.Decide("DECIDE_HAVE_PIERDE_ZARODOD_3",
-                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY_2"}, {"HAVE@PIERDE_ZARODOD_2", "DUMMY_3"},
-                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_5"}, {"HAVE@PIERDE_ZARODOD_4", "DUMMY_7"}, {"ELSE", "NADA"}},
+                {{"HAVE@PIERDE_ZARODOD_1", "DUMMY_2"},
+                 {"HAVE@PIERDE_ZARODOD_2", "DUMMY_3"},
+                 {"HAVE@PIERDE_ZARODOD_3", "DUMMY_5"},
+                 {"HAVE@PIERDE_ZARODOD_4", "DUMMY_7"},
+                 {"ELSE", NoTask}},
                 again);
 
     // Caught on the islands: back to the start of the crossing, the trampoline standing. The pig's
@@ -163,8 +168,8 @@ void DeclareReset(Sequence& lose) {
     lose.Pose(Stopped(Soldiers, "DUERMEN_3"), Soldiers, "Duermen", 0, "DUMMY_7");
 
     lose.Show("MUESTRA_FLECHA_DERECHA", RightArrow, again);
-    lose.Decide("DECIDE_DONTHAVE_PUSO_DISFRAZ_ARBOL", {{"DONTHAVE@PUSO_DISFRAZ_ARBOL", "MOUSE_ENABLED"}, {"ELSE", "NADA"}},
-                again);
+    lose.Decide("DECIDE_DONTHAVE_PUSO_DISFRAZ_ARBOL",
+                {{"DONTHAVE@PUSO_DISFRAZ_ARBOL", "MOUSE_ENABLED"}, {"ELSE", NoTask}}, again);
     lose.FreeInput("MOUSE_ENABLED", "");
     // Whoever plays the room the loss happened in.
     lose.Step("EXPRESION_NORMAL", "EXPRESION", "", "Normal", again);
@@ -208,9 +213,7 @@ void DeclareRemote(RoomKit& room, engine::Item& spot) {
     press.PlaySync(bare, Hero, "ApretaControlHolograma", "CAMINAR");
     press.Face("ORIENTA_LEFT", "LEFT", bare);
 
-    engine::Task* rises = press.PlaySync(Played(Hologram, "SALE"), Hologram, "Sale", "");
-    rises->AddOrPrevious(disguised);
-    rises->AddOrPrevious("ORIENTA_LEFT");
+    press.PlaySync(Played(Hologram, "SALE"), Hologram, "Sale", "").OrAfter(disguised).OrAfter("ORIENTA_LEFT");
 }
 
 // The door's tap zone, shown once the soldiers are gone: locked until the code is typed.
@@ -226,18 +229,16 @@ void DeclareDoor(RoomKit& room, engine::Item& zone) {
 void DeclareKeypad(RoomKit& room, engine::Item& keypad) {
     Sequence tap = room.OnTap(keypad);
     tap.Dummy("DUMMY", "START");
-    tap.WalkToItem("CAMINAR", Keypad, "DUMMY")->Position = engine::Value(std::string("BACK"));
+    tap.WalkToItem("CAMINAR", Keypad, "DUMMY").EndsFacing("BACK");
     tap.Pose("ESTIRA_MANO_ESPALDA", Hero, "EstiraManoEspalda", 20, "CAMINAR");
-    engine::Task* pad = tap.Step("SCREEN_TECLADO", "SCREEN", "", "", "ESTIRA_MANO_ESPALDA");
-    pad->MovieName = "mcIngresoCodigo";
-    pad->FrameLabel = engine::Value(std::string("Teclado"));
+    tap.Screen("SCREEN_TECLADO", "mcIngresoCodigo", "Teclado", "ESTIRA_MANO_ESPALDA");
     tap.Face("ORIENTA_BACK", "BACK", "SCREEN_TECLADO");
     tap.AddFlag("ADD_HINT_MIRA_TECLADO_PUERTA_CERDO", "HINT_MIRA_TECLADO_PUERTA_CERDO", "SCREEN_TECLADO");
     tap.Decide("DECIDE_CLAVE_INGRESADA", {{"DYNVAR@CLAVE_INGRESADA=9051", "DUMMY_SUCCESS"}, {"ELSE", "DUMMY_FAIL"}},
                "SCREEN_TECLADO");
 
     tap.Dummy("DUMMY_SUCCESS", "");
-    tap.Step("DISABLE_EVENTS_TECLADO_MURO", "DISABLE_EVENTS", "", "", "DUMMY_SUCCESS")->ItemName = engine::Value(Keypad);
+    tap.DisableTaps("DISABLE_EVENTS_TECLADO_MURO", Keypad, "DUMMY_SUCCESS");
     tap.Hide("OCULTA_AUX_ABRE_PUERTA", DoorZone, "DUMMY_SUCCESS");
     const std::string opened = Played(Door, "Abre");
     tap.PlaySync(opened, Door, "Abre", "DUMMY_SUCCESS");
@@ -261,7 +262,7 @@ void DeclareRightArrow(RoomKit& room, engine::Item& arrow) {
         if (suffix.empty()) go.Pose(Stopped(Soldiers, "NORMAL"), Soldiers, "Normal", 0, branch);
         go.ChangeScene("A_CUARTO_BORDE_ISLAS" + suffix, Islands, "mcFlechaIzquierda.mcTarget", "RIGHT", branch);
         // The view of the left island, in that room.
-        go.Step("ZOOM_DIRECT" + suffix, "ZOOM", "DIRECT", Islands, branch)->MovieName = "mcZoomMar3";
+        go.Zoom("ZOOM_DIRECT" + suffix, "mcZoomMar3", branch, Islands);
         if (suffix.empty())
             go.AddFlag("ADD_DESACTIVA_CHECKZONE_SOLDADOS", "DESACTIVA_CHECKZONE_SOLDADOS", branch);
     }
@@ -320,7 +321,7 @@ void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcSoldadosFachadaReyCerdo", Soldiers);
     engine::Item* discSpot = room.Decor("mcAuxTiraHolograma", DiscSpot);
     engine::Item* remoteSpot = room.Decor("mcAuxApretaControlHolograma", RemoteSpot);
-    engine::Item* doorZone = room.Add("mcAuxAbrePuertaFachadaZarodod", DoorZone, "W", std::string(""));
+    engine::Item* doorZone = room.Add("mcAuxAbrePuertaFachadaZarodod", DoorZone, "W", ItemLabel::Empty());
     // The three are named from the start: the ruin facade's start hands two of them over.
     struct Lying {
         const char* Clip;
@@ -336,9 +337,9 @@ void SF_CuartoFachadaReyCerdoTasks::StartFriend(engine::Builder& builder) {
         Sequence pick = room.CrouchPickup(*item, "LEFT", l.Key);
         if (l.Hint[0] != '\0') pick.AddFlag(std::string("ADD_") + l.Hint, l.Hint, std::string("ORIENTA_") + l.Id);
     }
-    engine::Item* keypad = room.Add("mcTecladoMuro", Keypad, "W", std::string(""));
-    engine::Item* rightArrow = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""));
-    engine::Item* upArrow = room.Add("mcFlechaArriba", UpArrow, "W", std::string(""));
+    engine::Item* keypad = room.Add("mcTecladoMuro", Keypad, "W", ItemLabel::Empty());
+    engine::Item* rightArrow = room.Add("mcFlechaDerecha", RightArrow, "W", ItemLabel::Empty());
+    engine::Item* upArrow = room.Add("mcFlechaArriba", UpArrow, "W", ItemLabel::Empty());
 
     DeclareWin(win);
     DeclareCatch(caught);

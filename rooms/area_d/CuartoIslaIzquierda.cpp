@@ -223,7 +223,7 @@ void SF_CuartoIslaIzquierdaTasks::StartFriend(engine::Builder& builder) {
     engine::Item* parachute = Part(room, "mcParacaidasInv", Parachute);
     engine::Item* trunks = Part(room, "mcBambuInv", Trunks, {"ConTela", "ConPitas"}, "BAMBU");
     Part(room, "mcTelaParacaidasInv", Fabric, {}, "TELA");
-    if (engine::Item* spot = room.Add("mcAuxAgarraParacaidas", TreeSpot, "W", std::string("")))
+    if (engine::Item* spot = room.Add("mcAuxAgarraParacaidas", TreeSpot, "W", ItemLabel::Empty()))
         DeclareParachute(room, *spot);
     if (engine::Item* spot = room.Decor("mcAuxCortaBambu", BambooSpot)) DeclareBamboo(room, *spot);
     if (axe) DeclareParachuteCut(room, *axe);

@@ -4,7 +4,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -35,7 +34,7 @@ void Faces(Sequence& talk, const std::string& stem, const std::string& label, co
 // entry ends at the decision.
 void DeclareTalk(RoomKit& room) {
     Sequence talk = room.DelaySequence("_HABLAN");
-    talk.Decide("DECIDE_HAVE_HABLO_PAJAROS", {{"HAVE@HABLO_PAJAROS", "NADA"}, {"ELSE", "DUMMY"}}, "START");
+    talk.Decide("DECIDE_HAVE_HABLO_PAJAROS", {{"HAVE@HABLO_PAJAROS", NoTask}, {"ELSE", "DUMMY"}}, "START");
     talk.Dummy("DUMMY", "");
     talk.AddFlag("ADD_HABLO_PAJAROS", "HABLO_PAJAROS", "DUMMY");
     talk.WalkTo("CAMINAR", "mcGuiaHablaPajaros", "RIGHT", "DUMMY");
@@ -46,9 +45,7 @@ void DeclareTalk(RoomKit& room) {
     talk.Pose(pinkTurns, Pink, "Voltea", 0, "PANEL");
     Faces(talk, "ASUSTADO", "Asustado", "PANEL");
     // Calmed once both have turned to him.
-    engine::Task* calm = talk.Dialog("HUEVOS_1", "HUEVOS_1", "");
-    calm->AddPrevious(greenTurns);
-    calm->AddPrevious(pinkTurns);
+    talk.Dialog("HUEVOS_1", "HUEVOS_1", "").AlsoAfter(greenTurns).AlsoAfter(pinkTurns);
     talk.Dialog("HUEVOS_2", "HUEVOS_2", "HUEVOS_1");
     Faces(talk, "NORMAL", "Normal", "HUEVOS_1");
     talk.Face("ORIENTA_ANGRY_VERDE", "RIGHT", "HUEVOS_2", Green);
@@ -86,7 +83,7 @@ void DeclareEggs(RoomKit& room, engine::Item& zone) {
 // with `textKey`.
 void DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id, const std::string& pose,
                    const std::string& textKey) {
-    engine::Item* item = room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!item) return;
     room.NeedLabel(id, "Inventory");
     room.CrouchPickup(*item, id, "LEFT", pose, textKey);
@@ -246,7 +243,7 @@ void SF_CuartoPajarosTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcVukoFennic", Hero);
 
     room.Decor("mcNidoPajaros", Nest);
-    if (engine::Item* zone = room.Add("mcAuxPanelHuevos", NestZone, "W", std::string(""))) DeclareEggs(room, *zone);
+    if (engine::Item* zone = room.Add("mcAuxPanelHuevos", NestZone, "W", ItemLabel::Empty())) DeclareEggs(room, *zone);
     DeclarePickup(room, "mcPiedraHondaInv", "PIEDRA_HONDA_INV", "EstiraManoPerfil", "PIEDRA_HONDA");
     // The birds hand the scepter over and name it; a tap on it in the room does nothing.
     room.HandedOver("mcCetroRayoInv", Scepter);

@@ -3,7 +3,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -88,14 +87,14 @@ void DeclareIntro(Sequence intro) {
     intro.ChangeScene("A_CUARTO_REY_CERDO", Scene, "", "RIGHT", "LUNCHER");
     intro.MoveTo("MUEVE_ENTRA_REY_CERDO", Hero, "mcGuiaEntraReyCerdo", "LUNCHER");
     intro.SoundOver("SONIDO_SORPRESA", "cartoon_sorprende_sorpresa_surprise", "LUNCHER");
-    intro.Expression("EXPRESION_ASUSTADO", Hero, "Asustado", "LUNCHER")->StepFrames = 20;
+    intro.Expression("EXPRESION_ASUSTADO", Hero, "Asustado", "LUNCHER").Holds(20);
 
     const std::string pressed = Plays(intro, King, "AprietaBoton", "EXPRESION_ASUSTADO");
     intro.Pose("BOTON_REY_GSTOP_Apretado", Button, "Apretado", 0, pressed);
     intro.Pose("REY_CERDO_GSTOP_Normal", King, "Normal", 10, pressed);
     intro.Pose("BOTON_REY_GSTOP_Normal", Button, "Normal", 0, "REY_CERDO_GSTOP_Normal");
     intro.Dummy("PAUSA", "REY_CERDO_GSTOP_Normal", 10);
-    intro.PlaySync(Played(Door, "Cierra"), Door, "Cierra", "PAUSA")->StepFrames = 10;
+    intro.PlaySync(Played(Door, "Cierra"), Door, "Cierra", "PAUSA").Holds(10);
 
     const std::string shut = Played(Door, "Cierra");
     FightZones(intro, true, "", shut);
@@ -124,7 +123,7 @@ void DeclareFirstWindow(Sequence w) {
     w.Launcher("LUNCHER", "START");
     w.RestrictInput("MOUSE_DISABLED",
                     InputRestriction::InventoryOnly(std::string(MagnetZone) + ";" + BananaZone, TieZone), "LUNCHER");
-    w.Say("PANEL_AMENAZA", "AMENAZA", "LUNCHER", King)->Skippable = false;
+    w.Say("PANEL_AMENAZA", "AMENAZA", "LUNCHER", King).NotSkippable();
 
     w.RestrictInput("MOUSE_DISABLED_2", InputRestriction::AllLocked(), "PANEL_AMENAZA");
     w.Decide("DECIDE_EMPEZO",
@@ -162,8 +161,8 @@ void DeclareSecondWindow(Sequence w) {
     const std::string control = Plays(w, King, "AprietaControl", "MOUSE_DISABLED");
     const std::string control2 = Plays(w, King, "AprietaControl2", control);
     const std::string held = Plays(w, Hands, "PoneIman2", control);
-    w.RestrictInput("MOUSE_DISABLED_2", InputRestriction::AllLocked(), control2)->StepFrames = 10;
-    w.Record().FindAction("MOUSE_DISABLED_2")->AddPrevious(held);
+    w.RestrictInput("MOUSE_DISABLED_2", InputRestriction::AllLocked(), control2).Holds(10);
+    w.Declared("MOUSE_DISABLED_2").AlsoAfter(held);
     w.Decide("DECIDE_HAVE_TIRO_PLATANO_REY", {{"HAVE@TIRO_PLATANO_REY", "GANA"}, {"ELSE", "PIERDE_3"}},
              "MOUSE_DISABLED_2");
 
@@ -171,18 +170,14 @@ void DeclareSecondWindow(Sequence w) {
     LossBegins(w, 3, "cartoon_sorprende_sorpresa_surprise");
     const std::string thrown = Plays(w, King, "TiraControl", "PIERDE_3");
     const std::string thrown2 = Plays(w, King, "TiraControl2", thrown);
-    w.Record().FindAction(thrown2)->StepFrames = 10;
+    w.Declared(thrown2).Holds(10);
     const std::string jumps = Plays(w, King, "Salta", thrown2);
-    engine::Task* plan = w.Say("PANEL_SEGUNDO_PLAN", "SEGUNDO_PLAN", jumps, King);
-    plan->DeltaX = -80;
-    plan->DeltaY = 30;
+    w.Say("PANEL_SEGUNDO_PLAN", "SEGUNDO_PLAN", jumps, King).MovedBy(-80, 30);
     w.Hide("OCULTA_PALANCA_REY", Lever, "PANEL_SEGUNDO_PLAN");
     const std::string pulls = Plays(w, King, "JalaPalanca", "PANEL_SEGUNDO_PLAN");
     const std::string gone = Plays(w, Platform, "Mete", pulls);
     const std::string falls = Plays(w, Hero, "CaeVacio", gone);
-    engine::Task* fate = w.Say("PANEL_DESAFIAN", "DESAFIAN", falls, King);
-    fate->DeltaX = -80;
-    fate->DeltaY = 30;
+    w.Say("PANEL_DESAFIAN", "DESAFIAN", falls, King).MovedBy(-80, 30);
     w.Delay("DELAY_PIERDE", Delay, Seq("_PIERDE"), "PANEL_DESAFIAN");
 
     // The banana lies in the king's way.
@@ -193,7 +188,7 @@ void DeclareSecondWindow(Sequence w) {
     const std::string peel = Plays(w, Hero, "TiraCascaraPlatano", angry);
     Plays(w, Hero, "TiraCascaraPlatano2", peel);
     const std::string slips = Plays(w, King, "SaltaPlatano", angry2);
-    w.Record().FindAction(slips)->AddPrevious(peel);
+    w.Declared(slips).AlsoAfter(peel);
     const std::string slips2 = Plays(w, King, "SaltaPlatano2", slips);
     const std::string falls2 = Plays(w, King, "Desaparece", slips2);
     w.Fade("MANOS_REY_ALPHA", Hands, 100, 0, 10, slips2);
@@ -263,16 +258,19 @@ void DeclareBanana(RoomKit& room, engine::Item& zone) {
 
 // After a loss: the lose screen, the hall as it was, and the hero back in the jumps room.
 void DeclareReset(Sequence r) {
-    r.Decide("DECIDE_PIERDE",
-             {{"HAVE@" + Loss(1), "DUMMY"}, {"HAVE@" + Loss(2), "DUMMY"}, {"HAVE@" + Loss(3), "DUMMY"}, {"ELSE", "NADA"}},
-             "START");
+    r.Decide(
+        "DECIDE_PIERDE",
+        {{"HAVE@" + Loss(1), "DUMMY"}, {"HAVE@" + Loss(2), "DUMMY"}, {"HAVE@" + Loss(3), "DUMMY"}, {"ELSE", NoTask}},
+        "START");
     r.Dummy("DUMMY", "");
     r.Dummy("REINICIA_JUEGO", "DUMMY", 20);
     r.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_REY_ZARODOD_", "ReyCerdo", 3, "SCREEN_PERDISTE_", "REACTIVA_SONIDO",
                         "REINICIA_JUEGO");
     r.Decide("DECIDE_RESTAURA",
-             {{"HAVE@" + Loss(1), "RESTAURA"}, {"HAVE@" + Loss(2), "RESTAURA"}, {"HAVE@" + Loss(3), "RESTAURA"},
-              {"ELSE", "NADA"}},
+             {{"HAVE@" + Loss(1), "RESTAURA"},
+              {"HAVE@" + Loss(2), "RESTAURA"},
+              {"HAVE@" + Loss(3), "RESTAURA"},
+              {"ELSE", NoTask}},
              "REINICIA_JUEGO");
     r.Expression("EXPRESION_NORMAL", Hero, "Normal", "REINICIA_JUEGO");
     r.FreeInput("MOUSE_ENABLED", "REINICIA_JUEGO");
@@ -290,7 +288,7 @@ void DeclareReset(Sequence r) {
     r.ChangeScene("A_CUARTO_SALTOS", Jumps, "", "RIGHT", "RESTAURA");
     r.MoveTo("MUEVE_INICIO_SALTOS", Hero, "mcGuiaInicioSaltos", "RESTAURA", Jumps);
     r.DropFlag("DROP_EN_LADO_IZQUIERDA_REY", OnLeft, "RESTAURA");
-    r.Decide("DECIDE_HAVE_" + Loss(3), {{"HAVE@" + Loss(3), "RESTAURA_3"}, {"ELSE", "NADA"}}, "RESTAURA");
+    r.Decide("DECIDE_HAVE_" + Loss(3), {{"HAVE@" + Loss(3), "RESTAURA_3"}, {"ELSE", NoTask}}, "RESTAURA");
     r.Launcher("RESTAURA_3");
     r.Show("MUESTRA_PALANCA_REY", Lever, "RESTAURA_3");
     r.Pose("PLATAFORMA_REY_GSTOP_Normal", Platform, "Normal", 0, "RESTAURA_3");
@@ -326,7 +324,7 @@ void Crossing(Sequence& c, const std::string& entry, const char* leaves, const c
     c.DropFlag("DROP_" + std::string(leaves), leaves, entry);
     c.AddFlag("ADD_" + std::string(reaches), reaches, entry);
     c.Hide("OCULTA_" + std::string(hides), hides, entry);
-    c.WalkTo("CAMINAR" + tag, from, facing, entry)->EditMotion().JumpToTarget = engine::Value(false);
+    c.WalkTo("CAMINAR" + tag, from, facing, entry).WalksAllTheWay();
     c.Hide("OCULTA_CURRENT_CHARACTER" + tag, Hero, "CAMINAR" + tag);
     const std::string along = Plays(c, Rope, stretch, "CAMINAR" + tag);
     c.Pose("SOGA_REY_GSTOP_Normal" + tag, Rope, "Normal", 0, along);
@@ -337,8 +335,10 @@ void Crossing(Sequence& c, const std::string& entry, const char* leaves, const c
 
 void DeclareCrossing(RoomKit& room) {
     Sequence c = room.DelaySequence("_SUBE_SOGA");
-    c.Decide("DECIDE_LADO", {{"HAVE@" + std::string(OnLeft), "A_DERECHA"}, {"HAVE@" + std::string(OnRight), "A_IZQUIERDA"},
-                             {"ELSE", "NADA"}},
+    c.Decide("DECIDE_LADO",
+             {{"HAVE@" + std::string(OnLeft), "A_DERECHA"},
+              {"HAVE@" + std::string(OnRight), "A_IZQUIERDA"},
+              {"ELSE", NoTask}},
              "START");
     Crossing(c, "A_DERECHA", OnLeft, OnRight, UpArrow, DownArrow, "mcGuiaSubeSoga", "mcGuiaBajaSoga", "RIGHT",
              "SubeSoga1");
@@ -350,18 +350,19 @@ void DeclareCrossing(RoomKit& room) {
 void DeclareFloor(RoomKit& room) {
     Sequence walk = room.On(*room.Add("mcWalkRange", "Terreno" + room.Name(), "T"), "Mouse" + room.Name());
     walk.Decide("DECIDE_LADO",
-                {{"HAVE@" + std::string(OnLeft), "DECIDE_IZQUIERDA"}, {"HAVE@" + std::string(OnRight), "DECIDE_DERECHA"},
-                 {"ELSE", "NADA"}},
+                {{"HAVE@" + std::string(OnLeft), "DECIDE_IZQUIERDA"},
+                 {"HAVE@" + std::string(OnRight), "DECIDE_DERECHA"},
+                 {"ELSE", NoTask}},
                 "START");
     walk.Decide("DECIDE_IZQUIERDA",
                 {{"MOUSE_OVER_MOVIE@mcTerrenoIzquierdaRey", "CAMINAR"},
                  {"MOUSE_OVER_MOVIE@mcTerrenoDerechaRey", "PANEL"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "");
     walk.Decide("DECIDE_DERECHA",
                 {{"MOUSE_OVER_MOVIE@mcTerrenoDerechaRey", "CAMINAR"},
                  {"MOUSE_OVER_MOVIE@mcTerrenoIzquierdaRey", "PANEL"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "");
     walk.Step("CAMINAR", "WALK", "MOUSE", "", "");
     walk.Say("PANEL", "NO_SALTO", "");
@@ -502,7 +503,7 @@ void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcPuertaRey", Door);
     room.Decor("mcPlataformaRey", Platform);
     room.Decor("mcReyCerdo", King);
-    engine::Item* tieZone = room.Add("mcAuxAmarraManos", TieZone, "W", std::string(""));
+    engine::Item* tieZone = room.Add("mcAuxAmarraManos", TieZone, "W", ItemLabel::Empty());
     engine::Item* magnetZone = room.Decor("mcAuxPoneImanRey", MagnetZone);
     // The eggs as they look in the inventory; the nest's eggs are "HUEVOS_PAJAROS".
     if (engine::Item* eggs = room.Labelled("mcHuevosPajarosInv", "HUEVOS_PAJAROS_INV", "W", "HUEVOS_PAJAROS"))
@@ -510,8 +511,8 @@ void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     room.NeedLabel("HUEVOS_PAJAROS_INV", "Inventory");
     engine::Item* bananaZone = room.Decor("mcAuxTiraPlatano", BananaZone);
     engine::Item* ropeZone = room.Decor("mcAuxPoneSogaRey", RopeZone);
-    engine::Item* eggsZone = room.Add("mcAuxAgarraHuevos", EggsZone, "W", std::string(""));
-    engine::Item* climbZone = room.Add("mcAuxSubeSogaRey", ClimbZone, "W", std::string(""));
+    engine::Item* eggsZone = room.Add("mcAuxAgarraHuevos", EggsZone, "W", ItemLabel::Empty());
+    engine::Item* climbZone = room.Add("mcAuxSubeSogaRey", ClimbZone, "W", ItemLabel::Empty());
     if (climbZone) room.OnTap(*climbZone).Delay("DELAY_SUBE_SOGA", Delay, Seq("_SUBE_SOGA"), "START");
 
     DeclareFarThing(room, {"mcSomniferoInv", "SOMNIFERO_INV", "BACK", "AgachaEspalda", "SOMNIFERO"});
@@ -526,9 +527,9 @@ void SF_CuartoReyCerdoTasks::StartFriend(engine::Builder& builder) {
     }
     DeclareFarThing(room, {"mcHelioInv", "HELIO_INV", "RIGHT", "AgachaPerfil", "HELIO"});
 
-    if (engine::Item* arrow = room.Add("mcFlechaIzquierda", Exit, "W", std::string(""))) DeclareExit(room, *arrow);
+    if (engine::Item* arrow = room.Add("mcFlechaIzquierda", Exit, "W", ItemLabel::Empty())) DeclareExit(room, *arrow);
     for (const auto& [clip, id] : {std::pair{"mcFlechaSubir", UpArrow}, std::pair{"mcFlechaBajar", DownArrow}}) {
-        if (engine::Item* arrow = room.Add(clip, id, "W", std::string(""))) {
+        if (engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty())) {
             arrow->AlwaysWalkable = true;
             room.OnTap(*arrow).Delay("DELAY_SUBE_SOGA", Delay, Seq("_SUBE_SOGA"), "START");
         }

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -82,7 +81,7 @@ void DeclareWin(Sequence& jump) {
 void DeclareLoss(Sequence& jump) {
     jump.Dummy("DUMMY_2", "");
     jump.Sound("SONIDO_ERROR", "error_1", "DUMMY_2");
-    jump.Expression("EXPRESION_ASUSTADO", "", "Asustado", "DUMMY_2")->StepFrames = 20;
+    jump.Expression("EXPRESION_ASUSTADO", "", "Asustado", "DUMMY_2").Holds(20);
     jump.Sound("SONIDO_LASER_2", "laser_transforma_transforms", "EXPRESION_ASUSTADO");
     jump.Fade("CURRENT_CHARACTER_ALPHA_OUT", kHero, 100, 0, 10, "EXPRESION_ASUSTADO");
     jump.Hide("OCULTA_CURRENT_CHARACTER", kHero, "CURRENT_CHARACTER_ALPHA_OUT");
@@ -107,7 +106,7 @@ void DeclareJump(Sequence jump) {
     jump.Launcher("LUNCHER", "START");
     jump.CallFunction("GET_DIFF_FRANJA", "GetDiffFranja", "LUNCHER");
     jump.Decide("DECIDE_FRANJA",
-                {{"DYNVAR@CURRENT_FRANJA=<CLICKED_FRANJA>", "NADA"},
+                {{"DYNVAR@CURRENT_FRANJA=<CLICKED_FRANJA>", NoTask},
                  {"DYNVAR@FRANJA_DIFF_ABS>3", "PANEL"},
                  {"ELSE", "DUMMY_SALTO"}},
                 "LUNCHER");
@@ -132,7 +131,7 @@ void DeclareJump(Sequence jump) {
 
     jump.CallFunction("VALIDA_SOLUCION_FRANJA", "ValidaSolucionFranja", "CONCAT_SOLUCION_FRANJA");
     jump.Decide("DECIDE_HAVE_GANO_FRANJA",
-                {{"HAVE@GANO_FRANJAS", "DUMMY"}, {"HAVE@PERDIO_FRANJAS", "DUMMY_2"}, {"ELSE", "NADA"}},
+                {{"HAVE@GANO_FRANJAS", "DUMMY"}, {"HAVE@PERDIO_FRANJAS", "DUMMY_2"}, {"ELSE", NoTask}},
                 "CONCAT_SOLUCION_FRANJA");
     DeclareWin(jump);
     DeclareLoss(jump);
@@ -171,14 +170,14 @@ void SF_CuartoSaltosTasks::StartFriend(engine::Builder& builder) {
     room.NeedLabel(kFloor, "Normal");
     for (const Stripe& stripe : kStripes) room.NeedLabel(kFloor, std::string("Presionado") + stripe.Number);
     for (const Stripe& stripe : kStripes) {
-        Sequence tap = room.OnTap(*room.Add(stripe.Clip, stripe.Zone, "W", std::string("")));
+        Sequence tap = room.OnTap(*room.Add(stripe.Clip, stripe.Zone, "W", ItemLabel::Empty()));
         tap.Dummy("DUMMY", "START");
         tap.SetVariable("SET_CLICKED_FRANJA", "CLICKED_FRANJA", stripe.Number, "DUMMY");
         tap.Delay("VALIDA_FRANJA", kDelay, kJump, "DUMMY");
     }
 
     room.Exit("mcFlechaIzquierda", kFacade, "mcFlechaArriba.mcTarget", "LEFT", "FRONT");
-    Sequence right = room.OnTap(*room.Add("mcFlechaDerecha", kRightArrow, "W", std::string("")));
+    Sequence right = room.OnTap(*room.Add("mcFlechaDerecha", kRightArrow, "W", ItemLabel::Empty()));
     right.WalkToTarget("CAMINAR_FLECHA_DERECHA", "RIGHT", "START");
     right.Delay("DELAY_CUARTO_REY_CERDO_INTRO", "DELAY_CUARTO_REY_CERDO", "DELAY_CUARTO_REY_CERDO_INTRO",
                 "CAMINAR_FLECHA_DERECHA");

@@ -2,7 +2,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -34,8 +33,8 @@ void DeclareIntro(RoomKit& room) {
     Sequence intro = room.DelayItem();
     intro.Launcher("LUNCHER", "START");
     intro.ChangeScene("CAMBIA_ESCENA", Scene, "", "FRONT", "LUNCHER");
-    intro.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP",
-                 {{"HAVE@SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC"}, {"ELSE", "NADA"}}, "LUNCHER");
+    intro.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP", {{"HAVE@SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC"}, {"ELSE", NoTask}},
+                 "LUNCHER");
     intro.Step("SCENE_RESUME_MUSIC", "SCENE", "RESUME_MUSIC", "", "");
     intro.DropFlag("DROP_SCENE_MUSIC_STOP", "SCENE_MUSIC_STOP", "SCENE_RESUME_MUSIC");
     intro.Activate("ACTIVA_VUKO_ROBOT", "mcVukoRobot", "LUNCHER");
@@ -54,17 +53,14 @@ void DeclareIntro(RoomKit& room) {
     intro.AddFlag("ADD_DIJO_PANEL_YOUTUBER", "DIJO_PANEL_YOUTUBER", "PAUSA");
     intro.Face("ORIENTA_FRONT", "FRONT", "PAUSA", Robot);
     intro.Expression("EXPRESION_ALEGRE", "", "Alegre", "PAUSA");
-    engine::Task* channel = intro.Say("PANEL_YOUTUBER", "CANAL", "PAUSA", Robot);
-    channel->EditPanel().PanelExtraWidth = engine::Value(100);
-    channel->Skippable = false;
+    intro.Say("PANEL_YOUTUBER", "CANAL", "PAUSA", Robot).WiderBy(100).NotSkippable();
     intro.Decide("DECIDE_LANGUAGE_IS_SPANISH", {{"LANGUAGE_IS@SPANISH", "DUMMY_LIBRO"}, {"ELSE", "PANEL_VAMOS"}},
                  "PANEL_YOUTUBER");
     intro.Dummy("DUMMY_LIBRO", "");
     intro.ShowClip("MUESTRA_LIBRO", "mcLibroVukoOrlwen", "DUMMY_LIBRO");
     intro.Step("PANEL_LIBRO_1", "PANEL", "0", BookAnnounced, "DUMMY_LIBRO");
     intro.Step("PANEL_LIBRO_2", "PANEL", "0", BookExplained, "PANEL_LIBRO_1");
-    engine::Task* onward = intro.Say("PANEL_VAMOS", "VAMOS", "", Robot);
-    onward->AddOrPrevious("PANEL_LIBRO_2");
+    intro.Say("PANEL_VAMOS", "VAMOS", "", Robot).OrAfter("PANEL_LIBRO_2");
     intro.HideClip("OCULTA_LIBRO", "mcLibroVukoOrlwen", "PANEL_VAMOS");
     intro.ShowHintButton("HINT_BUTTON_SHOW", "PANEL_VAMOS");
     intro.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "PANEL_VAMOS");
@@ -80,21 +76,21 @@ void DeclareSpinach(RoomKit& room) {
     eat.PlaySync(eaten, "CURRENT_CHARACTER", "ComeEspinaca", "DUMMY");
     eat.Face("ORIENTA_LEFT", "LEFT", eaten);
     eat.Drop("PIERDE_LATA_ESPINACA_INV", "LATA_ESPINACA_INV", eaten);
-    eat.Say("PANEL", "ENERGIA", eaten)->Skippable = false;
+    eat.Say("PANEL", "ENERGIA", eaten).NotSkippable();
     eat.AddFlag("ADD_HINT_COME_ESPINACA_ARANA", "HINT_COME_ESPINACA_ARANA", eaten);
 }
 
 // The lose screen, then the cave as it was before the attempt; the slingshot stays built.
 void DeclareLose(RoomKit& room) {
     Sequence lose = room.DelaySequence("_PIERDE");
-    lose.Decide("DECIDE_PIERDE",
-                {{"HAVE@PIERDE_ARANA_1", "DUMMY"}, {"HAVE@PIERDE_ARANA_2", "DUMMY"}, {"ELSE", "NADA"}}, "START");
+    lose.Decide("DECIDE_PIERDE", {{"HAVE@PIERDE_ARANA_1", "DUMMY"}, {"HAVE@PIERDE_ARANA_2", "DUMMY"}, {"ELSE", NoTask}},
+                "START");
     lose.Dummy("DUMMY", "");
     const std::string reset = "REINICIA_JUEGO";
-    lose.Dummy(reset, "", 20)->AddOrPrevious("DUMMY");
+    lose.Dummy(reset, "", 20).OrAfter("DUMMY");
     lose.LoseScreensByFlag("DECIDE_PERDISTE", "PIERDE_ARANA_", "Arana", 2, "PERDISTE_", "REANUDA_MUSICA", reset);
-    lose.Decide("DECIDE_DEVUELVE", {{"HAVE@PIERDE_ARANA_1", "DUMMY_2"}, {"HAVE@PIERDE_ARANA_2", "DUMMY_3"}, {"ELSE", "NADA"}},
-                reset);
+    lose.Decide("DECIDE_DEVUELVE",
+                {{"HAVE@PIERDE_ARANA_1", "DUMMY_2"}, {"HAVE@PIERDE_ARANA_2", "DUMMY_3"}, {"ELSE", NoTask}}, reset);
     lose.Dummy("DUMMY_2", "");
     lose.Show("MUESTRA_AUX_AGARRA_OBJETO_ARANA", Reach, "DUMMY_2");
     lose.Pose("ARANA_GSTOP_Duerme", Spider, "Duerme", 0, "DUMMY_2");
@@ -104,7 +100,7 @@ void DeclareLose(RoomKit& room) {
     lose.Gain("GANA_PIEDRITA_TIRAR_HONDA_INV", Rock, "DUMMY_3");
     lose.ZoomReset("ZOOM_RESET", reset);
     lose.Decide("DECIDE_DONTHAVE_PUSO_PIEDRA_HUECO_HONDA_ARANA",
-                {{"DONTHAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", "DUMMY_4"}, {"ELSE", "NADA"}}, reset);
+                {{"DONTHAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", "DUMMY_4"}, {"ELSE", NoTask}}, reset);
     lose.Dummy("DUMMY_4", "");
     lose.Hide("OCULTA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA", SpotClose, "DUMMY_4");
     lose.Show("MUESTRA_AUX_PONE_PIEDRA_HUECO_HONDA", Spot, "DUMMY_4");
@@ -144,7 +140,7 @@ void DeclareReach(RoomKit& room, engine::Item& zone) {
     reach.Hide("OCULTA_FLECHA_DERECHA", RightArrow, "DUMMY_3");
     const std::string grabs = "ARANA_GPLAY_AgarraObjetoPierde";
     reach.PlaySync(grabs, Spider, "AgarraObjetoPierde", "DUMMY_3");
-    reach.Zoom("ZOOM_ARANA_2", "mcZoomArana2", grabs)->StepFrames = 20;
+    reach.Zoom("ZOOM_ARANA_2", "mcZoomArana2", grabs).Holds(20);
     const std::string holds = "ARANA_GPLAY_AgarraObjetoPierde2";
     reach.PlaySync(holds, Spider, "AgarraObjetoPierde2", "ZOOM_ARANA_2");
     reach.Delay("DELAY_PIERDE", Delay, std::string(Delay) + "_PIERDE", holds);
@@ -238,7 +234,7 @@ void DeclareShot(RoomKit& room, engine::Item& zone) {
     shot.MoveTo("MUEVE_ATRAPADO", "CURRENT_CHARACTER", "mcGuiaAtrapadoHondaArana", weak2);
     shot.Show("MUESTRA_PIEDRA_ARANA", Sling, weak2);
     const std::string hit = "ARANA_GPLAY_RecibePiedra";
-    shot.PlaySync(hit, Spider, "RecibePiedra", weak2)->StepFrames = 20;
+    shot.PlaySync(hit, Spider, "RecibePiedra", weak2).Holds(20);
     shot.Expression("EXPRESION_ASUSTADO", "", "Asustado", hit);
     const std::string angry = "ARANA_GPLAY_RecibePiedra2";
     shot.PlaySync(angry, Spider, "RecibePiedra2", hit);
@@ -286,7 +282,7 @@ void DeclareArrows(RoomKit& room) {
                                   "Duerme", true},
                              View{"mcFlechaDerecha", RightArrow, "RIGHT", "mcFlechaIzquierda.mcTarget", LeftArrow,
                                   "Normal", false}}) {
-        engine::Item* arrow = room.Add(view.Clip, view.Id, "W", std::string(""));
+        engine::Item* arrow = room.Add(view.Clip, view.Id, "W", ItemLabel::Empty());
         if (!arrow) continue;
         Sequence tap = room.OnTap(*arrow);
         tap.WalkToTarget("CAMINAR", view.Facing, "START");
@@ -299,16 +295,15 @@ void DeclareArrows(RoomKit& room) {
         tap.Show("MUESTRA_FLECHA", view.Other, "CAMINAR");
         const std::string pose = std::string("ARANA_GSTOP_") + view.SpiderLabel;
         tap.Decide("DECIDE_HAVE_DERROTO_ARANA",
-                   {{"HAVE@DERROTO_ARANA", "NADA"}, {"HAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", pose}, {"ELSE", "LUNCHER"}},
+                   {{"HAVE@DERROTO_ARANA", NoTask}, {"HAVE@PUSO_PIEDRA_HUECO_HONDA_ARANA", pose}, {"ELSE", "LUNCHER"}},
                    "CAMINAR");
         tap.Pose(pose, Spider, view.SpiderLabel, 0, "");
         tap.Launcher("LUNCHER");
-        tap.Step(view.CloseUp ? "OCULTA_AUX_PONE_PIEDRA_HUECO_HONDA" : "MUESTRA_AUX_PONE_PIEDRA_HUECO_HONDA", "ITEM",
-                 "VISIBLE", view.CloseUp ? "false" : "true", "LUNCHER")
-            ->ItemName = engine::Value(Spot);
-        tap.Step(view.CloseUp ? "MUESTRA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA" : "OCULTA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA",
-                 "ITEM", "VISIBLE", view.CloseUp ? "true" : "false", "LUNCHER")
-            ->ItemName = engine::Value(SpotClose);
+        tap.ItemTask(view.CloseUp ? "OCULTA_AUX_PONE_PIEDRA_HUECO_HONDA" : "MUESTRA_AUX_PONE_PIEDRA_HUECO_HONDA",
+                     "VISIBLE", view.CloseUp ? "false" : "true", Spot, "LUNCHER");
+        tap.ItemTask(
+            view.CloseUp ? "MUESTRA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA" : "OCULTA_AUX_PONE_PIEDRA_HUECO_IZQUIERDA",
+            "VISIBLE", view.CloseUp ? "true" : "false", SpotClose, "LUNCHER");
         tap.Pose(pose + "_2", Spider, view.SpiderLabel, 0, "LUNCHER");
     }
 }
@@ -318,7 +313,7 @@ void DeclareGum(RoomKit& room, engine::Item& gum) {
     Sequence pick = room.OnTap(gum);
     pick.WalkToTarget("CAMINAR", "LEFT", "START");
     const std::string crouched = "CURRENT_CHARACTER_GSTOP_AgachaPerfil_D";
-    pick.Pose(crouched, "CURRENT_CHARACTER", "AgachaPerfil_D", 10, "CAMINAR")->SyncMode = "ASYNC";
+    pick.Pose(crouched, "CURRENT_CHARACTER", "AgachaPerfil_D", 10, "CAMINAR").Async();
     pick.Gain("GANA_CHICLE_INV", "CHICLE_INV", crouched);
     pick.Label("INFO_CHICLE_INV", "CHICLE_INV", "CHICLE", crouched);
     pick.Face("ORIENTA_LEFT", "LEFT", crouched);
@@ -395,7 +390,7 @@ void SF_CuartoAranaTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcVukoRobot", Robot);
 
     room.Decor("mcArana", Spider);
-    if (engine::Item* reach = room.Add("mcAuxAgarraObjetoArana", Reach, "W", std::string("")))
+    if (engine::Item* reach = room.Add("mcAuxAgarraObjetoArana", Reach, "W", ItemLabel::Empty()))
         DeclareReach(room, *reach);
     room.Decor("mcPiedraArana", Sling);
     engine::Item* spot = room.Decor("mcAuxPonePiedraHuecoHonda", Spot);

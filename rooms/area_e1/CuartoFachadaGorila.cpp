@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -90,9 +89,9 @@ void DeclareCatch(RoomKit& room) {
     caught.Hide("OCULTA_CURRENT_CHARACTER_2", "CURRENT_CHARACTER", "CASA_GORILA_GPLAY_AtrapaVukoRama");
     caught.PlaySync("CASA_GORILA_GPLAY_AtrapaVukoRama2", House, "AtrapaVukoRama2", "CASA_GORILA_GPLAY_AtrapaVukoRama");
 
-    engine::Task* lose = caught.Delay("DELAY_PIERDE", GorillaDelay, "DELAY_CUARTO_GORILA_PIERDE", "");
-    lose->AddOrPrevious("CASA_GORILA_GPLAY_AtrapaVuko2");
-    lose->AddOrPrevious("CASA_GORILA_GPLAY_AtrapaVukoRama2");
+    caught.Delay("DELAY_PIERDE", GorillaDelay, "DELAY_CUARTO_GORILA_PIERDE", "")
+        .OrAfter("CASA_GORILA_GPLAY_AtrapaVuko2")
+        .OrAfter("CASA_GORILA_GPLAY_AtrapaVukoRama2");
 }
 
 // The saw is refused on either branch.
@@ -131,9 +130,7 @@ void DeclareLeftCut(RoomKit& room, engine::Item& zone) {
     cut.Dummy("DUMMY_3", "");
     Chop(cut, "_2", "DUMMY_3", "CortaRamaIzquierda", "SinRamaIzquierda", "mcGuiaCortaRamasGorila3");
 
-    engine::Task* after = cut.Dummy("DUMMY_4", "");
-    after->AddOrPrevious("MUEVE_CURRENT_CHARACTER");
-    after->AddOrPrevious("MUEVE_CURRENT_CHARACTER_2");
+    cut.Dummy("DUMMY_4", "").OrAfter("MUEVE_CURRENT_CHARACTER").OrAfter("MUEVE_CURRENT_CHARACTER_2");
     cut.Show("MUESTRA_AUX_VENTANA_IZQUIERDA_FACHADA_GORILA", "AUX_VENTANA_IZQUIERDA_FACHADA_GORILA", "DUMMY_4");
     // Seen from inside, the branch over this window is the one on the right.
     cut.Hide("OCULTA_RAMAS_DERECHA", "RAMAS_DERECHA", "DUMMY_4");
@@ -153,9 +150,7 @@ void DeclareRightCut(RoomKit& room, engine::Item& zone) {
     cut.Show("MUESTRA_RAMA_IZQUIERDA_SOLA", LoneBranch, "LUNCHER");
     cut.Launcher("LUNCHER_2");
 
-    engine::Task* chop = cut.Dummy("DUMMY_2", "");
-    chop->AddOrPrevious("MUESTRA_RAMA_IZQUIERDA_SOLA");
-    chop->AddOrPrevious("LUNCHER_2");
+    cut.Dummy("DUMMY_2", "").OrAfter("MUESTRA_RAMA_IZQUIERDA_SOLA").OrAfter("LUNCHER_2");
     Chop(cut, "", "DUMMY_2", "CortaRamaDerecha", "SinRamaDerecha", "mcGuiaCortaRamasGorilaFinal");
     cut.Show("MUESTRA_AUX_VENTANA_DERECHA_FACHADA_GORILA", "AUX_VENTANA_DERECHA_FACHADA_GORILA",
              "MUEVE_CURRENT_CHARACTER");
@@ -184,7 +179,7 @@ struct WindowLook {
 };
 
 void DeclareWindow(RoomKit& room, const WindowLook& look) {
-    Sequence tap = room.OnTap(*room.Add(look.Clip, look.Id, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add(look.Clip, look.Id, "W", ItemLabel::Empty()));
     tap.Dummy("DUMMY", "START");
     tap.AddFlag(std::string("ADD_") + look.Flag, look.Flag, "DUMMY");
     if (look.Hint) tap.AddFlag(std::string("ADD_") + look.Hint, look.Hint, "DUMMY");
@@ -215,7 +210,7 @@ void DeclareRope(RoomKit& room) {
 }
 
 void DeclareUpArrow(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaArriba", UpArrow, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add("mcFlechaArriba", UpArrow, "W", ItemLabel::Empty()));
     tap.WalkToTarget("CAMINAR", "BACK", "START");
     tap.ChangeScene("A_CUARTO_GORILA", "CUARTO_GORILA", "mcFlechaArriba.mcTarget", "FRONT", "CAMINAR");
     // By now the gorilla's room is the current scene, so this is its walk block.
@@ -224,7 +219,7 @@ void DeclareUpArrow(RoomKit& room) {
 
 // The left arrow: the flight into the trap while the gorilla is out, else the way to the trap room.
 void DeclareLeftArrow(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string("")));
+    Sequence tap = room.OnTap(*room.Add("mcFlechaIzquierda", LeftArrow, "W", ItemLabel::Empty()));
     tap.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_1_GORILA",
                {{"HAVE@ACTIVO_TIEMPO_1_GORILA;DONTHAVE@DERROTO_GORILA", "DUMMY"}, {"ELSE", "CAMINAR_2"}}, "START");
 

@@ -3,7 +3,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -38,7 +37,7 @@ std::vector<Branch> LossRows(int first, const std::string& target, bool perLoss 
     std::vector<Branch> rows;
     for (int loss : Losses)
         if (loss >= first) rows.push_back({"HAVE@" + LossFlag(loss), perLoss ? target + std::to_string(loss) : target});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     return rows;
 }
 
@@ -51,8 +50,8 @@ void GorillaGrabs(Sequence& seq, const std::string& after, const std::string& fi
                   int firstHold = 0) {
     const std::string play = std::string(Gorilla) + "_GPLAY_" + first;
     seq.Show("MUESTRA_GORILA_CASA", Gorilla, after);
-    engine::Task* grab = seq.PlaySync(play, Gorilla, first, after);
-    if (firstHold > 0) grab->StepFrames = firstHold;
+    TaskRef grab = seq.PlaySync(play, Gorilla, first, after);
+    if (firstHold > 0) grab.Holds(firstHold);
     const std::string then = std::string(Gorilla) + "_GPLAY_" + second;
     seq.PlaySync(then, Gorilla, second, play);
     seq.Delay("DELAY_PIERDE", Delay, "DELAY_CUARTO_GORILA_PIERDE", then);
@@ -61,8 +60,8 @@ void GorillaGrabs(Sequence& seq, const std::string& after, const std::string& fi
 // The too-far panel, said by the face in the window; from the left window of this view it is moved
 // over that window.
 void TooFar(Sequence& seq, const std::string& name, bool leftWindow) {
-    engine::Task* panel = seq.Say(name, "LEJOS", "", Face);
-    if (leftWindow) panel->DeltaX = -400;
+    TaskRef panel = seq.Say(name, "LEJOS", "", Face);
+    if (leftWindow) panel.MovedBy(-400, 0);
 }
 
 void DeclareIdolTap(RoomKit& room, engine::Item& zone) {
@@ -152,7 +151,7 @@ void DeclareWindowView(RoomKit& room) {
 
 // Back from a window view to the facade, where the hero looked in.
 void DeclareWindowExit(RoomKit& room, const char* clip, const char* id, const char* flag, const char* facing) {
-    engine::Item* arrow = room.Add(clip, id, "W", std::string(""));
+    engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!arrow) return;
     // They stand over the floor only while the floor takes no walks.
     arrow->AlwaysWalkable = true;
@@ -227,16 +226,16 @@ void DeclareLose(RoomKit& room) {
                  {"HAVE@" + LossFlag(7), "DUMMY_11"},
                  {"HAVE@" + LossFlag(9), "LUNCHER"},
                  {"HAVE@" + LossFlag(10), "DUMMY"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "START");
     // The launching room has shown these captures already.
     lose.Dummy("DUMMY", "");
     DeclareTrapCaptures(lose);
 
-    engine::Task* restart = lose.Dummy("REINICIA_JUEGO", "", 20);
+    TaskRef restart = lose.Dummy("REINICIA_JUEGO", "", 20);
     for (const char* end : {"DUMMY", "GORILA_TRAMPA_GPLAY_AtrapaVukoAfuera", "GORILA_TRAMPA_GPLAY_AtrapaVukoHueco",
                             "GORILA_TRAMPA_GPLAY_ResbalaAplasta2", "GORILA_TRAMPA_GPLAY_ResbalaAplasta2_2"})
-        restart->AddOrPrevious(end);
+        restart.OrAfter(end);
 
     // Everything below reads the loss flags before the drops at the end take them.
     lose.Decide("DECIDE_HAVE_PIERDE_GORILA_2", LossRows(1, "SCREEN_PERDISTE_", true), "REINICIA_JUEGO");
@@ -286,18 +285,18 @@ void DeclareLose(RoomKit& room) {
     lose.Expression("EXPRESION_NORMAL", "VUKO_FENNIC_CUARTO_TRAMPA_GORILA", "Normal", "DUMMY_4");
     lose.Show("MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", "FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", "DUMMY_4");
     // What the player prepared there stays prepared.
-    lose.Decide("DECIDE_HAVE_CAVO_TRAMPA_GORILA", {{"HAVE@CAVO_TRAMPA_GORILA", "LUNCHER_2"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_HAVE_CAVO_TRAMPA_GORILA", {{"HAVE@CAVO_TRAMPA_GORILA", "LUNCHER_2"}, {"ELSE", NoTask}},
                 "DUMMY_4");
     lose.Launcher("LUNCHER_2");
     lose.Show("MUESTRA_FLECHA_BAJAR_CUARTO_TRAMPA_GORILA", TrapArrow, "LUNCHER_2");
     lose.Show("MUESTRA_HUECO_GORILA_TRAMPA", "HUECO_GORILA_TRAMPA", "LUNCHER_2");
-    lose.Decide("DECIDE_HAVE_ENTRO_HUECO_GORILA", {{"HAVE@ENTRO_HUECO_GORILA", "LUNCHER_3"}, {"ELSE", "NADA"}},
+    lose.Decide("DECIDE_HAVE_ENTRO_HUECO_GORILA", {{"HAVE@ENTRO_HUECO_GORILA", "LUNCHER_3"}, {"ELSE", NoTask}},
                 "DUMMY_4");
     lose.Launcher("LUNCHER_3");
     lose.DropFlag("DROP_ENTRO_HUECO_GORILA", "ENTRO_HUECO_GORILA", "LUNCHER_3");
     lose.Show("MUESTRA_FLECHA_BAJAR_CUARTO_TRAMPA_GORILA_2", TrapArrow, "LUNCHER_3");
     lose.Decide("DECIDE_HAVE_TIRO_FRUTA_GRANDE_GORILA",
-                {{"HAVE@TIRO_FRUTA_GRANDE_GORILA", "MUESTRA_FRUTA_EN_PISO"}, {"ELSE", "NADA"}}, "DUMMY_4");
+                {{"HAVE@TIRO_FRUTA_GRANDE_GORILA", "MUESTRA_FRUTA_EN_PISO"}, {"ELSE", NoTask}}, "DUMMY_4");
     lose.Show("MUESTRA_FRUTA_EN_PISO", "FRUTA_EN_PISO", "");
 
     // Then depth, face and input back, and every chase and loss flag gone.
@@ -343,7 +342,7 @@ void SF_CuartoGorilaTasks::StartFriend(engine::Builder& builder) {
     if (engine::Item* idol = room.Labelled("mcIdoloInv", "IDOLO_INV", "W", "IDOLO")) idol->RemoveMouseEvents(false);
     room.NeedLabel("IDOLO_INV", "Inventory");
     room.Decor("mcGorilaCasa", Gorilla);
-    if (engine::Item* zone = room.Add("mcAuxAgarraIdolo", Zone, "W", std::string(""))) {
+    if (engine::Item* zone = room.Add("mcAuxAgarraIdolo", Zone, "W", ItemLabel::Empty())) {
         DeclareIdolTap(room, *zone);
         DeclareIdolHook(room, *zone);
     }

@@ -57,7 +57,7 @@ void SF_CuartoHombreNegociosTasks::StartFriend(engine::Builder& builder) {
     room.Character("mcVukoFennic", "VUKO_FENNIC_CUARTO_HOMBRE_NEGOCIOS");
 
     room.Decor("mcNegocios", "NEGOCIOS");
-    engine::Item* zone = room.Add("mcAuxHablaHombreNegocios", Zone, "W", std::string(""));
+    engine::Item* zone = room.Add("mcAuxHablaHombreNegocios", Zone, "W", ItemLabel::Empty());
     room.NeedClip("mcAuxHablaHombreNegocios.mcDrag");
     DeclareTalk(room, *zone);
     DeclareTrade(room, *zone);

@@ -4,7 +4,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/area_e1/AreaE1.h"
@@ -46,8 +45,7 @@ void DeclareClimb(RoomKit& room) {
     up.AddFlag("ADD_HINT_SUBE_ARBOL_SLENDERMAN", "HINT_SUBE_ARBOL_SLENDERMAN", "ADD_SUBIO_ARBOL_SLENDER");
     up.Hide("OCULTA_FLECHA_SUBIR", UpArrow, "LUNCHER");
     up.Hide("OCULTA_FLECHA_IZQUIERDA", LeftArrow, "LUNCHER");
-    engine::Task* walk = up.WalkTo("CAMINAR", "mcGuiaSubeArbolSlender", "RIGHT", "LUNCHER");
-    walk->EditMotion().JumpToTarget = engine::Value(false);
+    up.WalkTo("CAMINAR", "mcGuiaSubeArbolSlender", "RIGHT", "LUNCHER").WalksAllTheWay();
     up.Hide("OCULTA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "CAMINAR");
     const std::string climbed = "ARBOL_SLENDER_GPLAY_SubeArbol";
     up.PlaySync(climbed, Tree, "SubeArbol", "CAMINAR");
@@ -81,15 +79,15 @@ void DeclareClimbDown(RoomKit& room) {
     down.FreeInput("HABILITA_MOUSE", "ORIENTA_LEFT");
     down.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "ORIENTA_LEFT");
     // After the victory the tree is only worth climbing for the hand still fitted there.
-    down.Decide("DECIDE_FLECHA_SUBIR",
-                {{"HAVE@DERROTO_SLENDERMAN;DONTHAVE@PUSO_MANO_MECANICA_SLENDER", "NADA"},
-                 {"ELSE", "MUESTRA_FLECHA_SUBIR"}},
-                "ORIENTA_LEFT");
+    down.Decide(
+        "DECIDE_FLECHA_SUBIR",
+        {{"HAVE@DERROTO_SLENDERMAN;DONTHAVE@PUSO_MANO_MECANICA_SLENDER", NoTask}, {"ELSE", "MUESTRA_FLECHA_SUBIR"}},
+        "ORIENTA_LEFT");
     down.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "");
     down.Decide("DECIDE_RECOGE",
                 {{"HAVE@RECOGE_YUNQUE_SLENDER", "DELAY_RECOGE_YUNQUE"},
                  {"HAVE@RECOGE_MANO_SLENDER", "DELAY_RECOGE_MANO"},
-                 {"ELSE", "NADA"}},
+                 {"ELSE", NoTask}},
                 "HABILITA_MOUSE");
     down.Delay("DELAY_RECOGE_YUNQUE", Delay, Seq("_RECOGE_YUNQUE"), "");
     down.Delay("DELAY_RECOGE_MANO", Delay, Seq("_RECOGE_MANO"), "");
@@ -200,7 +198,7 @@ void DeclareTakingTheHandBack(RoomKit& room, engine::Item& spot) {
     take.Label("INFO_MANO_MECANICA_INV", "MANO_MECANICA_INV", "MANO_MECANICA", taken);
     take.Pose("ARBOL_SLENDER_GSTOP_EnArbolAdentro2", Tree, "EnArbolAdentro2", 0, taken);
     take.Decide("DECIDE_HAVE_DERROTO_SLENDERMAN",
-                {{"HAVE@DERROTO_SLENDERMAN", "NADA"}, {"ELSE", "MUESTRA_AUX_PONE_MANO_SLENDER"}}, taken);
+                {{"HAVE@DERROTO_SLENDERMAN", NoTask}, {"ELSE", "MUESTRA_AUX_PONE_MANO_SLENDER"}}, taken);
     take.Show("MUESTRA_AUX_PONE_MANO_SLENDER", "AUX_PONE_MANO_SLENDER", "");
 }
 
@@ -231,7 +229,7 @@ void DeclarePickingUpFallen(RoomKit& room, const std::string& suffix, const std:
 void DeclareWhistle(RoomKit& room) {
     Sequence blow = room.DelaySequence("_TOCA_SILBATO");
     blow.Decide("DECIDE_HAVE_TOCO_SILBATO_SLENDER",
-                {{"HAVE@TOCO_SILBATO_SLENDER", "NADA"},
+                {{"HAVE@TOCO_SILBATO_SLENDER", NoTask},
                  {"HAVE@SUBIO_ARBOL_SLENDER", "PANEL_2"},
                  {"ELSE", "DECIDE_HAVE_EN_LADO_DERECHO_SLENDERMAN"}},
                 "START");
@@ -300,7 +298,7 @@ void DeclareLose(RoomKit& room) {
     Sequence lose = room.DelaySequenceNamed(Lose);
     std::vector<Branch> anyLoss;
     for (int n = 1; n <= 3; ++n) anyLoss.push_back({"HAVE@PIERDE_SLENDERMAN_" + std::to_string(n), "DUMMY"});
-    anyLoss.push_back({"ELSE", "NADA"});
+    anyLoss.push_back({"ELSE", NoTask});
     lose.Decide("DECIDE_PIERDE", anyLoss, "START");
     lose.Dummy("DUMMY", "");
     lose.Dummy("REINICIA_JUEGO", "DUMMY", 20);
@@ -374,7 +372,7 @@ void DeclareVictory(RoomKit& room, engine::Item& zone) {
 
 // The two halves of the wood: the right arrow zooms onto the big tree, the left one back out.
 void DeclareArrows(RoomKit& room) {
-    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""))) {
+    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*right);
         tap.WalkToTarget("CAMINAR", "RIGHT", "START");
         tap.ChangeScene("CAMBIA_ESCENA", Scene, "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
@@ -383,10 +381,10 @@ void DeclareArrows(RoomKit& room) {
         tap.Hide("OCULTA_FLECHA_DERECHA", RightArrow, "CAMINAR");
         tap.Show("MUESTRA_FLECHA_IZQUIERDA", LeftArrow, "CAMINAR");
         tap.Decide("DECIDE_HAVE_DERROTO_SLENDERMAN",
-                   {{"HAVE@DERROTO_SLENDERMAN", "NADA"}, {"ELSE", "MUESTRA_FLECHA_SUBIR"}}, "CAMINAR");
+                   {{"HAVE@DERROTO_SLENDERMAN", NoTask}, {"ELSE", "MUESTRA_FLECHA_SUBIR"}}, "CAMINAR");
         tap.Show("MUESTRA_FLECHA_SUBIR", UpArrow, "");
     }
-    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string(""))) {
+    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*left);
         tap.WalkToTarget("CAMINAR", "LEFT", "START");
         tap.ChangeScene("CAMBIA_ESCENA", Scene, "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
@@ -397,7 +395,7 @@ void DeclareArrows(RoomKit& room) {
     }
     for (const auto& [clip, id, launches] : {std::tuple{"mcFlechaSubir", UpArrow, "_SUBE_ARBOL"},
                                              std::tuple{"mcFlechaBajar", DownArrow, "_BAJA_ARBOL"}}) {
-        engine::Item* arrow = room.Add(clip, id, "W", std::string(""));
+        engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty());
         if (!arrow) continue;
         // They stand at the foot of the tree, where the hero walks.
         arrow->AlwaysWalkable = true;
@@ -486,7 +484,7 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     DeclareCaughtLate(room);
     room.DelaySequenceNamed("TIMER_APRIETA_CONTROL_SLENDER")
         .TimerCheck("TIMER_TASK", "APRIETA_CONTROL_SLENDER", 2, "DELAY_ATRAPA_APRIETA_CONTROL_SLENDER")
-        ->OnlyWhenIdle = false;
+        .CountsWhileBusy();
     DeclareLose(room);
     room.SceneItems();
     room.Character("mcVukoRobot", "VUKO_ROBOT_CUARTO_SLENDERMAN");
@@ -502,7 +500,7 @@ void SF_CuartoSlendermanTasks::StartFriend(engine::Builder& builder) {
     if (engine::Item* zone = room.Decor("mcAuxPoneYunqueArbol", "AUX_PONE_YUNQUE_ARBOL")) DeclareAnvil(room, *zone);
     if (engine::Item* zone = room.Decor("mcAuxPoneManoSlender", "AUX_PONE_MANO_SLENDER")) DeclareHand(room, *zone);
     if (engine::Item* spot =
-            room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", std::string("")))
+            room.Add("mcAuxAgarraManoMecanicaSlender", "AUX_AGARRA_MANO_MECANICA_SLENDER", "W", ItemLabel::Empty()))
         DeclareTakingTheHandBack(room, *spot);
     if (engine::Item* zone = room.Decor("mcAuxAprietaControlManoSlender", "AUX_APRIETA_CONTROL_MANO_SLENDER"))
         DeclareVictory(room, *zone);

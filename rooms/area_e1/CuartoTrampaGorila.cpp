@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -55,7 +54,7 @@ void DeclareThrow(RoomKit& room) {
     const std::string thrown = "CURRENT_CHARACTER_GPLAY_TiraFrutaGrande";
     fruit.Face("ORIENTA_RIGHT", "RIGHT", thrown);
     fruit.Show("MUESTRA_FRUTA_EN_PISO", Fruit, thrown);
-    fruit.Show("MUESTRA_FRUTA_EN_PISO_FACHADA", "FRUTA_EN_PISO_FACHADA", thrown)->StepFrames = 10;
+    fruit.Show("MUESTRA_FRUTA_EN_PISO_FACHADA", "FRUTA_EN_PISO_FACHADA", thrown).Holds(10);
     fruit.Show("MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", Exit, "MUESTRA_FRUTA_EN_PISO_FACHADA");
     fruit.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_FACHADA_GORILA", FacadeArrow, "MUESTRA_FRUTA_EN_PISO_FACHADA");
     fruit.AddFlag("ADD_HINT_TIRA_FRUTA_GORILA", "HINT_TIRA_FRUTA_GORILA",
@@ -116,10 +115,10 @@ void DeclareGoingDown(RoomKit& room) {
     down.PlaySync(inside, "CURRENT_CHARACTER", "EntraHuecoTrampaGorila", "CAMINAR");
     down.RestrictInput("DESHABILITA_MOUSE", InputRestriction::ArrowsOnly(UpArrow), inside);
     down.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA_2",
-                {{"HAVE@ACTIVO_TIEMPO_2_GORILA", "NADA"}, {"ELSE", "MUESTRA_FLECHA_SUBIR_CUARTO_TRAMPA_GORILA"}},
+                {{"HAVE@ACTIVO_TIEMPO_2_GORILA", NoTask}, {"ELSE", "MUESTRA_FLECHA_SUBIR_CUARTO_TRAMPA_GORILA"}},
                 "DESHABILITA_MOUSE");
     down.Show("MUESTRA_FLECHA_SUBIR_CUARTO_TRAMPA_GORILA", UpArrow, "");
-    down.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA", {{"HAVE@MATO_TIEMPO_2_GORILA", "LUNCHER"}, {"ELSE", "NADA"}},
+    down.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA", {{"HAVE@MATO_TIEMPO_2_GORILA", "LUNCHER"}, {"ELSE", NoTask}},
                 "DESHABILITA_MOUSE");
 
     down.Launcher("LUNCHER");
@@ -148,7 +147,7 @@ void DeclareClimbingOut(RoomKit& room) {
     up.Show("MUESTRA_FLECHA_BAJAR_CUARTO_TRAMPA_GORILA", DownArrow, "ORIENTA_RIGHT");
     // In the chase the way out stays shut.
     up.Decide("DECIDE_HAVE_ACTIVO_TIEMPO_2_GORILA",
-              {{"HAVE@ACTIVO_TIEMPO_2_GORILA", "NADA"}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA"}},
+              {{"HAVE@ACTIVO_TIEMPO_2_GORILA", NoTask}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA"}},
               "ORIENTA_RIGHT");
     up.Show("MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", Exit, "");
 }
@@ -259,16 +258,14 @@ void DeclareUpArrow(RoomKit& room, engine::Item& arrow) {
     tap.Pose("GORILA_TRAMPA_GSTOP_SaleHuecoGana2", Gorilla, "SaleHuecoGana2", 0, out);
     // The hero walks over the fallen gorilla: no depth sorting until the panel is over.
     tap.Step("VISIBILITY_DISABLED", "VISIBILITY", "DISABLED", "", out);
-    tap.Step("BRING_FORWARD_CURRENT_CHARACTER", "ITEM", "BRING_FORWARD", "", out)->ItemName =
-        engine::Value("CURRENT_CHARACTER");
+    tap.BringForward("BRING_FORWARD_CURRENT_CHARACTER", "CURRENT_CHARACTER", out);
     tap.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", out);
     tap.MoveTo("MUEVE_CURRENT_CHARACTER", "CURRENT_CHARACTER", "mcGuiaCavaHueco2", out);
     tap.Face("ORIENTA_RIGHT", "RIGHT", out);
     tap.FreeInput("HABILITA_MOUSE", "ORIENTA_RIGHT");
     // An arrow's walk would jump there; this one is walked.
-    engine::Task* walk = tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT");
-    walk->EditMotion().JumpToTarget = engine::Value(false);
-    tap.PlaySync("GORILA_TRAMPA_GPLAY_CaePiso", Gorilla, "CaePiso", "CAMINAR")->StepFrames = 10;
+    tap.WalkTo("CAMINAR", "mcGuiaCaminaFinalGorila", "RIGHT", "ORIENTA_RIGHT").WalksAllTheWay();
+    tap.PlaySync("GORILA_TRAMPA_GPLAY_CaePiso", Gorilla, "CaePiso", "CAMINAR").Holds(10);
     const std::string fell = "GORILA_TRAMPA_GPLAY_CaePiso";
     tap.Pose("GORILA_TRAMPA_GSTOP_Final", Gorilla, "Final", 0, fell);
     tap.Show("MUESTRA_HUECO_GORILA_TRAMPA", Hole, fell);
@@ -307,12 +304,11 @@ void SF_CuartoTrampaGorilaTasks::StartFriend(engine::Builder& builder) {
     DeclareGoingDown(room);
     DeclareClimbingOut(room);
     DeclareTrapTimeUp(room);
-    engine::Task* trapTimer =
-        room.DelaySequenceNamed("TIMER_TRAMPA_GORILA")
-            .TimerCheck("TIMER_TRAMPA_GORILA", "TRAMPA_GORILA", 3, "DELAY_ATRAPA_TRAMPA_GORILA");
+    TaskRef trapTimer = room.DelaySequenceNamed("TIMER_TRAMPA_GORILA")
+                            .TimerCheck("TIMER_TRAMPA_GORILA", "TRAMPA_GORILA", 3, "DELAY_ATRAPA_TRAMPA_GORILA");
     // Never cut short: a throw, a dig, or going into or out of the hole.
-    trapTimer->SetCurDelayList(Seq("_TIRA_FRUTA") + ";" + Seq("_CAVA_HUECO") + ";" + Seq("_ENTRA_HUECO") + ";" +
-                               Seq("_SALE_HUECO"));
+    trapTimer.WaitsOutSequences(Seq("_TIRA_FRUTA") + ";" + Seq("_CAVA_HUECO") + ";" + Seq("_ENTRA_HUECO") + ";" +
+                                Seq("_SALE_HUECO"));
     DeclareClimbTimeUp(room);
     room.DelaySequenceNamed("TIMER_SALE_HUECO")
         .TimerCheck("TIMER_SALE_HUECO", "SALE_HUECO", 2, "DELAY_ATRAPA_SALE_HUECO");
@@ -330,7 +326,7 @@ void SF_CuartoTrampaGorilaTasks::StartFriend(engine::Builder& builder) {
             room.On(*zone, item).Delay("DELAY_" + std::string(launches).substr(1), Delay, Seq(launches), "START");
     room.Exit("mcFlechaDerecha", Facade, "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
     for (const auto& [clip, id] : {std::pair{"mcFlechaSubir", UpArrow}, std::pair{"mcFlechaBajar", DownArrow}}) {
-        engine::Item* arrow = room.Add(clip, id, "W", std::string(""));
+        engine::Item* arrow = room.Add(clip, id, "W", ItemLabel::Empty());
         if (!arrow) continue;
         // They stand on the hole, where the hero walks.
         arrow->AlwaysWalkable = true;

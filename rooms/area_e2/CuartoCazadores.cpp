@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -25,19 +24,16 @@ const char* const kComeOut = "FLECHA_IZQUIERDA2_D_CUARTO_CAZADORES";
 const char* const kDenDelay = "DELAY_CUARTO_OSO";
 
 // The bushes' footprint: off the walk grid while the duck slips behind them, on it again after.
-engine::Task* Footprint(Sequence& seq, const std::string& name, const std::string& subtype,
-                        const std::string& previous) {
-    engine::Task* task = seq.Step(name, "ITEM", subtype, "", previous);
-    task->ItemName = engine::Value(kBushes);
-    return task;
+TaskRef Footprint(Sequence& seq, const std::string& name, const std::string& subtype, const std::string& previous) {
+    return seq.ItemTask(name, subtype, "", kBushes, previous);
 }
 
 // The hunters come out of their tree in front of everything, depth sorting held meanwhile.
 void HuntersComeOut(Sequence& seq, const std::string& previous, int holdFrames) {
     seq.Step("DESACTIVA_VISIBILIDAD", "VISIBILITY", "DISABLED", "", previous);
-    seq.Step("BRING_FORWARD_ARBOL_CAZADORES", "ITEM", "BRING_FORWARD", "", previous)->ItemName = engine::Value(kTree);
-    engine::Task* out = seq.PlaySync("ARBOL_CAZADORES_GPLAY_SALEN", kTree, "Salen", previous);
-    if (holdFrames > 0) out->StepFrames = holdFrames;
+    seq.BringForward("BRING_FORWARD_ARBOL_CAZADORES", kTree, previous);
+    TaskRef out = seq.PlaySync("ARBOL_CAZADORES_GPLAY_SALEN", kTree, "Salen", previous);
+    if (holdFrames > 0) out.Holds(holdFrames);
 }
 
 // The hunters' zone: stepping inside it while it is armed gets the duck shot.
@@ -47,14 +43,15 @@ void DeclareShot(RoomKit& room) {
 
     Sequence shot = room.DelaySequenceNamed("DELAY_ATRAPA_DISPARANVUKO");
     shot.Dummy("DUMMY", "START");
-    shot.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "ADD_DESACTIVA_TIMER_ESCAPA_OSO"}, {"ELSE", "XXX"}}, "DUMMY");
+    shot.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "ADD_DESACTIVA_TIMER_ESCAPA_OSO"}, {"ELSE", NoTask}},
+                "DUMMY");
     shot.WalkTo("CAMINAR_DISPARAN_VUKO", "mcGuiaDisparanVuko", "LEFT", "DUMMY");
     shot.AddFlag("ADD_DESACTIVA_TIMER_ESCAPA_OSO", "DESACTIVA_TIMER_ESCAPA_OSO", "");
     const std::string walked = "CAMINAR_DISPARAN_VUKO";
     shot.Expression("EXPRESION_ASUSTADO", kDuck, "Asustado2", walked);
     shot.Sound("START_PSICOSIS_NORMAL", "psicosis_normal", walked);
     HuntersComeOut(shot, walked, 8);
-    shot.PlaySync("ARBOL_CAZADORES_GPLAY_DISPARAN", kTree, "Disparan", "ARBOL_CAZADORES_GPLAY_SALEN")->StepFrames = 20;
+    shot.PlaySync("ARBOL_CAZADORES_GPLAY_DISPARAN", kTree, "Disparan", "ARBOL_CAZADORES_GPLAY_SALEN").Holds(20);
     shot.Hide("OCULTA_VUKO_FENNIC_CUARTO_CAZADORES", kDuck, "ARBOL_CAZADORES_GPLAY_SALEN");
     const std::string fired = "ARBOL_CAZADORES_GPLAY_DISPARAN";
     shot.AddFlag("ADD_PERDIO_CAZADORES", "PERDIO_CAZADORES", fired);
@@ -64,10 +61,10 @@ void DeclareShot(RoomKit& room) {
 
 // The bear's timer of the chase's last stage: unless the duck hides in time, the bear catches her.
 void DeclareCatch(RoomKit& room) {
-    engine::Task* timer = room.DelaySequenceNamed("TIMER_ESCAPA_OSO")
-                              .TimerCheck("TIMER_TASK", "ESCAPA_OSO", 3, "DELAY_ATRAPA_ESCAPA_OSO");
+    TaskRef timer = room.DelaySequenceNamed("TIMER_ESCAPA_OSO")
+                        .TimerCheck("TIMER_TASK", "ESCAPA_OSO", 3, "DELAY_ATRAPA_ESCAPA_OSO");
     // Never while the honeycomb is being thrown: then it fires as soon as the throw is over.
-    timer->SetItemList(kDrop);
+    timer.WaitsOutItems(kDrop);
 
     Sequence caught = room.DelaySequenceNamed("DELAY_ATRAPA_ESCAPA_OSO");
     caught.Dummy("DUMMY", "START");
@@ -80,7 +77,7 @@ void DeclareCatch(RoomKit& room) {
     caught.WalkTo("CAMINAR_OSO_OSO_MIRA_MIEL", "mcGuiaGolpeaEncazadores", "LEFT", walked, "mcOso");
     caught.Hide("OCULTA_OSO_CUARTO_CAZADORES", kBear, "CAMINAR_OSO_OSO_MIRA_MIEL");
     caught.PlaySync("VUKO_FENNIC_CUARTO_CAZADORES_GPLAY_GOLPEA_OSO", kDuck, "GolpeaOso", "CAMINAR_OSO_OSO_MIRA_MIEL")
-        ->StepFrames = 20;
+        .Holds(20);
     const std::string hit = "VUKO_FENNIC_CUARTO_CAZADORES_GPLAY_GOLPEA_OSO";
     caught.AddFlag("ADD_PERDIO_OSO_CAZADORES", "PERDIO_OSO_CAZADORES", hit);
     caught.Delay("DELAY_PIERDE_OSO", kDenDelay, "DELAY_PIERDE_OSO", hit);
@@ -91,7 +88,7 @@ void DeclareCatch(RoomKit& room) {
 void DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id, const std::string& textKey,
                    bool handedOver = false) {
     engine::Item* item =
-        handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", std::string(""));
+        handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", ItemLabel::Empty());
     if (item) room.CrouchPickup(*item, "LEFT", textKey);
 }
 
@@ -126,7 +123,7 @@ void SlipBehindBushes(Sequence& seq, const std::string& suffix, const std::strin
 }
 
 // The bushes shake, the duck comes out behind them and walks out to the front of them.
-engine::Task* ComeOutOfBushes(Sequence& seq, const std::string& suffix, const std::string& previous) {
+TaskRef ComeOutOfBushes(Sequence& seq, const std::string& suffix, const std::string& previous) {
     const std::string shake = "ARBUSTOS_GRANDES_GPLAY_SALE_ARBUSTO" + suffix;
     seq.PlaySync(shake, kBushes, "SaleArbusto", previous);
     Footprint(seq, "FREE_BASE_ARBUSTOS_GRANDES" + suffix, "FREE_BASE", previous);
@@ -140,15 +137,15 @@ engine::Task* ComeOutOfBushes(Sequence& seq, const std::string& suffix, const st
 void DeclareVictory(Sequence& hide) {
     hide.Dummy("DUMMY_3", "");
     hide.Expression("EXPRESION_OSO_CUARTO_CAZADORES_ALEGRE", kBear, "Alegre", "DUMMY_3");
-    hide.LockExpression("LOCK_EXPRESION_OSO_CUARTO_CAZADORES_ALEGRE", kBear, "Alegre", "DUMMY_3")->StepFrames = 10;
+    hide.LockExpression("LOCK_EXPRESION_OSO_CUARTO_CAZADORES_ALEGRE", kBear, "Alegre", "DUMMY_3").Holds(10);
     hide.Sound("START_CARTOON_SORPRENDE_SORPRESA_SURPRISE", "cartoon_sorprende_sorpresa_surprise", "DUMMY_3");
     hide.Pose("OSO_CUARTO_CAZADORES_GSTOP_PARADO_ALEGRE", kBear, "ParadoAlegre", 15,
               "LOCK_EXPRESION_OSO_CUARTO_CAZADORES_ALEGRE");
     const std::string glad = "OSO_CUARTO_CAZADORES_GSTOP_PARADO_ALEGRE";
     hide.HideInventory("OCULTA_INVENTARIO", glad);
-    hide.Zoom("ZOOM_DIRECT", "mcZoomPanal", glad)->StepFrames = 40;
+    hide.Zoom("ZOOM_DIRECT", "mcZoomPanal", glad).Holds(40);
     hide.ShowInventory("MUESTRA_INVENTARIO", "ZOOM_DIRECT");
-    hide.ZoomReset("ZOOM_RESET", "ZOOM_DIRECT")->StepFrames = 10;
+    hide.ZoomReset("ZOOM_RESET", "ZOOM_DIRECT").Holds(10);
     hide.WalkTo("CAMINAR_OSO_OSO_MIRA_MIEL", "mcGuiaOsoMiraMiel", "LEFT", "ZOOM_RESET", "mcOso");
     HuntersComeOut(hide, "CAMINAR_OSO_OSO_MIRA_MIEL", 0);
 
@@ -172,9 +169,7 @@ void DeclareVictory(Sequence& hide) {
     Footprint(hide, "BLOCK_BASE_ARBUSTOS_GRANDES_2", "BLOCK_BASE", walked);
     hide.Show("MUESTRA_FLECHA_DERECHA_CUARTO_CAZADORES_2", kArrow, walked);
     // The den's table, built with the den: until then this finds nothing and does nothing.
-    engine::Task* table = hide.Step("MESA_OSO_GSTOP_SIN_OSO", "ITEM", "GOTOANDSTOP", "", walked);
-    table->ItemName = engine::Value("MESA_OSO");
-    table->FrameLabel = engine::Value("SinOso");
+    hide.ItemTask("MESA_OSO_GSTOP_SIN_OSO", "GOTOANDSTOP", "", "MESA_OSO", walked).AtLabel("SinOso");
     hide.AddFlag("ADD_DESACTIVA_CHECKZONE_DISPARANVUKO", "DESACTIVA_CHECKZONE_DISPARANVUKO", walked);
     hide.HideClip("OCULTA_DANGER_LINE_CAZADORES", "mcDangerLineCazadores", walked);
     hide.FreeInput("MOUSE_ENABLED_2", walked);
@@ -229,7 +224,7 @@ void DeclareComeOut(RoomKit& room, engine::Item& arrow) {
     out.Dummy("DUMMY", "START");
     out.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_CAZADORES", kComeOut, "DUMMY");
     // The one walk of an arrow that is walked, not jumped.
-    ComeOutOfBushes(out, "_2", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
+    ComeOutOfBushes(out, "_2", "DUMMY").WalksAllTheWay();
     out.Show("MUESTRA_AUX_ARBUSTOS_CAZADORES", kHide, "ARBUSTOS_GRANDES_GPLAY_SALE_ARBUSTO_2");
     Footprint(out, "BLOCK_BASE_ARBUSTOS_GRANDES_2", "BLOCK_BASE", "CAMINAR_SALE_AREA_ARBUSTOS_2");
     out.FreeInput("MOUSE_ENABLED", "CAMINAR_SALE_AREA_ARBUSTOS_2");
@@ -265,12 +260,12 @@ void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcArbolCazadores", kTree);
     room.Decor("mcArbustoChico", kSmallBush);
     room.Decor("mcPanalMielPiso", kHoney);
-    engine::Item* bushes = room.Add("mcArbustosGrandes", kBushes, "W", std::string(""));
+    engine::Item* bushes = room.Add("mcArbustosGrandes", kBushes, "W", ItemLabel::Empty());
     if (bushes) room.OnTap(*bushes);
     room.Decor("mcOsoCorrerea", kBearRun);
     engine::Item* spot = room.Decor("mcAuxLanzaPanal", kDrop);
     if (spot) DeclareThrow(room, *spot);
-    engine::Item* hotspot = room.Add("mcAuxArbustosCazadores", kHide, "W", std::string(""));
+    engine::Item* hotspot = room.Add("mcAuxArbustosCazadores", kHide, "W", ItemLabel::Empty());
     if (hotspot) DeclareHiding(room, *hotspot);
     DeclarePickup(room, "mcTroncoInv", "TRONCO_INV", "TRONCO");
     DeclarePickup(room, "mcBateriaConejoInv", "BATERIA_CONEJO_INV", "BATERIA_CONEJO", true);
@@ -278,7 +273,7 @@ void SF_CuartoCazadoresTasks::StartFriend(engine::Builder& builder) {
     DeclarePickup(room, "mcPiedritaTirarHondaInv", "PIEDRITA_TIRAR_HONDA_INV", "PIEDRITA");
     DeclarePickup(room, "mcHologramaInv", "HOLOGRAMA_INV", "HOLOGRAMA", true);
     room.Exit("mcFlechaDerecha", "CUARTO_CLARO", "mcFlechaIzquierda.mcTarget", "RIGHT", "RIGHT");
-    engine::Item* comeOut = room.Add("mcFlechaIzquierda2D", kComeOut, "W", std::string(""));
+    engine::Item* comeOut = room.Add("mcFlechaIzquierda2D", kComeOut, "W", ItemLabel::Empty());
     if (comeOut) {
         comeOut->AlwaysWalkable = true;
         DeclareComeOut(room, *comeOut);

@@ -2,7 +2,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_b/AreaB.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -35,9 +34,9 @@ void DeclareCatch(RoomKit& room) {
     caught.Expression("EXPRESION_VUKO_FENNIC_CUARTO_CLARO_ASUSTADO", kDuck, "Asustado2", "DUMMY");
     caught.WalkBeside("CAMINAR_OSO_VUKO_FENNIC", "mcOso", "mcVukoFennic", "mcGuiaVukoInternaOsoGolpea", "DUMMY");
     caught.Hide("OCULTA_OSO_CUARTO_CLARO", kBear, "CAMINAR_OSO_VUKO_FENNIC");
-    engine::Task* blow =
+    TaskRef blow =
         caught.PlaySync("VUKO_FENNIC_CUARTO_CLARO_GPLAY_GOLPEA_OSO", kDuck, "GolpeaOso", "CAMINAR_OSO_VUKO_FENNIC");
-    blow->StepFrames = 20;
+    blow.Holds(20);
     caught.AddFlag("ADD_OSO_ATRAPO_ENCLARO", "OSO_ATRAPO_ENCLARO", "VUKO_FENNIC_CUARTO_CLARO_GPLAY_GOLPEA_OSO");
     caught.Delay("DELAY_PIERDE_OSO", kDenDelay, "DELAY_PIERDE_OSO", "VUKO_FENNIC_CUARTO_CLARO_GPLAY_GOLPEA_OSO");
 }
@@ -46,7 +45,7 @@ void DeclareCatch(RoomKit& room) {
 void DeclareSign(RoomKit& room, const std::string& clip, const std::string& id, const std::string& walk,
                  const std::string& guide, const std::string& facing, const std::string& frame,
                  const std::string& textKey) {
-    engine::Item* sign = room.Add(clip, id, "W", std::string(""));
+    engine::Item* sign = room.Add(clip, id, "W", ItemLabel::Empty());
     if (!sign) return;
     Sequence read = room.OnTap(*sign);
     read.WalkTo(walk, guide, facing, "START");
@@ -57,7 +56,7 @@ void DeclareSign(RoomKit& room, const std::string& clip, const std::string& id, 
 
 // The long stick: picked up crouching; in the inventory the chewed gum sticks to it.
 void DeclareStick(RoomKit& room) {
-    engine::Item* stick = room.Add("mcPaloBanoInv", kStick, "W", std::string(""));
+    engine::Item* stick = room.Add("mcPaloBanoInv", kStick, "W", ItemLabel::Empty());
     if (!stick) return;
     room.NeedLabel(kStick, "Inventory");
     Sequence take = room.OnTap(*stick);
@@ -81,7 +80,7 @@ void DeclareStick(RoomKit& room) {
 
 // The way to the hunters: during the chase it also hands the bear's timer over to their place.
 void DeclareLeftArrow(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kLeft, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kLeft, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.Decide("DECIDE_TIMER_RUNNING", {{"TIMER_RUNNING", "DUMMY"}, {"ELSE", "CAMINAR"}}, "START");
@@ -89,7 +88,7 @@ void DeclareLeftArrow(RoomKit& room) {
     tap.WalkToTarget("CAMINAR", "LEFT", "");
     tap.ChangeScene("A_CUARTO_CAZADORES", "CUARTO_CAZADORES", "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
     tap.Decide("DECIDE_HAVE_DERROTO_OSO_CAZADORES",
-               {{"HAVE@DERROTO_OSO_CAZADORES", "XXX"}, {"ELSE", "ADD_ACTIVA_CHECKZONE_DISPARANVUKO"}},
+               {{"HAVE@DERROTO_OSO_CAZADORES", NoTask}, {"ELSE", "ADD_ACTIVA_CHECKZONE_DISPARANVUKO"}},
                "A_CUARTO_CAZADORES");
     tap.AddFlag("ADD_ACTIVA_CHECKZONE_DISPARANVUKO", "ACTIVA_CHECKZONE_DISPARANVUKO", "");
 
@@ -104,7 +103,7 @@ void DeclareLeftArrow(RoomKit& room) {
 
 // The way into the den: while the bear is at home, going in wakes it and the chase begins.
 void DeclareRightArrow(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaDerecha", kRight, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaDerecha", kRight, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.Decide("DECIDE_HAVE_DERROTO_OSO_CAZADORES",
@@ -117,9 +116,7 @@ void DeclareRightArrow(RoomKit& room) {
     tap.Hide("OCULTA_FLECHA_IZQUIERDA_CUARTO_OSO", "FLECHA_IZQUIERDA_CUARTO_OSO", "CAMINAR");
     tap.ChangeScene("A_CUARTO_OSO", "CUARTO_OSO", "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
     // By now the den is current, so the guide is the den's (drawn with the den).
-    engine::Task* enter = tap.Step("CAMINAR_VUKO_ENTRO_OSO", "WALK", "MOVIE", "", "CAMINAR");
-    enter->MovieName = "mcGuiaVukoEntroOso";
-    enter->Position = engine::Value("RIGHT");
+    tap.WalkTo("CAMINAR_VUKO_ENTRO_OSO", "mcGuiaVukoEntroOso", "RIGHT", "CAMINAR", "", "CUARTO_OSO");
     tap.Expression("EXPRESION_VUKO_FENNIC_CUARTO_OSO_ASUSTADO", "VUKO_FENNIC_CUARTO_OSO", "Asustado2",
                    "CAMINAR_VUKO_ENTRO_OSO");
     tap.Sound("START_CARTOON_SORPRENDE_SORPRESA_SURPRISE", "cartoon_sorprende_sorpresa_surprise",

@@ -4,7 +4,6 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -86,17 +85,17 @@ const std::vector<Bookkeeping> kBookkeeping = {
 };
 
 // A change to a family's room or back, without a fade; the character arrives where it stood.
-engine::Task* ChangeWithoutFade(Sequence& seq, const std::string& name, const std::string& subtype,
-                                const std::string& value, const std::string& previous) {
-    engine::Task* change = seq.Step(name, "SCENE", subtype, value, previous);
-    change->UseSceneFade = false;
+TaskRef ChangeWithoutFade(Sequence& seq, const std::string& name, const std::string& subtype, const std::string& value,
+                          const std::string& previous) {
+    TaskRef change = seq.Step(name, "SCENE", subtype, value, previous);
+    change.WithoutFade();
     return change;
 }
 
 // The music a duck switch stopped plays again in the room the player ends up in: the decision, after
 // `previous`, and the tasks it leads to.
 void ResumeStoppedMusic(Sequence& seq, const std::string& previous) {
-    seq.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP", {{"HAVE@SCENE_MUSIC_STOP", "REACTIVA_SONIDO"}, {"ELSE", "NADA"}},
+    seq.Decide("DECIDE_HAVE_SCENE_MUSIC_STOP", {{"HAVE@SCENE_MUSIC_STOP", "REACTIVA_SONIDO"}, {"ELSE", NoTask}},
                previous);
 }
 
@@ -159,13 +158,8 @@ void DeclareTravel(Sequence& travel) {
 
     travel.Dummy("DUMMY_INTRO", "");
     // In this order: the two after the first read the scene it stores.
-    engine::Task* save = travel.Step("SAVE_STOCK_FAMILY_CURRENT_SCENE_MAPA_INV", "VAR", "SAVE_FAMILY_CURRENT_SCENE",
-                                     "FAMILY_CURRENT_SCENE", "DUMMY_INTRO");
-    save->EditOther().FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
-    engine::Task* cancel = travel.Step("CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "SCENE",
-                                       "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "", "DUMMY_INTRO");
-    cancel->SceneName = engine::Value("<FAMILY_CURRENT_SCENE>");
-    cancel->EditOther().FamilyVarName = engine::Value("<FAMILIA_ESCENA>");
+    travel.SaveFamilyScene("SAVE_STOCK_FAMILY_CURRENT_SCENE_MAPA_INV", "<FAMILIA_ESCENA>", "DUMMY_INTRO");
+    travel.CancelFamilyIntro("CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "<FAMILIA_ESCENA>", "DUMMY_INTRO");
     travel.Delay("DELAY_INTRO", "DELAY_<FAMILY_CURRENT_SCENE>", "DELAY_<FAMILY_CURRENT_SCENE>_INTRO", "DUMMY_INTRO");
 
     travel.Launcher("LUNCHER");
@@ -174,14 +168,14 @@ void DeclareTravel(Sequence& travel) {
         leaving.push_back({row.Leaving, row.LeaveTask});
         arriving.push_back({row.Arriving, row.ArriveTask});
     }
-    leaving.push_back({"ELSE", "NADA"});
-    arriving.push_back({"ELSE", "NADA"});
+    leaving.push_back({"ELSE", NoTask});
+    arriving.push_back({"ELSE", NoTask});
     // Judged while the map is still current: the previous scene is the room the map was opened from.
     travel.Decide("DECIDE_IN_SCENE_CUARTO_ARANA", leaving, "LUNCHER");
 
-    engine::Task* family = ChangeWithoutFade(travel, "A_CUARTO_FAMILIA", "CHANGE_FAMILY", "", "LUNCHER");
-    family->EditOther().GroupName = engine::Value("<FAMILIA_ESCENA>");
-    family->Position = engine::Value("FRONT");
+    ChangeWithoutFade(travel, "A_CUARTO_FAMILIA", "CHANGE_FAMILY", "", "LUNCHER")
+        .ToFamily("<FAMILIA_ESCENA>")
+        .EndsFacing("FRONT");
     // From here on every task acts in the destination.
     ResumeStoppedMusic(travel, "LUNCHER");
     travel.ShowInventory("MUESTRA_INVENTARIO", "LUNCHER");
@@ -207,17 +201,16 @@ void DeclareTravel(Sequence& travel) {
 }
 
 void DeclareIcon(RoomKit& room, const Icon& icon) {
-    engine::Item* item = room.Add(icon.Clip, icon.Id, "W", std::string(""));
+    engine::Item* item = room.Add(icon.Clip, icon.Id, "W", ItemLabel::Empty());
     if (!item) return;
     Sequence tap = room.OnTap(*item);
-    engine::Task* choose = tap.Step("SET_FAMILIA_ESCENA", "VAR", "SET", "FAMILIA_ESCENA", "START");
-    choose->EditOther().VarValue = engine::Value(icon.Family);
+    tap.SetVariable("SET_FAMILIA_ESCENA", "FAMILIA_ESCENA", icon.Family, "START");
     tap.Delay("DELAY_TRASLADA", kDelay, "DELAY_TRASLADA", "SET_FAMILIA_ESCENA");
 }
 
 // Back to the room the map was opened from, its music again if a duck switch stopped it.
 void DeclareClose(RoomKit& room) {
-    engine::Item* text = room.Add("mcTextoCerrarMapa", "TEXTO_CERRAR_MAPA", "W", std::string(""));
+    engine::Item* text = room.Add("mcTextoCerrarMapa", "TEXTO_CERRAR_MAPA", "W", ItemLabel::Empty());
     if (!text) return;
     Sequence back = room.OnTap(*text);
     back.Dummy("DUMMY", "START");
@@ -229,7 +222,7 @@ void DeclareClose(RoomKit& room) {
 
 // An item the map only shows: it takes no taps.
 engine::Item* Shown(RoomKit& room, const std::string& clip, const std::string& id) {
-    engine::Item* item = room.Add(clip, id, "W", std::string(""));
+    engine::Item* item = room.Add(clip, id, "W", ItemLabel::Empty());
     if (item) room.OnTap(*item);
     return item;
 }
@@ -243,7 +236,7 @@ void DeclarePortrait(RoomKit& room, const Duck& duck, const std::string& clip) {
     Sequence press = room.On(*portrait, "INVENTORY");
     press.Decide("DECIDE_XX",
                  {{"TIMER_RUNNING", "COMENTA_USAR"},
-                  {"FREE_FLOW_RUNNING", "XXX"},
+                  {"FREE_FLOW_RUNNING", NoTask},
                   {"MOUSE_IS_BLOCKED", "PANEL"},
                   {"IS_FROZEN@CURRENT_CHARACTER", "COMENTA_USAR"},
                   {"MENUSCENE_STATE@DISABLED", "COMENTA_USAR"},
@@ -259,7 +252,7 @@ void DeclarePortrait(RoomKit& room, const Duck& duck, const std::string& clip) {
     ShowSet(press, duck, "LUNCHER");
     press.ChangeScene("A_CUARTO_MAPA", kScene, "", "", "LUNCHER");
     // The duck carried into the map is the pressed one unless the room left behind lacked it.
-    press.Decide(duck.Check, {{std::string("CURCHAR_IS@") + duck.Clip, "NADA"}, {"ELSE", "LUNCHER_2"}}, "LUNCHER");
+    press.Decide(duck.Check, {{std::string("CURCHAR_IS@") + duck.Clip, NoTask}, {"ELSE", "LUNCHER_2"}}, "LUNCHER");
 
     press.Launcher("LUNCHER_2");
     press.Step("SCENE_STOP_MUSIC", "SCENE", "STOP_MUSIC", "", "LUNCHER_2");

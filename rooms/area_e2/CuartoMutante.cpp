@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -38,7 +37,7 @@ const char* const kLogReady = "AUX_TRONCO_AMARRADO_LISTO";
 // A prop's footprint: off the walk grid while the duck stands in it, on it again after.
 void Footprint(Sequence& seq, const char* item, const std::string& name, const std::string& subtype,
                const std::string& previous) {
-    seq.Step(name, "ITEM", subtype, "", previous)->ItemName = engine::Value(item);
+    seq.ItemTask(name, subtype, "", item, previous);
 }
 
 // What a game begun here brings along from the rooms before: the bench, the ropes, the seed, the
@@ -48,7 +47,7 @@ void DeclareStart(RoomKit& room) {
     start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_SUBE_ARBOL_ABAJO_MUTANTE", "DUMMY");
     start.Gain("GANA_BANCA_INV", "BANCA_INV", "DUMMY");
     start.Gain("GANA_SOGA_LARGA_INV", "SOGA_LARGA_INV", "DUMMY");
-    start.Gain("GANA_SOGA_CORTA_INV", "SOGA_CORTA_INV", "DUMMY")->EditOther().InvMultipleCount = engine::Value(2);
+    start.Gain("GANA_SOGA_CORTA_INV", "SOGA_CORTA_INV", "DUMMY", 2);
     start.Gain("GANA_SEMILLA_INV", "SEMILLA_INV", "DUMMY");
     start.Gain("GANA_TRONCO_INV", "TRONCO_INV", "DUMMY");
     start.Gain("GANA_REGADERA_INV", "REGADERA_INV", "DUMMY");
@@ -65,18 +64,18 @@ void DeclareTheTerrain(RoomKit& room) {
     walk.Decide("DECIDE_MOUSE_OVER_MOVIE_ZONE_ABAJO",
                 {{"MOUSE_OVER_MOVIE@mcZoneArriba;HIT_CHAR@mcZoneArriba", "CAMINAR2"},
                  {"MOUSE_OVER_MOVIE@mcZoneAbajo;HIT_CHAR@mcZoneAbajo", "CAMINAR2"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 "START");
     walk.Step("CAMINAR2", "WALK", "MOUSE", "", "");
 }
 
 // The sleeping mutant: she is glad it sleeps, until it is knocked out.
 void DeclareTheMutant(RoomKit& room) {
-    engine::Item* mutant = room.Add("mcMutante", kMutant, "W", std::string(""));
+    engine::Item* mutant = room.Add("mcMutante", kMutant, "W", ItemLabel::Empty());
     if (!mutant) return;
     for (const char* frame : {"Normal", "DerrotadoSinObjeto"}) room.NeedLabel(kMutant, frame);
     Sequence tap = room.OnTap(*mutant);
-    tap.Decide("DECIDE_HAVE_DERROTO_MUTANTE", {{"HAVE@DERROTO_MUTANTE", "XXX"}, {"ELSE", "DUMMY"}}, "START");
+    tap.Decide("DECIDE_HAVE_DERROTO_MUTANTE", {{"HAVE@DERROTO_MUTANTE", NoTask}, {"ELSE", "DUMMY"}}, "START");
     tap.Dummy("DUMMY", "");
     tap.Watch("MIRA_MUTANTE", kMutant, "DUMMY");
     tap.Say("PANEL", "DORMIDO", "DUMMY");
@@ -89,25 +88,23 @@ void DeclareTheRock(RoomKit& room, engine::Item& rock) {
                {{"HAVE@SUBIO_LOMA_ARRIBA", "DUMMY"}, {"HAVE@SUBIDO_ENARBOL", "PANEL_3"}, {"ELSE", "PANEL_2"}}, "START");
     tap.Say("PANEL_2", "SUBIR_PRIMERO", "");
     // From the tree the remark stands by her up there.
-    engine::Task* high = tap.Say("PANEL_3", "SUBIR_PRIMERO", "");
-    high->DeltaY = -100;
-    high->DeltaX = 120;
+    tap.Say("PANEL_3", "SUBIR_PRIMERO", "").MovedBy(120, -100);
     tap.Dummy("DUMMY", "");
     tap.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     tap.WalkTo("CAMINAR_EMPUJA_PIEDRA", "mcGuiaEmpujaPiedra", "LEFT", "DUMMY");
     const std::string push = "ARBOL_MUTANTE_GPLAY_EMPUJA_ROCA";
-    tap.PlaySync(push, kTree, "EmpujaRoca", "CAMINAR_EMPUJA_PIEDRA")->StepFrames = 20;
+    tap.PlaySync(push, kTree, "EmpujaRoca", "CAMINAR_EMPUJA_PIEDRA").Holds(20);
     tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, "CAMINAR_EMPUJA_PIEDRA");
     tap.Show("MUESTRA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, push);
     tap.Pose("ARBOL_MUTANTE_GSTOP_NORMAL", kTree, "Normal", 0, push);
-    tap.Say("PANEL", "PESADA", push)->DeltaX = -20;
+    tap.Say("PANEL", "PESADA", push).MovedBy(-20, 0);
     tap.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
-               {{"HAVE@ENZOOM_ARBOL_LOMA", "XXX"}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE"}}, push);
+               {{"HAVE@ENZOOM_ARBOL_LOMA", NoTask}, {"ELSE", "MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE"}}, push);
     tap.Show("MUESTRA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "");
 
     // The long rope thrown from the tree to the rock.
     Sequence rope = room.On(rock, "SOGA_LARGA_INV");
-    rope.Decide("DECIDE_HAVE_SUBIDO_ENARBOL", {{"HAVE@SUBIDO_ENARBOL", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+    rope.Decide("DECIDE_HAVE_SUBIDO_ENARBOL", {{"HAVE@SUBIDO_ENARBOL", "DUMMY"}, {"ELSE", NoTask}}, "START");
     rope.Dummy("DUMMY", "");
     rope.Drop("PIERDE_SOGA_LARGA_INV", "SOGA_LARGA_INV", "DUMMY");
     const std::string thrown = "ARBOL_MUTANTE_GPLAY_LANZA_SOGA_ROCA";
@@ -123,13 +120,13 @@ void DeclareTheRock(RoomKit& room, engine::Item& rock) {
     // A medium rope falls short.
     Sequence shortRope = room.On(rock, "SOGA_CORTA_INV");
     shortRope.Decide("DECIDE_HAVE_LANZO_SOGA_ROCA",
-                     {{"HAVE@LANZO_SOGA_ROCA", "NADA"}, {"HAVE@SUBIDO_ENARBOL", "PANEL"}, {"ELSE", "XXX"}}, "START");
+                     {{"HAVE@LANZO_SOGA_ROCA", NoTask}, {"HAVE@SUBIDO_ENARBOL", "PANEL"}, {"ELSE", NoTask}}, "START");
     shortRope.Say("PANEL", "SOGA_CORTA_FALTA", "");
 }
 
 // Up the ground tree; the way along the rope shows when the rope is already stretched.
 void DeclareTheClimb(RoomKit& room) {
-    engine::Item* spot = room.Add("mcAuxTrepaArbol", kClimb, "W", std::string(""));
+    engine::Item* spot = room.Add("mcAuxTrepaArbol", kClimb, "W", ItemLabel::Empty());
     if (!spot) return;
     Sequence up = room.OnTap(*spot);
     up.Dummy("DUMMY", "START");
@@ -147,14 +144,14 @@ void DeclareTheClimb(RoomKit& room) {
     up.RestrictInput("MOUSE_DISABLED", inTree, climbed);
     up.AddFlag("ADD_HINT_SUBE_ARBOL_ABAJO_MUTANTE", "HINT_SUBE_ARBOL_ABAJO_MUTANTE", "MOUSE_DISABLED");
     up.Decide("DECIDE_HAVE_LANZO_SOGA_ROCA",
-              {{"HAVE@LANZO_SOGA_ROCA", "MUESTRA_FLECHA_DERECHA2_D_CUARTO_MUTANTE"}, {"ELSE", "XXX"}}, climbed);
+              {{"HAVE@LANZO_SOGA_ROCA", "MUESTRA_FLECHA_DERECHA2_D_CUARTO_MUTANTE"}, {"ELSE", NoTask}}, climbed);
     up.Show("MUESTRA_FLECHA_DERECHA2_D_CUARTO_MUTANTE", kRopeOut, "");
 }
 
 // The mutant's hand: a grab and the lost screen while it sleeps, the hand itself once it is out.
 void DeclareTheHand(RoomKit& room) {
     const char* const hand = "AUX_AGARRA_ITEM_MUTANTE";
-    engine::Item* spot = room.Add("mcAuxAgarraItemMutante", hand, "W", std::string(""));
+    engine::Item* spot = room.Add("mcAuxAgarraItemMutante", hand, "W", ItemLabel::Empty());
     if (!spot) return;
     Sequence tap = room.OnTap(*spot);
     tap.Decide("DECIDE_HAVE_SUBIO_LOMA_ARRIBA",
@@ -178,7 +175,7 @@ void DeclareTheHand(RoomKit& room) {
     tap.WalkTo(walked, "mcGuiaAgarraItemMutante", "RIGHT", "");
     tap.PlaySync("MUTANTE_GPLAY_AGARRA_ITEM_PIERDE", kMutant, "AgarraItemPierde", walked);
     tap.PlaySync("MUTANTE_GPLAY_AGARRA_ITEM_PIERDE2", kMutant, "AgarraItemPierde2", "MUTANTE_GPLAY_AGARRA_ITEM_PIERDE")
-        ->StepFrames = 20;
+        .Holds(20);
     tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, walked);
     tap.Dummy("REINICIA_JUEGO", "MUTANTE_GPLAY_AGARRA_ITEM_PIERDE2");
     const std::string reset = "REINICIA_JUEGO";
@@ -190,7 +187,7 @@ void DeclareTheHand(RoomKit& room) {
 
 // Down the ground tree, onto the ground at its foot; every restriction of the tree lifted.
 void DeclareTheWayDown(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaBajar", kDown, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaBajar", kDown, "W", ItemLabel::Empty());
     if (!arrow) return;
     arrow->AlwaysWalkable = true;
     Sequence down = room.OnTap(*arrow);
@@ -211,7 +208,7 @@ void DeclareTheWayDown(RoomKit& room) {
 
 // Along the stretched rope to the hill; the tree's drawing carries her and the rope meanwhile.
 void DeclareTheCrossing(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaDerecha2D", kRopeOut, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaDerecha2D", kRopeOut, "W", ItemLabel::Empty());
     if (!arrow) return;
     arrow->AlwaysWalkable = true;
     Sequence cross = room.OnTap(*arrow);
@@ -234,7 +231,7 @@ void DeclareTheCrossing(RoomKit& room) {
 
 // Back along the rope into the tree, where only the two arrows answer and nothing can be dropped.
 void DeclareTheWayBack(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda2D", kRopeBack, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda2D", kRopeBack, "W", ItemLabel::Empty());
     if (!arrow) return;
     arrow->AlwaysWalkable = true;
     Sequence back = room.OnTap(*arrow);
@@ -242,7 +239,7 @@ void DeclareTheWayBack(RoomKit& room) {
     back.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     back.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_MUTANTE", kRopeBack, "DUMMY");
     const std::string walked = "CAMINAR_BAJA_SOGA";
-    back.WalkTo(walked, "mcGuiaBajaSoga", "RIGHT", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
+    back.WalkTo(walked, "mcGuiaBajaSoga", "RIGHT", "DUMMY").WalksAllTheWay();
     back.DropFlag("DROP_LANZO_SOGA_ROCA", "LANZO_SOGA_ROCA", walked);
     back.Hide("OCULTA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, walked);
     const std::string crossed = "ARBOL_MUTANTE_GPLAY_ROCA_AARBOL";
@@ -255,7 +252,7 @@ void DeclareTheWayBack(RoomKit& room) {
 
 // The tube: out of reach from the hill; in the inventory it takes the bolts, and then asks for its place.
 void DeclareTheTube(RoomKit& room) {
-    engine::Item* tube = room.Add("mcTuboInv", "TUBO_INV", "W", std::string(""));
+    engine::Item* tube = room.Add("mcTuboInv", "TUBO_INV", "W", ItemLabel::Empty());
     if (!tube) return;
     room.NeedLabel("TUBO_INV", "Inventory");
     Sequence tap = room.OnTap(*tube);
@@ -275,7 +272,7 @@ void DeclareTheTube(RoomKit& room) {
 
     Sequence nuts = room.On(*tube, "TUERCAS_INV");
     nuts.Decide("DECIDE_HAVE_COMBINO_TUBO_PERNOS_TOILET",
-                {{"HAVE@COMBINO_TUBO_PERNOS_TOILET", "PANEL"}, {"ELSE", "NADA"}}, "START_INV");
+                {{"HAVE@COMBINO_TUBO_PERNOS_TOILET", "PANEL"}, {"ELSE", NoTask}}, "START_INV");
     nuts.Say("PANEL", "TUBO_LUGAR", "");
 }
 
@@ -292,7 +289,7 @@ void DeclareTheZoomIn(RoomKit& room, engine::Item& arrow) {
     in.MoveTo("MUEVE_VUKO_FENNIC_CUARTO_MUTANTE_EN_ZOOM_ARBOL", kDuck, "mcGuiaEnZoomArbol", walked);
     in.AddFlag("ADD_ENZOOM_ARBOL_LOMA", "ENZOOM_ARBOL_LOMA", walked);
     in.Decide("DECIDE_HAVE_PONE_TRONCO_MUTANTE",
-              {{"HAVE@DERROTO_MUTANTE", "XXX"}, {"HAVE@AMARRO_TRONCOS_MUTANTE", "XXX"}, {"ELSE", "DUMMY"}}, walked);
+              {{"HAVE@DERROTO_MUTANTE", NoTask}, {"HAVE@AMARRO_TRONCOS_MUTANTE", NoTask}, {"ELSE", "DUMMY"}}, walked);
     in.Dummy("DUMMY", "");
     in.Show("MUESTRA_AUX_PONE_BANCA_TRONCO", kBenchSpot, "DUMMY");
     in.Show("MUESTRA_AUX_LANZA_SEMILLA_MUTANTE", kSeedSpot, "DUMMY");
@@ -336,14 +333,14 @@ void DeclareTheSeedSpot(RoomKit& room, engine::Item& spot) {
 
     Sequence water = room.On(spot, "REGADERA_INV");
     water.Decide("DECIDE_HAVE_LANZO_SEMILLA_MUTANTE",
-                 {{"HAVE@LANZO_SEMILLA_MUTANTE", "CAMINAR_LANZA_SEMILLA"}, {"ELSE", "XXX"}}, "START");
+                 {{"HAVE@LANZO_SEMILLA_MUTANTE", "CAMINAR_LANZA_SEMILLA"}, {"ELSE", NoTask}}, "START");
     water.WalkTo(walked, "mcGuiaLanzaSemilla", "", "");
     water.Hide("OCULTA_AUX_LANZA_SEMILLA_MUTANTE", kSeedSpot, walked);
     water.HideClip("OCULTA_SEMILLA_LANZADA_ESC", "mcSemillaLanzadaEsc", walked);
     water.Drop("PIERDE_REGADERA_INV", "REGADERA_INV", walked);
     water.Face("ORIENTA_RIGHT", "RIGHT", walked);
     const std::string watered = "VUKO_FENNIC_CUARTO_MUTANTE_GPLAY_ECHA_AGUA_SEMILLA";
-    water.PlaySync(watered, kDuck, "EchaAguaSemilla", walked)->StepFrames = 10;
+    water.PlaySync(watered, kDuck, "EchaAguaSemilla", walked).Holds(10);
     water.Show("MUESTRA_SEMILLA_ARBOL", kGrown, watered);
     water.Face("ORIENTA_LEFT", "LEFT", watered);
     water.PlaySync("SEMILLA_ARBOL_GPLAY_CRECE", kGrown, "Crece", watered);
@@ -373,7 +370,8 @@ void DeclareTheGrownClimb(RoomKit& room, engine::Item& spot) {
     up.RestrictInput("MOUSE_DISABLED", inTree, climbed);
     up.AddFlag("ADD_HINT_SUBE_ARBOL_ARRIBA_MUTANTE", "HINT_SUBE_ARBOL_ARRIBA_MUTANTE", climbed);
     up.Decide("DECIDE_HAVE_SEGUNDA_CUERDA_ARBOL",
-              {{"HAVE@DERROTO_MUTANTE", "XXX"}, {"HAVE@AMARRO_TRONCOS_MUTANTE", "XXX"},
+              {{"HAVE@DERROTO_MUTANTE", NoTask},
+               {"HAVE@AMARRO_TRONCOS_MUTANTE", NoTask},
                {"ELSE", "MUESTRA_AUX_RAMA_ARBOL_LOMA"}},
               climbed);
     up.Show("MUESTRA_AUX_RAMA_ARBOL_LOMA", kBranch, "");
@@ -390,7 +388,7 @@ void DeclareTheGrownWayDown(RoomKit& room, engine::Item& arrow) {
     down.Pose("SEMILLA_ARBOL_GSTOP_CRECIDO", kGrown, "Crecido", 0, climbed);
     down.Show("MUESTRA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, climbed);
     const std::string walked = "CAMINAR_BAJA_ARBOL_SALE";
-    down.WalkTo(walked, "mcGuiaBajaArbolSale", "LEFT", climbed)->EditMotion().JumpToTarget = engine::Value(false);
+    down.WalkTo(walked, "mcGuiaBajaArbolSale", "LEFT", climbed).WalksAllTheWay();
     down.Show("MUESTRA_AUX_SUBE_ARBOL_LOMA", kGrownClimb, walked);
     Footprint(down, kGrown, "BLOCK_BASE_SEMILLA_ARBOL", "BLOCK_BASE", walked);
     down.FreeInput("MOUSE_ENABLED", walked);
@@ -402,7 +400,7 @@ void DeclareTheGrownWayDown(RoomKit& room, engine::Item& arrow) {
 void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
     Sequence rope = room.On(branch, "SOGA_CORTA_INV");
     rope.Decide("DECIDE_HAVE_ENARBOL_LOMA",
-                {{"HAVE@PUSO_PRIMERA_CUERDA_MUTANTE;HAVE@PUSO_SEGUNDA_CUERDA_MUTANTE", "NADA"},
+                {{"HAVE@PUSO_PRIMERA_CUERDA_MUTANTE;HAVE@PUSO_SEGUNDA_CUERDA_MUTANTE", NoTask},
                  {"HAVE@ENARBOL_LOMA", "DECIDE_HAVE_PRIMERA_CUERDA_ARBOL"},
                  {"ELSE", "PANEL"}},
                 "START");
@@ -419,7 +417,7 @@ void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
     rope.AddFlag("ADD_PUSO_PRIMERA_CUERDA_MUTANTE", "PUSO_PRIMERA_CUERDA_MUTANTE", out2);
     rope.AddFlag("ADD_PRIMERA_CUERDA_ARBOL_UNO", "PRIMERA_CUERDA_ARBOL_UNO", out2);
     const std::string tied = "SEMILLA_ARBOL_GPLAY_AMARRA_SOGA_IZQ";
-    rope.PlaySync(tied, kGrown, "AmarraSogaIzq", out2)->StepFrames = 5;
+    rope.PlaySync(tied, kGrown, "AmarraSogaIzq", out2).Holds(5);
     const std::string back = "SEMILLA_ARBOL_GPLAY_RETROCEDE_TRAMO";
     rope.PlaySync(back, kGrown, "RetrocedeTramo", tied);
     rope.PlaySync("SEMILLA_ARBOL_GPLAY_RETROCEDE_RAMA", kGrown, "RetrocedeRama", back);
@@ -434,7 +432,7 @@ void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
     rope.AddFlag("ADD_PUSO_SEGUNDA_CUERDA_MUTANTE", "PUSO_SEGUNDA_CUERDA_MUTANTE", out3);
     rope.AddFlag("ADD_SEGUNDA_CUERDA_ARBOL_DOS", "SEGUNDA_CUERDA_ARBOL_DOS", out3);
     const std::string tied2 = "SEMILLA_ARBOL_GPLAY_AMARRA_SOGA_DER";
-    rope.PlaySync(tied2, kGrown, "AmarraSogaDer", out3)->StepFrames = 5;
+    rope.PlaySync(tied2, kGrown, "AmarraSogaDer", out3).Holds(5);
     rope.PlaySync("SEMILLA_ARBOL_GPLAY_RETROCEDE_RAMA_2", kGrown, "RetrocedeRama", tied2);
     rope.Show("MUESTRA_AUX_SOGA_COLGADA_DER", kRopeRight, tied2);
     rope.AddFlag("ADD_HINT_PONE_SOGA_MEDIANA_2_MUTANTE", "HINT_PONE_SOGA_MEDIANA_2_MUTANTE",
@@ -446,10 +444,10 @@ void DeclareTheBranch(RoomKit& room, engine::Item& branch) {
 // The bench on the spot under the branch, and the log on the bench.
 void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
     Sequence bench = room.On(spot, "BANCA_INV");
-    bench.Decide("DECIDE_HAVE_DERROTO_MUTANTE",
-                 {{"HAVE@ENARBOL_LOMA", "XXX"}, {"HAVE@DERROTO_MUTANTE", "PANEL"},
-                  {"ELSE", "CAMINAR_AMARRA_SOGA_TRONCO2"}},
-                 "START");
+    bench.Decide(
+        "DECIDE_HAVE_DERROTO_MUTANTE",
+        {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@DERROTO_MUTANTE", "PANEL"}, {"ELSE", "CAMINAR_AMARRA_SOGA_TRONCO2"}},
+        "START");
     bench.Say("PANEL", "YA_NO_HACE_FALTA", "");
     const std::string walked = "CAMINAR_AMARRA_SOGA_TRONCO2";
     bench.WalkTo(walked, "mcGuiaAmarraSogaTronco2", "LEFT", "");
@@ -463,10 +461,10 @@ void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
     bench.AddFlag("ADD_HINT_PONE_BANCA_MUTANTE", "HINT_PONE_BANCA_MUTANTE", "ORIENTA_LEFT");
 
     Sequence log = room.On(spot, "TRONCO_INV");
-    log.Decide("DECIDE_HAVE_PONE_BANCA_MUTANTE",
-               {{"HAVE@ENARBOL_LOMA", "XXX"}, {"HAVE@PONE_BANCA_MUTANTE", "CAMINAR_AMARRA_SOGA_TRONCO2"},
-                {"ELSE", "XXX"}},
-               "START");
+    log.Decide(
+        "DECIDE_HAVE_PONE_BANCA_MUTANTE",
+        {{"HAVE@ENARBOL_LOMA", NoTask}, {"HAVE@PONE_BANCA_MUTANTE", "CAMINAR_AMARRA_SOGA_TRONCO2"}, {"ELSE", NoTask}},
+        "START");
     log.WalkTo(walked, "mcGuiaPoneTroncoBanca", "LEFT", "");
     log.Hide("OCULTA_AUX_PONE_BANCA_TRONCO", kBenchSpot, walked);
     log.Pose(reached, "CURRENT_CHARACTER", "EstiraManoPerfil2", 10, walked);
@@ -483,13 +481,13 @@ void DeclareTheBenchSpot(RoomKit& room, engine::Item& spot) {
 void DeclareTheFootOfTheHill(RoomKit& room, engine::Item& spot) {
     Sequence bench = room.On(spot, "BANCA_INV");
     bench.Decide("DECIDE_HAVE_SUBIO_LOMA_ARRIBA",
-                 {{"HAVE@SUBIO_LOMA_ARRIBA", "XXX"}, {"HAVE@SUBIDO_ENARBOL", "XXX"}, {"ELSE", "PANEL"}}, "START");
+                 {{"HAVE@SUBIO_LOMA_ARRIBA", NoTask}, {"HAVE@SUBIDO_ENARBOL", NoTask}, {"ELSE", "PANEL"}}, "START");
     bench.Say("PANEL", "BANCA_BAJA", "");
 }
 
 // The second rope tied lets the bench be taken away from under the log.
 void WhenBothTied(Sequence& seq, const std::string& otherFlag, const std::string& previous) {
-    seq.Decide("DECIDE_HAVE_" + otherFlag, {{"HAVE@" + otherFlag, "ADD_AMARRO_TRONCOS_MUTANTE"}, {"ELSE", "XXX"}},
+    seq.Decide("DECIDE_HAVE_" + otherFlag, {{"HAVE@" + otherFlag, "ADD_AMARRO_TRONCOS_MUTANTE"}, {"ELSE", NoTask}},
                previous);
     seq.AddFlag("ADD_AMARRO_TRONCOS_MUTANTE", "AMARRO_TRONCOS_MUTANTE", "");
     seq.Show("MUESTRA_AUX_QUITA_BANCA", kTakeBench, "ADD_AMARRO_TRONCOS_MUTANTE");
@@ -498,7 +496,7 @@ void WhenBothTied(Sequence& seq, const std::string& otherFlag, const std::string
 // The log tied to the right rope, from beside the bench; she steps away after.
 void DeclareTheRightRope(RoomKit& room, engine::Item& rope) {
     Sequence tie = room.OnTap(rope);
-    tie.Decide("DECIDE_HAVE_PONE_TRONCO_MUTANTE", {{"HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+    tie.Decide("DECIDE_HAVE_PONE_TRONCO_MUTANTE", {{"HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", NoTask}}, "START");
     tie.Dummy("DUMMY", "");
     tie.Hide("OCULTA_AUX_SOGA_COLGADA_DER", kRopeRight, "DUMMY");
     Footprint(tie, kBench, "FREE_BASE_BANCA_TRONCO_ESC", "FREE_BASE", "DUMMY");
@@ -512,7 +510,7 @@ void DeclareTheRightRope(RoomKit& room, engine::Item& rope) {
     tie.Show("MUESTRA_BANCA_TRONCO_ESC", kBench, tied);
     tie.Show("MUESTRA_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, tied);
     const std::string away = "CAMINAR_BAJA_ARBOL_SALE";
-    tie.WalkTo(away, "mcGuiaAlejaTronco", "RIGHT", tied)->EditMotion().JumpToTarget = engine::Value(false);
+    tie.WalkTo(away, "mcGuiaAlejaTronco", "RIGHT", tied).WalksAllTheWay();
     Footprint(tie, kBench, "BLOCK_BASE_BANCA_TRONCO_ESC", "BLOCK_BASE", away);
     tie.Pose("SEMILLA_ARBOL_GSTOP_CRECIDO", kGrown, "Crecido", 0, tied);
     tie.AddFlag("ADD_HINT_AMARRA_SOGA_2_MUTANTE", "HINT_AMARRA_SOGA_2_MUTANTE", "SEMILLA_ARBOL_GSTOP_CRECIDO");
@@ -523,7 +521,7 @@ void DeclareTheRightRope(RoomKit& room, engine::Item& rope) {
 void DeclareTheLeftRope(RoomKit& room, engine::Item& rope) {
     Sequence tie = room.OnTap(rope);
     tie.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
-               {{"HAVE@ENZOOM_ARBOL_LOMA;HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+               {{"HAVE@ENZOOM_ARBOL_LOMA;HAVE@PONE_TRONCO_MUTANTE", "DUMMY"}, {"ELSE", NoTask}}, "START");
     tie.Dummy("DUMMY", "");
     tie.Hide("OCULTA_AUX_SOGA_COLGADA_IZQ", kRopeLeft, "DUMMY");
     const std::string walked = "CAMINAR_AMARRA_SOGA_TRONCO1";
@@ -555,7 +553,7 @@ void DeclareTheBenchTakenAway(RoomKit& room, engine::Item& spot) {
     take.Label("CAMBIA_INFO_BANCA_INV", "BANCA_INV", "BANCA", reached);
     Footprint(take, kBench, "BLOCK_BASE_BANCA_TRONCO_ESC", "BLOCK_BASE", reached);
     take.Face("ORIENTA_LEFT", "LEFT", reached);
-    take.Decide("DECIDE_HAVE_AMARRO_TRONCOS_MUTANTE", {{"HAVE@AMARRO_TRONCOS_MUTANTE", "DUMMY_2"}, {"ELSE", "NADA"}},
+    take.Decide("DECIDE_HAVE_AMARRO_TRONCOS_MUTANTE", {{"HAVE@AMARRO_TRONCOS_MUTANTE", "DUMMY_2"}, {"ELSE", NoTask}},
                 reached);
     take.Dummy("DUMMY_2", "");
     take.Show("MUESTRA_AUX_TRONCO_AMARRADO_LISTO", kLogReady, "DUMMY_2");
@@ -570,8 +568,8 @@ void DeclareTheBenchTakenAway(RoomKit& room, engine::Item& spot) {
 void DeclareThePush(RoomKit& room, engine::Item& log) {
     Sequence push = room.OnTap(log);
     push.Decide("DECIDE_HAVE_ENZOOM_ARBOL_LOMA",
-                {{"HAVE@ENZOOM_ARBOL_LOMA", "CAMINAR_EMPUJA_TRONCO"}, {"ELSE", "XXX"}}, "START");
-    push.WalkTo("CAMINAR_EMPUJA_TRONCO", "mcGuiaEmpujaTronco", "RIGHT", "")->StepFrames = 4;
+                {{"HAVE@ENZOOM_ARBOL_LOMA", "CAMINAR_EMPUJA_TRONCO"}, {"ELSE", NoTask}}, "START");
+    push.WalkTo("CAMINAR_EMPUJA_TRONCO", "mcGuiaEmpujaTronco", "RIGHT", "").Holds(4);
     push.Dummy("DUMMY", "CAMINAR_EMPUJA_TRONCO");
     push.Hide("OCULTA_AUX_TRONCO_AMARRADO_LISTO", kLogReady, "DUMMY");
     push.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_MUTANTE", kRopeBack, "DUMMY");
@@ -596,7 +594,7 @@ void DeclareThePush(RoomKit& room, engine::Item& log) {
     push.Pose("MUTANTE_GSTOP_DERROTADO", kMutant, "Derrotado", 0, swung);
     // The final scene holds 20 frames before the view comes back and the mutant is out for good.
     const std::string settled = "OCULTA_AUX_SUBE_ARBOL_LOMA";
-    push.Hide(settled, kGrownClimb, swung)->StepFrames = 20;
+    push.Hide(settled, kGrownClimb, swung).Holds(20);
     push.Zoom("ZOOM_DIRECT_2", "mcZoomArbolArriba", settled);
     push.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_MUTANTE", kHillLeft, settled);
     push.Show("MUESTRA_FLECHA_BAJAR3_CUARTO_MUTANTE", kJumpDown, settled);
@@ -605,7 +603,7 @@ void DeclareThePush(RoomKit& room, engine::Item& log) {
     push.Show("MUESTRA_BANCA_TRONCO_ESC", kBench, settled);
     push.Pose("BANCA_TRONCO_ESC_GSTOP_TRONCO_SOLO2", kBench, "TroncoSolo2", 0, settled);
     push.Hide("OCULTA_AUX_LOMA_PONE_BANCA", kFootSpot, settled);
-    push.Step("DISABLE_EVENTS_MUTANTE", "DISABLE_EVENTS", "", "", settled)->ItemName = engine::Value(kMutant);
+    push.DisableTaps("DISABLE_EVENTS_MUTANTE", kMutant, settled);
     push.AddFlag("ADD_HINT_EMPUJA_TRONCO_MUTANTE", "HINT_EMPUJA_TRONCO_MUTANTE", settled);
     push.Dummy("DUMMY_ANUNCIO", "ADD_HINT_EMPUJA_TRONCO_MUTANTE");
     push.OfferAdvert("DUMMY_ANUNCIO");
@@ -619,11 +617,10 @@ void DeclareTheJumpDown(RoomKit& room, engine::Item& arrow) {
     jump.Hide("OCULTA_FLECHA_DERECHA_CUARTO_MUTANTE", kHillRight, "DUMMY");
     jump.Hide("OCULTA_FLECHA_BAJAR3_CUARTO_MUTANTE", kJumpDown, "DUMMY");
     const std::string walked = "CAMINAR_BAJA_ENCIMA_MUTANTE";
-    jump.WalkTo(walked, "mcGuiaBajaEncimaMutante", "LEFT", "DUMMY")->EditMotion().JumpToTarget = engine::Value(false);
+    jump.WalkTo(walked, "mcGuiaBajaEncimaMutante", "LEFT", "DUMMY").WalksAllTheWay();
     jump.Face("ORIENTA_RIGHT", "RIGHT", walked);
     jump.Step("DESACTIVA_VISIBILIDAD", "VISIBILITY", "DISABLED", "", walked);
-    jump.Step("BRING_FORWARD_VUKO_FENNIC_CUARTO_MUTANTE", "ITEM", "BRING_FORWARD", "", walked)->ItemName =
-        engine::Value(kDuck);
+    jump.BringForward("BRING_FORWARD_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, walked);
     const std::string jumped = "VUKO_FENNIC_CUARTO_MUTANTE_GPLAY_BAJA_CERRO_MUTANTE";
     jump.PlaySync(jumped, kDuck, "BajaCerroMutante", walked);
     const std::string landed = "MUEVE_VUKO_FENNIC_CUARTO_MUTANTE_BAJA_SALTA_MUTANTE";
@@ -644,7 +641,7 @@ struct Part {
 
 void DeclareParts(RoomKit& room, std::initializer_list<Part> parts) {
     for (const Part& part : parts) {
-        engine::Item* item = room.Add(part.Clip, part.Id, "W", std::string(""));
+        engine::Item* item = room.Add(part.Clip, part.Id, "W", ItemLabel::Empty());
         if (!item) continue;
         if (part.Arrow) item->AlwaysWalkable = true;
         part.Declare(room, *item);
@@ -711,7 +708,7 @@ void SF_CuartoMutanteTasks::StartFriend(engine::Builder& builder) {
     DeclareTheTerrain(room);
     room.Character("mcVukoFennic", kDuck);
     DeclareTheMutant(room);
-    if (engine::Item* rock = room.Add("mcRocaEsc", kRock, "W", std::string(""))) DeclareTheRock(room, *rock);
+    if (engine::Item* rock = room.Add("mcRocaEsc", kRock, "W", ItemLabel::Empty())) DeclareTheRock(room, *rock);
     if (engine::Item* tree = room.Decor("mcArbolMutante", kTree)) {
         tree->AddConditionalPart("mcGraph.mcSogaAmarradaEnroca", "HAVE@LANZO_SOGA_ROCA");
         room.NeedClip("mcArbolMutante.mcGraph.mcSogaAmarradaEnroca");

@@ -3,7 +3,6 @@
 
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_e2/AreaE2.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -24,7 +23,7 @@ const char* const kCat = "GATO_GANADOR_ESCENA";
 void DeclareShaking(Sequence& shake) {
     shake.Dummy("DUMMY", "START");
     shake.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_OSO", kArrow, "DUMMY");
-    shake.Sound("START_PSICOSIS_NORMAL", "psicosis_normal", "DUMMY")->EditOther().StopAllSounds = false;
+    shake.Sound("START_PSICOSIS_NORMAL", "psicosis_normal", "DUMMY").KeepsOtherSounds();
     shake.Pose("MESA_OSO_GSTOP_VOLTEA", kTable, "Voltea", 20, "DUMMY");
     shake.Pose("MESA_OSO_GSTOP_VOLTEA2", kTable, "Voltea2", 20, "MESA_OSO_GSTOP_VOLTEA");
     shake.Delay("DELAY_ATRAPA_ENTRA_OSO", kDelay, "DELAY_ATRAPA_ENTRA_OSO", "MESA_OSO_GSTOP_VOLTEA2");
@@ -37,11 +36,11 @@ void DeclareAttack(Sequence& attack) {
     attack.Show("MUESTRA_OSO_CUARTO_OSO", kBear, "DUMMY");
     attack.Pose("MESA_OSO_GSTOP_SIN_OSO", kTable, "SinOso", 0, "DUMMY");
     // Named as a character, so that the face is the bear's and not the current character's.
-    attack.Step("EXPRESION_OSO_CUARTO_OSO_FELIZ", "EXPRESION", "", "Furioso", "DUMMY")->CharacterName = kBear;
+    attack.Step("EXPRESION_OSO_CUARTO_OSO_FELIZ", "EXPRESION", "", "Furioso", "DUMMY").OfCharacter(kBear);
     attack.WalkTo("CAMINAR_OSO_CAMINA_OSO_GOLPEA", "mcGuiaCaminaOsoGolpea", "LEFT", "DUMMY", "mcOso");
     const std::string walked = "CAMINAR_OSO_CAMINA_OSO_GOLPEA";
     attack.Hide("OCULTA_OSO_CUARTO_OSO", kBear, walked);
-    attack.PlaySync("VUKO_FENNIC_CUARTO_OSO_GPLAY_GOLPEA_OSO", kDuck, "GolpeaOso", walked)->StepFrames = 20;
+    attack.PlaySync("VUKO_FENNIC_CUARTO_OSO_GPLAY_GOLPEA_OSO", kDuck, "GolpeaOso", walked).Holds(20);
     const std::string struck = "VUKO_FENNIC_CUARTO_OSO_GPLAY_GOLPEA_OSO";
     attack.AddFlag("ADD_OSO_ATRAPO_OSO", "OSO_ATRAPO_OSO", struck);
     attack.Delay("DELAY_PIERDE_OSO", kDelay, "DELAY_PIERDE_OSO", struck);
@@ -58,7 +57,7 @@ void DeclareLoss(Sequence& lose) {
                  {"HAVE@PERDIO_CAZADORES", "SCREEN_PERDISTE_3"},
                  {"HAVE@OSO_ATRAPO_ENCLARO", "SCREEN_PERDISTE_2"},
                  {"HAVE@OSO_ATRAPO_OSO", "SCREEN_PERDISTE"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 reset);
     lose.ChangeScene("A_CUARTO_CLARO", "CUARTO_CLARO", "", "RIGHT", reset);
     lose.Pose("MESA_OSO_GSTOP_NORMAL", kTable, "Normal", 0, reset);
@@ -85,7 +84,7 @@ void DeclareLoss(Sequence& lose) {
     lose.UnlockExpression("UNLOCK_EXPRESION_CURRENT_CHARACTER", "CURRENT_CHARACTER", reset);
     lose.AddFlag("ADD_ACTIVA_CHECKZONE_DISPARANVUKO", "ACTIVA_CHECKZONE_DISPARANVUKO", reset);
     lose.FreeInput("MOUSE_ENABLED", reset);
-    lose.Decide("DECIDE_HAVE_LANZO_PANAL_TIMER", {{"HAVE@LANZO_PANAL_TIMER", "DUMMY_2"}, {"ELSE", "XXX"}}, reset);
+    lose.Decide("DECIDE_HAVE_LANZO_PANAL_TIMER", {{"HAVE@LANZO_PANAL_TIMER", "DUMMY_2"}, {"ELSE", NoTask}}, reset);
 
     // The honeycomb thrown during the chase comes back, and its spot with it.
     lose.Dummy("DUMMY_2", "");
@@ -106,7 +105,8 @@ void DeclareLoss(Sequence& lose) {
 std::optional<Sequence> DeclarePickup(RoomKit& room, const std::string& clip, const std::string& id,
                                       const std::string& gained, const std::string& facing, const std::string& pose,
                                       const std::string& textKey, bool handedOver = false) {
-    engine::Item* item = handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", std::string(""));
+    engine::Item* item =
+        handedOver ? room.Labelled(clip, id, "W", textKey) : room.Add(clip, id, "W", ItemLabel::Empty());
     if (!item) return std::nullopt;
     if (gained == id) room.NeedLabel(id, "Inventory");
     return room.CrouchPickup(*item, gained, facing, pose, textKey);
@@ -120,7 +120,7 @@ void DeclareSidePickup(RoomKit& room, const std::string& clip, const std::string
 
 // The way out: a plain exit, or (while the table shakes) the escape into the chase across the clearing.
 void DeclareArrow(RoomKit& room) {
-    engine::Item* arrow = room.Add("mcFlechaIzquierda", kArrow, "W", std::string(""));
+    engine::Item* arrow = room.Add("mcFlechaIzquierda", kArrow, "W", ItemLabel::Empty());
     if (!arrow) return;
     Sequence tap = room.OnTap(*arrow);
     tap.Decide("DECIDE_TIMER_RUNNING", {{"FREE_FLOW_RUNNING", "DUMMY"}, {"ELSE", "CAMINAR"}}, "START");

@@ -3,7 +3,6 @@
 
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -32,12 +31,11 @@ void DeclareStart(RoomKit& room) {
 }
 
 // A line of the developers, its panel at the table moved by `dx` and `dy` and widened by `wider`.
-engine::Task* TableSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous,
-                        double dx = 0, double dy = 0, double wider = 0) {
-    engine::Task* panel = seq.Say(name, key, previous, Table);
-    panel->DeltaX = dx;
-    panel->DeltaY = dy;
-    if (wider > 0) panel->EditPanel().PanelExtraWidth = engine::Value(wider);
+TaskRef TableSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous,
+                  double dx = 0, double dy = 0, double wider = 0) {
+    TaskRef panel = seq.Say(name, key, previous, Table);
+    panel.MovedBy(dx, dy);
+    if (wider > 0) panel.WiderBy(wider);
     return panel;
 }
 
@@ -68,7 +66,7 @@ void DeclareWelcome(RoomKit& room) {
     welcome.MoveTo("MUEVE_CURRENT_CHARACTER_ENTRA_DRUMLIN3", "CURRENT_CHARACTER", "mcGuiaEntraDrumlin3", "LUNCHER");
     welcome.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", "LUNCHER");
     welcome.WalkTo("CAMINAR_VUKO_PISTOLA", "mcGuiaVukoPistola", "RIGHT", "LUNCHER");
-    welcome.Say("PANEL", "SALUDO", "CAMINAR_VUKO_PISTOLA")->Skippable = false;
+    welcome.Say("PANEL", "SALUDO", "CAMINAR_VUKO_PISTOLA").NotSkippable();
     welcome.PlaySync("MESA_DESARROLLADORES_GPLAY_SALUDA_PARVEX", Table, "SaludaParvex", "PANEL");
     TableSays(welcome, "PANEL_2", "SALUDO_2", "MESA_DESARROLLADORES_GPLAY_SALUDA_PARVEX", -120);
     TableSays(welcome, "PANEL_3", "SALUDO_3", "PANEL_2");
@@ -117,16 +115,13 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Drop("PIERDE_PISTOLA_IDEAS_INV", "PISTOLA_IDEAS_INV", "DUMMY");
     gun.WalkTo("CAMINAR_VUKO_PISTOLA", "mcGuiaVukoPistola", "RIGHT", "DUMMY");
     gun.Pose("MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS", Table, "RecibenOndas", 0, "CAMINAR_VUKO_PISTOLA");
-    engine::Task* explains = gun.Say("PANEL", "PISTOLA_1", "MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS");
-    explains->Skippable = false;
-    explains->EditPanel().PanelExtraWidth = engine::Value(320);
+    gun.Say("PANEL", "PISTOLA_1", "MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS").NotSkippable().WiderBy(320);
     gun.Say("PANEL_2", "PISTOLA_2", "PANEL");
     TableSays(gun, "PANEL_3", "PISTOLA_3", "PANEL_2");
 
     // The shot, drawn over everything; the waves reach the table while the duck fires on.
     gun.Step("DESACTIVA_VISIBILIDAD", "VISIBILITY", "DISABLED", "", "PANEL_3");
-    gun.Step("BRING_FORWARD_CURRENT_CHARACTER", "ITEM", "BRING_FORWARD", "", "PANEL_3")->ItemName =
-        engine::Value("CURRENT_CHARACTER");
+    gun.BringForward("BRING_FORWARD_CURRENT_CHARACTER", "CURRENT_CHARACTER", "PANEL_3");
     gun.PlaySync("CHAR_GPLAY_DISPARA_PISTOLA", "CURRENT_CHARACTER", "DisparaPistola", "PANEL_3");
     gun.PlaySync("CHAR_GPLAY_DISPARA_PISTOLA2", "CURRENT_CHARACTER", "DisparaPistola2", "CHAR_GPLAY_DISPARA_PISTOLA");
     gun.Pose("MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS2", Table, "RecibenOndas2", 30, "CHAR_GPLAY_DISPARA_PISTOLA");
@@ -136,9 +131,9 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
                  "MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS2");
 
     // The ideas wait for both the waves and the duck's turn, whichever ends later.
-    engine::Task* first = gun.PlaySync("MESA_DESARROLLADORES_GPLAY_IDEA1", Table, "Idea1", "");
-    first->AddPrevious("MESA_DESARROLLADORES_GPLAY_RECIBEN_ONDAS3");
-    first->AddPrevious("ORIENTA_RIGHT");
+    gun.PlaySync("MESA_DESARROLLADORES_GPLAY_IDEA1", Table, "Idea1", "")
+        .AlsoAfter("MESA_DESARROLLADORES_GPLAY_RECIBEN_ONDAS3")
+        .AlsoAfter("ORIENTA_RIGHT");
     TableSays(gun, "PANEL_4", "IDEA_1", "MESA_DESARROLLADORES_GPLAY_IDEA1", -120, -40, 250);
     gun.PlaySync("MESA_DESARROLLADORES_GPLAY_IDEA2", Table, "Idea2", "PANEL_4");
     TableSays(gun, "PANEL_5", "IDEA_2", "MESA_DESARROLLADORES_GPLAY_IDEA2", 0, -40, 250);
@@ -155,14 +150,11 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Dummy("DUMMY_3", "MESA_DESARROLLADORES_GSTOP_SE_VAN_SIN_TOBREC", 2);
     gun.Show("MUESTRA_TOBREC_CUARTO_DESARROLLADORES", Tobrec, "PANEL_10");
     gun.Show("MUESTRA_SILLA_TOBREC", "SILLA_TOBREC", "PANEL_10");
-    gun.WalkTo("CAMINAR_TOBREC_TOBREC_HABLA", "mcGuiaTobrecHabla", "RIGHT", "DUMMY_3", "mcTobrec")
-        ->EditWalk().ReleaseNearBases = engine::Value(false);
-    gun.Say("PANEL_11", "TOBREC_GRACIAS", "CAMINAR_TOBREC_TOBREC_HABLA", Tobrec)->EditPanel().PanelExtraWidth =
-        engine::Value(250);
+    gun.WalkTo("CAMINAR_TOBREC_TOBREC_HABLA", "mcGuiaTobrecHabla", "RIGHT", "DUMMY_3", "mcTobrec").KeepsFootprints();
+    gun.Say("PANEL_11", "TOBREC_GRACIAS", "CAMINAR_TOBREC_TOBREC_HABLA", Tobrec).WiderBy(250);
     gun.Say("PANEL_12", "DE_NADA", "PANEL_11");
     gun.Face("ORIENTA_TOBREC_CUARTO_DESARROLLADORES", "LEFT", "PANEL_12", Tobrec);
-    gun.PlaySync("TOBREC_CUARTO_DESARROLLADORES_GPLAY_ENTREGA_OBJETO", Tobrec, "EntregaObjeto", "PANEL_12")
-        ->StepFrames = 10;
+    gun.PlaySync("TOBREC_CUARTO_DESARROLLADORES_GPLAY_ENTREGA_OBJETO", Tobrec, "EntregaObjeto", "PANEL_12").Holds(10);
     gun.Pose("ESTIRA_MANO_PERFIL", "CURRENT_CHARACTER", "EstiraManoPerfil_D", 10,
              "TOBREC_CUARTO_DESARROLLADORES_GPLAY_ENTREGA_OBJETO");
     gun.Gain("GANA_GLOBO_INV", Balloon, "ESTIRA_MANO_PERFIL");
@@ -178,10 +170,8 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     gun.Show("MUESTRA_SILLA_PARVEX", "SILLA_PARVEX", "ORIENTA_RIGHT_2");
     gun.Show("MUESTRA_PARVEX_CUARTO_DESARROLLADORES", "PARVEX_CUARTO_DESARROLLADORES", "ORIENTA_RIGHT_2");
     gun.Show("MUESTRA_SURIMEL_CUARTO_DESARROLLADORES", "SURIMEL_CUARTO_DESARROLLADORES", "ORIENTA_RIGHT_2");
-    gun.WalkTo("CAMINAR_PARVEX_SALE_PARVEX", "mcGuiaSaleParvex", "LEFT", "DUMMY_4", "mcParvex")
-        ->EditWalk().ReleaseNearBases = engine::Value(false);
-    gun.WalkTo("CAMINAR_SURIMEL_SALE_SURIMEL", "mcGuiaSaleSurimel", "LEFT", "DUMMY_4", "mcSurimel")
-        ->EditWalk().ReleaseNearBases = engine::Value(false);
+    gun.WalkTo("CAMINAR_PARVEX_SALE_PARVEX", "mcGuiaSaleParvex", "LEFT", "DUMMY_4", "mcParvex").KeepsFootprints();
+    gun.WalkTo("CAMINAR_SURIMEL_SALE_SURIMEL", "mcGuiaSaleSurimel", "LEFT", "DUMMY_4", "mcSurimel").KeepsFootprints();
     gun.Dummy("DUMMY_2", "CAMINAR_SURIMEL_SALE_SURIMEL", 20);
     gun.WalkTo("CAMINAR_SALE_DRUMLIN", "mcGuiaSaleDrumlin", "RIGHT", "DUMMY_2");
     gun.Delay("DELAY_CIERRA_OFICINA", Street, "DELAY_CUARTO_FACHADA_DESARROLLADORES_CIERRA_OFICINA",
@@ -208,9 +198,9 @@ void DeclareBalloon(RoomKit& room, engine::Item& balloon) {
     Transform(helium, "HELIO_INV", "GLOBO_INV_INFLADO", "Inflado", "GLOBO_INFLADO", "INFLO_HELIO_GLOBO",
               "HINT_COMBINA_HELIO_GLOBO_JEFF");
 
-    // Before the helium the rope has nothing to tie: "XXX" names no task, so nothing happens.
+    // Before the helium the rope has nothing to tie, so nothing happens.
     Sequence rope = room.On(balloon, "CUERDA_CORTA_INV");
-    rope.Decide("DECIDE_HAVE_INFLO_HELIO_GLOBO", {{"HAVE@INFLO_HELIO_GLOBO", "DUMMY"}, {"ELSE", "XXX"}}, "START_INV");
+    rope.Decide("DECIDE_HAVE_INFLO_HELIO_GLOBO", {{"HAVE@INFLO_HELIO_GLOBO", "DUMMY"}, {"ELSE", NoTask}}, "START_INV");
     rope.Dummy("DUMMY", "");
     Transform(rope, "CUERDA_CORTA_INV", "GLOBO_INV_CON_CUERDA", "ConCuerda", "GLOBO_CUERDA", "GLOBO_CUERDA_LISTO",
               "HINT_COMBINA_GLOBO_PITA_JEFF");
@@ -286,7 +276,7 @@ void SF_CuartoDesarrolladoresTasks::StartFriend(engine::Builder& builder) {
     room.Decor("mcMesaDesarrolladores", Table);
 
     // Tapped, the duck speaks at once from where he stands.
-    engine::Item* hotspot = room.Add("mcAuxHablaDesarrolladores", Hotspot, "W", std::string(""));
+    engine::Item* hotspot = room.Add("mcAuxHablaDesarrolladores", Hotspot, "W", ItemLabel::Empty());
     room.OnTap(*hotspot).Say("PANEL", "AYUDAR", "START");
     DeclareIdeaGun(room, *hotspot);
 

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -28,12 +27,12 @@ void DeclareIntercom(RoomKit& room, engine::Item& spot) {
     press.HideHintButton("HINT_BUTTON_HIDE", "ADD_HINT_TOCA_TIMBRE_DESARROLLADORES");
     // The spot goes first, so the intercom is pressed only once.
     press.Hide("OCULTA_AUX_APRIETA_INTERCOMUNICADOR", PressSpot, "DUMMY");
-    press.WalkTo("CAMINAR_TOCA_INTERCOMUNICADOR", "mcGuiaTocaIntercomunicador", "LEFT", "DUMMY")->StepFrames = 10;
+    press.WalkTo("CAMINAR_TOCA_INTERCOMUNICADOR", "mcGuiaTocaIntercomunicador", "LEFT", "DUMMY").Holds(10);
     press.Face("ORIENTA_RIGHT", "RIGHT", "CAMINAR_TOCA_INTERCOMUNICADOR");
     const std::string pressed = std::string(Duck) + "_GPLAY_APRIETA_INTERCOMUNICADOR";
     press.PlaySync(pressed, Duck, "AprietaIntercomunicador", "CAMINAR_TOCA_INTERCOMUNICADOR");
     press.Pose("CHAR_GSTOP_APRIETA_INTERCOMUNICADOR2", "CURRENT_CHARACTER", "AprietaIntercomunicador2", 10, pressed);
-    press.Face("ORIENTA_LEFT", "LEFT", "CHAR_GSTOP_APRIETA_INTERCOMUNICADOR2")->StepFrames = 10;
+    press.Face("ORIENTA_LEFT", "LEFT", "CHAR_GSTOP_APRIETA_INTERCOMUNICADOR2").Holds(10);
     press.Delay("DELAY_INTRO", Office, "DELAY_CUARTO_DESARROLLADORES_INTRO", "ORIENTA_LEFT");
 }
 
@@ -48,7 +47,7 @@ void DeclareEntry(RoomKit& room) {
     Sequence entry = room.Cutscene(room.DelaySequence("_ENTRA"), "LEFT");
     entry.Pose("INTERCOMUNICADOR_GSTOP_NORMAL", Intercom, "Normal", 0, "LUNCHER");
     const std::string opened = std::string(Door) + "_GPLAY_ABRE";
-    entry.PlaySync(opened, Door, "Abre", "LUNCHER")->StepFrames = 10;
+    entry.PlaySync(opened, Door, "Abre", "LUNCHER").Holds(10);
     entry.WalkTo("CAMINAR_ENTRA_INTERCOMUNICADOR", "mcGuiaEntraIntercomunicador", "BACK", opened);
     entry.Delay("DELAY_CONVERSA", Office, "DELAY_CUARTO_DESARROLLADORES_CONVERSA", "CAMINAR_ENTRA_INTERCOMUNICADOR");
 }
@@ -115,10 +114,10 @@ void SF_CuartoFachadaDesarrolladoresTasks::StartFriend(engine::Builder& builder)
     room.Character("mcDrumlin", Drumlin, false);
     room.Character("mcVukoRobot", Duck);
 
-    room.Add("mcPuertaFachadaDesarrolladores", Door, "W", std::string(""))->RemoveMouseEvents(true);
-    room.Add("mcIntercomunicador", Intercom, "W", std::string(""))->RemoveMouseEvents(true);
-    DeclareIntercom(room, *room.Add("mcAuxAprietaIntercomunicador", PressSpot, "W", std::string("")));
-    DeclareRope(room, *room.Add("mcSogaMutante2", Rope, "W", std::string("")));
+    room.Add("mcPuertaFachadaDesarrolladores", Door, "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    room.Add("mcIntercomunicador", Intercom, "W", ItemLabel::Empty())->RemoveMouseEvents(true);
+    DeclareIntercom(room, *room.Add("mcAuxAprietaIntercomunicador", PressSpot, "W", ItemLabel::Empty()));
+    DeclareRope(room, *room.Add("mcSogaMutante2", Rope, "W", ItemLabel::Empty()));
     room.Exit("mcFlechaArriba", "CUARTO_DESARROLLADORES", "mcFlechaAbajo.mcTarget", "BACK", "BACK");
 
     DeclareEntry(room);

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -26,11 +25,11 @@ const char* const GirlBefore = "GANADORA_CUARTO_PREVIO_JEFT";
 const char* const CatBefore = "GATO_CUARTO_PREVIO_JEFT";
 
 // Jeff's lines have no speaker item: they are placed beside him, and a tap does not cut them short.
-engine::Task* JeffSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous) {
-    engine::Task* panel = seq.Say(name, key, previous);
-    panel->MovieName = "mcGuiaPanelJeff";
-    panel->Skippable = false;
-    panel->DeltaX = -40;
+TaskRef JeffSays(Sequence& seq, const std::string& name, const std::string& key, const std::string& previous) {
+    TaskRef panel = seq.Say(name, key, previous);
+    panel.AnchoredAt("mcGuiaPanelJeff");
+    panel.NotSkippable();
+    panel.MovedBy(-40, 0);
     return panel;
 }
 
@@ -73,9 +72,7 @@ void DeclareTheCut(RoomKit& room) {
     cut.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY_3");
     cut.PlaySync("PUENTE_JEFF_GPLAY_SALE_JEFF3_2", Bridge, "SaleJeff3", "DUMMY_3");
     cut.PlaySync("PUENTE_JEFF_GPLAY_CAE_VUKO", Bridge, "CaeVuko", "PUENTE_JEFF_GPLAY_SALE_JEFF3_2");
-    engine::Task* toldYou = cut.Say("PANEL_2", "TE_LO_DIJE", "PUENTE_JEFF_GPLAY_CAE_VUKO");
-    toldYou->MovieName = "mcGuiaPanelJeff";
-    toldYou->StepFrames = 20;
+    cut.Say("PANEL_2", "TE_LO_DIJE", "PUENTE_JEFF_GPLAY_CAE_VUKO").AnchoredAt("mcGuiaPanelJeff").Holds(20);
     cut.AddFlag("ADD_PERDIO_NOGLOBO", "PERDIO_NOGLOBO", "PANEL_2");
     cut.Delay("DELAY_JEFF_PIERDE", kDelay, "DELAY_JEFF_PIERDE", "PANEL_2");
 }
@@ -85,8 +82,8 @@ void DeclareTheFloating(RoomKit& room) {
     Sequence flota = room.DelaySequenceNamed("DELAY_FLOTA_VUKO");
     flota.Dummy("DUMMY", "START");
     flota.AddFlag("ADD_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
-    flota.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_2"}, {"ELSE", "XXX"}},
-                 "DUMMY");
+    flota.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF",
+                 {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_2"}, {"ELSE", NoTask}}, "DUMMY");
     flota.Dummy("DUMMY_2", "");
     flota.Show("MUESTRA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "DUMMY_2");
     flota.Show("MUESTRA_GANADORA_ICONO", Icon, "DUMMY_2");
@@ -98,7 +95,7 @@ void DeclareTheFloating(RoomKit& room) {
     flota.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", IconTap, "PANEL");
     flota.Hide("OCULTA_GANADORA_ICONO", Icon, "PANEL");
     flota.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", IconArrow, "PANEL");
-    flota.PlaySync("PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO", Bridge, "LanzaCuchilloGlobo", "PANEL")->StepFrames = 20;
+    flota.PlaySync("PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO", Bridge, "LanzaCuchilloGlobo", "PANEL").Holds(20);
     flota.AddFlag("ADD_PERDIO_CUCHILLO_GLOBO", "PERDIO_CUCHILLO_GLOBO", "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO");
     flota.Delay("DELAY_JEFF_PIERDE", kDelay, "DELAY_JEFF_PIERDE", "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO");
 }
@@ -106,7 +103,7 @@ void DeclareTheFloating(RoomKit& room) {
 // The balloon on the duck: taken only when it is filled and tied; step 5 decides what it does.
 void DeclareTheBalloon(RoomKit& room, engine::Item& target) {
     Sequence give = room.On(target, "GLOBO_INV");
-    give.Decide("DECIDE_HAVE_GLOBO_CUERDA_LISTO", {{"HAVE@GLOBO_CUERDA_LISTO", "DUMMY"}, {"ELSE", "XXX"}}, "START");
+    give.Decide("DECIDE_HAVE_GLOBO_CUERDA_LISTO", {{"HAVE@GLOBO_CUERDA_LISTO", "DUMMY"}, {"ELSE", NoTask}}, "START");
     give.Dummy("DUMMY", "");
     give.Drop("PIERDE_GLOBO_INV", "GLOBO_INV", "DUMMY");
     give.AddFlag("ADD_GLOBO_VUKO_PUENTE", "GLOBO_VUKO_PUENTE", "DUMMY");
@@ -125,7 +122,7 @@ void DeclareTheRestart(RoomKit& room) {
                  {"HAVE@PERDIO_CUCHILLO_GLOBO_TIMER", "SCREEN_PERDISTE_3"},
                  {"HAVE@PERDIO_CUCHILLO_GLOBO", "SCREEN_PERDISTE_2"},
                  {"HAVE@PERDIO_NOGLOBO", "SCREEN_PERDISTE_1"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 again);
     lost.LoseScreens("SCREEN_PERDISTE_", {"CayoPuenteJeff", "CuchilloGlobo", "CuchilloGloboTimer", "CaidoGlobo"},
                      "REACTIVA_SONIDO");
@@ -144,7 +141,7 @@ void DeclareTheRestart(RoomKit& room) {
     lost.Show("MUESTRA_NUBE", "NUBE", again);
     // Her scare is let go only once she travels with the duck.
     lost.Decide("DECIDE_HAVE_HINT_ENTREGA_GATO_GANADORA_RUIN",
-                {{"HAVE@HINT_ENTREGA_GATO_GANADORA_RUIN", "DUMMY_EXP_GANADORA"}, {"ELSE", "NADA"}}, again);
+                {{"HAVE@HINT_ENTREGA_GATO_GANADORA_RUIN", "DUMMY_EXP_GANADORA"}, {"ELSE", NoTask}}, again);
     lost.Dummy("DUMMY_EXP_GANADORA", "");
     lost.UnlockExpression("UNLOCK_EXPRESION_GANADORA_CUARTO_PREVIO_JEFT", GirlBefore, "DUMMY_EXP_GANADORA");
     lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_NORMAL", Girl, "Normal", "DUMMY_EXP_GANADORA");
@@ -153,7 +150,7 @@ void DeclareTheRestart(RoomKit& room) {
                 {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_2"},
                  {"HAVE@PERDIO_CUCHILLO_GLOBO_TIMER", "DUMMY_2"},
                  {"HAVE@PERDIO_CUCHILLO_GLOBO", "DUMMY_2"},
-                 {"ELSE", "XXX"}},
+                 {"ELSE", NoTask}},
                 again);
     lost.Dummy("DUMMY_2", "");
     lost.Gain("GANA_GLOBO_INV", "GLOBO_INV", "DUMMY_2");
@@ -161,15 +158,16 @@ void DeclareTheRestart(RoomKit& room) {
     lost.DropFlag("DROP_PERDIO_CUCHILLO_GLOBO_TIMER_2", "PERDIO_CUCHILLO_GLOBO_TIMER", "DUMMY_2");
     lost.Activate("ACTIVA_VUKO_FENNIC", "mcVukoFennic", "DUMMY_2");
     lost.DropFlag("DROP_DERROTO_JEFF", "DERROTO_JEFF", "DUMMY_2");
-    lost.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF", {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_4"}, {"ELSE", "XXX"}},
-                "DUMMY_2");
+    lost.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF",
+                {{"HAVE@PUSO_GANADORA_PREVIOJEFF", "DUMMY_4"}, {"ELSE", NoTask}}, "DUMMY_2");
     lost.Dummy("DUMMY_4", "");
     lost.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", GirlBefore, "DUMMY_4");
     lost.MoveTo("MUEVE_GANADORA_CUARTO_PREVIO_JEFT_GANADORA_START", GirlBefore, "mcGuiaGanadoraStart", "DUMMY_4",
                 Before);
     lost.Face("ORIENTA_GANADORA_CUARTO_PREVIO_JEFT", "RIGHT", "DUMMY_4", GirlBefore);
     // The fall from the balloon used the lightning too.
-    lost.Decide("DECIDE_HAVE_PERDIO_CAIDO_GLOBO", {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_3"}, {"ELSE", "XXX"}}, "DUMMY_2");
+    lost.Decide("DECIDE_HAVE_PERDIO_CAIDO_GLOBO", {{"HAVE@PERDIO_CAIDO_GLOBO", "DUMMY_3"}, {"ELSE", NoTask}},
+                "DUMMY_2");
     lost.Dummy("DUMMY_3", "");
     lost.Gain("GANA_CETRO_RAYO_INV", "CETRO_RAYO_INV", "DUMMY_3");
     lost.DropFlag("DROP_PERDIO_CAIDO_GLOBO", "PERDIO_CAIDO_GLOBO", "DUMMY_3");
@@ -180,7 +178,8 @@ void DeclareTheRestart(RoomKit& room) {
 void DeclareTheRescue(RoomKit& room, engine::Item& target) {
     Sequence ball = room.On(target, "PELOTA_PLAYA_INV");
     ball.Decide("DECIDE_PELOTAZO_GLOBO",
-                {{"HAVE@PELOTAZO_GLOBO_TIME", "DUMMY"}, {"CURCHAR_IS@mcGanadora", "PANEL_6"}, {"ELSE", "XXX"}}, "START");
+                {{"HAVE@PELOTAZO_GLOBO_TIME", "DUMMY"}, {"CURCHAR_IS@mcGanadora", "PANEL_6"}, {"ELSE", NoTask}},
+                "START");
     ball.Say("PANEL_6", "EMPUJAR", "");
     ball.Dummy("DUMMY", "");
     // The ball's time stops first, so a throw in its last moment still saves him.
@@ -206,7 +205,7 @@ void DeclareTheRescue(RoomKit& room, engine::Item& target) {
     ball.ShowWalkBlock("MUESTRA_BLOCK_WALK", thrown);
     ball.AddFlag("ADD_CRUZO_GANO_VUKO", "CRUZO_GANO_VUKO", thrown);
     ball.Activate("ACTIVA_VUKO_FENNIC", "mcVukoFennic", thrown);
-    ball.Face("ORIENTA_LEFT", "LEFT", thrown)->StepFrames = 8;
+    ball.Face("ORIENTA_LEFT", "LEFT", thrown).Holds(8);
     // The farewell: the duck, now played, speaks without a speaker item.
     ball.Say("PANEL", "GRACIAS_QUINTARA", thrown);
     ball.Say("PANEL_2", "UN_PLACER", "PANEL", Girl);
@@ -217,7 +216,7 @@ void DeclareTheRescue(RoomKit& room, engine::Item& target) {
     ball.Hide("OCULTA_FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "PANEL_5");
     const std::string out = "CAMINAR_GANADORA_AFUERA_JEFF";
     ball.WalkTo(out, "mcGuiaAfueraJeff", "LEFT", "PANEL_5", "mcGanadora");
-    ball.ChangeScene("A_CUARTO_PREVIO_JEFT", Before, "", "BACK", out)->ShowCurrentCharacter = false;
+    ball.ChangeScene("A_CUARTO_PREVIO_JEFT", Before, "", "BACK", out).WithoutHero();
     ball.MoveTo("MUEVE_GANADORA_CUARTO_PREVIO_JEFT_AFUERA_PREVIO_JEFF", GirlBefore, "mcGuiaAfueraPrevioJeff", out,
                 Before);
     const std::string back = "CAMINAR_GANADORA_GANADORA_START";
@@ -251,9 +250,7 @@ void DeclareTheSwitch(RoomKit& room, engine::Item& tapArea) {
     tap.DropFlag("DROP_FLOTANDO_VUKO_FF", "FLOTANDO_VUKO_FF", "DUMMY");
     tap.Hide("OCULTA_VUKO_FENNIC_CUARTO_PREVIO_JEFT", "VUKO_FENNIC_CUARTO_PREVIO_JEFT", "DUMMY");
     tap.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", "GANADORA_CUARTO_PREVIO_JEFT", "DUMMY");
-    engine::Task* away = tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "", "BACK", "DUMMY");
-    away->ShowCurrentCharacter = false;
-    away->StepFrames = 8;
+    tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "", "BACK", "DUMMY").WithoutHero().Holds(8);
     tap.FreeInput("MOUSE_ENABLED", "DUMMY");
     tap.Activate("ACTIVA_GANADORA", "mcGanadora", "A_CUARTO_PREVIO_JEFT");
     tap.AddFlag("ADD_ACTIVA_TIMER_GANADORA_AYUDA", "ACTIVA_TIMER_GANADORA_AYUDA", "A_CUARTO_PREVIO_JEFT");
@@ -273,7 +270,7 @@ void DeclareTheTerrain(RoomKit& room) {
     Sequence walk = room.On(*room.Add("mcWalkRange", "Terreno" + room.Name(), "T"), "Mouse" + room.Name());
     walk.Decide("DECIDE_MOUSE_OVER_MOVIE_ZONE_CRUZA",
                 {{"MOUSE_OVER_MOVIE@mcZonaNoCruza;HIT_CHAR@mcZonaCruza;HAVE@DERROTO_JEFF", "PANEL"},
-                 {"MOUSE_OVER_MOVIE@mcZonaPuente;HAVE@DERROTO_JEFF", "XXX"},
+                 {"MOUSE_OVER_MOVIE@mcZonaPuente;HAVE@DERROTO_JEFF", NoTask},
                  {"MOUSE_OVER_MOVIE@mcZonaCruza;CURCHAR_IS@mcGanadora;HAVE@DERROTO_JEFF", "PANEL"},
                  {"MOUSE_OVER_MOVIE@mcZonaPuente;CURCHAR_IS@mcGanadora", "PANEL"},
                  {"MOUSE_OVER_MOVIE@mcZonaCruza;HIT_CHAR@mcZonaCruza", "CAMINAR"},
@@ -286,22 +283,22 @@ void DeclareTheTerrain(RoomKit& room) {
 }
 
 void DeclareTheArrows(RoomKit& room) {
-    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", std::string(""))) {
+    if (engine::Item* left = room.Add("mcFlechaIzquierda", LeftArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*left);
         tap.Decide("DECIDE_HAVE_CRUZO_GANO_VUKO", {{"HAVE@CRUZO_GANO_VUKO", "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
         tap.Say("PANEL", "NO_HAY_PUENTE", "");
         tap.WalkToTarget("CAMINAR", "LEFT", "");
         tap.ChangeScene("A_CUARTO_PREVIO_JEFT", "CUARTO_PREVIO_JEFT", "mcFlechaDerecha.mcTarget", "LEFT", "CAMINAR");
     }
-    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", std::string(""))) {
+    if (engine::Item* right = room.Add("mcFlechaDerecha", RightArrow, "W", ItemLabel::Empty())) {
         Sequence tap = room.OnTap(*right);
         tap.Decide("DECIDE_HAVE_DERROTO_JEFF", {{"HAVE@DERROTO_JEFF", "CAMINAR"}, {"ELSE", "CAMINAR"}}, "START");
-        tap.WalkToTarget("CAMINAR", "RIGHT", "")->EditMotion().JumpToTarget = engine::Value(false);
+        tap.WalkToTarget("CAMINAR", "RIGHT", "").WalksAllTheWay();
         tap.ChangeScene("A_CUARTO_POSTERIOR_JEFF", "CUARTO_POSTERIOR_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT",
                         "CAMINAR");
     }
     // Shown beside the companion's icon; a tap on it does nothing.
-    if (engine::Item* beside = room.Add("mcFlechaIzquierda2D", IconArrow, "W", std::string(""))) room.OnTap(*beside);
+    if (engine::Item* beside = room.Add("mcFlechaIzquierda2D", IconArrow, "W", ItemLabel::Empty())) room.OnTap(*beside);
 }
 
 }  // namespace
@@ -383,7 +380,7 @@ void SF_CuartoJeffTasks::StartFriend(engine::Builder& builder) {
         DeclareTheRescue(room, *target);
     }
     room.Decor("mcGanadoraIcono", Icon);
-    if (engine::Item* tapArea = room.Add("mcAuxIconoFlechaGanadora", IconTap, "W", std::string("")))
+    if (engine::Item* tapArea = room.Add("mcAuxIconoFlechaGanadora", IconTap, "W", ItemLabel::Empty()))
         DeclareTheSwitch(room, *tapArea);
     DeclareTheArrows(room);
 

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -46,7 +45,7 @@ void SF_CuartoPosteriorJeffTasks::StartFriend(engine::Builder& builder) {
     room.DelayItem().Dummy("DUMMY", "START");
     room.SceneItems();
     room.Character("mcVukoFennic", "VUKO_FENNIC_" + std::string(kScene));
-    if (engine::Item* trophy = room.Add("mcTrofeoDoradoInv", Trophy, "W", std::string(""))) {
+    if (engine::Item* trophy = room.Add("mcTrofeoDoradoInv", Trophy, "W", ItemLabel::Empty())) {
         room.NeedLabel(Trophy, "Inventory");  // its clip goes on showing it in the inventory
         TakeTrophy(room, *trophy);
     }

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_d/AreaD.h"
 #include "rooms/area_e1/AreaE1.h"
 #include "rooms/area_f/AreaF.h"
@@ -57,7 +56,7 @@ void DeclareGirlSetDown(RoomKit& room, engine::Item& wall) {
     put.Show("MUESTRA_GANADORA_CUARTO_PREVIO_JEFT", Girl, "ESTIRA_MANO_PERFIL");
     put.Show("MUESTRA_GATO_CUARTO_PREVIO_JEFT", Cat, "ESTIRA_MANO_PERFIL");
     put.Face("ORIENTA_GATO_CUARTO_PREVIO_JEFT", "LEFT", "ESTIRA_MANO_PERFIL", Cat);
-    put.Face("ORIENTA_LEFT", "LEFT", "ESTIRA_MANO_PERFIL")->StepFrames = 10;
+    put.Face("ORIENTA_LEFT", "LEFT", "ESTIRA_MANO_PERFIL").Holds(10);
     put.Say("PANEL", "ESPERA", "ORIENTA_LEFT");
     put.Say("PANEL_2", "AYUDARE", "PANEL", Girl);
     put.Say("PANEL_4", "GRACIAS", "PANEL_2");
@@ -72,7 +71,7 @@ void DeclareRodAtWall(RoomKit& room, engine::Item& wall) {
                                       "PUSO_PARARRAYOS_PREVIOJEFF");
     put.AddFlag("ADD_HINT_PONE_PARARRAYOS_JEFF", "HINT_PONE_PARARRAYOS_JEFF", "ORIENTA_RIGHT");
     put.Decide("DECIDE_HAVE_PUSO_GANADORA_PREVIOJEFF",
-               {{"HAVE@PUSO_IMANELEC_PREVIOJEFF", "MUESTRA_AUX_PONE_CABLE_IMAN"}, {"ELSE", "XXX"}}, reached);
+               {{"HAVE@PUSO_IMANELEC_PREVIOJEFF", "MUESTRA_AUX_PONE_CABLE_IMAN"}, {"ELSE", NoTask}}, reached);
     put.Show("MUESTRA_AUX_PONE_CABLE_IMAN", CableZone, "");
 }
 
@@ -118,12 +117,13 @@ void DeclareRodOnItsZone(RoomKit& room, engine::Item& zone) {
 // The arrow to the bridge: there the arrow back shows; then, unless Jeff is beaten, the bridge's
 // danger zone is armed, or the girl, come while a timer runs, looks scared.
 void DeclareArrow(RoomKit& room) {
-    Sequence tap = room.OnTap(*room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "W", std::string("")));
+    Sequence tap =
+        room.OnTap(*room.Add("mcFlechaDerecha", "FLECHA_DERECHA_CUARTO_PREVIO_JEFT", "W", ItemLabel::Empty()));
     tap.WalkToTarget("CAMINAR", "RIGHT", "START");
     tap.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "mcFlechaIzquierda.mcTarget", "RIGHT", "CAMINAR");
     tap.Show("MUESTRA_FLECHA_IZQUIERDA_CUARTO_JEFF", "FLECHA_IZQUIERDA_CUARTO_JEFF", "A_CUARTO_JEFF");
     tap.Decide("DECIDE_HAVE_DERROTO_JEFF",
-               {{"HAVE@DERROTO_JEFF", "XXX"},
+               {{"HAVE@DERROTO_JEFF", NoTask},
                 {"CURCHAR_IS@mcGanadora;TIMER_RUNNING", "LOCK_EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO"},
                 {"ELSE", "DUMMY"}},
                "A_CUARTO_JEFF");
@@ -155,20 +155,17 @@ void DeclareLightning(RoomKit& room, engine::Item& cloud) {
     strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2", Magnet, "RayoIman2", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN");
     strike.Sound("START_IMAN_MAGNETISMO", "Iman_Magnetismo", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN");
     strike.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2");
-    strike.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2")
-        ->ShowCurrentCharacter = false;
+    strike.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2").WithoutHero();
     strike.PlaySync("PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF", Bridge, "JalaImanJeff", "A_CUARTO_JEFF");
     strike.Sound("START_IMAN_MAGNETISMO_2", "Iman_Magnetismo", "A_CUARTO_JEFF");
-    engine::Task* cry = strike.Say("PANEL_3", "QUE_PASA", "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF");
-    cry->MovieName = "mcGuiaPanelJeff";
-    cry->DeltaY = 70;
+    strike.Say("PANEL_3", "QUE_PASA", "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF").AnchoredAt("mcGuiaPanelJeff").MovedBy(0, 70);
     strike.ChangeScene("A_CUARTO_PREVIO_JEFT_2", kScene, "", "RIGHT", "PANEL_3");
     strike.PlaySync("IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2_2", Magnet, "RayoIman2", "A_CUARTO_PREVIO_JEFT_2");
     const std::string still = "IMAN_ELEC_ESC_GSTOP_IMAN_NO_JALA";
     strike.Pose(still, Magnet, "ImanNoJala", 20, "IMAN_ELEC_ESC_GPLAY_RAYO_IMAN2_2");
-    strike.ChangeScene("A_CUARTO_JEFF_2", "CUARTO_JEFF", "", "BACK", still)->ShowCurrentCharacter = false;
+    strike.ChangeScene("A_CUARTO_JEFF_2", "CUARTO_JEFF", "", "BACK", still).WithoutHero();
     const std::string pulled = "PUENTE_JEFF_GPLAY_JALA_IMAN_JEFF2";
-    strike.PlaySync(pulled, Bridge, "JalaImanJeff2", still)->StepFrames = 5;
+    strike.PlaySync(pulled, Bridge, "JalaImanJeff2", still).Holds(5);
     strike.AddFlag("ADD_DERROTO_JEFF", "DERROTO_JEFF", pulled);
     strike.Show("MUESTRA_AUX_VUKO_PUENTE_GLOBO", "AUX_VUKO_PUENTE_GLOBO", pulled);
     strike.AddFlag("ADD_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", pulled);
@@ -186,14 +183,12 @@ void DeclareKnifeLoss(RoomKit& room) {
     lost.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY");
     // Seen from here the girl is at the wall, not at the bridge.
     lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
-                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
+                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", NoTask}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
-    engine::Task* away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY");
-    away->ShowCurrentCharacter = false;
-    away->StepFrames = 8;
+    lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "BACK", "DUMMY").WithoutHero().Holds(8);
     lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", GirlAtBridge, "Asustado", "A_CUARTO_JEFF");
     const std::string knife = "PUENTE_JEFF_GPLAY_LANZA_CUCHILLO_GLOBO";
-    lost.PlaySync(knife, Bridge, "LanzaCuchilloGlobo", "A_CUARTO_JEFF")->StepFrames = 20;
+    lost.PlaySync(knife, Bridge, "LanzaCuchilloGlobo", "A_CUARTO_JEFF").Holds(20);
     lost.AddFlag("ADD_PERDIO_CUCHILLO_GLOBO_TIMER", "PERDIO_CUCHILLO_GLOBO_TIMER", knife);
     lost.Delay("DELAY_JEFF_PIERDE", BridgeDelay, "DELAY_JEFF_PIERDE", knife);
 }
@@ -203,21 +198,19 @@ void DeclareFallLoss(RoomKit& room) {
     Sequence lost = room.DelaySequenceNamed("DELAY_ATRAPA_COLGADO_PELOTA");
     lost.Dummy("DUMMY", "START");
     lost.Decide("DECIDE_IN_SCENE_CUARTO_JEFF",
-                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", "XXX"}}, "DUMMY");
+                {{"IN_SCENE@CUARTO_PREVIO_JEFT", "OCULTA_GANADORA_CUARTO_JEFF"}, {"ELSE", NoTask}}, "DUMMY");
     lost.Hide("OCULTA_GANADORA_CUARTO_JEFF", GirlAtBridge, "");
     lost.DropFlag("DROP_PELOTAZO_GLOBO_TIME", "PELOTAZO_GLOBO_TIME", "DUMMY");
-    engine::Task* away = lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY");
-    away->ShowCurrentCharacter = false;
-    away->StepFrames = 10;
+    lost.ChangeScene("A_CUARTO_JEFF", "CUARTO_JEFF", "", "RIGHT", "DUMMY").WithoutHero().Holds(10);
     lost.Hide("OCULTA_AUX_ICONO_FLECHA_GANADORA", "AUX_ICONO_FLECHA_GANADORA", "DUMMY");
     lost.Hide("OCULTA_FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "FLECHA_IZQUIERDA2_D_CUARTO_JEFF", "DUMMY");
     lost.Hide("OCULTA_GANADORA_ICONO", "GANADORA_ICONO", "DUMMY");
     lost.Expression("EXPRESION_GANADORA_CUARTO_JEFF_ASUSTADO", GirlAtBridge, "Asustado", "A_CUARTO_JEFF");
     lost.BlockAllInput("MOUSE_DISABLED_TOTAL", "DUMMY");
     const std::string slips = "PUENTE_JEFF_GPLAY_VUKO_RESBALA_GLOBO";
-    lost.PlaySync(slips, Bridge, "VukoResbalaGlobo", "A_CUARTO_JEFF")->StepFrames = 10;
+    lost.PlaySync(slips, Bridge, "VukoResbalaGlobo", "A_CUARTO_JEFF").Holds(10);
     const std::string falls = "PUENTE_JEFF_GPLAY_VUKO_CAE_GLOBO";
-    lost.PlaySync(falls, Bridge, "VukoCaeGlobo", slips)->StepFrames = 20;
+    lost.PlaySync(falls, Bridge, "VukoCaeGlobo", slips).Holds(20);
     lost.AddFlag("ADD_PERDIO_CAIDO_GLOBO", "PERDIO_CAIDO_GLOBO", falls);
     lost.Delay("DELAY_JEFF_PIERDE", BridgeDelay, "DELAY_JEFF_PIERDE", falls);
 }
@@ -291,7 +284,7 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     // The parts of the trap and the zones by the wall take no taps; the zones still take dropped items.
     room.Decor("mcPararrayosEsc", Rod);
     // The cloud takes the lightning sceptre; a tap on it does nothing.
-    if (engine::Item* cloud = room.Add("mcNube", Cloud, "W", std::string(""))) {
+    if (engine::Item* cloud = room.Add("mcNube", Cloud, "W", ItemLabel::Empty())) {
         room.OnTap(*cloud);
         DeclareLightning(room, *cloud);
     }
@@ -308,7 +301,7 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     }
     if (engine::Item* zone = room.Decor("mcAuxPoneCableIman", CableZone)) DeclareCable(room, *zone);
     if (engine::Item* zone = room.Decor("mcAuxPonePararrayos", RodZone)) DeclareRodOnItsZone(room, *zone);
-    if (engine::Item* rope = room.Add("mcSogaBanoInv", Rope, "W", std::string(""))) {
+    if (engine::Item* rope = room.Add("mcSogaBanoInv", Rope, "W", ItemLabel::Empty())) {
         Sequence take = room.CrouchPickup(*rope, "SOGA_CORTA_INV", "LEFT", "AgachaPerfil", "SOGA_MEDIANA");
         take.Hide("OCULTA_SOGA_BANO_INV_2", Rope, "AGACHA_SOGA_BANO_INV");
     }

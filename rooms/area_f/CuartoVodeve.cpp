@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/model/Item.h"
-#include "engine/model/Task.h"
 #include "rooms/area_f/AreaF.h"
 #include "rooms/toolkit/RoomKit.h"
 
@@ -30,7 +29,7 @@ void Intro(Sequence intro) {
     // All at once, in this order: the inventory is emptied before the scene changes.
     intro.Step("INVENTORY_DROP_ALL", "INVENTORY", "DROP_ALL", "", "LUNCHER");
     intro.Step("OCULTA_INVENTARIO_2", "INVENTORY", "VISIBLE", "false", "LUNCHER");
-    intro.ChangeScene("A_CUARTO_VODEVE", kScene, "", "LEFT", "LUNCHER")->StepFrames = 20;
+    intro.ChangeScene("A_CUARTO_VODEVE", kScene, "", "LEFT", "LUNCHER").Holds(20);
     intro.MoveCharacter("REUBICA_VUKO_FENNIC", "mcVukoFennic", kScene, "LUNCHER");
     intro.MoveCharacter("REUBICA_VUKO", "mcVuko", kScene, "LUNCHER");
     intro.Face("ORIENTA_VUKO_FENNIC_CUARTO_VODEVE", "LEFT", "LUNCHER", Fennic);
@@ -42,16 +41,14 @@ void Intro(Sequence intro) {
     LockBoth(intro, "Asustado", "ASUSTADO", "LUNCHER");
     intro.Show("MUESTRA_VUKO_CUARTO_VODEVE", Vuko, "LUNCHER");
     intro.Show("MUESTRA_VUKO_FENNIC_CUARTO_VODEVE", Fennic, "LUNCHER");
-    intro.Say("PANEL_4", "PANEL_4", "LUNCHER", Vuko)->DeltaX = 50;
+    intro.Say("PANEL_4", "PANEL_4", "LUNCHER", Vuko).MovedBy(50, 0);
     intro.Say("PANEL_3", "PANEL_3", "PANEL_4", Fennic);
 
     // The villain tunes in; his music and his greeting start together.
     intro.PlaySync("VODEVE_GPLAY_APARECE_3", Screen, "Aparece", "PANEL_3");
     intro.Pose("VODEVE_GSTOP_VODEVE_3", Screen, "Vodeve", 10, "VODEVE_GPLAY_APARECE_3");
-    engine::Task* music = intro.Music("START_VODEVE_MUSIC", "vodeve_music_new", "VODEVE_GSTOP_VODEVE_3");
-    music->ChangeMusicFlag = true;
-    music->MusicLoop = true;
-    music->StepFrames = 8;
+    TaskRef music = intro.Music("START_VODEVE_MUSIC", "vodeve_music_new", "VODEVE_GSTOP_VODEVE_3");
+    music.Holds(8);
     intro.Dialog("ATRAPADOS_1", "ATRAPADOS_1", "VODEVE_GSTOP_VODEVE_3");
     LockBoth(intro, "Amargo", "AMARGO", "ATRAPADOS_1");
     intro.Dialog("ATRAPADOS_3", "ATRAPADOS_3", "ATRAPADOS_1");
@@ -59,14 +56,11 @@ void Intro(Sequence intro) {
 
     // The creator tied up, on the screen and in a close picture.
     intro.Pose("VODEVE_GSTOP_YOUTUBER_AMARRADO", Screen, "Youtuber", 20, "ATRAPADOS_3");
-    intro.ShowClip("MUESTRA_VUKO_SCREEN", "mcVukoAmarradoScreen", "VODEVE_GSTOP_YOUTUBER_AMARRADO")->StepFrames = 40;
-    intro.HideClip("OCULTA_VUKO_SCREEN", "mcVukoAmarradoScreen", "MUESTRA_VUKO_SCREEN")->StepFrames = 20;
-    engine::Task* shout = intro.Say("PANEL_2", "PANEL_2", "OCULTA_VUKO_SCREEN", Fennic);
-    shout->EditPanel().PanelFontSize = 20;
-    shout->DeltaX = 50;
-    shout->StepFrames = 10;
+    intro.ShowClip("MUESTRA_VUKO_SCREEN", "mcVukoAmarradoScreen", "VODEVE_GSTOP_YOUTUBER_AMARRADO").Holds(40);
+    intro.HideClip("OCULTA_VUKO_SCREEN", "mcVukoAmarradoScreen", "MUESTRA_VUKO_SCREEN").Holds(20);
+    intro.Say("PANEL_2", "PANEL_2", "OCULTA_VUKO_SCREEN", Fennic).FontSize(20).MovedBy(50, 0).Holds(10);
     intro.Pose("VODEVE_GSTOP_VODEVE", Screen, "Vodeve", 0, "PANEL_2");
-    intro.Say("PANEL_6", "PANEL_6", "VODEVE_GSTOP_VODEVE", Screen)->EditPanel().PanelExtraWidth = 50;
+    intro.Say("PANEL_6", "PANEL_6", "VODEVE_GSTOP_VODEVE", Screen).WiderBy(50);
 
     // The rules of the game.
     LockBoth(intro, "Amargo", "AMARGO_2", "PANEL_6");
@@ -76,15 +70,15 @@ void Intro(Sequence intro) {
 
     // The core vanishes, the villain signs off and the cell's music comes back.
     intro.PlaySync("VUKO_CUARTO_VODEVE_GPLAY_DESAPARE_NUCLEO", Vuko, "DesapareNucleo", "JUEGO_VODEVE_8");
-    intro.Say("PANEL", "PANEL", "VUKO_CUARTO_VODEVE_GPLAY_DESAPARE_NUCLEO", Screen)->DeltaY = 30;
+    intro.Say("PANEL", "PANEL", "VUKO_CUARTO_VODEVE_GPLAY_DESAPARE_NUCLEO", Screen).MovedBy(0, 30);
     intro.PlaySync("VODEVE_GPLAY_APARECE", Screen, "Aparece", "PANEL");
     intro.Pose("VODEVE_GSTOP_NORMAL", Screen, "Normal", 0, "VODEVE_GPLAY_APARECE");
-    intro.Music("CHANGE_MUSIC_FONDO_CELDA_LOW", "fondo_celda_low", "VODEVE_GPLAY_APARECE")->StepFrames = 10;
+    intro.Music("CHANGE_MUSIC_FONDO_CELDA_LOW", "fondo_celda_low", "VODEVE_GPLAY_APARECE").Holds(10);
 
     // The brother turns to the player; both ducks fade away.
     intro.Face("ORIENTA_FRONT", "FRONT", "CHANGE_MUSIC_FONDO_CELDA_LOW", Fennic);
     intro.Pose("VUKO_CUARTO_VODEVE_GSTOP_MIRA_ALFRENTE", Vuko, "MiraAlfrente", 0, "CHANGE_MUSIC_FONDO_CELDA_LOW");
-    intro.Say("PANEL_5", "PANEL_5", "CHANGE_MUSIC_FONDO_CELDA_LOW", Fennic)->DeltaX = 50;
+    intro.Say("PANEL_5", "PANEL_5", "CHANGE_MUSIC_FONDO_CELDA_LOW", Fennic).MovedBy(50, 0);
     intro.Fade("APAGA_VUKO_CUARTO_VODEVE", Vuko, 100, 0, 10, "PANEL_5");
     intro.Fade("APAGA_VUKO_FENNIC_CUARTO_VODEVE", Fennic, 100, 0, 10, "PANEL_5");
     intro.SoundOver("START_LASER_TRANSFORMA_TRANSFORMS", "laser_transforma_transforms", "PANEL_5");
@@ -136,7 +130,7 @@ void Finale(Sequence final) {
     final.Show("MUESTRA_VUKO_SILLA", Chair, "LUNCHER");
     final.Pose("VUKO_SILLA_GSTOP_NORMAL", Chair, "Normal", 0, "LUNCHER");
     final.Pose("VODEVE_GSTOP_NORMAL", Screen, "Normal", 0, "LUNCHER");
-    final.ChangeScene("A_CUARTO_VODEVE", kScene, "", "LEFT", "LUNCHER")->StepFrames = 20;
+    final.ChangeScene("A_CUARTO_VODEVE", kScene, "", "LEFT", "LUNCHER").Holds(20);
     final.Hide("OCULTA_VUKO_FENNIC_CUARTO_VODEVE", Fennic, "LUNCHER");
     final.Hide("OCULTA_VUKO_CUARTO_VODEVE", Vuko, "LUNCHER");
     final.Hide("OCULTA_VUKO_ROBOT_CUARTO_VODEVE_4", Robot, "LUNCHER");
@@ -154,7 +148,7 @@ void Finale(Sequence final) {
     // The creator smiles; the robot unties him.
     final.Pose("VUKO_SILLA_GSTOP_SONRIE", Chair, "Sonrie", 0, "ENCIENDE_VUKO_ROBOT_CUARTO_VODEVE");
     final.Say("PANEL_3", "FINAL_PANEL_3", "VUKO_SILLA_GSTOP_SONRIE", Chair);
-    final.Say("PANEL_4", "FINAL_PANEL_4", "PANEL_3", Fennic)->DeltaX = 50;
+    final.Say("PANEL_4", "FINAL_PANEL_4", "PANEL_3", Fennic).MovedBy(50, 0);
     final.WalkTo("CAMINAR_VUKO_ROBOT_DESAMARRA4", "mcGuiaDesamarra4", "RIGHT", "PANEL_4", "mcVukoRobot");
     final.Hide("OCULTA_VUKO_ROBOT_CUARTO_VODEVE", Robot, "CAMINAR_VUKO_ROBOT_DESAMARRA4");
     final.PlaySync("VUKO_SILLA_GPLAY_DESAMARRA3", Chair, "Desamarra3", "CAMINAR_VUKO_ROBOT_DESAMARRA4");
@@ -164,13 +158,12 @@ void Finale(Sequence final) {
                  "VUKO_SILLA_GPLAY_DESAMARRA3", "mcVukoRobot");
 
     // Freed, he stands up and hugs the robot duck once both are done.
-    engine::Task* freed = final.Launcher("LUNCHER_2");
-    freed->AddPrevious("VUKO_SILLA_GPLAY_DESAMARRADO");
-    freed->AddPrevious("CAMINAR_VUKO_ROBOT_ACERCA_DESAMARRA");
+    final.Launcher("LUNCHER_2")
+        .AlsoAfter("VUKO_SILLA_GPLAY_DESAMARRADO")
+        .AlsoAfter("CAMINAR_VUKO_ROBOT_ACERCA_DESAMARRA");
     final.Hide("OCULTA_VUKO_ROBOT_CUARTO_VODEVE_2", Robot, "LUNCHER_2");
     final.PlaySync("VUKO_SILLA_GPLAY_LEVANTA_ABRAZA", Chair, "LevantaAbraza", "LUNCHER_2");
-    final.PlaySync("VUKO_SILLA_GPLAY_ABRAZA_VUKO", Chair, "AbrazaVuko", "VUKO_SILLA_GPLAY_LEVANTA_ABRAZA")
-        ->StepFrames = 20;
+    final.PlaySync("VUKO_SILLA_GPLAY_ABRAZA_VUKO", Chair, "AbrazaVuko", "VUKO_SILLA_GPLAY_LEVANTA_ABRAZA").Holds(20);
     final.PlaySync("VUKO_SILLA_GPLAY_ABRAZA_VUKO2", Chair, "AbrazaVuko2", "VUKO_SILLA_GPLAY_ABRAZA_VUKO");
     final.Pose("VUKO_SILLA_GSTOP_SILLA_SOLA", Chair, "SillaSola", 0, "VUKO_SILLA_GPLAY_ABRAZA_VUKO2");
     final.Show("MUESTRA_VUKO_ROBOT_CUARTO_VODEVE_2", Robot, "VUKO_SILLA_GPLAY_ABRAZA_VUKO2");
@@ -181,17 +174,16 @@ void Finale(Sequence final) {
     // He hugs the brother once both have walked up to each other.
     const std::string robotBack = "CAMINAR_VUKO_ROBOT_APARECE_VUKO";
     final.LockExpression("LOCK_EXPRESION_YOUTUBER_CUARTO_VODEVE_ALEGRE", Creator, "Alegre", robotBack);
-    final.Step("FREE_BASE_VUKO_SILLA", "ITEM", "FREE_BASE", "", robotBack)->ItemName = engine::Value(Chair);
+    final.ItemTask("FREE_BASE_VUKO_SILLA", "FREE_BASE", "", Chair, robotBack);
     final.WalkTo("CAMINAR_YOUTUBER_YOUTUBER_ABRAZA", "mcGuiaYoutuberAbraza2", "RIGHT", robotBack, "mcYoutuber");
     final.WalkTo("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC2", "mcGuiaApareceVukoFennic2", "LEFT", robotBack,
                  "mcVukoFennic");
-    engine::Task* met = final.Dummy("DUMMY", "");
-    met->AddPrevious("CAMINAR_YOUTUBER_YOUTUBER_ABRAZA");
-    met->AddPrevious("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC2");
+    final.Dummy("DUMMY", "")
+        .AlsoAfter("CAMINAR_YOUTUBER_YOUTUBER_ABRAZA")
+        .AlsoAfter("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC2");
     final.UnlockExpression("UNLOCK_EXPRESION_YOUTUBER_CUARTO_VODEVE", Creator, "DUMMY");
     final.Hide("OCULTA_VUKO_FENNIC_CUARTO_VODEVE_2", Fennic, "DUMMY");
-    final.PlaySync("YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC", Creator, "AbrazaVukoFennic", "DUMMY")
-        ->StepFrames = 20;
+    final.PlaySync("YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC", Creator, "AbrazaVukoFennic", "DUMMY").Holds(20);
     const std::string hugged = "YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC2";
     final.PlaySync(hugged, Creator, "AbrazaVukoFennic2", "YOUTUBER_CUARTO_VODEVE_GPLAY_ABRAZA_VUKO_FENNIC");
 
@@ -199,26 +191,23 @@ void Finale(Sequence final) {
     final.Show("MUESTRA_VUKO_FENNIC_CUARTO_VODEVE_2", Fennic, hugged);
     final.WalkTo("CAMINAR_YOUTUBER_YOUTUBER_FINAL", "mcGuiaYoutuberFinal", "RIGHT", hugged, "mcYoutuber");
     final.WalkTo("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC", "mcGuiaApareceVukoFennic", "LEFT", hugged, "mcVukoFennic");
-    engine::Task* together = final.Dummy("DUMMY_2", "");
-    together->AddPrevious("CAMINAR_YOUTUBER_YOUTUBER_FINAL");
-    together->AddPrevious("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC");
+    final.Dummy("DUMMY_2", "")
+        .AlsoAfter("CAMINAR_YOUTUBER_YOUTUBER_FINAL")
+        .AlsoAfter("CAMINAR_VUKO_FENNIC_APARECE_VUKO_FENNIC");
     final.Say("PANEL_5", "FINAL_PANEL_5", "DUMMY_2", Creator);
-    final.Say("PANEL_6", "FINAL_PANEL_6", "PANEL_5", Robot)->DeltaX = 50;
+    final.Say("PANEL_6", "FINAL_PANEL_6", "PANEL_5", Robot).MovedBy(50, 0);
     final.Say("PANEL_7", "FINAL_PANEL_7", "PANEL_6", Fennic);
 
     // The villain tunes in, keeps his word and opens the door.
     final.PlaySync("VODEVE_GPLAY_APARECE", Screen, "Aparece", "PANEL_7");
     final.Face("ORIENTA_YOUTUBER_CUARTO_VODEVE", "LEFT", "PANEL_7", Creator);
-    engine::Task* music = final.Music("START_VODEVE_MUSIC", "vodeve_music_new", "VODEVE_GPLAY_APARECE");
-    music->ChangeMusicFlag = true;
-    music->MusicLoop = true;
-    music->StepFrames = 8;
+    final.Music("START_VODEVE_MUSIC", "vodeve_music_new", "VODEVE_GPLAY_APARECE").Holds(8);
     final.Pose("VODEVE_GSTOP_VODEVE", Screen, "Vodeve", 0, "VODEVE_GPLAY_APARECE");
     final.Say("PANEL", "FINAL_PANEL", "VODEVE_GSTOP_VODEVE", Screen);
     final.Say("PANEL_8", "FINAL_PANEL_8", "PANEL", Screen);
     final.PlaySync("PUERTA_FINAL_GPLAY_ABRIR", "PUERTA_FINAL", "Abrir", "PANEL_8");
     final.Say("PANEL_9", "FINAL_PANEL_9", "PUERTA_FINAL_GPLAY_ABRIR", Screen);
-    final.Say("PANEL_10", "FINAL_PANEL_10", "PANEL_9", Robot)->DeltaX = 50;
+    final.Say("PANEL_10", "FINAL_PANEL_10", "PANEL_9", Robot).MovedBy(50, 0);
     final.Say("PANEL_11", "FINAL_PANEL_11", "PANEL_10", Screen);
 
     // The first duck comes back where the robot stood, and his core with him.
@@ -233,7 +222,7 @@ void Finale(Sequence final) {
     final.Pose("VUKO_CUARTO_VODEVE_GSTOP_MIRA_ALFRENTE_NUCLEO", Vuko, "MiraAlfrenteNucleo", 0, "PANEL_2");
     final.Pose("YOUTUBER_CUARTO_VODEVE_GSTOP_MIRA_ALFRENTE", Creator, "MiraAlfrente", 0, "PANEL_2");
     final.Face("ORIENTA_VUKO_FENNIC_CUARTO_VODEVE_3", "FRONT", "PANEL_2", Fennic);
-    final.Music("CHANGE_MUSIC_FONDO_CELDA", "fondo_celda_low", "PANEL_2")->StepFrames = 20;
+    final.Music("CHANGE_MUSIC_FONDO_CELDA", "fondo_celda_low", "PANEL_2").Holds(20);
 
     // The three talk to the player, then among themselves.
     final.Dialog("FINAL_HALVARD_2", "FINAL_HALVARD_2", "CHANGE_MUSIC_FONDO_CELDA");
@@ -308,7 +297,7 @@ void SF_CuartoVodeveTasks::StartFriend(engine::Builder& builder) {
     // The screen, the chair and the door take no taps.
     room.Decor("mcVodeve", Screen);
     room.Decor("mcVukoSilla", Chair);
-    room.On(*room.Add("mcAuxDesamarraYoutuber", "AUX_DESAMARRA_YOUTUBER", "W", std::string("")), "MOUSE");
+    room.On(*room.Add("mcAuxDesamarraYoutuber", "AUX_DESAMARRA_YOUTUBER", "W", ItemLabel::Empty()), "MOUSE");
     room.Decor("mcPuertaFinal", "PUERTA_FINAL");
 
     room.HideClips({"mcVukoAmarradoScreen", "mcZoomPantalla", "mcZoomVodeve", "mcMaskHermano", "mcMaskVuko",

@@ -66,9 +66,9 @@ RoomKit::RoomKit(engine::Builder& builder, std::string sceneId, const TextTable&
     : builder_(builder), sceneId_(std::move(sceneId)), name_(RoomName(sceneId_)), texts_(texts) {}
 
 engine::Item* RoomKit::Add(const std::string& clip, const std::string& id, const std::string& kind,
-                           const std::optional<std::string>& text) {
+                           const ItemLabel& label) {
     if (!clip.empty()) NoteNamedClip(sceneId_, clip, id);
-    return builder_.AddItem(clip, id, kind, text);
+    return builder_.AddItem(clip, id, kind, label.Text());
 }
 
 Sequence RoomKit::On(engine::Item& item, const std::string& name) {
@@ -155,7 +155,7 @@ std::string RoomKit::ArrowId(const std::string& clip) const {
 engine::Item* RoomKit::Exit(const std::string& clip, const std::string& destination, const std::string& arrival,
                             const std::string& facing, const std::string& arrivalFacing) {
     const std::string id = ArrowId(clip);
-    engine::Item* arrow = Add(clip, id, "W", std::string(""));
+    engine::Item* arrow = Add(clip, id, "W", ItemLabel::Empty());
     Sequence tap = OnTap(*arrow);
     tap.WalkToTarget("CAMINAR_" + id, facing, "START");
     tap.ChangeScene("A_" + destination, destination, arrival, arrivalFacing, "CAMINAR_" + id);
@@ -174,7 +174,7 @@ engine::Item* RoomKit::ExitShowingWalkBlock(const std::string& clip, const std::
 engine::Item* RoomKit::ExitRefusedWhile(const std::string& flag, const std::string& lineKey, const std::string& clip,
                                         const std::string& destination, const std::string& arrival,
                                         const std::string& facing, const std::string& arrivalFacing) {
-    engine::Item* arrow = Add(clip, ArrowId(clip), "W", std::string(""));
+    engine::Item* arrow = Add(clip, ArrowId(clip), "W", ItemLabel::Empty());
     Sequence tap = OnTap(*arrow);
     tap.Decide("DECIDE_HAVE_" + flag, {{"HAVE@" + flag, "PANEL"}, {"ELSE", "CAMINAR"}}, "START");
     tap.Say("PANEL", lineKey, "");
@@ -210,7 +210,7 @@ Sequence RoomKit::CrouchPickup(engine::Item& item, const std::string& gained, co
 
 Sequence RoomKit::DoorZone(const std::string& clip, const std::string& id, const std::string& guide,
                            const std::string& facing, const std::string& pose) {
-    Sequence open = OnTap(*Add(clip, id, "W", std::string("")));
+    Sequence open = OnTap(*Add(clip, id, "W", ItemLabel::Empty()));
     open.Dummy("INICIO", "START");
     open.Hide("OCULTA_" + id, id, "INICIO");
     open.WalkTo("CAMINAR_" + id, guide, facing, "INICIO");
@@ -219,7 +219,7 @@ Sequence RoomKit::DoorZone(const std::string& clip, const std::string& id, const
 }
 
 Sequence RoomKit::DoorOpenedByReach(const ReachedDoor& door) {
-    Sequence open = OnTap(*Add(door.ZoneClip, door.Zone, "W", std::string("")));
+    Sequence open = OnTap(*Add(door.ZoneClip, door.Zone, "W", ItemLabel::Empty()));
     const std::string walk = "CAMINAR_" + door.Stem;
     const std::string reach = "ESTIRA_MANO_" + door.Stem;
     open.WalkTo(walk, door.Guide, door.Facing, "START");
@@ -260,7 +260,7 @@ Sequence RoomKit::SpendingDrop(engine::Item& spot, const std::string& held, cons
 }
 
 engine::Item* RoomKit::Decor(const std::string& clip, const std::string& id) {
-    engine::Item* item = Add(clip, id, "W", std::string(""));
+    engine::Item* item = Add(clip, id, "W", ItemLabel::Empty());
     if (item) item->RemoveMouseEvents(false);
     return item;
 }
@@ -279,7 +279,7 @@ const Text& RoomKit::TextOf(const std::string& key) const {
 engine::Item* RoomKit::Labelled(const std::string& clip, const std::string& id, const std::string& kind,
                                 const std::string& textKey) {
     const Text& text = TextOf(textKey);
-    engine::Item* item = Add(clip, id, kind, text[0]);
+    engine::Item* item = Add(clip, id, kind, ItemLabel::Saying(text[0]));
     AddTranslations(*item, text);
     return item;
 }
@@ -298,7 +298,7 @@ engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id
 }
 
 engine::Item* RoomKit::HandedOver(const std::string& clip, const std::string& id) {
-    return InertInventoryItem(Add(clip, id, "W", std::string("")), clip);
+    return InertInventoryItem(Add(clip, id, "W", ItemLabel::Empty()), clip);
 }
 
 engine::Item* RoomKit::InertInventoryItem(engine::Item* item, const std::string& clip) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/model/Builder.h"
@@ -109,6 +110,21 @@ struct HeldSetDown {
     std::string Pose = "EstiraManoPerfil_I";
 };
 
+// What an item's label says: no label at all (the item holds no text, as the start and the terrain),
+// an empty label (one text, ""), or a text.
+class ItemLabel {
+public:
+    static ItemLabel None() { return ItemLabel(std::nullopt); }
+    static ItemLabel Empty() { return ItemLabel(std::string()); }
+    static ItemLabel Saying(std::string text) { return ItemLabel(std::move(text)); }
+
+    const std::optional<std::string>& Text() const { return text_; }
+
+private:
+    explicit ItemLabel(std::optional<std::string> text) : text_(std::move(text)) {}
+    std::optional<std::string> text_;
+};
+
 // The values a room variable takes, by name, where a clip path or a label names it ("<CLICKED_FRANJA>"):
 // the room lint checks each of them in its place.
 std::map<std::string, std::vector<std::string>>& VariableValues();
@@ -211,10 +227,9 @@ public:
     // An item with its label in every language.
     engine::Item* Labelled(const std::string& clip, const std::string& id, const std::string& kind,
                            const std::string& textKey);
-    // Any item of the room, its clip named for the lint; `text` "" is an empty label, nothing is no
-    // label at all.
+    // Any item of the room, its clip named for the lint, with its label.
     engine::Item* Add(const std::string& clip, const std::string& id, const std::string& kind,
-                      const std::optional<std::string>& text = std::nullopt);
+                      const ItemLabel& label = ItemLabel::None());
 
     // A new sequence `name` of `item`; "MOUSE" is the one a tap starts.
     Sequence On(engine::Item& item, const std::string& name);

@@ -35,8 +35,8 @@ std::string Joined(std::string_view head, std::string_view tail) {
 }
 }  // namespace
 
-engine::Task* Sequence::Step(std::string_view name, std::string_view type, std::string_view subtype,
-                             std::string_view value, std::string_view previous) {
+TaskRef Sequence::Step(std::string_view name, std::string_view type, std::string_view subtype, std::string_view value,
+                       std::string_view previous) {
     // A view: most steps pass a literal value, made into a text once or shared with a recent step's.
     return sequence_.AddAction(name, type, subtype, TextValue(value), previous);
 }
@@ -48,57 +48,170 @@ void Sequence::NameClip(std::string_view path, std::string_view inRoom, std::str
         NoteNamedClip(inRoom, path, by);
 }
 
-engine::Task* Sequence::ItemTask(std::string_view name, std::string_view subtype, std::string_view value,
-                                 std::string_view item, std::string_view previous) {
+TaskRef Sequence::Declared(std::string_view name) const { return sequence_.FindAction(std::string(name)); }
+
+TaskRef Sequence::ItemTask(std::string_view name, std::string_view subtype, std::string_view value,
+                           std::string_view item, std::string_view previous) {
     engine::Task* task = Step(name, "ITEM"sv, subtype, value, previous);
     task->ItemName = TextValue(item);
     return task;
 }
 
-engine::Task* Sequence::Launch(std::string_view name, std::string_view type, std::string_view subtype,
-                               std::string_view value, std::string_view item, std::string_view sequence,
-                               std::string_view previous) {
+TaskRef Sequence::Launch(std::string_view name, std::string_view type, std::string_view subtype, std::string_view value,
+                         std::string_view item, std::string_view sequence, std::string_view previous) {
     engine::Task* task = Step(name, type, subtype, value, previous);
     task->ItemName = TextValue(item);
     task->FriendToLunch = TextValue(sequence);
     return task;
 }
 
+// ---- What a room sets beyond a verb's defaults
+
+TaskRef& TaskRef::Holds(int frames) {
+    task_->StepFrames = frames;
+    return *this;
+}
+
+TaskRef& TaskRef::OrAfter(std::string_view previous) {
+    task_->AddOrPrevious(previous);
+    return *this;
+}
+
+TaskRef& TaskRef::AlsoAfter(std::string_view previous) {
+    task_->AddPrevious(previous);
+    return *this;
+}
+
+TaskRef& TaskRef::WalksAllTheWay() {
+    task_->EditMotion().JumpToTarget = engine::Value(false);
+    return *this;
+}
+
+TaskRef& TaskRef::KeepsFootprints() {
+    task_->EditWalk().ReleaseNearBases = engine::Value(false);
+    return *this;
+}
+
+TaskRef& TaskRef::ToTheSpacingPoint() {
+    task_->ApproachBeside = false;
+    return *this;
+}
+
+TaskRef& TaskRef::EndsFacing(std::string_view facing) {
+    task_->Position = TextValue(facing);
+    return *this;
+}
+
+TaskRef& TaskRef::WiderBy(double pixels) {
+    task_->EditPanel().PanelExtraWidth = engine::Value(pixels);
+    return *this;
+}
+
+TaskRef& TaskRef::FontSize(int size) {
+    task_->EditPanel().PanelFontSize = engine::Value(size);
+    return *this;
+}
+
+TaskRef& TaskRef::MovedBy(double dx, double dy) {
+    task_->DeltaX = dx;
+    task_->DeltaY = dy;
+    return *this;
+}
+
+TaskRef& TaskRef::AnchoredAt(std::string_view clip) {
+    task_->MovieName = clip;
+    return *this;
+}
+
+TaskRef& TaskRef::KeepsOtherSounds() {
+    task_->EditOther().StopAllSounds = false;
+    return *this;
+}
+
+TaskRef& TaskRef::WithoutHero() {
+    task_->ShowCurrentCharacter = false;
+    return *this;
+}
+
+TaskRef& TaskRef::NotSkippable() {
+    task_->Skippable = false;
+    return *this;
+}
+
+TaskRef& TaskRef::AtLabel(std::string_view label) {
+    task_->FrameLabel = TextValue(label);
+    return *this;
+}
+
+TaskRef& TaskRef::Async() {
+    task_->SyncMode = "ASYNC";
+    return *this;
+}
+
+TaskRef& TaskRef::OfCharacter(std::string_view who) {
+    task_->CharacterName = who;
+    return *this;
+}
+
+TaskRef& TaskRef::WithoutFade() {
+    task_->UseSceneFade = false;
+    return *this;
+}
+
+TaskRef& TaskRef::CountsWhileBusy() {
+    task_->OnlyWhenIdle = false;
+    return *this;
+}
+
+TaskRef& TaskRef::WaitsOutSequences(const std::string& sequences) {
+    task_->SetCurDelayList(sequences);
+    return *this;
+}
+
+TaskRef& TaskRef::WaitsOutItems(const std::string& items) {
+    task_->SetItemList(items);
+    return *this;
+}
+
+TaskRef& TaskRef::ToFamily(std::string_view family) {
+    task_->EditOther().GroupName = TextValue(family);
+    return *this;
+}
+
 // ---- Flow
 
-engine::Task* Sequence::Dummy(std::string_view name, std::string_view previous, int frames) {
+TaskRef Sequence::Dummy(std::string_view name, std::string_view previous, int frames) {
     engine::Task* task = Step(name, "DUMMY"sv, ""sv, ""sv, previous);
     if (frames > 0) task->StepFrames = frames;
     return task;
 }
 
-engine::Task* Sequence::Launcher(std::string_view name, std::string_view previous) {
+TaskRef Sequence::Launcher(std::string_view name, std::string_view previous) {
     return Step(name, "LUNCHER"sv, ""sv, ""sv, previous);
 }
 
-engine::Task* Sequence::JoinAny(std::string_view name, std::initializer_list<std::string> branches) {
+TaskRef Sequence::JoinAny(std::string_view name, std::initializer_list<std::string> branches) {
     engine::Task* join = Launcher(name);
     for (const std::string& branch : branches) join->AddOrPrevious(branch);
     return join;
 }
 
-engine::Task* Sequence::Decide(std::string_view name, std::initializer_list<Branch> rows, std::string_view previous) {
+TaskRef Sequence::Decide(std::string_view name, std::initializer_list<Branch> rows, std::string_view previous) {
     return DecideRows(name, rows, previous);
 }
 
-engine::Task* Sequence::Decide(std::string_view name, const std::vector<Branch>& rows, std::string_view previous) {
+TaskRef Sequence::Decide(std::string_view name, const std::vector<Branch>& rows, std::string_view previous) {
     return DecideRows(name, rows, previous);
 }
 
-engine::Task* Sequence::DecideRows(std::string_view name, std::span<const Branch> rows, std::string_view previous) {
+TaskRef Sequence::DecideRows(std::string_view name, std::span<const Branch> rows, std::string_view previous) {
     engine::Task* decide = Step(name, "CONDITIONAL"sv, ""sv, ""sv, previous);
     if (!rows.empty()) decide->EditBranch().Conditions.reserve(rows.size());
     for (const Branch& row : rows) decide->AddCondition(row.Condition, row.Target);
     return decide;
 }
 
-engine::Task* Sequence::DecideOrSay(std::string_view name, std::initializer_list<Reply> rows,
-                                    std::string_view previous) {
+TaskRef Sequence::DecideOrSay(std::string_view name, std::initializer_list<Reply> rows, std::string_view previous) {
     std::vector<Branch> branches;
     for (const Reply& row : rows) branches.push_back({row.Condition, row.Target});
     engine::Task* decide = Decide(name, branches, previous);
@@ -107,45 +220,43 @@ engine::Task* Sequence::DecideOrSay(std::string_view name, std::initializer_list
     return decide;
 }
 
-engine::Task* Sequence::AddFlag(std::string_view name, std::string_view flags, std::string_view previous) {
+TaskRef Sequence::AddFlag(std::string_view name, std::string_view flags, std::string_view previous) {
     return Step(name, "ACTION"sv, "ADD"sv, flags, previous);
 }
 
-engine::Task* Sequence::DropFlag(std::string_view name, std::string_view flags, std::string_view previous) {
+TaskRef Sequence::DropFlag(std::string_view name, std::string_view flags, std::string_view previous) {
     return Step(name, "ACTION"sv, "DROP"sv, flags, previous);
 }
 
-engine::Task* Sequence::Delay(std::string_view name, std::string_view item, std::string_view sequence,
-                              std::string_view previous, std::string_view units) {
+TaskRef Sequence::Delay(std::string_view name, std::string_view item, std::string_view sequence,
+                        std::string_view previous, std::string_view units) {
     return Launch(name, "DELAY"sv, ""sv, units, item, sequence, previous);
 }
 
-engine::Task* Sequence::WaitForFlag(std::string_view name, std::string_view flag, int frames,
-                                    std::string_view previous) {
+TaskRef Sequence::WaitForFlag(std::string_view name, std::string_view flag, int frames, std::string_view previous) {
     engine::Task* wait = Step(name, "WAIT_FOR_ACTION"sv, "NORMAL"sv, flag, previous);
     wait->EditOther().WaitForActionFrames = frames;
     return wait;
 }
 
-engine::Task* Sequence::FreeFlowStart(std::string_view name, std::string_view item, std::string_view sequence,
-                                      std::string_view previous) {
+TaskRef Sequence::FreeFlowStart(std::string_view name, std::string_view item, std::string_view sequence,
+                                std::string_view previous) {
     return Launch(name, "FREE_FLOW"sv, "START"sv, ""sv, item, sequence, previous);
 }
 
-engine::Task* Sequence::FreeFlowEnd(std::string_view name, std::string_view item, std::string_view sequence,
-                                    std::string_view previous) {
+TaskRef Sequence::FreeFlowEnd(std::string_view name, std::string_view item, std::string_view sequence,
+                              std::string_view previous) {
     return Launch(name, "FREE_FLOW"sv, "END"sv, ""sv, item, sequence, previous);
 }
 
-engine::Task* Sequence::Dialog(std::string_view name, std::string_view firstBlock, std::string_view previous) {
+TaskRef Sequence::Dialog(std::string_view name, std::string_view firstBlock, std::string_view previous) {
     engine::Task* dialog = Step(name, "DIALOG"sv, ""sv, firstBlock, previous);
     dialog->DialogFlagB = true;
     dialog->DialogFlagA = false;
     return dialog;
 }
 
-engine::Task* Sequence::OptionMenu(std::string_view name, std::initializer_list<Option> options,
-                                   std::string_view previous) {
+TaskRef Sequence::OptionMenu(std::string_view name, std::initializer_list<Option> options, std::string_view previous) {
     engine::Task* menu = Step(name, "MENU_INVENTORY"sv, ""sv, ""sv, previous);
     for (const Option& option : options) {
         const Text& text = room_.TextOf(option.Key);
@@ -154,8 +265,8 @@ engine::Task* Sequence::OptionMenu(std::string_view name, std::initializer_list<
     return menu;
 }
 
-engine::Task* Sequence::TimerCheck(std::string_view name, std::string_view timer, double seconds,
-                                  std::string_view handler, bool ownRoomOnly) {
+TaskRef Sequence::TimerCheck(std::string_view name, std::string_view timer, double seconds, std::string_view handler,
+                             bool ownRoomOnly) {
     engine::Task* check = Step(name, "CHECK_EVENT"sv, "TIMER"sv, ""sv, ""sv);
     check->EditCheck().EnableEventName = Joined("ACTIVA_TIMER_", timer);
     check->EditCheck().DisableEventName = Joined("DESACTIVA_TIMER_", timer);
@@ -166,8 +277,8 @@ engine::Task* Sequence::TimerCheck(std::string_view name, std::string_view timer
     return check;
 }
 
-engine::Task* Sequence::ZoneCheck(std::string_view name, std::string_view zone, std::string_view zoneClip,
-                                  std::string_view handler) {
+TaskRef Sequence::ZoneCheck(std::string_view name, std::string_view zone, std::string_view zoneClip,
+                            std::string_view handler) {
     engine::Task* check = Step(name, "CHECK_EVENT"sv, "HIT_CHAR"sv, ""sv, ""sv);
     check->EditCheck().EnableEventName = Joined("ACTIVA_CHECKZONE_", zone);
     check->EditCheck().DisableEventName = Joined("DESACTIVA_CHECKZONE_", zone);
@@ -179,8 +290,8 @@ engine::Task* Sequence::ZoneCheck(std::string_view name, std::string_view zone, 
 
 // ---- Speech and labels
 
-engine::Task* Sequence::Say(std::string_view name, const std::string& key, std::string_view previous,
-                            std::string_view speaker) {
+TaskRef Sequence::Say(std::string_view name, const std::string& key, std::string_view previous,
+                      std::string_view speaker) {
     const Text& text = room_.TextOf(key);
     engine::Task* panel = Step(name, "PANEL"sv, "0"sv, text[0], previous);
     AddTranslations(*panel, text);
@@ -199,13 +310,12 @@ std::string Sequence::Conversation(std::string_view prefix, std::initializer_lis
     return previous;
 }
 
-engine::Task* Sequence::Label(std::string_view name, std::string_view item, const std::string& key,
-                              std::string_view previous) {
+TaskRef Sequence::Label(std::string_view name, std::string_view item, const std::string& key,
+                        std::string_view previous) {
     return Label(name, item, room_.TextOf(key), previous);
 }
 
-engine::Task* Sequence::Label(std::string_view name, std::string_view item, const Text& text,
-                              std::string_view previous) {
+TaskRef Sequence::Label(std::string_view name, std::string_view item, const Text& text, std::string_view previous) {
     engine::Task* info = ItemTask(name, "INFO"sv, text[0], item, previous);
     AddTranslations(*info, text);
     return info;
@@ -213,8 +323,8 @@ engine::Task* Sequence::Label(std::string_view name, std::string_view item, cons
 
 // ---- Items and clips
 
-engine::Task* Sequence::Pose(std::string_view name, std::string_view item, std::string_view label, int frames,
-                             std::string_view previous) {
+TaskRef Sequence::Pose(std::string_view name, std::string_view item, std::string_view label, int frames,
+                       std::string_view previous) {
     engine::Task* pose = ItemTask(name, "GOTOANDSTOP"sv, ""sv, item, previous);
     pose->FrameLabel = TextValue(label);
     if (frames > 0) pose->StepFrames = frames;
@@ -222,8 +332,8 @@ engine::Task* Sequence::Pose(std::string_view name, std::string_view item, std::
     return pose;
 }
 
-engine::Task* Sequence::PlaySync(std::string_view name, std::string_view item, std::string_view label,
-                                 std::string_view previous) {
+TaskRef Sequence::PlaySync(std::string_view name, std::string_view item, std::string_view label,
+                           std::string_view previous) {
     engine::Task* play = ItemTask(name, "GOTOANDPLAY"sv, ""sv, item, previous);
     play->FrameLabel = TextValue(label);
     play->SyncMode = "SYNC";
@@ -231,22 +341,22 @@ engine::Task* Sequence::PlaySync(std::string_view name, std::string_view item, s
     return play;
 }
 
-engine::Task* Sequence::GraphFrame(std::string_view name, std::string_view item, std::string_view label,
-                                   std::string_view previous) {
+TaskRef Sequence::GraphFrame(std::string_view name, std::string_view item, std::string_view label,
+                             std::string_view previous) {
     room_.NeedLabel(item, label, "mcGraph");
     return ItemTask(name, "GRAPH_FRAME"sv, label, item, previous);
 }
 
-engine::Task* Sequence::Show(std::string_view name, std::string_view item, std::string_view previous) {
+TaskRef Sequence::Show(std::string_view name, std::string_view item, std::string_view previous) {
     return ItemTask(name, "VISIBLE"sv, "true"sv, item, previous);
 }
 
-engine::Task* Sequence::Hide(std::string_view name, std::string_view item, std::string_view previous) {
+TaskRef Sequence::Hide(std::string_view name, std::string_view item, std::string_view previous) {
     return ItemTask(name, "VISIBLE"sv, "false"sv, item, previous);
 }
 
-engine::Task* Sequence::Fade(std::string_view name, std::string_view item, double from, double to, int steps,
-                             std::string_view previous) {
+TaskRef Sequence::Fade(std::string_view name, std::string_view item, double from, double to, int steps,
+                       std::string_view previous) {
     engine::Task* fade = ItemTask(name, "ALPHA"sv, engine::Value(from).ToText(), item, previous);
     fade->EditMotion().AlphaMode = "TWEEN";
     fade->EditMotion().AlphaFrom = from;
@@ -255,13 +365,12 @@ engine::Task* Sequence::Fade(std::string_view name, std::string_view item, doubl
     return fade;
 }
 
-engine::Task* Sequence::Opacity(std::string_view name, std::string_view item, double percent,
-                                std::string_view previous) {
+TaskRef Sequence::Opacity(std::string_view name, std::string_view item, double percent, std::string_view previous) {
     return ItemTask(name, "ALPHA"sv, engine::Value(percent).ToText(), item, previous);
 }
 
-engine::Task* Sequence::FadeClip(std::string_view name, std::string_view clip, double from, double to, int steps,
-                                 std::string_view previous) {
+TaskRef Sequence::FadeClip(std::string_view name, std::string_view clip, double from, double to, int steps,
+                           std::string_view previous) {
     engine::Task* fade = Step(name, "MOVIE"sv, "ALPHA_TWEEN"sv, ""sv, previous);
     fade->MovieName = clip;
     fade->EditMotion().AlphaFrom = from;
@@ -271,55 +380,69 @@ engine::Task* Sequence::FadeClip(std::string_view name, std::string_view clip, d
     return fade;
 }
 
-engine::Task* Sequence::BringForward(std::string_view name, std::string_view item, std::string_view previous) {
+TaskRef Sequence::Screen(std::string_view name, std::string_view screen, std::string_view frame,
+                         std::string_view previous) {
+    engine::Task* open = Step(name, "SCREEN"sv, ""sv, ""sv, previous);
+    open->MovieName = screen;
+    open->FrameLabel = TextValue(frame);
+    return open;
+}
+
+TaskRef Sequence::DisableTaps(std::string_view name, std::string_view item, std::string_view previous) {
+    engine::Task* disable = Step(name, "DISABLE_EVENTS"sv, ""sv, ""sv, previous);
+    disable->ItemName = TextValue(item);
+    return disable;
+}
+
+TaskRef Sequence::BringForward(std::string_view name, std::string_view item, std::string_view previous) {
     return ItemTask(name, "BRING_FORWARD"sv, ""sv, item, previous);
 }
 
-engine::Task* Sequence::HoldStacking(std::string_view name, std::string_view previous) {
+TaskRef Sequence::HoldStacking(std::string_view name, std::string_view previous) {
     return Step(name, "VISIBILITY"sv, "DISABLED"sv, ""sv, previous);
 }
 
-engine::Task* Sequence::ResumeStacking(std::string_view name, std::string_view previous) {
+TaskRef Sequence::ResumeStacking(std::string_view name, std::string_view previous) {
     return Step(name, "VISIBILITY"sv, "ENABLED"sv, ""sv, previous);
 }
 
-engine::Task* Sequence::ShowClip(std::string_view name, std::string_view clip, std::string_view previous) {
+TaskRef Sequence::ShowClip(std::string_view name, std::string_view clip, std::string_view previous) {
     engine::Task* show = Step(name, "MOVIE"sv, "VISIBLE"sv, "true"sv, previous);
     show->MovieName = clip;
     room_.NeedClip(clip);
     return show;
 }
 
-engine::Task* Sequence::HideClip(std::string_view name, std::string_view clip, std::string_view previous) {
+TaskRef Sequence::HideClip(std::string_view name, std::string_view clip, std::string_view previous) {
     engine::Task* hide = Step(name, "MOVIE"sv, "VISIBLE"sv, "false"sv, previous);
     hide->MovieName = clip;
     room_.NeedClip(clip);
     return hide;
 }
 
-engine::Task* Sequence::ShowInventory(std::string_view name, std::string_view previous) {
+TaskRef Sequence::ShowInventory(std::string_view name, std::string_view previous) {
     return Step(name, "INVENTORY"sv, "VISIBLE"sv, "true"sv, previous);
 }
 
-engine::Task* Sequence::HideInventory(std::string_view name, std::string_view previous) {
+TaskRef Sequence::HideInventory(std::string_view name, std::string_view previous) {
     return Step(name, "INVENTORY"sv, "VISIBLE"sv, "false"sv, previous);
 }
 
-engine::Task* Sequence::ShowWalkBlock(std::string_view name, std::string_view previous) {
+TaskRef Sequence::ShowWalkBlock(std::string_view name, std::string_view previous) {
     engine::Task* show = Step(name, "MOVIE"sv, "VISIBLE"sv, "true"sv, previous);
     show->MovieName = "mcBlockWalk";
     return show;
 }
 
-engine::Task* Sequence::MaskStart(std::string_view name, std::string_view clip, std::string_view mask,
-                                  std::string_view previous, std::string_view maskRoom) {
+TaskRef Sequence::MaskStart(std::string_view name, std::string_view clip, std::string_view mask,
+                            std::string_view previous, std::string_view maskRoom) {
     engine::Task* task = Step(name, "MASK"sv, "START"sv, clip, previous);
     task->MovieName = mask;
     NameClip(mask, maskRoom, name);
     return task;
 }
 
-engine::Task* Sequence::MaskEnd(std::string_view name, std::string_view clip, std::string_view previous) {
+TaskRef Sequence::MaskEnd(std::string_view name, std::string_view clip, std::string_view previous) {
     return Step(name, "MASK"sv, "END"sv, clip, previous);
 }
 
@@ -331,13 +454,14 @@ void Sequence::NamesHandedOver(std::initializer_list<HandOver> items, std::strin
     for (const HandOver& h : items) Label(std::string("INFO_") + h.Item, h.Item, h.Name, previous);
 }
 
-engine::Task* Sequence::Gain(std::string_view name, std::string_view item, std::string_view previous) {
+TaskRef Sequence::Gain(std::string_view name, std::string_view item, std::string_view previous, int count) {
     engine::Task* task = Step(name, "INVENTORY"sv, "ITEM"sv, "ADD"sv, previous);
     task->ItemName = TextValue(item);
+    if (count != 1) task->EditOther().InvMultipleCount = engine::Value(count);
     return task;
 }
 
-engine::Task* Sequence::Drop(std::string_view name, std::string_view item, std::string_view previous) {
+TaskRef Sequence::Drop(std::string_view name, std::string_view item, std::string_view previous) {
     engine::Task* task = Step(name, "INVENTORY"sv, "ITEM"sv, "DROP"sv, previous);
     task->ItemName = TextValue(item);
     return task;
@@ -366,27 +490,38 @@ void Sequence::CombineOrComplete(const Combination& c, const Completion& done, s
 
 // ---- Variables and the room clip's functions
 
-engine::Task* Sequence::SetVariable(std::string_view name, std::string_view variable, std::string_view value,
-                                    std::string_view previous) {
+TaskRef Sequence::SetVariable(std::string_view name, std::string_view variable, std::string_view value,
+                              std::string_view previous) {
     engine::Task* set = Step(name, "VAR"sv, "SET"sv, variable, previous);
     set->EditOther().VarValue = TextValue(value);
     return set;
 }
 
-engine::Task* Sequence::AppendToVariable(std::string_view name, std::string_view variable,
-                                         std::string_view value, std::string_view previous) {
+TaskRef Sequence::AppendToVariable(std::string_view name, std::string_view variable, std::string_view value,
+                                   std::string_view previous) {
     engine::Task* append = Step(name, "VAR"sv, "CONCAT"sv, variable, previous);
     append->EditOther().VarValue = TextValue(value);
     return append;
 }
 
-engine::Task* Sequence::DeleteVariable(std::string_view name, std::string_view variable,
-                                       std::string_view previous) {
+TaskRef Sequence::SaveFamilyScene(std::string_view name, std::string_view family, std::string_view previous) {
+    engine::Task* save = Step(name, "VAR"sv, "SAVE_FAMILY_CURRENT_SCENE"sv, "FAMILY_CURRENT_SCENE"sv, previous);
+    save->EditOther().FamilyVarName = TextValue(family);
+    return save;
+}
+
+TaskRef Sequence::CancelFamilyIntro(std::string_view name, std::string_view family, std::string_view previous) {
+    engine::Task* cancel = Step(name, "SCENE"sv, "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO"sv, ""sv, previous);
+    cancel->SceneName = engine::Value("<FAMILY_CURRENT_SCENE>");
+    cancel->EditOther().FamilyVarName = TextValue(family);
+    return cancel;
+}
+
+TaskRef Sequence::DeleteVariable(std::string_view name, std::string_view variable, std::string_view previous) {
     return Step(name, "VAR"sv, "DELETE"sv, variable, previous);
 }
 
-engine::Task* Sequence::CallFunction(std::string_view name, std::string_view function,
-                                     std::string_view previous) {
+TaskRef Sequence::CallFunction(std::string_view name, std::string_view function, std::string_view previous) {
     engine::Task* call = Step(name, "FUNCTION"sv, "CUSTOM"sv, ""sv, previous);
     call->EditOther().FunctionName = TextValue(function);
     return call;
@@ -394,16 +529,15 @@ engine::Task* Sequence::CallFunction(std::string_view name, std::string_view fun
 
 // ---- Characters
 
-engine::Task* Sequence::WalkToTarget(std::string_view name, std::string_view facing, std::string_view previous) {
+TaskRef Sequence::WalkToTarget(std::string_view name, std::string_view facing, std::string_view previous) {
     engine::Task* walk = Step(name, "WALK"sv, "TARGET"sv, ""sv, previous);
     walk->Position = TextValue(facing);
     room_.NeedTarget(sequence_);
     return walk;
 }
 
-engine::Task* Sequence::WalkTo(std::string_view name, std::string_view guide, std::string_view facing,
-                               std::string_view previous, std::string_view walker,
-                               std::string_view guideRoom) {
+TaskRef Sequence::WalkTo(std::string_view name, std::string_view guide, std::string_view facing,
+                         std::string_view previous, std::string_view walker, std::string_view guideRoom) {
     engine::Task* walk = Step(name, "WALK"sv, "MOVIE"sv, ""sv, previous);
     walk->MovieName = guide;
     walk->Position = TextValue(facing);
@@ -412,8 +546,8 @@ engine::Task* Sequence::WalkTo(std::string_view name, std::string_view guide, st
     return walk;
 }
 
-engine::Task* Sequence::WalkBeside(std::string_view name, std::string_view walker, std::string_view target,
-                                   std::string_view spacing, std::string_view previous, bool faceEachOther) {
+TaskRef Sequence::WalkBeside(std::string_view name, std::string_view walker, std::string_view target,
+                             std::string_view spacing, std::string_view previous, bool faceEachOther) {
     engine::Task* walk = Step(name, "WALK"sv, "CHARACTER"sv, ""sv, previous);
     walk->CharacterMovieName = TextValue(walker);
     walk->EditWalk().TargetMovieCharacter = TextValue(target);
@@ -424,20 +558,20 @@ engine::Task* Sequence::WalkBeside(std::string_view name, std::string_view walke
     return walk;
 }
 
-engine::Task* Sequence::Watch(std::string_view name, std::string_view item, std::string_view previous) {
+TaskRef Sequence::Watch(std::string_view name, std::string_view item, std::string_view previous) {
     engine::Task* watch = Step(name, "WATCH"sv, "ITEM"sv, ""sv, previous);
     watch->ItemName = TextValue(item);
     return watch;
 }
 
-engine::Task* Sequence::WalkToItem(std::string_view name, std::string_view item, std::string_view previous) {
+TaskRef Sequence::WalkToItem(std::string_view name, std::string_view item, std::string_view previous) {
     engine::Task* walk = Step(name, "WALK"sv, "ITEM"sv, ""sv, previous);
     walk->ItemName = TextValue(item);
     return walk;
 }
 
-engine::Task* Sequence::MoveTo(std::string_view name, std::string_view item, std::string_view guide,
-                               std::string_view previous, std::string_view guideRoom) {
+TaskRef Sequence::MoveTo(std::string_view name, std::string_view item, std::string_view guide,
+                         std::string_view previous, std::string_view guideRoom) {
     engine::Task* move = Step(name, "MOVE"sv, "ITEM"sv, ""sv, previous);
     move->ItemName = TextValue(item);
     move->EditMotion().MoveMode = "DIRECT";
@@ -446,45 +580,45 @@ engine::Task* Sequence::MoveTo(std::string_view name, std::string_view item, std
     return move;
 }
 
-engine::Task* Sequence::WatchCharacter(std::string_view name, std::string_view watcher, std::string_view target,
-                                       std::string_view previous) {
+TaskRef Sequence::WatchCharacter(std::string_view name, std::string_view watcher, std::string_view target,
+                                 std::string_view previous) {
     engine::Task* watch = Step(name, "WATCH"sv, "CHARACTER"sv, ""sv, previous);
     watch->CharacterMovieName = TextValue(watcher);
     watch->EditWalk().TargetCharacterMovieName = target;
     return watch;
 }
 
-engine::Task* Sequence::Face(std::string_view name, std::string_view facing, std::string_view previous,
-                             std::string_view who) {
+TaskRef Sequence::Face(std::string_view name, std::string_view facing, std::string_view previous,
+                       std::string_view who) {
     engine::Task* turn = Step(name, "POSITION"sv, ""sv, facing, previous);
     if (!who.empty()) turn->ItemName = TextValue(who);
     return turn;
 }
 
-engine::Task* Sequence::Expression(std::string_view name, std::string_view who, std::string_view label,
-                                   std::string_view previous) {
+TaskRef Sequence::Expression(std::string_view name, std::string_view who, std::string_view label,
+                             std::string_view previous) {
     engine::Task* face = Step(name, "EXPRESION"sv, ""sv, label, previous);
     face->ItemName = TextValue(who);
     room_.NeedLabel(who, label, "mcCabeza");
     return face;
 }
 
-engine::Task* Sequence::LockExpression(std::string_view name, std::string_view who, std::string_view label,
-                                       std::string_view previous) {
+TaskRef Sequence::LockExpression(std::string_view name, std::string_view who, std::string_view label,
+                                 std::string_view previous) {
     engine::Task* lock = Step(name, "EXPRESION"sv, "LOCK"sv, label, previous);
     lock->CharacterName = who;
     room_.NeedLabel(who, label, "mcCabeza");
     return lock;
 }
 
-engine::Task* Sequence::UnlockExpression(std::string_view name, std::string_view who, std::string_view previous) {
+TaskRef Sequence::UnlockExpression(std::string_view name, std::string_view who, std::string_view previous) {
     engine::Task* unlock = Step(name, "EXPRESION"sv, "UNLOCK"sv, ""sv, previous);
     unlock->CharacterName = who;
     return unlock;
 }
 
-engine::Task* Sequence::WalkAlias(std::string_view name, std::string_view clip, std::string_view alias,
-                                  std::string_view previous) {
+TaskRef Sequence::WalkAlias(std::string_view name, std::string_view clip, std::string_view alias,
+                            std::string_view previous) {
     engine::Task* task = Step(name, "CHARACTER"sv, "WALK_ALIAS"sv, alias, previous);
     task->CharacterMovieName = TextValue(clip);
     // An alias needs at least its side stand and its walk towards the player.
@@ -494,20 +628,19 @@ engine::Task* Sequence::WalkAlias(std::string_view name, std::string_view clip, 
     return task;
 }
 
-engine::Task* Sequence::Activate(std::string_view name, std::string_view clip, std::string_view previous) {
+TaskRef Sequence::Activate(std::string_view name, std::string_view clip, std::string_view previous) {
     return Step(name, "CHARACTER"sv, "ACTIVATE"sv, clip, previous);
 }
 
-engine::Task* Sequence::MoveCharacter(std::string_view name, std::string_view clip, std::string_view scene,
-                                     std::string_view previous) {
+TaskRef Sequence::MoveCharacter(std::string_view name, std::string_view clip, std::string_view scene,
+                                std::string_view previous) {
     engine::Task* move = Step(name, "CHARACTER"sv, "CHANGE_SCENE"sv, ""sv, previous);
     move->CharacterMovieName = TextValue(clip);
     move->SceneName = TextValue(scene);
     return move;
 }
 
-engine::Task* Sequence::RestrictInput(std::string_view name, const InputRestriction& restriction,
-                                     std::string_view previous) {
+TaskRef Sequence::RestrictInput(std::string_view name, const InputRestriction& restriction, std::string_view previous) {
     engine::Task* task = Step(name, "MOUSE_STATE"sv, "DISABLED"sv, ""sv, previous);
     task->WalkBlocked = restriction.WalkBlocked;
     task->MenuSceneBlocked = restriction.MenuSceneBlocked;
@@ -526,41 +659,40 @@ engine::Task* Sequence::RestrictInput(std::string_view name, const InputRestrict
     return task;
 }
 
-engine::Task* Sequence::FreeInput(std::string_view name, std::string_view previous) {
+TaskRef Sequence::FreeInput(std::string_view name, std::string_view previous) {
     return Step(name, "MOUSE_STATE"sv, "ENABLED"sv, ""sv, previous);
 }
 
-engine::Task* Sequence::BlockAllInput(std::string_view name, std::string_view previous) {
+TaskRef Sequence::BlockAllInput(std::string_view name, std::string_view previous) {
     return Step(name, "MOUSE_STATE"sv, "DISABLED_TOTAL"sv, ""sv, previous);
 }
 
 // ---- Hints and adverts
 
-engine::Task* Sequence::ShowHintButton(std::string_view name, std::string_view previous) {
+TaskRef Sequence::ShowHintButton(std::string_view name, std::string_view previous) {
     return Step(name, "HINT_BUTTON"sv, "SHOW"sv, ""sv, previous);
 }
 
-engine::Task* Sequence::HideHintButton(std::string_view name, std::string_view previous) {
+TaskRef Sequence::HideHintButton(std::string_view name, std::string_view previous) {
     return Step(name, "HINT_BUTTON"sv, "HIDE"sv, ""sv, previous);
 }
 
-engine::Task* Sequence::MarkHintsBefore(std::string_view name, std::string_view hint, std::string_view previous) {
+TaskRef Sequence::MarkHintsBefore(std::string_view name, std::string_view hint, std::string_view previous) {
     return Step(name, "ADD_PREVIOUS_HINT_ACTIONS"sv, ""sv, hint, previous);
 }
 
-engine::Task* Sequence::OfferAdvert(std::string_view previous) {
+TaskRef Sequence::OfferAdvert(std::string_view previous) {
     engine::Task* request = Step("REQUEST_AD"sv, "REQUEST_AD"sv, ""sv, ""sv, previous);
     // Without an advert the row names no task of the sequence, so the branch just ends.
-    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", "NADA"}}, "REQUEST_AD");
+    Decide("DECIDE_ADS_RETURNED", {{"HAVE@ADS_RETURNED", "MUESTRA_ANUNCIO"}, {"ELSE", NoTask}}, "REQUEST_AD");
     Step("MUESTRA_ANUNCIO"sv, "SHOW_AD"sv, ""sv, ""sv, ""sv);
     return request;
 }
 
 // ---- Scenes, sounds and endings
 
-engine::Task* Sequence::ChangeScene(std::string_view name, std::string_view destination,
-                                    std::string_view arrival, std::string_view arrivalFacing,
-                                    std::string_view previous) {
+TaskRef Sequence::ChangeScene(std::string_view name, std::string_view destination, std::string_view arrival,
+                              std::string_view arrivalFacing, std::string_view previous) {
     engine::Task* change = Step(name, "SCENE"sv, "CHANGE"sv, destination, previous);
     change->SceneName = TextValue(destination);
     change->MovieName = arrival;
@@ -570,45 +702,46 @@ engine::Task* Sequence::ChangeScene(std::string_view name, std::string_view dest
     return change;
 }
 
-engine::Task* Sequence::Zoom(std::string_view name, std::string_view frame, std::string_view previous) {
-    engine::Task* zoom = Step(name, "ZOOM"sv, "DIRECT"sv, ""sv, previous);
+TaskRef Sequence::Zoom(std::string_view name, std::string_view frame, std::string_view previous,
+                       std::string_view frameRoom) {
+    engine::Task* zoom = Step(name, "ZOOM"sv, "DIRECT"sv, frameRoom, previous);
     zoom->MovieName = frame;
-    room_.NeedClip(frame);
+    NameClip(frame, frameRoom, name);
     return zoom;
 }
 
-engine::Task* Sequence::ZoomReset(std::string_view name, std::string_view previous) {
+TaskRef Sequence::ZoomReset(std::string_view name, std::string_view previous) {
     return Step(name, "ZOOM"sv, "RESET"sv, ""sv, previous);
 }
 
-engine::Task* Sequence::Music(std::string_view name, std::string_view sound, std::string_view previous) {
+TaskRef Sequence::Music(std::string_view name, std::string_view sound, std::string_view previous) {
     engine::Task* music = Step(name, "SCENE"sv, "CHANGE_MUSIC"sv, ""sv, previous);
     music->EditOther().SoundName = TextValue(sound);
     return music;
 }
 
-engine::Task* Sequence::Sound(std::string_view name, std::string_view sound, std::string_view previous) {
+TaskRef Sequence::Sound(std::string_view name, std::string_view sound, std::string_view previous) {
     engine::Task* play = Step(name, "SOUND"sv, "ASINCRONO"sv, sound, previous);
     play->EditOther().SoundName = TextValue(sound);
     return play;
 }
 
-engine::Task* Sequence::SoundOver(std::string_view name, std::string_view sound, std::string_view previous) {
+TaskRef Sequence::SoundOver(std::string_view name, std::string_view sound, std::string_view previous) {
     engine::Task* play = Sound(name, sound, previous);
     play->EditOther().StopAllSounds = false;
     play->EditOther().SoundLoops = 1;
     return play;
 }
 
-engine::Task* Sequence::LosePopup(std::string_view name, std::string_view loss, std::string_view previous) {
+TaskRef Sequence::LosePopup(std::string_view name, std::string_view loss, std::string_view previous) {
     engine::Task* popup = Step(name, "SCREEN"sv, ""sv, ""sv, previous);
     popup->MovieName = "mcPerdiste";
     popup->FrameLabel = TextValue(loss);
     return popup;
 }
 
-engine::Task* Sequence::LoseScreen(std::string_view name, std::string_view loss, std::string_view musicName,
-                                  std::string_view previous) {
+TaskRef Sequence::LoseScreen(std::string_view name, std::string_view loss, std::string_view musicName,
+                             std::string_view previous) {
     engine::Task* popup = LosePopup(name, loss, previous);
     if (engine::Task* music = sequence_.FindAction(std::string(musicName)))
         music->AddOrPrevious(name);
@@ -636,7 +769,7 @@ void Sequence::LoseScreensByFlag(std::string_view decide, std::string_view lossF
                                  std::string_view previous) {
     std::vector<Branch> rows;
     for (int n = 1; n <= losses; ++n) rows.push_back({Joined(Joined("HAVE@", lossFlag), std::to_string(n)), Joined(prefix, std::to_string(n))});
-    rows.push_back({"ELSE", "NADA"});
+    rows.push_back({"ELSE", NoTask});
     Decide(decide, rows, previous);
     std::vector<std::string> frames;
     for (int n = 1; n <= losses; ++n) frames.push_back(Joined(frame, std::to_string(n)));

@@ -65,8 +65,8 @@ struct KitWorld {
         Room->Begin();
         Room->SceneItems();
         Room->Character("mcHeroe", "HEROE_CUARTO_PRUEBA");
-        Room->Add("mcPuerta", "PUERTA", "W", std::string(""));
-        Key = Room->Add("mcLlaveInv", "LLAVE_INV", "W", std::string(""));
+        Room->Add("mcPuerta", "PUERTA", "W", rooms::ItemLabel::Empty());
+        Key = Room->Add("mcLlaveInv", "LLAVE_INV", "W", rooms::ItemLabel::Empty());
     }
 
     // The game's dialogue manager, which takes a room's dialogue blocks.
@@ -95,43 +95,82 @@ std::string Text(const engine::Value& v) { return v.IsSet() ? v.ToText() : "<uns
 TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
     using T = const engine::Task&;
     const std::vector<VerbCase> cases = {
-        {"Dummy", [](rooms::Sequence& s) { return s.Dummy("ESPERA", "INICIO", 20); }, "DUMMY", "", "",
-         [](T t) { EXPECT_EQ(t.StepFrames, 20); }, {}},
-        {"Say", [](rooms::Sequence& s) { return s.Say("HABLA", "HOLA", "INICIO", "PUERTA"); }, "PANEL", "0", "Hola",
+        {"Dummy",
+         [](rooms::Sequence& s) { return s.Dummy("ESPERA", "INICIO", 20); },
+         "DUMMY",
+         "",
+         "",
+         [](T t) { EXPECT_EQ(t.StepFrames, 20); },
+         {}},
+        {"Say",
+         [](rooms::Sequence& s) { return s.Say("HABLA", "HOLA", "INICIO", "PUERTA"); },
+         "PANEL",
+         "0",
+         "Hola",
          [](T t) {
              EXPECT_EQ(Text(t.ItemName), "PUERTA");
              EXPECT_EQ(t.nMessages, 7);
              EXPECT_EQ(t.Messages.Get(7), "Привет");
          },
          {}},
-        {"Label", [](rooms::Sequence& s) { return s.Label("INFO", "LLAVE_INV", "LLAVE", "INICIO"); }, "ITEM", "INFO",
-         "Llave", [](T t) {
+        {"Label",
+         [](rooms::Sequence& s) { return s.Label("INFO", "LLAVE_INV", "LLAVE", "INICIO"); },
+         "ITEM",
+         "INFO",
+         "Llave",
+         [](T t) {
              EXPECT_EQ(Text(t.ItemName), "LLAVE_INV");
              EXPECT_EQ(t.Messages.Get(2), "Key");
          },
          {}},
-        {"Pose", [](rooms::Sequence& s) { return s.Pose("AGACHA", "CURRENT_CHARACTER", "Agacha", 10, "INICIO"); },
-         "ITEM", "GOTOANDSTOP", "", [](T t) {
+        {"Pose",
+         [](rooms::Sequence& s) { return s.Pose("AGACHA", "CURRENT_CHARACTER", "Agacha", 10, "INICIO"); },
+         "ITEM",
+         "GOTOANDSTOP",
+         "",
+         [](T t) {
              EXPECT_EQ(Text(t.ItemName), "CURRENT_CHARACTER");
              EXPECT_EQ(Text(t.FrameLabel), "Agacha");
              EXPECT_EQ(t.StepFrames, 10);
          },
          {}},  // the hero's poses are the lint's pose rule's
-        {"Pose of an item", [](rooms::Sequence& s) { return s.Pose("PRENDE", "PUERTA", "Abre", 0, "INICIO"); }, "ITEM",
-         "GOTOANDSTOP", "", [](T t) { EXPECT_EQ(t.StepFrames, 0); }, {{"mcPuerta.mcGraph", "Abre"}}},
-        {"PlaySync", [](rooms::Sequence& s) { return s.PlaySync("ABRE", "PUERTA", "Abre", "INICIO"); }, "ITEM",
-         "GOTOANDPLAY", "", [](T t) {
+        {"Pose of an item",
+         [](rooms::Sequence& s) { return s.Pose("PRENDE", "PUERTA", "Abre", 0, "INICIO"); },
+         "ITEM",
+         "GOTOANDSTOP",
+         "",
+         [](T t) { EXPECT_EQ(t.StepFrames, 0); },
+         {{"mcPuerta.mcGraph", "Abre"}}},
+        {"PlaySync",
+         [](rooms::Sequence& s) { return s.PlaySync("ABRE", "PUERTA", "Abre", "INICIO"); },
+         "ITEM",
+         "GOTOANDPLAY",
+         "",
+         [](T t) {
              EXPECT_EQ(Text(t.FrameLabel), "Abre");
              EXPECT_EQ(t.SyncMode, "SYNC");
          },
          {{"mcPuerta.mcGraph", "Abre"}}},
-        {"GraphFrame", [](rooms::Sequence& s) { return s.GraphFrame("CON_SOGA", "LLAVE_INV", "ConSoga", "INICIO"); },
-         "ITEM", "GRAPH_FRAME", "ConSoga", [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); },
+        {"GraphFrame",
+         [](rooms::Sequence& s) { return s.GraphFrame("CON_SOGA", "LLAVE_INV", "ConSoga", "INICIO"); },
+         "ITEM",
+         "GRAPH_FRAME",
+         "ConSoga",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); },
          {{"mcLlaveInv.mcGraph", "ConSoga"}}},
-        {"Hide", [](rooms::Sequence& s) { return s.Hide("OCULTA", "PUERTA", "INICIO"); }, "ITEM", "VISIBLE", "false",
-         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
-        {"Fade", [](rooms::Sequence& s) { return s.Fade("APAGA", "PUERTA", 100, 0, 10, "INICIO"); }, "ITEM", "ALPHA",
-         "100", [](T t) {
+        {"Hide",
+         [](rooms::Sequence& s) { return s.Hide("OCULTA", "PUERTA", "INICIO"); },
+         "ITEM",
+         "VISIBLE",
+         "false",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); },
+         {}},
+        {"Fade",
+         [](rooms::Sequence& s) { return s.Fade("APAGA", "PUERTA", 100, 0, 10, "INICIO"); },
+         "ITEM",
+         "ALPHA",
+         "100",
+         [](T t) {
              EXPECT_EQ(Text(t.ItemName), "PUERTA");
              EXPECT_EQ(t.Motion().AlphaMode, "TWEEN");
              EXPECT_EQ(t.Motion().AlphaFrom, 100);
@@ -139,43 +178,103 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.Motion().TweenSteps), "10");
          },
          {}},
-        {"ShowClip", [](rooms::Sequence& s) { return s.ShowClip("MUESTRA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
-         "true", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
-        {"HideClip", [](rooms::Sequence& s) { return s.HideClip("OCULTA", "mcGuia", "INICIO"); }, "MOVIE", "VISIBLE",
-         "false", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
-        {"ShowInventory", [](rooms::Sequence& s) { return s.ShowInventory("MUESTRA_INVENTARIO", "INICIO"); },
-         "INVENTORY", "VISIBLE", "true", nullptr, {}},
-        {"HideInventory", [](rooms::Sequence& s) { return s.HideInventory("OCULTA_INVENTARIO", "INICIO"); },
-         "INVENTORY", "VISIBLE", "false", nullptr, {}},
-        {"Activate", [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); }, "CHARACTER",
-         "ACTIVATE", "mcHeroe", nullptr, {}},
-        {"Zoom", [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); }, "ZOOM", "DIRECT", "",
-         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
-        {"ZoomReset", [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); }, "ZOOM", "RESET", "", nullptr,
+        {"ShowClip",
+         [](rooms::Sequence& s) { return s.ShowClip("MUESTRA", "mcGuia", "INICIO"); },
+         "MOVIE",
+         "VISIBLE",
+         "true",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); },
+         {{"mcGuia", ""}}},
+        {"HideClip",
+         [](rooms::Sequence& s) { return s.HideClip("OCULTA", "mcGuia", "INICIO"); },
+         "MOVIE",
+         "VISIBLE",
+         "false",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); },
+         {{"mcGuia", ""}}},
+        {"ShowInventory",
+         [](rooms::Sequence& s) { return s.ShowInventory("MUESTRA_INVENTARIO", "INICIO"); },
+         "INVENTORY",
+         "VISIBLE",
+         "true",
+         nullptr,
          {}},
-        {"Gain", [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM", "ADD",
-         [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
-        {"Drop", [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); }, "INVENTORY", "ITEM",
-         "DROP", [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); }, {}},
-        {"WalkTo", [](rooms::Sequence& s) { return s.WalkTo("CAMINA", "mcGuia", "LEFT", "INICIO", "mcHeroe"); }, "WALK",
-         "MOVIE", "", [](T t) {
+        {"HideInventory",
+         [](rooms::Sequence& s) { return s.HideInventory("OCULTA_INVENTARIO", "INICIO"); },
+         "INVENTORY",
+         "VISIBLE",
+         "false",
+         nullptr,
+         {}},
+        {"Activate",
+         [](rooms::Sequence& s) { return s.Activate("ACTIVA_HEROE", "mcHeroe", "INICIO"); },
+         "CHARACTER",
+         "ACTIVATE",
+         "mcHeroe",
+         nullptr,
+         {}},
+        {"Zoom",
+         [](rooms::Sequence& s) { return s.Zoom("ACERCA", "mcGuia", "INICIO"); },
+         "ZOOM",
+         "DIRECT",
+         "",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); },
+         {{"mcGuia", ""}}},
+        {"ZoomReset",
+         [](rooms::Sequence& s) { return s.ZoomReset("ALEJA", "INICIO"); },
+         "ZOOM",
+         "RESET",
+         "",
+         nullptr,
+         {}},
+        {"Gain",
+         [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); },
+         "INVENTORY",
+         "ITEM",
+         "ADD",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); },
+         {}},
+        {"Drop",
+         [](rooms::Sequence& s) { return s.Drop("PIERDE", "LLAVE_INV", "INICIO"); },
+         "INVENTORY",
+         "ITEM",
+         "DROP",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "LLAVE_INV"); },
+         {}},
+        {"WalkTo",
+         [](rooms::Sequence& s) { return s.WalkTo("CAMINA", "mcGuia", "LEFT", "INICIO", "mcHeroe"); },
+         "WALK",
+         "MOVIE",
+         "",
+         [](T t) {
              EXPECT_EQ(t.MovieName, "mcGuia");
              EXPECT_EQ(Text(t.Position), "LEFT");
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
          },
          {{"mcGuia", ""}}},
-        {"WatchCharacter", [](rooms::Sequence& s) { return s.WatchCharacter("MIRA", "mcHeroe", "mcPerro", "INICIO"); }, "WATCH",
-         "CHARACTER", "",
+        {"WatchCharacter",
+         [](rooms::Sequence& s) { return s.WatchCharacter("MIRA", "mcHeroe", "mcPerro", "INICIO"); },
+         "WATCH",
+         "CHARACTER",
+         "",
          [](T t) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe");
              EXPECT_EQ(t.Walk().TargetCharacterMovieName, "mcPerro");
          },
          {}},
-        {"WalkToTarget", [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); }, "WALK",
-         "TARGET", "", [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }, {{"mcLlaveInv.mcTarget", ""}}},
+        {"WalkToTarget",
+         [](rooms::Sequence& s) { return s.WalkToTarget("CAMINA", "BACK", "INICIO"); },
+         "WALK",
+         "TARGET",
+         "",
+         [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); },
+         {{"mcLlaveInv.mcTarget", ""}}},
         {"WalkBeside",
-         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); }, "WALK",
-         "CHARACTER", "", [](T t) {
+         [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO"); },
+         "WALK",
+         "CHARACTER",
+         "",
+         [](T t) {
              EXPECT_EQ(Text(t.CharacterMovieName), "mcPuerta");
              EXPECT_EQ(Text(t.Walk().TargetMovieCharacter), "mcHeroe");
              EXPECT_EQ(t.MovieName, "mcGuia");
@@ -185,55 +284,113 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {{"mcHeroe.mcGuia", ""}}},
         {"WalkBesideFacingOn",
          [](rooms::Sequence& s) { return s.WalkBeside("ALCANZA", "mcPuerta", "mcHeroe", "mcGuia", "INICIO", false); },
-         "WALK", "CHARACTER", "", [](T t) { EXPECT_FALSE(t.RestoreFacing); }, {{"mcHeroe.mcGuia", ""}}},
-        {"Watch", [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); }, "WATCH", "ITEM", "",
-         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
-        {"MoveTo", [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); }, "MOVE", "ITEM", "",
+         "WALK",
+         "CHARACTER",
+         "",
+         [](T t) { EXPECT_FALSE(t.RestoreFacing); },
+         {{"mcHeroe.mcGuia", ""}}},
+        {"Watch",
+         [](rooms::Sequence& s) { return s.Watch("MIRA", "PUERTA", "INICIO"); },
+         "WATCH",
+         "ITEM",
+         "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); },
+         {}},
+        {"MoveTo",
+         [](rooms::Sequence& s) { return s.MoveTo("PON", "PUERTA", "mcGuia", "INICIO"); },
+         "MOVE",
+         "ITEM",
+         "",
          [](T t) {
              EXPECT_EQ(t.Motion().MoveMode, "DIRECT");
              EXPECT_EQ(Text(t.Motion().GuideClipName), "mcGuia");
          },
          {{"mcGuia", ""}}},
-        {"Face", [](rooms::Sequence& s) { return s.Face("ORIENTA", "RIGHT", "INICIO", "PUERTA"); }, "POSITION", "",
-         "RIGHT", [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); }, {}},
+        {"Face",
+         [](rooms::Sequence& s) { return s.Face("ORIENTA", "RIGHT", "INICIO", "PUERTA"); },
+         "POSITION",
+         "",
+         "RIGHT",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); },
+         {}},
         {"Expression",
          [](rooms::Sequence& s) { return s.Expression("TRISTE", "HEROE_CUARTO_PRUEBA", "Triste", "INICIO"); },
-         "EXPRESION", "", "Triste", [](T t) { EXPECT_EQ(Text(t.ItemName), "HEROE_CUARTO_PRUEBA"); },
+         "EXPRESION",
+         "",
+         "Triste",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "HEROE_CUARTO_PRUEBA"); },
          {{"mcHeroe.mcCabeza", "Triste"}}},
         {"LockExpression",
          [](rooms::Sequence& s) { return s.LockExpression("TRISTE", "HEROE_CUARTO_PRUEBA", "Triste", "INICIO"); },
-         "EXPRESION", "LOCK", "Triste", [](T t) { EXPECT_EQ(t.CharacterName, "HEROE_CUARTO_PRUEBA"); },
+         "EXPRESION",
+         "LOCK",
+         "Triste",
+         [](T t) { EXPECT_EQ(t.CharacterName, "HEROE_CUARTO_PRUEBA"); },
          {{"mcHeroe.mcCabeza", "Triste"}}},
-        {"WalkAlias", [](rooms::Sequence& s) { return s.WalkAlias("ALIAS", "mcHeroe", "Gato", "INICIO"); }, "CHARACTER",
-         "WALK_ALIAS", "Gato", [](T t) { EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe"); },
+        {"WalkAlias",
+         [](rooms::Sequence& s) { return s.WalkAlias("ALIAS", "mcHeroe", "Gato", "INICIO"); },
+         "CHARACTER",
+         "WALK_ALIAS",
+         "Gato",
+         [](T t) { EXPECT_EQ(Text(t.CharacterMovieName), "mcHeroe"); },
          {{"mcHeroe", "Stand_Lateral@Gato"}, {"mcHeroe", "Walk_Front@Gato"}}},
         {"Decide",
-         [](rooms::Sequence& s) { return s.Decide("DECIDE", {{"HAVE@ABRIO", "NADA"}, {"ELSE", "ABRE"}}, "INICIO"); },
-         "CONDITIONAL", "", "", [](T t) {
+         [](rooms::Sequence& s) {
+             return s.Decide("DECIDE", {{"HAVE@ABRIO", "NADA"}, {"ELSE", "ABRE"}}, "INICIO");
+         },
+         "CONDITIONAL",
+         "",
+         "",
+         [](T t) {
              ASSERT_EQ(t.Branch().Conditions.size(), 2u);
              EXPECT_EQ(t.Branch().Conditions[0]->Condition, "HAVE@ABRIO");
              EXPECT_EQ(t.Branch().Conditions[1]->TargetTaskId, "ABRE");
          },
          {}},
-        {"AddFlag", [](rooms::Sequence& s) { return s.AddFlag("ADD_ABRIO", "ABRIO;HINT_ABRIO", "INICIO"); }, "ACTION",
-         "ADD", "ABRIO;HINT_ABRIO", nullptr, {}},
-        {"DropFlag", [](rooms::Sequence& s) { return s.DropFlag("DROP_ABRIO", "ABRIO", "INICIO"); }, "ACTION", "DROP",
-         "ABRIO", nullptr, {}},
+        {"AddFlag",
+         [](rooms::Sequence& s) { return s.AddFlag("ADD_ABRIO", "ABRIO;HINT_ABRIO", "INICIO"); },
+         "ACTION",
+         "ADD",
+         "ABRIO;HINT_ABRIO",
+         nullptr,
+         {}},
+        {"DropFlag",
+         [](rooms::Sequence& s) { return s.DropFlag("DROP_ABRIO", "ABRIO", "INICIO"); },
+         "ACTION",
+         "DROP",
+         "ABRIO",
+         nullptr,
+         {}},
         {"Delay",
          [](rooms::Sequence& s) { return s.Delay("INTRO", "DELAY_CUARTO_OTRO", "DELAY_CUARTO_OTRO_INTRO", "INICIO"); },
-         "DELAY", "", "0", [](T t) {
+         "DELAY",
+         "",
+         "0",
+         [](T t) {
              EXPECT_EQ(Text(t.ItemName), "DELAY_CUARTO_OTRO");
              EXPECT_EQ(Text(t.FriendToLunch), "DELAY_CUARTO_OTRO_INTRO");
          },
          {}},
         {"FreeFlowStart",
          [](rooms::Sequence& s) { return s.FreeFlowStart("COCINA", "DELAY_CUARTO_PRUEBA", "DELAY_COCINA", "INICIO"); },
-         "FREE_FLOW", "START", "", [](T t) { EXPECT_EQ(Text(t.FriendToLunch), "DELAY_COCINA"); }, {}},
+         "FREE_FLOW",
+         "START",
+         "",
+         [](T t) { EXPECT_EQ(Text(t.FriendToLunch), "DELAY_COCINA"); },
+         {}},
         {"FreeFlowEnd",
          [](rooms::Sequence& s) { return s.FreeFlowEnd("NO_COCINA", "DELAY_CUARTO_PRUEBA", "DELAY_COCINA", "INICIO"); },
-         "FREE_FLOW", "END", "", [](T t) { EXPECT_EQ(Text(t.ItemName), "DELAY_CUARTO_PRUEBA"); }, {}},
-        {"Dialog", [](rooms::Sequence& s) { return s.Dialog("SALUDA_1", "SALUDA_1", "INICIO"); }, "DIALOG", "",
-         "SALUDA_1", [](T t) {
+         "FREE_FLOW",
+         "END",
+         "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "DELAY_CUARTO_PRUEBA"); },
+         {}},
+        {"Dialog",
+         [](rooms::Sequence& s) { return s.Dialog("SALUDA_1", "SALUDA_1", "INICIO"); },
+         "DIALOG",
+         "",
+         "SALUDA_1",
+         [](T t) {
              EXPECT_EQ(Text(t.Other().BlockName), "SALUDA_1");
              EXPECT_TRUE(t.DialogFlagB);
              EXPECT_FALSE(t.DialogFlagA);
@@ -243,7 +400,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](rooms::Sequence& s) {
              return s.RestrictInput("BLOQUEA", rooms::InputRestriction::ArrowsOnly("FLECHA_DERECHA"), "INICIO");
          },
-         "MOUSE_STATE", "DISABLED", "", [](T t) {
+         "MOUSE_STATE",
+         "DISABLED",
+         "",
+         [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.SceneDragBlocked);
              EXPECT_FALSE(t.InventoryBlocked || t.InventoryDragBlocked);
              EXPECT_EQ(t.Check().EnabledMenuItems, "FLECHA_DERECHA");
@@ -251,7 +411,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          {}},
         {"RestrictInput all",
          [](rooms::Sequence& s) { return s.RestrictInput("BLOQUEA", rooms::InputRestriction::AllLocked(), "INICIO"); },
-         "MOUSE_STATE", "DISABLED", "", [](T t) {
+         "MOUSE_STATE",
+         "DISABLED",
+         "",
+         [](T t) {
              EXPECT_TRUE(t.WalkBlocked && t.MenuSceneBlocked && t.InventoryBlocked && t.SceneDragBlocked &&
                          t.InventoryDragBlocked);
              EXPECT_EQ(t.Check().EnabledMenuItems, "");
@@ -268,7 +431,10 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              r.DisabledInventoryDragItems = "PALO_INV";
              return s.RestrictInput("BLOQUEA", r, "INICIO");
          },
-         "MOUSE_STATE", "DISABLED", "", [](T t) {
+         "MOUSE_STATE",
+         "DISABLED",
+         "",
+         [](T t) {
              EXPECT_FALSE(t.WalkBlocked || t.MenuSceneBlocked || t.InventoryBlocked || t.SceneDragBlocked ||
                           t.InventoryDragBlocked);
              EXPECT_EQ(t.Check().DisabledMenuItems, "PUERTA");
@@ -279,19 +445,53 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(t.Check().DisabledInventoryDragItems, "PALO_INV");
          },
          {}},
-        {"FreeInput", [](rooms::Sequence& s) { return s.FreeInput("LIBERA", "INICIO"); }, "MOUSE_STATE", "ENABLED", "",
-         nullptr, {}},
-        {"BlockAllInput", [](rooms::Sequence& s) { return s.BlockAllInput("BLOQUEA_TODO", "INICIO"); }, "MOUSE_STATE",
-         "DISABLED_TOTAL", "", nullptr, {}},
-        {"MaskStart", [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); }, "MASK",
-         "START", "mcHeroe", [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); }, {{"mcGuia", ""}}},
-        {"ShowHintButton", [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
-         "HINT_BUTTON", "SHOW", "", nullptr, {}},
-        {"HideHintButton", [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
-         "HINT_BUTTON", "HIDE", "", nullptr, {}},
-        {"MarkHintsBefore", [](rooms::Sequence& s) { return s.MarkHintsBefore("PISTAS_PREVIAS", "HINT_UNO", "INICIO"); },
-         "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_UNO", nullptr, {}},
-        {"OfferAdvert", [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); }, "REQUEST_AD", "", "",
+        {"FreeInput",
+         [](rooms::Sequence& s) { return s.FreeInput("LIBERA", "INICIO"); },
+         "MOUSE_STATE",
+         "ENABLED",
+         "",
+         nullptr,
+         {}},
+        {"BlockAllInput",
+         [](rooms::Sequence& s) { return s.BlockAllInput("BLOQUEA_TODO", "INICIO"); },
+         "MOUSE_STATE",
+         "DISABLED_TOTAL",
+         "",
+         nullptr,
+         {}},
+        {"MaskStart",
+         [](rooms::Sequence& s) { return s.MaskStart("MASCARA", "mcHeroe", "mcGuia", "INICIO"); },
+         "MASK",
+         "START",
+         "mcHeroe",
+         [](T t) { EXPECT_EQ(t.MovieName, "mcGuia"); },
+         {{"mcGuia", ""}}},
+        {"ShowHintButton",
+         [](rooms::Sequence& s) { return s.ShowHintButton("MUESTRA_PISTA", "INICIO"); },
+         "HINT_BUTTON",
+         "SHOW",
+         "",
+         nullptr,
+         {}},
+        {"HideHintButton",
+         [](rooms::Sequence& s) { return s.HideHintButton("OCULTA_PISTA", "INICIO"); },
+         "HINT_BUTTON",
+         "HIDE",
+         "",
+         nullptr,
+         {}},
+        {"MarkHintsBefore",
+         [](rooms::Sequence& s) { return s.MarkHintsBefore("PISTAS_PREVIAS", "HINT_UNO", "INICIO"); },
+         "ADD_PREVIOUS_HINT_ACTIONS",
+         "",
+         "HINT_UNO",
+         nullptr,
+         {}},
+        {"OfferAdvert",
+         [](rooms::Sequence& s) { return s.OfferAdvert("INICIO"); },
+         "REQUEST_AD",
+         "",
+         "",
          [](T t) {
              const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
              ASSERT_NE(decide, nullptr);
@@ -313,23 +513,39 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](rooms::Sequence& s) {
              return s.ChangeScene("A_CUARTO_OTRO", "CUARTO_OTRO", "mcFlechaIzquierda.mcTarget", "RIGHT", "INICIO");
          },
-         "SCENE", "CHANGE", "CUARTO_OTRO", [](T t) {
+         "SCENE",
+         "CHANGE",
+         "CUARTO_OTRO",
+         [](T t) {
              EXPECT_EQ(Text(t.SceneName), "CUARTO_OTRO");
              EXPECT_EQ(t.MovieName, "mcFlechaIzquierda.mcTarget");
              EXPECT_EQ(Text(t.Position), "RIGHT");
              EXPECT_FALSE(t.UseSceneFade);
          },
          {}},  // the arrival point is named in the other room (below)
-        {"Sound", [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); }, "SOUND", "ASINCRONO",
-         "Pierde", [](T t) { EXPECT_EQ(Text(t.Other().SoundName), "Pierde"); }, {}},
-        {"Music", [](rooms::Sequence& s) { return s.Music("MUSICA", "fondo_celda_low", "INICIO"); }, "SCENE",
-         "CHANGE_MUSIC", "", [](T t) {
+        {"Sound",
+         [](rooms::Sequence& s) { return s.Sound("SUENA", "Pierde", "INICIO"); },
+         "SOUND",
+         "ASINCRONO",
+         "Pierde",
+         [](T t) { EXPECT_EQ(Text(t.Other().SoundName), "Pierde"); },
+         {}},
+        {"Music",
+         [](rooms::Sequence& s) { return s.Music("MUSICA", "fondo_celda_low", "INICIO"); },
+         "SCENE",
+         "CHANGE_MUSIC",
+         "",
+         [](T t) {
              EXPECT_EQ(Text(t.Other().SoundName), "fondo_celda_low");
              EXPECT_TRUE(t.ChangeMusicFlag && t.MusicLoop);
          },
          {}},
-        {"LoseScreen", [](rooms::Sequence& s) { return s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "INICIO"); },
-         "SCREEN", "", "", [](T t) {
+        {"LoseScreen",
+         [](rooms::Sequence& s) { return s.LoseScreen("PIERDE_1", "Ruin1", "MUSICA", "INICIO"); },
+         "SCREEN",
+         "",
+         "",
+         [](T t) {
              EXPECT_EQ(t.MovieName, "mcPerdiste");
              EXPECT_EQ(Text(t.FrameLabel), "Ruin1");
              const engine::Task* music = t.OwnerFriend->FindAction("MUSICA");
@@ -338,6 +554,64 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(music->SubType, "RESUME_MUSIC");
              EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
          },
+         {}},
+        {"Screen",
+         [](rooms::Sequence& s) { return s.Screen("PANTALLA", "mcScreen", "Pergamino", "INICIO"); },
+         "SCREEN",
+         "",
+         "",
+         [](T t) {
+             EXPECT_EQ(t.MovieName, "mcScreen");
+             EXPECT_EQ(Text(t.FrameLabel), "Pergamino");
+         },
+         {}},
+        {"DisableTaps",
+         [](rooms::Sequence& s) { return s.DisableTaps("SIN_TOQUES", "PUERTA", "INICIO"); },
+         "DISABLE_EVENTS",
+         "",
+         "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); },
+         {}},
+        {"GainOfTwo",
+         [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO", 2); },
+         "INVENTORY",
+         "ITEM",
+         "ADD",
+         [](T t) {
+             EXPECT_EQ(Text(t.ItemName), "LLAVE_INV");
+             EXPECT_EQ(Text(t.Other().InvMultipleCount), "2");
+         },
+         {}},
+        {"GainOfOne",
+         [](rooms::Sequence& s) { return s.Gain("GANA", "LLAVE_INV", "INICIO"); },
+         "INVENTORY",
+         "ITEM",
+         "ADD",
+         [](T t) { EXPECT_EQ(t.SideRecordsMade(), 0); },
+         {}},
+        {"SaveFamilyScene",
+         [](rooms::Sequence& s) { return s.SaveFamilyScene("GUARDA", "<FAMILIA>", "INICIO"); },
+         "VAR",
+         "SAVE_FAMILY_CURRENT_SCENE",
+         "FAMILY_CURRENT_SCENE",
+         [](T t) { EXPECT_EQ(Text(t.Other().FamilyVarName), "<FAMILIA>"); },
+         {}},
+        {"CancelFamilyIntro",
+         [](rooms::Sequence& s) { return s.CancelFamilyIntro("CANCELA", "<FAMILIA>", "INICIO"); },
+         "SCENE",
+         "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO",
+         "",
+         [](T t) {
+             EXPECT_EQ(Text(t.SceneName), "<FAMILY_CURRENT_SCENE>");
+             EXPECT_EQ(Text(t.Other().FamilyVarName), "<FAMILIA>");
+         },
+         {}},
+        {"ItemTask",
+         [](rooms::Sequence& s) { return s.ItemTask("LIBERA", "FREE_BASE", "", "PUERTA", "INICIO"); },
+         "ITEM",
+         "FREE_BASE",
+         "",
+         [](T t) { EXPECT_EQ(Text(t.ItemName), "PUERTA"); },
          {}},
     };
     for (const VerbCase& c : cases) {
@@ -363,6 +637,133 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         }
         EXPECT_TRUE(world.E.HaltReasons().empty()) << world.E.HaltReasons().front();
         EXPECT_TRUE(world.E.DeclarationErrors().empty()) << world.E.DeclarationErrors().front();
+    }
+}
+
+// What a room sets beyond a verb's defaults lands on the field the verb leaves alone.
+TEST(RoomKit, EachSettingBeyondAVerbLandsOnItsTaskField) {
+    using T = const engine::Task&;
+    struct Case {
+        const char* Setting;
+        std::function<engine::Task*(rooms::Sequence&)> Declare;
+        std::function<void(T)> Fields;
+    };
+    const Case cases[] = {
+        {"Holds", [](rooms::Sequence& s) { return s.Face("ORIENTA", "LEFT", "INICIO").Holds(10); },
+         [](T t) { EXPECT_EQ(t.StepFrames, 10); }},
+        {"OrAfter and AlsoAfter",
+         [](rooms::Sequence& s) { return s.Dummy("JUNTA", "INICIO").OrAfter("A").OrAfter("B").AlsoAfter("C"); },
+         [](T t) {
+             EXPECT_EQ(t.Branch().OrPreviousIds, (std::vector<std::string>{"A", "B"}));
+             EXPECT_EQ(t.AndPreviousIds, (std::vector<std::string>{"INICIO", "C"}));
+         }},
+        {"WalksAllTheWay and KeepsFootprints",
+         [](rooms::Sequence& s) {
+             return s.WalkTo("CAMINAR", "mcGuia", "LEFT", "INICIO").WalksAllTheWay().KeepsFootprints();
+         },
+         [](T t) {
+             EXPECT_EQ(Text(t.Motion().JumpToTarget), "false");
+             EXPECT_EQ(Text(t.Walk().ReleaseNearBases), "false");
+         }},
+        {"ToTheSpacingPoint",
+         [](rooms::Sequence& s) {
+             return s.WalkBeside("JUNTO", "mcHeroe", "mcHeroe", "mcGuia", "INICIO").ToTheSpacingPoint();
+         },
+         [](T t) { EXPECT_FALSE(t.ApproachBeside); }},
+        {"EndsFacing",
+         [](rooms::Sequence& s) { return s.WalkToItem("CAMINAR", "PUERTA", "INICIO").EndsFacing("BACK"); },
+         [](T t) { EXPECT_EQ(Text(t.Position), "BACK"); }},
+        {"a panel's look",
+         [](rooms::Sequence& s) {
+             return s.Say("HABLA", "HOLA", "INICIO")
+                 .WiderBy(200)
+                 .FontSize(20)
+                 .MovedBy(50, -30)
+                 .AnchoredAt("mcGuia")
+                 .NotSkippable();
+         },
+         [](T t) {
+             EXPECT_EQ(Text(t.Panel().PanelExtraWidth), "200");
+             EXPECT_EQ(Text(t.Panel().PanelFontSize), "20");
+             EXPECT_EQ(t.DeltaX, 50);
+             EXPECT_EQ(t.DeltaY, -30);
+             EXPECT_EQ(t.MovieName, "mcGuia");
+             EXPECT_FALSE(t.Skippable);
+         }},
+        {"KeepsOtherSounds", [](rooms::Sequence& s) { return s.Sound("SUENA", "golpe", "INICIO").KeepsOtherSounds(); },
+         [](T t) { EXPECT_EQ(Text(t.Other().StopAllSounds), "false"); }},
+        {"a change of scene",
+         [](rooms::Sequence& s) {
+             return s.ChangeScene("A_PRUEBA", "CUARTO_PRUEBA", "", "RIGHT", "INICIO")
+                 .WithoutHero()
+                 .WithoutFade()
+                 .ToFamily("<FAMILIA>");
+         },
+         [](T t) {
+             EXPECT_FALSE(t.ShowCurrentCharacter);
+             EXPECT_FALSE(t.UseSceneFade);
+             EXPECT_EQ(Text(t.Other().GroupName), "<FAMILIA>");
+         }},
+        {"a timer's waits",
+         [](rooms::Sequence& s) {
+             return s.TimerCheck("TIMER", "PRUEBA", 3, "INICIO")
+                 .CountsWhileBusy()
+                 .WaitsOutSequences("A;B")
+                 .WaitsOutItems("PUERTA");
+         },
+         [](T t) {
+             EXPECT_FALSE(t.OnlyWhenIdle);
+             EXPECT_EQ(t.Check().CurDelayNames, (std::vector<std::string>{"A", "B"}));
+             EXPECT_EQ(t.Check().ItemNames, (std::vector<std::string>{"PUERTA"}));
+         }},
+        {"an item's frame and sync",
+         [](rooms::Sequence& s) {
+             return s.ItemTask("POSE", "GOTOANDSTOP", "", "PUERTA", "INICIO").AtLabel("Abre").Async();
+         },
+         [](T t) {
+             EXPECT_EQ(Text(t.FrameLabel), "Abre");
+             EXPECT_EQ(t.SyncMode, "ASYNC");
+         }},
+        {"OfCharacter",
+         [](rooms::Sequence& s) { return s.Expression("CARA", "", "Triste", "INICIO").OfCharacter("mcHeroe"); },
+         [](T t) { EXPECT_EQ(t.CharacterName, "mcHeroe"); }},
+        {"Declared", [](rooms::Sequence& s) { return s.Declared("INICIO").Holds(5); },
+         [](T t) {
+             EXPECT_EQ(t.ID, "INICIO");
+             EXPECT_EQ(t.StepFrames, 5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Setting);
+        KitWorld world;
+        rooms::Sequence s = world.Room->On(*world.Key, "PRUEBA");
+        s.Dummy("INICIO", "START");
+        engine::Task* task = c.Declare(s);
+        ASSERT_NE(task, nullptr);
+        c.Fields(*task);
+    }
+}
+
+// An item's label: none at all, an empty one, or a text.
+TEST(RoomKit, AnItemsLabelIsNoneEmptyOrAText) {
+    struct Case {
+        const char* Label;
+        rooms::ItemLabel Given;
+        int Texts;
+        std::string First;
+    };
+    const Case cases[] = {
+        {"none", rooms::ItemLabel::None(), 0, ""},
+        {"empty", rooms::ItemLabel::Empty(), 1, ""},
+        {"a text", rooms::ItemLabel::Saying("Puerta"), 1, "Puerta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        KitWorld world;
+        engine::Item* item = world.Room->Add("mcAuxPuerta", "AUX_PUERTA", "W", c.Given);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->Messages.Size(), c.Texts);
+        if (c.Texts > 0) EXPECT_EQ(item->Messages.Get(1), c.First);
     }
 }
 
@@ -562,7 +963,7 @@ TEST(RoomKit, ASpendingDropIsRefusedUntilOrWhileItsFlagIsHeld) {
     };
     for (const Case& c : {Case{false, "DUMMY", "PANEL"}, Case{true, "PANEL", "DUMMY"}}) {
         KitWorld world;
-        engine::Item* zone = world.Room->Add("mcAuxPuerta", "AUX_PUERTA", "W", std::string(""));
+        engine::Item* zone = world.Room->Add("mcAuxPuerta", "AUX_PUERTA", "W", rooms::ItemLabel::Empty());
         ASSERT_NE(zone, nullptr);
         rooms::Sequence drop = world.Room->SpendingDrop(*zone, "LLAVE_INV", "CORRE", c.RefusedWhile, "PANEL", "HOLA");
         const engine::Friend& seq = drop.Record();

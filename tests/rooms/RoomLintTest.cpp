@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <memory>
 
 #include "game/GameTables.h"
 #include "engine/core/StagedLoader.h"
@@ -21,18 +22,18 @@
 #include "engine/model/Friend.h"
 #include "engine/model/Item.h"
 #include "engine/model/Scene.h"
-#include "engine/model/SortRule.h"
 #include "engine/model/SceneGroup.h"
 #include "engine/model/Services.h"
+#include "engine/model/SortRule.h"
 #include "engine/model/Task.h"
 #include "engine/ui/DialogManager.h"
 #include "engine/ui/DialogNode.h"
 #include "engine/ui/UiService.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/TextField.h"
 #include "platform/library/ClipLibrary.h"
 #include "platform/library/SyncCheck.h"
-#include "platform/display/TextField.h"
 #include "rooms/Rooms.h"
 #include "rooms/area_a/AreaA.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -52,6 +53,20 @@ std::vector<std::string> Expanded(const std::string& text) {
     for (const std::string& value : values->second)
         for (std::string& rest : Expanded(text.substr(close + 1))) out.push_back(text.substr(0, open) + value + rest);
     return out;
+}
+
+// What a room file may not do, line by line: include the task's header or reach one of a task's side
+// records; a room says what it sets through the toolkit's verbs. Each is "line: the text".
+std::vector<std::string> TaskReaches(const std::string& source) {
+    static const std::regex include(R"(#\s*include\s*["<]engine/model/Task\.h[">])");
+    static const std::regex side(R"(\bEdit(Panel|Check|Motion|Other|Walk|Branch|Work)\s*\(\s*\))");
+    std::vector<std::string> found;
+    std::istringstream lines(source);
+    std::string line;
+    for (int n = 1; std::getline(lines, line); ++n)
+        if (std::regex_search(line, include) || std::regex_search(line, side))
+            found.push_back(std::to_string(n) + ": " + line);
+    return found;
 }
 
 std::vector<std::filesystem::path> ShippedFolders() {
@@ -99,6 +114,43 @@ struct ShippedWorld {
         return scene ? scene->FindClip(path) : nullptr;
     }
 };
+
+TEST(RoomLint, ARoomFileReachingATaskIsReported) {
+    struct Case {
+        const char* Source;
+        std::size_t Reported;
+    };
+    const Case cases[] = {
+        {"#include \"engine/model/Task.h\"\n", 1},
+        {"#include <engine/model/Task.h>\n", 1},
+        {"walk->EditMotion().JumpToTarget = engine::Value(false);\n", 1},
+        {"seq.Say(\"PANEL\", \"HOLA\", \"\")\n    ->EditPanel().PanelExtraWidth = 200;\n", 1},
+        {"check->EditCheck ().TimerSeconds = 3;\n", 1},
+        {"#include \"engine/model/TaskTypes.h\"\nseq.WalkTo(\"CAMINAR\", \"mcGuia\", \"LEFT\", "
+         "\"\").WalksAllTheWay();\n",
+         0},
+        {"#include \"engine/model/Item.h\"\nitem->EditExtras().Owner = 1;\n", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TaskReaches(c.Source).size(), c.Reported) << c.Source;
+}
+
+TEST(RoomLint, NoRoomFileIncludesTheTaskOrReachesItsSideRecords) {
+    // The rooms' folders beside the fixtures' tree: the toolkit may reach a task, the rooms only through it.
+    const std::filesystem::path rooms = std::filesystem::path(ADV_TEST_FIXTURES).parent_path().parent_path() / "rooms";
+    std::size_t files = 0;
+    for (const auto& area : std::filesystem::directory_iterator(rooms)) {
+        if (!area.is_directory() || !area.path().filename().string().starts_with("area_")) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(area.path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            ++files;
+            for (const std::string& reach : TaskReaches(text.str()))
+                ADD_FAILURE() << entry.path().lexically_relative(rooms.parent_path()).string() << ":" << reach;
+        }
+    }
+    EXPECT_GT(files, 50u);
+}
 
 TEST(RoomLint, ANamedVariableStandsForEachValueItsRoomDeclared) {
     rooms::VariableValues()["LINT_FRANJA"] = {"1", "2"};
