@@ -19,6 +19,7 @@
 #include "engine/save/SaveText.h"
 #include "engine/save/SavedRecords.h"
 #include "engine/save/SlotSceneState.h"
+#include "engine/save/StateTable.h"
 #include "engine/save/UiRecords.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -148,13 +149,8 @@ constexpr std::array<LoadMachine::StateStep, LoadMachine::LastState> LoadMachine
 }};
 
 const char* LoadMachine::StateName(LoadState state) {
-    static_assert([] {
-        for (std::size_t n = 0; n < States.size(); ++n)
-            if (static_cast<std::size_t>(States[n].State) != n + 1) return false;
-        return true;
-    }(), "the load's table lists its states in their order, each once");
-    const int n = static_cast<int>(state);
-    return n >= 1 && n <= LastState ? States[n - 1].Name : "";
+    static_assert(ListsStatesInOrder(States), "the load's table lists its states in their order, each once");
+    return StateNameIn(States, state);
 }
 
 bool LoadMachine::RunState(int state) {

@@ -17,6 +17,7 @@
 #include "engine/save/SaveText.h"
 #include "engine/save/SlotFileNames.h"
 #include "engine/save/SlotSceneState.h"
+#include "engine/save/StateTable.h"
 #include "engine/save/Storage.h"
 #include "engine/save/UiRecords.h"
 #include "platform/display/Clip.h"
@@ -236,13 +237,8 @@ constexpr std::array<SaveMachine::StateStep, SaveMachine::LastState> SaveMachine
 }};
 
 const char* SaveMachine::StateName(SaveState state) {
-    static_assert([] {
-        for (std::size_t n = 0; n < States.size(); ++n)
-            if (static_cast<std::size_t>(States[n].State) != n + 1) return false;
-        return true;
-    }(), "the save's table lists its states in their order, each once");
-    const int n = static_cast<int>(state);
-    return n >= 1 && n <= LastState ? States[n - 1].Name : "";
+    static_assert(ListsStatesInOrder(States), "the save's table lists its states in their order, each once");
+    return StateNameIn(States, state);
 }
 
 void SaveMachine::RunStates() {
