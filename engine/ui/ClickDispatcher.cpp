@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/ClipPath.h"
@@ -172,21 +173,10 @@ public:
     // The windows of play; a visible one takes every release.
     bool TakenByPlayWindow() {
         if (!OnPlayScreen()) return false;
-        struct Window {
-            const char* name;
-            std::vector<Row> rows;
-        };
-        const std::vector<Window> windows = {
-            {"mcTestAd",
-             {{"mcCompleted", [&] { e.Play().EndTestAdvert(); }}, {"mcClose", [&] { e.Play().CloseTestAdvert(); }}}},
-            {"mcNoInternet", {{"mcVolver", [&] { ui.CloseNoInternetWindow(); }}}},
-            {"mcViewHint", {{"mcAux", [&] { ui.CloseHintView(); }}}},
-            {"mcIntroHint", {{"mcVolver", [&] { ui.CloseHintOffer(); }}, {"mcHint", [&] { ui.AskForHint(); }}}},
-        };
-        for (const Window& window : windows) {
-            DisplayPtr clip = RootButton(window.name);
-            if (!clip || !clip->visible()) continue;
-            RunFirst(clip, window.rows);
+        for (const char* name : {"mcTestAd", "mcNoInternet", "mcViewHint", "mcIntroHint"}) {
+            DisplayPtr window = RootButton(name);
+            if (!window || !window->visible()) continue;
+            RunFirst(window, PlayWindowRows(name));
             return true;
         }
         return false;
@@ -265,6 +255,15 @@ private:
                 return true;
             }
         return false;
+    }
+
+    // A window of play's buttons, made only for the window shown (a tap is asked of them all).
+    std::vector<Row> PlayWindowRows(std::string_view window) {
+        if (window == "mcTestAd")
+            return {{"mcCompleted", [this] { e.Play().EndTestAdvert(); }}, {"mcClose", [this] { e.Play().CloseTestAdvert(); }}};
+        if (window == "mcNoInternet") return {{"mcVolver", [this] { ui.CloseNoInternetWindow(); }}};
+        if (window == "mcViewHint") return {{"mcAux", [this] { ui.CloseHintView(); }}};
+        return {{"mcVolver", [this] { ui.CloseHintOffer(); }}, {"mcHint", [this] { ui.AskForHint(); }}};
     }
 
     std::vector<Row> OptionsRows(const DisplayPtr& options) {
