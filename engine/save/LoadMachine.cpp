@@ -19,6 +19,7 @@
 #include "engine/save/SaveText.h"
 #include "engine/save/SavedRecords.h"
 #include "engine/save/SlotSceneState.h"
+#include "engine/save/StateTable.h"
 #include "engine/save/UiRecords.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
@@ -69,8 +70,7 @@ int LoadMachine::Step(const std::string& slotName) {
         }
         if (state == LastState) break;
         e_.LoadingState = state + 1;
-        // Item records and the character and scene files belong together: no frame falls between.
-        if (state != 18 && e_.FrameBudgetSpent()) {
+        if (States[state - 1].Next == Then::BudgetCheck && e_.FrameBudgetSpent()) {
             e_.LoadStepBusy = false;
             return 0;
         }
@@ -110,189 +110,306 @@ bool LoadMachine::Slice(const std::function<void(std::string_view)>& each) {
     return true;
 }
 
+// The machine's one table: a state's number is its row's place, checked below.
+constexpr std::array<LoadMachine::StateStep, LoadMachine::LastState> LoadMachine::States = {{
+    {LoadState::ReadPack, "ReadPack", &LoadMachine::ReadPack, Then::BudgetCheck},
+    {LoadState::ReadPropertyOrder, "ReadPropertyOrder", &LoadMachine::ReadPropertyOrder, Then::BudgetCheck},
+    {LoadState::BuildPropertyOrderMaps, "BuildPropertyOrderMaps", &LoadMachine::BuildPropertyOrderMaps, Then::BudgetCheck},
+    {LoadState::HandOverPropertyOrder, "HandOverPropertyOrder", &LoadMachine::HandOverPropertyOrder, Then::BudgetCheck},
+    {LoadState::ReadSceneIds, "ReadSceneIds", &LoadMachine::ReadSceneIds, Then::BudgetCheck},
+    {LoadState::ReadItemIds, "ReadItemIds", &LoadMachine::ReadItemIds, Then::BudgetCheck},
+    {LoadState::ReadSequenceIds, "ReadSequenceIds", &LoadMachine::ReadSequenceIds, Then::BudgetCheck},
+    {LoadState::ReadTaskIds, "ReadTaskIds", &LoadMachine::ReadTaskIds, Then::BudgetCheck},
+    {LoadState::ReadOtherIds, "ReadOtherIds", &LoadMachine::ReadOtherIds, Then::BudgetCheck},
+    {LoadState::RestoreRoomClips, "RestoreRoomClips", &LoadMachine::RestoreRoomClips, Then::BudgetCheck},
+    {LoadState::RestorePlayingClips, "RestorePlayingClips", &LoadMachine::RestorePlayingClips, Then::BudgetCheck},
+    {LoadState::RestoreMasks, "RestoreMasks", &LoadMachine::RestoreMasks, Then::BudgetCheck},
+    {LoadState::RestoreRoomClipVariables, "RestoreRoomClipVariables", &LoadMachine::RestoreRoomClipVariables, Then::BudgetCheck},
+    {LoadState::ReadEngineRecord, "ReadEngineRecord", &LoadMachine::ReadEngineRecord, Then::BudgetCheck},
+    {LoadState::ReadInventory, "ReadInventory", &LoadMachine::ReadInventory, Then::BudgetCheck},
+    {LoadState::ReadWalkRuns, "ReadWalkRuns", &LoadMachine::ReadWalkRuns, Then::BudgetCheck},
+    {LoadState::ReadBlockRuns, "ReadBlockRuns", &LoadMachine::ReadBlockRuns, Then::BudgetCheck},
+    // The item records and the character and scene files belong together: no frame falls between.
+    {LoadState::ReadItems, "ReadItems", &LoadMachine::ReadItems, Then::SameFrame},
+    {LoadState::ReadCharacters, "ReadCharacters", &LoadMachine::ReadCharacters, Then::BudgetCheck},
+    {LoadState::ReadScenes, "ReadScenes", &LoadMachine::ReadScenes, Then::BudgetCheck},
+    {LoadState::ReadGroupsSequencesAndSortRules, "ReadGroupsSequencesAndSortRules",
+     &LoadMachine::ReadGroupsSequencesAndSortRules, Then::BudgetCheck},
+    {LoadState::ReadTasksAndDialogues, "ReadTasksAndDialogues", &LoadMachine::ReadTasksAndDialogues, Then::BudgetCheck},
+    {LoadState::RestoreMinigameFiles, "RestoreMinigameFiles", &LoadMachine::RestoreMinigameFiles, Then::BudgetCheck},
+    {LoadState::RestoreCustomDataFiles, "RestoreCustomDataFiles", &LoadMachine::RestoreCustomDataFiles, Then::BudgetCheck},
+    {LoadState::RestoreWalkPaths, "RestoreWalkPaths", &LoadMachine::RestoreWalkPaths, Then::BudgetCheck},
+    {LoadState::RestoreInventoryAndPopups, "RestoreInventoryAndPopups", &LoadMachine::RestoreInventoryAndPopups,
+     Then::BudgetCheck},
+    {LoadState::RestoreTapsAndPanels, "RestoreTapsAndPanels", &LoadMachine::RestoreTapsAndPanels, Then::BudgetCheck},
+    {LoadState::RestoreScreens, "RestoreScreens", &LoadMachine::RestoreScreens, Then::BudgetCheck},
+    {LoadState::PlaceWalkRangesAndFootprints, "PlaceWalkRangesAndFootprints", &LoadMachine::PlaceWalkRangesAndFootprints,
+     Then::BudgetCheck},
+    {LoadState::EndLoad, "EndLoad", &LoadMachine::EndLoad, Then::BudgetCheck},
+}};
+
+const char* LoadMachine::StateName(LoadState state) {
+    static_assert(ListsStatesInOrder(States), "the load's table lists its states in their order, each once");
+    return StateNameIn(States, state);
+}
+
 bool LoadMachine::RunState(int state) {
+    if (state < 1 || state > LastState) return true;
+    return (this->*States[state - 1].Run)();
+}
+
+// ---- The states' steps
+
+// The task screen hidden, the mini-games reset, the pack read.
+bool LoadMachine::ReadPack() {
+    HideTaskScreen(e_);
+    if (e_.curScene) SetPointerInput(e_.curScene->Clip, true);
+    ResetMinigames(e_);
+    save_.ReadPack();
+    return true;
+}
+
+bool LoadMachine::ReadPropertyOrder() {
+    save_.Orders().DeclareStateFieldNames();
+    save_.Orders().ReadPropertyOrder(Plain(PropertyOrders::FileName));
+    return true;
+}
+
+bool LoadMachine::BuildPropertyOrderMaps() {
+    save_.Orders().BuildPropertyOrderMaps();
+    return true;
+}
+
+// The record readers read the orders' maps themselves: nothing more to hand over.
+bool LoadMachine::HandOverPropertyOrder() { return true; }
+
+bool LoadMachine::ReadSceneIds() {
+    save_.Ids()->ReadSceneIdList();
+    return true;
+}
+
+bool LoadMachine::ReadItemIds() {
+    save_.Ids()->ReadItemIdList();
+    return true;
+}
+
+// The sequence id list; the task id list begun.
+bool LoadMachine::ReadSequenceIds() {
     IdLists& ids = *save_.Ids();
+    ids.ReadFriendIdList();
+    ids.BeginTaskIdList(StepIndex);
+    return true;
+}
+
+// The task id list, sliced.
+bool LoadMachine::ReadTaskIds() {
+    IdLists& ids = *save_.Ids();
+    if (!ids.ParseTaskIdList(StepIndex)) return false;
+    ids.StepLines.clear();
+    StepIndex = 0;
+    return true;
+}
+
+// The other id lists; then scene_movies.txt is cut into rooms.
+bool LoadMachine::ReadOtherIds() {
+    IdLists& ids = *save_.Ids();
+    ids.ReadMovieCharacterIdList();
+    ids.ReadBlockIdList();
+    ids.ReadMinigameIdList();
+    ids.ReadSceneGroupIdList();
+    ids.ReadSortRuleIdList();
+    SplitInto("scene_movies.txt", SceneChunkClose);
+    return true;
+}
+
+// One room per budget check.
+bool LoadMachine::RestoreRoomClips() {
     SlotSceneState* scene = save_.SceneState;
-    switch (state) {
-    case 1:
-        HideTaskScreen(e_);
-        if (e_.curScene) SetPointerInput(e_.curScene->Clip, true);
-        ResetMinigames(e_);
-        save_.ReadPack();
-        return true;
-    case 2:
-        save_.Orders().DeclareStateFieldNames();
-        save_.Orders().ReadPropertyOrder(Plain(PropertyOrders::FileName));
-        return true;
-    case 3:
-        save_.Orders().BuildPropertyOrderMaps();
-        return true;
-    case 4:
-        // The record readers read the orders' maps themselves: nothing more to hand over.
-        return true;
-    case 5:
-        ids.ReadSceneIdList();
-        return true;
-    case 6:
-        ids.ReadItemIdList();
-        return true;
-    case 7:
-        ids.ReadFriendIdList();
-        ids.BeginTaskIdList(StepIndex);
-        return true;
-    case 8:
-        if (!ids.ParseTaskIdList(StepIndex)) return false;
-        ids.StepLines.clear();
-        StepIndex = 0;
-        return true;
-    case 9:
-        ids.ReadMovieCharacterIdList();
-        ids.ReadBlockIdList();
-        ids.ReadMinigameIdList();
-        ids.ReadSceneGroupIdList();
-        ids.ReadSortRuleIdList();
-        SplitInto("scene_movies.txt", SceneChunkClose);
-        return true;
-    case 10:
-        return Slice([&](std::string_view entry) {
-            if (scene) scene->RestoreSceneClipState(entry);
-        });
-    case 11:
-        if (scene) scene->RestorePlayingList(Slot("playing.txt"));
-        return true;
-    case 12:
-        if (scene) scene->RestoreMaskList(Slot("mask.txt"));
-        SplitInto("scene_dynvar.txt", SceneChunkClose);
-        return true;
-    case 13:
-        return Slice([&](std::string_view entry) {
-            if (scene) scene->RestoreSceneVariables(entry);
-        });
-    case 14:
-        if (const std::string& text = Slot("Engine.txt"); !text.empty()) records_->LoadEngineRecord(text);
-        return true;
-    case 15:
-        if (const std::string& text = Slot("Inventario.txt"); !text.empty()) ReadInventoryRecord(e_, *records_, text);
-        return true;
-    case 16:
-        if (scene) scene->ReadWalkRuns(Slot("terrain.txt"));
-        return true;
-    case 17:
-        if (scene) scene->ReadBlockRuns(Slot("terrainw.txt"));
-        items_->BeginLoad(Slot("Items.txt", itemsText_));
-        return true;
-    case 18:
-        if (!items_->LoadItemRecords()) return false;
-        items_->Finish();
-        std::string().swap(itemsText_);
-        // A room without a saved grid is stamped from its items' saved footprints, so after them.
-        if (scene) scene->RebuildWalkGrids();
-        return true;
-    case 19:
-        records_->LoadMovieCharactersFile(Slot("MovieCharacters.txt"), *refs_);
-        RebuildWalkingList(Slot("WalkingMovieCharacters.txt"));
-        SplitInto("Scenes.txt", RecordTerminator);
-        return true;
-    case 20:
-        return Slice([&](std::string_view piece) {
-            records_->LoadScenesFile(std::string(piece).append(RecordTerminator), *refs_);
-        });
-    case 21:
-        records_->LoadSceneGroupsFile(Slot("SceneGroups.txt"), *refs_);
-        records_->LoadFriendsFile(Slot("Friends.txt"), *refs_);
-        records_->LoadSortRulesFile(Slot("SortRules.txt"), *refs_);
-        return true;
-    case 22:
-        LoadTaskRecords(*records_, *refs_, Slot("Tasks.txt"));
-        if (const std::string& text = Slot("BlockAdmin.txt"); !text.empty()) ReadDialogAdminRecord(e_, *records_, text);
-        if (const std::string& text = Slot("Blocks.txt"); !text.empty()) ReadBlocksRecordFile(e_, *records_, text, *refs_);
-        // Placed by name through the id list, so a build that adds a mini-game reads each one's own.
-        records_->LoadMinigamesFile(Slot("Minigames.txt"), [&](int id) {
-            return ids.Map(IdKind::Minigame).empty() ? std::optional<int>(id) : ids.Lookup(IdKind::Minigame, id);
-        });
-        records_->LoadVoicesFile(Slot("Voices.txt"));
-        return true;
-    case 23:
-        for (int n = 1; n <= e_.nControllers; ++n) {
-            Minigame* game = e_.Controllers.Get(n);
-            if (!game || !game->Offers("Save")) continue;
-            const std::string text = Slot(game->SaveFileName());
-            if (text.empty() || !game->Offers("Load")) continue;
-            try {
-                game->LoadText(text);
-            } catch (const std::exception& ex) {
-                // The rest of the game loads; this mini-game starts over.
-                e_.TraceLog("load: the mini-game " + game->SaveFileName() + " could not be restored (" + ex.what() +
-                            "); it starts over");
-                game->Run("Reset");
-                game->State = Minigame::MinigameReady;
-            }
+    return Slice([&](std::string_view entry) {
+        if (scene) scene->RestoreSceneClipState(entry);
+    });
+}
+
+bool LoadMachine::RestorePlayingClips() {
+    if (SlotSceneState* scene = save_.SceneState) scene->RestorePlayingList(Slot("playing.txt"));
+    return true;
+}
+
+// The masks; then scene_dynvar.txt is cut into rooms.
+bool LoadMachine::RestoreMasks() {
+    if (SlotSceneState* scene = save_.SceneState) scene->RestoreMaskList(Slot("mask.txt"));
+    SplitInto("scene_dynvar.txt", SceneChunkClose);
+    return true;
+}
+
+// One room per budget check.
+bool LoadMachine::RestoreRoomClipVariables() {
+    SlotSceneState* scene = save_.SceneState;
+    return Slice([&](std::string_view entry) {
+        if (scene) scene->RestoreSceneVariables(entry);
+    });
+}
+
+bool LoadMachine::ReadEngineRecord() {
+    if (const std::string& text = Slot("Engine.txt"); !text.empty()) records_->LoadEngineRecord(text);
+    return true;
+}
+
+bool LoadMachine::ReadInventory() {
+    if (const std::string& text = Slot("Inventario.txt"); !text.empty()) ReadInventoryRecord(e_, *records_, text);
+    return true;
+}
+
+bool LoadMachine::ReadWalkRuns() {
+    if (SlotSceneState* scene = save_.SceneState) scene->ReadWalkRuns(Slot("terrain.txt"));
+    return true;
+}
+
+// terrainw.txt; then the item records are begun.
+bool LoadMachine::ReadBlockRuns() {
+    if (SlotSceneState* scene = save_.SceneState) scene->ReadBlockRuns(Slot("terrainw.txt"));
+    items_->BeginLoad(Slot("Items.txt", itemsText_));
+    return true;
+}
+
+// Items.txt, sliced; then the walk grids rebuilt.
+bool LoadMachine::ReadItems() {
+    if (!items_->LoadItemRecords()) return false;
+    items_->Finish();
+    std::string().swap(itemsText_);
+    // A room without a saved grid is stamped from its items' saved footprints, so after them.
+    if (SlotSceneState* scene = save_.SceneState) scene->RebuildWalkGrids();
+    return true;
+}
+
+// MovieCharacters.txt and WalkingMovieCharacters.txt; then Scenes.txt is cut into records.
+bool LoadMachine::ReadCharacters() {
+    records_->LoadMovieCharactersFile(Slot("MovieCharacters.txt"), *refs_);
+    RebuildWalkingList(Slot("WalkingMovieCharacters.txt"));
+    SplitInto("Scenes.txt", RecordTerminator);
+    return true;
+}
+
+// One scene record per budget check.
+bool LoadMachine::ReadScenes() {
+    return Slice([&](std::string_view piece) {
+        records_->LoadScenesFile(std::string(piece).append(RecordTerminator), *refs_);
+    });
+}
+
+bool LoadMachine::ReadGroupsSequencesAndSortRules() {
+    records_->LoadSceneGroupsFile(Slot("SceneGroups.txt"), *refs_);
+    records_->LoadFriendsFile(Slot("Friends.txt"), *refs_);
+    records_->LoadSortRulesFile(Slot("SortRules.txt"), *refs_);
+    return true;
+}
+
+// Tasks.txt, BlockAdmin.txt, Blocks.txt, Minigames.txt and Voices.txt.
+bool LoadMachine::ReadTasksAndDialogues() {
+    IdLists& ids = *save_.Ids();
+    LoadTaskRecords(*records_, *refs_, Slot("Tasks.txt"));
+    if (const std::string& text = Slot("BlockAdmin.txt"); !text.empty()) ReadDialogAdminRecord(e_, *records_, text);
+    if (const std::string& text = Slot("Blocks.txt"); !text.empty()) ReadBlocksRecordFile(e_, *records_, text, *refs_);
+    // Placed by name through the id list, so a build that adds a mini-game reads each one's own.
+    records_->LoadMinigamesFile(Slot("Minigames.txt"), [&](int id) {
+        return ids.Map(IdKind::Minigame).empty() ? std::optional<int>(id) : ids.Lookup(IdKind::Minigame, id);
+    });
+    records_->LoadVoicesFile(Slot("Voices.txt"));
+    return true;
+}
+
+// Each mini-game's own file.
+bool LoadMachine::RestoreMinigameFiles() {
+    for (int n = 1; n <= e_.nControllers; ++n) {
+        Minigame* game = e_.Controllers.Get(n);
+        if (!game || !game->Offers("Save")) continue;
+        const std::string text = Slot(game->SaveFileName());
+        if (text.empty() || !game->Offers("Load")) continue;
+        try {
+            game->LoadText(text);
+        } catch (const std::exception& ex) {
+            // The rest of the game loads; this mini-game starts over.
+            e_.TraceLog("load: the mini-game " + game->SaveFileName() + " could not be restored (" + ex.what() +
+                        "); it starts over");
+            game->Run("Reset");
+            game->State = Minigame::MinigameReady;
         }
-        StepIndex = 1;
-        return true;
-    case 24: {
-        SaveHookResult result = LoadHookStep(e_, StepIndex, [&](const std::string& file) { return Slot(file); });
-        if (!result.Failure.empty()) {
-            givenUp_ = true;
-            e_.StopEngine("load: " + result.Failure);
-            return false;
-        }
-        if (!result.Done) return false;
-        StepIndex = 0;
-        return true;
     }
-    case 25:
-        for (int n = 1; n <= e_.CharacterCount; ++n) {
-            MovieCharacter* c = e_.MovieCharacters.Get(n);
-            if (!c || !c->swWalking) continue;
-            c->RestorePath();
-            // Earlier builds saved a walk without its path: the walker would stay in its walk for
-            // good. Its walk ends where it stands instead, at the next walking step, and its
-            // sequence goes on.
-            if (c->curWalking > static_cast<int>(c->WalkPath.size())) {
-                e_.TraceLog("load: " + c->MovieName + " was saved walking without the points of its walk; it stops where it stands");
-                c->curWalking = 0;
-            }
-        }
-        return true;
-    case 26:
-        e_.Ui().RestoreInventoryAfterLoad();
-        e_.Ui().RestorePopupsAfterLoad();
-        if (e_.SkipIntroVisible) SetShown(ChildNamed(e_.Root, "mcSkipIntroText"), true);
-        return true;
-    case 27:
-        RestoreItemMouseEvents();
-        e_.Ui().RestoreDialogAfterLoad();
-        if (scene) scene->ApplyVariableFrames();
-        RestoreTimerClips();
-        RestoreTextPanel(Slot("xFiles.txt"));
-        return true;
-    case 28:
-        RestoreScreens();
-        if (!e_.curScene) {
-            givenUp_ = true;
-            e_.HaltEngine("load: the saved game names no current scene");
-            return false;
-        }
-        SetPointerInput(e_.curScene->Clip, false);
-        if (ClipPtr exitMenu = ChildClip(e_.Root, "mcExit")) {
-            const platform::PropFunction* sync = std::get_if<platform::PropFunction>(&exitMenu->props().get("mcSyncOwls"));
-            if (sync && *sync) (*sync)();
-        }
-        return true;
-    case 29:
-        if (scene) scene->PlaceWalkRanges();
-        e_.Scenery().ApplyFootprintMoves();
-        e_.Ui().RestoreInventorySlide();
-        if (StorageFiles* small = save_.SmallFiles()) small->ReadHintsCache();
-        EndPendingAdTasks(e_);
-        return true;
-    case 30:
-        EndState30();
-        return true;
-    default:
-        return true;
+    StepIndex = 1;
+    return true;
+}
+
+// The custom data files, one hook per budget check; a hook that throws stops the load.
+bool LoadMachine::RestoreCustomDataFiles() {
+    SaveHookResult result = LoadHookStep(e_, StepIndex, [&](const std::string& file) { return Slot(file); });
+    if (!result.Failure.empty()) {
+        givenUp_ = true;
+        e_.StopEngine("load: " + result.Failure);
+        return false;
     }
+    if (!result.Done) return false;
+    StepIndex = 0;
+    return true;
+}
+
+// The walking characters' paths.
+bool LoadMachine::RestoreWalkPaths() {
+    for (int n = 1; n <= e_.CharacterCount; ++n) {
+        MovieCharacter* c = e_.MovieCharacters.Get(n);
+        if (!c || !c->swWalking) continue;
+        c->RestorePath();
+        // Earlier builds saved a walk without its path: the walker would stay in its walk for
+        // good. Its walk ends where it stands instead, at the next walking step, and its
+        // sequence goes on.
+        if (c->curWalking > static_cast<int>(c->WalkPath.size())) {
+            e_.TraceLog("load: " + c->MovieName + " was saved walking without the points of its walk; it stops where it stands");
+            c->curWalking = 0;
+        }
+    }
+    return true;
+}
+
+bool LoadMachine::RestoreInventoryAndPopups() {
+    e_.Ui().RestoreInventoryAfterLoad();
+    e_.Ui().RestorePopupsAfterLoad();
+    if (e_.SkipIntroVisible) SetShown(ChildNamed(e_.Root, "mcSkipIntroText"), true);
+    return true;
+}
+
+// The items' taps, the dialogue, the variable frames, the timers and the text panel (xFiles.txt).
+bool LoadMachine::RestoreTapsAndPanels() {
+    RestoreItemMouseEvents();
+    e_.Ui().RestoreDialogAfterLoad();
+    if (SlotSceneState* scene = save_.SceneState) scene->ApplyVariableFrames();
+    RestoreTimerClips();
+    RestoreTextPanel(Slot("xFiles.txt"));
+    return true;
+}
+
+// The screens; a load that names no current scene halts.
+bool LoadMachine::RestoreScreens() {
+    ShowSavedScreens();
+    if (!e_.curScene) {
+        givenUp_ = true;
+        e_.HaltEngine("load: the saved game names no current scene");
+        return false;
+    }
+    SetPointerInput(e_.curScene->Clip, false);
+    if (ClipPtr exitMenu = ChildClip(e_.Root, "mcExit")) {
+        const platform::PropFunction* sync = std::get_if<platform::PropFunction>(&exitMenu->props().get("mcSyncOwls"));
+        if (sync && *sync) (*sync)();
+    }
+    return true;
+}
+
+// The walk ranges, the footprints, the inventory slide, the hint cache, pending adverts.
+bool LoadMachine::PlaceWalkRangesAndFootprints() {
+    if (SlotSceneState* scene = save_.SceneState) scene->PlaceWalkRanges();
+    e_.Scenery().ApplyFootprintMoves();
+    e_.Ui().RestoreInventorySlide();
+    if (StorageFiles* small = save_.SmallFiles()) small->ReadHintsCache();
+    EndPendingAdTasks(e_);
+    return true;
 }
 
 void LoadMachine::RebuildWalkingList(const std::string& text) {
@@ -362,7 +479,7 @@ void LoadMachine::RestoreTextPanel(const std::string& text) {
     if (shown) SetText(panel, "txtTexto1", pieces[0]);
 }
 
-void LoadMachine::RestoreScreens() {
+void LoadMachine::ShowSavedScreens() {
     if (e_.ScreenTask) e_.Ui().ShowScreenAfterLoad(*e_.ScreenTask);
     if (DisplayPtr pad = ChildNamed(e_.Root, "mcIngresoCodigo")) SetText(pad, "txtCodigo", e_.TextoIngresoCodigo);
     if (const BlockAdminFields* admin = e_.Ui().DialogAdminRecord()) SetShown(e_.DialogWindow, admin->DialogWindowVisible);
@@ -394,7 +511,8 @@ void LoadMachine::EndRefusedWalks() {
     }
 }
 
-void LoadMachine::EndState30() {
+// The version shown, the rooms' restore ended, the pack let go.
+bool LoadMachine::EndLoad() {
     if (!e_.IsTestBuild() && e_.curScene && e_.curScene->Clip && !e_.curScene->Clip->visible()) {
         e_.curScene->Clip->setVisible(true);
         if (e_.PrevScene && e_.PrevScene->Clip && e_.PrevScene->Clip->visible()) e_.PrevScene->Clip->setVisible(false);
@@ -409,6 +527,7 @@ void LoadMachine::EndState30() {
     e_.LoadingState = EndState;
     e_.LoadStepBusy = false;
     e_.LoadingFinalState = EndState;
+    return true;
 }
 
 // ---- The service's entry

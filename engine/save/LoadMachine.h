@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,15 +16,54 @@ class SaveCodec;
 class SaveService;
 class SavedRecords;
 
-// Puts a saved game back into a freshly started engine, in 30 numbered states spread over as many
+// The load's states in the order they run, each named for what it does; while one runs its number
+// is the engine's LoadingState (1 to 30, then the end state 31). Their steps are listed once, in
+// LoadMachine::States.
+enum class LoadState : int {
+    ReadPack = 1,
+    ReadPropertyOrder,
+    BuildPropertyOrderMaps,
+    HandOverPropertyOrder,
+    ReadSceneIds,
+    ReadItemIds,
+    ReadSequenceIds,
+    ReadTaskIds,
+    ReadOtherIds,
+    RestoreRoomClips,
+    RestorePlayingClips,
+    RestoreMasks,
+    RestoreRoomClipVariables,
+    ReadEngineRecord,
+    ReadInventory,
+    ReadWalkRuns,
+    ReadBlockRuns,
+    ReadItems,
+    ReadCharacters,
+    ReadScenes,
+    ReadGroupsSequencesAndSortRules,
+    ReadTasksAndDialogues,
+    RestoreMinigameFiles,
+    RestoreCustomDataFiles,
+    RestoreWalkPaths,
+    RestoreInventoryAndPopups,
+    RestoreTapsAndPanels,
+    RestoreScreens,
+    PlaceWalkRangesAndFootprints,
+    EndLoad,
+};
+
+// Puts a saved game back into a freshly started engine, in 30 named states spread over as many
 // frames as the frame budget needs. Objects are matched by identity through the slot's id lists
 // and fields by name through its property order; nothing is created, removed or written.
 // The machine's state is the engine's RestoringGame, LoadingState, LoadingFinalState (the end
 // state) and LoadStepBusy; the position inside a sliced state is StepIndex.
 class LoadMachine {
 public:
-    static constexpr int LastState = 30;
-    static constexpr int EndState = 31;
+    static constexpr int LastState = static_cast<int>(LoadState::EndLoad);
+    static constexpr int EndState = LastState + 1;
+
+    // The state's name as the enumerator spells it ("ReadItems"), for traces and test messages.
+    static const char* StateName(LoadState state);
 
     LoadMachine(Engine& engine, SaveService& service);
     ~LoadMachine();
@@ -43,6 +83,54 @@ private:
     void Open(const std::string& slotName);
     // Runs one state; false when a sliced state yields before its end (or the load is given up).
     bool RunState(int state);
+
+    // What may come between a state and the next.
+    enum class Then {
+        BudgetCheck,  // the frame ends there when its budget is spent
+        SameFrame,    // the next state runs in the same frame
+    };
+    // One row of the machine's table: the state, its name, its step (false when a sliced state
+    // yields before its end, or the load is given up) and what comes before the next row's state.
+    struct StateStep {
+        LoadState State;
+        const char* Name;
+        bool (LoadMachine::*Run)();
+        Then Next;
+    };
+    static const std::array<StateStep, LastState> States;
+
+    // The steps, one a state, named as their states.
+    bool ReadPack();
+    bool ReadPropertyOrder();
+    bool BuildPropertyOrderMaps();
+    bool HandOverPropertyOrder();
+    bool ReadSceneIds();
+    bool ReadItemIds();
+    bool ReadSequenceIds();
+    bool ReadTaskIds();
+    bool ReadOtherIds();
+    bool RestoreRoomClips();
+    bool RestorePlayingClips();
+    bool RestoreMasks();
+    bool RestoreRoomClipVariables();
+    bool ReadEngineRecord();
+    bool ReadInventory();
+    bool ReadWalkRuns();
+    bool ReadBlockRuns();
+    bool ReadItems();
+    bool ReadCharacters();
+    bool ReadScenes();
+    bool ReadGroupsSequencesAndSortRules();
+    bool ReadTasksAndDialogues();
+    bool RestoreMinigameFiles();
+    bool RestoreCustomDataFiles();
+    bool RestoreWalkPaths();
+    bool RestoreInventoryAndPopups();
+    bool RestoreTapsAndPanels();
+    bool RestoreScreens();
+    bool PlaceWalkRangesAndFootprints();
+    bool EndLoad();
+
     // Hands each entry of StepLines but the last piece to `each`, from StepIndex, one budget check
     // between entries; true when all are done.
     bool Slice(const std::function<void(std::string_view)>& each);
@@ -57,8 +145,7 @@ private:
     void RestoreItemMouseEvents();
     void RestoreTimerClips();
     void RestoreTextPanel(const std::string& text);
-    void RestoreScreens();
-    void EndState30();
+    void ShowSavedScreens();
     void EndRefusedWalks();
 
     Engine& e_;

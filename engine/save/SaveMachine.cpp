@@ -17,6 +17,7 @@
 #include "engine/save/SaveText.h"
 #include "engine/save/SlotFileNames.h"
 #include "engine/save/SlotSceneState.h"
+#include "engine/save/StateTable.h"
 #include "engine/save/Storage.h"
 #include "engine/save/UiRecords.h"
 #include "platform/display/Clip.h"
@@ -117,7 +118,8 @@ struct SaveMachine::Writers {
     ItemRecordFile Items;
 };
 
-SaveMachine::SaveMachine(Engine& engine, SaveService& service) : e_(engine), service_(service) {}
+SaveMachine::SaveMachine(Engine& engine, SaveService& service)
+    : e_(engine), service_(service), write_([this](const std::string& name, const std::string& text) { WriteSlot(name, text); }) {}
 SaveMachine::~SaveMachine() = default;
 
 int SaveMachine::Step(const std::string& slotName) {
@@ -200,6 +202,45 @@ void SaveMachine::StagePlain(const std::string& folder, const std::string& name,
     PlainFiles.push_back({folder, name, std::move(text)});
 }
 
+// The machine's one table: a state's number is its row's place, checked below.
+constexpr std::array<SaveMachine::StateStep, SaveMachine::LastState> SaveMachine::States = {{
+    {SaveState::StageHintsCache, "StageHintsCache", &SaveMachine::StageHintsCache},
+    {SaveState::ClearPack, "ClearPack", &SaveMachine::ClearPack},
+    {SaveState::WriteMinigameFiles, "WriteMinigameFiles", &SaveMachine::WriteMinigameFiles},
+    {SaveState::WriteCustomDataFiles, "WriteCustomDataFiles", &SaveMachine::WriteCustomDataFiles},
+    {SaveState::WriteRoomClips, "WriteRoomClips", &SaveMachine::WriteRoomClips},
+    {SaveState::WritePlayingClips, "WritePlayingClips", &SaveMachine::WritePlayingClips},
+    {SaveState::WriteMasks, "WriteMasks", &SaveMachine::WriteMasks},
+    {SaveState::WriteRoomClipVariables, "WriteRoomClipVariables", &SaveMachine::WriteRoomClipVariables},
+    {SaveState::WriteWalkRuns, "WriteWalkRuns", &SaveMachine::WriteWalkRuns},
+    {SaveState::WriteBlockRuns, "WriteBlockRuns", &SaveMachine::WriteBlockRuns},
+    {SaveState::WriteEngineRecord, "WriteEngineRecord", &SaveMachine::WriteEngineRecord},
+    {SaveState::WriteInventory, "WriteInventory", &SaveMachine::WriteInventory},
+    {SaveState::WriteSceneGroups, "WriteSceneGroups", &SaveMachine::WriteSceneGroups},
+    {SaveState::WriteItems, "WriteItems", &SaveMachine::WriteItems},
+    {SaveState::WriteMovieCharacters, "WriteMovieCharacters", &SaveMachine::WriteMovieCharacters},
+    {SaveState::WriteWalkingCharacters, "WriteWalkingCharacters", &SaveMachine::WriteWalkingCharacters},
+    {SaveState::WriteScenes, "WriteScenes", &SaveMachine::WriteScenes},
+    {SaveState::WriteSequences, "WriteSequences", &SaveMachine::WriteSequences},
+    {SaveState::WriteVoices, "WriteVoices", &SaveMachine::WriteVoices},
+    {SaveState::WriteSortRules, "WriteSortRules", &SaveMachine::WriteSortRules},
+    {SaveState::WriteTasks, "WriteTasks", &SaveMachine::WriteTasks},
+    {SaveState::WriteDialogueAdmin, "WriteDialogueAdmin", &SaveMachine::WriteDialogueAdmin},
+    {SaveState::WriteTextPanel, "WriteTextPanel", &SaveMachine::WriteTextPanel},
+    {SaveState::WriteDialogueBlocks, "WriteDialogueBlocks", &SaveMachine::WriteDialogueBlocks},
+    {SaveState::WriteMinigames, "WriteMinigames", &SaveMachine::WriteMinigames},
+    {SaveState::StageGameVersion, "StageGameVersion", &SaveMachine::StageGameVersion},
+    {SaveState::StagePropertyOrder, "StagePropertyOrder", &SaveMachine::StagePropertyOrder},
+    {SaveState::StageIdLists, "StageIdLists", &SaveMachine::StageIdLists},
+    {SaveState::WriteFileSums, "WriteFileSums", &SaveMachine::WriteFileSums},
+    {SaveState::Commit, "Commit", &SaveMachine::Commit},
+}};
+
+const char* SaveMachine::StateName(SaveState state) {
+    static_assert(ListsStatesInOrder(States), "the save's table lists its states in their order, each once");
+    return StateNameIn(States, state);
+}
+
 void SaveMachine::RunStates() {
     if (e_.SavingGame && e_.SavingState >= 1 && e_.SavingState <= LastState && !writers_) {
         Fail("a save was found under way that this machine did not start");
@@ -214,213 +255,275 @@ void SaveMachine::RunStates() {
 }
 
 bool SaveMachine::RunState(int state) {
-    SlotSceneState* scene = service_.SceneState;
-    SlotSceneState none;
-    SlotSceneState& rooms = scene ? *scene : none;
-    auto write = [this](const std::string& name, const std::string& text) { WriteSlot(name, text); };
-    // A sliced step's answer: 0 yield, 1 done, 2 the save is given up.
-    auto sliced = [this](int answer, const char* what) {
-        if (answer == 2) Fail(std::string("the capture of ") + what + " failed");
-        return answer == 1;
-    };
-    SavedRecords& records = writers_->Records;
-    switch (state) {
-        case 1: {  // hints_cache.txt, one hint per budget check
-            StorageFiles* small = service_.SmallFiles();
-            if (!small) {
-                Fail("there is no storage for the hint cache");
-                return false;
-            }
-            if (!small->BuildHintsCache(StepIndex, StepBuffer)) return false;
-            StagePlain(e_.SlotDirectory, HintsCacheFileName, std::move(StepBuffer));
-            StepBuffer.clear();
-            break;
-        }
-        case 2:
-            service_.Pack.Clear();
-            break;
-        case 3:
-            for (int n = 1; n <= e_.nControllers; ++n) {
-                Minigame* game = e_.Controllers.Get(n);
-                if (!game) continue;
-                std::optional<std::string> text;
-                try {
-                    text = game->SaveText();
-                } catch (const std::exception& ex) {
-                    // A slot without the mini-game's state would load it wrong: this save is given up.
-                    Fail("the mini-game " + game->SaveFileName() + " could not be saved: " + ex.what());
-                    return false;
-                }
-                if (text) write(game->SaveFileName(), *text);
-            }
-            StepIndex = 1;
-            StepBuffer.clear();
-            break;
-        case 4: {
-            SaveHookResult result = SaveHookStep(e_, StepIndex, write);
-            if (!result.Failure.empty()) {
-                Fail(result.Failure);
-                return false;
-            }
-            if (!result.Done) return false;
-            StepIndex = 1;
-            rooms.BeginSceneClipsSave();
-            break;
-        }
-        case 5:
-            if (!sliced(rooms.SaveSceneClipsStep(write), "the rooms' clips")) return false;
-            StepIndex = 1;
-            StepBuffer.clear();
-            rooms.BeginPlayingListSave();
-            break;
-        case 6:
-            if (!sliced(rooms.SavePlayingListStep(write), "the playing clips")) return false;
-            break;
-        case 7:
-            rooms.SaveMaskList(write);
-            StepIndex = 1;
-            rooms.BeginSceneVariablesSave();
-            break;
-        case 8:
-            if (!sliced(rooms.SaveSceneVariablesStep(write), "the rooms' clip variables")) return false;
-            break;
-        case 9:
-            write("terrain.txt", rooms.WalkRunsText());
-            break;
-        case 10:
-            write("terrainw.txt", rooms.BlockRunsText());
-            if (ClipPtr pad = e_.Root ? ChildClip(e_.Root, "mcIngresoCodigo") : nullptr)
-                if (DisplayPtr field = ChildNamed(pad, "txtCodigo"); field && field->asText())
-                    e_.TextoIngresoCodigo = field->asText()->text();
-            break;
-        case 11:
-            write("Engine.txt", records.SaveEngineRecord());
-            break;
-        case 12:
-            write("Inventario.txt", WriteInventoryRecord(e_, records));
-            break;
-        case 13:
-            write("SceneGroups.txt", records.SaveSceneGroupsFile());
-            StepIndex = 1;
-            StepBuffer.clear();
-            writers_->Items.BeginSave(itemsSize_);
-            break;
-        case 14:
-            if (!writers_->Items.SaveItemRecords()) return false;
-            itemsSize_ = writers_->Items.FileText().size();
-            write("Items.txt", writers_->Items.FileText());
-            writers_->Items.Finish();
-            break;
-        case 15:
-            // The pause stores the walk paths only where the game loader clip is shown: a walker's
-            // path is taken as it stands, or the continued walk would have no points to go on with.
-            for (int n = 1; n <= e_.CharacterCount; ++n)
-                if (MovieCharacter* character = e_.MovieCharacters.Get(n);
-                    character && character->swWalking && !character->WalkPath.empty())
-                    character->StorePath();
-            write("MovieCharacters.txt", records.SaveMovieCharactersFile());
-            break;
-        case 16: {
-            std::string text;
-            for (int n = 1; n <= e_.nWalkingCharacters; ++n)
-                if (MovieCharacter* walker = e_.WalkingMovieCharacters.Get(n))
-                    text += std::to_string(walker->Id) + RecordTerminator;
-            write("WalkingMovieCharacters.txt", text);
-            break;
-        }
-        case 17:
-            write("Scenes.txt", records.SaveScenesFile());
-            break;
-        case 18:
-            write("Friends.txt", records.SaveFriendsFile());
-            break;
-        case 19:
-            write("Voices.txt", records.SaveVoicesFile());
-            break;
-        case 20:
-            write("SortRules.txt", records.SaveSortRulesFile());
-            break;
-        case 21:
-            write("Tasks.txt", SaveTaskRecords(e_, records));
-            break;
-        case 22:
-            write("BlockAdmin.txt", WriteDialogAdminRecord(e_, records));
-            break;
-        case 23: {
-            ClipPtr panel = e_.Root ? ChildClip(e_.Root, "mcXFiles") : nullptr;
-            DisplayPtr field = panel ? ChildNamed(panel, "txtTexto1") : nullptr;
-            std::string text = field && field->asText() ? field->asText()->text() : "";
-            write("xFiles.txt", text + RecordTerminator + (panel && panel->visible() ? "1" : "0"));
-            break;
-        }
-        case 24:
-            write("Blocks.txt", WriteBlocksRecordFile(e_, records));
-            break;
-        case 25:
-            write("Minigames.txt", records.SaveMinigamesFile());
-            break;
-        case 26:
-            if (StorageFiles* small = service_.SmallFiles()) StagePlain(e_.GameDirectory, VersionFileName, small->GameVersionText());
-            break;
-        case 27:
-            // Compared with the disk at the commit instead of once a run: a file removed or left
-            // by another build is written again.
-            StagePlain(e_.SlotDirectory, PropertyOrders::FileName, service_.Orders().OrderFileText());
-            StepIndex = 1;
-            break;
-        case 28: {
-            IdLists* ids = service_.Ids();
-            if (!ids) {
-                Fail("there is no storage for the id lists");
-                return false;
-            }
-            for (int n = std::max(StepIndex, 1); n <= IdKindCount; ++n) {
-                auto kind = static_cast<IdKind>(n - 1);
-                StagePlain(e_.SlotDirectory, IdListFileName(kind), ids->ListFileText(kind));
-                if (n == IdKindCount) break;
-                if (BudgetSpent()) {
-                    StepIndex = n + 1;
-                    return false;
-                }
-            }
-            break;
-        }
-        case 29:
-            // Beside the pack, the files staged above are checked at the next start against the
-            // sums the pack carries under its own checksum.
-            if (e_.SingleFileMode) {
-                std::vector<std::pair<std::string, std::string>> beside;
-                for (const StagedFile& file : PlainFiles)
-                    if (file.Folder == e_.SlotDirectory) beside.emplace_back(file.Name, file.Text);
-                WriteSlot(SlotPack::FileSumsName, SlotPack::FileSumsText(beside));
-            }
-            break;
-        case 30: {
-            if (platform::Status s = Commit(); !s) {
-                Fail(s.reason());
-                return false;
-            }
-            e_.NewVersionSaved = e_.NewVersion;
-            e_.PlayClockStart = Value(e_.NowMs());
-            e_.AutoSaveDue = false;
-            e_.PropertyOrderWritten = true;
-            e_.IdListsWritten = true;
-            service_.Pack.Clear();
-            PlainFiles.clear();
-            writers_.reset();
-            e_.SavingState = LastState + 1;
-            e_.SavingFinalState = LastState + 1;
-            return true;
-        }
-        default:
-            return false;
-    }
-    if (failed_) return false;
-    ++e_.SavingState;
+    if (state < 1 || state > LastState) return false;
+    if (!(this->*States[state - 1].Run)() || failed_) return false;
+    e_.SavingState = state + 1;
     return true;
 }
 
-platform::Status SaveMachine::Commit() {
+SlotSceneState& SaveMachine::Rooms() {
+    // Without rooms every room file is written empty.
+    static SlotSceneState none;
+    return service_.SceneState ? *service_.SceneState : none;
+}
+
+bool SaveMachine::Sliced(int answer, const char* what) {
+    if (answer == 2) Fail(std::string("the capture of ") + what + " failed");
+    return answer == 1;
+}
+
+// ---- The states' steps
+
+// One hint per budget check.
+bool SaveMachine::StageHintsCache() {
+    StorageFiles* small = service_.SmallFiles();
+    if (!small) {
+        Fail("there is no storage for the hint cache");
+        return false;
+    }
+    if (!small->BuildHintsCache(StepIndex, StepBuffer)) return false;
+    StagePlain(e_.SlotDirectory, HintsCacheFileName, std::move(StepBuffer));
+    StepBuffer.clear();
+    return true;
+}
+
+bool SaveMachine::ClearPack() {
+    service_.Pack.Clear();
+    return true;
+}
+
+bool SaveMachine::WriteMinigameFiles() {
+    for (int n = 1; n <= e_.nControllers; ++n) {
+        Minigame* game = e_.Controllers.Get(n);
+        if (!game) continue;
+        std::optional<std::string> text;
+        try {
+            text = game->SaveText();
+        } catch (const std::exception& ex) {
+            // A slot without the mini-game's state would load it wrong: this save is given up.
+            Fail("the mini-game " + game->SaveFileName() + " could not be saved: " + ex.what());
+            return false;
+        }
+        if (text) WriteSlot(game->SaveFileName(), *text);
+    }
+    StepIndex = 1;
+    StepBuffer.clear();
+    return true;
+}
+
+// The `*_cd.txt` files, one hook per budget check; then the rooms' clips are made ready.
+bool SaveMachine::WriteCustomDataFiles() {
+    SaveHookResult result = SaveHookStep(e_, StepIndex, write_);
+    if (!result.Failure.empty()) {
+        Fail(result.Failure);
+        return false;
+    }
+    if (!result.Done) return false;
+    StepIndex = 1;
+    Rooms().BeginSceneClipsSave();
+    return true;
+}
+
+// `scene_movies.txt`, one room per budget check; then the playing clips are made ready.
+bool SaveMachine::WriteRoomClips() {
+    if (!Sliced(Rooms().SaveSceneClipsStep(write_), "the rooms' clips")) return false;
+    StepIndex = 1;
+    StepBuffer.clear();
+    Rooms().BeginPlayingListSave();
+    return true;
+}
+
+// `playing.txt`, one clip per budget check.
+bool SaveMachine::WritePlayingClips() { return Sliced(Rooms().SavePlayingListStep(write_), "the playing clips"); }
+
+// `mask.txt`; then the rooms' clip variables are made ready.
+bool SaveMachine::WriteMasks() {
+    Rooms().SaveMaskList(write_);
+    StepIndex = 1;
+    Rooms().BeginSceneVariablesSave();
+    return true;
+}
+
+// `scene_dynvar.txt`, one room per budget check.
+bool SaveMachine::WriteRoomClipVariables() {
+    return Sliced(Rooms().SaveSceneVariablesStep(write_), "the rooms' clip variables");
+}
+
+bool SaveMachine::WriteWalkRuns() {
+    WriteSlot("terrain.txt", Rooms().WalkRunsText());
+    return true;
+}
+
+// `terrainw.txt`; the code pad's text is taken into the engine record written next.
+bool SaveMachine::WriteBlockRuns() {
+    WriteSlot("terrainw.txt", Rooms().BlockRunsText());
+    if (ClipPtr pad = e_.Root ? ChildClip(e_.Root, "mcIngresoCodigo") : nullptr)
+        if (DisplayPtr field = ChildNamed(pad, "txtCodigo"); field && field->asText())
+            e_.TextoIngresoCodigo = field->asText()->text();
+    return true;
+}
+
+bool SaveMachine::WriteEngineRecord() {
+    WriteSlot("Engine.txt", writers_->Records.SaveEngineRecord());
+    return true;
+}
+
+bool SaveMachine::WriteInventory() {
+    WriteSlot("Inventario.txt", WriteInventoryRecord(e_, writers_->Records));
+    return true;
+}
+
+// `SceneGroups.txt`; then the item file is made ready, with room for the last save's size.
+bool SaveMachine::WriteSceneGroups() {
+    WriteSlot("SceneGroups.txt", writers_->Records.SaveSceneGroupsFile());
+    StepIndex = 1;
+    StepBuffer.clear();
+    writers_->Items.BeginSave(itemsSize_);
+    return true;
+}
+
+// `Items.txt`, sliced.
+bool SaveMachine::WriteItems() {
+    if (!writers_->Items.SaveItemRecords()) return false;
+    itemsSize_ = writers_->Items.FileText().size();
+    WriteSlot("Items.txt", writers_->Items.FileText());
+    writers_->Items.Finish();
+    return true;
+}
+
+bool SaveMachine::WriteMovieCharacters() {
+    // The pause stores the walk paths only where the game loader clip is shown: a walker's
+    // path is taken as it stands, or the continued walk would have no points to go on with.
+    for (int n = 1; n <= e_.CharacterCount; ++n)
+        if (MovieCharacter* character = e_.MovieCharacters.Get(n);
+            character && character->swWalking && !character->WalkPath.empty())
+            character->StorePath();
+    WriteSlot("MovieCharacters.txt", writers_->Records.SaveMovieCharactersFile());
+    return true;
+}
+
+bool SaveMachine::WriteWalkingCharacters() {
+    std::string text;
+    for (int n = 1; n <= e_.nWalkingCharacters; ++n)
+        if (MovieCharacter* walker = e_.WalkingMovieCharacters.Get(n))
+            text += std::to_string(walker->Id) + RecordTerminator;
+    WriteSlot("WalkingMovieCharacters.txt", text);
+    return true;
+}
+
+bool SaveMachine::WriteScenes() {
+    WriteSlot("Scenes.txt", writers_->Records.SaveScenesFile());
+    return true;
+}
+
+bool SaveMachine::WriteSequences() {
+    WriteSlot("Friends.txt", writers_->Records.SaveFriendsFile());
+    return true;
+}
+
+bool SaveMachine::WriteVoices() {
+    WriteSlot("Voices.txt", writers_->Records.SaveVoicesFile());
+    return true;
+}
+
+bool SaveMachine::WriteSortRules() {
+    WriteSlot("SortRules.txt", writers_->Records.SaveSortRulesFile());
+    return true;
+}
+
+bool SaveMachine::WriteTasks() {
+    WriteSlot("Tasks.txt", SaveTaskRecords(e_, writers_->Records));
+    return true;
+}
+
+bool SaveMachine::WriteDialogueAdmin() {
+    WriteSlot("BlockAdmin.txt", WriteDialogAdminRecord(e_, writers_->Records));
+    return true;
+}
+
+// `xFiles.txt`: the text panel's text and whether it is shown.
+bool SaveMachine::WriteTextPanel() {
+    ClipPtr panel = e_.Root ? ChildClip(e_.Root, "mcXFiles") : nullptr;
+    DisplayPtr field = panel ? ChildNamed(panel, "txtTexto1") : nullptr;
+    std::string text = field && field->asText() ? field->asText()->text() : "";
+    WriteSlot("xFiles.txt", text + RecordTerminator + (panel && panel->visible() ? "1" : "0"));
+    return true;
+}
+
+bool SaveMachine::WriteDialogueBlocks() {
+    WriteSlot("Blocks.txt", WriteBlocksRecordFile(e_, writers_->Records));
+    return true;
+}
+
+bool SaveMachine::WriteMinigames() {
+    WriteSlot("Minigames.txt", writers_->Records.SaveMinigamesFile());
+    return true;
+}
+
+// `game_version.txt`, in the game folder.
+bool SaveMachine::StageGameVersion() {
+    if (StorageFiles* small = service_.SmallFiles()) StagePlain(e_.GameDirectory, VersionFileName, small->GameVersionText());
+    return true;
+}
+
+bool SaveMachine::StagePropertyOrder() {
+    // Compared with the disk at the commit instead of once a run: a file removed or left
+    // by another build is written again.
+    StagePlain(e_.SlotDirectory, PropertyOrders::FileName, service_.Orders().OrderFileText());
+    StepIndex = 1;
+    return true;
+}
+
+// The nine id lists, one per budget check.
+bool SaveMachine::StageIdLists() {
+    IdLists* ids = service_.Ids();
+    if (!ids) {
+        Fail("there is no storage for the id lists");
+        return false;
+    }
+    for (int n = std::max(StepIndex, 1); n <= IdKindCount; ++n) {
+        auto kind = static_cast<IdKind>(n - 1);
+        StagePlain(e_.SlotDirectory, IdListFileName(kind), ids->ListFileText(kind));
+        if (n == IdKindCount) break;
+        if (BudgetSpent()) {
+            StepIndex = n + 1;
+            return false;
+        }
+    }
+    return true;
+}
+
+// `slot_files.txt`: beside the pack, the files staged above are checked at the next start against
+// the sums the pack carries under its own checksum.
+bool SaveMachine::WriteFileSums() {
+    if (e_.SingleFileMode) {
+        std::vector<std::pair<std::string, std::string>> beside;
+        for (const StagedFile& file : PlainFiles)
+            if (file.Folder == e_.SlotDirectory) beside.emplace_back(file.Name, file.Text);
+        WriteSlot(SlotPack::FileSumsName, SlotPack::FileSumsText(beside));
+    }
+    return true;
+}
+
+// Every gathered file reaches the disk; the save is done and the next one is due afresh.
+bool SaveMachine::Commit() {
+    if (platform::Status s = CommitStagedFiles(); !s) {
+        Fail(s.reason());
+        return false;
+    }
+    e_.NewVersionSaved = e_.NewVersion;
+    e_.PlayClockStart = Value(e_.NowMs());
+    e_.AutoSaveDue = false;
+    e_.PropertyOrderWritten = true;
+    e_.IdListsWritten = true;
+    service_.Pack.Clear();
+    PlainFiles.clear();
+    writers_.reset();
+    e_.SavingFinalState = LastState + 1;
+    return true;
+}
+
+platform::Status SaveMachine::CommitStagedFiles() {
     FileLayer* files = service_.Files();
     if (!files) return platform::Status::Fail("there is no storage to write the slot to");
     if (!e_.FileAccess) return platform::Status::Fail("file access is off, so nothing can be written");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ namespace engine {
 class Engine;
 class FileLayer;
 class SaveService;
+class SlotSceneState;
 
 // A file of the slot set that reaches the disk only when the whole save is committed.
 struct StagedFile {
@@ -20,7 +23,42 @@ struct StagedFile {
     std::string Text;
 };
 
-// The save of a running game into the slot: 30 numbered states spread over as many frames as the
+// The save's states in the order they run, each named for what it does; while one runs its number
+// is the engine's SavingState (1 to 30). Their steps are listed once, in SaveMachine::States.
+enum class SaveState : int {
+    StageHintsCache = 1,
+    ClearPack,
+    WriteMinigameFiles,
+    WriteCustomDataFiles,
+    WriteRoomClips,
+    WritePlayingClips,
+    WriteMasks,
+    WriteRoomClipVariables,
+    WriteWalkRuns,
+    WriteBlockRuns,
+    WriteEngineRecord,
+    WriteInventory,
+    WriteSceneGroups,
+    WriteItems,
+    WriteMovieCharacters,
+    WriteWalkingCharacters,
+    WriteScenes,
+    WriteSequences,
+    WriteVoices,
+    WriteSortRules,
+    WriteTasks,
+    WriteDialogueAdmin,
+    WriteTextPanel,
+    WriteDialogueBlocks,
+    WriteMinigames,
+    StageGameVersion,
+    StagePropertyOrder,
+    StageIdLists,
+    WriteFileSums,
+    Commit,
+};
+
+// The save of a running game into the slot: 30 named states spread over as many frames as the
 // shared frame budget needs. The engine's SavingGame, SavingState and SavingFinalState are the
 // machine's Saving, SavingState and SaveEndState.
 //
@@ -36,7 +74,10 @@ public:
     static constexpr int StepUnderWay = 0;
     static constexpr int StepEnded = 1;
     static constexpr int StepFailed = 2;
-    static constexpr int LastState = 30;
+    static constexpr int LastState = static_cast<int>(SaveState::Commit);
+
+    // The state's name as the enumerator spells it ("WriteItems"), for traces and test messages.
+    static const char* StateName(SaveState state);
 
     SaveMachine(Engine& engine, SaveService& service);
     ~SaveMachine();
@@ -68,18 +109,68 @@ private:
     void RunStates();
     // One state's work: true when it finished (SavingState moved on), false when it yielded.
     bool RunState(int state);
+
+    // One row of the machine's table: the state, its name and its step (true when the state is
+    // done, false when it yielded or gave the save up). Each state is followed by the next row's,
+    // the last by the end state.
+    struct StateStep {
+        SaveState State;
+        const char* Name;
+        bool (SaveMachine::*Run)();
+    };
+    static const std::array<StateStep, LastState> States;
+
+    // The steps, one a state, named as their states.
+    bool StageHintsCache();
+    bool ClearPack();
+    bool WriteMinigameFiles();
+    bool WriteCustomDataFiles();
+    bool WriteRoomClips();
+    bool WritePlayingClips();
+    bool WriteMasks();
+    bool WriteRoomClipVariables();
+    bool WriteWalkRuns();
+    bool WriteBlockRuns();
+    bool WriteEngineRecord();
+    bool WriteInventory();
+    bool WriteSceneGroups();
+    bool WriteItems();
+    bool WriteMovieCharacters();
+    bool WriteWalkingCharacters();
+    bool WriteScenes();
+    bool WriteSequences();
+    bool WriteVoices();
+    bool WriteSortRules();
+    bool WriteTasks();
+    bool WriteDialogueAdmin();
+    bool WriteTextPanel();
+    bool WriteDialogueBlocks();
+    bool WriteMinigames();
+    bool StageGameVersion();
+    bool StagePropertyOrder();
+    bool StageIdLists();
+    bool WriteFileSums();
+    bool Commit();
+
+    // The rooms' display state the save captures (a default that writes empty files without rooms).
+    SlotSceneState& Rooms();
+    // A sliced capture's answer (0 yield, 1 done, 2 give up): true when done; 2 gives the save up.
+    bool Sliced(int answer, const char* what);
     // The budget check after a state: true when the call must return.
     bool BudgetSpent() const;
     void Fail(const std::string& reason);
     void WriteSlot(const std::string& name, const std::string& text);
     void StagePlain(const std::string& folder, const std::string& name, std::string text);
-    platform::Status Commit();
+    // The staged write of the gathered files, then their renames (the commit list between).
+    platform::Status CommitStagedFiles();
 
     Engine& e_;
     SaveService& service_;
     // The record writers of one save (codec, records, the sliced item file), made by the opening.
     struct Writers;
     std::unique_ptr<Writers> writers_;
+    // WriteSlot as the rooms' captures and the custom data files take it.
+    std::function<void(const std::string&, const std::string&)> write_;
     bool failed_ = false;
     // The size of the last save's Items.txt, made room for at once by the next.
     std::size_t itemsSize_ = 0;

@@ -241,35 +241,43 @@ CaptionSettings CaptionSettingsFor(Engine& e, const std::string& source, const T
     return s;
 }
 
-void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPainter) {
-    const PopupPainter painter = InstalledPainter(e, givenPainter);
-    // 1. Text.
-    Value resolved = e.Storage().ResolveValue(r.Text, r.PanelTask, false);
-    if (resolved.IsUnset()) return;
-    std::string text = resolved.ToText();
-    if (text.empty()) return;
+namespace {
 
-    // 2. Popup and owner task.
-    const std::string& source = r.Source;
-    bool inv = source == "INV";
-    bool panel = source == "PANEL";
-    bool dialog = source == "DIALOG";
-    int number = 1;
-    Task* owner = nullptr;
-    if (inv) {
-        number = e.Ashpine ? 3 : 1;
-    } else if (r.FreeFlow) {
-        number = 2;
-        owner = e.PanelTaskFreeFlow;
-    } else {
-        owner = r.PanelTask;
+// One caption on its way to the screen: the steps of ShowCaption, in their order, each leaving
+// here what the later ones read.
+class CaptionShow {
+public:
+    CaptionShow(Engine& engine, const CaptionRequest& request, PopupPainter installed)
+        : e(engine), r(request), painter(std::move(installed)), source(request.Source), inv(source == "INV"),
+          panel(source == "PANEL"), dialog(source == "DIALOG") {}
+
+    // The text resolved; an unset or empty one shows nothing.
+    bool ResolveText() {
+        Value resolved = e.Storage().ResolveValue(r.Text, r.PanelTask, false);
+        if (resolved.IsUnset()) return false;
+        text = resolved.ToText();
+        return !text.empty();
     }
-    ClipPtr popup = PopupClip(e, number);
-    if (!popup) {
-        e.TraceLog("caption \"" + text + "\" not shown: the root has no popup " + std::to_string(number));
-        return;
+
+    // The popup of the source (the inventory's own in the skin mode, the free flows' second) and
+    // the task that owns the caption.
+    bool ChoosePopup() {
+        if (inv) {
+            number = e.Ashpine ? 3 : 1;
+        } else if (r.FreeFlow) {
+            number = 2;
+            owner = e.PanelTaskFreeFlow;
+        } else {
+            owner = r.PanelTask;
+        }
+        popup = PopupClip(e, number);
+        if (!popup) e.TraceLog("caption \"" + text + "\" not shown: the root has no popup " + std::to_string(number));
+        return popup != nullptr;
     }
-    if (!inv) {
+
+    // The popup of play and the free flows' swap places when the other one, shown, lies above.
+    void RaiseAboveTheOtherPopup() {
+        if (inv) return;
         ClipPtr other = PopupClip(e, number == 1 ? 2 : 1);
         platform::Container* parent = popup->parent();
         if (other && other->visible() && parent && other->parent() == parent &&
@@ -277,46 +285,52 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
             parent->swapChildren(popup.get(), other.get());
     }
 
-    // 3. Anchor.
-    DisplayPtr anchor = r.Anchor;
-    if (!anchor) return;
+    bool TakeAnchor() {
+        anchor = r.Anchor;
+        return anchor != nullptr;
+    }
 
-    // 4. Speaker.
-    DisplayPtr graph = anchor->name() == "mcGraph" ? anchor : Sibling(anchor, "mcGraph");
-    std::optional<Rect> speakerBounds;
-    if (graph) speakerBounds = BoundsOnRoot(e, *graph);
-    Item* speaker = graph ? ItemOwningClip(e, ParentOf(graph)) : nullptr;
+    // The speaker's drawing beside the anchor, its bounds and the item whose clip holds it.
+    void FindSpeaker() {
+        DisplayPtr graph = anchor->name() == "mcGraph" ? anchor : Sibling(anchor, "mcGraph");
+        if (graph) speakerBounds = BoundsOnRoot(e, *graph);
+        speaker = graph ? ItemOwningClip(e, ParentOf(graph)) : nullptr;
+    }
 
-    // 5, 6, 8. The panel settings of the owner task, the dialogue's node and task, the speaker.
-    Task* dialogTask = e.DialogTask;
-    const Block* node = e.DialogAdmin ? e.DialogAdmin->curBlock : nullptr;
-    const CaptionSettings settings = CaptionSettingsFor(e, source, owner, node, speaker);
-    const bool adjustPosition = settings.AdjustPosition;
+    // The panel settings of the owner task, the dialogue's node and task, the speaker.
+    void ReadSettings() {
+        dialogTask = e.DialogTask;
+        node = e.DialogAdmin ? e.DialogAdmin->curBlock : nullptr;
+        settings = CaptionSettingsFor(e, source, owner, node, speaker);
+    }
 
-    // 7. Characters' own captions go at their roll-over or head clip.
-    if (!dialog && !panel && speaker && speaker->IsCharacter) {
+    // Characters' own captions go at their roll-over or head clip.
+    void AnchorCharacterCaptionAtItsRollOrHead() {
+        if (dialog || panel || !speaker || !speaker->IsCharacter) return;
         if (DisplayPtr roll = Sibling(anchor, "mcRoll"))
             anchor = roll;
         else if (DisplayPtr head = Sibling(anchor, "mcCabeza"))
             anchor = head;
     }
 
-    const bool shadow = settings.Shadow;
-    const double fontSize = settings.FontSize;
-    const double extraWidth = settings.ExtraWidth;
+    // A panel owns the popup against every other source; a drag shows none while every input is
+    // blocked.
+    bool PopupIsFree() const {
+        if (Channel(e, number) == "PANEL" && !panel) return false;
+        return !(source == "DRAG" && e.MouseDisabled && e.MenuSceneBlocked && e.WalkBlocked);
+    }
 
-    // 9. A panel owns the popup; 10. a drag caption while every input is blocked.
-    std::string& channel = Channel(e, number);
-    if (channel == "PANEL" && !panel) return;
-    if (source == "DRAG" && e.MouseDisabled && e.MenuSceneBlocked && e.WalkBlocked) return;
-    // 11.
-    if (panel) ClaimPopup(e, "SHOWPOPUP", false);
+    // A panel ends whatever the popup of play showed.
+    void ClaimForPanel() {
+        if (panel) ClaimPopup(e, "SHOWPOPUP", false);
+    }
 
-    // 12. Text field.
-    DisplayPtr fieldObject = ChildNamed(popup, "txtPopUp");
-    platform::TextField* field = fieldObject ? fieldObject->asText() : nullptr;
-    if (field) {
-        if (shadow) {
+    // A shadowed caption is one line that grows with its text; another wraps at its popup's width.
+    void PrepareTextField() {
+        DisplayPtr fieldObject = ChildNamed(popup, "txtPopUp");
+        field = fieldObject ? fieldObject->asText() : nullptr;
+        if (!field) return;
+        if (settings.Shadow) {
             field->setWordWrap(false);
             field->setMultiline(false);
             field->setAutoSize(platform::AutoSize::None);
@@ -330,215 +344,305 @@ void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPa
             field->setWidth(wrap);
         }
     }
-    // 13, 14.
-    DisplayPtr bar = ChildNamed(popup, "mcBarFondo");
-    DisplayPtr bar2 = ChildNamed(popup, "mcBarFondo2");
-    if (bar) bar->setVisible(false);
-    if (bar2) bar2->setVisible(false);
-    channel = source;
 
-    // 15. Anchored flag and final anchor.
-    bool anchored = false;
-    if (owner && owner->PanelAnchorMode) {
-        if (DisplayPtr panelClip = Sibling(anchor, "mcPanel")) anchor = panelClip;
-        if (DisplayPtr inner = ChildNamed(anchor, "mcPanel")) anchor = inner;
+    void HideBarsAndTakeChannel() {
+        bar = ChildNamed(popup, "mcBarFondo");
+        bar2 = ChildNamed(popup, "mcBarFondo2");
+        if (bar) bar->setVisible(false);
+        if (bar2) bar2->setVisible(false);
+        Channel(e, number) = source;
     }
-    // A dialogue line sits inside its speaker's panel clip unless its node asks for the drawing.
-    if (dialog && node && node->UsePanelClip)
-        if (DisplayPtr panelClip = Sibling(anchor, "mcPanel")) {
-            anchor = panelClip;
-            anchored = true;
+
+    // Whether the caption is anchored (placed inside its anchor), and the anchor it is placed at.
+    void ChooseFinalAnchor() {
+        if (owner && owner->PanelAnchorMode) {
+            if (DisplayPtr panelClip = Sibling(anchor, "mcPanel")) anchor = panelClip;
+            if (DisplayPtr inner = ChildNamed(anchor, "mcPanel")) anchor = inner;
         }
-    if (owner && !owner->PanelAnchorMode && anchor->name() == "mcPanel") {
-        if (DisplayPtr parent = ParentOf(anchor)) anchor = parent;
-        anchored = false;
+        // A dialogue line sits inside its speaker's panel clip unless its node asks for the drawing.
+        if (dialog && node && node->UsePanelClip)
+            if (DisplayPtr panelClip = Sibling(anchor, "mcPanel")) {
+                anchor = panelClip;
+                anchored = true;
+            }
+        if (owner && !owner->PanelAnchorMode && anchor->name() == "mcPanel") {
+            if (DisplayPtr parent = ParentOf(anchor)) anchor = parent;
+            anchored = false;
+        }
+        if (owner && owner->PanelAnchorMode && anchor->name() == "mcPanel") anchored = true;
+        if (owner && owner->AnchoredPanel) anchored = true;
+        if (!r.Position.empty()) anchored = true;
     }
-    if (owner && owner->PanelAnchorMode && anchor->name() == "mcPanel") anchored = true;
-    if (owner && owner->AnchoredPanel) anchored = true;
-    if (!r.Position.empty()) anchored = true;
 
-    // 16, 17.
-    Rect bounds = BoundsOnRoot(e, *anchor);
-    if (field) {
+    // The anchor's bounds, then the text in its size.
+    void FillText() {
+        bounds = BoundsOnRoot(e, *anchor);
+        if (!field) return;
         platform::TextFormat format = field->format();
-        format.font.size = fontSize;
+        format.font.size = settings.FontSize;
         field->setFormat(format);
         field->setText(text);
     }
-    // 18. Widen towards the ratio; a field that refuses to widen stops the loop.
-    if (field && settings.AdjustWidth)
-        WidenToRatio(*field, e.ExtendedPanelLayout.IsSet() && e.ExtendedPanelLayout.ToBool() ? 2.5 : 2);
-    // 19, 20.
-    if (field && extraWidth != 0) field->setWidth(field->width() + extraWidth);
-    double fieldWidth = field ? field->width() : 0;
-    double fieldHeight = field ? field->height() : 0;
-    for (const DisplayPtr& b : {bar, bar2})
-        if (b) {
-            b->setWidth(fieldWidth + 20);
-            b->setHeight(fieldHeight + 20);
-        }
 
-    // 21, 22. Background.
-    bool rounded;
-    if (r.Rounded)
-        rounded = *r.Rounded;
-    else if (owner && owner->Panel().RoundedPanel.IsSet())
-        rounded = owner->Panel().RoundedPanel.ToBool();
-    else if (owner && owner->ItemCharacter)
-        rounded = true;
-    else
-        rounded = (dialog || anchor->name() == "mcGraph") && source != "DRAG" && source != "MOUSE";
-    if (painter) painter(popup, r.Background, rounded, shadow, r.FreeFlow);
-
-    // 23. First position.
-    double width = popup->width();
-    double height = popup->height();
-    if (anchored && e.ExtendedPanelLayout.IsUnset() && !r.Position.empty()) {
-        popup->setX(bounds.x + (bounds.width - width) / 2);
-        popup->setY(bounds.y + (bounds.height - height) / 2);
-    } else if (anchored) {
-        std::vector<std::string> parts = SplitText(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ";");
-        if (parts.size() != 2) {
-            std::string reason = "caption placement \"" + r.Position + "\" is not \"vertical;horizontal\"";
-            if (owner) reason += " (task " + owner->ID + ")";
-            if (e.IsTestBuild()) e.HaltEngine(reason);
-            else e.TraceLog(reason);
-            return;
-        }
-        if (parts[0] == "BOTTOM") popup->setY(bounds.bottom() - height + 1.1);
-        else if (parts[0] == "TOP") popup->setY(bounds.top() + 1.1);
-        else if (parts[0] == "MID") popup->setY(bounds.y + (bounds.height - height) / 2);
-        if (parts[1] == "CENTER") popup->setX(bounds.x + (bounds.width - width) / 2);
-        else if (parts[1] == "LEFT") popup->setX(bounds.left());
-        else if (parts[1] == "RIGHT") popup->setX(bounds.right() - width);
-    } else {
-        popup->setX(bounds.x + (bounds.width - width) / 2);
-        bool covers = source == "DRAG" || inv;
-        popup->setY(bounds.top() - height + (covers ? 10 : -10));
+    // Widened towards the ratio; a field that refuses to widen stops the search.
+    void WidenTowardsRatio() {
+        if (field && settings.AdjustWidth)
+            WidenToRatio(*field, e.ExtendedPanelLayout.IsSet() && e.ExtendedPanelLayout.ToBool() ? 2.5 : 2);
     }
-    // 24.
-    ClampPopupToStage(*popup);
 
-    // 25, 26. Dialogue sides.
-    if (dialog && !anchored && adjustPosition && dialogTask) {
-        const std::string placement = node ? node->PanelShift : "NONE";
-        if (placement == "RIGHT" || placement == "LEFT") {
-            popup->setX(popup->x() + (placement == "RIGHT" ? 1 : -1) * width / 1.5);
-            popup->setY(popup->y() + 40);
+    // The extra width, then the bars around the text.
+    void SizeBars() {
+        if (field && settings.ExtraWidth != 0) field->setWidth(field->width() + settings.ExtraWidth);
+        fieldWidth = field ? field->width() : 0;
+        fieldHeight = field ? field->height() : 0;
+        for (const DisplayPtr& b : {bar, bar2})
+            if (b) {
+                b->setWidth(fieldWidth + 20);
+                b->setHeight(fieldHeight + 20);
+            }
+    }
+
+    // Rounded as asked, else as the owner task says, else for a character's own and a speaker's line.
+    void PaintBackground() {
+        if (r.Rounded)
+            rounded = *r.Rounded;
+        else if (owner && owner->Panel().RoundedPanel.IsSet())
+            rounded = owner->Panel().RoundedPanel.ToBool();
+        else if (owner && owner->ItemCharacter)
+            rounded = true;
+        else
+            rounded = (dialog || anchor->name() == "mcGraph") && source != "DRAG" && source != "MOUSE";
+        if (painter) painter(popup, r.Background, rounded, settings.Shadow, r.FreeFlow);
+    }
+
+    // Inside the anchor at its placement ("vertical;horizontal", centred without the extended
+    // layout), else centred above it; a placement that is no pair shows nothing.
+    bool PlaceFirst() {
+        width = popup->width();
+        height = popup->height();
+        if (anchored && e.ExtendedPanelLayout.IsUnset() && !r.Position.empty()) {
+            popup->setX(bounds.x + (bounds.width - width) / 2);
+            popup->setY(bounds.y + (bounds.height - height) / 2);
+        } else if (anchored) {
+            std::vector<std::string> parts = SplitText(r.Position.empty() ? "BOTTOM;CENTER" : r.Position, ";");
+            if (parts.size() != 2) {
+                std::string reason = "caption placement \"" + r.Position + "\" is not \"vertical;horizontal\"";
+                if (owner) reason += " (task " + owner->ID + ")";
+                if (e.IsTestBuild()) e.HaltEngine(reason);
+                else e.TraceLog(reason);
+                return false;
+            }
+            if (parts[0] == "BOTTOM") popup->setY(bounds.bottom() - height + 1.1);
+            else if (parts[0] == "TOP") popup->setY(bounds.top() + 1.1);
+            else if (parts[0] == "MID") popup->setY(bounds.y + (bounds.height - height) / 2);
+            if (parts[1] == "CENTER") popup->setX(bounds.x + (bounds.width - width) / 2);
+            else if (parts[1] == "LEFT") popup->setX(bounds.left());
+            else if (parts[1] == "RIGHT") popup->setX(bounds.right() - width);
         } else {
-            ClipPtr hero = e.curScene ? e.curScene->Personaje : nullptr;
-            const std::string* mark = hero ? std::get_if<std::string>(&hero->props().get("LastOrientation")) : nullptr;
-            std::string facing = mark ? *mark : "";
-            bool own = r.Background == "A";
-            if (facing == "RIGHT" || facing == "LEFT") {
-                Rect shown{popup->x(), popup->y(), width, height, false};
-                double shift = shown.intersects(bounds) ? width / 2 + bounds.width / 2 : width / 2.5;
-                // The character's own line moves against its facing, another speaker's with it.
-                double sign = (facing == "RIGHT") == own ? -1 : 1;
-                popup->setX(popup->x() + sign * shift);
-                ClampPopupToStage(*popup);
-            } else if (facing == "FRONT" || facing == "BACK") {
-                const std::string& side = dialogTask->Panel().PanelSide;
-                bool left = (side == "CHAR_LEFT" && own) || (side == "OTHER_LEFT" && !own);
-                bool right = (side == "CHAR_RIGHT" && own) || (side == "OTHER_RIGHT" && !own);
-                if (left) popup->setX(bounds.left() - width - 20);
-                if (right) popup->setX(bounds.right() + 20);
-                if (left || right) popup->setY(bounds.y + (bounds.height - height) / 2);
+            popup->setX(bounds.x + (bounds.width - width) / 2);
+            bool covers = source == "DRAG" || inv;
+            popup->setY(bounds.top() - height + (covers ? 10 : -10));
+        }
+        ClampPopupToStage(*popup);
+        return true;
+    }
+
+    // A free dialogue line moves to its node's side, else by the hero's facing.
+    void ShiftToDialogueSide() {
+        if (dialog && !anchored && settings.AdjustPosition && dialogTask) {
+            const std::string placement = node ? node->PanelShift : "NONE";
+            if (placement == "RIGHT" || placement == "LEFT") {
+                popup->setX(popup->x() + (placement == "RIGHT" ? 1 : -1) * width / 1.5);
+                popup->setY(popup->y() + 40);
+            } else {
+                ShiftByHeroFacing();
             }
         }
+        ClampPopupToStage(*popup);
     }
-    ClampPopupToStage(*popup);
 
-    // 27, 28. Panel sides.
-    if (panel && !anchored && adjustPosition && owner) {
-        const std::string& placement = owner->Panel().PanelSpeakerSide;
-        if (placement == "RIGHT") {
-            popup->setX(bounds.right() + 20);
-            popup->setY(popup->y() + 40);
-        } else if (placement == "LEFT") {
-            popup->setX(bounds.left() - width - 20);
-            popup->setY(popup->y() + 40);
-        } else if (popup->y() + height > bounds.top()) {
-            double half = StageWidth / 2;
-            if (e.Root && e.Root->stage()) half = e.Root->stage()->width() / 2;
-            bool right = bounds.left() < half;
-            if (r.Background == "A" && owner->MovieName.empty())
-                right = bounds.x + bounds.width / 2 < half;
-            popup->setX(right ? bounds.right() : bounds.left() - width);
+    // A free panel moves to its speaker's side, or beside its anchor when it would cover it.
+    void ShiftToPanelSide() {
+        if (panel && !anchored && settings.AdjustPosition && owner) {
+            const std::string& placement = owner->Panel().PanelSpeakerSide;
+            if (placement == "RIGHT") {
+                popup->setX(bounds.right() + 20);
+                popup->setY(popup->y() + 40);
+            } else if (placement == "LEFT") {
+                popup->setX(bounds.left() - width - 20);
+                popup->setY(popup->y() + 40);
+            } else if (popup->y() + height > bounds.top()) {
+                double half = StageWidth / 2;
+                if (e.Root && e.Root->stage()) half = e.Root->stage()->width() / 2;
+                bool right = bounds.left() < half;
+                if (r.Background == "A" && owner->MovieName.empty())
+                    right = bounds.x + bounds.width / 2 < half;
+                popup->setX(right ? bounds.right() : bounds.left() - width);
+            }
         }
+        ClampPopupToStage(*popup);
     }
-    ClampPopupToStage(*popup);
 
-    // 29, 30. Inventory rows.
-    const std::string* rowMark = std::get_if<std::string>(&anchor->props().get("Row"));
-    std::string row = rowMark ? *rowMark : "";
-    if (row == "UP") popup->setY(bounds.top() - 35);
-    else if (row == "DOWN") popup->setY(bounds.top() - 25);
-    ClampPopupToStage(*popup);
+    // An inventory box's caption sits at its row's height.
+    void ShiftForInventoryRow() {
+        const std::string* rowMark = std::get_if<std::string>(&anchor->props().get("Row"));
+        std::string row = rowMark ? *rowMark : "";
+        if (row == "UP") popup->setY(bounds.top() - 35);
+        else if (row == "DOWN") popup->setY(bounds.top() - 25);
+        ClampPopupToStage(*popup);
+    }
 
-    // 31. Keep an adjusted panel off its speaker's drawing.
-    if (adjustPosition && anchored && r.Position.empty() && speakerBounds) {
+    // An adjusted anchored panel keeps off its speaker's drawing: above it when that is the
+    // shorter way, else beside it.
+    void KeepOffSpeakerDrawing() {
+        if (!settings.AdjustPosition || !anchored || !r.Position.empty() || !speakerBounds) return;
         const Rect& gr = *speakerBounds;
         Rect guard = Rect::fromEdges(gr.left() - 25, gr.top() - 10, gr.right() + 25, gr.bottom());
         Rect p{popup->x(), popup->y(), width, height, false};
-        if (p.intersects(guard)) {
-            double v = p.bottom() - gr.top();
-            double h;
-            if (p.left() > guard.left() && p.left() < guard.right()) h = gr.right() - p.left();
-            else if (p.right() > guard.left() && p.right() < guard.right()) h = p.right() - gr.left();
-            else if (p.left() <= guard.left() && p.right() >= guard.right()) h = gr.width;
-            else h = width;
-            bool still = true;
-            if (v <= h) {
-                popup->setY(std::max(10.0, gr.top() - height - 10));
-                still = Rect{popup->x(), popup->y(), width, height, false}.intersects(guard);
-            }
-            if (v > h || still) {
-                if (bounds.right() > gr.right())
-                    popup->setX(std::max(popup->x(), gr.right() + 25));
-                else if (popup->x() + width > gr.left() - 25)
-                    popup->setX(gr.left() - width - 25);
-            }
+        if (!p.intersects(guard)) return;
+        double v = p.bottom() - gr.top();
+        double h;
+        if (p.left() > guard.left() && p.left() < guard.right()) h = gr.right() - p.left();
+        else if (p.right() > guard.left() && p.right() < guard.right()) h = p.right() - gr.left();
+        else if (p.left() <= guard.left() && p.right() >= guard.right()) h = gr.width;
+        else h = width;
+        bool still = true;
+        if (v <= h) {
+            popup->setY(std::max(10.0, gr.top() - height - 10));
+            still = Rect{popup->x(), popup->y(), width, height, false}.intersects(guard);
+        }
+        if (v > h || still) {
+            if (bounds.right() > gr.right())
+                popup->setX(std::max(popup->x(), gr.right() + 25));
+            else if (popup->x() + width > gr.left() - 25)
+                popup->setX(gr.left() - width - 25);
         }
     }
 
-    // 32, 33. Offsets.
-    popup->setX(popup->x() + settings.DeltaX);
-    popup->setY(popup->y() + settings.DeltaY);
-    ClampPopupToStage(*popup);
+    // The owner task's (or the dialogue node's) offsets move the popup last.
+    void ApplyOffsets() {
+        popup->setX(popup->x() + settings.DeltaX);
+        popup->setY(popup->y() + settings.DeltaY);
+        ClampPopupToStage(*popup);
+    }
 
-    // 34. Centring on the stage, decided once per task.
-    if (r.PanelTask) {
+    // A panel task centred on the stage (above the inventory bar when it shows); whether it is,
+    // is decided once per task.
+    void CentreOnStageOncePerTask() {
+        if (!r.PanelTask) return;
         if (r.PanelTask->EditPanel().CenterPanel.IsUnset()) r.PanelTask->EditPanel().CenterPanel = e.Ashpine;
-        if (r.PanelTask->Panel().CenterPanel.ToBool()) {
-            Rect own = BoundsOnRoot(e, *popup);
-            double offsetX = popup->x() - own.x;
-            double offsetY = popup->y() - own.y;
-            DisplayPtr inventoryBar = ChildNamed(e.Root, "mcFondoInventario");
-            double bandHeight = StageHeight - (inventoryBar && inventoryBar->visible() ? (e.Ashpine ? 70 : 140) : 0);
-            popup->setX((StageWidth - own.width) / 2 + offsetX);
-            popup->setY((bandHeight - own.height) / 2 + offsetY);
+        if (!r.PanelTask->Panel().CenterPanel.ToBool()) return;
+        Rect own = BoundsOnRoot(e, *popup);
+        double offsetX = popup->x() - own.x;
+        double offsetY = popup->y() - own.y;
+        DisplayPtr inventoryBar = ChildNamed(e.Root, "mcFondoInventario");
+        double bandHeight = StageHeight - (inventoryBar && inventoryBar->visible() ? (e.Ashpine ? 70 : 140) : 0);
+        popup->setX((StageWidth - own.width) / 2 + offsetX);
+        popup->setY((bandHeight - own.height) / 2 + offsetY);
+    }
+
+    // Shown, and remembered in the engine's saved popup fields.
+    void ShowAndRemember() {
+        popup->setVisible(true);
+        popup->props().set("Source", source);
+        SavedPopupFields saved = SavedFieldsOf(e, number);
+        *saved.visible = true;
+        *saved.x = popup->x();
+        *saved.y = popup->y();
+        *saved.width = fieldWidth;
+        *saved.height = fieldHeight;
+        *saved.fondo = r.Background;
+        *saved.rounded = rounded;
+        *saved.shadow = settings.Shadow;
+        *saved.texto = text;
+        *saved.fontSize = settings.FontSize;
+    }
+
+    // The test version counts a shown free-flow popup down on mcTimerB.
+    void ShowFreeFlowTimer() {
+        if (e.TestVersion)
+            if (ClipPtr second = PopupClip(e, 2); second && second->visible())
+                if (DisplayPtr timer = ChildNamed(e.Root, "mcTimerB")) timer->setVisible(true);
+    }
+
+private:
+    // Without a node's side: the character's own line moves against its facing, another speaker's
+    // with it; facing the player or away, the dialogue task's side puts it beside the anchor.
+    void ShiftByHeroFacing() {
+        ClipPtr hero = e.curScene ? e.curScene->Personaje : nullptr;
+        const std::string* mark = hero ? std::get_if<std::string>(&hero->props().get("LastOrientation")) : nullptr;
+        std::string facing = mark ? *mark : "";
+        bool own = r.Background == "A";
+        if (facing == "RIGHT" || facing == "LEFT") {
+            Rect shown{popup->x(), popup->y(), width, height, false};
+            double shift = shown.intersects(bounds) ? width / 2 + bounds.width / 2 : width / 2.5;
+            double sign = (facing == "RIGHT") == own ? -1 : 1;
+            popup->setX(popup->x() + sign * shift);
+            ClampPopupToStage(*popup);
+        } else if (facing == "FRONT" || facing == "BACK") {
+            const std::string& side = dialogTask->Panel().PanelSide;
+            bool left = (side == "CHAR_LEFT" && own) || (side == "OTHER_LEFT" && !own);
+            bool right = (side == "CHAR_RIGHT" && own) || (side == "OTHER_RIGHT" && !own);
+            if (left) popup->setX(bounds.left() - width - 20);
+            if (right) popup->setX(bounds.right() + 20);
+            if (left || right) popup->setY(bounds.y + (bounds.height - height) / 2);
         }
     }
 
-    // 35, 36. Show and remember.
-    popup->setVisible(true);
-    popup->props().set("Source", source);
-    SavedPopupFields saved = SavedFieldsOf(e, number);
-    *saved.visible = true;
-    *saved.x = popup->x();
-    *saved.y = popup->y();
-    *saved.width = fieldWidth;
-    *saved.height = fieldHeight;
-    *saved.fondo = r.Background;
-    *saved.rounded = rounded;
-    *saved.shadow = shadow;
-    *saved.texto = text;
-    *saved.fontSize = fontSize;
-    // 37.
-    if (e.TestVersion)
-        if (ClipPtr second = PopupClip(e, 2); second && second->visible())
-            if (DisplayPtr timer = ChildNamed(e.Root, "mcTimerB")) timer->setVisible(true);
+    Engine& e;
+    const CaptionRequest& r;
+    const PopupPainter painter;
+    const std::string& source;
+    const bool inv, panel, dialog;
+    std::string text;
+    int number = 1;
+    Task* owner = nullptr;
+    ClipPtr popup;
+    DisplayPtr anchor;
+    std::optional<Rect> speakerBounds;
+    Item* speaker = nullptr;
+    Task* dialogTask = nullptr;
+    const Block* node = nullptr;
+    CaptionSettings settings;
+    platform::TextField* field = nullptr;
+    DisplayPtr bar, bar2;
+    bool anchored = false;
+    Rect bounds;
+    double fieldWidth = 0, fieldHeight = 0;
+    bool rounded = false;
+    double width = 0, height = 0;
+};
+
+}  // namespace
+
+void ShowCaption(Engine& e, const CaptionRequest& r, const PopupPainter& givenPainter) {
+    CaptionShow caption(e, r, InstalledPainter(e, givenPainter));
+    if (!caption.ResolveText() || !caption.ChoosePopup()) return;
+    caption.RaiseAboveTheOtherPopup();
+    if (!caption.TakeAnchor()) return;
+    caption.FindSpeaker();
+    caption.ReadSettings();
+    caption.AnchorCharacterCaptionAtItsRollOrHead();
+    if (!caption.PopupIsFree()) return;
+    caption.ClaimForPanel();
+    caption.PrepareTextField();
+    caption.HideBarsAndTakeChannel();
+    caption.ChooseFinalAnchor();
+    caption.FillText();
+    caption.WidenTowardsRatio();
+    caption.SizeBars();
+    caption.PaintBackground();
+    // Each step that moves the popup keeps it on the stage, but for the speaker's drawing and the
+    // centring, which come after the moves they correct.
+    if (!caption.PlaceFirst()) return;
+    caption.ShiftToDialogueSide();
+    caption.ShiftToPanelSide();
+    caption.ShiftForInventoryRow();
+    caption.KeepOffSpeakerDrawing();
+    caption.ApplyOffsets();
+    caption.CentreOnStageOncePerTask();
+    caption.ShowAndRemember();
+    caption.ShowFreeFlowTimer();
 }
 
 void ShowDialoguePanel(Engine& e, Task& task, std::optional<bool> rounded, const PopupPainter& painter) {

@@ -15,6 +15,7 @@
 #include "engine/model/Minigame.h"
 #include "engine/save/FileLayer.h"
 #include "engine/save/IdLists.h"
+#include "engine/save/LoadMachine.h"
 #include "engine/save/PropertyOrder.h"
 #include "engine/save/RecordFiles.h"
 #include "engine/save/SaveService.h"
@@ -543,7 +544,8 @@ TEST(LoadMachineTest, AHookWhoseLoadThrowsStopsTheEngineAndTheLoad) {
     now.Load(200);
     EXPECT_EQ(given, "datos");
     EXPECT_TRUE(now.Engine.GameOver);
-    EXPECT_EQ(now.Engine.LoadingState, 24) << "the load goes no further";
+    EXPECT_EQ(now.Engine.LoadingState, static_cast<int>(engine::LoadState::RestoreCustomDataFiles))
+        << "the load goes no further";
 }
 
 // An id list the records need and cannot be read never empties the inventory in silence: the slot

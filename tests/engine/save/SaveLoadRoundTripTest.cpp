@@ -399,7 +399,8 @@ TEST(SaveLoadRoundTripTest, ASaveAbandonedAtAnyStateLoadsAsTheOldGame) {
     platform::MemoryStorage reference;
     const LoadedBeforeAndAfter expected = LoadedOn(reference);
     for (int reached = 1; reached <= engine::SaveMachine::LastState; ++reached) {
-        SCOPED_TRACE("abandoned before state " + std::to_string(reached));
+        SCOPED_TRACE("abandoned before state " + std::to_string(reached) + " (" +
+                     engine::SaveMachine::StateName(static_cast<engine::SaveState>(reached)) + ")");
         platform::MemoryStorage disk;
         NewerBuildSave s(disk);
         engine::Engine& e = s.Newer->Engine;

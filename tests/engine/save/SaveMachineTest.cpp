@@ -551,7 +551,8 @@ TEST(SaveMachineTest, TheSingleFileModeOffStagesEverySlotFileWithTheSet) {
 // start finds the previous set.
 TEST(SaveMachineTest, ASaveAbandonedAfterAnyStateLeavesThePreviousSet) {
     for (int reached = 1; reached <= engine::SaveMachine::LastState; ++reached) {
-        SCOPED_TRACE("abandoned before state " + std::to_string(reached));
+        SCOPED_TRACE("abandoned before state " + std::to_string(reached) + " (" +
+                     engine::SaveMachine::StateName(static_cast<engine::SaveState>(reached)) + ")");
         SaveWorld w;
         w.SaveAll();
         w.EndSave();
