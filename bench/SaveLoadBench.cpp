@@ -124,6 +124,31 @@ void BM_SaveWholeWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWholeWorld)->Unit(benchmark::kMillisecond);
 
+// The first save of that world into an empty folder, as a new game's first save from the menu:
+// every file of the slot is new, so each is staged and synced before the commit list is written
+// (a later save that changes the pack alone replaces it in one rename). Each world is built, and
+// its folder emptied, outside the timing.
+void BM_FirstSaveWholeWorld(benchmark::State& state) {
+    double files = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<SaveBenchWorld>();
+        state.ResumeTiming();
+        const int frames = w->SaveOnce();
+        state.PauseTiming();
+        if (frames == 0) {
+            state.SkipWithError(w->Save->Saver().FailureReason.c_str());
+            return;
+        }
+        files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(w->Folder)) files += entry.is_regular_file();
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.counters["files"] = files;
+}
+BENCHMARK(BM_FirstSaveWholeWorld)->Unit(benchmark::kMillisecond)->Iterations(15);
+
 // The memory of the world: heap in use once it is built and saved, and the process's peak so far
 // (run alone, `--benchmark_filter=BM_WholeWorldMemory`, for the world's own peak).
 void BM_WholeWorldMemory(benchmark::State& state) {

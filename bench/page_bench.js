@@ -1,6 +1,7 @@
 // The page as a player meets it, in headless Chromium (by hand, through tools/bench --page; never
-// part of the tests): the main thread's busy share in an idle room, and how soon the pause menu's
-// buttons answer (from the click to the first painting that shows their effect). Medians of N runs.
+// part of the tests): the main thread's busy share at the title, in the lake and in a still room,
+// and how soon the pause menu's buttons answer (from the click to the first painting that shows
+// their effect). Medians of N runs.
 //   node bench/page_bench.js [build/web/page] [--runs N]
 "use strict";
 const path = require("path");
@@ -13,6 +14,7 @@ const pageDir = path.resolve(args.find((a, i) => !a.startsWith("--") && (i === 0
 
 // Stage points of the buttons (the viewport is the stage's size, so they are page points too).
 const TITLE_PLAY = [400, 193], INSTRUCTIONS_PLAY = [400, 353], SETUP = [768, 32], SAVE = [510, 289], CONTINUE = [290, 289];
+const LAKE_RIGHT_ARROW = [765, 287];
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -41,7 +43,8 @@ async function busyShare(page, client, ms) {
   const { server, url } = await serveFolder(pageDir);
   const browser = await launchChromium();
   const results = { "the title at rest, main thread busy (% of a core)": [],
-                    "the lake (its fire burns), main thread busy (% of a core)": [], "setup button to the pause menu drawn (ms)": [],
+                    "the lake (its fire burns), main thread busy (% of a core)": [],
+                    "the lawn (nothing moves; the lake's fire plays hidden), main thread busy (% of a core)": [], "setup button to the pause menu drawn (ms)": [],
                     "menu's SAVE to the menu back after the save (ms)": [], "menu's CONTINUE to the room drawn (ms)": [] };
   try {
     for (let run = 0; run < runs; ++run) {
@@ -71,6 +74,13 @@ async function busyShare(page, client, ms) {
       await page.waitForTimeout(1500);
       results["menu's CONTINUE to the room drawn (ms)"].push(
         await timedClick(page, CONTINUE, async () => (await query(page, "mcExit", "visible")) === "false"));
+      // A room where nothing moves: the lawn, right of the lake.
+      await page.waitForTimeout(1000);
+      await page.mouse.click(...LAKE_RIGHT_ARROW);
+      await waitFor(page, "mcCuartoCesped", "visible", "true");
+      await page.waitForTimeout(6000);
+      results["the lawn (nothing moves; the lake's fire plays hidden), main thread busy (% of a core)"].push(
+        await busyShare(page, client, 10000));
       await context.close();
       console.error(`run ${run + 1} of ${runs} done`);
     }

@@ -566,24 +566,26 @@ platform::Status SaveMachine::CommitStagedFiles() {
     }
     std::string list;
     std::vector<std::string> folders;
-    std::vector<std::string> staged;
-    // Until the list is on disk the change is not decided: a save that fails before it takes its
-    // staged files with it, so a full disk is not left fuller until the next start.
-    auto dropStaged = [&](platform::Status failure) {
-        for (const std::string& path : staged)
-            if (platform::Status s = storage.remove(path); !s) e_.TraceLog("SAVE: " + s.reason());
-        return failure;
-    };
+    std::vector<platform::Replacement> staged;
     for (const Change& change : changes) {
         for (const std::string& path : {change.Path, change.Path + StagedSuffix})
-            if (platform::Status s = ClearWayFor(e_, *files, path); !s) return dropStaged(s);
-        if (platform::Status s = storage.replaceWithoutFolderSync(change.Path + StagedSuffix, *change.Text); !s)
-            return dropStaged(platform::Status::Fail("cannot stage " + change.Path + ": " + s.reason()));
-        staged.push_back(change.Path + StagedSuffix);
+            if (platform::Status s = ClearWayFor(e_, *files, path); !s) return s;
+        staged.push_back({change.Path + StagedSuffix, change.Text});
         list += change.Path + "\r\n";
         const std::string folder = change.Path.substr(0, change.Path.rfind('/') + 1);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
+    // Until the list is on disk the change is not decided: a save that fails before it takes its
+    // staged files with it, so a full disk is not left fuller until the next start.
+    auto dropStaged = [&](platform::Status failure) {
+        for (const platform::Replacement& file : staged)
+            if (storage.exists(file.path))
+                if (platform::Status s = storage.remove(file.path); !s) e_.TraceLog("SAVE: " + s.reason());
+        return failure;
+    };
+    // Staged in one batch: the disk syncs them together rather than one after another.
+    if (platform::Status s = storage.replaceAllWithoutFolderSync(staged); !s)
+        return dropStaged(platform::Status::Fail("cannot stage the slot's files: " + s.reason()));
     // Each staged file was synced; one sync of each folder makes their names durable before the
     // list that names them is, so a list on disk never names a staged file a power cut lost.
     if (platform::Status s = SyncFolders(storage, folders); !s) return dropStaged(s);

@@ -120,7 +120,7 @@ bool Container::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + index, std::move(keep));
     ++childrenRevision_;
-    if (at != index) touchLook();
+    if (at != index) touchLookAt();
     return true;
 }
 
@@ -130,7 +130,7 @@ bool Container::swapChildren(DisplayObject* a, DisplayObject* b) {
     if (ia != ib && (a->actsInSubtree() || b->actsInSubtree())) touchActivity();
     std::swap(children_[static_cast<std::size_t>(ia)], children_[static_cast<std::size_t>(ib)]);
     ++childrenRevision_;
-    if (ia != ib) touchLook();
+    if (ia != ib) touchLookAt();
     return true;
 }
 

@@ -48,7 +48,7 @@ public:
 
     // Handed out for drawing, so the picture may change.
     Graphics& graphics() {
-        touchLook();
+        touchLookAt();
         return graphics_;
     }
     const Graphics& graphics() const { return graphics_; }
@@ -67,7 +67,7 @@ private:
     void forgetChildNames() {
         namesIndexed_ = false;
         ++childrenRevision_;
-        touchLook();
+        touchLookAt();
     }
     void carryActivity(const DisplayObject& child, int sign);
 

@@ -12,7 +12,24 @@ namespace platform {
 
 DisplayObject::DisplayObject(DisplayKind kind) : kind_(kind) {}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    if (extras_ && extras_->mask) --maskedObjects_;
+}
+
+void DisplayObject::touchLookAt(bool self) const {
+    if (!lookRead_) return;
+    if (maskedObjects_ == 0) {
+        for (const DisplayObject* o = self ? this : parent_; o; o = o->parent_) {
+            if (o->visible_ && o->alpha_ != 0) continue;
+            bool glowAbove = false;
+            for (const DisplayObject* up = o->parent_; up && !glowAbove; up = up->parent_)
+                glowAbove = up->extras_ && !up->extras_->filters.empty();
+            if (!glowAbove) return;
+            break;
+        }
+    }
+    touchLook();
+}
 
 void DisplayObject::setSymbol(std::string symbol) {
     if (symbol.empty())
@@ -27,7 +44,9 @@ DisplayObject::Extras& DisplayObject::extras() {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    const bool had = extras_ && extras_->mask;
     if (mask || extras_) extras().mask = std::move(mask);
+    maskedObjects_ += (extras_ && extras_->mask) - had;
     touchLook();
 }
 

@@ -75,9 +75,9 @@ public:
     double rotation() const { return rotation_; }  // degrees, clockwise
     void setRotation(double degrees);               // kept in (-180, 180]
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { changeTo(alpha_, v); }
+    void setAlpha(double v) { showTo(alpha_, v); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { changeTo(visible_, v); }
+    void setVisible(bool v) { showTo(visible_, v); }
 
     // Width and height of the bounds in the parent's space. Setting them rescales and keeps the
     // sign of the scale, so a mirrored object stays mirrored. Nothing to scale: no change.
@@ -154,8 +154,18 @@ public:
     // Moves on whenever anything a painter draws may have changed: a place, scale, turn, alpha or
     // visibility, a mask or glow, children coming, going or changing places, a frame entered, a
     // drawing, a text. While it stands still the stage looks as it did, so a host need not paint.
-    static std::uint64_t lookEpoch() { return lookEpoch_; }
-    static void touchLook() { ++lookEpoch_; }
+    // A change under a hidden object is not drawn (see touchLookAt).
+    static std::uint64_t lookEpoch() {
+        lookRead_ = true;
+        return lookEpoch_;
+    }
+    // Once moved, the epoch already differs from every value read before: it moves again only
+    // after it is read.
+    static void touchLook() {
+        if (!lookRead_) return;
+        ++lookEpoch_;
+        lookRead_ = false;
+    }
 
 protected:
     friend class Container;
@@ -164,6 +174,12 @@ protected:
     // This object started (+1) or stopped (-1) being one of `what`.
     void countActivity(Activity what, int delta);
     static void touchActivity() { ++activityEpoch_; }
+    // The look of this object may have changed: the epoch moves unless the painter skips the object
+    // (it or one above it is hidden or wholly transparent). While any object is masked, or when a
+    // glow above measures the hidden subtree's box, it moves anyway: those draw by boxes of objects
+    // they do not show. `self`: whether the object's own visibility and alpha count (not when
+    // they are what changed).
+    void touchLookAt(bool self = true) const;
     bool actsInSubtree() const { return active_[0] || active_[1] || active_[2]; }
     // The object is a stage: set once, by the stage itself, so stage() needs no type check.
     void markAsStage() { isStage_ = true; }
@@ -204,11 +220,21 @@ private:
     std::unique_ptr<Extras> extras_;
     inline static std::uint64_t activityEpoch_ = 0;
     inline static std::uint64_t lookEpoch_ = 0;
+    inline static bool lookRead_ = true;
+    // Objects with a mask: a mask cuts by its box, drawn or not.
+    inline static int maskedObjects_ = 0;
     template <class T>
     void changeTo(T& field, T value) {
         if (field == value) return;
         field = value;
-        touchLook();
+        touchLookAt();
+    }
+    // A change to whether the object shows: hiding it changes the picture as much as showing it.
+    template <class T>
+    void showTo(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        touchLookAt(false);
     }
 };
 

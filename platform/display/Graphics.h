@@ -97,7 +97,7 @@ public:
     Shape();
     // Handed out for drawing, so the picture may change.
     Graphics& graphics() {
-        touchLook();
+        touchLookAt();
         return graphics_;
     }
     const Graphics& graphics() const { return graphics_; }

@@ -149,7 +149,7 @@ void TextField::breakParagraph(const std::string& para, double maxWidth, std::ve
 
 void TextField::relayout() {
     stale_ = true;
-    touchLook();
+    touchLookAt();
     // A scrolled field is clamped to its lines after every change, as its scroll position depends on
     // the order of the changes.
     if (scrollV_ != 1) layout();
@@ -235,7 +235,7 @@ int TextField::getLineIndexAtPoint(double x, double y) const {
 void TextField::setScrollV(int line) {
     settle();
     scrollV_ = std::clamp(line, 1, maxScrollV());
-    touchLook();
+    touchLookAt();
 }
 
 int TextField::maxScrollV() const { return std::max(1, numLines() - visibleLines() + 1); }
@@ -249,7 +249,7 @@ void TextField::setSelection(int begin, int end) {
     int n = codePoints(text_);
     selBegin_ = std::clamp(std::min(begin, end), 0, n);
     selEnd_ = std::clamp(std::max(begin, end), 0, n);
-    touchLook();
+    touchLookAt();
 }
 
 void TextField::selectAll() { setSelection(0, codePoints(text_)); }

@@ -45,7 +45,7 @@ public:
     bool multiline() const { return multiline_; }
     void setMultiline(bool v) {
         multiline_ = v;
-        touchLook();
+        touchLookAt();
     }
 
     // Box size in the field's own space (before scale).

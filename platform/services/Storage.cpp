@@ -62,6 +62,12 @@ EntryKind Storage::entryKind(const std::string& path) {
     return isFolder(path) ? EntryKind::Folder : EntryKind::File;
 }
 
+Status Storage::replaceAllWithoutFolderSync(const std::vector<Replacement>& files) {
+    for (const Replacement& file : files)
+        if (Status s = replaceWithoutFolderSync(file.path, *file.text); !s) return s;
+    return Status::Ok();
+}
+
 // ---- FolderStorage ----
 
 namespace {
@@ -71,26 +77,24 @@ std::string errnoText(int err) { return std::strerror(err); }
 // "" and "." stand for the root in list(); every other call needs a checked path.
 bool isRootPath(const std::string& path) { return path.empty() || path == "." || path == "./"; }
 
-// `fresh`: the file must not exist yet, and a link in its place is not followed, so a temporary
-// never writes through to another file.
-Status writeWhole(const fs::path& file, const void* data, std::size_t size, bool sync, const std::string& what,
-                  bool fresh = false) {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fresh ? O_EXCL | O_NOFOLLOW : O_TRUNC);
-    int fd = ::open(file.c_str(), flags, 0644);
-    if (fd < 0) return Status::Fail("cannot " + what + " " + file.string() + ": " + errnoText(errno));
+// Writes the whole of `data` to an open file.
+Status writeAll(int fd, const fs::path& file, const void* data, std::size_t size, const std::string& what) {
     const char* p = static_cast<const char*>(data);
     std::size_t left = size;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            return Status::Fail("cannot " + what + " " + file.string() + ": " + errnoText(err));
+            return Status::Fail("cannot " + what + " " + file.string() + ": " + errnoText(errno));
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    return Status::Ok();
+}
+
+// Syncs an open file to the disk when asked, then closes it (in any case).
+Status closeFile(int fd, const fs::path& file, bool sync) {
     if (sync && ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
@@ -98,6 +102,54 @@ Status writeWhole(const fs::path& file, const void* data, std::size_t size, bool
     }
     if (::close(fd) != 0) return Status::Fail("cannot close " + file.string() + ": " + errnoText(errno));
     return Status::Ok();
+}
+
+Status writeWhole(const fs::path& file, const void* data, std::size_t size, const std::string& what) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Status::Fail("cannot " + what + " " + file.string() + ": " + errnoText(errno));
+    if (Status s = writeAll(fd, file, data, size, what); !s) {
+        ::close(fd);
+        return s;
+    }
+    return closeFile(fd, file, false);
+}
+
+// A temporary beside the file it replaces, so the rename stays on one file system.
+struct Temporary {
+    fs::path path;
+    int fd = -1;
+};
+
+// Opens a fresh temporary for `file` and writes `text` into it, left open. The name must not exist
+// yet and a link in its place is not followed: a name already taken (a leftover, or a link put
+// there) is never written through, another is drawn. On a failure nothing is left behind.
+Status writeTemporary(const fs::path& file, const std::string& text, Temporary& tmp) {
+    static std::mt19937_64 rng{std::random_device{}()};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        tmp.path = file;
+        tmp.path += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000);
+        tmp.fd = ::open(tmp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (tmp.fd >= 0 || errno != EEXIST) break;
+    }
+    if (tmp.fd < 0)
+        return Status::Fail("cannot write the temporary file " + tmp.path.string() + ": " + errnoText(errno));
+    if (Status s = writeAll(tmp.fd, tmp.path, text.data(), text.size(), "write the temporary file"); !s) {
+        ::close(tmp.fd);
+        tmp.fd = -1;
+        std::error_code ec;
+        fs::remove(tmp.path, ec);
+        return s;
+    }
+    return Status::Ok();
+}
+
+// Makes a temporary durable (synced) and closes it; on a failure it is deleted.
+Status finishTemporary(Temporary& tmp) {
+    Status closed = closeFile(tmp.fd, tmp.path, true);
+    tmp.fd = -1;
+    std::error_code ec;
+    if (!closed) fs::remove(tmp.path, ec);
+    return closed;
 }
 
 }  // namespace
@@ -224,13 +276,13 @@ Result<Bytes> FolderStorage::readBytes(const std::string& path) {
 Status FolderStorage::writeText(const std::string& path, const std::string& text) {
     auto file = resolve(path);
     if (!file) return file.status();
-    return writeWhole(*file, text.data(), text.size(), false, "write");
+    return writeWhole(*file, text.data(), text.size(), "write");
 }
 
 Status FolderStorage::writeBytes(const std::string& path, const Bytes& bytes) {
     auto file = resolve(path);
     if (!file) return file.status();
-    return writeWhole(*file, bytes.data(), bytes.size(), false, "write");
+    return writeWhole(*file, bytes.data(), bytes.size(), "write");
 }
 
 Status FolderStorage::replaceAtomically(const std::string& path, const std::string& text) {
@@ -246,25 +298,14 @@ Status FolderStorage::replace(const std::string& path, const std::string& text, 
     if (!file) return file.status();
     std::error_code ec;
     if (fs::is_directory(*file, ec)) return Status::Fail("cannot replace " + file->string() + ": it is a folder");
-    // The temporary sits beside the target so the rename stays on one file system.
-    static std::mt19937_64 rng{std::random_device{}()};
-    fs::path tmp;
-    Status written;
-    // A name already taken (a leftover, or a link put there) is never written through: another is drawn.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        tmp = *file;
-        tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000);
-        written = writeWhole(tmp, text.data(), text.size(), true, "write the temporary file", true);
-        if (written || errno != EEXIST) break;
-    }
-    if (!written) {
-        if (errno != EEXIST) fs::remove(tmp, ec);
-        return Status::Fail("cannot replace " + file->string() + ": " + written.reason());
-    }
-    if (::rename(tmp.c_str(), file->c_str()) != 0) {
+    Temporary tmp;
+    Status written = writeTemporary(*file, text, tmp);
+    if (written) written = finishTemporary(tmp);
+    if (!written) return Status::Fail("cannot replace " + file->string() + ": " + written.reason());
+    if (::rename(tmp.path.c_str(), file->c_str()) != 0) {
         int err = errno;
-        fs::remove(tmp, ec);
-        return Status::Fail("cannot rename " + tmp.string() + " to " + file->string() + ": " + errnoText(err));
+        fs::remove(tmp.path, ec);
+        return Status::Fail("cannot rename " + tmp.path.string() + " to " + file->string() + ": " + errnoText(err));
     }
     if (!syncFolder) return Status::Ok();
     // Sync the folder so the rename itself survives a crash.
@@ -272,6 +313,54 @@ Status FolderStorage::replace(const std::string& path, const std::string& text, 
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+    return Status::Ok();
+}
+
+Status FolderStorage::replaceAllWithoutFolderSync(const std::vector<Replacement>& files) {
+    for (std::size_t at = 0; at < files.size(); at += MaxOpenTemporaries)
+        if (Status s = replaceBatch(files.data() + at, std::min(MaxOpenTemporaries, files.size() - at)); !s) return s;
+    return Status::Ok();
+}
+
+Status FolderStorage::replaceBatch(const Replacement* files, std::size_t count) {
+    std::vector<fs::path> targets;
+    std::vector<Temporary> temporaries;
+    // Until its rename a temporary is deleted on a failure: only files already in place stay.
+    auto fail = [&](std::size_t from, Status failure) {
+        std::error_code ec;
+        for (std::size_t n = from; n < temporaries.size(); ++n) {
+            if (temporaries[n].fd >= 0) ::close(temporaries[n].fd);
+            fs::remove(temporaries[n].path, ec);
+        }
+        return failure;
+    };
+    for (std::size_t n = 0; n < count; ++n) {
+        auto file = resolve(files[n].path);
+        if (!file) return fail(0, file.status());
+        std::error_code ec;
+        if (fs::is_directory(*file, ec)) return fail(0, Status::Fail("cannot replace " + file->string() + ": it is a folder"));
+        Temporary tmp;
+        if (Status s = writeTemporary(*file, *files[n].text, tmp); !s)
+            return fail(0, Status::Fail("cannot replace " + file->string() + ": " + s.reason()));
+#ifdef __linux__
+        // Only a start: the disk writes this file while the next ones are written, and the sync
+        // below is what waits for it.
+        ::sync_file_range(tmp.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+        targets.push_back(*file);
+        temporaries.push_back(tmp);
+    }
+    // The first sync flushes the journal that records them all; the others find it flushed.
+    for (std::size_t n = 0; n < count; ++n)
+        if (Status s = finishTemporary(temporaries[n]); !s)
+            return fail(0, Status::Fail("cannot replace " + targets[n].string() + ": " + s.reason()));
+    for (std::size_t n = 0; n < count; ++n) {
+        if (::rename(temporaries[n].path.c_str(), targets[n].c_str()) != 0) {
+            int err = errno;
+            return fail(n, Status::Fail("cannot rename " + temporaries[n].path.string() + " to " + targets[n].string() +
+                                        ": " + errnoText(err)));
+        }
     }
     return Status::Ok();
 }

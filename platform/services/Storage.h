@@ -48,6 +48,12 @@ struct ReadOutcome {
 // What is found at a path, the last part not followed when it is a link.
 enum class EntryKind { Missing, File, Folder, Other };
 
+// A file of a batch of replaces: its path and the text it gets (kept by the caller).
+struct Replacement {
+    std::string path;
+    const std::string* text = nullptr;
+};
+
 // Files under one root folder; every path is relative to it and checked by checkStoragePath.
 class Storage {
 public:
@@ -73,6 +79,9 @@ public:
     virtual Status replaceWithoutFolderSync(const std::string& path, const std::string& text) {
         return replaceAtomically(path, text);
     }
+    // replaceWithoutFolderSync of each file, in order; each is synced before this returns. A failure
+    // may leave the files before the failing one in place, never one after it.
+    virtual Status replaceAllWithoutFolderSync(const std::vector<Replacement>& files);
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
     // The size of a file in bytes, without reading it.
@@ -125,6 +134,9 @@ public:
     Status writeBytes(const std::string& path, const Bytes& bytes) override;
     Status replaceAtomically(const std::string& path, const std::string& text) override;
     Status replaceWithoutFolderSync(const std::string& path, const std::string& text) override;
+    // Every temporary is written and its write to the disk started before the first is synced, so
+    // one flush of the file system's journal serves them all instead of one flush a file.
+    Status replaceAllWithoutFolderSync(const std::vector<Replacement>& files) override;
     bool exists(const std::string& path) override;
     bool isFolder(const std::string& path) override;
     Result<std::uintmax_t> fileSize(const std::string& path) override;
@@ -140,6 +152,9 @@ public:
 private:
     Result<std::filesystem::path> resolve(const std::string& path) const;
     Status replace(const std::string& path, const std::string& text, bool syncFolder);
+    // One batch of at most MaxOpenTemporaries files, whose temporaries stay open until synced.
+    Status replaceBatch(const Replacement* files, std::size_t count);
+    static constexpr std::size_t MaxOpenTemporaries = 64;
 
     std::filesystem::path root_;
     PendingPermissions pendingAnswers_;

@@ -65,6 +65,10 @@ public:
     Status writeBytes(const std::string& path, const Bytes& bytes) override;
     Status replaceAtomically(const std::string& path, const std::string& text) override;
     Status replaceWithoutFolderSync(const std::string& path, const std::string& text) override;
+    // File by file, each marked changed: the page's files sync nothing to a disk.
+    Status replaceAllWithoutFolderSync(const std::vector<Replacement>& files) override {
+        return Storage::replaceAllWithoutFolderSync(files);
+    }
     Status remove(const std::string& path) override;
     Status move(const std::string& from, const std::string& to) override;
     Status makeFolders(const std::string& path) override;

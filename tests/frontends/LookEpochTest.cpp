@@ -11,10 +11,12 @@
 
 #include "frontends/headless/HeadlessDriver.h"
 #include "frontends/headless/Script.h"
+#include "frontends/headless/StageQuery.h"
 #include "frontends/render/FrameRecord.h"
 #include "frontends/render/SdlSurface.h"
 #include "frontends/render/StagePainter.h"
 #include "frontends/render/Viewport.h"
+#include "platform/display/Clip.h"
 #include "platform/display/DisplayObject.h"
 
 namespace {
@@ -78,8 +80,37 @@ TEST_P(LookEpoch, AFrameWhoseEpochStandsStillRecordsTheSameCalls) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedRooms, LookEpoch,
                          ::testing::Values(Played{"cuarto_laguna", "CUARTO_LAGUNA", "mcZarodod"},
+                                           // Still, while the lake's fire plays in the hidden lake.
+                                           Played{"cuarto_cesped", "CUARTO_CESPED", "mcZarodod"},
                                            Played{"cuarto_mutante", "CUARTO_MUTANTE", "mcVukoFennic"},
                                            Played{"cuarto_bano_abuela", "CUARTO_BANO_ABUELA", "mcVukoRobot"}),
                          [](const ::testing::TestParamInfo<Played>& info) { return std::string(info.param.Scene); });
+
+// The title at rest, with the lake's fire playing in the lake room that it hides: nothing drawn
+// changes, so the look stands still and neither the window nor the page records the picture again.
+TEST(LookEpochAtRest, TheTitleKeepsItsLookWhileAHiddenRoomPlays) {
+    frontends::BootOptions options;
+    options.language = "English";
+    auto made = frontends::HeadlessDriver::create(options);
+    ASSERT_TRUE(made) << made.reason();
+    frontends::HeadlessDriver& driver = *made.value();
+    driver.runFrames(100);
+    auto graph = frontends::findByPath(driver.stage(), "mcCuartoLaguna.mcVukosFogata.mcGraph");
+    ASSERT_TRUE(graph) << graph.reason();
+    ASSERT_TRUE(graph.value()->asContainer() && graph.value()->asContainer()->numChildren() > 0);
+    // The flames: the drawing's one clip, which plays through its frames.
+    const platform::Clip* fire = graph.value()->asContainer()->getChildAt(0)->asClip();
+    ASSERT_NE(fire, nullptr);
+    auto lake = frontends::findByPath(driver.stage(), "mcCuartoLaguna");
+    ASSERT_TRUE(lake) << lake.reason();
+    EXPECT_FALSE(lake.value()->visible());
+    const int fireFrame = fire->currentFrame();
+    const std::uint64_t look = platform::DisplayObject::lookEpoch();
+    driver.runFrames(3);
+    EXPECT_NE(fire->currentFrame(), fireFrame) << "the hidden fire plays";
+    EXPECT_EQ(platform::DisplayObject::lookEpoch(), look);
+    driver.runFrames(50);
+    EXPECT_EQ(platform::DisplayObject::lookEpoch(), look);
+}
 
 }  // namespace

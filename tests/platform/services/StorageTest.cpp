@@ -184,6 +184,36 @@ TEST_P(StorageTest, FoldersAreSyncedAndFilesSizedWithoutReading) {
     EXPECT_FALSE(storage->fileSize("slot/b.txt"));
 }
 
+// A batch stands for one replace of each file: every file of it reads its new text, in folders of
+// their own, past the most temporaries the folder storage keeps open at once; nothing else is left.
+// A file of it that cannot be replaced fails the batch before any file after it is touched.
+TEST_P(StorageTest, ABatchOfReplacesLeavesWhatOneReplaceOfEachWould) {
+    ASSERT_TRUE(storage->makeFolders("game/slot"));
+    ASSERT_TRUE(storage->replaceAtomically("game/slot/a.txt", "old"));
+    std::vector<std::string> paths = {"game/slot/a.txt", "game/version.txt"};
+    for (int n = 0; n < 70; ++n) paths.push_back("game/slot/n" + std::to_string(n) + ".txt");
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n < paths.size(); ++n) texts.push_back(n == 1 ? "" : "text " + std::to_string(n));
+    std::vector<Replacement> batch;
+    for (std::size_t n = 0; n < paths.size(); ++n) batch.push_back({paths[n], &texts[n]});
+    ASSERT_TRUE(storage->replaceAllWithoutFolderSync(batch));
+    for (std::size_t n = 0; n < paths.size(); ++n) EXPECT_EQ(storage->readText(paths[n]).value(), texts[n]) << paths[n];
+    EXPECT_EQ(storage->list("game").value(), (std::vector<std::string>{"slot", "version.txt"}));
+    EXPECT_EQ(storage->list("game/slot").value().size(), 71u) << "a.txt and the 70 others, no temporary";
+
+    ASSERT_TRUE(storage->makeFolders("game/slot/folder.txt"));
+    const std::string x = "x", y = "y";
+    const Status failed = storage->replaceAllWithoutFolderSync(
+        {{"game/slot/x.txt", &x}, {"game/slot/folder.txt", &x}, {"game/slot/y.txt", &y}});
+    ASSERT_FALSE(failed);
+    EXPECT_NE(failed.reason().find("game/slot/folder.txt"), std::string::npos) << failed.reason();
+    EXPECT_FALSE(storage->exists("game/slot/y.txt"));
+    const std::vector<std::string> left = storage->list("game/slot").value();
+    for (const std::string& name : left)
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name << " was left behind";
+    EXPECT_FALSE(storage->replaceAllWithoutFolderSync({{"../out.txt", &x}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, StorageTest, ::testing::Values(Kind::Folder, Kind::Memory),
                          [](const auto& info) { return info.param == Kind::Folder ? "Folder" : "Memory"; });
 
