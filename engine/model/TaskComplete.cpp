@@ -62,9 +62,9 @@ void Task::HideXFilesWindow() {
 
 void Task::Complete(bool noFacing) {
     Engine& e = *engine_;
-    if (Type == "DUMMY_TASK") return;
+    if (Type == TaskType::DummyTask) return;
     const bool asyncPlay = OneOf(SubType, {"GOTOANDPLAY", "GOTOANDPLAYMC", "PLAY"}) && SyncMode == "ASYNC";
-    if (State == 3 && !asyncPlay) {
+    if (State == TaskState::Done && !asyncPlay) {
         if (!e.ProcessingExitFrame && AniMovieTarget) {
             const ClipLinks* links = e.FindLinks(AniMovieTarget);
             if (links && links->IsPlaying) StopMarkedClip(AniMovieTarget);
@@ -74,13 +74,13 @@ void Task::Complete(bool noFacing) {
     KeepFrameSwitch frameSwitch(e);
     engine::Item* item = TargetItem();
 
-    if (Type == "ACTION" || Type == "SCENE") {
-        e.ReevaluateTriggers(Type, true);
+    if (Type == TaskType::Action || Type == TaskType::Scene) {
+        e.ReevaluateTriggers(Type.Text(), true);
         if (ProcessDepthSort) RequestDepthSort();
     }
-    if (Type == "SHOW_AD" && OwnerFriend && OwnerFriend->FreeFlow) e.Ui().UnlockInput();
+    if (Type == TaskType::ShowAd && OwnerFriend && OwnerFriend->FreeFlow) e.Ui().UnlockInput();
 
-    if (Type == "ITEM") {
+    if (Type == TaskType::Item) {
         if (item) {
             const ClipPtr& personaje = e.curScene ? e.curScene->Personaje : nullptr;
             if (item->IsCharacter) {
@@ -91,7 +91,7 @@ void Task::Complete(bool noFacing) {
         }
         if (SubType == "GOTOANDPLAY" || SubType == "GOTOANDPLAYMC") {
             if (SyncMode == "ASYNC" && !mcTarget) {
-                if (!PlayCheck("CheckItemPlayStop", true)) return;
+                if (!PlayCheck(TaskOperation::CheckItemPlayStop, true)) return;
             } else if (mcTarget) {
                 const ClipLinks* links = e.FindLinks(mcTarget);
                 engine::Item* drawn = links && links->Parent ? links->Parent : item;
@@ -105,7 +105,7 @@ void Task::Complete(bool noFacing) {
                     return;
                 }
                 if (drawn) drawn->UpdateGraphRect();
-                if (SyncMode == "ASYNC" && (State == 3 || (OwnerFriend && OwnerFriend->State == 0))) {
+                if (SyncMode == "ASYNC" && (State == TaskState::Done || (OwnerFriend && OwnerFriend->State == 0))) {
                     StopMarkedClip(mcTarget);
                     return;
                 }
@@ -126,9 +126,9 @@ void Task::Complete(bool noFacing) {
         }
     }
 
-    if (Type == "MOVIE" && SubType == "GOTOANDPLAY" && SyncMode == "ASYNC" &&
-        (State == 3 || (OwnerFriend && OwnerFriend->State == 0))) {
-        if (!PlayCheck("CheckMoviePlayStop", false)) return;
+    if (Type == TaskType::Movie && SubType == "GOTOANDPLAY" && SyncMode == "ASYNC" &&
+        (State == TaskState::Done || (OwnerFriend && OwnerFriend->State == 0))) {
+        if (!PlayCheck(TaskOperation::CheckMoviePlayStop, false)) return;
         StopMarkedClip(CurrentMovie);
         return;
     }
@@ -139,25 +139,25 @@ void Task::Complete(bool noFacing) {
     }
 
     // Post-delay: the stepper counts state 4 out and calls Complete again.
-    if (WaitFramesAtEnd > 0 && State != 4) {
-        if (State == 0) State = 1;
+    if (WaitFramesAtEnd > 0 && State != TaskState::CountingEndFrames) {
+        if (State == TaskState::Waiting) State = TaskState::Running;
         curWaitFramesAtEnd = 0;
-        State = 4;
+        State = TaskState::CountingEndFrames;
     } else if (WaitFramesAtEnd > 0) {
-        State = 3;
-        if (Type == "XFILESTEXT") HideXFilesWindow();
+        State = TaskState::Done;
+        if (Type == TaskType::XFilesText) HideXFilesWindow();
         ApplyEndMouseSwitches();
         if (!Other().ResetOnCompleteId.empty()) ResetSibling(Other().ResetOnCompleteId);
         return;
     } else {
-        if (Type == "XFILESTEXT") HideXFilesWindow();
-        State = 3;
+        if (Type == TaskType::XFilesText) HideXFilesWindow();
+        State = TaskState::Done;
         if (!Other().ResetOnCompleteId.empty()) ResetSibling(Other().ResetOnCompleteId);
     }
 
-    if (Type == "POSITION" && ProcessDepthSort) RequestDepthSort();
+    if (Type == TaskType::Position && ProcessDepthSort) RequestDepthSort();
 
-    if (Type == "MOVE" && Work().MovingClip) {
+    if (Type == TaskType::Move && Work().MovingClip) {
         const ClipLinks* links = e.FindLinks(Work().MovingClip);
         if (engine::Item* moved = links ? links->Parent : nullptr) {
             try {
@@ -169,9 +169,9 @@ void Task::Complete(bool noFacing) {
         }
     }
 
-    if (Type == "ITEM") {
+    if (Type == TaskType::Item) {
         if (!item) {
-            State = 3;
+            State = TaskState::Done;
             return;
         }
         if (OneOf(SubType, {"RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN", "RESIZE_DIRECT",
@@ -195,12 +195,12 @@ void Task::Complete(bool noFacing) {
         }
     }
 
-    if (Type == "MENUSCENE") {
+    if (Type == TaskType::MenuScene) {
         HideSceneMenu(e);
         e.MenuSceneTask = nullptr;
     }
 
-    if (Type == "WALK") {
+    if (Type == TaskType::Walk) {
         if (CanStopValue && OwnerFriend) OwnerFriend->LastWalkTask = true;
         e.Ui().StopAllPopups();
         if (SubType == "CHARACTER" && RestoreFacing) {
@@ -216,40 +216,40 @@ void Task::Complete(bool noFacing) {
             e.Scenery().StampItemOnWalkGrid(item->Scene, item, true, true);
     }
 
-    if (Type == "MENU_INVENTORY") {
+    if (Type == TaskType::MenuInventory) {
         HideInventoryMenu(e);
         e.MenuInvTask = nullptr;
     }
-    if (Type == "SCENE" && OneOf(SubType, {"CHANGE", "CHANGE_PREVIOUS", "CHANGE_ACTIVATED", "CHANGE_FAMILY"}))
+    if (Type == TaskType::Scene && OneOf(SubType, {"CHANGE", "CHANGE_PREVIOUS", "CHANGE_ACTIVATED", "CHANGE_FAMILY"}))
         e.SceneChangeTask = nullptr;
-    if (Type == "SCREEN") {
+    if (Type == TaskType::Screen) {
         HideTaskScreen(e);
         if (RestoreView && e.curScene) e.curScene->RestoreViewState();
         if (ShowInventoryAfter) e.Ui().SetInventoryVisible(true);
         e.ScreenTask = nullptr;
         e.Ui().ShowPointer();
     }
-    if (Type == "DIALOG") {
+    if (Type == TaskType::Dialog) {
         if (e.DialogWindow) e.DialogWindow->setVisible(false);
         HideDialogOptions(e);
         e.Ui().ShowPointer();
         e.DialogTask = nullptr;
     }
-    if (Type == "MOVIE" && AniMovieTarget) e.Links(AniMovieTarget).Task = nullptr;
-    if (Type == "MOVIE") {
+    if (Type == TaskType::Movie && AniMovieTarget) e.Links(AniMovieTarget).Task = nullptr;
+    if (Type == TaskType::Movie) {
         if (!Position.ToText().empty()) StandAtPosition();
         if (ProcessDepthSort) RequestDepthSort();
     }
-    if (!noFacing && !Position.ToText().empty() && !OneOf(Type, {"SCENE", "POSITION", "PANEL"}) && SubType != "CHANGE") {
+    if (!noFacing && !Position.ToText().empty() && !(Type == TaskType::Scene || Type == TaskType::Position || Type == TaskType::Panel) && SubType != "CHANGE") {
         StandAtPosition();
         if (ProcessDepthSort) RequestDepthSort();
     }
 
     // Tasks that change the walk grid finish only after the stepper has re-stamped it.
-    if (pRefreshTerrain && !(Type == "ITEM" && OneOf(SubType, {"VISIBLE", "FREE_BASE", "BLOCK_BASE", "ALWAYS_BACKWARD",
+    if (pRefreshTerrain && !(Type == TaskType::Item && OneOf(SubType, {"VISIBLE", "FREE_BASE", "BLOCK_BASE", "ALWAYS_BACKWARD",
                                                                "ALWAYS_FORWARD", "ALWAYS_WALKABLE", "BRING_FORWARD",
                                                                "ALPHA"})))
-        State = WaitTerrainUntilFinish ? 20 : 1;
+        State = WaitTerrainUntilFinish ? TaskState::EndedAwaitingRestamp : TaskState::Running;
 
     if (e.curScene && e.curScene->Personaje) {
         DisplayPtr drawing = ChildNamed(e.curScene->Personaje, "mcGraph");
@@ -261,7 +261,7 @@ void Task::Complete(bool noFacing) {
         drawing->setVisible(false);
     }
     e.DelayTask = nullptr;
-    if (State == 3) ApplyEndMouseSwitches();
+    if (State == TaskState::Done) ApplyEndMouseSwitches();
 }
 
 void Task::StampFootprintAgain() {
@@ -306,45 +306,43 @@ void Task::RestoreWalkFacing() {
     Work().TargetCharMovie->setScaleX(drawn == wanted ? scale : -scale);
 }
 
-bool Task::PlayCheck(const char* name, bool flag) {
-    if (std::optional<bool> answer = engine_->Handlers().RunOperation(name, *this, flag)) return *answer;
-    engine_->TraceOnce(std::string("UNHANDLED ") + name + ": the clip is stopped");
+bool Task::PlayCheck(TaskOperation check, bool flag) {
+    if (std::optional<bool> answer = engine_->Handlers().RunOperation(check, *this, flag)) return *answer;
+    engine_->TraceOnce("UNHANDLED " + std::string(TaskOperationName(check)) + ": the clip is stopped");
     return true;
 }
 
-void Task::RunTick(const char* name) {
-    if (engine_->Handlers().RunOperation(name, *this, false)) return;
-    engine_->TraceLog(std::string("UNHANDLED ") + name + " of " + Where() + ": completed at once");
+void Task::RunTick(TaskOperation tick) {
+    if (engine_->Handlers().RunOperation(tick, *this, false)) return;
+    engine_->TraceLog("UNHANDLED " + std::string(TaskOperationName(tick)) + " of " + Where() + ": completed at once");
     Complete();
 }
 
 // ---- Per-frame processing
 
 void Task::Process() {
-    if (Type == "SCREEN") {
-        TickScreen();
-    } else if (Type == "MOVE") {
-        TickMove();
-    } else if (Type == "XFILESTEXT") {
-        TickXFilesText();
-    } else if (Type == "ITEM") {
+    switch (Type.Kind()) {
+    case TaskType::Screen: TickScreen(); break;
+    case TaskType::Move: TickMove(); break;
+    case TaskType::XFilesText: TickXFilesText(); break;
+    case TaskType::Item:
         if (SubType == "ALPHA" || SubType == "ALPHA_TWEEN")
-            RunTick("TickAlpha");
+            RunTick(TaskOperation::TickAlpha);
         else if (SubType == "GOTOANDPLAY")
             TickItemPlay();
         else if (SubType == "RESIZE_TWEEN")
-            RunTick("TickResize");
-    } else if (Type == "MOVIE") {
+            RunTick(TaskOperation::TickResize);
+        break;
+    case TaskType::Movie:
         if (SubType == "ALPHA" || SubType == "ALPHA_TWEEN")
-            RunTick("TickAlpha");
+            RunTick(TaskOperation::TickAlpha);
         else if (SubType == "ROTATE_TWEEN")
-            RunTick("TickRotate");
-    } else if (Type == "ZOOM") {
-        RunTick("TickZoom");
-    } else if (Type == "WAIT_FOR_ACTION") {
-        RunTick("TickWaitForAction");
-    } else if (Type == "PAUSE_GAME") {
-        RunTick("TickPauseGame");
+            RunTick(TaskOperation::TickRotate);
+        break;
+    case TaskType::Zoom: RunTick(TaskOperation::TickZoom); break;
+    case TaskType::WaitForAction: RunTick(TaskOperation::TickWaitForAction); break;
+    case TaskType::PauseGame: RunTick(TaskOperation::TickPauseGame); break;
+    default: break;
     }
 }
 
@@ -440,7 +438,7 @@ void Task::TickItemPlay() {
 }
 
 void Task::CheckSoundStall() {
-    if (State != 1) return;
+    if (State != TaskState::Running) return;
     TaskOther& sound = EditOther();
     bool ended = false;
     if (!sound.SoundChannel) {
@@ -546,7 +544,7 @@ void Task::ApplyExpression(const Value& expression, bool store, engine::Item* it
     bool byName = false;
     if (ItemName.IsSet() && !ItemName.ToText().empty()) {
         engine::Item* found = e.FindItem(ItemName.ToText(), false, this);
-        if (!found && Type != "PANEL") {
+        if (!found && Type != TaskType::Panel) {
             e.StopEngine("the expression target " + ItemName.ToText() + " of " + Where() + " is not declared");
             return;
         }
@@ -560,7 +558,7 @@ void Task::ApplyExpression(const Value& expression, bool store, engine::Item* it
         if (item) {
             target = item;
             clip = item->mc;
-        } else if (!CharacterName.empty() && !(Type == "WALK" && SubType == "CHARACTER")) {
+        } else if (!CharacterName.empty() && !(Type == TaskType::Walk && SubType == "CHARACTER")) {
             target = e.FindItem(CharacterName, false, this);
             if (!target) return;
             clip = target->mc;

@@ -337,16 +337,16 @@ void EnableCheck(Task& check) {
 
 void RegisterEventTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("DISABLE_EVENTS", DisableEvents);
-    table.Register("DESTROY_EVENTS", DisableEvents);
-    table.Register("ENABLE_EVENTS", EnableEvents);
-    table.Register("CHECK_EVENT", [](Task& check) { CheckEvent(check, false); });
-    table.Register("CHECKTASK_ENABLE", EnableCheck);
-    table.RegisterOperation("RunCheckEvent", [](Task& check, bool tickOnly) {
+    table.Register(TaskType::DisableEvents, DisableEvents);
+    table.Register(TaskType::DestroyEvents, DisableEvents);
+    table.Register(TaskType::EnableEvents, EnableEvents);
+    table.Register(TaskType::CheckEvent, [](Task& check) { CheckEvent(check, false); });
+    table.Register(TaskType::CheckTaskEnable, EnableCheck);
+    table.RegisterOperation(TaskOperation::RunCheckEvent, [](Task& check, bool tickOnly) {
         CheckEvent(check, tickOnly);
         return true;
     });
-    table.RegisterStep("EnableCheck", EnableCheck);
+    table.RegisterStep(TaskOperation::EnableCheck, EnableCheck);
 }
 
 }  // namespace engine

@@ -239,7 +239,8 @@ private:
     bool DrawingFree(const ClipPtr& drawing) const {
         const ClipLinks* links = e_.FindLinks(drawing);
         const Task* bound = links ? links->Task : nullptr;
-        return !bound || bound == e_.DummyTask || bound == &t_ || bound->Type == "DUMMY_TASK" || bound->State == 3;
+        return !bound || bound == e_.DummyTask || bound == &t_ || bound->Type == TaskType::DummyTask ||
+               bound->State == TaskState::Done;
     }
 
     bool GotoStop() {
@@ -303,7 +304,7 @@ private:
         if (t_.Motion().AlphaFrom > t_.Motion().AlphaTo && delta > 0) delta = -delta;
         t_.EditWork().DeltaAlpha = delta;
         mc_->setAlpha(t_.Motion().AlphaFrom / 100);
-        t_.State = 10;
+        t_.State = TaskState::Ticking;
         return false;
     }
 
@@ -380,7 +381,7 @@ private:
             w.CurrentY = height;
             mc_->setHeight(height);
         }
-        t_.State = 10;
+        t_.State = TaskState::Ticking;
     }
 
     bool Sincro() {
@@ -461,7 +462,7 @@ private:
     // every other subtype completes at start.
     void Sync() {
         const std::string& sub = t_.SubType;
-        if (t_.State != 0) return;  // the effect completed the task already
+        if (t_.State != TaskState::Waiting) return;  // the effect completed the task already
         if (t_.SyncMode == "SYNC") {
             bool plays = IsPlayGoto(sub) || sub == "PLAY" || (sub == "GRAPH_FRAME" && t_.Other().InfoMode != "STOP");
             if (plays && animates_) {
@@ -537,12 +538,12 @@ void StepItemResize(Task& t) {
 
 void RegisterItemTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("ITEM", StartItemTask);
-    table.RegisterStep("TickAlpha", StepItemFade);
-    table.RegisterStep("TickResize", StepItemResize);
+    table.Register(TaskType::Item, StartItemTask);
+    table.RegisterStep(TaskOperation::TickAlpha, StepItemFade);
+    table.RegisterStep(TaskOperation::TickResize, StepItemResize);
     // Asked by a completion of an asynchronous play that has no animated clip: the first
     // completion goes on, a repeated one has nothing to stop.
-    table.RegisterOperation("CheckItemPlayStop", [](Task& t, bool) { return t.State != 3; });
+    table.RegisterOperation(TaskOperation::CheckItemPlayStop, [](Task& t, bool) { return t.State != TaskState::Done; });
 }
 
 }  // namespace engine

@@ -328,13 +328,14 @@ void StartSceneTask(Task& task) {
 void ArriveActivatedCharacter(Engine& engine, const std::string& clipName) {
     Task* change = engine.SceneChangeTask;
     Scene* scene = engine.curScene;
-    if (!change || change->State != 1 || !change->ArrivalAwaitsCharacter || scene != engine.NewScene) return;
+    if (!change || change->State != TaskState::Running || !change->ArrivalAwaitsCharacter || scene != engine.NewScene)
+        return;
     if (!scene || !scene->Personaje || scene->Personaje->name() != clipName) return;
     SceneChange(*change).ArriveLate(*scene);
 }
 
 void RegisterSceneTasks(Engine& engine) {
-    engine.Handlers().Register("SCENE", [](Task& task) { StartSceneTask(task); });
+    engine.Handlers().Register(TaskType::Scene, [](Task& task) { StartSceneTask(task); });
 }
 
 }  // namespace engine
