@@ -512,6 +512,20 @@ private:
     void RunTick(TaskOperation tick);
     // A handler's play check; without one the clip is stopped (true).
     bool PlayCheck(TaskOperation check, bool flag);
+    // The steps of Complete, in its order; a step that answers false ends the completion there.
+    bool ShouldComplete();
+    void ReevaluateTriggersAtEnd();
+    bool SettleItemPlay(engine::Item* item);
+    bool SettleMoviePlay();
+    void StopPlayedClip();
+    bool EnterEndState();
+    bool FinishByType(engine::Item* item);
+    void RefreshMovedItem();
+    void RefreshItemAtEnd(engine::Item& item);
+    void FinishWalk(engine::Item* item);
+    void StandAtEndPosition(bool noFacing);
+    void AwaitGridRestamp();
+    bool HideCharacterDrawing();
     void StandAtPosition();
     void RequestDepthSort() const;
     void ApplyEndMouseSwitches();
