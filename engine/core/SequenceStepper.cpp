@@ -148,9 +148,7 @@ private:
         if (task.State == TaskState::Running && task.Type == TaskType::Sound && task.SubType == "SINCRONO")
             task.CheckSoundStall();
         if (task.State == TaskState::Ticking) task.Process();
-        if (task.State == TaskState::Running && task.Type == TaskType::Item &&
-            (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDPLAYMC"))
-            task.Process();
+        if (task.State == TaskState::Running && task.Type == TaskType::Item && IsClipPlay(task.SubType)) task.Process();
         if (task.State == TaskState::CountingEndFrames) {
             if (task.curWaitFramesAtEnd >= task.WaitFramesAtEnd) {
                 task.curWaitFramesAtEnd = 0;

@@ -219,7 +219,7 @@ void Friend::PauseAnimations(bool stop) {
         const ClipLinks* links = engine_->FindLinks(task->AniMovieTarget);
         if (!links || !links->IsPlaying) continue;
         const std::string& sub = task->SubType;
-        if (sub != "GOTOANDPLAY" && sub != "GOTOANDPLAYMC" && sub != "PLAY") continue;
+        if (!IsClipPlay(sub) && sub != "PLAY") continue;
         if (stop)
             task->AniMovieTarget->stop();
         else

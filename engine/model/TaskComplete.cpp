@@ -35,10 +35,6 @@ private:
     bool kept_;
 };
 
-// A clip's play, and its stop at a frame, each in its two forms (of the item's clip, of a clip in it).
-bool IsPlay(const std::string& sub) { return sub == "GOTOANDPLAY" || sub == "GOTOANDPLAYMC"; }
-bool IsGotoStop(const std::string& sub) { return sub == "GOTOANDSTOP" || sub == "GOTOANDSTOPMC"; }
-
 }  // namespace
 
 void Task::RequestDepthSort() const { engine_->CheckVisibilityEnterFrame = true; }
@@ -91,7 +87,7 @@ void Task::Complete(bool noFacing) {
 bool Task::ShouldComplete() {
     // A task done already ends no second time, except an asynchronous play: its clip's checks
     // complete it again.
-    const bool asyncPlay = (IsPlay(SubType) || SubType == "PLAY") && SyncMode == "ASYNC";
+    const bool asyncPlay = (IsClipPlay(SubType) || SubType == "PLAY") && SyncMode == "ASYNC";
     if (State != TaskState::Done || asyncPlay) return true;
     Engine& e = *engine_;
     if (!e.ProcessingExitFrame && AniMovieTarget) {
@@ -120,7 +116,7 @@ bool Task::SettleItemPlay(engine::Item* item) {
             ApplyExpression(Value(), false, item);
         }
     }
-    if (IsPlay(SubType)) {
+    if (IsClipPlay(SubType)) {
         if (SyncMode == "ASYNC" && !mcTarget) return PlayCheck(TaskOperation::CheckItemPlayStop, true);
         if (!mcTarget) return true;
         const ClipLinks* links = e.FindLinks(mcTarget);
@@ -142,14 +138,14 @@ bool Task::SettleItemPlay(engine::Item* item) {
         return true;
     }
     if (!item) return true;
-    const bool redrawn = IsGotoStop(SubType) ||
+    const bool redrawn = IsClipGotoStop(SubType) ||
                          OneOf(SubType, {"STOP", "RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN",
                                          "RESIZE_DIRECT", "PLAY", "GRAPH_FRAME"});
     if (!redrawn) return true;
     item->UpdateGraphRect();
     // A stop at a frame tells the triggers "GOTOANDSTOP" in either of its forms.
     static const std::string gotoStop = "GOTOANDSTOP";
-    const std::string& change = IsGotoStop(SubType) ? gotoStop : SubType;
+    const std::string& change = IsClipGotoStop(SubType) ? gotoStop : SubType;
     if (item->IsCharacter && item->MovieCharacter)
         e.ReevaluateTriggers(change, false, nullptr, item->MovieCharacter);
     else
@@ -166,7 +162,7 @@ bool Task::SettleMoviePlay() {
 
 void Task::StopPlayedClip() {
     const Engine& e = *engine_;
-    if (e.ProcessingExitFrame || !AniMovieTarget || !IsPlay(SubType)) return;
+    if (e.ProcessingExitFrame || !AniMovieTarget || !IsClipPlay(SubType)) return;
     // An asynchronous clip started in this very frame plays on.
     if (SyncMode == "SYNC" || (SyncMode == "ASYNC" && e.NewVersion > StartFrame)) StopMarkedClip(AniMovieTarget);
 }
@@ -258,7 +254,7 @@ void Task::RefreshItemAtEnd(engine::Item& item) {
     Engine& e = *engine_;
     if (OneOf(SubType, {"RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN", "RESIZE_DIRECT", "SCALE"}))
         item.FitFrontLine();
-    if (CurrentMovie && (IsGotoStop(SubType) || IsPlay(SubType) || SubType == "GRAPH_FRAME")) {
+    if (CurrentMovie && (IsClipGotoStop(SubType) || IsClipPlay(SubType) || SubType == "GRAPH_FRAME")) {
         e.SyncRoleClips(CurrentMovie);
         if (ClipPtr front = ChildClip(CurrentMovie, "mcFront"); front && front->totalFrames() > 1) item.FitFrontLine();
     }

@@ -85,6 +85,11 @@ enum class TaskState : int {
 // The subtypes of SOUND that the start dispatch plays.
 bool IsKnownSoundSubtype(const std::string& subtype);
 
+// A clip's play and its stop at a frame, each in its two forms (the item's own clip, a clip in it):
+// ITEM and MOVIE tasks share them, and the task's start, ticks and end tell them apart.
+inline bool IsClipPlay(std::string_view subtype) { return subtype == "GOTOANDPLAY" || subtype == "GOTOANDPLAYMC"; }
+inline bool IsClipGotoStop(std::string_view subtype) { return subtype == "GOTOANDSTOP" || subtype == "GOTOANDSTOPMC"; }
+
 // A task's type, held as one pointer to its entry in the process's table of type names: thousands
 // of tasks share a few dozen names, and the entry gives the enumerator and the name alike. The
 // types of the table are there from the start; any other name is added on its first use and kept

@@ -20,8 +20,7 @@ namespace engine {
 
 namespace {
 
-bool IsGoto(const std::string& sub) { return OneOf(sub, {"GOTOANDSTOP", "GOTOANDSTOPMC", "GOTOANDPLAY", "GOTOANDPLAYMC"}); }
-bool IsPlayGoto(const std::string& sub) { return sub == "GOTOANDPLAY" || sub == "GOTOANDPLAYMC"; }
+bool IsGoto(const std::string& sub) { return IsClipGotoStop(sub) || IsClipPlay(sub); }
 bool IsStopGoto(const std::string& sub) { return sub == "GOTOANDSTOP" || sub == "GOTOANDSTOPMC"; }
 
 // Declared truth values arrive as flags or as their texts.
@@ -130,7 +129,7 @@ private:
         if (t_.RefreshTerrainState != 1) return;
         const std::string& sub = t_.SubType;
         bool current = item_->Scene && item_->Scene->CurCharacter.ToText() == item_->Name;
-        bool asyncPlay = IsPlayGoto(sub) && t_.SyncMode == "ASYNC";
+        bool asyncPlay = IsClipPlay(sub) && t_.SyncMode == "ASYNC";
         bool stillGoto = IsGoto(sub) && staticBase && !item_->IsCharacter;
         bool untouched = OneOf(sub, {"BRING_FORWARD", "SEND_BACKWARD", "ALWAYS_BACKWARD", "ALWAYS_FORWARD", "ALPHA",
                                      "MOUSE_ENABLED", "MOUSE_DISABLED", "INFO", "GRAPH_FRAME", "CHANGE_OWNER"});
@@ -150,7 +149,7 @@ private:
         const std::string sub = t_.SubType;
         if (sub == "VISIBLE") return Visible(changes);
         if (IsStopGoto(sub)) return GotoStop();
-        if (IsPlayGoto(sub)) return GotoPlay();
+        if (IsClipPlay(sub)) return GotoPlay();
         if (sub == "STOP") {
             t_.mcTarget->stop();
             e_.Links(t_.mcTarget).IsPlaying = false;
@@ -464,13 +463,13 @@ private:
         const std::string& sub = t_.SubType;
         if (t_.State != TaskState::Waiting) return;  // the effect completed the task already
         if (t_.SyncMode == "SYNC") {
-            bool plays = IsPlayGoto(sub) || sub == "PLAY" || (sub == "GRAPH_FRAME" && t_.Other().InfoMode != "STOP");
+            bool plays = IsClipPlay(sub) || sub == "PLAY" || (sub == "GRAPH_FRAME" && t_.Other().InfoMode != "STOP");
             if (plays && animates_) {
                 ClipPtr animated = sub == "GRAPH_FRAME" ? graphDrawing_ : t_.mcTarget;
                 if (animated) {
                     e_.Links(animated).Task = &t_;
                     t_.AniMovieTarget = animated;
-                    if (IsPlayGoto(sub)) t_.WaitTerrainUntilFinish = true;
+                    if (IsClipPlay(sub)) t_.WaitTerrainUntilFinish = true;
                     return;
                 }
             }
