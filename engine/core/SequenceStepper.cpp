@@ -115,13 +115,13 @@ private:
                 bool mayRun = !(check->OnlyWhenIdle && e_.curFlowFriend && !check->IsAllowedSequenceRunning());
                 if (mayRun) {
                     check->State = TaskState::Waiting;
-                    if (check->SubType == "TIMER") e_.TimerRunning = true;
+                    if (IsTimerCheck(check->SubType)) e_.TimerRunning = true;
                     check->Start();
                     if (check->CheckCode == 5) {
                         check->CheckCode = 0;
                         return true;
                     }
-                } else if (check->SubType == "TIMER") {
+                } else if (IsTimerCheck(check->SubType)) {
                     check->Start(true);
                 }
                 if (e_.GameOver) return true;

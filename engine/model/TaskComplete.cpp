@@ -211,7 +211,7 @@ bool Task::FinishByType(engine::Item* item) {
         e.MenuInvTask = nullptr;
         break;
     case TaskType::Scene:
-        if (OneOf(SubType, {"CHANGE", "CHANGE_PREVIOUS", "CHANGE_ACTIVATED", "CHANGE_FAMILY"})) e.SceneChangeTask = nullptr;
+        if (IsSceneChange(SubType)) e.SceneChangeTask = nullptr;
         break;
     case TaskType::Screen:
         HideTaskScreen(e);
@@ -576,8 +576,8 @@ void Task::CancelCheck() {
     HasDisableAction = false;
     HasEnableAction = false;
     e.ClearFlag(Check().EnableEventName);
-    if (SubType == "TIMER" && Check().TimerState == "S") return;
-    if (SubType == "TIMER") StopTimer();
+    if (IsTimerCheck(SubType) && Check().TimerState == "S") return;
+    if (IsTimerCheck(SubType)) StopTimer();
     Waiting = false;
     Complete();
     if (e.FriendToLunch && OwnerFriend) {

@@ -89,6 +89,12 @@ bool IsKnownSoundSubtype(const std::string& subtype);
 // ITEM and MOVIE tasks share them, and the task's start, ticks and end tell them apart.
 inline bool IsClipPlay(std::string_view subtype) { return subtype == "GOTOANDPLAY" || subtype == "GOTOANDPLAYMC"; }
 inline bool IsClipGotoStop(std::string_view subtype) { return subtype == "GOTOANDSTOP" || subtype == "GOTOANDSTOPMC"; }
+// The SCENE subtypes that change the room (the others set its music, fade or view).
+inline bool IsSceneChange(std::string_view subtype) {
+    return subtype == "CHANGE" || subtype == "CHANGE_PREVIOUS" || subtype == "CHANGE_ACTIVATED" || subtype == "CHANGE_FAMILY";
+}
+// The CHECK_EVENT that counts a timer down, which the stepper runs on while it may not fire.
+inline bool IsTimerCheck(std::string_view subtype) { return subtype == "TIMER"; }
 
 // A task's type, held as one pointer to its entry in the process's table of type names: thousands
 // of tasks share a few dozen names, and the entry gives the enumerator and the name alike. The
