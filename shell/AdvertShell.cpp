@@ -233,7 +233,7 @@ void ShellService::OnAdIntroDelay() {
         ResumeAfterAd();
         return;
     }
-    e.Handlers().RunOperation("ShowPendingAdvert", *e.ShowAdTask, false);
+    e.Handlers().RunOperation(engine::TaskOperation::ShowPendingAdvert, *e.ShowAdTask, false);
 }
 
 void ShellService::StartAdShowTimeout() {

@@ -152,8 +152,9 @@ std::string FlowsSection(const engine::Engine& e) {
         if (flow->FreeFlow) out += Line("FREE");
         out += Line("-");
         for (const engine::Task* task : flow->Tasks)
-            if (task && task->StartFrame > 0 && task->State != 3 && task->Type != "CHECK_EVENT")
-                out += Line("TK;" + std::to_string(task->Id) + ";" + std::to_string(task->State) + ";" +
+            if (task && task->StartFrame > 0 && task->State != engine::TaskState::Done &&
+                task->Type != engine::TaskType::CheckEvent)
+                out += Line("TK;" + std::to_string(task->Id) + ";" + std::to_string(static_cast<int>(task->State)) + ";" +
                             std::to_string(task->StartFrame));
         out += Line("-");
     }

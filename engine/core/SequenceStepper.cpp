@@ -20,9 +20,17 @@ namespace engine {
 
 namespace {
 
-bool IsDone(const Task* task) { return task && task->State == 3; }
+bool IsDone(const Task* task) { return task && task->State == TaskState::Done; }
 
-bool IsActive(const Task& task) { return task.State == 1 || task.State == 2 || task.State == 4 || task.State == 10; }
+bool IsActive(const Task& task) {
+    switch (task.State) {
+    case TaskState::Running:
+    case TaskState::RestampDue:
+    case TaskState::CountingEndFrames:
+    case TaskState::Ticking: return true;
+    default: return false;
+    }
+}
 
 void AddAlpha(const ClipPtr& clip, double delta) {
     if (clip) clip->setAlpha(OpacityOnGrid(clip->alpha() + delta));
@@ -106,14 +114,14 @@ private:
                 if (!check->Waiting) continue;
                 bool mayRun = !(check->OnlyWhenIdle && e_.curFlowFriend && !check->IsAllowedSequenceRunning());
                 if (mayRun) {
-                    check->State = 0;
-                    if (check->SubType == "TIMER") e_.TimerRunning = true;
+                    check->State = TaskState::Waiting;
+                    if (IsTimerCheck(check->SubType)) e_.TimerRunning = true;
                     check->Start();
                     if (check->CheckCode == 5) {
                         check->CheckCode = 0;
                         return true;
                     }
-                } else if (check->SubType == "TIMER") {
+                } else if (IsTimerCheck(check->SubType)) {
                     check->Start(true);
                 }
                 if (e_.GameOver) return true;
@@ -123,7 +131,7 @@ private:
     }
 
     void EnableCheck(Task& check) {
-        if (e_.Handlers().RunOperation("EnableCheck", check, false)) return;
+        if (e_.Handlers().RunOperation(TaskOperation::EnableCheck, check, false)) return;
         // Without the event-check handlers: re-arm, so that enabled checks still run.
         e_.TraceOnce("UNHANDLED EnableCheck: event checks are re-armed without resetting their timers");
         check.HasEnableAction = false;
@@ -135,13 +143,13 @@ private:
     void Upkeep(Task& task) {
         // Most tasks wait or are done, and nothing below touches those (a terrain refresh only
         // moves a running or refreshing task on).
-        if ((task.State == 0 || task.State == 3) && !frame_.transitionFinished) return;
+        if ((task.State == TaskState::Waiting || task.State == TaskState::Done) && !frame_.transitionFinished) return;
         // The state is tested before the kind, as most tasks are not running.
-        if (task.State == 1 && task.Type == "SOUND" && task.SubType == "SINCRONO") task.CheckSoundStall();
-        if (task.State == 10) task.Process();
-        if (task.State == 1 && task.Type == "ITEM" && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDPLAYMC"))
-            task.Process();
-        if (task.State == 4) {
+        if (task.State == TaskState::Running && task.Type == TaskType::Sound && task.SubType == "SINCRONO")
+            task.CheckSoundStall();
+        if (task.State == TaskState::Ticking) task.Process();
+        if (task.State == TaskState::Running && task.Type == TaskType::Item && IsClipPlay(task.SubType)) task.Process();
+        if (task.State == TaskState::CountingEndFrames) {
             if (task.curWaitFramesAtEnd >= task.WaitFramesAtEnd) {
                 task.curWaitFramesAtEnd = 0;
                 task.Complete();
@@ -149,9 +157,10 @@ private:
                 ++task.curWaitFramesAtEnd;
             }
         }
-        if (task.State == 1 && task.Type == "SCENE" && TransitionStep(task)) frame_.transitionFinished = true;
+        if (task.State == TaskState::Running && task.Type == TaskType::Scene && TransitionStep(task))
+            frame_.transitionFinished = true;
         if (frame_.transitionFinished) StillPreviousAnimation();
-        if (task.pRefreshTerrain && task.State != 0) TerrainRefresh(task);
+        if (task.pRefreshTerrain && task.State != TaskState::Waiting) TerrainRefresh(task);
     }
 
     void StillPreviousAnimation() {
@@ -161,19 +170,19 @@ private:
     }
 
     void TerrainRefresh(Task& task) {
-        if (task.State == 2) {
+        if (task.State == TaskState::RestampDue) {
             task.StampFootprintAgain();
             if (e_.DebugView.TestMode && !e_.DebugView.TestMapAtFlowEnd) e_.AppShell().UpdateTerrainMap(true);
             if (task.WaitFramesAtEnd > 0) {
                 task.curWaitFramesAtEnd = 0;
-                task.State = 4;
+                task.State = TaskState::CountingEndFrames;
             } else {
-                task.State = 3;
+                task.State = TaskState::Done;
             }
-        } else if (task.State == 1) {
-            if (!task.WaitTerrainUntilFinish) task.State = 2;
-        } else if (task.State == 20 && task.WaitTerrainUntilFinish) {
-            task.State = 2;
+        } else if (task.State == TaskState::Running) {
+            if (!task.WaitTerrainUntilFinish) task.State = TaskState::RestampDue;
+        } else if (task.State == TaskState::EndedAwaitingRestamp && task.WaitTerrainUntilFinish) {
+            task.State = TaskState::RestampDue;
         }
     }
 
@@ -275,7 +284,7 @@ private:
         bool started = false;
         bool active = false;
         for (Task* task : sequence.Tasks) {
-            if (task->State != 0) {
+            if (task->State != TaskState::Waiting) {
                 active = active || IsActive(*task);
                 continue;
             }

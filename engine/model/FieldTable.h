@@ -14,12 +14,14 @@
 
 namespace engine {
 
+enum class TaskState : int;
+
 // Where one saved field lives in a record: a pointer to it, typed. The persistence code visits this
 // to encode and decode the field; adding a kind here makes every visitor say how it handles it.
 using FieldRef = std::variant<int*, double*, bool*, std::string*, Value*, ItemSlot*, Item**, Scene**, Friend**,
                               Task**, MovieCharacter**, Voice**, Dialog**, Gesture**, SortRule**, ClipPtr*,
                               List1<std::string>*, List1<Value>*, List1<Friend*>*, List1<MovieCharacter*>*, std::vector<std::string>*,
-                              std::vector<double>*, Block**, std::vector<Item*>*>;
+                              std::vector<double>*, Block**, std::vector<Item*>*, TaskState*>;
 
 // The place in FieldRef of the pointer type P, or npos when FieldRef holds no such pointer.
 template <class P, std::size_t At = 0>

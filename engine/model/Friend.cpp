@@ -75,8 +75,8 @@ Task* Friend::AddAction(std::string_view name, std::string_view type, std::strin
     engine_->RegisterTask(task);
 
     CheckDeclaredType(*task);
-    const std::string_view kind = task->Type.Text();
-    if (kind == "SOUND") {
+    const TaskType kind = task->Type.Kind();
+    if (kind == TaskType::Sound) {
         ++engine_->nSoundTasks;
         engine_->SoundTasks.Put(engine_->nSoundTasks, task);
     }
@@ -99,7 +99,7 @@ Task* Friend::AddAction(std::string_view name, std::string_view type, std::strin
                                            StartInventoryAction->ID + ")");
     }
 
-    if (kind == "CHECK_EVENT") {
+    if (kind == TaskType::CheckEvent) {
         task->Waiting = false;
         Scene* scene = engine_->curScene;
         if (scene) {
@@ -118,7 +118,7 @@ Task* Friend::AddAction(std::string_view name, std::string_view type, std::strin
 
 void Friend::CheckDeclaredType(const Task& task) {
     bool typeKnown = task.Type.Known();
-    if (typeKnown && (task.Type != "SOUND" || IsKnownSoundSubtype(task.SubType))) return;
+    if (typeKnown && (task.Type != TaskType::Sound || IsKnownSoundSubtype(task.SubType))) return;
     // Such a task would start, do nothing and keep its sequence (and the mouse block) for ever.
     const Scene* room = OwnerItem && OwnerItem->Scene ? OwnerItem->Scene : engine_->curScene;
     std::string what = typeKnown ? "SOUND subtype \"" + task.SubType + "\"" : "task type \"" + task.Type.Text() + "\"";
@@ -154,13 +154,13 @@ void Friend::StartTaskByName(const std::string& name) {
     if (Task* task = FindAction(name)) task->Start();
 }
 
-bool Friend::HasActionOfType(const std::string& type) const {
+bool Friend::HasActionOfType(TaskType type) const {
     for (const Task* task : Tasks)
         if (task->Type == type) return true;
     return false;
 }
 
-bool Friend::HasActionOfType(const std::string& type, const std::string& subtype) const {
+bool Friend::HasActionOfType(TaskType type, const std::string& subtype) const {
     for (const Task* task : Tasks)
         if (task->Type == type && task->SubType == subtype) return true;
     return false;
@@ -172,13 +172,13 @@ int Friend::PrepareActions() {
         if (task->ResolveAndPrevious() == -2) return -2;
         task->ResolveOrPrevious();
 
-        if (task->Type == "WALK") {
+        if (task->Type == TaskType::Walk) {
             if (task->Walk().ReleaseNearBases.IsUnset()) task->EditWalk().ReleaseNearBases = scene ? scene->ReleaseNearBases : true;
             if (task->Walk().FreeTargetPointIfBlocked.IsUnset())
                 task->EditWalk().FreeTargetPointIfBlocked = scene ? scene->FreeTargetPointIfBlocked : false;
         }
 
-        if (task->Type == "CHECK_EVENT") {
+        if (task->Type == TaskType::CheckEvent) {
             bool stop = false;
             PrepareEventCheck(*task, stop);
             if (stop) return 0;
@@ -215,11 +215,11 @@ void Friend::PrepareEventCheck(Task& task, bool& stop) {
 
 void Friend::PauseAnimations(bool stop) {
     for (Task* task : Tasks) {
-        if (task->State == 0 || task->State == 3 || !task->AniMovieTarget) continue;
+        if (task->State == TaskState::Waiting || task->State == TaskState::Done || !task->AniMovieTarget) continue;
         const ClipLinks* links = engine_->FindLinks(task->AniMovieTarget);
         if (!links || !links->IsPlaying) continue;
         const std::string& sub = task->SubType;
-        if (sub != "GOTOANDPLAY" && sub != "GOTOANDPLAYMC" && sub != "PLAY") continue;
+        if (!IsClipPlay(sub) && sub != "PLAY") continue;
         if (stop)
             task->AniMovieTarget->stop();
         else
@@ -229,12 +229,13 @@ void Friend::PauseAnimations(bool stop) {
 
 void Friend::CompleteStartedTasks() {
     for (Task* task : Tasks) {
-        if (task->StartFrame <= 0 || task->State == 3 || task->Type == "CHECK_EVENT") continue;
+        if (task->StartFrame <= 0 || task->State == TaskState::Done || task->Type == TaskType::CheckEvent) continue;
         task->Complete();
-        if (task->State == 3) continue;
+        if (task->State == TaskState::Done) continue;
         // Awaiting its walk-grid re-stamp, the task would never stamp its footprint back once the
         // sequence stops: it does so now, as the stepper would have.
-        if (task->pRefreshTerrain && (task->State == 1 || task->State == 2 || task->State == 20))
+        if (task->pRefreshTerrain && (task->State == TaskState::Running || task->State == TaskState::RestampDue ||
+                                      task->State == TaskState::EndedAwaitingRestamp))
             task->StampFootprintAgain();
         // Left in its end wait or awaiting its re-stamp, the task would keep its drawing bound for
         // ever once the sequence stops, and no later stop could reach that drawing.

@@ -7,6 +7,7 @@
 #include "engine/model/FieldTable.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
+#include "engine/model/TaskTypes.h"
 #include "engine/model/Value.h"
 
 namespace engine {
@@ -63,8 +64,8 @@ public:
     Value CurrentMessage2() const;
     Task* FindAction(const std::string& name) const;
     void StartTaskByName(const std::string& name);
-    bool HasActionOfType(const std::string& type) const;
-    bool HasActionOfType(const std::string& type, const std::string& subtype) const;
+    bool HasActionOfType(TaskType type) const;
+    bool HasActionOfType(TaskType type, const std::string& subtype) const;
     // Prepares every task once all rooms are declared; -2 when a predecessor list is refused.
     int PrepareActions();
     void PauseAnimations(bool stop);

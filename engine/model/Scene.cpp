@@ -442,7 +442,7 @@ void Scene::ToggleHitCharZones() {
         if (item->Tipo != "D") continue;
         for (Friend* f : item->Friends)
             for (Task* t : f->Tasks) {
-                if (t->Type != "CHECK_EVENT" || t->SubType != "HIT_CHAR") continue;
+                if (t->Type != TaskType::CheckEvent || t->SubType != "HIT_CHAR") continue;
                 if (DisplayPtr zone = ChildNamed(Clip, t->Check().HitClipName)) zone->setAlpha(zone->alpha() == 0 ? 1 : 0);
             }
     }

@@ -60,7 +60,7 @@ void StartFriend(Engine& e, Friend* sequence, const std::string& startTask, Item
     if (!freeFlow) e.Ui().SetMouseBlocked();
     sequence->FinishedTasks = 0;
     for (Task* task : sequence->Tasks) {
-        task->State = 0;
+        task->State = TaskState::Waiting;
         task->StartFrame = -1;
     }
     sequence->LastWalkTask = false;
@@ -207,7 +207,8 @@ void CompletePendingAdTasks(Engine& e) {
     for (Friend* sequence : running) {
         if (!sequence) continue;
         for (Task* task : sequence->Tasks)
-            if (task->StartFrame > 0 && task->State != 3 && (task->Type == "REQUEST_AD" || task->Type == "SHOW_AD"))
+            if (task->StartFrame > 0 && task->State != TaskState::Done &&
+                (task->Type == TaskType::RequestAd || task->Type == TaskType::ShowAd))
                 task->Complete();
     }
 }

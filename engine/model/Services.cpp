@@ -22,9 +22,9 @@ bool MemoryTrace::Contains(const std::string& fragment) const {
 }
 
 void TaskHandlerTable::Run(Task& task) const {
-    auto it = handlers_.find(task.Type);
-    if (it != handlers_.end()) {
-        it->second(task);
+    const auto type = static_cast<std::size_t>(task.Type.Kind());
+    if (type < kTaskTypeCount && handlers_[type]) {
+        handlers_[type](task);
         return;
     }
     task.Host().TraceLog("UNHANDLED task type \"" + task.Type.Text() + "\" of task " + task.ID + " (" +
@@ -41,10 +41,10 @@ void TaskHandlerTable::AdsReturned(Task& task) const {
     task.Complete();
 }
 
-std::optional<bool> TaskHandlerTable::RunOperation(const std::string& name, Task& task, bool flag) const {
-    auto it = operations_.find(name);
-    if (it == operations_.end()) return std::nullopt;
-    return it->second(task, flag);
+std::optional<bool> TaskHandlerTable::RunOperation(TaskOperation name, Task& task, bool flag) const {
+    const Operation& operation = operations_[static_cast<std::size_t>(name)];
+    if (!operation) return std::nullopt;
+    return operation(task, flag);
 }
 
 void Interaction::ClearMouseBlocked() {

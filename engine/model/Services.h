@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/ItemIndex.h"
 #include "engine/model/Records.h"
+#include "engine/model/TaskTypes.h"
 #include "engine/model/Value.h"
 
 namespace engine {
@@ -45,42 +48,71 @@ public:
     std::vector<std::string> Lines;
 };
 
-// The task handlers, one per task type. A type without a handler yet completes its task at once and
-// traces that it went unhandled, so sequences still play through while handlers are being built.
+// What the task handlers offer besides the one start per type: the per-frame ticks, the play checks
+// (whose answer matters), the re-arming of an event check, the event check's start with its
+// timer-only switch, and the showing of a pending advert.
+enum class TaskOperation : unsigned char {
+    TickAlpha,
+    TickRotate,
+    TickResize,
+    TickZoom,
+    TickWaitForAction,
+    TickPauseGame,
+    CheckItemPlayStop,
+    CheckMoviePlayStop,
+    EnableCheck,
+    RunCheckEvent,
+    ShowPendingAdvert,
+};
+inline constexpr std::string_view kTaskOperationNames[] = {
+    "TickAlpha",         "TickRotate",         "TickResize",  "TickZoom",      "TickWaitForAction", "TickPauseGame",
+    "CheckItemPlayStop", "CheckMoviePlayStop", "EnableCheck", "RunCheckEvent", "ShowPendingAdvert"};
+inline constexpr std::size_t kTaskOperationCount = std::size(kTaskOperationNames);
+static_assert(static_cast<std::size_t>(TaskOperation::ShowPendingAdvert) + 1 == kTaskOperationCount,
+              "every operation has its name");
+// The operation's name, for trace lines.
+constexpr std::string_view TaskOperationName(TaskOperation operation) {
+    return kTaskOperationNames[static_cast<std::size_t>(operation)];
+}
+
+// The task handlers, one per task type, in an array indexed by the type. A type without a handler
+// yet completes its task at once and traces that it went unhandled, so sequences still play through
+// while handlers are being built.
 class TaskHandlerTable {
 public:
     using Handler = std::function<void(Task&)>;
 
-    void Register(const std::string& type, Handler handler) { handlers_[type] = std::move(handler); }
-    bool Has(const std::string& type) const { return handlers_.count(type) != 0; }
+    // Only the types of the name table have handlers.
+    void Register(TaskType type, Handler handler) { handlers_.at(static_cast<std::size_t>(type)) = std::move(handler); }
+    bool Has(TaskType type) const {
+        return static_cast<std::size_t>(type) < kTaskTypeCount && handlers_[static_cast<std::size_t>(type)];
+    }
     void Run(Task& task) const;
     // A waiting REQUEST_AD or SHOW_AD task hears that the adverts have returned. Without the advert
     // handlers the task completes, so play does not wait for an advert that cannot come.
     void RegisterAdsReturned(Handler handler) { adsReturned_ = std::move(handler); }
     void AdsReturned(Task& task) const;
 
-    // What the handlers offer besides the one operation per type, by name: the per-frame ticks
-    // ("TickAlpha", "TickRotate", "TickResize", "TickZoom", "TickWaitForAction", "TickPauseGame"), the
-    // play checks ("CheckItemPlayStop", "CheckMoviePlayStop"), the re-arming of an event check ("EnableCheck")
-    // and the event check's start with its timer-only switch ("RunCheckEvent"). `flag` is the
-    // operation's one switch; the answer matters only for the play checks.
+    // `flag` is the operation's one switch; the answer matters only for the play checks.
     using Operation = std::function<bool(Task&, bool flag)>;
-    void RegisterOperation(const std::string& name, Operation operation) { operations_[name] = std::move(operation); }
+    void RegisterOperation(TaskOperation name, Operation operation) {
+        operations_[static_cast<std::size_t>(name)] = std::move(operation);
+    }
     // An operation that only runs `step` (a per-frame tick or a re-arming) and answers true.
-    void RegisterStep(const std::string& name, Handler step) {
+    void RegisterStep(TaskOperation name, Handler step) {
         RegisterOperation(name, [step = std::move(step)](Task& task, bool) {
             step(task);
             return true;
         });
     }
-    bool HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
-    // Runs the named operation; nothing when none is registered (the caller then uses its stand-in).
-    std::optional<bool> RunOperation(const std::string& name, Task& task, bool flag) const;
+    bool HasOperation(TaskOperation name) const { return bool(operations_[static_cast<std::size_t>(name)]); }
+    // Runs the operation; nothing when none is registered (the caller then uses its stand-in).
+    std::optional<bool> RunOperation(TaskOperation name, Task& task, bool flag) const;
 
 private:
-    std::map<std::string, Handler> handlers_;
+    std::array<Handler, kTaskTypeCount> handlers_;
     Handler adsReturned_;
-    std::map<std::string, Operation> operations_;
+    std::array<Operation, kTaskOperationCount> operations_;
 };
 
 // Walk grids, movement, depth sorting and the scene-side operations of sequences.

@@ -8,9 +8,8 @@
 
 namespace engine {
 
-bool IsRefusedPredecessorType(const std::string& name) {
-    const std::string_view type = name;
-    return type == "CONDITIONAL" || type == "MENUSCENE" || type == "MENU_INVENTORY";
+bool IsRefusedPredecessorType(TaskType type) {
+    return type == TaskType::Conditional || type == TaskType::MenuScene || type == TaskType::MenuInventory;
 }
 
 namespace {
@@ -18,13 +17,6 @@ namespace {
 // without a call.
 inline bool Is(std::string_view text, std::string_view name) { return text.size() == name.size() && text == name; }
 
-// The types the constructor tells apart. A task's type is one of the shared names, so each test is
-// a compare of one pointer.
-struct BuiltTypes {
-    TaskTypeName Delay{"DELAY"}, Panel{"PANEL"}, DestroyEvents{"DESTROY_EVENTS"}, Position{"POSITION"},
-        XFilesText{"XFILESTEXT"}, Item{"ITEM"}, Dialog{"DIALOG"}, Expresion{"EXPRESION"}, MouseState{"MOUSE_STATE"},
-        SortRule{"SORT_RULE"}, Character{"CHARACTER"}, FinishGame{"FINISH_GAME"}, Move{"MOVE"}, Walk{"WALK"};
-};
 }  // namespace
 
 OptionText::OptionText(Engine& engine, std::string text, std::string targetTaskId)
@@ -42,10 +34,9 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
            std::string_view previous)
     : ID(std::move(id)), Type(type), SubType(subType), val(std::move(value)), OwnerFriend(owner),
       engine_(&engine) {
-    // Thousands of tasks are made at the tap: the type is told by its shared name, the rest by views,
+    // Thousands of tasks are made at the tap: the type is told by its enumerator, the rest by views,
     // which compare the length first.
-    static const BuiltTypes is;
-    const TaskTypeName kind = Type;
+    const TaskType kind = Type.Kind();
     const std::string_view sub = SubType;
     const std::string_view prev = previous;
     if (prev.empty()) {
@@ -70,40 +61,40 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
         Messages.Put(1, val.ToText());
         nMessages = 1;
     };
-    if (kind == is.Delay) {
+    if (kind == TaskType::Delay) {
         DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
         FriendToLunch = Value::Unset();
-    } else if (kind == is.Panel) {
+    } else if (kind == TaskType::Panel) {
         EditPanel().PanelDuration = SubType;
         EditPanel().PanelText = val;
         firstText();
         UnblockMouseOnStart = true;
         PanelTapFlag = false;
-    } else if (kind == is.DestroyEvents) {
+    } else if (kind == TaskType::DestroyEvents) {
         ItemName = val;
-    } else if (kind == is.Position) {
+    } else if (kind == TaskType::Position) {
         Position = val;
-    } else if (kind == is.XFilesText) {
+    } else if (kind == TaskType::XFilesText) {
         EditPanel().XFilesText = val;
         firstText();
         EditPanel().XFilesHoldFrames = 40;
         EditWork().TextoXFilesCurDelay = 0;
         EditWork().DeltaAlpha = 10;
-    } else if (kind == is.Item) {
+    } else if (kind == TaskType::Item) {
         if (Is(sub, "INFO")) firstText();
-    } else if (kind == is.Dialog) {
+    } else if (kind == TaskType::Dialog) {
         EditOther().BlockName = val;
-    } else if (kind == is.Expresion) {
+    } else if (kind == TaskType::Expresion) {
         Expresion = val;
-    } else if (kind == is.MouseState) {
+    } else if (kind == TaskType::MouseState) {
         EditCheck().MouseStateValue = val;
-    } else if (kind == is.SortRule) {
+    } else if (kind == TaskType::SortRule) {
         EditOther().SortRuleName = val;
-    } else if (kind == is.Character) {
+    } else if (kind == TaskType::Character) {
         if (Is(sub, "ACTIVATE") || Is(sub, "STOP_WALK") || Is(sub, "PROXIMITY_DISABLED") ||
             Is(sub, "PROXIMITY_ENABLED"))
             CharacterMovieName = val;
-    } else if (kind == is.FinishGame) {
+    } else if (kind == TaskType::FinishGame) {
         EditOther().EndFrame = val;
     }
 
@@ -113,20 +104,21 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
     static constexpr std::string_view reshapingItemSubtypes[] = {
         "RESIZE_DIRECT", "RESIZE_TWEEN", "GOTOANDSTOP", "GOTOANDPLAY", "GOTOANDPLAYMC", "GOTOANDSTOPMC",
         "VISIBLE", "RESTORE_VISUAL_PROPERTIES", "SINCRO"};
-    bool marks = kind == is.Move || kind == is.Position || kind == is.Walk || kind == is.Character;
-    if (kind == is.Item)
+    bool marks =
+        kind == TaskType::Move || kind == TaskType::Position || kind == TaskType::Walk || kind == TaskType::Character;
+    if (kind == TaskType::Item)
         for (std::string_view reshaping : reshapingItemSubtypes)
             if (Is(sub, reshaping)) marks = true;
     if (marks) pRefreshTerrain = true;
-    if (kind == is.Walk) WaitTerrainUntilFinish = true;
+    if (kind == TaskType::Walk) WaitTerrainUntilFinish = true;
 }
 
 void Task::AddMessages(const std::string& text) {
     ++nMessages;
     Messages.Put(nMessages, text);
     if (nMessages == engine_->LanguageIndex || nMessages == 1) {
-        if (Type == "PANEL") EditPanel().PanelText = text;
-        if (Type == "XFILESTEXT") EditPanel().XFilesText = text;
+        if (Type == TaskType::Panel) EditPanel().PanelText = text;
+        if (Type == TaskType::XFilesText) EditPanel().XFilesText = text;
     }
 }
 
@@ -209,7 +201,7 @@ int Task::ResolveList(const Ids& ids, Found& out, const char* listName, bool ref
             if (engine_->TestVersion) engine_->HaltEngine(reason);
             continue;
         }
-        if (refuseMenuTypes && IsRefusedPredecessorType(found->Type)) {
+        if (refuseMenuTypes && IsRefusedPredecessorType(found->Type.Kind())) {
             engine_->StopEngine("predecessor \"" + id + "\" of " + Where() + " is a " + found->Type.Text() +
                                 " task, which cannot be waited on");
             return -2;

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+enum class TaskOperation : unsigned char;
+
 // One option of a MENU_INVENTORY task.
 struct OptionText {
     OptionText(Engine& engine, std::string text, std::string targetTaskId);
@@ -277,7 +279,7 @@ public:
     std::string SubType;
     Value val;
     int Id = 0;
-    int State = 0;  // 0 waiting, 1 running, 2 terrain refresh due, 3 done, 4 post-delay, 10 ticking, 20 walk done
+    TaskState State = TaskState::Waiting;
     Friend* OwnerFriend = nullptr;
     engine::Scene* OwnerScene = nullptr;
     int nAndPrevious = 0;
@@ -507,9 +509,23 @@ private:
     void TickXFilesText();
     void TickItemPlay();
     // A handler's tick; without one the task completes, traced, so it does not tick for ever.
-    void RunTick(const char* name);
+    void RunTick(TaskOperation tick);
     // A handler's play check; without one the clip is stopped (true).
-    bool PlayCheck(const char* name, bool flag);
+    bool PlayCheck(TaskOperation check, bool flag);
+    // The steps of Complete, in its order; a step that answers false ends the completion there.
+    bool ShouldComplete();
+    void ReevaluateTriggersAtEnd();
+    bool SettleItemPlay(engine::Item* item);
+    bool SettleMoviePlay();
+    void StopPlayedClip();
+    bool EnterEndState();
+    bool FinishByType(engine::Item* item);
+    void RefreshMovedItem();
+    void RefreshItemAtEnd(engine::Item& item);
+    void FinishWalk(engine::Item* item);
+    void StandAtEndPosition(bool noFacing);
+    void AwaitGridRestamp();
+    bool HideCharacterDrawing();
     void StandAtPosition();
     void RequestDepthSort() const;
     void ApplyEndMouseSwitches();
@@ -523,6 +539,6 @@ private:
 };
 
 // The types whose tasks may not be waited on: they hand control to another task instead of ending.
-bool IsRefusedPredecessorType(const std::string& type);
+bool IsRefusedPredecessorType(TaskType type);
 
 }  // namespace engine

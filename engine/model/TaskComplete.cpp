@@ -60,208 +60,261 @@ void Task::HideXFilesWindow() {
     if (DisplayPtr window = ChildNamed(engine_->Root, "mcXFiles")) window->setVisible(false);
 }
 
+// Completing a task, in its steps: a task done already only stops its clip; the triggers hear of
+// the end; a clip play settles (an asynchronous one may play on, and then the task is not done);
+// the task is done, or first counts its frames at the end; the type's own end (its windows closed,
+// its item refreshed, its walker turned); the character stands at the end position; a task that
+// changed the walk grid waits for the stepper to stamp it again; the mouse is restored.
 void Task::Complete(bool noFacing) {
-    Engine& e = *engine_;
-    if (Type == "DUMMY_TASK") return;
-    const bool asyncPlay = OneOf(SubType, {"GOTOANDPLAY", "GOTOANDPLAYMC", "PLAY"}) && SyncMode == "ASYNC";
-    if (State == 3 && !asyncPlay) {
-        if (!e.ProcessingExitFrame && AniMovieTarget) {
-            const ClipLinks* links = e.FindLinks(AniMovieTarget);
-            if (links && links->IsPlaying) StopMarkedClip(AniMovieTarget);
-        }
-        return;
-    }
-    KeepFrameSwitch frameSwitch(e);
+    if (Type == TaskType::DummyTask) return;
+    if (!ShouldComplete()) return;
+    KeepFrameSwitch frameSwitch(*engine_);
     engine::Item* item = TargetItem();
 
-    if (Type == "ACTION" || Type == "SCENE") {
-        e.ReevaluateTriggers(Type, true);
+    ReevaluateTriggersAtEnd();
+    if (Type == TaskType::Item && !SettleItemPlay(item)) return;
+    if (Type == TaskType::Movie && !SettleMoviePlay()) return;
+    StopPlayedClip();
+    if (!EnterEndState()) return;
+    if (!FinishByType(item)) return;
+    StandAtEndPosition(noFacing);
+    AwaitGridRestamp();
+    if (!HideCharacterDrawing()) return;
+    engine_->DelayTask = nullptr;
+    if (State == TaskState::Done) ApplyEndMouseSwitches();
+}
+
+bool Task::ShouldComplete() {
+    // A task done already ends no second time, except an asynchronous play: its clip's checks
+    // complete it again.
+    const bool asyncPlay = (IsClipPlay(SubType) || SubType == "PLAY") && SyncMode == "ASYNC";
+    if (State != TaskState::Done || asyncPlay) return true;
+    Engine& e = *engine_;
+    if (!e.ProcessingExitFrame && AniMovieTarget) {
+        const ClipLinks* links = e.FindLinks(AniMovieTarget);
+        if (links && links->IsPlaying) StopMarkedClip(AniMovieTarget);
+    }
+    return false;
+}
+
+void Task::ReevaluateTriggersAtEnd() {
+    Engine& e = *engine_;
+    if (Type == TaskType::Action || Type == TaskType::Scene) {
+        e.ReevaluateTriggers(Type.Text(), true);
         if (ProcessDepthSort) RequestDepthSort();
     }
-    if (Type == "SHOW_AD" && OwnerFriend && OwnerFriend->FreeFlow) e.Ui().UnlockInput();
+    if (Type == TaskType::ShowAd && OwnerFriend && OwnerFriend->FreeFlow) e.Ui().UnlockInput();
+}
 
-    if (Type == "ITEM") {
-        if (item) {
-            const ClipPtr& personaje = e.curScene ? e.curScene->Personaje : nullptr;
-            if (item->IsCharacter) {
-                if (personaje && item->mc && item->mc->name() != personaje->name()) ApplyExpression(Value(), false, item);
-            } else if (item->ShowsExpression) {
-                ApplyExpression(Value(), false, item);
-            }
-        }
-        if (SubType == "GOTOANDPLAY" || SubType == "GOTOANDPLAYMC") {
-            if (SyncMode == "ASYNC" && !mcTarget) {
-                if (!PlayCheck("CheckItemPlayStop", true)) return;
-            } else if (mcTarget) {
-                const ClipLinks* links = e.FindLinks(mcTarget);
-                engine::Item* drawn = links && links->Parent ? links->Parent : item;
-                try {
-                    if (drawn && drawn->IsCharacter && drawn->MovieCharacter)
-                        e.ReevaluateTriggers("GOTOANDPLAY", false, nullptr, drawn->MovieCharacter);
-                    else if (drawn)
-                        e.ReevaluateTriggers("GOTOANDPLAY", false, drawn);
-                } catch (const std::exception& ex) {
-                    e.HaltEngine("re-evaluating the triggers after the play of " + Where() + " failed: " + ex.what());
-                    return;
-                }
-                if (drawn) drawn->UpdateGraphRect();
-                if (SyncMode == "ASYNC" && (State == 3 || (OwnerFriend && OwnerFriend->State == 0))) {
-                    StopMarkedClip(mcTarget);
-                    return;
-                }
-            }
-        } else if ((SubType == "GOTOANDSTOP" || SubType == "GOTOANDSTOPMC") && item) {
-            item->UpdateGraphRect();
-            if (item->IsCharacter && item->MovieCharacter)
-                e.ReevaluateTriggers("GOTOANDSTOP", false, nullptr, item->MovieCharacter);
-            else
-                e.ReevaluateTriggers("GOTOANDSTOP", false, item);
-        } else if (item && OneOf(SubType, {"STOP", "RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN",
-                                           "RESIZE_DIRECT", "PLAY", "GRAPH_FRAME"})) {
-            item->UpdateGraphRect();
-            if (item->IsCharacter && item->MovieCharacter)
-                e.ReevaluateTriggers(SubType, false, nullptr, item->MovieCharacter);
-            else
-                e.ReevaluateTriggers(SubType, false, item);
+bool Task::SettleItemPlay(engine::Item* item) {
+    Engine& e = *engine_;
+    if (item) {
+        const ClipPtr& personaje = e.curScene ? e.curScene->Personaje : nullptr;
+        if (item->IsCharacter) {
+            if (personaje && item->mc && item->mc->name() != personaje->name()) ApplyExpression(Value(), false, item);
+        } else if (item->ShowsExpression) {
+            ApplyExpression(Value(), false, item);
         }
     }
-
-    if (Type == "MOVIE" && SubType == "GOTOANDPLAY" && SyncMode == "ASYNC" &&
-        (State == 3 || (OwnerFriend && OwnerFriend->State == 0))) {
-        if (!PlayCheck("CheckMoviePlayStop", false)) return;
-        StopMarkedClip(CurrentMovie);
-        return;
+    if (IsClipPlay(SubType)) {
+        if (SyncMode == "ASYNC" && !mcTarget) return PlayCheck(TaskOperation::CheckItemPlayStop, true);
+        if (!mcTarget) return true;
+        const ClipLinks* links = e.FindLinks(mcTarget);
+        engine::Item* drawn = links && links->Parent ? links->Parent : item;
+        try {
+            if (drawn && drawn->IsCharacter && drawn->MovieCharacter)
+                e.ReevaluateTriggers("GOTOANDPLAY", false, nullptr, drawn->MovieCharacter);
+            else if (drawn)
+                e.ReevaluateTriggers("GOTOANDPLAY", false, drawn);
+        } catch (const std::exception& ex) {
+            e.HaltEngine("re-evaluating the triggers after the play of " + Where() + " failed: " + ex.what());
+            return false;
+        }
+        if (drawn) drawn->UpdateGraphRect();
+        if (SyncMode == "ASYNC" && (State == TaskState::Done || (OwnerFriend && OwnerFriend->State == 0))) {
+            StopMarkedClip(mcTarget);
+            return false;
+        }
+        return true;
     }
+    if (!item) return true;
+    const bool redrawn = IsClipGotoStop(SubType) ||
+                         OneOf(SubType, {"STOP", "RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN",
+                                         "RESIZE_DIRECT", "PLAY", "GRAPH_FRAME"});
+    if (!redrawn) return true;
+    item->UpdateGraphRect();
+    // A stop at a frame tells the triggers "GOTOANDSTOP" in either of its forms.
+    static const std::string gotoStop = "GOTOANDSTOP";
+    const std::string& change = IsClipGotoStop(SubType) ? gotoStop : SubType;
+    if (item->IsCharacter && item->MovieCharacter)
+        e.ReevaluateTriggers(change, false, nullptr, item->MovieCharacter);
+    else
+        e.ReevaluateTriggers(change, false, item);
+    return true;
+}
 
-    if (!e.ProcessingExitFrame && AniMovieTarget && (SubType == "GOTOANDPLAY" || SubType == "GOTOANDPLAYMC")) {
-        // An asynchronous clip started in this very frame plays on.
-        if (SyncMode == "SYNC" || (SyncMode == "ASYNC" && e.NewVersion > StartFrame)) StopMarkedClip(AniMovieTarget);
-    }
+bool Task::SettleMoviePlay() {
+    if (SubType != "GOTOANDPLAY" || SyncMode != "ASYNC") return true;
+    if (State != TaskState::Done && !(OwnerFriend && OwnerFriend->State == 0)) return true;
+    if (PlayCheck(TaskOperation::CheckMoviePlayStop, false)) StopMarkedClip(CurrentMovie);
+    return false;
+}
 
-    // Post-delay: the stepper counts state 4 out and calls Complete again.
-    if (WaitFramesAtEnd > 0 && State != 4) {
-        if (State == 0) State = 1;
+void Task::StopPlayedClip() {
+    const Engine& e = *engine_;
+    if (e.ProcessingExitFrame || !AniMovieTarget || !IsClipPlay(SubType)) return;
+    // An asynchronous clip started in this very frame plays on.
+    if (SyncMode == "SYNC" || (SyncMode == "ASYNC" && e.NewVersion > StartFrame)) StopMarkedClip(AniMovieTarget);
+}
+
+bool Task::EnterEndState() {
+    // A post-delay: the stepper counts the end frames out and calls Complete again, which ends here.
+    if (WaitFramesAtEnd > 0 && State != TaskState::CountingEndFrames) {
         curWaitFramesAtEnd = 0;
-        State = 4;
-    } else if (WaitFramesAtEnd > 0) {
-        State = 3;
-        if (Type == "XFILESTEXT") HideXFilesWindow();
+        State = TaskState::CountingEndFrames;
+        return true;
+    }
+    if (WaitFramesAtEnd > 0) {
+        State = TaskState::Done;
+        if (Type == TaskType::XFilesText) HideXFilesWindow();
         ApplyEndMouseSwitches();
         if (!Other().ResetOnCompleteId.empty()) ResetSibling(Other().ResetOnCompleteId);
-        return;
-    } else {
-        if (Type == "XFILESTEXT") HideXFilesWindow();
-        State = 3;
-        if (!Other().ResetOnCompleteId.empty()) ResetSibling(Other().ResetOnCompleteId);
+        return false;
     }
+    if (Type == TaskType::XFilesText) HideXFilesWindow();
+    State = TaskState::Done;
+    if (!Other().ResetOnCompleteId.empty()) ResetSibling(Other().ResetOnCompleteId);
+    return true;
+}
 
-    if (Type == "POSITION" && ProcessDepthSort) RequestDepthSort();
-
-    if (Type == "MOVE" && Work().MovingClip) {
-        const ClipLinks* links = e.FindLinks(Work().MovingClip);
-        if (engine::Item* moved = links ? links->Parent : nullptr) {
-            try {
-                moved->FitFrontLine();
-                moved->UpdateGraphRect();
-            } catch (const std::exception& ex) {
-                e.HaltEngine("refreshing the item " + moved->Name + " moved by " + Where() + " failed: " + ex.what());
-            }
-        }
-    }
-
-    if (Type == "ITEM") {
-        if (!item) {
-            State = 3;
-            return;
-        }
-        if (OneOf(SubType, {"RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN", "RESIZE_DIRECT",
-                            "SCALE"}))
-            item->FitFrontLine();
-        if (CurrentMovie && OneOf(SubType, {"GOTOANDSTOP", "GOTOANDPLAY", "GOTOANDSTOPMC", "GOTOANDPLAYMC", "GRAPH_FRAME"})) {
-            e.SyncRoleClips(CurrentMovie);
-            if (ClipPtr front = ChildClip(CurrentMovie, "mcFront"); front && front->totalFrames() > 1) item->FitFrontLine();
-        }
-        if (CurrentMovie && (SubType == "GOTOANDPLAY" || SubType == "GOTOANDSTOP")) {
-            DisplayPtr shadow = ChildNamed(CurrentMovie, "mcSombra");
-            ClipPtr drawing = ChildClip(CurrentMovie, "mcGraph");
-            if (shadow && !(drawing && ChildNamed(drawing, "mcSombra"))) shadow->setVisible(true);
-        }
+bool Task::FinishByType(engine::Item* item) {
+    Engine& e = *engine_;
+    switch (Type.Kind()) {
+    case TaskType::Position:
         if (ProcessDepthSort) RequestDepthSort();
-        if (!Position.ToText().empty()) StandAtPosition();
-        if (CurrentMovie) {
-            const ClipLinks* links = e.FindLinks(CurrentMovie);
-            engine::Item* owner = links && links->Parent ? links->Parent : item;
-            owner->HideRoleClips();
+        break;
+    case TaskType::Move: RefreshMovedItem(); break;
+    case TaskType::Item:
+        if (!item) {
+            State = TaskState::Done;
+            return false;
         }
-    }
-
-    if (Type == "MENUSCENE") {
+        RefreshItemAtEnd(*item);
+        break;
+    case TaskType::MenuScene:
         HideSceneMenu(e);
         e.MenuSceneTask = nullptr;
-    }
-
-    if (Type == "WALK") {
-        if (CanStopValue && OwnerFriend) OwnerFriend->LastWalkTask = true;
-        e.Ui().StopAllPopups();
-        if (SubType == "CHARACTER" && RestoreFacing) {
-            try {
-                RestoreWalkFacing();
-            } catch (const std::exception& ex) {
-                e.HaltEngine("turning the characters at the end of " + Where() + " failed: " + ex.what());
-            }
-        }
-        const engine::Scene* scene = e.curScene;
-        if (item && scene && scene->Personaje &&
-            !(scene->CurCharacterItem && scene->CurCharacterItem->Name == item->Name))
-            e.Scenery().StampItemOnWalkGrid(item->Scene, item, true, true);
-    }
-
-    if (Type == "MENU_INVENTORY") {
+        break;
+    case TaskType::Walk: FinishWalk(item); break;
+    case TaskType::MenuInventory:
         HideInventoryMenu(e);
         e.MenuInvTask = nullptr;
-    }
-    if (Type == "SCENE" && OneOf(SubType, {"CHANGE", "CHANGE_PREVIOUS", "CHANGE_ACTIVATED", "CHANGE_FAMILY"}))
-        e.SceneChangeTask = nullptr;
-    if (Type == "SCREEN") {
+        break;
+    case TaskType::Scene:
+        if (IsSceneChange(SubType)) e.SceneChangeTask = nullptr;
+        break;
+    case TaskType::Screen:
         HideTaskScreen(e);
         if (RestoreView && e.curScene) e.curScene->RestoreViewState();
         if (ShowInventoryAfter) e.Ui().SetInventoryVisible(true);
         e.ScreenTask = nullptr;
         e.Ui().ShowPointer();
-    }
-    if (Type == "DIALOG") {
+        break;
+    case TaskType::Dialog:
         if (e.DialogWindow) e.DialogWindow->setVisible(false);
         HideDialogOptions(e);
         e.Ui().ShowPointer();
         e.DialogTask = nullptr;
-    }
-    if (Type == "MOVIE" && AniMovieTarget) e.Links(AniMovieTarget).Task = nullptr;
-    if (Type == "MOVIE") {
+        break;
+    case TaskType::Movie:
+        if (AniMovieTarget) e.Links(AniMovieTarget).Task = nullptr;
         if (!Position.ToText().empty()) StandAtPosition();
         if (ProcessDepthSort) RequestDepthSort();
+        break;
+    default: break;
     }
-    if (!noFacing && !Position.ToText().empty() && !OneOf(Type, {"SCENE", "POSITION", "PANEL"}) && SubType != "CHANGE") {
-        StandAtPosition();
-        if (ProcessDepthSort) RequestDepthSort();
+    return true;
+}
+
+void Task::RefreshMovedItem() {
+    Engine& e = *engine_;
+    if (!Work().MovingClip) return;
+    const ClipLinks* links = e.FindLinks(Work().MovingClip);
+    engine::Item* moved = links ? links->Parent : nullptr;
+    if (!moved) return;
+    try {
+        moved->FitFrontLine();
+        moved->UpdateGraphRect();
+    } catch (const std::exception& ex) {
+        e.HaltEngine("refreshing the item " + moved->Name + " moved by " + Where() + " failed: " + ex.what());
     }
+}
 
-    // Tasks that change the walk grid finish only after the stepper has re-stamped it.
-    if (pRefreshTerrain && !(Type == "ITEM" && OneOf(SubType, {"VISIBLE", "FREE_BASE", "BLOCK_BASE", "ALWAYS_BACKWARD",
-                                                               "ALWAYS_FORWARD", "ALWAYS_WALKABLE", "BRING_FORWARD",
-                                                               "ALPHA"})))
-        State = WaitTerrainUntilFinish ? 20 : 1;
+void Task::RefreshItemAtEnd(engine::Item& item) {
+    Engine& e = *engine_;
+    if (OneOf(SubType, {"RESTORE_VISUAL_PROPERTIES", "SINCRO", "ORIENTATION", "RESIZE_TWEEN", "RESIZE_DIRECT", "SCALE"}))
+        item.FitFrontLine();
+    if (CurrentMovie && (IsClipGotoStop(SubType) || IsClipPlay(SubType) || SubType == "GRAPH_FRAME")) {
+        e.SyncRoleClips(CurrentMovie);
+        if (ClipPtr front = ChildClip(CurrentMovie, "mcFront"); front && front->totalFrames() > 1) item.FitFrontLine();
+    }
+    if (CurrentMovie && (SubType == "GOTOANDPLAY" || SubType == "GOTOANDSTOP")) {
+        DisplayPtr shadow = ChildNamed(CurrentMovie, "mcSombra");
+        ClipPtr drawing = ChildClip(CurrentMovie, "mcGraph");
+        if (shadow && !(drawing && ChildNamed(drawing, "mcSombra"))) shadow->setVisible(true);
+    }
+    if (ProcessDepthSort) RequestDepthSort();
+    if (!Position.ToText().empty()) StandAtPosition();
+    if (CurrentMovie) {
+        const ClipLinks* links = e.FindLinks(CurrentMovie);
+        engine::Item* owner = links && links->Parent ? links->Parent : &item;
+        owner->HideRoleClips();
+    }
+}
 
-    if (e.curScene && e.curScene->Personaje) {
-        DisplayPtr drawing = ChildNamed(e.curScene->Personaje, "mcGraph");
-        if (!drawing) {
-            e.StopEngine("the character clip " + e.curScene->Personaje->name() + " of scene " + e.curScene->Name +
-                         " has no mcGraph (at the completion of " + Where() + ")");
-            return;
+void Task::FinishWalk(engine::Item* item) {
+    Engine& e = *engine_;
+    if (CanStopValue && OwnerFriend) OwnerFriend->LastWalkTask = true;
+    e.Ui().StopAllPopups();
+    if (SubType == "CHARACTER" && RestoreFacing) {
+        try {
+            RestoreWalkFacing();
+        } catch (const std::exception& ex) {
+            e.HaltEngine("turning the characters at the end of " + Where() + " failed: " + ex.what());
         }
-        drawing->setVisible(false);
     }
-    e.DelayTask = nullptr;
-    if (State == 3) ApplyEndMouseSwitches();
+    const engine::Scene* scene = e.curScene;
+    if (item && scene && scene->Personaje && !(scene->CurCharacterItem && scene->CurCharacterItem->Name == item->Name))
+        e.Scenery().StampItemOnWalkGrid(item->Scene, item, true, true);
+}
+
+void Task::StandAtEndPosition(bool noFacing) {
+    if (noFacing || Position.ToText().empty()) return;
+    if (Type == TaskType::Scene || Type == TaskType::Position || Type == TaskType::Panel || SubType == "CHANGE") return;
+    StandAtPosition();
+    if (ProcessDepthSort) RequestDepthSort();
+}
+
+void Task::AwaitGridRestamp() {
+    if (!pRefreshTerrain) return;
+    // These ITEM subtypes change the grid themselves, so they need no restamp.
+    if (Type == TaskType::Item && OneOf(SubType, {"VISIBLE", "FREE_BASE", "BLOCK_BASE", "ALWAYS_BACKWARD",
+                                                  "ALWAYS_FORWARD", "ALWAYS_WALKABLE", "BRING_FORWARD", "ALPHA"}))
+        return;
+    State = WaitTerrainUntilFinish ? TaskState::EndedAwaitingRestamp : TaskState::Running;
+}
+
+bool Task::HideCharacterDrawing() {
+    Engine& e = *engine_;
+    if (!e.curScene || !e.curScene->Personaje) return true;
+    DisplayPtr drawing = ChildNamed(e.curScene->Personaje, "mcGraph");
+    if (!drawing) {
+        e.StopEngine("the character clip " + e.curScene->Personaje->name() + " of scene " + e.curScene->Name +
+                     " has no mcGraph (at the completion of " + Where() + ")");
+        return false;
+    }
+    drawing->setVisible(false);
+    return true;
 }
 
 void Task::StampFootprintAgain() {
@@ -306,45 +359,43 @@ void Task::RestoreWalkFacing() {
     Work().TargetCharMovie->setScaleX(drawn == wanted ? scale : -scale);
 }
 
-bool Task::PlayCheck(const char* name, bool flag) {
-    if (std::optional<bool> answer = engine_->Handlers().RunOperation(name, *this, flag)) return *answer;
-    engine_->TraceOnce(std::string("UNHANDLED ") + name + ": the clip is stopped");
+bool Task::PlayCheck(TaskOperation check, bool flag) {
+    if (std::optional<bool> answer = engine_->Handlers().RunOperation(check, *this, flag)) return *answer;
+    engine_->TraceOnce("UNHANDLED " + std::string(TaskOperationName(check)) + ": the clip is stopped");
     return true;
 }
 
-void Task::RunTick(const char* name) {
-    if (engine_->Handlers().RunOperation(name, *this, false)) return;
-    engine_->TraceLog(std::string("UNHANDLED ") + name + " of " + Where() + ": completed at once");
+void Task::RunTick(TaskOperation tick) {
+    if (engine_->Handlers().RunOperation(tick, *this, false)) return;
+    engine_->TraceLog("UNHANDLED " + std::string(TaskOperationName(tick)) + " of " + Where() + ": completed at once");
     Complete();
 }
 
 // ---- Per-frame processing
 
 void Task::Process() {
-    if (Type == "SCREEN") {
-        TickScreen();
-    } else if (Type == "MOVE") {
-        TickMove();
-    } else if (Type == "XFILESTEXT") {
-        TickXFilesText();
-    } else if (Type == "ITEM") {
+    switch (Type.Kind()) {
+    case TaskType::Screen: TickScreen(); break;
+    case TaskType::Move: TickMove(); break;
+    case TaskType::XFilesText: TickXFilesText(); break;
+    case TaskType::Item:
         if (SubType == "ALPHA" || SubType == "ALPHA_TWEEN")
-            RunTick("TickAlpha");
+            RunTick(TaskOperation::TickAlpha);
         else if (SubType == "GOTOANDPLAY")
             TickItemPlay();
         else if (SubType == "RESIZE_TWEEN")
-            RunTick("TickResize");
-    } else if (Type == "MOVIE") {
+            RunTick(TaskOperation::TickResize);
+        break;
+    case TaskType::Movie:
         if (SubType == "ALPHA" || SubType == "ALPHA_TWEEN")
-            RunTick("TickAlpha");
+            RunTick(TaskOperation::TickAlpha);
         else if (SubType == "ROTATE_TWEEN")
-            RunTick("TickRotate");
-    } else if (Type == "ZOOM") {
-        RunTick("TickZoom");
-    } else if (Type == "WAIT_FOR_ACTION") {
-        RunTick("TickWaitForAction");
-    } else if (Type == "PAUSE_GAME") {
-        RunTick("TickPauseGame");
+            RunTick(TaskOperation::TickRotate);
+        break;
+    case TaskType::Zoom: RunTick(TaskOperation::TickZoom); break;
+    case TaskType::WaitForAction: RunTick(TaskOperation::TickWaitForAction); break;
+    case TaskType::PauseGame: RunTick(TaskOperation::TickPauseGame); break;
+    default: break;
     }
 }
 
@@ -440,7 +491,7 @@ void Task::TickItemPlay() {
 }
 
 void Task::CheckSoundStall() {
-    if (State != 1) return;
+    if (State != TaskState::Running) return;
     TaskOther& sound = EditOther();
     bool ended = false;
     if (!sound.SoundChannel) {
@@ -525,8 +576,8 @@ void Task::CancelCheck() {
     HasDisableAction = false;
     HasEnableAction = false;
     e.ClearFlag(Check().EnableEventName);
-    if (SubType == "TIMER" && Check().TimerState == "S") return;
-    if (SubType == "TIMER") StopTimer();
+    if (IsTimerCheck(SubType) && Check().TimerState == "S") return;
+    if (IsTimerCheck(SubType)) StopTimer();
     Waiting = false;
     Complete();
     if (e.FriendToLunch && OwnerFriend) {
@@ -546,7 +597,7 @@ void Task::ApplyExpression(const Value& expression, bool store, engine::Item* it
     bool byName = false;
     if (ItemName.IsSet() && !ItemName.ToText().empty()) {
         engine::Item* found = e.FindItem(ItemName.ToText(), false, this);
-        if (!found && Type != "PANEL") {
+        if (!found && Type != TaskType::Panel) {
             e.StopEngine("the expression target " + ItemName.ToText() + " of " + Where() + " is not declared");
             return;
         }
@@ -560,7 +611,7 @@ void Task::ApplyExpression(const Value& expression, bool store, engine::Item* it
         if (item) {
             target = item;
             clip = item->mc;
-        } else if (!CharacterName.empty() && !(Type == "WALK" && SubType == "CHARACTER")) {
+        } else if (!CharacterName.empty() && !(Type == TaskType::Walk && SubType == "CHARACTER")) {
             target = e.FindItem(CharacterName, false, this);
             if (!target) return;
             clip = target->mc;

@@ -19,7 +19,7 @@ engine::Item* Task::TargetItem() const {
 
 void Task::ResetSibling(const std::string& id) {
     if (!OwnerFriend) return;
-    if (Task* sibling = OwnerFriend->FindAction(id)) sibling->State = 0;
+    if (Task* sibling = OwnerFriend->FindAction(id)) sibling->State = TaskState::Waiting;
 }
 
 void Task::Start(bool flag) {
@@ -27,7 +27,7 @@ void Task::Start(bool flag) {
     if (e.GameOver) return;
     if (LockX || MoveLockX) KeepX = true;
     if (LockY || MoveLockY) KeepY = true;
-    if (Type != "CHECK_EVENT") {
+    if (Type != TaskType::CheckEvent) {
         if (val.IsText() && !val.Text().empty() && val.Text()[0] == '*') {
             std::optional<std::string> content = e.GetVariable(val.Text().substr(1), this);
             SceneName = content ? Value(*content) : Value::Unset();
@@ -35,26 +35,27 @@ void Task::Start(bool flag) {
         StartFrame = e.NewVersion;
         if (!Other().ResetOnStartId.empty()) ResetSibling(Other().ResetOnStartId);
     }
-    if (State == 3) State = 0;
+    if (State == TaskState::Done) State = TaskState::Waiting;
     if (const std::string* id = std::get_if<std::string>(&Item); id && ItemName.IsUnset()) ItemName = *id;
-    if (Type != "WALK" && Type != "WATCH" && Type != "CHECK_EVENT" && ItemName.IsSet() && CharacterName.empty())
+    if (Type != TaskType::Walk && Type != TaskType::Watch && Type != TaskType::CheckEvent && ItemName.IsSet() &&
+        CharacterName.empty())
         CharacterName = ItemName.ToText();
     if (!CharacterName.empty()) ItemCharacter = e.FindItem(CharacterName, false, this);
 
     TaskHandlerTable& handlers = e.Handlers();
-    if (Type == "SOUND") {
+    if (Type == TaskType::Sound) {
         if (e.PCHasAudio.ToBool()) {
             StartSound();
         } else {
             if (Other().ExtraEndFrames > 0) WaitFramesAtEnd += Other().ExtraEndFrames;
             Complete();
         }
-    } else if (Type == "DISFRAZ") {
+    } else if (Type == TaskType::Disfraz) {
         StartDisguise();
-    } else if (Type == "CHECK_EVENT") {
-        if (!handlers.RunOperation("RunCheckEvent", *this, flag)) handlers.Run(*this);
+    } else if (Type == TaskType::CheckEvent) {
+        if (!handlers.RunOperation(TaskOperation::RunCheckEvent, *this, flag)) handlers.Run(*this);
     } else {
-        if (Type == "DIALOG") {
+        if (Type == TaskType::Dialog) {
             // The speech panel that shows now gives way to the dialogue.
             Task* panel = OwnerFriend && OwnerFriend->FreeFlow ? e.PanelTaskFreeFlow : e.PanelTask;
             if (panel && panel != this) panel->Complete();
@@ -64,7 +65,7 @@ void Task::Start(bool flag) {
         handlers.Run(*this);
     }
 
-    if (State == 0) State = 1;
+    if (State == TaskState::Waiting) State = TaskState::Running;
     if (OwnerFriend && OwnerFriend->FriendFlag.ToBool() && UnlockInputOnStart) {
         e.MouseDisabled = false;
         e.MenuSceneBlocked = false;
@@ -109,7 +110,8 @@ void Task::StartSound() {
             bool matched = false;
             for (int n = 1; n <= e.nSoundTasks; ++n) {
                 Task* other = e.SoundTasks[n];
-                if (!other || other->Type != "SOUND" || !other->Other().PlayingSound || !other->Other().SoundChannel) continue;
+                if (!other || other->Type != TaskType::Sound || !other->Other().PlayingSound || !other->Other().SoundChannel)
+                    continue;
                 if (storage.ResolveValue(other->Other().SoundName, other, false).ToText() != name) continue;
                 other->Other().SoundChannel->clearOnEnd();
                 other->Other().SoundChannel->stop();
@@ -168,7 +170,7 @@ void Task::SoundEnded() {
     if (Other().SoundChannel) Other().SoundChannel->clearOnEnd();
     EditOther().PlayingSound = false;
     EditOther().SoundChannel = nullptr;
-    if (SubType == "SINCRONO" && State != 3) Complete();
+    if (SubType == "SINCRONO" && State != TaskState::Done) Complete();
 }
 
 }  // namespace engine

@@ -505,7 +505,8 @@ void LoadMachine::EndRefusedWalks() {
         Task* task = character->WalkTask;
         character->WalkTask = nullptr;
         // Only a walk under way: a damaged record may name any task.
-        if (task->Type != "WALK" || task->State == 0 || task->State == 3) continue;
+        if (task->Type != TaskType::Walk || task->State == TaskState::Waiting || task->State == TaskState::Done)
+            continue;
         e_.TraceLog("load: " + task->Where() + " ends where " + character->MovieName + " stands");
         task->Complete();
     }

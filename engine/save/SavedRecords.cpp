@@ -103,6 +103,7 @@ void FillVector(std::vector<T>& list, const SaveValue& v) {
 
 struct ToSave {
     SaveValue operator()(int* f) const { return SaveValue(*f); }
+    SaveValue operator()(TaskState* f) const { return SaveValue(static_cast<int>(*f)); }
     SaveValue operator()(double* f) const { return SaveValue(*f); }
     SaveValue operator()(bool* f) const { return SaveValue(*f); }
     SaveValue operator()(std::string* f) const { return SaveValue(*f); }
@@ -138,6 +139,7 @@ struct FromSave {
     // Decoded for this field alone: a text is moved in, not copied.
     SaveValue& v;
     void operator()(int* f) const { *f = WholeOf(NumberOf(v)); }
+    void operator()(TaskState* f) const { *f = static_cast<TaskState>(WholeOf(NumberOf(v))); }
     void operator()(double* f) const { *f = NumberOf(v); }
     void operator()(bool* f) const { *f = v.Is<bool>() ? v.As<bool>() : ToValue(v).ToBool(); }
     void operator()(std::string* f) const {
@@ -249,6 +251,7 @@ struct RecordLineWriter::Plain {
 
     bool operator()(bool* f) const { return Line(*f ? fixed.True : fixed.False); }
     bool operator()(int* f) const { return Number(*f); }
+    bool operator()(TaskState* f) const { return Number(static_cast<int>(*f)); }
     bool operator()(double* f) const { return Number(*f); }
     bool operator()(std::string* f) const { return Text(*f); }
     bool operator()(Value* f) const {
@@ -333,6 +336,12 @@ bool ReadPlainInto(int* f, char tag, std::string_view body) {
     if (tag == 'N') *f = WholeOf(TextNumber(body));
     else if (tag == 'U') *f = 0;
     else return false;
+    return true;
+}
+bool ReadPlainInto(TaskState* f, char tag, std::string_view body) {
+    int number = 0;
+    if (!ReadPlainInto(&number, tag, body)) return false;
+    *f = static_cast<TaskState>(number);
     return true;
 }
 bool ReadPlainInto(double* f, char tag, std::string_view body) {
@@ -450,6 +459,7 @@ struct PlainRead {
 
     bool operator()(bool* f) const { return ReadPlainInto(f, tag, body); }
     bool operator()(int* f) const { return ReadPlainInto(f, tag, body); }
+    bool operator()(TaskState* f) const { return ReadPlainInto(f, tag, body); }
     bool operator()(double* f) const { return ReadPlainInto(f, tag, body); }
     bool operator()(std::string* f) const { return ReadPlainInto(f, tag, body); }
     bool operator()(Value* f) const { return ReadPlainInto(f, tag, body); }
@@ -755,8 +765,8 @@ void EndPendingAdTasks(Engine& engine) {
     for (Friend* sequence : sequences) {
         if (!sequence) continue;
         for (Task* task : sequence->Tasks)
-            if (task && (task->Type == "REQUEST_AD" || task->Type == "SHOW_AD") && task->StartFrame > 0 &&
-                task->State != 3)
+            if (task && (task->Type == TaskType::RequestAd || task->Type == TaskType::ShowAd) && task->StartFrame > 0 &&
+                task->State != TaskState::Done)
                 task->Complete();
     }
 }

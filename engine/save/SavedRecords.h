@@ -79,6 +79,7 @@ bool ReadRecordLine(const FieldRef& ref, std::string_view text, std::size_t& sta
 // would leave it; false for every other pairing.
 bool ReadPlainInto(bool* field, char tag, std::string_view body);
 bool ReadPlainInto(int* field, char tag, std::string_view body);
+bool ReadPlainInto(TaskState* field, char tag, std::string_view body);
 bool ReadPlainInto(double* field, char tag, std::string_view body);
 bool ReadPlainInto(std::string* field, char tag, std::string_view body);
 bool ReadPlainInto(Value* field, char tag, std::string_view body);
@@ -123,7 +124,8 @@ template <class R>
                                                   std::size_t& start) {
     const std::size_t kind = field.Kind;
     if (kind != FieldKind<bool*>() && kind != FieldKind<Value*>() && kind != FieldKind<std::string*>() &&
-        kind != FieldKind<int*>() && kind != FieldKind<double*>() && kind != FieldKind<List1<std::string>*>() &&
+        kind != FieldKind<int*>() && kind != FieldKind<TaskState*>() && kind != FieldKind<double*>() &&
+        kind != FieldKind<List1<std::string>*>() &&
         kind != FieldKind<std::vector<std::string>*>())
         return false;
     if (start >= text.size()) return false;
@@ -137,6 +139,7 @@ template <class R>
     case FieldKind<Value*>(): read = ReadPlainInto(field.template MemberOf<Value>(record), tag, body); break;
     case FieldKind<std::string*>(): read = ReadPlainInto(field.template MemberOf<std::string>(record), tag, body); break;
     case FieldKind<int*>(): read = ReadPlainInto(field.template MemberOf<int>(record), tag, body); break;
+    case FieldKind<TaskState*>(): read = ReadPlainInto(field.template MemberOf<TaskState>(record), tag, body); break;
     case FieldKind<List1<std::string>*>():
         read = ReadPlainInto(field.template MemberOf<List1<std::string>>(record), tag, body);
         break;

@@ -21,7 +21,7 @@ bool HasPrefix(const std::string& text, const std::string& prefix) { return text
 // A sequence that hands out or takes an item must play the walk, so the item change is seen.
 bool ChangesInventory(const Friend& sequence) {
     for (const Task* task : sequence.Tasks)
-        if (task && task->Type == "INVENTORY" &&
+        if (task && task->Type == TaskType::Inventory &&
             (task->SubType == "ADD" || task->SubType == "DROP" || task->SubType == "INSERT"))
             return true;
     return false;

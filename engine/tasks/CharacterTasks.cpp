@@ -206,6 +206,6 @@ private:
 
 void StartCharacterTask(Task& task) { CharacterStart(task).Run(); }
 
-void RegisterCharacterTasks(Engine& engine) { engine.Handlers().Register("CHARACTER", StartCharacterTask); }
+void RegisterCharacterTasks(Engine& engine) { engine.Handlers().Register(TaskType::Character, StartCharacterTask); }
 
 }  // namespace engine

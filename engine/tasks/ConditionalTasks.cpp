@@ -48,7 +48,7 @@ void StartConditionalTask(Task& task) {
 }
 
 void RegisterConditionalTasks(Engine& engine) {
-    engine.Handlers().Register("CONDITIONAL", [](Task& task) { StartConditionalTask(task); });
+    engine.Handlers().Register(TaskType::Conditional, [](Task& task) { StartConditionalTask(task); });
 }
 
 }  // namespace engine

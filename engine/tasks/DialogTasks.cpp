@@ -57,7 +57,7 @@ void StartDialogTask(Task& task) {
 
 void QueueSequenceStart(Task& task) {
     Engine& e = task.Host();
-    if (task.Type == "CHECK_EVENT") e.LastCheckEventDelayFrame = e.NewVersion;
+    if (task.Type == TaskType::CheckEvent) e.LastCheckEventDelayFrame = e.NewVersion;
     std::string itemName = task.ItemName.IsSet() ? e.Storage().ResolveValue(task.ItemName, &task, false).ToText() : "";
     std::string sequenceName = task.FriendToLunch.IsSet()
                                    ? UpperCase(e.Storage().ResolveValue(task.FriendToLunch, &task, false).ToText())
@@ -121,11 +121,11 @@ void StartFinishMainFlowTask(Task& task) {
 void StartExitApplicationTask(Task& task) { task.Host().AppShell().ExitApplication(0); }
 
 void RegisterDialogTasks(Engine& engine) {
-    engine.Handlers().Register("DIALOG", [](Task& task) { StartDialogTask(task); });
-    engine.Handlers().Register("DELAY", [](Task& task) { QueueSequenceStart(task); });
-    engine.Handlers().Register("MAP", [](Task& task) { StartMapTask(task); });
-    engine.Handlers().Register("FINISH_MAIN_FLOW", [](Task& task) { StartFinishMainFlowTask(task); });
-    engine.Handlers().Register("EXIT_APPLICATION", [](Task& task) { StartExitApplicationTask(task); });
+    engine.Handlers().Register(TaskType::Dialog, [](Task& task) { StartDialogTask(task); });
+    engine.Handlers().Register(TaskType::Delay, [](Task& task) { QueueSequenceStart(task); });
+    engine.Handlers().Register(TaskType::Map, [](Task& task) { StartMapTask(task); });
+    engine.Handlers().Register(TaskType::FinishMainFlow, [](Task& task) { StartFinishMainFlowTask(task); });
+    engine.Handlers().Register(TaskType::ExitApplication, [](Task& task) { StartExitApplicationTask(task); });
 }
 
 }  // namespace engine

@@ -143,9 +143,9 @@ void Align(Task& task) {
 
 void RegisterEndTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("FINISH_GAME", FinishGame);
-    table.Register("INV_DRAG", InventoryDrag);
-    table.Register("ALIGN", Align);
+    table.Register(TaskType::FinishGame, FinishGame);
+    table.Register(TaskType::InvDrag, InventoryDrag);
+    table.Register(TaskType::Align, Align);
 }
 
 }  // namespace engine

@@ -225,7 +225,7 @@ void AfterFire(Task& check) {
 void Fire(Task& check) {
     Engine& e = check.Host();
     check.Waiting = false;
-    if (check.SubType == "TIMER") HideTimerDisplays(check);
+    if (IsTimerCheck(check.SubType)) HideTimerDisplays(check);
     HandOver(check);
     AfterFire(check);
     check.CheckCode = 5;
@@ -299,7 +299,7 @@ void CheckEvent(Task& check, bool tickOnly) {
         if (check.Check().TimerState == "E") check.PauseTimer();
         return;
     }
-    if (check.SubType == "TIMER") TickTimer(check);
+    if (IsTimerCheck(check.SubType)) TickTimer(check);
     if (tickOnly) return;
     // Blocked: the countdown above went on regardless.
     if (check.IsCurrentDelayListed().value_or(false) || check.IsCurrentItemListed() || e.SceneChangeTask) return;
@@ -324,7 +324,7 @@ void EnableCheck(Task& check) {
         return;
     }
     ClearSwitchFlags(check);
-    const bool timer = check.SubType == "TIMER";
+    const bool timer = IsTimerCheck(check.SubType);
     if (timer && check.Check().TimerState != "P") check.ResetTimer();
     check.Complete();
     check.Waiting = true;
@@ -337,16 +337,16 @@ void EnableCheck(Task& check) {
 
 void RegisterEventTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("DISABLE_EVENTS", DisableEvents);
-    table.Register("DESTROY_EVENTS", DisableEvents);
-    table.Register("ENABLE_EVENTS", EnableEvents);
-    table.Register("CHECK_EVENT", [](Task& check) { CheckEvent(check, false); });
-    table.Register("CHECKTASK_ENABLE", EnableCheck);
-    table.RegisterOperation("RunCheckEvent", [](Task& check, bool tickOnly) {
+    table.Register(TaskType::DisableEvents, DisableEvents);
+    table.Register(TaskType::DestroyEvents, DisableEvents);
+    table.Register(TaskType::EnableEvents, EnableEvents);
+    table.Register(TaskType::CheckEvent, [](Task& check) { CheckEvent(check, false); });
+    table.Register(TaskType::CheckTaskEnable, EnableCheck);
+    table.RegisterOperation(TaskOperation::RunCheckEvent, [](Task& check, bool tickOnly) {
         CheckEvent(check, tickOnly);
         return true;
     });
-    table.RegisterStep("EnableCheck", EnableCheck);
+    table.RegisterStep(TaskOperation::EnableCheck, EnableCheck);
 }
 
 }  // namespace engine

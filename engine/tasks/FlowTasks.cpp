@@ -148,7 +148,7 @@ void StartXFilesText(Task& t) {
     t.EditWork().TextoXFilesCurDelay = 0;
     t.EditWork().curCharXFiles = -1;
     t.EditWork().CharXFileCurDelay = 0;
-    t.State = 10;
+    t.State = TaskState::Ticking;
 }
 
 }  // namespace
@@ -176,12 +176,12 @@ std::function<void()> FindClipFunction(Engine& e, const ClipPtr& scope, const st
 
 void RegisterFlowTasks(Engine& engine) {
     TaskHandlerTable& handlers = engine.Handlers();
-    handlers.Register("DUMMY", [](Task& t) { t.Complete(); });
-    handlers.Register("ACTION", StartAction);
-    handlers.Register("FUNCTION", StartFunction);
-    handlers.Register("FREEZE", StartFreeze);
-    handlers.Register("ITEM_RESTRICTION", StartItemRestriction);
-    handlers.Register("XFILESTEXT", StartXFilesText);
+    handlers.Register(TaskType::Dummy, [](Task& t) { t.Complete(); });
+    handlers.Register(TaskType::Action, StartAction);
+    handlers.Register(TaskType::Function, StartFunction);
+    handlers.Register(TaskType::Freeze, StartFreeze);
+    handlers.Register(TaskType::ItemRestriction, StartItemRestriction);
+    handlers.Register(TaskType::XFilesText, StartXFilesText);
     RegisterWindowTasks(engine);
 }
 

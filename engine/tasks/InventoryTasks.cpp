@@ -216,6 +216,6 @@ bool AddToInventory(Engine& e, Item& item, const InventoryAdd& add) {
 
 void StartInventoryTask(Task& task) { InventoryStart(task).Run(); }
 
-void RegisterInventoryTasks(Engine& engine) { engine.Handlers().Register("INVENTORY", StartInventoryTask); }
+void RegisterInventoryTasks(Engine& engine) { engine.Handlers().Register(TaskType::Inventory, StartInventoryTask); }
 
 }  // namespace engine

@@ -20,8 +20,7 @@ namespace engine {
 
 namespace {
 
-bool IsGoto(const std::string& sub) { return OneOf(sub, {"GOTOANDSTOP", "GOTOANDSTOPMC", "GOTOANDPLAY", "GOTOANDPLAYMC"}); }
-bool IsPlayGoto(const std::string& sub) { return sub == "GOTOANDPLAY" || sub == "GOTOANDPLAYMC"; }
+bool IsGoto(const std::string& sub) { return IsClipGotoStop(sub) || IsClipPlay(sub); }
 bool IsStopGoto(const std::string& sub) { return sub == "GOTOANDSTOP" || sub == "GOTOANDSTOPMC"; }
 
 // Declared truth values arrive as flags or as their texts.
@@ -130,7 +129,7 @@ private:
         if (t_.RefreshTerrainState != 1) return;
         const std::string& sub = t_.SubType;
         bool current = item_->Scene && item_->Scene->CurCharacter.ToText() == item_->Name;
-        bool asyncPlay = IsPlayGoto(sub) && t_.SyncMode == "ASYNC";
+        bool asyncPlay = IsClipPlay(sub) && t_.SyncMode == "ASYNC";
         bool stillGoto = IsGoto(sub) && staticBase && !item_->IsCharacter;
         bool untouched = OneOf(sub, {"BRING_FORWARD", "SEND_BACKWARD", "ALWAYS_BACKWARD", "ALWAYS_FORWARD", "ALPHA",
                                      "MOUSE_ENABLED", "MOUSE_DISABLED", "INFO", "GRAPH_FRAME", "CHANGE_OWNER"});
@@ -150,7 +149,7 @@ private:
         const std::string sub = t_.SubType;
         if (sub == "VISIBLE") return Visible(changes);
         if (IsStopGoto(sub)) return GotoStop();
-        if (IsPlayGoto(sub)) return GotoPlay();
+        if (IsClipPlay(sub)) return GotoPlay();
         if (sub == "STOP") {
             t_.mcTarget->stop();
             e_.Links(t_.mcTarget).IsPlaying = false;
@@ -239,7 +238,8 @@ private:
     bool DrawingFree(const ClipPtr& drawing) const {
         const ClipLinks* links = e_.FindLinks(drawing);
         const Task* bound = links ? links->Task : nullptr;
-        return !bound || bound == e_.DummyTask || bound == &t_ || bound->Type == "DUMMY_TASK" || bound->State == 3;
+        return !bound || bound == e_.DummyTask || bound == &t_ || bound->Type == TaskType::DummyTask ||
+               bound->State == TaskState::Done;
     }
 
     bool GotoStop() {
@@ -303,7 +303,7 @@ private:
         if (t_.Motion().AlphaFrom > t_.Motion().AlphaTo && delta > 0) delta = -delta;
         t_.EditWork().DeltaAlpha = delta;
         mc_->setAlpha(t_.Motion().AlphaFrom / 100);
-        t_.State = 10;
+        t_.State = TaskState::Ticking;
         return false;
     }
 
@@ -380,7 +380,7 @@ private:
             w.CurrentY = height;
             mc_->setHeight(height);
         }
-        t_.State = 10;
+        t_.State = TaskState::Ticking;
     }
 
     bool Sincro() {
@@ -461,15 +461,15 @@ private:
     // every other subtype completes at start.
     void Sync() {
         const std::string& sub = t_.SubType;
-        if (t_.State != 0) return;  // the effect completed the task already
+        if (t_.State != TaskState::Waiting) return;  // the effect completed the task already
         if (t_.SyncMode == "SYNC") {
-            bool plays = IsPlayGoto(sub) || sub == "PLAY" || (sub == "GRAPH_FRAME" && t_.Other().InfoMode != "STOP");
+            bool plays = IsClipPlay(sub) || sub == "PLAY" || (sub == "GRAPH_FRAME" && t_.Other().InfoMode != "STOP");
             if (plays && animates_) {
                 ClipPtr animated = sub == "GRAPH_FRAME" ? graphDrawing_ : t_.mcTarget;
                 if (animated) {
                     e_.Links(animated).Task = &t_;
                     t_.AniMovieTarget = animated;
-                    if (IsPlayGoto(sub)) t_.WaitTerrainUntilFinish = true;
+                    if (IsClipPlay(sub)) t_.WaitTerrainUntilFinish = true;
                     return;
                 }
             }
@@ -537,12 +537,12 @@ void StepItemResize(Task& t) {
 
 void RegisterItemTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("ITEM", StartItemTask);
-    table.RegisterStep("TickAlpha", StepItemFade);
-    table.RegisterStep("TickResize", StepItemResize);
+    table.Register(TaskType::Item, StartItemTask);
+    table.RegisterStep(TaskOperation::TickAlpha, StepItemFade);
+    table.RegisterStep(TaskOperation::TickResize, StepItemResize);
     // Asked by a completion of an asynchronous play that has no animated clip: the first
     // completion goes on, a repeated one has nothing to stop.
-    table.RegisterOperation("CheckItemPlayStop", [](Task& t, bool) { return t.State != 3; });
+    table.RegisterOperation(TaskOperation::CheckItemPlayStop, [](Task& t, bool) { return t.State != TaskState::Done; });
 }
 
 }  // namespace engine

@@ -213,10 +213,10 @@ void JumpFriend(Task& task) {
 
 void RegisterJumpTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("MODIFY_SELF_FRIEND", ModifySelfFriend);
-    table.Register("EXPRESION", Expression);
-    table.Register("MASK", Mask);
-    table.Register("JUMP_FRIEND", JumpFriend);
+    table.Register(TaskType::ModifySelfFriend, ModifySelfFriend);
+    table.Register(TaskType::Expresion, Expression);
+    table.Register(TaskType::Mask, Mask);
+    table.Register(TaskType::JumpFriend, JumpFriend);
 }
 
 }  // namespace engine

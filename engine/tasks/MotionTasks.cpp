@@ -207,7 +207,7 @@ private:
             w.CurrentY = targetY;
             clip_->setY(targetY);
         }
-        t_.State = 10;
+        t_.State = TaskState::Ticking;
     }
 
     Task& t_;
@@ -221,6 +221,6 @@ private:
 
 void StartMoveTask(Task& task) { MoveStart(task).Run(); }
 
-void RegisterMotionTasks(Engine& engine) { engine.Handlers().Register("MOVE", StartMoveTask); }
+void RegisterMotionTasks(Engine& engine) { engine.Handlers().Register(TaskType::Move, StartMoveTask); }
 
 }  // namespace engine

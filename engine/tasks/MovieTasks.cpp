@@ -100,7 +100,7 @@ private:
         const bool fade = sub != "ALPHA_DIRECT" && t_.Motion().AlphaMode != "DIRECT" && !e_.FastTesting;
         if (fade && delta != 0) {
             clip_->setAlpha(t_.Motion().AlphaFrom / 100);
-            t_.State = 10;
+            t_.State = TaskState::Ticking;
             return;
         }
         if (fade) {
@@ -127,7 +127,7 @@ private:
         w.FinalRotation = rotation + amount;
         w.DeltaRotate = amount / *steps;
         if (t_.SubType == "ROTATE_TWEEN" && !e_.FastTesting) {
-            t_.State = 10;
+            t_.State = TaskState::Ticking;
             return;
         }
         clip_->setRotation(rotation + amount);
@@ -200,12 +200,12 @@ void StepMovieRotate(Task& t) {
 
 void RegisterMovieTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("MOVIE", StartMovieTask);
-    table.RegisterStep("TickRotate", StepMovieRotate);
+    table.Register(TaskType::Movie, StartMovieTask);
+    table.RegisterStep(TaskOperation::TickRotate, StepMovieRotate);
     // The fade step is one for items and clips; the ITEM tasks register the same one.
-    if (!table.HasOperation("TickAlpha"))
-        table.RegisterStep("TickAlpha", StepItemFade);
-    table.RegisterOperation("CheckMoviePlayStop", [](Task& t, bool) { return FindTaskMovie(t, false); });
+    if (!table.HasOperation(TaskOperation::TickAlpha))
+        table.RegisterStep(TaskOperation::TickAlpha, StepItemFade);
+    table.RegisterOperation(TaskOperation::CheckMoviePlayStop, [](Task& t, bool) { return FindTaskMovie(t, false); });
 }
 
 }  // namespace engine

@@ -230,8 +230,8 @@ void StartMouseStateTask(Task& task) { MouseState(task).Run(); }
 
 void RegisterPositionTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("POSITION", StartPositionTask);
-    table.Register("MOUSE_STATE", StartMouseStateTask);
+    table.Register(TaskType::Position, StartPositionTask);
+    table.Register(TaskType::MouseState, StartMouseStateTask);
 }
 
 }  // namespace engine

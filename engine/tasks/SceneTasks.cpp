@@ -20,10 +20,6 @@ namespace engine {
 
 namespace {
 
-bool IsChange(const std::string& sub) {
-    return sub == "CHANGE" || sub == "CHANGE_PREVIOUS" || sub == "CHANGE_ACTIVATED" || sub == "CHANGE_FAMILY";
-}
-
 bool HasText(const Value& value) { return value.IsSet() && !value.ToText().empty(); }
 
 // Halves go up, also below zero.
@@ -309,7 +305,7 @@ void CancelFamilyIntro(Task& t) {
 void StartSceneTask(Task& task) {
     Engine& e = task.Host();
     const std::string& sub = task.SubType;
-    if (IsChange(sub)) {
+    if (IsSceneChange(sub)) {
         SceneChange(task).Run();
     } else if (sub == "RESUME_MUSIC") {
         if (e.curScene) e.curScene->StartAmbientSound("", false, true);
@@ -328,13 +324,14 @@ void StartSceneTask(Task& task) {
 void ArriveActivatedCharacter(Engine& engine, const std::string& clipName) {
     Task* change = engine.SceneChangeTask;
     Scene* scene = engine.curScene;
-    if (!change || change->State != 1 || !change->ArrivalAwaitsCharacter || scene != engine.NewScene) return;
+    if (!change || change->State != TaskState::Running || !change->ArrivalAwaitsCharacter || scene != engine.NewScene)
+        return;
     if (!scene || !scene->Personaje || scene->Personaje->name() != clipName) return;
     SceneChange(*change).ArriveLate(*scene);
 }
 
 void RegisterSceneTasks(Engine& engine) {
-    engine.Handlers().Register("SCENE", [](Task& task) { StartSceneTask(task); });
+    engine.Handlers().Register(TaskType::Scene, [](Task& task) { StartSceneTask(task); });
 }
 
 }  // namespace engine

@@ -207,16 +207,16 @@ void OnAdsReturned(Task& t) {
 
 void RegisterServiceTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("LUNCHER", StartLuncher);
-    table.Register("REQUEST_AD", StartRequestAd);
-    table.Register("SHOW_AD", StartShowAd);
-    table.Register("TEST_MODE", StartTestMode);
-    table.Register("SCORE_TIMER", StartScoreTimer);
-    table.Register("POOL", StartPool);
-    table.Register("DATA", StartData);
-    table.Register("WRITE_LOG", StartWriteLog);
+    table.Register(TaskType::Luncher, StartLuncher);
+    table.Register(TaskType::RequestAd, StartRequestAd);
+    table.Register(TaskType::ShowAd, StartShowAd);
+    table.Register(TaskType::TestMode, StartTestMode);
+    table.Register(TaskType::ScoreTimer, StartScoreTimer);
+    table.Register(TaskType::Pool, StartPool);
+    table.Register(TaskType::Data, StartData);
+    table.Register(TaskType::WriteLog, StartWriteLog);
     table.RegisterAdsReturned(OnAdsReturned);
-    table.RegisterStep("ShowPendingAdvert", ShowPendingAdvert);
+    table.RegisterStep(TaskOperation::ShowPendingAdvert, ShowPendingAdvert);
 }
 
 }  // namespace engine

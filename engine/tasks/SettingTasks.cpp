@@ -65,7 +65,7 @@ void StartSortRule(Task& t) {
 
 void StartWaitForAction(Task& t) {
     t.EditOther().CurWaitForActionFrames = 0;
-    t.State = 10;
+    t.State = TaskState::Ticking;
 }
 
 // A link opens only while nothing counts down and no background sequence runs, so the player does
@@ -111,7 +111,7 @@ void StartPauseGame(Task& t) {
     e.PauseInProgress = wasInProgress;
     SetRootChildVisible(e, "btnPauseGame", false);
     SetRootChildVisible(e, "btnContinueGame", true);
-    t.State = 10;
+    t.State = TaskState::Ticking;
 }
 
 void StartSetupButton(Task& t) {
@@ -207,18 +207,18 @@ void StepPauseGame(Task& t) {
 
 void RegisterSettingTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("SORT_RULE", StartSortRule);
-    table.Register("WAIT_FOR_ACTION", StartWaitForAction);
-    table.Register("LINK_YOUTUBE", StartLinkYoutube);
-    table.Register("FRAME_RATE", StartFrameRate);
-    table.Register("PAUSE_GAME", StartPauseGame);
-    table.Register("SETUP_BUTTON", StartSetupButton);
-    table.Register("HINT_BUTTON", StartHintButton);
-    table.Register("ASHPINE_SHOW_MASK", StartAshpineShowMask);
-    table.Register("ADD_PREVIOUS_HINT_ACTIONS", StartAddPreviousHintActions);
-    table.Register("DYNAMIC_TEXT", StartDynamicText);
-    table.RegisterStep("TickWaitForAction", StepWaitForAction);
-    table.RegisterStep("TickPauseGame", StepPauseGame);
+    table.Register(TaskType::SortRule, StartSortRule);
+    table.Register(TaskType::WaitForAction, StartWaitForAction);
+    table.Register(TaskType::LinkYoutube, StartLinkYoutube);
+    table.Register(TaskType::FrameRate, StartFrameRate);
+    table.Register(TaskType::PauseGame, StartPauseGame);
+    table.Register(TaskType::SetupButton, StartSetupButton);
+    table.Register(TaskType::HintButton, StartHintButton);
+    table.Register(TaskType::AshpineShowMask, StartAshpineShowMask);
+    table.Register(TaskType::AddPreviousHintActions, StartAddPreviousHintActions);
+    table.Register(TaskType::DynamicText, StartDynamicText);
+    table.RegisterStep(TaskOperation::TickWaitForAction, StepWaitForAction);
+    table.RegisterStep(TaskOperation::TickPauseGame, StepPauseGame);
 }
 
 }  // namespace engine

@@ -213,10 +213,10 @@ void StartCharacterPositionTask(Task& task) {
 }
 
 void RegisterVariableTasks(Engine& engine) {
-    engine.Handlers().Register("VAR", [](Task& task) { StartVarTask(task); });
-    engine.Handlers().Register("VISIBILITY", [](Task& task) { StartVisibilityTask(task); });
-    engine.Handlers().Register("PROXIMITY", [](Task& task) { StartProximityTask(task); });
-    engine.Handlers().Register("CHARACTER_POSITION", [](Task& task) { StartCharacterPositionTask(task); });
+    engine.Handlers().Register(TaskType::Var, [](Task& task) { StartVarTask(task); });
+    engine.Handlers().Register(TaskType::Visibility, [](Task& task) { StartVisibilityTask(task); });
+    engine.Handlers().Register(TaskType::Proximity, [](Task& task) { StartProximityTask(task); });
+    engine.Handlers().Register(TaskType::CharacterPosition, [](Task& task) { StartCharacterPositionTask(task); });
 }
 
 }  // namespace engine

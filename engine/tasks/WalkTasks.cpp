@@ -289,7 +289,7 @@ void WalkStart::ReapplyFootprints(Scene* scene) {
 void StartWalkTask(Task& task) { WalkStart(task).Run(); }
 
 void RegisterWalkTasks(Engine& engine) {
-    engine.Handlers().Register("WALK", [](Task& task) { StartWalkTask(task); });
+    engine.Handlers().Register(TaskType::Walk, [](Task& task) { StartWalkTask(task); });
 }
 
 }  // namespace engine

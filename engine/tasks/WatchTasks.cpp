@@ -144,8 +144,8 @@ void StartFreeFlowTask(Task& t) {
 }
 
 void RegisterWatchTasks(Engine& engine) {
-    engine.Handlers().Register("WATCH", StartWatchTask);
-    engine.Handlers().Register("FREE_FLOW", StartFreeFlowTask);
+    engine.Handlers().Register(TaskType::Watch, StartWatchTask);
+    engine.Handlers().Register(TaskType::FreeFlow, StartFreeFlowTask);
 }
 
 }  // namespace engine

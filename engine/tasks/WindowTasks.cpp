@@ -94,10 +94,10 @@ void StartPanel(Task& t) {
 
 void RegisterWindowTasks(Engine& engine) {
     TaskHandlerTable& handlers = engine.Handlers();
-    handlers.Register("MENUSCENE", StartMenuScene);
-    handlers.Register("MENU_INVENTORY", StartMenuInventory);
-    handlers.Register("SCREEN", StartScreen);
-    handlers.Register("PANEL", StartPanel);
+    handlers.Register(TaskType::MenuScene, StartMenuScene);
+    handlers.Register(TaskType::MenuInventory, StartMenuInventory);
+    handlers.Register(TaskType::Screen, StartScreen);
+    handlers.Register(TaskType::Panel, StartPanel);
 }
 
 }  // namespace engine

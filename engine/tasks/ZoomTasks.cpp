@@ -180,7 +180,7 @@ private:
         c.props().set(kRunY, c.y());
         c.props().set(kRunXScale, c.scaleX());
         c.props().set(kRunYScale, c.scaleY());
-        t_.State = 10;
+        t_.State = TaskState::Ticking;
     }
 
     Task& t_;
@@ -235,8 +235,8 @@ void StepZoom(Task& t) {
 
 void RegisterZoomTasks(Engine& engine) {
     TaskHandlerTable& table = engine.Handlers();
-    table.Register("ZOOM", StartZoomTask);
-    table.RegisterStep("TickZoom", StepZoom);
+    table.Register(TaskType::Zoom, StartZoomTask);
+    table.RegisterStep(TaskOperation::TickZoom, StepZoom);
 }
 
 }  // namespace engine

@@ -354,12 +354,13 @@ int Inventory::CancelWalkForInventory() {
     bool allowed = false;
     bool forbidden = false;
     for (Task* task : flow->Tasks) {
-        if (!task || task->Type == "CHECK_EVENT") continue;
-        const bool helper = task->Type == "CONDITIONAL" || task->Type == "DUMMY";
-        if (task->Type == "WALK" && task->State != 0 && task->State != 3) {
+        if (!task || task->Type == TaskType::CheckEvent) continue;
+        const bool helper = task->Type == TaskType::Conditional || task->Type == TaskType::Dummy;
+        if (task->Type == TaskType::Walk && task->State != TaskState::Waiting && task->State != TaskState::Done) {
             if (!walk) walk = task;
             (task->CanStop() ? allowed : forbidden) = true;
-        } else if ((helper && task->State != 0 && task->State != 3) || (!helper && task->State == 3)) {
+        } else if ((helper && task->State != TaskState::Waiting && task->State != TaskState::Done) ||
+                   (!helper && task->State == TaskState::Done)) {
             forbidden = true;
         }
     }

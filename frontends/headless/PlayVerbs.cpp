@@ -127,7 +127,7 @@ std::string whatRuns(GameSession& game) {
     if (busy.running) {
         std::string what = "the sequence " + busy.running->Name;
         for (const engine::Task* task : busy.running->Tasks)
-            if (task && task->State != 0 && task->State != 3) {
+            if (task && task->State != engine::TaskState::Waiting && task->State != engine::TaskState::Done) {
                 what += " (task " + task->ID + ", " + task->Type.Text() + (task->SubType.empty() ? "" : " " + task->SubType) + ")";
                 break;
             }

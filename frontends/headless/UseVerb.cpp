@@ -34,13 +34,13 @@ const engine::Task* HandOverLabel(const engine::Engine& e, const engine::Item& i
     std::vector<const engine::Friend*> gainers;
     for (int n = 1; n <= e.nTasks; ++n) {
         const engine::Task* t = e.Tasks.Get(n);
-        if (t->Type == "INVENTORY" && t->SubType == "ITEM" && t->val.ToText() == "ADD" &&
+        if (t->Type == engine::TaskType::Inventory && t->SubType == "ITEM" && t->val.ToText() == "ADD" &&
             t->ItemName.ToText() == item.Name && t->OwnerFriend)
             gainers.push_back(t->OwnerFriend);
     }
     for (int n = 1; n <= e.nTasks; ++n) {
         const engine::Task* t = e.Tasks.Get(n);
-        if (t->Type == "ITEM" && t->SubType == "INFO" && t->ItemName.ToText() == item.Name &&
+        if (t->Type == engine::TaskType::Item && t->SubType == "INFO" && t->ItemName.ToText() == item.Name &&
             std::find(gainers.begin(), gainers.end(), t->OwnerFriend) != gainers.end())
             return t;
     }

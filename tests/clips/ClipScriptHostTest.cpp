@@ -87,9 +87,9 @@ struct ClipWorld {
 TEST(SyncFrames, TheEndOfASyncStretchCompletesTheRunningTask) {
     ClipWorld w;
     engine::Task* task = w.StartPlay("Abre", "SYNC");
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     Advance(w.Drawing, 10);
-    EXPECT_EQ(task->State, 3);  // no footprint, so no refresh follows
+    EXPECT_EQ(task->State, engine::TaskState::Done);  // no footprint, so no refresh follows
     EXPECT_EQ(w.Drawing->currentFrame(), 6);
     EXPECT_FALSE(w.Drawing->isPlaying());
 }
@@ -99,7 +99,7 @@ TEST(SyncFrames, NothingHappensWhileASaveIsRestored) {
     engine::Task* task = w.StartPlay("Abre", "SYNC");
     w.E.RestoringGame = true;
     Advance(w.Drawing, 5);
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
 }
 
 TEST(SyncFrames, ClipsKeepTheirRestoredFramesWhileASaveIsRestored) {
@@ -119,12 +119,12 @@ TEST(SyncFrames, ClipsKeepTheirRestoredFramesWhileASaveIsRestored) {
 TEST(SyncFrames, AnAsyncPlayIsDoneAtOnceAndItsClipStopsAtTheSyncFrame) {
     ClipWorld w;
     engine::Task* task = w.StartPlay("Abre", "ASYNC");
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     w.E.NewVersion = 1;  // a later frame than the start
     Advance(w.Drawing, 10);
     EXPECT_EQ(w.Drawing->currentFrame(), 6);
     EXPECT_FALSE(w.Drawing->isPlaying());
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 // Every frame action but the main class's named scripts is skipped while a save is restored.
@@ -152,7 +152,7 @@ TEST(SyncFrames, FrameActionsDoNothingWhileASaveIsRestored) {
         w.E.RestoringGame = true;
         c.act(w, text);
         Flush();
-        EXPECT_EQ(task->State, 1) << c.what;
+        EXPECT_EQ(task->State, engine::TaskState::Running) << c.what;
         EXPECT_EQ(w.Drawing->currentFrame(), drawingFrame) << c.what;
         EXPECT_EQ(text->currentFrame(), 1) << c.what;
         EXPECT_EQ(w.E.MemoryTraceSink()->Lines.size(), traced) << c.what << ": nothing was asked of any service";

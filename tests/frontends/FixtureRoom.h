@@ -33,8 +33,8 @@ std::unique_ptr<frontends::HeadlessDriver> BootFixtureRoom(const std::string& fo
 
 // The flag tasks' own handler where it is installed; else the least that raises the flags.
 inline void EnsureFlagTasks(engine::Engine& e) {
-    if (e.Handlers().Has("ACTION")) return;
-    e.Handlers().Register("ACTION", [&e](engine::Task& task) {
+    if (e.Handlers().Has(engine::TaskType::Action)) return;
+    e.Handlers().Register(engine::TaskType::Action, [&e](engine::Task& task) {
         if (task.SubType == "ADD") engine::SetFlagList(e, task.val.ToText());
         task.Complete();
     });

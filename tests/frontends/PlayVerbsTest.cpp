@@ -44,7 +44,7 @@ std::unique_ptr<frontends::HeadlessDriver> BootPlayRoom() {
     if (!d) return nullptr;
     engine::Engine& e = d->game()->engine();
     // ADD raises its flags; NEVER stays running, a sequence that never ends.
-    e.Handlers().Register("ACTION", [&e](engine::Task& task) {
+    e.Handlers().Register(engine::TaskType::Action, [&e](engine::Task& task) {
         if (task.SubType == "NEVER") return;
         if (task.SubType == "ADD") engine::SetFlagList(e, task.val.ToText());
         task.Complete();

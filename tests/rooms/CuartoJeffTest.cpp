@@ -209,8 +209,8 @@ TEST_F(BridgeChase, ABallThrownWithAFractionOfASecondLeftEndsInTheRescueAndAnAdv
     engine::Friend* rescue = target->FindSequence("PELOTA_PLAYA_INV");
     ASSERT_NE(rescue, nullptr);
     ASSERT_NE(rescue->FindAction("REQUEST_AD"), nullptr);
-    EXPECT_EQ(rescue->FindAction("REQUEST_AD")->State, 3);
-    EXPECT_EQ(rescue->FindAction("MUESTRA_ANUNCIO")->State, 0);
+    EXPECT_EQ(rescue->FindAction("REQUEST_AD")->State, engine::TaskState::Done);
+    EXPECT_EQ(rescue->FindAction("MUESTRA_ANUNCIO")->State, engine::TaskState::Waiting);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(PlayRoom, GoingBehindTheRobotRestrictsInputToTheCloseUp) {
     ASSERT_NE(back, nullptr);
     const engine::Task* restrict = back->FindAction("BLOQUEA_MOUSE");
     ASSERT_NE(restrict, nullptr);
-    EXPECT_EQ(restrict->Type, "MOUSE_STATE");
+    EXPECT_EQ(restrict->Type.Text(), "MOUSE_STATE");
     EXPECT_EQ(restrict->SubType, "DISABLED");
     EXPECT_TRUE(restrict->WalkBlocked);
     EXPECT_TRUE(restrict->MenuSceneBlocked);

@@ -38,11 +38,11 @@ TEST(MonkRoom, TheMusicComesBackOnlyWhenTheLoseScreenIsClosed) {
     for (int frame = 0; frame < 2000 && !Shown(*d, "mcPerdiste"); ++frame) d->runFrames(1);
     ASSERT_TRUE(Shown(*d, "mcPerdiste"));
     d->runFrames(10);
-    EXPECT_EQ(music->State, 0);
+    EXPECT_EQ(music->State, engine::TaskState::Waiting);
     ASSERT_TRUE(d->tapObject("mcPerdiste.mcCerrar").ok());
     d->runFrames(5);
     EXPECT_FALSE(Shown(*d, "mcPerdiste"));
-    EXPECT_EQ(music->State, 3);
+    EXPECT_EQ(music->State, engine::TaskState::Done);
 }
 
 }  // namespace

@@ -495,7 +495,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
          [](T t) {
              const engine::Task* decide = t.OwnerFriend->FindAction("DECIDE_ADS_RETURNED");
              ASSERT_NE(decide, nullptr);
-             EXPECT_EQ(decide->Type, "CONDITIONAL");
+             EXPECT_EQ(decide->Type.Text(), "CONDITIONAL");
              EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"REQUEST_AD"});
              ASSERT_EQ(decide->Branch().Conditions.size(), 2u);
              EXPECT_EQ(decide->Branch().Conditions[0]->Condition, "HAVE@ADS_RETURNED");
@@ -505,7 +505,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(t.OwnerFriend->FindAction(decide->Branch().Conditions[1]->TargetTaskId), nullptr);
              const engine::Task* show = t.OwnerFriend->FindAction("MUESTRA_ANUNCIO");
              ASSERT_NE(show, nullptr);
-             EXPECT_EQ(show->Type, "SHOW_AD");
+             EXPECT_EQ(show->Type.Text(), "SHOW_AD");
              EXPECT_TRUE(show->AndPreviousIds.empty());  // started only by the row
          },
          {}},
@@ -550,7 +550,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
              EXPECT_EQ(Text(t.FrameLabel), "Ruin1");
              const engine::Task* music = t.OwnerFriend->FindAction("MUSICA");
              ASSERT_NE(music, nullptr);
-             EXPECT_EQ(music->Type, "SCENE");
+             EXPECT_EQ(music->Type.Text(), "SCENE");
              EXPECT_EQ(music->SubType, "RESUME_MUSIC");
              EXPECT_EQ(music->AndPreviousIds, std::vector<std::string>{"PIERDE_1"});
          },
@@ -622,7 +622,7 @@ TEST(RoomKit, EachVerbDeclaresItsTaskRecordAndNamesItsClipsForTheLint) {
         rooms::BeginNamedClips();
         engine::Task* task = c.Declare(s);
         ASSERT_NE(task, nullptr);
-        EXPECT_EQ(task->Type, c.Type);
+        EXPECT_EQ(task->Type.Text(), c.Type);
         EXPECT_EQ(task->SubType, c.SubType);
         EXPECT_EQ(Text(task->val), c.Value);
         EXPECT_EQ(task->AndPreviousIds, std::vector<std::string>{"INICIO"});
@@ -777,7 +777,7 @@ TEST(RoomKit, LoseScreensShareOneReturnOfTheMusic) {
     for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Monje1"}, std::pair{"PERDISTE_2", "Monje2"}}) {
         const engine::Task* popup = seq.FindAction(name);
         ASSERT_NE(popup, nullptr) << name;
-        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(popup->Type.Text(), "SCREEN");
         EXPECT_EQ(popup->MovieName, "mcPerdiste");
         EXPECT_EQ(Text(popup->FrameLabel), frame);
         EXPECT_TRUE(popup->AndPreviousIds.empty());
@@ -798,12 +798,12 @@ TEST(RoomKit, LoseScreensByFlagChooseThePopupOfTheLoss) {
     const engine::Friend& seq = s.Record();
     const engine::Task* decide = seq.FindAction("DECIDE_PERDISTE");
     ASSERT_NE(decide, nullptr);
-    EXPECT_EQ(decide->Type, "CONDITIONAL");
+    EXPECT_EQ(decide->Type.Text(), "CONDITIONAL");
     EXPECT_EQ(decide->AndPreviousIds, std::vector<std::string>{"INICIO"});
     for (const auto& [name, frame] : {std::pair{"PERDISTE_1", "Ruin1"}, std::pair{"PERDISTE_2", "Ruin2"}}) {
         const engine::Task* popup = seq.FindAction(name);
         ASSERT_NE(popup, nullptr) << name;
-        EXPECT_EQ(popup->Type, "SCREEN");
+        EXPECT_EQ(popup->Type.Text(), "SCREEN");
         EXPECT_EQ(Text(popup->FrameLabel), frame);
     }
     const engine::Task* music = seq.FindAction("MUSICA");
@@ -893,7 +893,7 @@ TEST(RoomKit, AnExitWalksToTheArrowsTargetThenChangesTheScene) {
     EXPECT_EQ(arrow->nMessages, 1);
     EXPECT_EQ(arrow->Messages[1], "");
     EXPECT_EQ(walk.ID, "CAMINAR_FLECHA_DERECHA_CUARTO_PRUEBA");
-    EXPECT_EQ(walk.Type, "WALK");
+    EXPECT_EQ(walk.Type.Text(), "WALK");
     EXPECT_EQ(walk.SubType, "TARGET");
     EXPECT_EQ(Text(walk.Position), "LEFT");
     EXPECT_EQ(tap->StartAction, &walk);
@@ -912,7 +912,7 @@ TEST(RoomKit, AnExitMayShowTheNewRoomsWalkBlockAfterTheChange) {
     ASSERT_EQ(tap.Tasks.size(), 3u);
     const engine::Task& block = *tap.Tasks[2];
     EXPECT_EQ(block.ID, "MUESTRA_BLOCK_WALK");
-    EXPECT_EQ(block.Type, "MOVIE");
+    EXPECT_EQ(block.Type.Text(), "MOVIE");
     EXPECT_EQ(block.MovieName, "mcBlockWalk");
     EXPECT_EQ(block.AndPreviousIds, std::vector<std::string>{"A_CUARTO_OTRO"});
 }
@@ -1046,7 +1046,7 @@ TEST(RoomKit, ADoorOpenedByReachKeepsItsZoneUntilTheReach) {
         const engine::Task& task = *tap.Tasks[n];
         SCOPED_TRACE(expected[n].Id);
         EXPECT_EQ(task.ID, expected[n].Id);
-        EXPECT_EQ(task.Type, expected[n].Type);
+        EXPECT_EQ(task.Type.Text(), expected[n].Type);
         EXPECT_EQ(task.SubType, expected[n].SubType);
         EXPECT_EQ(Text(task.val), expected[n].Value);
         EXPECT_EQ(Text(task.ItemName), expected[n].Item);
@@ -1080,7 +1080,7 @@ TEST(RoomKit, ACheckIsDeclaredOutsideTheFlowAndRegisteredOnItsRoom) {
     rooms::Sequence delay = world.Room->DelayItem();
     engine::Task* timer = delay.TimerCheck("TIMER_ROBOT", "ROBOT", 4, "DELAY_CUARTO_PRUEBA_PIERDE", false);
     engine::Task* zone = delay.ZoneCheck("CHECKZONE_RIO", "RIO", "mcGuia", "DELAY_CUARTO_PRUEBA_PIERDE");
-    EXPECT_EQ(timer->Type, "CHECK_EVENT");
+    EXPECT_EQ(timer->Type.Text(), "CHECK_EVENT");
     EXPECT_EQ(timer->SubType, "TIMER");
     EXPECT_EQ(timer->Check().EnableEventName, "ACTIVA_TIMER_ROBOT");
     EXPECT_EQ(timer->Check().DisableEventName, "DESACTIVA_TIMER_ROBOT");
@@ -1103,10 +1103,10 @@ TEST(RoomKit, TheStartsTasksAreTheDummyEntryAndTheHintButtonShown) {
     EXPECT_EQ(record.Name, "STARTGAME");
     ASSERT_EQ(record.Tasks.size(), 2u);
     EXPECT_EQ(record.Tasks[0]->ID, "DUMMY");
-    EXPECT_EQ(record.Tasks[0]->Type, "DUMMY");
+    EXPECT_EQ(record.Tasks[0]->Type.Text(), "DUMMY");
     EXPECT_EQ(record.StartAction, record.Tasks[0]);
     EXPECT_EQ(record.Tasks[1]->ID, "HINT_BUTTON_SHOW");
-    EXPECT_EQ(record.Tasks[1]->Type, "HINT_BUTTON");
+    EXPECT_EQ(record.Tasks[1]->Type.Text(), "HINT_BUTTON");
     EXPECT_EQ(record.Tasks[1]->AndPreviousIds, std::vector<std::string>{"DUMMY"});
 }
 
@@ -1155,11 +1155,11 @@ TEST(RoomKit, ACutsceneOpensWithTheChangeToItsOwnRoom) {
     ASSERT_EQ(record.Tasks.size(), 3u);
     const engine::Task& launcher = *record.Tasks[0];
     EXPECT_EQ(launcher.ID, "LUNCHER");
-    EXPECT_EQ(launcher.Type, "LUNCHER");
+    EXPECT_EQ(launcher.Type.Text(), "LUNCHER");
     EXPECT_EQ(record.StartAction, &launcher);
     const engine::Task& change = *record.Tasks[1];
     EXPECT_EQ(change.ID, "A_CUARTO_PRUEBA");
-    EXPECT_EQ(change.Type, "SCENE");
+    EXPECT_EQ(change.Type.Text(), "SCENE");
     EXPECT_EQ(change.SubType, "CHANGE");
     EXPECT_EQ(Text(change.SceneName), "CUARTO_PRUEBA");
     EXPECT_EQ(Text(change.Position), "BACK");
@@ -1187,7 +1187,7 @@ TEST(RoomKit, AnOptionMenuCarriesEachOptionInEveryLanguage) {
     KitWorld world;
     rooms::Sequence s = world.Room->OnTap(*world.Key);
     engine::Task* menu = s.OptionMenu("MENU", {{"HOLA", "SALUDA"}, {"LLAVE", "USA"}}, "START");
-    EXPECT_EQ(menu->Type, "MENU_INVENTORY");
+    EXPECT_EQ(menu->Type.Text(), "MENU_INVENTORY");
     ASSERT_EQ(menu->Panel().nOptions, 2);
     EXPECT_EQ(menu->Panel().Options[2]->Text, "Llave");
     EXPECT_EQ(menu->Panel().Options[2]->TargetTaskId, "USA");

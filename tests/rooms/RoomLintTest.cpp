@@ -361,7 +361,7 @@ bool OfARoomStillToCome(engine::Engine& e, const std::string& id) {
 std::vector<platform::SyncPlay> SyncPlays(engine::Engine& e, std::vector<std::string>& unresolved) {
     std::vector<platform::SyncPlay> plays;
     ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
-        if (task.Type != "ITEM" || task.SyncMode != "SYNC") return;
+        if (task.Type !=engine::TaskType::Item || task.SyncMode != "SYNC") return;
         if (task.SubType != "GOTOANDPLAY" && task.SubType != "GOTOANDPLAYMC") return;
         const std::string id = task.ItemName.IsSet() && !task.ItemName.ToText().empty() ? task.ItemName.ToText() : owner.Name;
         const std::string label = task.FrameLabel.ToText();
@@ -548,7 +548,7 @@ std::vector<std::string> CharacterLabelProblems(engine::Engine& e) {
     std::vector<std::string> problems;
     auto text = [](const engine::Value& v) { return v.IsSet() ? v.ToText() : std::string(); };
     ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
-        if (task.Type == "ITEM" && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDSTOP")) {
+        if (task.Type ==engine::TaskType::Item && (task.SubType == "GOTOANDPLAY" || task.SubType == "GOTOANDSTOP")) {
             const std::string label = text(task.FrameLabel);
             const std::string id = text(task.ItemName).empty() ? owner.Name : text(task.ItemName);
             if (label.empty()) return;
@@ -557,7 +557,7 @@ std::vector<std::string> CharacterLabelProblems(engine::Engine& e) {
                     if (!HasLabel(character->mc, pose))
                         problems.push_back(task.Where() + " puts " + character->mc->name() + " (" + character->Name +
                                            ") on \"" + pose + "\", a label its clip lacks");
-        } else if (task.Type == "EXPRESION" && task.SubType != "UNLOCK") {
+        } else if (task.Type ==engine::TaskType::Expresion && task.SubType != "UNLOCK") {
             const std::string expression = text(task.val);
             if (expression.empty()) return;
             std::string id = text(task.ItemName);
@@ -643,7 +643,7 @@ TEST(RoomLint, EachDelayOfABuiltRoomNamesOneOfItsSequences) {
         if (const engine::Item* item = world.E.Items[n]) items[item->Name] = item;
     int delays = 0;
     ForEachTask(world.E, [&](const engine::Item& owner, const engine::Task& task) {
-        if (task.Type != "DELAY" || !task.ItemName.IsSet()) return;
+        if (task.Type !=engine::TaskType::Delay || !task.ItemName.IsSet()) return;
         const std::string item = task.ItemName.ToText();
         if (!items.contains(item)) return;
         const engine::Item* target = items[item];
@@ -732,7 +732,7 @@ std::vector<Arrival> Arrivals(const engine::Engine& e) {
             if (engine::ClipPtr player = PlayerClip(*room))
                 arrivals.push_back({room, nullptr, player, room->Name + "'s start"});
     ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
-        if (task.Type != "SCENE" || task.SubType != "CHANGE" || task.MovieName.empty()) return;
+        if (task.Type !=engine::TaskType::Scene || task.SubType != "CHANGE" || task.MovieName.empty()) return;
         engine::Scene* room = e.FindScene(task.SceneName.ToText());
         if (!room || !room->Clip) return;
         engine::ClipPtr point = room->FindClip(task.MovieName);
@@ -756,9 +756,9 @@ std::vector<Arrival> Arrivals(const engine::Engine& e) {
             std::string by;
             for (engine::Task* task : sequence->Tasks) {
                 if (!task) continue;
-                if (task->Type == "WALK" && task->SubType == "MOVIE" && task->CharacterMovieName.ToText().empty())
+                if (task->Type ==engine::TaskType::Walk && task->SubType == "MOVIE" && task->CharacterMovieName.ToText().empty())
                     if (engine::ClipPtr clip = owner->Scene->FindClip(task->MovieName)) guide = clip, by = task->Where();
-                if (!guide || task->Type != "ITEM" || task->SubType != "VISIBLE" || task->val.ToText() != "true") continue;
+                if (!guide || task->Type !=engine::TaskType::Item || task->SubType != "VISIBLE" || task->val.ToText() != "true") continue;
                 engine::Item* arrow = owner->Scene->FindItem(task->ItemName.ToText());
                 if (arrow && arrow->mc && arrow->mc->name().rfind("mcFlecha", 0) == 0)
                     arrivals.push_back({owner->Scene, guide, player, by + ", then " + task->ID, true, arrow});
@@ -891,12 +891,12 @@ std::vector<StandPoint> StandPoints(const engine::Engine& e) {
         if (engine::Scene* room = e.Scenes[n]; room && room->Clip)
             add(room, PlayerClip(*room), false, room->Name + "'s start");
     ForEachTask(e, [&](engine::Item& owner, engine::Task& task) {
-        if (task.Type == "SCENE" && task.SubType == "CHANGE" && !task.MovieName.empty()) {
+        if (task.Type ==engine::TaskType::Scene && task.SubType == "CHANGE" && !task.MovieName.empty()) {
             engine::Scene* room = e.FindScene(task.SceneName.ToText());
             if (room && room->Clip) add(room, room->FindClip(task.MovieName), true, task.Where() + " arrives at " + task.MovieName);
             return;
         }
-        if (task.Type != "WALK" || !owner.Scene) return;
+        if (task.Type !=engine::TaskType::Walk || !owner.Scene) return;
         if (task.SubType == "MOVIE") {
             for (const std::string& guide : Expanded(task.MovieName)) {
                 engine::Scene* room = owner.Scene;

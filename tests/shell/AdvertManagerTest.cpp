@@ -107,10 +107,10 @@ TEST(Interstitial, ALoadErrorIsRetriedOnceThenTheWaitingTaskGoesOnWithoutAdvert)
     EXPECT_EQ(w.AdCalls("load:interstitial"), 1);  // the running preload is kept
     w.Ads().fireLoadError(AdKind::Interstitial, NoFill);
     EXPECT_EQ(w.AdCalls("load:interstitial"), 2);
-    EXPECT_NE(request->State, 3);
+    EXPECT_NE(request->State, engine::TaskState::Done);
     w.Ads().fireLoadError(AdKind::Interstitial, NoFill);
     EXPECT_EQ(w.AdCalls("load:interstitial"), 2);
-    EXPECT_EQ(request->State, 3);
+    EXPECT_EQ(request->State, engine::TaskState::Done);
     EXPECT_FALSE(w.E.HasFlag("ADS_RETURNED"));
     EXPECT_EQ(w.E.RequestAdTask, nullptr);
 }
@@ -120,7 +120,7 @@ TEST(Interstitial, ALoadCompletesTheWaitingTaskWithTheFlag) {
     w.StartAdverts();
     engine::Task* request = w.Run("REQUEST_AD");
     w.Ads().fireLoaded(AdKind::Interstitial);
-    EXPECT_EQ(request->State, 3);
+    EXPECT_EQ(request->State, engine::TaskState::Done);
     EXPECT_TRUE(w.E.HasFlag("ADS_RETURNED"));
     EXPECT_TRUE(w.Log.Has("StopAdTimer"));
 }
@@ -130,7 +130,7 @@ TEST(Interstitial, ALateLoadOnlyMarksTheAdvertLoaded) {
     w.StartAdverts();
     engine::Task* request = w.Run("REQUEST_AD");
     w.Shell->OnInterstitialTimeout();
-    EXPECT_EQ(request->State, 3);
+    EXPECT_EQ(request->State, engine::TaskState::Done);
     EXPECT_FALSE(w.E.HasFlag("ADS_RETURNED"));
     engine::Task* later = w.Run("DATA");
     w.E.RequestAdTask = later;  // a task that must not be completed by the late load
@@ -183,7 +183,7 @@ TEST_F(Paced, AnAdvertThatNeverComesOnScreenResumesAfterFourSecondsAndSuspendsAd
     w.Advance(1);
     EXPECT_TRUE(w.E.AdTimedOut);
     EXPECT_FALSE(w.E.ShowingAd);
-    EXPECT_EQ(show->State, 3);
+    EXPECT_EQ(show->State, engine::TaskState::Done);
     EXPECT_TRUE(w.Visible("mcSetupGame"));
 }
 
@@ -194,9 +194,9 @@ TEST_F(Paced, AnAdvertShownInTimeStopsTheTimeOutAndItsCloseResumesPlay) {
     w.Ads().fireShown(AdKind::Interstitial);
     w.Advance(5000);
     EXPECT_FALSE(w.E.AdTimedOut);
-    EXPECT_NE(show->State, 3);
+    EXPECT_NE(show->State, engine::TaskState::Done);
     w.Ads().fireDismissed(AdKind::Interstitial);
-    EXPECT_EQ(show->State, 3);
+    EXPECT_EQ(show->State, engine::TaskState::Done);
     EXPECT_FALSE(w.E.ShowingAd);
     EXPECT_EQ(w.E.AdStartTime, w.E.NowMs());
     EXPECT_EQ(w.AdCalls("load:interstitial"), 2);  // the next one

@@ -30,7 +30,7 @@ struct ReportWorld : ShellRoomWorld {
         Engine.DynamicVarsValue.Put(1, "2");
         Walk = Sequence->AddAction("ABRIR", "DUMMY", "", "", "START");
         Walk->StartFrame = 5;
-        Walk->State = 1;
+        Walk->State = engine::TaskState::Running;
         Sequence->TargetItem = Engine.Items[1];
         Engine.curFlowFriend = Sequence;
     }

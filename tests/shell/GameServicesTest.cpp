@@ -41,7 +41,7 @@ TEST(InstallSubsystems, EveryTaskTypeOfTheRoomsHasItsHandler) {
           "REQUEST_AD", "MAP", "LUNCHER", "WAIT_FOR_ACTION", "LINK_YOUTUBE", "FRAME_RATE", "PAUSE_GAME",
           "SETUP_BUTTON", "HINT_BUTTON", "ASHPINE_SHOW_MASK", "ADD_PREVIOUS_HINT_ACTIONS", "DYNAMIC_TEXT",
           "EXIT_APPLICATION", "WRITE_LOG"})
-        EXPECT_TRUE(e.Handlers().Has(type)) << type;
+        EXPECT_TRUE(e.Handlers().Has(engine::TaskTypeName(type).Kind())) << type;
 }
 
 TEST(InstallSubsystems, AnUnreadableTablesFileFailsWithItsReasonAndChangesNothing) {
@@ -52,7 +52,7 @@ TEST(InstallSubsystems, AnUnreadableTablesFileFailsWithItsReasonAndChangesNothin
     EXPECT_FALSE(s);
     EXPECT_NE(s.reason().find("adventure_bad_walk_tables.txt"), std::string::npos) << s.reason();
     EXPECT_EQ(&e.Scenery(), before);
-    EXPECT_FALSE(e.Handlers().Has("ITEM"));
+    EXPECT_FALSE(e.Handlers().Has(engine::TaskType::Item));
     std::filesystem::remove(bad);
 }
 

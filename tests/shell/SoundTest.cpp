@@ -34,9 +34,9 @@ TEST(PlaySound, ASynchronousSoundTaskEndsWhenItsSoundEnds) {
     engine::Task* task = SoundTask(world, "S", "SINCRONO");
     task->Start();
     ASSERT_TRUE(task->Other().SoundChannel);
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     world.Advance(1000);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 TEST(PlaySound, ASynchronousSoundTaskOfEachShippedEffectEndsAtItsFilesLastSample) {
@@ -55,9 +55,9 @@ TEST(PlaySound, ASynchronousSoundTaskOfEachShippedEffectEndsAtItsFilesLastSample
         ASSERT_TRUE(task->Other().SoundChannel) << name;
         const std::int64_t endMs = bank->find(name)->frames * 1000 / platform::SoundBank::Rate;
         world.Advance(endMs - 1);
-        EXPECT_EQ(task->State, 1) << name << " ended before its file did";
+        EXPECT_EQ(task->State, engine::TaskState::Running) << name << " ended before its file did";
         world.Advance(1);
-        EXPECT_EQ(task->State, 3) << name << " went on past its file's end";
+        EXPECT_EQ(task->State, engine::TaskState::Done) << name << " went on past its file's end";
     }
 }
 
@@ -123,7 +123,7 @@ TEST(StopAllSounds, CompletesAPlayingSynchronousSoundTaskAndClearsTheMusicFlags)
     world.Engine.PlayingSceneMusic = true;
     world.Engine.TitleMusicPlaying = true;
     world.Shell->StopAllSounds();
-    EXPECT_EQ(sync->State, 3);
+    EXPECT_EQ(sync->State, engine::TaskState::Done);
     EXPECT_FALSE(sync->Other().PlayingSound);
     EXPECT_FALSE(async->Other().PlayingSound);
     EXPECT_FALSE(sync->Other().SoundChannel);

@@ -49,7 +49,7 @@ struct WalkWorld {
         c.MouseY = c.WalkPath.front().y;
         c.swWalking = true;
         c.WalkTask = Sequence->AddAction("walk_" + name, "WALK", "", engine::Value(""), "");
-        c.WalkTask->State = 1;
+        c.WalkTask->State = engine::TaskState::Running;
         c.WalkTask->pRefreshTerrain = false;  // done at once, no grid re-stamp to wait for
         if (!polarity.empty()) c.WalkTask->EditMotion().Polarity = engine::Value(polarity);
         E.AddWalkingMovieCharacter(&c);
@@ -70,7 +70,7 @@ TEST(WalkingStep, FirstWalkerStandsAndCompletesWhileSecondStillMoves) {
     w.Step();  // the first has used up its path
     EXPECT_FALSE(first.swWalking);
     EXPECT_EQ(first.curWalking, -1);
-    EXPECT_EQ(firstTask->State, 3);
+    EXPECT_EQ(firstTask->State, engine::TaskState::Done);
     EXPECT_EQ(first.WalkTask, nullptr);
     EXPECT_EQ(second.curWalking, 0);
     EXPECT_TRUE(second.swWalking);

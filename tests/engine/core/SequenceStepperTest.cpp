@@ -15,7 +15,7 @@ struct StepWorld : enginetest::TaskLifeWorld {
     std::vector<std::string> Started;
 
     StepWorld() {
-        Engine.Handlers().Register("VAR", [this](engine::Task& task) {
+        Engine.Handlers().Register(engine::TaskType::Var, [this](engine::Task& task) {
             Started.push_back(task.ID);
             task.Complete();
         });
@@ -76,13 +76,13 @@ TEST(Stepper, AnyOfNeedsOneAllOfNeedsEvery) {
     engine::StartFriend(world.Engine, world.Sequence);
     world.Step();
     EXPECT_EQ(world.Order(), "");
-    y->State = 3;
+    y->State = engine::TaskState::Done;
     world.Step();
     EXPECT_EQ(world.Order(), "ANY");
-    x->State = 3;
+    x->State = engine::TaskState::Done;
     world.Step();
     EXPECT_EQ(world.Order(), "ANYALLBOTH");
-    EXPECT_EQ(hold->State, 1);
+    EXPECT_EQ(hold->State, engine::TaskState::Running);
 }
 
 TEST(Stepper, PostDelayKeepsTheSequenceUntilTheNPlusFirstUpkeep) {
@@ -92,12 +92,12 @@ TEST(Stepper, PostDelayKeepsTheSequenceUntilTheNPlusFirstUpkeep) {
     a->WaitFramesAtEnd = 3;
     world.Prepare();
     engine::StartFriend(world.Engine, world.Sequence);
-    EXPECT_EQ(a->State, 4);
+    EXPECT_EQ(a->State, engine::TaskState::CountingEndFrames);
     world.Step(3);
-    EXPECT_EQ(a->State, 4);
+    EXPECT_EQ(a->State, engine::TaskState::CountingEndFrames);
     EXPECT_EQ(world.Order(), "A");
     world.Step();
-    EXPECT_EQ(a->State, 3);
+    EXPECT_EQ(a->State, engine::TaskState::Done);
     EXPECT_EQ(world.Order(), "AB");
 }
 
@@ -106,27 +106,27 @@ TEST(Stepper, WalkGridTasksPassThroughTheRefresh) {
     engine::Task* walk = world.Add("W", "WALK", "START");
     engine::Task* move = world.Add("M", "MOVE", "W");
     engine::Task* after = world.Add("Z", "VAR", "M");
-    world.Engine.Handlers().Register("WALK", [](engine::Task&) {});
-    world.Engine.Handlers().Register("MOVE", [](engine::Task&) {});
+    world.Engine.Handlers().Register(engine::TaskType::Walk, [](engine::Task&) {});
+    world.Engine.Handlers().Register(engine::TaskType::Move, [](engine::Task&) {});
     world.Prepare();
     engine::StartFriend(world.Engine, world.Sequence);
-    EXPECT_EQ(walk->State, 1);
+    EXPECT_EQ(walk->State, engine::TaskState::Running);
     world.Step();
-    EXPECT_EQ(walk->State, 1);  // a walk waits for its own end
+    EXPECT_EQ(walk->State, engine::TaskState::Running);  // a walk waits for its own end
     walk->Complete();
-    EXPECT_EQ(walk->State, 20);
+    EXPECT_EQ(walk->State, engine::TaskState::EndedAwaitingRestamp);
     std::vector<int> walkStates, moveStates;
     for (int n = 0; n < 3; ++n) {
         world.Step();
-        walkStates.push_back(walk->State);
-        moveStates.push_back(move->State);
+        walkStates.push_back(static_cast<int>(walk->State));
+        moveStates.push_back(static_cast<int>(move->State));
     }
     EXPECT_EQ(walkStates, (std::vector<int>{2, 3, 3}));
     // Released in the walk's last frame; a grid task that does not wait finishes on its own.
     EXPECT_EQ(moveStates, (std::vector<int>{0, 1, 2}));
     world.Step();
-    EXPECT_EQ(move->State, 3);
-    EXPECT_EQ(after->State, 3);
+    EXPECT_EQ(move->State, engine::TaskState::Done);
+    EXPECT_EQ(after->State, engine::TaskState::Done);
 }
 
 TEST(Stepper, ASequenceEndsAtItsSecondIdleFrame) {
@@ -240,7 +240,7 @@ TEST(Stepper, TheQueuedSequenceStartsOnceItsDelayHasPassed) {
 TEST(Stepper, AFiringEventCheckEndsTheFrameBeforeAnySequence) {
     StepWorld world;
     bool fire = true;
-    world.Engine.Handlers().RegisterOperation("RunCheckEvent", [&fire](engine::Task& check, bool timerOnly) {
+    world.Engine.Handlers().RegisterOperation(engine::TaskOperation::RunCheckEvent, [&fire](engine::Task& check, bool timerOnly) {
         if (fire && !timerOnly) check.CheckCode = 5;
         return true;
     });
@@ -261,7 +261,7 @@ TEST(Stepper, AFiringEventCheckEndsTheFrameBeforeAnySequence) {
 TEST(Stepper, AnIdleOnlyTimerCountsOnButDoesNotRunBesideAForegroundSequence) {
     StepWorld world;
     std::vector<bool> calls;
-    world.Engine.Handlers().RegisterOperation("RunCheckEvent", [&calls](engine::Task&, bool timerOnly) {
+    world.Engine.Handlers().RegisterOperation(engine::TaskOperation::RunCheckEvent, [&calls](engine::Task&, bool timerOnly) {
         calls.push_back(timerOnly);
         return true;
     });
@@ -298,7 +298,7 @@ TEST(SceneFade, CrossFadeMovesATenthPerFrameAndCompletesWhenTheOldSceneIsClear) 
     auto newClip = std::make_shared<platform::Clip>();
     engine::Scene* hotel = world.Engine.RegisterScene(std::make_unique<engine::Scene>(world.Engine, "CUARTO_HOTEL", newClip));
     world.Laguna->Clip = oldClip;
-    world.Engine.Handlers().Register("SCENE", [&](engine::Task&) {
+    world.Engine.Handlers().Register(engine::TaskType::Scene, [&](engine::Task&) {
         world.Engine.PrevScene = world.Laguna;
         world.Engine.curScene = hotel;
         oldClip->setAlpha(1);
@@ -313,22 +313,22 @@ TEST(SceneFade, CrossFadeMovesATenthPerFrameAndCompletesWhenTheOldSceneIsClear) 
     EXPECT_DOUBLE_EQ(newClip->alpha(), 0.1);
     world.Step(9);
     EXPECT_EQ(newClip->alpha(), 1);
-    EXPECT_EQ(change->State, 1);
+    EXPECT_EQ(change->State, engine::TaskState::Running);
     world.Step();
-    EXPECT_EQ(change->State, 3);
+    EXPECT_EQ(change->State, engine::TaskState::Done);
     EXPECT_FALSE(oldClip->visible());
     EXPECT_TRUE(newClip->visible());
 }
 
 TEST(SceneFade, WithoutFadeTheChangeCompletesAtTheFirstUpkeep) {
     StepWorld world;
-    world.Engine.Handlers().Register("SCENE", [](engine::Task&) {});
+    world.Engine.Handlers().Register(engine::TaskType::Scene, [](engine::Task&) {});
     engine::Task* change = world.Add("S", "SCENE", "START", "CHANGE");
     world.Prepare();
     engine::StartFriend(world.Engine, world.Sequence);
-    EXPECT_EQ(change->State, 1);
+    EXPECT_EQ(change->State, engine::TaskState::Running);
     world.Step();
-    EXPECT_EQ(change->State, 3);
+    EXPECT_EQ(change->State, engine::TaskState::Done);
 }
 
 TEST(ItemRestrictionStart, AnotherItemsTapStartsTheFallbackInstead) {

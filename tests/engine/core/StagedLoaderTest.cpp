@@ -168,7 +168,7 @@ TEST(EngineStart, TheDummyRecordsAreNumberOne) {
     EXPECT_EQ(w.Engine.Items[1], w.Engine.DummyItem);
     EXPECT_EQ(w.Engine.Friends[1], w.Engine.DummySequence);
     EXPECT_EQ(w.Engine.Tasks[1], w.Engine.DummyTask);
-    EXPECT_EQ(w.Engine.DummyTask->Type, "DUMMY_TASK");
+    EXPECT_EQ(w.Engine.DummyTask->Type.Text(), "DUMMY_TASK");
     EXPECT_EQ(w.Engine.ItemNameList.rfind("DUMMY_VIRTUAL_ITEM|", 0), 0u);
     EXPECT_EQ(w.Engine.FriendIdList.rfind("1#DUMMY_VIRTUAL_FRIEND|", 0), 0u);
     EXPECT_EQ(w.Engine.TaskIdList.rfind("1#1#DUMMY_TASK|", 0), 0u);

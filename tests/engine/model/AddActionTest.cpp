@@ -19,7 +19,7 @@ TEST_P(AddActionAlias, StoresTheNormalisedTypeAndSubtype) {
     const AliasCase& c = GetParam();
     ModelWorld world;
     engine::Task* task = world.Sequence->AddAction("T", c.type, c.subtype, "", "START");
-    EXPECT_EQ(task->Type, c.storedType) << c.type << "/" << c.subtype;
+    EXPECT_EQ(task->Type.Text(), c.storedType) << c.type << "/" << c.subtype;
     EXPECT_EQ(task->SubType, c.storedSubtype) << c.type << "/" << c.subtype;
 }
 
@@ -48,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AddAction, StoredTypeCountsForHasActionOfType) {
     ModelWorld world;
     world.Sequence->AddAction("T", "INV", "ITEM", "LLAVE_INV", "START");
-    EXPECT_TRUE(world.Sequence->HasActionOfType("INVENTORY"));
-    EXPECT_TRUE(world.Sequence->HasActionOfType("INVENTORY", "ITEM"));
-    EXPECT_FALSE(world.Sequence->HasActionOfType("INVENTORY", "DROP"));
-    EXPECT_FALSE(world.Sequence->HasActionOfType("INV"));
+    EXPECT_TRUE(world.Sequence->HasActionOfType(engine::TaskType::Inventory));
+    EXPECT_TRUE(world.Sequence->HasActionOfType(engine::TaskType::Inventory, "ITEM"));
+    EXPECT_FALSE(world.Sequence->HasActionOfType(engine::TaskType::Inventory, "DROP"));
+    EXPECT_FALSE(world.Sequence->HasActionOfType(engine::TaskTypeName("INV").Kind()));
 }
 
 TEST(AddAction, FirstTaskIsPlaceZeroOfTheSequenceAndItsEnginePlaceIsItsId) {

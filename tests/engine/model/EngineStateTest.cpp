@@ -119,8 +119,8 @@ TEST(SavedFields, BindingReachesTheRecordsOwnField) {
     enginetest::ModelWorld world;
     engine::Task* task = world.Sequence->AddAction("T", "DUMMY", "", 7, "START");
     auto ref = engine::Task::SavedFields().Bind(*task, "State");
-    *std::get<int*>(ref) = 4;
-    EXPECT_EQ(task->State, 4);
+    *std::get<engine::TaskState*>(ref) = engine::TaskState::CountingEndFrames;
+    EXPECT_EQ(task->State, engine::TaskState::CountingEndFrames);
     EXPECT_EQ(*std::get<engine::Value*>(engine::Task::SavedFields().Bind(*task, "val")), engine::Value(7));
     EXPECT_THROW(engine::Task::SavedFields().Bind(*task, "Type"), std::out_of_range);  // rebuilt, not saved
 }

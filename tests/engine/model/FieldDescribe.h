@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/model/FieldTable.h"
+#include "engine/model/TaskTypes.h"
 
 namespace enginetest {
 
 // A field's value as a short text, so one table can hold defaults of every kind.
 struct Describer {
         std::string operator()(int* v) const { return std::to_string(*v); }
+        std::string operator()(engine::TaskState* v) const { return std::to_string(static_cast<int>(*v)); }
         std::string operator()(double* v) const { return engine::NumberToText(*v); }
         std::string operator()(bool* v) const { return *v ? "true" : "false"; }
         std::string operator()(std::string* v) const { return "\"" + *v + "\""; }

@@ -75,10 +75,10 @@ TEST(Sequence, StartTaskByNameRunsTheDefaultHandlerWhichCompletesAndTraces) {
     world.Engine.NewVersion = 5;
     engine::Task* task = world.Sequence->AddAction("ABRE", "ACTION", "ADD", "PUERTA", "");
     world.Sequence->StartTaskByName("NADA");  // no such task: nothing
-    EXPECT_EQ(task->State, 0);
+    EXPECT_EQ(task->State, engine::TaskState::Waiting);
 
     world.Sequence->StartTaskByName("ABRE");
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(task->StartFrame, 5);
     EXPECT_TRUE(world.Traced("UNHANDLED task type \"ACTION\" of task ABRE"));
 }
@@ -86,11 +86,11 @@ TEST(Sequence, StartTaskByNameRunsTheDefaultHandlerWhichCompletesAndTraces) {
 TEST(Sequence, RegisteredHandlerRunsInsteadOfTheDefault) {
     ModelWorld world;
     int runs = 0;
-    world.Engine.Handlers().Register("DUMMY", [&runs](engine::Task&) { ++runs; });
+    world.Engine.Handlers().Register(engine::TaskType::Dummy, [&runs](engine::Task&) { ++runs; });
     engine::Task* task = world.Sequence->AddAction("T", "DUMMY", "", "", "START");
     task->Start();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(task->State, 1);  // this handler leaves it running
+    EXPECT_EQ(task->State, engine::TaskState::Running);  // this handler leaves it running
     EXPECT_FALSE(world.Traced("UNHANDLED"));
 }
 
@@ -99,7 +99,7 @@ TEST(Sequence, HaltedEngineStartsNothing) {
     engine::Task* task = world.Sequence->AddAction("T", "DUMMY", "", "", "START");
     world.Engine.HaltEngine("test halt");
     task->Start();
-    EXPECT_EQ(task->State, 0);
+    EXPECT_EQ(task->State, engine::TaskState::Waiting);
 }
 
 TEST(Sequence, CompleteStartedTasksSkipsUnstartedDoneAndEventChecks) {
@@ -109,14 +109,14 @@ TEST(Sequence, CompleteStartedTasksSkipsUnstartedDoneAndEventChecks) {
     engine::Task* unstarted = f->AddAction("B", "DUMMY", "", "", "A");
     engine::Task* check = f->AddAction("C", "CHECK_EVENT", "TIMER", "", "");
     started->StartFrame = 4;
-    started->State = 1;
+    started->State = engine::TaskState::Running;
     check->StartFrame = 4;
-    check->State = 1;
+    check->State = engine::TaskState::Running;
 
     f->CompleteStartedTasks();
-    EXPECT_EQ(started->State, 3);
-    EXPECT_EQ(unstarted->State, 0);
-    EXPECT_EQ(check->State, 1);
+    EXPECT_EQ(started->State, engine::TaskState::Done);
+    EXPECT_EQ(unstarted->State, engine::TaskState::Waiting);
+    EXPECT_EQ(check->State, engine::TaskState::Running);
 }
 
 TEST(SequencePreparation, WalkTasksTakeTheScenesPathSwitches) {
@@ -176,7 +176,7 @@ TEST(SequenceAnimations, PauseStopsAndResumesOnlyPlayingAnimationTasks) {
     ModelWorld world;
     auto clip = std::make_shared<platform::Clip>(10);
     engine::Task* play = world.Sequence->AddAction("P", "ITEM", "GOTOANDPLAY", "", "START");
-    play->State = 1;
+    play->State = engine::TaskState::Running;
     play->AniMovieTarget = clip;
     world.Engine.Links(clip).IsPlaying = true;
     clip->play();
@@ -186,7 +186,7 @@ TEST(SequenceAnimations, PauseStopsAndResumesOnlyPlayingAnimationTasks) {
     world.Sequence->PauseAnimations(false);
     EXPECT_TRUE(clip->isPlaying());
 
-    play->State = 3;  // done tasks are left alone
+    play->State = engine::TaskState::Done;  // done tasks are left alone
     world.Sequence->PauseAnimations(true);
     EXPECT_TRUE(clip->isPlaying());
 }
@@ -195,15 +195,15 @@ TEST(SyncFrame, CompletesTheClipsTaskUnlessASaveIsRestored) {
     ModelWorld world;
     auto clip = std::make_shared<platform::Clip>(10);
     engine::Task* task = world.Sequence->AddAction("P", "ITEM", "GOTOANDPLAY", "", "START");
-    task->State = 1;
+    task->State = engine::TaskState::Running;
     world.Engine.Links(clip).Task = task;
 
     world.Engine.RestoringGame = true;
     world.Engine.SyncFrameReached(clip);
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     world.Engine.RestoringGame = false;
     world.Engine.SyncFrameReached(clip);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(TaskStart, GameOverChangesNothingNotEvenTheStartFrame) {
     world.Engine.GameOver = true;
     world.Engine.NewVersion = 7;
     task->Start();
-    EXPECT_EQ(task->State, 0);
+    EXPECT_EQ(task->State, engine::TaskState::Waiting);
     EXPECT_EQ(task->StartFrame, 0);
 }
 
@@ -28,7 +28,7 @@ TEST(TaskStart, ARunningTaskIsStateOneAndCarriesTheFrame) {
     engine::Task* task = world.Add("A", "DUMMY", "START");
     world.Engine.NewVersion = 7;
     task->Start();
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     EXPECT_EQ(task->StartFrame, 7);
 }
 
@@ -36,12 +36,12 @@ TEST(TaskStart, ADoneTaskRunsAgainAndAnEventCheckKeepsItsStartFrame) {
     TaskLifeWorld world;
     engine::Task* task = world.Add("A", "DUMMY", "START");
     engine::Task* check = world.Add("C", "CHECK_EVENT", "", "TIMER");
-    task->State = 3;
+    task->State = engine::TaskState::Done;
     check->StartFrame = 2;
     world.Engine.NewVersion = 9;
     task->Start();
     check->Start();
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     EXPECT_EQ(check->StartFrame, 2);
 }
 
@@ -75,10 +75,10 @@ TEST(TaskStart, ResetOnStartPutsTheSiblingBackToWaiting) {
     TaskLifeWorld world;
     engine::Task* a = world.Add("A", "DUMMY", "START");
     engine::Task* b = world.Add("B", "DUMMY", "A");
-    b->State = 3;
+    b->State = engine::TaskState::Done;
     a->EditOther().ResetOnStartId = "B";
     a->Start();
-    EXPECT_EQ(b->State, 0);
+    EXPECT_EQ(b->State, engine::TaskState::Waiting);
 }
 
 TEST(TaskStart, MouseSwitchesUnblockThenBlock) {
@@ -128,7 +128,7 @@ TEST(TaskDeclaration, ReleaseBuildsOnlyTraceAndTheTaskStillEnds) {
     engine::Task* odd = world.Sequence->AddAction("RARO", "BAILAR", "", "", "START");
     EXPECT_FALSE(world.Engine.GameOver);
     odd->Start();
-    EXPECT_EQ(odd->State, 3);
+    EXPECT_EQ(odd->State, engine::TaskState::Done);
 }
 
 // ---- Completion
@@ -138,21 +138,21 @@ TEST(TaskComplete, ReachesItsStateByKind) {
         const char* type;
         const char* subtype;
         int waitFrames;
-        int expected;
+        engine::TaskState expected;
     };
     const Case cases[] = {
-        {"DUMMY", "", 0, 3},          // plain
-        {"DUMMY", "", 10, 4},         // post-delay
-        {"WALK", "", 0, 20},          // waits for the walk-grid refresh
-        {"MOVE", "", 0, 1},           // refreshes the grid without waiting
-        {"ITEM", "VISIBLE", 0, 3},    // marked, yet straight to done
+        {"DUMMY", "", 0, engine::TaskState::Done},          // plain
+        {"DUMMY", "", 10, engine::TaskState::CountingEndFrames},         // post-delay
+        {"WALK", "", 0, engine::TaskState::EndedAwaitingRestamp},          // waits for the walk-grid refresh
+        {"MOVE", "", 0, engine::TaskState::Running},           // refreshes the grid without waiting
+        {"ITEM", "VISIBLE", 0, engine::TaskState::Done},    // marked, yet straight to done
     };
     for (const Case& c : cases) {
         TaskLifeWorld world;
         engine::Task* task = world.Add("T", c.type, "START", c.subtype);
         task->WaitFramesAtEnd = c.waitFrames;
         task->Item = world.Pato;
-        task->State = 1;
+        task->State = engine::TaskState::Running;
         task->Complete();
         EXPECT_EQ(task->State, c.expected) << c.type << " " << c.subtype;
     }
@@ -162,22 +162,22 @@ TEST(TaskComplete, TheSecondCallEndsThePostDelay) {
     TaskLifeWorld world;
     engine::Task* task = world.Add("T", "DUMMY", "START");
     engine::Task* sibling = world.Add("S", "DUMMY", "T");
-    sibling->State = 3;
+    sibling->State = engine::TaskState::Done;
     task->EditOther().ResetOnCompleteId = "S";
     task->WaitFramesAtEnd = 2;
     task->Complete();
-    EXPECT_EQ(task->State, 4);
+    EXPECT_EQ(task->State, engine::TaskState::CountingEndFrames);
     task->Complete();
-    EXPECT_EQ(task->State, 3);
-    EXPECT_EQ(sibling->State, 0);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
+    EXPECT_EQ(sibling->State, engine::TaskState::Waiting);
 }
 
 TEST(TaskComplete, DummyTaskIsNeverCompleted) {
     TaskLifeWorld world;
     engine::Task* task = world.Add("DUMMY_TASK", "DUMMY_TASK", "START");
-    task->State = 1;
+    task->State = engine::TaskState::Running;
     task->Complete();
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
 }
 
 TEST(TaskComplete, FrameSwitchIsBackOnEveryWayOut) {
@@ -186,10 +186,10 @@ TEST(TaskComplete, FrameSwitchIsBackOnEveryWayOut) {
         TaskLifeWorld world;
         engine::Task* item = world.Add("I", "ITEM", "START", "VISIBLE");
         item->WaitFramesAtEnd = waitFrames;
-        if (waitFrames) item->State = 4;
+        if (waitFrames) item->State = engine::TaskState::CountingEndFrames;
         world.Engine.CanProcessExitFrame = true;
         item->Complete();
-        EXPECT_EQ(item->State, 3);
+        EXPECT_EQ(item->State, engine::TaskState::Done);
         EXPECT_TRUE(world.Engine.CanProcessExitFrame) << waitFrames;
     }
 }
@@ -216,7 +216,7 @@ TEST(TaskComplete, AnAsyncPlayStartedThisFrameKeepsPlaying) {
     clip->play();
     task->Complete();
     EXPECT_TRUE(clip->isPlaying());
-    task->State = 1;
+    task->State = engine::TaskState::Running;
     world.Engine.NewVersion = 6;
     task->Complete();
     EXPECT_FALSE(clip->isPlaying());
@@ -228,12 +228,12 @@ TEST(TaskProcess, ScreenCompletesAfterItsFrames) {
     TaskLifeWorld world;
     engine::Task* screen = world.Add("S", "SCREEN", "START");
     screen->EditWork().ScreenFrames = 2;
-    screen->State = 10;
+    screen->State = engine::TaskState::Ticking;
     screen->Process();
     screen->Process();
-    EXPECT_EQ(screen->State, 10);
+    EXPECT_EQ(screen->State, engine::TaskState::Ticking);
     screen->Process();
-    EXPECT_EQ(screen->State, 3);
+    EXPECT_EQ(screen->State, engine::TaskState::Done);
 }
 
 TEST(TaskProcess, MovePutsTheClipOnTheTargetAndCompletes) {
@@ -245,7 +245,7 @@ TEST(TaskProcess, MovePutsTheClipOnTheTargetAndCompletes) {
     move->DeltaY = -5;
     move->EditWork().TargetX = 25;
     move->EditWork().TargetY = -10;
-    move->State = 10;
+    move->State = engine::TaskState::Ticking;
     move->Process();
     EXPECT_EQ(clip->x(), 10);
     EXPECT_EQ(clip->y(), -5);
@@ -253,15 +253,15 @@ TEST(TaskProcess, MovePutsTheClipOnTheTargetAndCompletes) {
     move->Process();
     EXPECT_EQ(clip->x(), 25);
     EXPECT_EQ(clip->y(), -10);
-    EXPECT_EQ(move->State, 1);  // moves change the walk grid: the stepper finishes them
+    EXPECT_EQ(move->State, engine::TaskState::Running);  // moves change the walk grid: the stepper finishes them
 }
 
 TEST(TaskProcess, HandlerTicksWithoutAHandlerCompleteTraced) {
     TaskLifeWorld world;
     engine::Task* zoom = world.Add("Z", "ZOOM", "START");
-    zoom->State = 10;
+    zoom->State = engine::TaskState::Ticking;
     zoom->Process();
-    EXPECT_EQ(zoom->State, 3);
+    EXPECT_EQ(zoom->State, engine::TaskState::Done);
     EXPECT_TRUE(world.Traced("UNHANDLED TickZoom"));
 }
 
@@ -294,7 +294,7 @@ TEST(TaskTimer, StartShowsTheCountdownAndCancelStopsIt) {
     EXPECT_EQ(timer->Check().TimerState, "S");
     EXPECT_FALSE(display->visible());
     EXPECT_FALSE(timer->Waiting);
-    EXPECT_EQ(timer->State, 3);
+    EXPECT_EQ(timer->State, engine::TaskState::Done);
 }
 
 TEST(TaskSound, WithoutAudioTheSoundCompletesAndWaitsItsExtraFrames) {
@@ -304,7 +304,7 @@ TEST(TaskSound, WithoutAudioTheSoundCompletesAndWaitsItsExtraFrames) {
     sound->EditOther().ExtraEndFrames = 5;
     sound->Start();
     EXPECT_EQ(sound->WaitFramesAtEnd, 5);
-    EXPECT_EQ(sound->State, 4);
+    EXPECT_EQ(sound->State, engine::TaskState::CountingEndFrames);
 }
 
 TEST(TaskSound, SynchronousSoundEndsWithItsChannel) {
@@ -313,11 +313,11 @@ TEST(TaskSound, SynchronousSoundEndsWithItsChannel) {
     engine::Task* sound = world.Add("S", "SOUND", "START", "SINCRONO");
     sound->EditOther().SoundName = "sndPuerta";
     sound->Start();
-    EXPECT_EQ(sound->State, 1);
+    EXPECT_EQ(sound->State, engine::TaskState::Running);
     ASSERT_TRUE(sound->Other().SoundChannel);
     world.Clock.advance(1000);
     world.Sounds.update();
-    EXPECT_EQ(sound->State, 3);
+    EXPECT_EQ(sound->State, engine::TaskState::Done);
     EXPECT_FALSE(sound->Other().PlayingSound);
 }
 
@@ -328,9 +328,9 @@ TEST(TaskSound, CheckSoundStallEndsAStuckOrMissingSound) {
     stuck->EditOther().SoundName = "sndLago";
     stuck->Start();
     for (int n = 0; n < 51; ++n) stuck->CheckSoundStall();  // the clock stands still
-    EXPECT_EQ(stuck->State, 1);
+    EXPECT_EQ(stuck->State, engine::TaskState::Running);
     stuck->CheckSoundStall();
-    EXPECT_EQ(stuck->State, 3);
+    EXPECT_EQ(stuck->State, engine::TaskState::Done);
     EXPECT_FALSE(stuck->Other().SoundChannel);
 
     engine::Task* moving = world.Add("M", "SOUND", "S", "SINCRONO");
@@ -340,10 +340,10 @@ TEST(TaskSound, CheckSoundStallEndsAStuckOrMissingSound) {
         world.Clock.advance(10);
         moving->CheckSoundStall();
     }
-    EXPECT_EQ(moving->State, 1);
+    EXPECT_EQ(moving->State, engine::TaskState::Running);
     moving->EditOther().SoundChannel = nullptr;
     moving->CheckSoundStall();
-    EXPECT_EQ(moving->State, 3);
+    EXPECT_EQ(moving->State, engine::TaskState::Done);
 }
 
 TEST(TaskSound, StopMatchesEveryPlayingTaskOfThatName) {
@@ -359,11 +359,11 @@ TEST(TaskSound, StopMatchesEveryPlayingTaskOfThatName) {
     second->Start();
     other->Start();
     stop->Start();
-    EXPECT_EQ(first->State, 3);
-    EXPECT_EQ(second->State, 3);
+    EXPECT_EQ(first->State, engine::TaskState::Done);
+    EXPECT_EQ(second->State, engine::TaskState::Done);
     EXPECT_FALSE(first->Other().SoundChannel);
-    EXPECT_EQ(other->State, 1);
-    EXPECT_EQ(stop->State, 3);
+    EXPECT_EQ(other->State, engine::TaskState::Running);
+    EXPECT_EQ(stop->State, engine::TaskState::Done);
 }
 
 // ---- Progress flags

@@ -41,7 +41,7 @@ struct TaskLifeWorld : ModelWorld {
     platform::VirtualSoundSystem Sounds{Clock, MakeTable()};
 
     TaskLifeWorld() {
-        Engine.Handlers().Register("DUMMY", [](engine::Task&) {});
+        Engine.Handlers().Register(engine::TaskType::Dummy, [](engine::Task&) {});
         Engine.UseShell(std::make_unique<VirtualSoundShell>(Sounds));
         Engine.UseUi(std::make_unique<ComparingUi>());
     }

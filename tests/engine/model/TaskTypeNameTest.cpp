@@ -33,7 +33,7 @@ TEST(TaskTypeName, ReadsBackAndTellsTheKnownTypes) {
         SCOPED_TRACE(c.name);
         const TaskTypeName type(c.name);
         EXPECT_EQ(type.Text(), c.name);
-        EXPECT_TRUE(type == c.name);
+        EXPECT_EQ(engine::TaskTypeText(type.Kind()), c.known ? c.name : "");
         EXPECT_EQ(type.Known(), c.known);
         EXPECT_EQ(type.empty(), std::string(c.name).empty());
     }

@@ -56,7 +56,7 @@ struct VoiceWorld : enginetest::ModelWorld {
         auto shell = std::make_unique<PositionedSoundShell>(Sounds);
         Shell = shell.get();
         Engine.UseShell(std::move(shell));
-        Engine.Handlers().Register("DUMMY", [](engine::Task&) {});
+        Engine.Handlers().Register(engine::TaskType::Dummy, [](engine::Task&) {});
         Voice = Pato->CreateVoice("PATO");
         Voice->AddDialog("HOLA", {200, 400});
         Voice->SetHeadClips("mcCabeza.mcOjos", "mcCabeza.mcBoca", "mcCabeza.mcBDer", "mcCabeza.mcBIzq", "mcCabeza.mcAux");
@@ -147,17 +147,17 @@ TEST(Voice, WithoutAudioTheLineStopsAtOnceAndTheTaskEndsAfterTheDelay) {
     EXPECT_FALSE(v.swFrameDelay);
     world.Frames(1);
     EXPECT_EQ(track->CurDelay, 1);
-    EXPECT_EQ(world.Speech->State, 1);
+    EXPECT_EQ(world.Speech->State, engine::TaskState::Running);
     world.Frames(1);
     EXPECT_EQ(track->State, engine::Dialog::Idle);
     EXPECT_EQ(v.CurDialog, nullptr);
-    EXPECT_EQ(world.Speech->State, 3);
+    EXPECT_EQ(world.Speech->State, engine::TaskState::Done);
 }
 
 TEST(Voice, AnUnknownTrackCompletesTheTaskAndIsTraced) {
     VoiceWorld world;
     world.Voice->StartSpeech("ADIOS", 0);
-    EXPECT_EQ(world.Speech->State, 3);
+    EXPECT_EQ(world.Speech->State, engine::TaskState::Done);
     EXPECT_EQ(world.Voice->CurDialog, nullptr);
     EXPECT_EQ(world.Shell->plays, 0);
     EXPECT_TRUE(world.Traced("VOICE PATO: no lip-sync track \"ADIOS\""));
@@ -172,7 +172,7 @@ TEST(Voice, ALineWhoseSoundDoesNotPlayStopsAtOnceAndIsTraced) {
     EXPECT_EQ(world.Voice->FindDialog("MUDO")->State, engine::Dialog::Stopping);
     EXPECT_TRUE(world.Traced("VOICE PATO: sound MUDO.mp3 did not play"));
     world.Frames(2);
-    EXPECT_EQ(world.Speech->State, 3);
+    EXPECT_EQ(world.Speech->State, engine::TaskState::Done);
 }
 
 TEST(Voice, StopSpeechWithoutALineChangesNothing) {
@@ -180,7 +180,7 @@ TEST(Voice, StopSpeechWithoutALineChangesNothing) {
     engine::Voice& v = *world.Voice;
     v.SoundLastPosition = 120.0;
     v.StopSpeech();
-    EXPECT_EQ(world.Speech->State, 1);
+    EXPECT_EQ(world.Speech->State, engine::TaskState::Running);
     EXPECT_EQ(v.SoundLastPosition, engine::Value(120.0));
     EXPECT_EQ(v.CurSound, "");
     EXPECT_EQ(v.GestoOjo->State, engine::Gesture::Running);
@@ -232,7 +232,7 @@ TEST(Voice, TheEndOfTheSoundStopsTheMouthAndTheTaskEndsAfterTheDelay) {
     EXPECT_EQ(v.GestoBDer->State, engine::Gesture::Stopped);
     EXPECT_EQ(v.GestoOjo->State, engine::Gesture::Running);  // the eyes go on
     world.Frames(1);
-    EXPECT_EQ(world.Speech->State, 3);
+    EXPECT_EQ(world.Speech->State, engine::TaskState::Done);
     EXPECT_TRUE(v.IsDialogIdle("HOLA"));
 }
 
@@ -249,7 +249,7 @@ TEST(Voice, StopSpeechCancelsTheLineAtOnce) {
     EXPECT_EQ(v.SoundLastPosition, engine::Value(300.0));
     EXPECT_TRUE(v.IsDialogIdle("HOLA"));
     EXPECT_EQ(v.CurDialog, nullptr);
-    EXPECT_EQ(world.Speech->State, 3);
+    EXPECT_EQ(world.Speech->State, engine::TaskState::Done);
     EXPECT_EQ(v.GestoAux->State, engine::Gesture::Stopped);
 }
 

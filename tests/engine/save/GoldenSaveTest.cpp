@@ -121,7 +121,7 @@ TEST(GoldenSaveTest, FixturesLoadIntoAFreshWorldAndSaveBackUnchanged) {
     fresh.Engine.nActions = 0;
     fresh.Engine.NewVersion = 0;
     fresh.Flow->State = 0;
-    for (engine::Task* task : fresh.Flow->Tasks) task->State = 0;
+    for (engine::Task* task : fresh.Flow->Tasks) task->State = engine::TaskState::Waiting;
     fresh.Inventory = engine::InventarioFields{};
     fresh.Inventory.Host = &fresh.Engine;
     fresh.Inventory.nBoxes = 28;

@@ -220,7 +220,7 @@ TEST(LoadMachineTest, TheFixtureLoadsIntoABuildWithOneItemAndOneFieldMore) {
     EXPECT_EQ(now.Nuevo->InvMultipleCount, engine::Value(7));
     EXPECT_FALSE(now.Nuevo->InInventory);
     EXPECT_EQ(now.Engine.curFlowFriend, now.Flow);
-    EXPECT_EQ(now.Task(1)->State, 1);
+    EXPECT_EQ(now.Task(1)->State, engine::TaskState::Running);
     EXPECT_EQ(now.Engine.nWalkingCharacters, 1);
 }
 
@@ -255,7 +255,7 @@ TEST(LoadMachineTest, ASaveOfAnOlderBuildLoadsByNameAndIdentity) {
     EXPECT_EQ(now.Cesta->curGraphFrame, "Roto");
     EXPECT_TRUE(now.Llave->InInventory);
     EXPECT_EQ(now.Engine.curScene, now.Trampa);
-    EXPECT_EQ(now.Task(0)->State, 3);
+    EXPECT_EQ(now.Task(0)->State, engine::TaskState::Done);
     EXPECT_EQ(now.Walker()->fPath2, (std::vector<double>{30, 40}));
 }
 
@@ -342,7 +342,7 @@ TEST(LoadMachineTest, AWalkWithHalfAPathIsRefusedAndStops) {
         EXPECT_EQ(now.Walker()->fPath2, (std::vector<double>{2}));
         EXPECT_EQ(now.Engine.nWalkingCharacters, 0) << "the walking list is rebuilt without it";
         EXPECT_EQ(now.Walker()->WalkTask, nullptr);
-        EXPECT_EQ(now.Task(1)->State, walk ? 3 : 1) << "a walk task waiting on the walk does not wait forever";
+        EXPECT_EQ(now.Task(1)->State, walk ? engine::TaskState::Done : engine::TaskState::Running) << "a walk task waiting on the walk does not wait forever";
         EXPECT_TRUE(now.Traced("walk path of mcZarodod has 3 x and 2 y; refused"));
         EXPECT_EQ(now.Engine.curScene, now.Trampa) << "the rest of the save loads";
     }
@@ -589,7 +589,7 @@ TEST(LoadMachineTest, AMissingOrCutIdListRefusesTheSlotUnlessThisBuildWroteIt) {
             EXPECT_TRUE(now.Traced("its ids are taken as saved"));
             EXPECT_TRUE(now.Llave->InInventory) << "the held key is still held";
             EXPECT_EQ(now.Engine.curScene, now.Trampa);
-            EXPECT_EQ(now.Task(1)->State, 1);
+            EXPECT_EQ(now.Task(1)->State, engine::TaskState::Running);
         }
     }
 }

@@ -47,9 +47,9 @@ struct LoadWorld : SlotWorld {
         Engine.NewVersion = 120;
         Engine.Actions = {"VISTO"};
         Engine.nActions = 1;
-        Task(0)->State = 3;
+        Task(0)->State = engine::TaskState::Done;
         Task(0)->StartFrame = 4;
-        Task(1)->State = 1;
+        Task(1)->State = engine::TaskState::Running;
         Task(1)->StartFrame = 5;
         Flow->State = 1;
         Engine.curFlowFriend = Flow;

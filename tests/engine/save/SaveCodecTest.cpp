@@ -242,6 +242,9 @@ TEST(SaveCodecTest, AFieldReadStraightHoldsWhatTheFullDecodeGives) {
     for (const std::string line : lines) {
         int wholes[3] = {5, 5, 5};
         read({&wholes[0], &wholes[1], &wholes[2]}, line);
+        // A task's state is saved as its number: it reads as a whole number does.
+        engine::TaskState states[3] = {engine::TaskState::Done, engine::TaskState::Done, engine::TaskState::Done};
+        read({&states[0], &states[1], &states[2]}, line);
         double numbers[3] = {5, 5, 5};
         read({&numbers[0], &numbers[1], &numbers[2]}, line);
         bool flags[3] = {true, true, true};
@@ -263,6 +266,7 @@ TEST(SaveCodecTest, AFieldReadStraightHoldsWhatTheFullDecodeGives) {
         read({&vectors[0], &vectors[1], &vectors[2]}, line);
         for (int n : {0, 1}) {
             EXPECT_EQ(wholes[n], wholes[2]) << line;
+            EXPECT_EQ(static_cast<int>(states[n]), wholes[2]) << line;
             EXPECT_TRUE(same(numbers[n], numbers[2])) << line << ": " << numbers[n] << " and " << numbers[2];
             EXPECT_EQ(flags[n], flags[2]) << line;
             EXPECT_EQ(texts[n], texts[2]) << line;

@@ -168,8 +168,8 @@ TEST(SaveLoadRoundTripTest, ASavedGameLoadsIntoAFreshEngineAndSavesToTheSameSlot
         EXPECT_EQ(fresh.Engine.PrevScene, fresh.Laguna);
         EXPECT_EQ(fresh.Engine.Actions, (std::vector<std::string>{"VISTO", "PUERTA_ABIERTA"}));
         EXPECT_EQ(fresh.Engine.GetVariable("LLAVES"), std::optional<std::string>("2"));
-        EXPECT_EQ(fresh.Task(0)->State, 3);
-        EXPECT_EQ(fresh.Task(1)->State, 1);
+        EXPECT_EQ(fresh.Task(0)->State, engine::TaskState::Done);
+        EXPECT_EQ(fresh.Task(1)->State, engine::TaskState::Running);
         EXPECT_EQ(fresh.Task(1)->StartFrame, 5);
         EXPECT_EQ(fresh.Engine.curFlowFriend, fresh.Flow);
         EXPECT_TRUE(fresh.Llave->InInventory);

@@ -457,7 +457,7 @@ std::vector<RecordCase> RecordCases() {
                                return *w.Builder.AddSequence(*item, "Mirar")->AddAction("P1", "FLAG", "SET",
                                                                                        engine::Value("A"), "START");
                            },
-                           &S::SaveTask, &S::LoadTask, [](engine::Task& t) { t.State = 3; t.StartFrame = 9; }),
+                           &S::SaveTask, &S::LoadTask, [](engine::Task& t) { t.State = engine::TaskState::Done; t.StartFrame = 9; }),
         Case<engine::Friend>("sequence", 14,
                              [](RecordsWorld& w) -> engine::Friend& {
                                  return *w.Builder.AddSequence(*w.Engine.AddItem("", "PATO", "W"), "Mirar");
@@ -540,14 +540,14 @@ TEST(SavedRecordsTest, AdvertTaskStartedBeforeTheSaveIsDoneAfterTheLoad) {
     engine::Friend* flow = w.Builder.AddSequence(*pato, "Mirar");
     engine::Task* started = flow->AddAction("AD1", "REQUEST_AD", "", engine::Value(), "START");
     started->StartFrame = 3;
-    started->State = 1;
+    started->State = engine::TaskState::Running;
     w.Engine.curFlowFriend = flow;
     engine::EndPendingAdTasks(w.Engine);
-    EXPECT_EQ(started->State, 3);
+    EXPECT_EQ(started->State, engine::TaskState::Done);
     // One that never started stays as it was until its turn comes.
     engine::Task* never = flow->AddAction("AD3", "SHOW_AD", "", engine::Value(), "AD9");
     engine::EndPendingAdTasks(w.Engine);
-    EXPECT_EQ(never->State, 0);
+    EXPECT_EQ(never->State, engine::TaskState::Waiting);
 }
 
 TEST(SavedRecordsTest, MinigamesAreResetBeforeTheirRecordsAreRead) {

@@ -92,7 +92,7 @@ inline WorldCounts BuildSyntheticWorld(engine::Engine& e, const engine::ClipPtr&
                     int t = 0;
                     for (engine::Task* task : f->Tasks) {
                         ++t;
-                        task->State = t <= 2 ? 3 : t == 3 ? 1 : 0;
+                        task->State = t <= 2 ? engine::TaskState::Done : t == 3 ? engine::TaskState::Running : engine::TaskState::Waiting;
                         task->StartFrame = t <= 3 ? 100 + t : 0;
                     }
                 }

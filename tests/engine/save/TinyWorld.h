@@ -30,9 +30,9 @@ inline TinyWorldParts DeclareTinyWorld(RoomWorld& world, engine::Scene* trampa) 
     parts.Flow = world.Builder.AddSequence(*parts.Pato, "Mirar");
     engine::Task* first = parts.Flow->AddAction("P1", "FLAG", "SET", engine::Value("VISTO"), "START");
     engine::Task* second = parts.Flow->AddAction("P2", "DELAY", "", engine::Value(30), "P1");
-    first->State = 3;
+    first->State = engine::TaskState::Done;
     first->StartFrame = 4;
-    second->State = 1;
+    second->State = engine::TaskState::Running;
     second->StartFrame = 5;
     parts.Flow->State = 1;
     e.curFlowFriend = parts.Flow;

@@ -104,10 +104,10 @@ struct VerbWorld {
         MenuTask->EditPanel().HandTask = "NO_SUCH_TASK";
         Talk = sequence->AddAction("HABLAR", "DUMMY", "", engine::Value(""), "");
         Look = sequence->AddAction("MIRAR", "DUMMY", "", engine::Value(""), "");
-        e.Handlers().Register("DUMMY", [](engine::Task& t) { t.Complete(); });
+        e.Handlers().Register(engine::TaskType::Dummy, [](engine::Task& t) { t.Complete(); });
         Menu = scenetest::AddClip(W.Root, "mcMenuScene");
         for (const char* name : {"mcTouchHand", "mcTouchMouth", "mcTouchEye"}) scenetest::AddBox(Menu, name, 0, 0, 5, 5);
-        MenuTask->State = 1;
+        MenuTask->State = engine::TaskState::Running;
         e.MenuSceneTask = MenuTask;
         e.Links(Menu).Task = MenuTask;
     }
@@ -141,9 +141,9 @@ TEST(UseSceneVerb, TurnsUnlessFrozenThenStartsTheVerbAndClosesTheMenu) {
         EXPECT_EQ(v.Hero->currentFrame(), c.heroFrame);
         EXPECT_EQ(v.Hero->scaleX(), c.heroFrame == 1 ? 1 : -1);
         EXPECT_EQ(v.Head->currentFrameLabel(), "Normal");
-        EXPECT_EQ(v.Talk->State == 3, c.talked);
-        EXPECT_EQ(v.Look->State == 3, c.looked);
-        EXPECT_EQ(v.MenuTask->State, 3);
+        EXPECT_EQ(v.Talk->State == engine::TaskState::Done, c.talked);
+        EXPECT_EQ(v.Look->State == engine::TaskState::Done, c.looked);
+        EXPECT_EQ(v.MenuTask->State, engine::TaskState::Done);
         EXPECT_EQ(v.W.Engine.MenuSceneTask, nullptr);
     }
 }
@@ -154,8 +154,8 @@ TEST(UseSceneVerb, WithoutAPlayerClipTheVerbStillRunsAndTheMenuCloses) {
     v.Head->gotoAndStop(1);
     v.Pick("mcTouchEye");
     EXPECT_EQ(v.Head->currentFrameLabel(), "Asustado");
-    EXPECT_EQ(v.Look->State, 3);
-    EXPECT_EQ(v.MenuTask->State, 3);
+    EXPECT_EQ(v.Look->State, engine::TaskState::Done);
+    EXPECT_EQ(v.MenuTask->State, engine::TaskState::Done);
     EXPECT_FALSE(v.Menu->visible());
 }
 

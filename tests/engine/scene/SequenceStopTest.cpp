@@ -83,7 +83,7 @@ struct StopWorld {
         Presenter = &engine::ScenePresenter::Install(Engine);
         Engine.UseUi(std::make_unique<RecordingUi>(Calls));
         Engine.UseShell(std::make_unique<RecordingShell>(Calls));
-        Engine.Handlers().Register("DUMMY", [](engine::Task&) {});
+        Engine.Handlers().Register(engine::TaskType::Dummy, [](engine::Task&) {});
         Engine.RegisterScene(std::make_unique<engine::Scene>(Engine, "CUARTO_LAGUNA", nullptr));
         Builder.UseScene("CUARTO_LAGUNA");
         auto item = std::make_unique<engine::Item>(Engine, nullptr, "HEROE", "W");
@@ -131,7 +131,7 @@ TEST(StopRunningTasks, WalksTheWaitingSlotsInTheirFixedOrder) {
                             // The end of the sequence: its popup is released again, then the hover.
                             "hover |"}));
     EXPECT_EQ(Pending(e), "");
-    for (engine::Task* task : w.Main->Tasks) EXPECT_EQ(task->State, 3) << task->ID;
+    for (engine::Task* task : w.Main->Tasks) EXPECT_EQ(task->State, engine::TaskState::Done) << task->ID;
     EXPECT_EQ(w.Main->State, 0);
     EXPECT_EQ(w.Main->conFinalizado, 2);
     EXPECT_EQ(e.curFlowFriend, nullptr);
@@ -155,7 +155,7 @@ TEST(StopRunningTasks, StoppingABackgroundSequenceLeavesTheForegroundAlone) {
     e.MouseBlocked = true;
     w.Presenter->StopRunningTasks(true, w.Free, false);
     EXPECT_EQ(e.curFlowFriend, w.Main);
-    EXPECT_EQ(e.PanelTask->State, 1);
+    EXPECT_EQ(e.PanelTask->State, engine::TaskState::Running);
     EXPECT_EQ(e.PanelTaskFreeFlow, nullptr);
     EXPECT_TRUE(e.MouseBlocked);
     EXPECT_EQ(e.nFreeFlows, 0);
@@ -177,7 +177,7 @@ TEST(StopRunningTasks, RecurringWalkLeavesWalkersWalkingWhileTheirTasksComplete)
     w.Presenter->StopRunningTasks(true, w.Main, true);
     EXPECT_TRUE(w.Walker.swWalking);
     EXPECT_EQ(w.Walker.WalkTask, walk);
-    EXPECT_EQ(walk->State, 3);
+    EXPECT_EQ(walk->State, engine::TaskState::Done);
 }
 
 TEST(StopRunningTasks, WithoutASequenceEverySlotAndEverySequenceStops) {
@@ -223,7 +223,7 @@ TEST(EndSequence, HidesThePanelButKeepsItsTaskAndSlot) {
     w.Presenter->EndSequence(w.Main, false);
     EXPECT_EQ(w.Calls.front(), "popup1 PANEL | panel");
     EXPECT_EQ(w.Engine.PanelTask, panel);
-    EXPECT_EQ(panel->State, 1);
+    EXPECT_EQ(panel->State, engine::TaskState::Running);
 }
 
 TEST(EndSequence, ASequenceListedTwiceLeavesTheBackgroundListEntirely) {
@@ -246,7 +246,7 @@ TEST(StopAllSequences, EndsTheForegroundAndEveryBackgroundSequence) {
     EXPECT_EQ(w.Engine.curFlowFriend, nullptr);
     EXPECT_EQ(w.Engine.nFreeFlows, 0);
     EXPECT_EQ(second->State, 0);
-    EXPECT_EQ(running->State, 3);
+    EXPECT_EQ(running->State, engine::TaskState::Done);
 }
 
 }  // namespace

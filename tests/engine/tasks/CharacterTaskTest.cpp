@@ -70,7 +70,7 @@ TEST(CharacterTask, ActivateWithoutAClipInTheCurrentRoomCompletesWithoutEffect) 
     w.E.curScene = w.Forest;
     engine::Task* task = w.Character("ACTIVATE", "mcVukoRobot");
     task->Start();
-    EXPECT_NE(task->State, 0);
+    EXPECT_NE(task->State, engine::TaskState::Waiting);
     EXPECT_FALSE(w.E.GameOver);
     EXPECT_EQ(w.E.ActivatedScene, w.Lake);
     EXPECT_EQ(Playable(w.Lake), "mcVukoFennic");
@@ -150,8 +150,8 @@ TEST_P(ActivateOnArrival, TheCharacterNobodyTurnedTakesTheChangesArrival) {
         EXPECT_EQ(fox->mc->currentFrameLabel(), "Stand_Lateral");
         EXPECT_LT(fox->mc->scaleX(), 0);
     }
-    for (int pass = 0; c.ChangeCompleted && pass < 3 && change->State != 3; ++pass) engine::StepSequences(w.E);
-    EXPECT_EQ(change->State, c.ChangeCompleted ? 3 : 1);
+    for (int pass = 0; c.ChangeCompleted && pass < 3 && change->State != engine::TaskState::Done; ++pass) engine::StepSequences(w.E);
+    EXPECT_EQ(change->State, c.ChangeCompleted ? engine::TaskState::Done : engine::TaskState::Running);
 
     w.E.MoveCharacterToScene("mcVukoRobot", wood, false);
     w.Add("CHARACTER", "ACTIVATE", "mcVukoRobot")->Start();
@@ -221,7 +221,7 @@ TEST(CharacterTask, ANameOfNoWalkingCharacterCompletesWithoutEffect) {
     CharacterWorld w;
     engine::Task* task = w.Add("CHARACTER", "STOP_WALK", "mcNadie");
     task->Start();
-    EXPECT_NE(task->State, 0);
+    EXPECT_NE(task->State, engine::TaskState::Waiting);
     EXPECT_FALSE(w.E.GameOver);
     EXPECT_TRUE(w.Shell->Stopped.empty());
     EXPECT_TRUE(w.E.MemoryTraceSink()->Contains("is no walking character"));

@@ -197,10 +197,10 @@ struct CharacterWorld {
     // The task's state after its start and after each stepper pass, until it is done (at most 12).
     std::vector<int> StatePath(engine::Task* task) {
         task->Start();
-        std::vector<int> path{task->State};
-        for (int pass = 0; pass < 12 && task->State != 3 && !E.GameOver; ++pass) {
+        std::vector<int> path{static_cast<int>(task->State)};
+        for (int pass = 0; pass < 12 && task->State != engine::TaskState::Done && !E.GameOver; ++pass) {
             engine::StepSequences(E);
-            path.push_back(task->State);
+            path.push_back(static_cast<int>(task->State));
         }
         return path;
     }

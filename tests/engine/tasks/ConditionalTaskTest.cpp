@@ -26,7 +26,7 @@ struct Conditional {
     int Run() {
         Task->Start();
         for (std::size_t n = 0; n < Targets.size(); ++n)
-            if (Targets[n]->State != 0) return static_cast<int>(n) + 1;
+            if (Targets[n]->State != engine::TaskState::Waiting) return static_cast<int>(n) + 1;
         return 0;
     }
     SceneWorld& World;
@@ -48,8 +48,8 @@ TEST(Conditional, TheFirstRowThatHoldsWinsAndTheTaskCompletes) {
     world.E.SetFlag("PUERTA_ABIERTA");
     Conditional c(world, {"HAVE@PALA", "HAVE@LLAVE", "HAVE@PUERTA_ABIERTA", "ELSE"});
     EXPECT_EQ(c.Run(), 2);
-    EXPECT_EQ(c.Task->State, 3);
-    EXPECT_EQ(c.Targets[2]->State, 0);
+    EXPECT_EQ(c.Task->State, engine::TaskState::Done);
+    EXPECT_EQ(c.Targets[2]->State, engine::TaskState::Waiting);
     EXPECT_TRUE(world.E.HaltReasons().empty());
 }
 
@@ -64,7 +64,7 @@ TEST(Conditional, ATermNamingItsTargetsSiblingThatDoesNotExistStartsNothing) {
     engine::Task* task = world.Add("CONDITIONAL", "");
     task->AddCondition("ELSE", "XXX");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(world.E.HaltReasons().empty());
 }
 
@@ -265,7 +265,7 @@ TEST(ConditionLanguage, MatchXYIsInclusiveAtTheRowsDistance) {
     c.Task->Branch().Conditions[0]->EditHit().ClipPath2 = "mcDos";
     EXPECT_EQ(c.Run(), 1);
     c.Task->Branch().Conditions[0]->EditHit().DeltaX = 19;
-    for (engine::Task* target : c.Targets) target->State = 0;
+    for (engine::Task* target : c.Targets) target->State = engine::TaskState::Waiting;
     EXPECT_EQ(c.Run(), 2);
 }
 
@@ -275,8 +275,8 @@ TEST(ConditionLanguage, TheTargetActionRunsInsideTheStartBeforeTheTaskCompletes)
     engine::Task* change = world.Sequence->AddAction("CAMBIO", "SCENE", "CHANGE", engine::Value("CUARTO_LAGUNA"), "");
     conditional->AddCondition("ELSE", "CAMBIO");
     conditional->Start();
-    EXPECT_EQ(change->State, 3);
-    EXPECT_EQ(conditional->State, 3);
+    EXPECT_EQ(change->State, engine::TaskState::Done);
+    EXPECT_EQ(conditional->State, engine::TaskState::Done);
 }
 
 TEST(FlagConditions, TheShortFormOfDialogueOptions) {

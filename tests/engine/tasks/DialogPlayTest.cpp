@@ -22,7 +22,7 @@ struct PlayWorld : SceneWorld {
     PlayWorld() {
         E.UseUi(std::make_unique<engine::UiService>());
         engine::RegisterDialogTasks(E);
-        E.Handlers().Register("DUMMY", [](engine::Task&) {});
+        E.Handlers().Register(engine::TaskType::Dummy, [](engine::Task&) {});
         PopUp = scenetest::Box("mcPopUp", 0, 0, 1, 1);
         E.Root->addChild(PopUp);
         auto field = std::make_shared<platform::TextField>();
@@ -63,7 +63,7 @@ TEST(DialogPlay, ADialogTaskPlaysItsLinesThroughTheManagerAndItsSequenceGoesOn) 
     EXPECT_EQ(admin->MainMovie, world.Lake->Personaje);
 
     bool sawHola = false, sawAdios = false;
-    for (int frame = 0; frame < 300 && dialog->State != 3; ++frame) {
+    for (int frame = 0; frame < 300 && dialog->State != engine::TaskState::Done; ++frame) {
         world.Frame();
         auto* field = dynamic_cast<platform::TextField*>(engine::ChildNamed(world.PopUp, "txtPopUp").get());
         if (world.PopUp->visible() && field) {
@@ -73,10 +73,10 @@ TEST(DialogPlay, ADialogTaskPlaysItsLinesThroughTheManagerAndItsSequenceGoesOn) 
     }
     EXPECT_TRUE(sawHola);
     EXPECT_TRUE(sawAdios);
-    EXPECT_EQ(dialog->State, 3);
+    EXPECT_EQ(dialog->State, engine::TaskState::Done);
     EXPECT_EQ(world.E.DialogTask, nullptr);
     world.Frame();
-    EXPECT_NE(after->State, 0);
+    EXPECT_NE(after->State, engine::TaskState::Waiting);
 }
 
 TEST(DialogPlay, StoppingTheDialoguesSequenceCancelsTheDialogue) {
@@ -88,6 +88,6 @@ TEST(DialogPlay, StoppingTheDialoguesSequenceCancelsTheDialogue) {
     world.Frame();
     world.E.Ui().CancelDialog();
     EXPECT_TRUE(world.E.HasFlag("DIALOG_CANCELED"));
-    EXPECT_EQ(dialog->State, 3);
+    EXPECT_EQ(dialog->State, engine::TaskState::Done);
     EXPECT_EQ(world.E.DialogAdmin->BlockName, "");
 }

@@ -49,7 +49,7 @@ struct FlowWorld : SceneWorld {
         Ui = testsupport::Install<DialogUi>(E, &engine::Engine::UseUi);
         AppShell = testsupport::Install<ExitShell>(E, &engine::Engine::UseShell);
         engine::RegisterDialogTasks(E);
-        E.Handlers().Register("DUMMY", [](engine::Task&) {});  // waits until completed
+        E.Handlers().Register(engine::TaskType::Dummy, [](engine::Task&) {});  // waits until completed
         PopUp = Child(E.Root, "mcPopUp");
         PopUp2 = Child(E.Root, "mcPopUp2");
         DialogWindow = Child(E.Root, "mcDialogWindow");
@@ -101,7 +101,7 @@ TEST(DelayTask, TheDelayIsTheValueTimesFifteenFrames) {
         task->Start();
         EXPECT_EQ(world.E.TotalFramesDelay, c.frames) << c.value.ToText();
         EXPECT_EQ(world.E.curFramesDelay, 0);
-        EXPECT_EQ(task->State, 3);
+        EXPECT_EQ(task->State, engine::TaskState::Done);
         ASSERT_TRUE(world.E.FriendToLunch);
         EXPECT_EQ(world.E.FriendToLunch->Name, "LUEGO");
     }
@@ -126,7 +126,7 @@ TEST(DelayTask, AMissingItemOrSequenceQueuesNothingButResetsTheCounters) {
     EXPECT_EQ(world.E.FriendToLunch, nullptr);
     EXPECT_EQ(world.E.curFramesDelay, 0);
     EXPECT_EQ(world.E.TotalFramesDelay, 15);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("no sequence \"NO_EXISTE\""));
 }
 
@@ -177,7 +177,7 @@ TEST(DialogTask, StartsTheDialogueThroughTheManagerAndWaits) {
     EXPECT_TRUE(world.E.DialogsLocked);
     EXPECT_FALSE(world.Help->visible());
     EXPECT_EQ(world.E.DialogTask, task);
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
 
     // The manager ends it.
     task->Complete();
@@ -216,7 +216,7 @@ TEST(DialogTask, WithoutAManagerTheTaskCompletesSoItsSequenceGoesOn) {
     world.Ui->Takes = false;
     engine::Task* task = world.Add("DIALOG", "", engine::Value("SALUDA_1"));
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(world.E.DialogTask, nullptr);
     EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("no dialogue manager"));
 }
@@ -258,7 +258,7 @@ TEST(MapTask, MarksTheRoomOnTheMap) {
         if (c.highlight) {
             EXPECT_EQ(highlight->currentFrame(), 1) << c.op;
         }
-        EXPECT_EQ(task->State, 3);
+        EXPECT_EQ(task->State, engine::TaskState::Done);
     }
 }
 
@@ -266,7 +266,7 @@ TEST(MapTask, WithoutTheMapNothingChangesAndTheTaskCompletes) {
     FlowWorld world;
     engine::Task* task = world.Add("MAP", "SHOW_X", engine::Value("CUARTO_REY_CERDO"));
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(engine::MapName("CUARTO_JUEGO_NINOS"), "JuegoNinos");
 }
 
@@ -274,7 +274,7 @@ TEST(FinishMainFlowTask, StopsTheForegroundSequenceElseUnselects) {
     FlowWorld world;
     engine::Task* task = world.Add("FINISH_MAIN_FLOW", "");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(world.Scenery->Stops, 1);
     EXPECT_EQ(world.Ui->Unselects, 0);
 
@@ -289,5 +289,5 @@ TEST(ExitApplicationTask, ExitsWithCodeZeroAndNeverCompletes) {
     engine::Task* task = world.Add("EXIT_APPLICATION", "");
     task->Start();
     EXPECT_EQ(world.AppShell->Codes, (std::vector<int>{0}));
-    EXPECT_NE(task->State, 3);
+    EXPECT_NE(task->State, engine::TaskState::Done);
 }

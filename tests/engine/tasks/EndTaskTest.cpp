@@ -66,7 +66,7 @@ TEST_F(EndTasks, FinishGameReachesTheEndFrameWithTheScore) {
     E.NewVersion2 = 22500;
     engine::Task* finish = Add("FINISH_GAME", "", engine::Value("Ganaste"));
     Run(finish);
-    EXPECT_EQ(finish->State, 3);
+    EXPECT_EQ(finish->State, engine::TaskState::Done);
     EXPECT_EQ(W.Scenery->Stops, 1);
     EXPECT_EQ(walk->State, 0);
     EXPECT_EQ(E.Puntaje, 133333);
@@ -120,7 +120,7 @@ TEST_F(EndTasks, InventoryDragSelectsTheTargetOnlyFromABox) {
         engine::Task* drag = Add("INV_DRAG", c.subtype);
         drag->ItemName = "GUARDIA";
         Run(drag);
-        EXPECT_EQ(drag->State, 3) << c.subtype;
+        EXPECT_EQ(drag->State, engine::TaskState::Done) << c.subtype;
         EXPECT_FALSE(E.MouseBlocked) << c.subtype;
         EXPECT_EQ(Ui->Selected, c.selects ? W.Guard : nullptr) << c.subtype << " from box " << c.fromBox;
         if (c.selects) {
@@ -143,7 +143,7 @@ TEST_F(EndTasks, AlignCopiesTheAxesItNames) {
         align->MovieName = "mcGuardia";
         align->EditMotion().GuideClipName = "mcSombra";
         Run(align);
-        EXPECT_EQ(align->State, 3) << c.subtype;
+        EXPECT_EQ(align->State, engine::TaskState::Done) << c.subtype;
         EXPECT_EQ(moved->x(), c.x) << c.subtype;
         EXPECT_EQ(moved->y(), c.y) << c.subtype;
         EXPECT_TRUE(E.CheckVisibilityEnterFrame) << c.subtype;
@@ -176,7 +176,7 @@ TEST_F(EndTasks, AlignOnAMissingClipCompletesWithoutEffect) {
     align->MovieName = "mcNada";
     align->EditMotion().GuideClipName = "mcGuardia";
     Run(align);
-    EXPECT_EQ(align->State, 3);
+    EXPECT_EQ(align->State, engine::TaskState::Done);
     EXPECT_FALSE(E.GameOver);
     EXPECT_EQ(W.Guard->mc->x(), 300);
     EXPECT_TRUE(W.Traced("no clip \"mcNada\""));
@@ -187,7 +187,7 @@ TEST_F(EndTasks, AlignOfItemsThatAreNoCharactersStopsTheEngine) {
     align->ItemName = "GUARDIA";
     align->EditMotion().SecondItemName = "GUARDIA";
     Run(align);
-    EXPECT_EQ(align->State, 3);
+    EXPECT_EQ(align->State, engine::TaskState::Done);
     EXPECT_TRUE(E.GameOver);
 }
 

@@ -32,7 +32,7 @@ TEST_F(EventSwitches, DisableThenEnableGivesTheItemItsTapsBack) {
     EXPECT_FALSE(W.Guard->HasMouseEvents);
     EXPECT_FALSE(W.Guard->RefreshPanel);
     EXPECT_TRUE(W.Guard->MouseClickBlocked);
-    EXPECT_EQ(off->State, 3);
+    EXPECT_EQ(off->State, engine::TaskState::Done);
 
     engine::Task* on = Switch("ENABLE_EVENTS");
     on->ItemName = "GUARDIA";
@@ -40,14 +40,14 @@ TEST_F(EventSwitches, DisableThenEnableGivesTheItemItsTapsBack) {
     EXPECT_TRUE(W.Guard->HasMouseEvents);
     EXPECT_TRUE(W.Guard->RefreshPanel);
     EXPECT_FALSE(W.Guard->MouseClickBlocked);
-    EXPECT_EQ(on->State, 3);
+    EXPECT_EQ(on->State, engine::TaskState::Done);
 }
 
 TEST_F(EventSwitches, DestroyEventsTakesTheItemFromItsValue) {
     engine::Task* off = Switch("DESTROY_EVENTS", engine::Value("GUARDIA"));
     Run(off);
     EXPECT_TRUE(W.Guard->MouseClickBlocked);
-    EXPECT_EQ(off->State, 3);
+    EXPECT_EQ(off->State, engine::TaskState::Done);
 }
 
 TEST_F(EventSwitches, AMissingItemCompletesAndStopsOnlyATestBuildsEnable) {
@@ -66,7 +66,7 @@ TEST_F(EventSwitches, AMissingItemCompletesAndStopsOnlyATestBuildsEnable) {
         task->ItemName = "NADIE";
         w.E.Storage().BuildItemIndexText();
         task->Start();
-        EXPECT_EQ(task->State, 3) << c.type;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << c.type;
         EXPECT_EQ(w.E.GameOver, c.stops) << c.type << " test build " << c.testBuild;
     }
 }
@@ -99,12 +99,12 @@ protected:
     void ExpectTheTimerWaitsFor(engine::Friend* busy, engine::Task* check) {
         E.Storage().BuildItemIndexText();
         engine::StartFriend(E, busy);
-        busy->StartAction->State = 1;  // keeps the sequence running
+        busy->StartAction->State = engine::TaskState::Running;  // keeps the sequence running
         E.SetFlag("ACTIVA_TIMER_GUARDIA");
         for (int pass = 0; pass < 40; ++pass) W.Pass();
         EXPECT_EQ(check->Check().TimerCounter, 0);
         EXPECT_TRUE(check->Waiting);
-        busy->StartAction->State = 3;
+        busy->StartAction->State = engine::TaskState::Done;
         engine::FinishSequence(E, busy);
         W.Pass();
         EXPECT_FALSE(check->Waiting);
@@ -264,7 +264,7 @@ TEST_F(EventChecks, StartAtOnceRunsTheHandlerBesideTheRunningSequence) {
     check->StartAtOnce = true;
     E.Storage().BuildItemIndexText();
     engine::StartFriend(E, walk);
-    walk->StartAction->State = 1;
+    walk->StartAction->State = engine::TaskState::Running;
     E.SetFlag("ACTIVA");
     W.Pass();
     EXPECT_EQ(W.Scenery->Stops, 0);
@@ -338,7 +338,7 @@ TEST_F(EventChecks, TheGateHoldsTheCheckUntilItsFlagsAllowIt) {
     E.SetFlag("NO_PUEDE");
     W.Pass();
     EXPECT_TRUE(check->Waiting);
-    EXPECT_EQ(check->State, 3);  // visited, not fired
+    EXPECT_EQ(check->State, engine::TaskState::Done);  // visited, not fired
     E.SetFlag("PUEDE");
     W.Pass();
     EXPECT_TRUE(check->Waiting);
@@ -442,7 +442,7 @@ TEST_F(EventChecks, MissingClipsAndFamiliesGiveNoHitAndATraceLine) {
         w.Pass();
         w.Pass();
         EXPECT_TRUE(check->Waiting) << c.event;
-        EXPECT_EQ(check->State, 3) << c.event;
+        EXPECT_EQ(check->State, engine::TaskState::Done) << c.event;
         EXPECT_FALSE(w.E.GameOver) << c.event;
         EXPECT_TRUE(w.Traced(c.traced)) << c.event;
     }
@@ -455,7 +455,7 @@ TEST_F(EventChecks, AMissingRectangleClipLeavesTheCheckUncompleted) {
     E.SetFlag("ACTIVA");
     W.Pass();
     EXPECT_TRUE(check->Waiting);
-    EXPECT_NE(check->State, 3);
+    EXPECT_NE(check->State, engine::TaskState::Done);
 }
 
 TEST_F(EventChecks, ACompleteFamilyAndANearXFire) {
@@ -497,7 +497,7 @@ TEST_F(EventChecks, ACheckEnableTaskClearsTheFlagsItNamesAndCompletes) {
     for (const char* flag : {"DISPARADO", "UNO", "DOS"}) E.SetFlag(flag);
     task->Start();
     for (const char* flag : {"DISPARADO", "UNO", "DOS"}) EXPECT_FALSE(E.HasFlag(flag)) << flag;
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 }  // namespace

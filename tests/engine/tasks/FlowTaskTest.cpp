@@ -69,9 +69,9 @@ TEST(DummyTask, WithTwentyEndFramesIsDoneOnTheTwentyFirstPassWhenItsSuccessorSta
     wait->WaitFramesAtEnd = 20;
     ASSERT_EQ(next->ResolveAndPrevious(), 0);
     wait->Start();
-    EXPECT_EQ(wait->State, 4);
+    EXPECT_EQ(wait->State, engine::TaskState::CountingEndFrames);
     EXPECT_EQ(w.PassesUntilDone(wait), 21);
-    EXPECT_EQ(next->State, 3);  // declared after it: started in the same pass
+    EXPECT_EQ(next->State, engine::TaskState::Done);  // declared after it: started in the same pass
     EXPECT_TRUE(w.E.HasFlag("DESPUES"));
 }
 
@@ -79,7 +79,7 @@ TEST(DummyTask, WithoutEndFramesCompletesAtOnce) {
     FlowWorld w;
     engine::Task* join = w.Add("DUMMY", "");
     join->Start();
-    EXPECT_EQ(join->State, 3);
+    EXPECT_EQ(join->State, engine::TaskState::Done);
 }
 
 struct XFilesWorld : FlowWorld {
@@ -99,7 +99,7 @@ TEST(XFilesText, TenCharactersCompleteOnTheFiftySecondFrame) {
     XFilesWorld w;
     engine::Task* caption = w.Add("XFILESTEXT", "", "0123456789");
     caption->Start();
-    EXPECT_EQ(caption->State, 10);
+    EXPECT_EQ(caption->State, engine::TaskState::Ticking);
     EXPECT_TRUE(w.Window->visible());
     EXPECT_EQ(w.Window->alpha(), 0);
     EXPECT_EQ(w.Text->text(), "");
@@ -108,7 +108,7 @@ TEST(XFilesText, TenCharactersCompleteOnTheFiftySecondFrame) {
     for (int frame = 1; frame <= 60 && done < 0; ++frame) {
         engine::StepSequences(w.E);
         if (frame <= 12) typed.push_back(w.Text->text());
-        if (caption->State == 3) done = frame;
+        if (caption->State == engine::TaskState::Done) done = frame;
     }
     EXPECT_EQ(done, 52);
     EXPECT_EQ(typed[0], "");  // the first frame only shows the window
@@ -146,7 +146,7 @@ TEST(ActionTask, AddRaisesAndDropClearsEveryFlagOfTheList) {
         w.E.SetFlag("ANTES");
         engine::Task* action = w.Add("ACTION", c.subtype, c.value);
         action->Start();
-        EXPECT_EQ(action->State, 3);
+        EXPECT_EQ(action->State, engine::TaskState::Done);
         for (const std::string& flag : c.raised) EXPECT_TRUE(w.E.HasFlag(flag)) << flag;
         for (const std::string& flag : c.cleared) EXPECT_FALSE(w.E.HasFlag(flag)) << flag;
         EXPECT_TRUE(w.E.CheckVisibilityEnterFrame);  // the completion asks for the depth sort
@@ -162,7 +162,7 @@ TEST(FunctionTask, CustomCallsTheFunctionRegisteredForTheSceneClipSymbol) {
     engine::Task* call = w.Add("FUNCTION", "CUSTOM");
     call->EditOther().FunctionName = "ValidaSolucionFranja";
     call->Start();
-    EXPECT_EQ(call->State, 3);
+    EXPECT_EQ(call->State, engine::TaskState::Done);
     EXPECT_EQ(calls, std::vector<std::string>{"mcCuartoLaguna"});
 }
 
@@ -189,7 +189,7 @@ TEST(FunctionTask, CustomWithAnUnknownFunctionCompletesAndSaysSo) {
     engine::Task* call = w.Add("FUNCTION", "CUSTOM");
     call->EditOther().FunctionName = "NoSuchFunction";
     call->Start();
-    EXPECT_EQ(call->State, 3);
+    EXPECT_EQ(call->State, engine::TaskState::Done);
     EXPECT_FALSE(w.E.GameOver);
     EXPECT_TRUE(w.E.MemoryTraceSink()->Contains("no clip offers the function \"NoSuchFunction\""));
 }
@@ -214,7 +214,7 @@ TEST(FunctionTask, SwapDepthsHaltsAndOrderDepthsOnlyLiftsTheFrontClip) {
     engine::Task* refused = w.Add("FUNCTION", "SWAPDEPTHS");
     refused->Start();
     EXPECT_TRUE(w.E.GameOver);
-    EXPECT_NE(refused->State, 3);
+    EXPECT_NE(refused->State, engine::TaskState::Done);
 }
 
 TEST(FunctionTask, SkipTextSwapsWithTheVersionText) {
@@ -240,7 +240,7 @@ TEST(FreezeTask, FreezesTheNamedItemElseTheCurrentCharacter) {
     thaw->CharacterName = "HEROE";
     thaw->Start();
     EXPECT_FALSE(w.Hero->Frozen);
-    EXPECT_EQ(thaw->State, 3);
+    EXPECT_EQ(thaw->State, engine::TaskState::Done);
 }
 
 TEST(ItemRestrictionTask, StartEndAddAndDropKeepTheEnabledList) {
@@ -292,13 +292,13 @@ TEST(ScreenTask, WaitsWithTheViewSavedUntilTheWindowClosesIt) {
     engine::Task* screen = w.Add("SCREEN", "START");
     screen->MovieName = "mcScreen";
     screen->Start();
-    EXPECT_EQ(screen->State, 1);
+    EXPECT_EQ(screen->State, engine::TaskState::Running);
     EXPECT_EQ(w.Engine.ScreenTask, screen);
     EXPECT_TRUE(w.Screen->visible());
     EXPECT_TRUE(w.Fondo->visible());
     EXPECT_FALSE(w.SceneClip->mouseEnabled());
     engine::CloseScreen(w.Engine);
-    EXPECT_EQ(screen->State, 3);
+    EXPECT_EQ(screen->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.ScreenTask, nullptr);
     EXPECT_FALSE(w.Screen->visible());
     EXPECT_FALSE(w.Fondo->visible());
@@ -313,14 +313,14 @@ TEST(ScreenTask, ASecondScreenCompletesTheFirstAndTheEndSubtypeCompletesAtOnce) 
     engine::Task* second = w.Add("SCREEN", "START");
     second->MovieName = "mcScreen";
     second->Start();
-    EXPECT_EQ(first->State, 3);
-    EXPECT_EQ(second->State, 1);
+    EXPECT_EQ(first->State, engine::TaskState::Done);
+    EXPECT_EQ(second->State, engine::TaskState::Running);
     EXPECT_EQ(w.Engine.ScreenTask, second);
     EXPECT_TRUE(w.Screen->visible());
     EXPECT_FALSE(w.SceneClip->mouseEnabled());
     engine::Task* end = w.Add("SCREEN", "END");
     end->Start();
-    EXPECT_EQ(end->State, 3);
+    EXPECT_EQ(end->State, engine::TaskState::Done);
 }
 
 TEST(ScreenTask, OpenInventoryMenuTaskCompletesFirst) {
@@ -330,13 +330,13 @@ TEST(ScreenTask, OpenInventoryMenuTaskCompletesFirst) {
     menu->Start();
     ASSERT_TRUE(w.MenuInv->visible());
     EXPECT_EQ(w.Engine.MenuInvTask, menu);
-    EXPECT_EQ(menu->State, 1);
+    EXPECT_EQ(menu->State, engine::TaskState::Running);
     engine::Task* screen = w.Add("SCREEN", "START");
     screen->MovieName = "mcScreen";
     screen->Start();
-    EXPECT_EQ(menu->State, 3);
+    EXPECT_EQ(menu->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.MenuInvTask, nullptr);
-    EXPECT_EQ(screen->State, 1);
+    EXPECT_EQ(screen->State, engine::TaskState::Running);
 }
 
 TEST(ScreenTask, AMissingWindowCompletesAtOnceWithTheViewBack) {
@@ -344,7 +344,7 @@ TEST(ScreenTask, AMissingWindowCompletesAtOnceWithTheViewBack) {
     engine::Task* screen = w.Add("SCREEN", "START");
     screen->MovieName = "mcNoSuchWindow";
     screen->Start();
-    EXPECT_EQ(screen->State, 3);
+    EXPECT_EQ(screen->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.ScreenTask, nullptr);
     EXPECT_TRUE(w.SceneClip->mouseEnabled());
 }
@@ -385,7 +385,7 @@ TEST(MenuSceneTask, OpensTheSceneMenuAndWaits) {
     WindowTaskWorld w;
     engine::Task* menu = w.Add("MENUSCENE", "");
     menu->Start();
-    EXPECT_EQ(menu->State, 1);
+    EXPECT_EQ(menu->State, engine::TaskState::Running);
     EXPECT_EQ(w.Engine.MenuSceneTask, menu);
     EXPECT_TRUE(w.MenuScene->visible());
     menu->Complete();
@@ -397,17 +397,17 @@ TEST(PanelTask, WaitsOnItsPopupUntilTheNextPanelOrACancel) {
     WindowTaskWorld w;
     engine::Task* first = w.Add("PANEL", "0", "Hola");
     first->Start();
-    EXPECT_EQ(first->State, 1);
+    EXPECT_EQ(first->State, engine::TaskState::Running);
     EXPECT_EQ(w.Engine.PanelTask, first);
     EXPECT_TRUE(w.PopUp->visible());
     engine::Task* second = w.Add("PANEL", "0", "Adios");
     second->Start();
-    EXPECT_EQ(first->State, 3);
+    EXPECT_EQ(first->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.PanelTask, second);
     engine::Task* cancel = w.Add("PANEL", "CANCEL_MAIN");
     cancel->Start();
-    EXPECT_EQ(cancel->State, 3);
-    EXPECT_EQ(second->State, 3);
+    EXPECT_EQ(cancel->State, engine::TaskState::Done);
+    EXPECT_EQ(second->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.PanelTask, nullptr);
     EXPECT_FALSE(w.PopUp->visible());
 }
@@ -416,7 +416,7 @@ TEST(PanelTask, AsynchronousPanelCompletesAtOnceAndStaysShown) {
     WindowTaskWorld w;
     engine::Task* panel = w.Add("PANEL", "ASINCRONO", "Sigo");
     panel->Start();
-    EXPECT_EQ(panel->State, 3);
+    EXPECT_EQ(panel->State, engine::TaskState::Done);
     EXPECT_TRUE(w.PopUp->visible());
 }
 
@@ -429,8 +429,8 @@ TEST(PanelTask, CancelOnAFreeFlowEndsOnlyThePanelOfThatPopup) {
     EXPECT_EQ(w.Engine.PanelTaskFreeFlow, free);
     engine::Task* cancel = w.Add("PANEL", "CANCEL", "", w.FreeFlow);
     cancel->Start();
-    EXPECT_EQ(free->State, 3);
-    EXPECT_EQ(main->State, 1);
+    EXPECT_EQ(free->State, engine::TaskState::Done);
+    EXPECT_EQ(main->State, engine::TaskState::Running);
     EXPECT_EQ(w.Engine.PanelTask, main);
 }
 

@@ -61,7 +61,7 @@ TEST_P(StackCounts, FollowTheUnitsOfTheTask) {
     task->EditOther().InvMultipleCount = c.units;
     task->ResetStackCount = c.wholeStack;
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(Count(*w.Rope), c.expectedCount);
     EXPECT_EQ(w.Rope->InInventory, c.expectedHeld);
     EXPECT_EQ(w.Rope->Used, c.held && !c.expectedHeld);
@@ -122,7 +122,7 @@ TEST(InventoryTask, AddWithoutInventoryFrameLeavesTheStackCount) {
     engine::Task* task = w.Inventory("ITEM", "ADD", "ROCA");
     task->EditOther().InvMultipleCount = 2;
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(Count(*w.Rock), 3);
     EXPECT_EQ(w.Ui->Count("AddItem:ROCA"), 0);
     EXPECT_TRUE(w.E.MemoryTraceSink()->Contains("has no \"Inventory\" frame"));
@@ -174,7 +174,7 @@ TEST(InventoryTask, DropAllGivesEveryPlainItemBackAndOneUnitOfAStack) {
     InventoryWorld::Hold(*w.Rope, 3);
     engine::Task* task = w.Inventory("DROP_ALL", "");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(w.Key->InInventory);
     EXPECT_TRUE(w.Key->Used);
     EXPECT_TRUE(w.Rope->InInventory);
@@ -188,7 +188,7 @@ TEST(InventoryTask, ItemSelectorWithAnUnknownNameCompletesWithoutEffect) {
     InventoryWorld w;
     engine::Task* task = w.Inventory("ITEM", "ADD", "NADA");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(w.Ui->Calls.empty());
 }
 
@@ -196,7 +196,7 @@ TEST(InventoryTask, SelectorWithoutItemCompletesWithoutEffectAndTracesIt) {
     InventoryWorld w;
     engine::Task* task = w.Inventory("TARGET", "ADD");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(w.Ui->Calls.empty());
     EXPECT_TRUE(w.E.MemoryTraceSink()->Contains("the selector gives no item"));
 }
@@ -225,7 +225,7 @@ TEST(InventoryTask, AnInvDeclarationIsAnInventoryTask) {
     InventoryWorld w;
     engine::Task* task = w.Add("INV", "ITEM", "ADD");
     task->ItemName = "LLAVE";
-    EXPECT_EQ(task->Type, "INVENTORY");
+    EXPECT_EQ(task->Type.Text(), "INVENTORY");
     task->Start();
     EXPECT_TRUE(w.Key->InInventory);
 }
@@ -247,7 +247,7 @@ TEST_P(BarOperations, CallTheInventory) {
     InventoryWorld w;
     engine::Task* task = w.Inventory(c.subtype, c.value, c.item);
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(w.Ui->Calls, c.calls);
 }
 

@@ -123,19 +123,19 @@ TEST(ItemSync, SyncGotoPlayCompletesOnTheClipsSyncFrame) {
     task->FrameLabel = "Abre";
     task->SyncMode = "SYNC";
     world.Run(task);
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     EXPECT_TRUE(task->WaitTerrainUntilFinish);
     EXPECT_EQ(world.E.FindLinks(world.Drawing())->Task, task);
     engine::StepSequences(world.E);
-    EXPECT_EQ(task->State, 1);  // still waiting for its sync frame
+    EXPECT_EQ(task->State, engine::TaskState::Running);  // still waiting for its sync frame
 
     world.E.SyncFrameReached(world.Drawing());
-    EXPECT_EQ(task->State, 20);
+    EXPECT_EQ(task->State, engine::TaskState::EndedAwaitingRestamp);
     EXPECT_FALSE(world.Drawing()->isPlaying());
     engine::StepSequences(world.E);
-    EXPECT_EQ(task->State, 2);
+    EXPECT_EQ(task->State, engine::TaskState::RestampDue);
     engine::StepSequences(world.E);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 // A play cut short by the end of its sequence, left in its end wait (a static base and 40 frames
@@ -151,10 +151,10 @@ TEST(ItemSync, PlayEndedWithItsSequenceFreesTheDrawing) {
         play->SyncMode = "SYNC";
         play->WaitFramesAtEnd = 40;
         world.Run(play);
-        ASSERT_EQ(play->State, 1);
+        ASSERT_EQ(play->State, engine::TaskState::Running);
 
         world.Sequence->CompleteStartedTasks();
-        EXPECT_NE(play->State, 1);
+        EXPECT_NE(play->State, engine::TaskState::Running);
         EXPECT_EQ(world.E.FindLinks(world.Drawing())->Task, world.E.DummyTask);
 
         engine::Friend* reset = world.Door->AddSequence("reset_puerta", "", "");
@@ -179,7 +179,7 @@ TEST(ItemSync, AChangeCutShortBeforeItsReStampStampsTheFootprintBack) {
         engine::Task* change = world.Add("GOTOANDSTOP");
         change->FrameLabel = "Abierta";
         world.Run(change);
-        ASSERT_EQ(change->State, 1);
+        ASSERT_EQ(change->State, engine::TaskState::Running);
         ASSERT_EQ(world.Scenery->Stamps.size(), 1u);
         EXPECT_FALSE(world.Scenery->Stamps[0].second);  // freed at the start
         world.Door->mc->setVisible(visible);
@@ -202,7 +202,7 @@ TEST(ItemSync, SyncFrameDoesNothingWhileASaveIsRestored) {
     world.Run(task);
     world.E.RestoringGame = true;
     world.E.SyncFrameReached(world.Drawing());
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
 }
 
 TEST(ItemSync, SyncGotoPlayToAMissingLabelCompletesAndIsTraced) {
@@ -211,7 +211,7 @@ TEST(ItemSync, SyncGotoPlayToAMissingLabelCompletesAndIsTraced) {
     task->FrameLabel = "Rota";
     task->SyncMode = "SYNC";
     world.Run(task);
-    EXPECT_NE(task->State, 1);
+    EXPECT_NE(task->State, engine::TaskState::Running);
     EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("has no frame \"Rota\""));
     EXPECT_FALSE(world.E.GameOver);
 }
@@ -259,7 +259,7 @@ TEST(ItemTargets, NoTargetItemCompletesAtOnce) {
     engine::Task* task = world.Add("INFO", "Hola");
     task->ItemName = engine::Value();
     world.Run(task);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 TEST(ItemFade, TweenReachesItsTargetInTweenStepsFrames) {
@@ -270,12 +270,12 @@ TEST(ItemFade, TweenReachesItsTargetInTweenStepsFrames) {
     task->EditMotion().AlphaTo = 0;
     task->EditMotion().TweenSteps = 10;
     world.Run(task);
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 1);
     for (int frame = 1; frame < 10; ++frame) engine::StepSequences(world.E);
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     engine::StepSequences(world.E);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 0);
 }
 
@@ -288,7 +288,7 @@ TEST(ItemFade, WithoutTweenStepsAppliesAtOnce) {
         task->EditMotion().AlphaTo = 60;
         task->EditMotion().TweenSteps = steps;
         world.Run(task);
-        EXPECT_EQ(task->State, 3) << steps.ToText();
+        EXPECT_EQ(task->State, engine::TaskState::Done) << steps.ToText();
         EXPECT_DOUBLE_EQ(world.Door->mc->alpha(), 0.6);
     }
 }
@@ -300,10 +300,10 @@ TEST(ItemResize, TweenArrivesAndADimensionAtItsTargetIsSetAtOnce) {
     task->EditMotion().ResizeScaleY = 1;  // already there
     task->EditMotion().TweenSteps = 4;
     world.Run(task);
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     EXPECT_DOUBLE_EQ(task->DeltaY, 0);
     int passes = 0;
-    while (task->State == 10 && passes < 10) {
+    while (task->State == engine::TaskState::Ticking && passes < 10) {
         engine::StepSequences(world.E);
         ++passes;
     }
@@ -318,7 +318,7 @@ TEST(ItemResize, TweenWithoutTweenStepsAppliesAtOnce) {
     task->EditMotion().ResizeScaleX = 0.5;
     task->EditMotion().ResizeScaleY = 0.5;
     world.Run(task);
-    EXPECT_NE(task->State, 10);
+    EXPECT_NE(task->State, engine::TaskState::Ticking);
     EXPECT_NEAR(world.Door->mc->width(), 0.5 * world.Door->IniWidth, 1e-9);
 }
 

@@ -80,10 +80,10 @@ struct ItemWorld {
     // The task's state after its start and after each stepper pass, until it is done (at most 12).
     std::vector<int> StatePath(engine::Task* task) {
         Run(task);
-        std::vector<int> path{task->State};
-        for (int pass = 0; pass < 12 && task->State != 3; ++pass) {
+        std::vector<int> path{static_cast<int>(task->State)};
+        for (int pass = 0; pass < 12 && task->State != engine::TaskState::Done; ++pass) {
             engine::StepSequences(E);
-            path.push_back(task->State);
+            path.push_back(static_cast<int>(task->State));
         }
         return path;
     }

@@ -44,7 +44,7 @@ TEST_F(JumpTasks, RollMessageReplacesTheTextOfTheCurrentLanguage) {
         task->EditOther().TextValue = "Usar la llave";
         w.E.Storage().BuildItemIndexText();
         task->Start();
-        EXPECT_EQ(task->State, 3);
+        EXPECT_EQ(task->State, engine::TaskState::Done);
         for (int n = 1; n <= c.texts; ++n)
             EXPECT_EQ(caption->Messages.Get(n).ToText(), n == c.changed ? "Usar la llave" : "old" + std::to_string(n))
                 << c.texts << " texts, language " << c.language << ", entry " << n;
@@ -56,7 +56,7 @@ TEST_F(JumpTasks, AnUnknownSequenceNameCompletesWithoutEffect) {
     engine::Task* task = Add("MODIFY_SELF_FRIEND", "ROLLMSG", engine::Value("NINGUNA"));
     task->EditOther().TextValue = "texto";
     Run(task);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(E.GameOver);
     EXPECT_TRUE(W.Traced("no sequence \"NINGUNA\""));
 }
@@ -113,7 +113,7 @@ TEST_F(Expressions, ALockHoldsInEveryRoomUntilUnlocked) {
     engine::Task* plain = ExpressionOf("", "Alegre");
     Run(plain);
     EXPECT_EQ(HeadFrame(LakeClip), 2);  // the lock wins
-    EXPECT_EQ(plain->State, 3);
+    EXPECT_EQ(plain->State, engine::TaskState::Done);
 
     Run(ExpressionOf("UNLOCK", ""));
     for (engine::Item* item : {LakeItem, HouseItem}) {
@@ -144,7 +144,7 @@ TEST_F(Expressions, AMissingNamedItemStopsTheEngineAndLeavesTheTask) {
     task->ItemName = "NADIE";
     Run(task);
     EXPECT_TRUE(E.GameOver);
-    EXPECT_NE(task->State, 3);
+    EXPECT_NE(task->State, engine::TaskState::Done);
 }
 
 class Masks : public JumpTasks {
@@ -160,7 +160,7 @@ protected:
         engine::Task* task = Add("MASK", subtype, engine::Value(clip));
         task->MovieName = mask;
         Run(task);
-        EXPECT_EQ(task->State, 3) << subtype << " " << clip;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << subtype << " " << clip;
         return task;
     }
 };
@@ -219,11 +219,11 @@ TEST_F(JumpTasks, AJumpEndsTheOwnSequenceAndEntersTheTargetAtTheNamedTask) {
         jump->EditMotion().JumpTaskName = c.taskName;
         w.E.Storage().BuildItemIndexText();
         engine::StartFriend(w.E, own, "", target);
-        EXPECT_EQ(jump->State, 3) << c.taskName;
+        EXPECT_EQ(jump->State, engine::TaskState::Done) << c.taskName;
         EXPECT_EQ(own->State, 0) << c.taskName;
         EXPECT_EQ(w.E.curFlowFriend, other) << c.taskName;
         EXPECT_EQ(other->TargetItem, target) << c.taskName;
-        EXPECT_EQ(other->FindAction(c.entered)->State, 3) << c.taskName;
+        EXPECT_EQ(other->FindAction(c.entered)->State, engine::TaskState::Done) << c.taskName;
         EXPECT_EQ(jump->Motion().SecondItemName.ToText(), "GUARDIA");
         EXPECT_EQ(jump->Motion().JumpFriendName, "DESPUES");
     }

@@ -84,15 +84,15 @@ TEST_F(MoveTest, TweenOfTenStepsCompletesOnItsNinthFrameAtTheTarget) {
     task->DeltaX = 100;
     task->EditMotion().TweenSteps = 10;
     task->Start();
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     EXPECT_DOUBLE_EQ(w.Player->mc->x(), 60);  // the first step at once
     int frames = 0;
-    while (task->State == 10 && frames < 20) {
+    while (task->State == engine::TaskState::Ticking && frames < 20) {
         engine::StepSequences(w.E);
         ++frames;
     }
     EXPECT_EQ(frames, 9);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_DOUBLE_EQ(w.Player->mc->x(), 150);
     EXPECT_DOUBLE_EQ(w.Player->mc->y(), 60);  // the idle axis stays put
 }

@@ -97,10 +97,10 @@ struct MotionWorld {
     // The task's state after its start and after each stepper pass, until it is done (at most 30).
     std::vector<int> StatePath(engine::Task* task) {
         task->Start();
-        std::vector<int> path{task->State};
-        for (int pass = 0; pass < 30 && task->State != 3; ++pass) {
+        std::vector<int> path{static_cast<int>(task->State)};
+        for (int pass = 0; pass < 30 && task->State != engine::TaskState::Done; ++pass) {
             engine::StepSequences(E);
-            path.push_back(task->State);
+            path.push_back(static_cast<int>(task->State));
         }
         return path;
     }

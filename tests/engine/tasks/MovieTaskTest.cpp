@@ -129,10 +129,10 @@ TEST_F(MovieTest, AlphaTweenFadesOneTenthPerFrameAndThenWaitsItsEndFrames) {
     task->EditMotion().TweenSteps = 10;
     task->WaitFramesAtEnd = 2;
     task->Start();
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     EXPECT_DOUBLE_EQ(anim->alpha(), 1);
     std::vector<double> alphas;
-    while (task->State == 10 && alphas.size() < 20) {
+    while (task->State == engine::TaskState::Ticking && alphas.size() < 20) {
         engine::StepSequences(w.E);
         alphas.push_back(anim->alpha());
     }
@@ -140,7 +140,7 @@ TEST_F(MovieTest, AlphaTweenFadesOneTenthPerFrameAndThenWaitsItsEndFrames) {
     EXPECT_NEAR(alphas[0], 0.9, 1e-9);
     EXPECT_NEAR(alphas[4], 0.5, 1e-9);
     EXPECT_EQ(alphas[9], 0);
-    EXPECT_EQ(task->State, 4);  // the end wait follows
+    EXPECT_EQ(task->State, engine::TaskState::CountingEndFrames);  // the end wait follows
 }
 
 TEST_F(MovieTest, FadeWithoutTweenStepsEndsAtItsTargetAtOnce) {
@@ -157,14 +157,14 @@ TEST_F(MovieTest, RotateTweenTurnsByItsAmountOverItsSteps) {
     task->EditMotion().RotateBy = 90;
     task->EditMotion().TweenSteps = 3;
     task->Start();
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     std::vector<double> turns;
-    while (task->State == 10 && turns.size() < 10) {
+    while (task->State == engine::TaskState::Ticking && turns.size() < 10) {
         engine::StepSequences(w.E);
         turns.push_back(anim->rotation());
     }
     EXPECT_EQ(turns, (std::vector<double>{30, 60, 90}));
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 TEST_F(MovieTest, RotateDirectTurnsAtOnce) {
@@ -187,14 +187,14 @@ TEST_F(MovieTest, AsyncGotoAndPlayGoesOnAndTheClipStopsWhenItReports) {
     engine::Task* task = Movie("GOTOANDPLAY", "mcPajaro");
     task->FrameLabel = "Vuela";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(anim->isPlaying());
     EXPECT_EQ(w.E.Links(anim).Task, task);
     anim->gotoAndPlay(7);
     w.E.SyncFrameReached(anim);
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_EQ(anim->currentFrame(), 7);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 TEST_F(MovieTest, FastTestingStopsAPlayAtItsRegisteredFrame) {
@@ -203,7 +203,7 @@ TEST_F(MovieTest, FastTestingStopsAPlayAtItsRegisteredFrame) {
     engine::Task* task = Movie("GOTOANDPLAY", "mcPajaro");
     task->FrameLabel = "Vuela";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(anim->currentFrame(), 9);
     EXPECT_FALSE(anim->isPlaying());
 }
@@ -213,12 +213,12 @@ TEST_F(MovieTest, SyncPlayWaitsForTheClipsReport) {
     task->FrameLabel = "Vuela";
     task->SyncMode = "SYNC";
     task->Start();
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     EXPECT_EQ(task->AniMovieTarget, anim);
     engine::StepSequences(w.E);
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     w.E.SyncFrameReached(anim);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_EQ(w.E.Links(anim).Task, nullptr);
 }

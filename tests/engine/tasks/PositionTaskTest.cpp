@@ -67,7 +67,7 @@ TEST(PositionTask, CountsAsDoneTwoStepperPassesLaterAfterAFootprintRefresh) {
 TEST(PositionTask, ACharDirectionDeclarationIsAPositionTask) {
     CharacterWorld w;
     engine::Task* task = w.Add("CHAR_DIRECTION", "", "FRONT");
-    EXPECT_EQ(task->Type, "POSITION");
+    EXPECT_EQ(task->Type.Text(), "POSITION");
     task->ItemName = "FENNIC";
     task->Start();
     EXPECT_EQ(CharacterWorld::Label(w.LakeFox->mc), "Stand_Front");
@@ -78,7 +78,7 @@ TEST(PositionTask, WithoutAnyCharacterCompletesWithoutEffect) {
     w.Lake->ReleaseCharacter();
     engine::Task* task = w.Add("POSITION", "", "LEFT");
     task->Start();
-    EXPECT_NE(task->State, 0);
+    EXPECT_NE(task->State, engine::TaskState::Waiting);
     EXPECT_TRUE(w.Scenery->Stamps.empty());
     EXPECT_TRUE(w.E.MemoryTraceSink()->Contains("no character"));
 }
@@ -186,7 +186,7 @@ TEST_P(MouseStateSubtypes, SetTheirRestrictions) {
     task->CharacterMovieName = c.character;
     if (c.prepare) c.prepare(*task);
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(Restrictions(w.E), c.expected);
     EXPECT_EQ(w.Ui->Count("FinishInventoryMenuTask"), c.closings);
     EXPECT_EQ(w.Ui->Count("CheckDraggedItem"), c.closings);

@@ -21,7 +21,7 @@ TEST(SceneChange, ToTheCurrentRoomCompletesAtOnceAndLeavesTheRoomsAlone) {
     engine::Task* task = world.Add("SCENE", "CHANGE", engine::Value("CUARTO_LAGUNA"));
     task->Position = "BACK";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(world.E.curScene, world.Lake);
     EXPECT_EQ(world.E.SceneChangeTask, nullptr);
     EXPECT_TRUE(world.Lake->Clip->visible());
@@ -33,7 +33,7 @@ TEST(SceneChange, WithoutFadeShowsTheNewRoomAtOnceAndCompletesOnTheNextPass) {
     SceneWorld world;
     engine::Task* task = ChangeTo(world, "CASA_ABUELA");
     task->Start();
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     EXPECT_EQ(world.E.SceneChangeTask, task);
     EXPECT_EQ(world.E.curScene, world.House);
     EXPECT_EQ(world.E.PrevScene, world.Lake);
@@ -81,7 +81,7 @@ TEST(SceneChange, ChangePreviousBeforeAnyChangeStaysInTheRoom) {
     SceneWorld world;
     engine::Task* task = world.Add("SCENE", "CHANGE_PREVIOUS");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(world.E.curScene, world.Lake);
 }
 
@@ -160,7 +160,7 @@ TEST(SceneMusic, ChangeMusicForAnotherRoomOnlySetsThatRoomsLoop) {
     engine::Task* task = world.Add("SCENE", "CHANGE_MUSIC", engine::Value("CASA_ABUELA"));
     task->EditOther().SoundName = "MusicaCasa";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(world.House->AmbientalSound, "MusicaCasa");
     EXPECT_FALSE(task->ChangeMusicFlag);
 }
@@ -172,7 +172,7 @@ TEST(SceneGroups, CancelIntroClearsTheFlagAndWaitsForTheStepper) {
     task->EditOther().FamilyVarName = "SLENDERMAN";
     task->Start();
     EXPECT_FALSE(group->IsIntroDelayed());
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     EXPECT_EQ(world.PassesUntilDone(task), 1);
 }
 

@@ -107,7 +107,7 @@ private:
 TEST(Luncher, StartsItsSuccessorsInTheSamePassInDeclarationOrder) {
     ServiceWorld w;
     std::vector<std::string> started;
-    w.E.Handlers().Register("DATA", [&](engine::Task& t) {
+    w.E.Handlers().Register(engine::TaskType::Data, [&](engine::Task& t) {
         started.push_back(t.ID);
         t.Complete();
     });
@@ -122,22 +122,22 @@ TEST(Luncher, StartsItsSuccessorsInTheSamePassInDeclarationOrder) {
     // The sequence is not running: a LUNCHER started by hand still releases its successors.
     ASSERT_EQ(w.Sequence->State, 0);
     luncher->Start();
-    EXPECT_EQ(luncher->State, 3);
+    EXPECT_EQ(luncher->State, engine::TaskState::Done);
     EXPECT_EQ(started, (std::vector<std::string>{first->ID, second->ID, third->ID}));
-    EXPECT_EQ(unrelated->State, 0);
+    EXPECT_EQ(unrelated->State, engine::TaskState::Waiting);
 }
 
 TEST(Luncher, StartsASuccessorThatWasDoneAgain) {
     ServiceWorld w;
     int starts = 0;
-    w.E.Handlers().Register("DATA", [&](engine::Task& t) {
+    w.E.Handlers().Register(engine::TaskType::Data, [&](engine::Task& t) {
         ++starts;
         t.Complete();
     });
     engine::Task* luncher = w.Add("LUNCHER", "", "");
     engine::Task* successor = w.Add("DATA", "", "", luncher->ID);
     successor->Start();
-    ASSERT_EQ(successor->State, 3);
+    ASSERT_EQ(successor->State, engine::TaskState::Done);
     luncher->Start();
     EXPECT_EQ(starts, 2);
 }
@@ -145,23 +145,23 @@ TEST(Luncher, StartsASuccessorThatWasDoneAgain) {
 TEST(Luncher, StopsReleasingSuccessorsOnceOneStopsItsRunningSequence) {
     ServiceWorld w;
     std::vector<std::string> started;
-    w.E.Handlers().Register("DATA", [&](engine::Task& t) {
+    w.E.Handlers().Register(engine::TaskType::Data, [&](engine::Task& t) {
         started.push_back(t.ID);
         t.Complete();
     });
     // What a scene change to no room leaves behind: its sequence ended.
-    w.E.Handlers().Register("STOPPER", [&](engine::Task& t) {
+    w.E.Handlers().Register(engine::TaskType::WriteLog, [&](engine::Task& t) {
         started.push_back(t.ID);
         w.Sequence->State = 0;
         w.E.curFlowFriend = nullptr;
     });
     engine::Task* luncher = w.Add("LUNCHER", "", "", "START");
     engine::Task* before = w.Add("DATA", "", "", luncher->ID);
-    engine::Task* stopper = w.Add("STOPPER", "", "", luncher->ID);
+    engine::Task* stopper = w.Add("WRITE_LOG", "", "", luncher->ID);
     engine::Task* after = w.Add("DATA", "", "", luncher->ID);
     engine::StartFriend(w.E, w.Sequence);
     EXPECT_EQ(started, (std::vector<std::string>{before->ID, stopper->ID}));
-    EXPECT_EQ(after->State, 0);
+    EXPECT_EQ(after->State, engine::TaskState::Waiting);
     EXPECT_EQ(w.Sequence->State, 0);
 }
 
@@ -183,7 +183,7 @@ TEST(RequestAd, WithoutNetworkAdvertsOrAfterATimeOutClearsTheFlagAndCompletes) {
         engine::Task* older = w.Add("REQUEST_AD", "", "");
         w.E.RequestAdTask = older;
         engine::Task* task = w.Run("REQUEST_AD");
-        EXPECT_EQ(task->State, 3) << c.what;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << c.what;
         EXPECT_FALSE(w.E.HasFlag("ADS_RETURNED")) << c.what;
         EXPECT_EQ(w.E.RequestAdTask, nullptr) << c.what;
         EXPECT_TRUE(w.Shell->Calls.empty()) << c.what;
@@ -215,7 +215,7 @@ TEST(RequestAd, KeepsTheAdvertIntervalOutsideTestBuilds) {
         engine::Task* task = w.Run("REQUEST_AD");
         EXPECT_EQ(w.E.HasFlag("ADS_RETURNED"), c.flagAfter) << c.what;
         EXPECT_EQ(!w.Shell->Calls.empty(), c.asked) << c.what;
-        EXPECT_EQ(task->State, c.asked ? 1 : 3) << c.what;
+        EXPECT_EQ(task->State, c.asked ? engine::TaskState::Running : engine::TaskState::Done) << c.what;
         EXPECT_EQ(w.E.RequestAdTask, c.asked ? task : nullptr) << c.what;
         EXPECT_EQ(w.Shown("mcAdIntro"), c.asked) << c.what;
     }
@@ -226,7 +226,7 @@ TEST(RequestAd, WithAnAdvertLoadedRaisesTheFlagAndCompletesInItsStart) {
     w.Shell->Loaded = true;
     w.LastAdvertClosed(100);
     engine::Task* task = w.Run("REQUEST_AD");
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(w.E.HasFlag("ADS_RETURNED"));
     EXPECT_TRUE(w.Shown("mcAdIntro"));  // until the SHOW_AD that follows hides it
     EXPECT_TRUE(w.Shell->Calls.empty());
@@ -249,10 +249,10 @@ TEST(RequestAd, AWaitingRequestCompletesWhenTheAdvertsReturnWithOneLoaded) {
     w.E.ForceAutoSaveAd = true;
     w.E.Handlers().AdsReturned(*task);
     EXPECT_FALSE(w.E.ForceAutoSaveAd);
-    EXPECT_EQ(task->State, 1);  // nothing to show yet, not too soon: it waits on
+    EXPECT_EQ(task->State, engine::TaskState::Running);  // nothing to show yet, not too soon: it waits on
     w.Shell->Loaded = true;
     w.E.Handlers().AdsReturned(*task);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(w.E.HasFlag("ADS_RETURNED"));
     EXPECT_EQ(w.E.RequestAdTask, nullptr);
 }
@@ -272,16 +272,16 @@ TEST(ShowAd, PlaysTheLoadedAdvertOrResumesAtOnce) {
         double secondsAgo;
         bool loaded;
         bool ashpine;
-        int state;  // after the start
+        engine::TaskState state;  // after the start
         std::vector<std::string> calls;
         platform::Rgb colour;
     };
     const Case cases[] = {
-        {"adverts off", false, 100, true, false, 3, {}, 0x000000},
-        {"too soon", true, 10, true, false, 3, {}, 0x000099},
-        {"nothing loaded", true, 100, false, false, 3, {}, 0x500000},
-        {"lead-in screen", true, 100, true, false, 1, {"StartIntroAdTimer"}, 0x000000},
-        {"skin mode", true, 100, true, true, 1, {"PlayInterstitial"}, 0x000000},
+        {"adverts off", false, 100, true, false, engine::TaskState::Done, {}, 0x000000},
+        {"too soon", true, 10, true, false, engine::TaskState::Done, {}, 0x000099},
+        {"nothing loaded", true, 100, false, false, engine::TaskState::Done, {}, 0x500000},
+        {"lead-in screen", true, 100, true, false, engine::TaskState::Running, {"StartIntroAdTimer"}, 0x000000},
+        {"skin mode", true, 100, true, true, engine::TaskState::Running, {"PlayInterstitial"}, 0x000000},
     };
     for (const Case& c : cases) {
         ServiceWorld w;
@@ -292,7 +292,7 @@ TEST(ShowAd, PlaysTheLoadedAdvertOrResumesAtOnce) {
         engine::Task* task = w.Run("SHOW_AD");
         EXPECT_EQ(task->State, c.state) << c.what;
         EXPECT_EQ(w.Shell->Calls, c.calls) << c.what;
-        EXPECT_EQ(w.E.ShowAdTask, c.state == 1 ? task : nullptr) << c.what;
+        EXPECT_EQ(w.E.ShowAdTask, c.state == engine::TaskState::Running ? task : nullptr) << c.what;
         EXPECT_EQ(w.Version->format().color, c.colour) << c.what;
         EXPECT_EQ(w.E.AdShownOnce, c.adsEnabled) << c.what;
     }
@@ -306,8 +306,8 @@ TEST(ShowAd, TheLeadInTimerShowsThePendingAdvertAndAFailedShowResumesPlay) {
     EXPECT_TRUE(w.Shown("mcAdIntro"));
     EXPECT_FALSE(w.Shown("mcSetupGame"));
     w.Shell->Shows = false;
-    ASSERT_TRUE(w.E.Handlers().RunOperation("ShowPendingAdvert", *task, false));
-    EXPECT_EQ(task->State, 3);
+    ASSERT_TRUE(w.E.Handlers().RunOperation(engine::TaskOperation::ShowPendingAdvert, *task, false));
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(w.E.ShowingAd);
     EXPECT_FALSE(w.Shown("mcAdIntro"));
     EXPECT_TRUE(w.Shown("mcSetupGame"));
@@ -319,11 +319,11 @@ TEST(ShowAd, InABackgroundSequenceLocksTheInputUntilItCompletes) {
     w.LastAdvertClosed(100);
     w.E.curFlowFriend = w.Sequence;  // a foreground sequence runs as well
     engine::Task* task = w.Run("SHOW_AD", "", "", w.Background);
-    EXPECT_EQ(task->State, 1);
+    EXPECT_EQ(task->State, engine::TaskState::Running);
     EXPECT_TRUE(w.E.MouseBlocked);
     EXPECT_TRUE(w.E.WalkBlocked);
     w.E.AppShell().ResumeAfterAd();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(w.E.MouseBlocked);
     EXPECT_FALSE(w.E.WalkBlocked);
 }
@@ -348,7 +348,7 @@ TEST(ServiceTasks, TheSmallSwitchesCompleteInTheirStart) {
         w.E.*c.field = !c.expected;
         engine::TrackerOf(w.E).RepeatCount = 3;
         engine::Task* task = w.Run(c.type, c.subtype, c.value);
-        EXPECT_EQ(task->State, 3) << c.type << " " << c.subtype;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << c.type << " " << c.subtype;
         EXPECT_EQ(w.E.*c.field, c.expected) << c.type << " " << c.subtype;
         if (std::string(c.type) == "POOL") {
             EXPECT_EQ(engine::TrackerOf(w.E).RepeatCount, 0);
@@ -358,9 +358,9 @@ TEST(ServiceTasks, TheSmallSwitchesCompleteInTheirStart) {
 
 TEST(ServiceTasks, TestModeSwitchesTheDebugViewAndHaltsOnANonTruthValue) {
     ServiceWorld w;
-    EXPECT_EQ(w.Run("TEST_MODE", "", "true")->State, 3);
+    EXPECT_EQ(w.Run("TEST_MODE", "", "true")->State, engine::TaskState::Done);
     EXPECT_TRUE(w.E.DebugView.TestMode);
-    EXPECT_EQ(w.Run("TEST_MODE", "", "false")->State, 3);
+    EXPECT_EQ(w.Run("TEST_MODE", "", "false")->State, engine::TaskState::Done);
     EXPECT_FALSE(w.E.DebugView.TestMode);
     w.Run("TEST_MODE", "", "perhaps");
     ASSERT_EQ(w.E.HaltReasons().size(), 1u);
@@ -370,7 +370,7 @@ TEST(ServiceTasks, TestModeSwitchesTheDebugViewAndHaltsOnANonTruthValue) {
 TEST(ServiceTasks, DataAndWriteLogCompleteAtOnce) {
     for (const char* type : {"DATA", "WRITE_LOG"}) {
         ServiceWorld w;
-        EXPECT_EQ(w.Run(type, "", "<nota>")->State, 3) << type;
+        EXPECT_EQ(w.Run(type, "", "<nota>")->State, engine::TaskState::Done) << type;
     }
 }
 

@@ -100,9 +100,9 @@ private:
 int CompletionFrame(SettingWorld& w, engine::Task& task, int frames, int raiseOnFrame = 0) {
     for (int frame = 1; frame <= frames; ++frame) {
         if (frame == raiseOnFrame) w.E.SetFlag("PUERTA_ABIERTA");
-        EXPECT_EQ(task.State, 10) << "frame " << frame;
+        EXPECT_EQ(task.State, engine::TaskState::Ticking) << "frame " << frame;
         task.Process();
-        if (task.State == 3) return frame;
+        if (task.State == engine::TaskState::Done) return frame;
     }
     return 0;
 }
@@ -151,10 +151,10 @@ TEST(WaitForAction, ReadsItsFlagThroughTheValueResolverEachFrame) {
     w.E.SetFlag("PUERTA_ABIERTA");
     engine::Task* task = w.Run("WAIT_FOR_ACTION", "NORMAL", engine::Value("<bandera>"));
     task->Process();
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     resolver->Flag = "PUERTA_ABIERTA";
     task->Process();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 TEST(PauseGame, PausesLikeThePauseButtonAndCompletesOncePlayResumes) {
@@ -165,12 +165,12 @@ TEST(PauseGame, PausesLikeThePauseButtonAndCompletesOncePlayResumes) {
     EXPECT_FALSE(w.E.PauseInProgress);
     EXPECT_FALSE(w.RootChild("btnPauseGame")->visible());
     EXPECT_TRUE(w.RootChild("btnContinueGame")->visible());
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     task->Process();
-    EXPECT_EQ(task->State, 10);  // still paused
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);  // still paused
     w.E.GameState = engine::GameStatePlaying;
     task->Process();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 TEST(SortRule, WithoutARuleNameCompletesWithoutEffect) {
@@ -180,7 +180,7 @@ TEST(SortRule, WithoutARuleNameCompletesWithoutEffect) {
     engine::Task* task = w.Add("SORT_RULE", "STATE", engine::Value("ENABLED"));
     task->SceneName = "CUARTO_LAGUNA";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(rule->Enabled);
     EXPECT_FALSE(w.E.CheckVisibilityEnterFrame);
 }
@@ -199,7 +199,7 @@ TEST(SortRule, StateSwitchesTheNamedRuleAndAsksForADepthSort) {
         task->SceneName = "CUARTO_LAGUNA";
         task->EditOther().SortRuleId = "FILA";
         task->Start();
-        EXPECT_EQ(task->State, 3) << c.state;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << c.state;
         EXPECT_EQ(rule->Enabled, c.after) << c.state;
         EXPECT_TRUE(w.E.CheckVisibilityEnterFrame) << c.state;
     }
@@ -212,7 +212,7 @@ TEST(SortRule, AnUnknownSceneOrRuleCompletesWithoutEffect) {
         task->SceneName = scene;
         task->EditOther().SortRuleId = "NO_SUCH_RULE";
         task->Start();
-        EXPECT_EQ(task->State, 3) << scene;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << scene;
         EXPECT_FALSE(w.E.CheckVisibilityEnterFrame) << scene;
     }
 }
@@ -241,7 +241,7 @@ TEST(LinkYoutube, OpensThroughThePlatformLinkOpenerOnlyWhenNothingCounts) {
         w.E.TimerRunning = c.timerRunning;
         w.E.nFreeFlows = c.freeFlows;
         engine::Task* task = w.Run("LINK_YOUTUBE", c.subtype, engine::Value(c.value));
-        EXPECT_EQ(task->State, 3) << c.what;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << c.what;
         EXPECT_EQ(w.Platform->recordingLinks()->opened(), c.opened) << c.what;
         EXPECT_EQ(w.Platform->recordingLinks()->refused(), c.refused) << c.what;
     }
@@ -251,7 +251,7 @@ TEST(FrameRate, ShowsOnlyItsBorderAndSetsTheStageRate) {
     SettingWorld w;
     w.RootChild("mcFastTestingBorder1")->setVisible(true);
     engine::Task* task = w.Run("FRAME_RATE", "", engine::Value("50"));
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(w.RootChild("mcFastTestingBorder1")->visible());
     EXPECT_FALSE(w.RootChild("mcFastTestingBorder25")->visible());
     EXPECT_TRUE(w.RootChild("mcFastTestingBorder50")->visible());
@@ -269,7 +269,7 @@ TEST(SetupButton, SwitchesTheButtonByItsAlpha) {
     for (const Case& c : cases) {
         SettingWorld w;
         w.RootChild("mcSetupGame")->setAlpha(c.before);
-        EXPECT_EQ(w.Run("SETUP_BUTTON", c.subtype, engine::Value(""))->State, 3);
+        EXPECT_EQ(w.Run("SETUP_BUTTON", c.subtype, engine::Value(""))->State, engine::TaskState::Done);
         EXPECT_EQ(w.RootChild("mcSetupGame")->alpha(), c.after) << c.subtype << " from " << c.before;
     }
 }
@@ -286,7 +286,7 @@ TEST(HintButton, ShowsOnlyWithAdvertsAndHidesAlways) {
         w.E.AdsEnabled = c.adsEnabled;
         w.RootChild("mcHintButton")->setVisible(c.subtype == std::string("HIDE"));
         w.E.IsHintButtonVisible = c.subtype == std::string("HIDE");
-        EXPECT_EQ(w.Run("HINT_BUTTON", c.subtype, engine::Value(""))->State, 3);
+        EXPECT_EQ(w.Run("HINT_BUTTON", c.subtype, engine::Value(""))->State, engine::TaskState::Done);
         EXPECT_EQ(w.RootChild("mcHintButton")->visible(), c.visible) << c.subtype << c.adsEnabled;
         EXPECT_EQ(w.E.IsHintButtonVisible, c.visible) << c.subtype << c.adsEnabled;
     }
@@ -302,7 +302,7 @@ TEST(AshpineShowMask, ShowsOneMaskOrNeitherAndKeepsTheFlags) {
         SettingWorld w;
         w.RootChild("mcMarcoAshpine1")->setVisible(!c.small);
         w.RootChild("mcMarcoAshpine2")->setVisible(!c.large);
-        EXPECT_EQ(w.Run("ASHPINE_SHOW_MASK", c.subtype, engine::Value(""))->State, 3);
+        EXPECT_EQ(w.Run("ASHPINE_SHOW_MASK", c.subtype, engine::Value(""))->State, engine::TaskState::Done);
         EXPECT_EQ(w.RootChild("mcMarcoAshpine1")->visible(), c.small) << c.subtype;
         EXPECT_EQ(w.RootChild("mcMarcoAshpine2")->visible(), c.large) << c.subtype;
         EXPECT_EQ(w.E.AshpineSmallMaskVisible, c.small) << c.subtype;
@@ -324,7 +324,7 @@ TEST(AddPreviousHintActions, RaisesTheFlagsOfTheHintsBeforeTheNamedOne) {
     for (const Case& c : cases) {
         SettingWorld w;
         for (const char* hint : {"HINT_A", "HINT_B", "HINT_C"}) w.E.AddHint(hint, "");
-        EXPECT_EQ(w.Run("ADD_PREVIOUS_HINT_ACTIONS", "", engine::Value(c.value))->State, 3);
+        EXPECT_EQ(w.Run("ADD_PREVIOUS_HINT_ACTIONS", "", engine::Value(c.value))->State, engine::TaskState::Done);
         std::vector<bool> raised;
         for (const char* hint : {"HINT_A", "HINT_B", "HINT_C"}) raised.push_back(w.E.HasFlag(hint));
         EXPECT_EQ(raised, c.raised) << c.value;
@@ -348,7 +348,7 @@ TEST(DynamicText, AppendsSetsOrEmptiesTheNamedField) {
         engine::Task* task = w.Add("DYNAMIC_TEXT", c.subtype, engine::Value(c.field));
         task->EditOther().TextValue = "def";
         task->Start();
-        EXPECT_EQ(task->State, 3) << c.subtype << " " << c.field;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << c.subtype << " " << c.field;
         auto field = std::dynamic_pointer_cast<platform::TextField>(w.RootChild("txtNota"));
         EXPECT_EQ(field->text(), c.expected) << c.subtype << " " << c.field;
     }
@@ -396,7 +396,7 @@ TEST(PauseGame, ThroughTheCoreFreezesTheMovingClipsAndEndsOnceResumed) {
     EXPECT_FALSE(fountain->isPlaying());
     EXPECT_EQ(fountain->currentFrame(), 4);
     task->Process();
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
 
     core.TogglePause();
     EXPECT_EQ(e.GameState, engine::GameStatePlaying);
@@ -405,7 +405,7 @@ TEST(PauseGame, ThroughTheCoreFreezesTheMovingClipsAndEndsOnceResumed) {
     EXPECT_FALSE(door->isPlaying());
     EXPECT_TRUE(e.Root->getChildByName("btnPauseGame")->visible());
     task->Process();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(VarTask, EachOperationGivesItsValue) {
         if (c.before) world.E.SetVariable("CLAVE", engine::Value(*c.before));
         engine::Task* task = world.Var(c.op, "CLAVE", c.operand);
         EXPECT_EQ(world.Get("CLAVE"), c.after) << c.op << " on " << c.before.value_or("(none)");
-        EXPECT_EQ(task->State, 3) << c.op;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << c.op;
     }
 }
 
@@ -126,7 +126,7 @@ TEST(VarTask, AWholeReferenceAsTheNameHaltsWithoutCompleting) {
     engine::Task* task = world.Var("SET", "<CLAVE>", engine::Value("1"));
     ASSERT_EQ(world.E.HaltReasons().size(), 1u);
     EXPECT_NE(world.E.HaltReasons()[0].find("<CLAVE>"), std::string::npos);
-    EXPECT_NE(task->State, 3);
+    EXPECT_NE(task->State, engine::TaskState::Done);
     EXPECT_FALSE(world.Get("CLAVE"));
 }
 
@@ -198,7 +198,7 @@ TEST(VarTask, AMissingItemGroupOrDraggedItemLeavesTheVariableAndCompletes) {
     tasks.push_back(world.Add("VAR", "SAVE_DRAGGED_ITEM", engine::Value("V")));
     for (engine::Task* task : tasks) {
         task->Start();
-        EXPECT_EQ(task->State, 3) << task->SubType;
+        EXPECT_EQ(task->State, engine::TaskState::Done) << task->SubType;
         EXPECT_EQ(world.Get("V"), "antes") << task->SubType;
     }
     auto* trace = world.E.MemoryTraceSink();
@@ -212,11 +212,11 @@ TEST(VarTask, WithoutANameOrAPlayableCharacterCompletesUnchanged) {
     VarWorld world;
     world.E.SetVariable("V", engine::Value("antes"));
     engine::Task* unnamed = world.Var("SET", "", engine::Value("nuevo"));
-    EXPECT_EQ(unnamed->State, 3);
+    EXPECT_EQ(unnamed->State, engine::TaskState::Done);
     EXPECT_FALSE(world.Get(""));
     world.E.curScene->Personaje = nullptr;
     engine::Task* nobody = world.Var("SAVE_CURRENT_CHARACTER", "V");
-    EXPECT_EQ(nobody->State, 3);
+    EXPECT_EQ(nobody->State, engine::TaskState::Done);
     EXPECT_EQ(world.Get("V"), "antes");
     auto* trace = world.E.MemoryTraceSink();
     ASSERT_TRUE(trace);
@@ -236,7 +236,7 @@ TEST(VisibilityTask, SwitchesSortingAndRequestsOneSort) {
     EXPECT_FALSE(world.E.VisibilityDisabled);
     engine::Task* other = world.Add("VISIBILITY", "OTRO");
     other->Start();
-    EXPECT_EQ(other->State, 3);
+    EXPECT_EQ(other->State, engine::TaskState::Done);
 }
 
 TEST(ProximityTask, SwitchesScalingForAllOrOneCharacter) {
@@ -256,7 +256,7 @@ TEST(ProximityTask, SwitchesScalingForAllOrOneCharacter) {
     engine::Task* nobody = world.Add("PROXIMITY", "CHARACTER_ENABLED");
     nobody->CharacterMovieName = "mcNadie";
     nobody->Start();
-    EXPECT_EQ(nobody->State, 3);
+    EXPECT_EQ(nobody->State, engine::TaskState::Done);
     EXPECT_FALSE(zarodod->ProcessProximity);
     EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("no character mcNadie"));
 }
@@ -286,7 +286,7 @@ TEST(CharacterPositionTask, ExchangesPlacesOnlyWhenTheOrderIsWrong) {
         task->Start();
         bool inFront = room->getChildIndex(player.get()) > room->getChildIndex(tree.get());
         EXPECT_EQ(inFront, c.characterInFrontAfter) << c.op;
-        EXPECT_EQ(task->State, 3);
+        EXPECT_EQ(task->State, engine::TaskState::Done);
         EXPECT_TRUE(world.E.CheckVisibilityEnterFrame);
     }
 }
@@ -298,7 +298,7 @@ TEST(CharacterPositionTask, AMissingClipCompletesWithoutEffect) {
     engine::Task* task = world.Add("CHARACTER_POSITION", "FRONT");
     task->MovieName = "mcNoHay";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(room->children(), before);
     EXPECT_TRUE(world.E.MemoryTraceSink()->Contains("no clip mcNoHay"));
 }

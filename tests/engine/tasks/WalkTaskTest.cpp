@@ -48,7 +48,7 @@ TEST(WalkTask, MouseWalkSetsTheWalkerGoing) {
     engine::Task* walk = w.Walk("MOUSE");
     EXPECT_TRUE(w.Hero->swWalking);
     EXPECT_EQ(w.Hero->WalkTask, walk);
-    EXPECT_EQ(walk->State, 1);
+    EXPECT_EQ(walk->State, engine::TaskState::Running);
     EXPECT_EQ(walk->Work().TargetX.ToNumber(), 250);
 }
 
@@ -61,8 +61,8 @@ TEST(WalkTask, NewWalkOfAWalkingCharacterCompletesAndLeavesTheRunningWalk) {
         ASSERT_TRUE(w.Hero->swWalking) << subtype;
         engine::Task* second = w.Walk(subtype);
         EXPECT_EQ(w.Hero->WalkTask, first) << subtype;
-        EXPECT_NE(second->State, 1) << subtype;
-        EXPECT_EQ(first->State, 1) << subtype;
+        EXPECT_NE(second->State, engine::TaskState::Running) << subtype;
+        EXPECT_EQ(first->State, engine::TaskState::Running) << subtype;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(WalkTask, MouseWalkFromABlockedCellCompletes) {
     engine::Task* walk = w.Walk("MOUSE");
     EXPECT_FALSE(w.Hero->swWalking);
     EXPECT_EQ(w.Hero->WalkTask, nullptr);
-    EXPECT_NE(walk->State, 1);
+    EXPECT_NE(walk->State, engine::TaskState::Running);
 }
 
 TEST(WalkTask, MovieWalkToTheWalkersOwnPointCompletesWithoutSearch) {
@@ -85,7 +85,7 @@ TEST(WalkTask, MovieWalkToTheWalkersOwnPointCompletesWithoutSearch) {
     walk->Start();
     EXPECT_FALSE(w.Hero->swWalking);
     EXPECT_EQ(w.Hero->WalkTask, nullptr);
-    EXPECT_NE(walk->State, 1);
+    EXPECT_NE(walk->State, engine::TaskState::Running);
 }
 
 TEST(WalkTask, ItemWalkNamingNoItemIsAnUnreachableTarget) {
@@ -96,7 +96,7 @@ TEST(WalkTask, ItemWalkNamingNoItemIsAnUnreachableTarget) {
     walk->Start();
     EXPECT_TRUE(w.E.HasFlag("NOT_WALKABLE"));
     EXPECT_EQ(w.Hero->WalkTask, nullptr);
-    EXPECT_NE(walk->State, 1);
+    EXPECT_NE(walk->State, engine::TaskState::Running);
 }
 
 // A guide the room lacks (one still to be drawn) is no place to put the walker, placed or walked.
@@ -110,7 +110,7 @@ TEST(WalkTask, AMovieWalkToAMissingGuideLeavesTheWalkerStanding) {
         walk->Start();
         EXPECT_FALSE(w.Hero->swWalking);
         EXPECT_EQ(w.Hero->WalkTask, nullptr);
-        EXPECT_NE(walk->State, 1);
+        EXPECT_NE(walk->State, engine::TaskState::Running);
         EXPECT_DOUBLE_EQ(w.Player->mc->x(), 50);
         EXPECT_DOUBLE_EQ(w.Player->mc->y(), 60);
     }
@@ -160,11 +160,11 @@ TEST(WalkTask, JumpWalkPassesThroughStateTwentyThenTwo) {
     walk->MovieName = "mcGuiaLago";
     walk->EditMotion().JumpToTarget = true;
     walk->Start();
-    EXPECT_EQ(walk->State, 20);
+    EXPECT_EQ(walk->State, engine::TaskState::EndedAwaitingRestamp);
     engine::StepSequences(w.E);
-    EXPECT_EQ(walk->State, 2);
+    EXPECT_EQ(walk->State, engine::TaskState::RestampDue);
     engine::StepSequences(w.E);
-    EXPECT_EQ(walk->State, 3);
+    EXPECT_EQ(walk->State, engine::TaskState::Done);
 }
 
 // Whatever face the last line left, a walker sets off with its normal one; a locked face stays.

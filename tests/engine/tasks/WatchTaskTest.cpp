@@ -59,7 +59,7 @@ TEST_F(WatchTest, FrozenCharacterStillTurns) {
     engine::Task* task = Watch("MOVIE");
     task->MovieName = "mcCartel";  // a picture on the root
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(Facing(w.Player->mc), "RIGHT");
 }
 
@@ -68,7 +68,7 @@ TEST_F(WatchTest, NamedCharacterClipWatchesAnotherCharacter) {
     task->CharacterMovieName = "mcAbuela";
     task->EditWalk().TargetCharacterMovieName = "mcZarodod";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(w.Scenery->Watched, (std::vector<std::string>{"mcZarodod"}));
     EXPECT_EQ(Facing(Grandmother->mc), "LEFT");
     EXPECT_EQ(Facing(w.Player->mc), "");
@@ -137,7 +137,7 @@ protected:
 TEST_F(FreeFlowTest, StartRunsTheSequenceInTheBackgroundBesideTheForegroundOne) {
     engine::Task* task = FreeFlow("START", "DELAY_CUARTO_LAGUNA", "DELAY_COCINAN");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_TRUE(engine::IsBackgroundSequence(w.E, Cooking));
     EXPECT_TRUE(Cooking->FreeFlow);
     EXPECT_EQ(w.E.curFlowFriend, w.Sequence);
@@ -155,7 +155,7 @@ TEST_F(FreeFlowTest, EndStopsARunningBackgroundSequence) {
     FreeFlow("START", "DELAY_CUARTO_LAGUNA", "DELAY_COCINAN")->Start();
     engine::Task* end = FreeFlow("END", "DELAY_CUARTO_LAGUNA", "DELAY_COCINAN");
     end->Start();
-    EXPECT_EQ(end->State, 3);
+    EXPECT_EQ(end->State, engine::TaskState::Done);
     EXPECT_FALSE(engine::IsBackgroundSequence(w.E, Cooking));
     EXPECT_EQ(Cooking->State, 0);
 }
@@ -163,7 +163,7 @@ TEST_F(FreeFlowTest, EndStopsARunningBackgroundSequence) {
 TEST_F(FreeFlowTest, EndOfASequenceThatDoesNotRunHasNoEffect) {
     engine::Task* end = FreeFlow("END", "DELAY_CUARTO_LAGUNA", "DELAY_COCINAN");
     end->Start();
-    EXPECT_EQ(end->State, 3);
+    EXPECT_EQ(end->State, engine::TaskState::Done);
     EXPECT_EQ(w.E.nFreeFlows, 0);
     EXPECT_TRUE(w.E.HaltReasons().empty());
 }
@@ -181,7 +181,7 @@ TEST_P(FreeFlowDeclarations, MissingItemOrSequenceCompletesAndHalts) {
     const DeclarationCase& c = GetParam();
     engine::Task* task = FreeFlow("START", c.item, c.sequence);
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     ASSERT_EQ(w.E.HaltReasons().size(), 1u);
     EXPECT_NE(w.E.HaltReasons()[0].find(c.reason), std::string::npos) << w.E.HaltReasons()[0];
     EXPECT_EQ(w.E.nFreeFlows, 0);

@@ -28,7 +28,7 @@ public:
 inline int PassesUntilDone(engine::Engine& e, engine::Task* task, int limit) {
     for (int pass = 1; pass <= limit; ++pass) {
         engine::StepSequences(e);
-        if (task->State == 3) return pass;
+        if (task->State == engine::TaskState::Done) return pass;
     }
     return -1;
 }

@@ -77,7 +77,7 @@ TEST_F(ZoomTest, ZoomIsKeptAcrossAScreenWindow) {
     w.LakeClip->setScaleX(1);
     w.LakeClip->setScaleY(1);
     engine::Task* screen = w.Add("SCREEN", "SHOW");
-    screen->State = 1;
+    screen->State = engine::TaskState::Running;
     screen->Complete();  // the window closes and puts the kept view back
     ExpectPlacement(Of(*w.LakeClip), zoomed);
     EXPECT_TRUE(w.Lake->InZoom);
@@ -122,7 +122,7 @@ TEST_F(ZoomTest, ResetOfAnotherSceneKeepsItsHeight) {
     engine::Task* task = Zoom("RESET", "");
     task->SceneName = "CASA_ABUELA";
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(houseClip->x(), 0);
     EXPECT_EQ(houseClip->y(), 123);
     EXPECT_EQ(task->Scene, house);
@@ -131,17 +131,17 @@ TEST_F(ZoomTest, ResetOfAnotherSceneKeepsItsHeight) {
 TEST_F(ZoomTest, GradualZoomReachesTheDirectPlacementOnItsLastFrame) {
     engine::Task* task = Zoom("TWEEN", "mcZoomMar1", 4);
     task->Start();
-    EXPECT_EQ(task->State, 10);
+    EXPECT_EQ(task->State, engine::TaskState::Ticking);
     ExpectPlacement(Of(*w.LakeClip), {0, 0, 1, 1});  // it starts where it is
     std::vector<double> scales;
-    while (task->State == 10 && scales.size() < 10) {
+    while (task->State == engine::TaskState::Ticking && scales.size() < 10) {
         engine::StepSequences(w.E);
         scales.push_back(w.LakeClip->scaleX());
     }
     ASSERT_EQ(scales.size(), 4u);
     EXPECT_NEAR(scales[0], 1.75, 1e-9);
     EXPECT_NEAR(scales[1], 2.5, 1e-9);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     ExpectPlacement(Of(*w.LakeClip), {-400, -200, 4, 4});
     ExpectPlacement(KeptView(*w.Lake), {-400, -200, 4, 4});
 }
@@ -195,7 +195,7 @@ TEST_F(ZoomTest, FastTestingMakesAGradualZoomDirect) {
 TEST_F(ZoomTest, MissingRegionCompletesAndHalts) {
     engine::Task* task = Zoom("DIRECT", "mcZoomNada");
     task->Start();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     ASSERT_EQ(w.E.HaltReasons().size(), 1u);
     EXPECT_NE(w.E.HaltReasons()[0].find("mcZoomNada"), std::string::npos);
     EXPECT_NE(w.E.HaltReasons()[0].find(task->ID), std::string::npos);

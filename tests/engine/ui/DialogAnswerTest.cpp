@@ -104,7 +104,7 @@ struct DialogWorld {
         Laguna->Personaje = Hero;
         engine::Friend* sequence = Builder.AddSequence(*Heroe, "mouse_heroe");
         Dialog = sequence->AddAction("HABLA", "DIALOG", "", engine::Value("SALUDA_1"), "");
-        Dialog->State = 1;
+        Dialog->State = engine::TaskState::Running;
         E.DialogTask = Dialog;
         Window->setVisible(true);
     }
@@ -113,7 +113,7 @@ struct DialogWorld {
         Node.Answers.push_back(std::make_unique<engine::DialogOption>(E, text, next));
         return Node.Answers.back().get();
     }
-    bool DialogEnded() const { return Dialog->State == 3 && !E.DialogTask && !Window->visible(); }
+    bool DialogEnded() const { return Dialog->State == engine::TaskState::Done && !E.DialogTask && !Window->visible(); }
 };
 
 }  // namespace
@@ -134,7 +134,7 @@ TEST(DialogAnswer, AOnceAnswerIsUsedAfterItsFirstChoiceAndRaisesItsFlag) {
 
     engine::ChooseDialogOption(world.E, 2);
     EXPECT_TRUE(once->Used);
-    EXPECT_EQ(world.Dialog->State, 1);
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Running);
 }
 
 TEST(DialogAnswer, AnEndingAnswerOrNodeEndsTheDialogueEvenWithANextNode) {
@@ -199,7 +199,7 @@ TEST(DialogAnswer, WithoutANextNodeTheAnswerShowsItsPanelTextsInTurnUnlessThePan
     world.Panel->setVisible(true);
     engine::ChooseDialogOption(world.E, 1);
     EXPECT_EQ(world.Ui->Captions.size(), 3u);
-    EXPECT_EQ(world.Dialog->State, 1);
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Running);
 }
 
 TEST(DialogAnswer, AButtonTapChoosesTheAnswerOfItsAnswerClip) {

@@ -115,7 +115,7 @@ TEST(DialogManager, CancelHidesTheMenuSetsTheFlagAndCompletesTheTask) {
     EXPECT_FALSE(world.Window->visible());
     EXPECT_FALSE(world.Admin->DialogWindowVisible);
     EXPECT_TRUE(world.Engine.HasFlag("DIALOG_CANCELED"));
-    EXPECT_EQ(world.Dialog->State, 3);
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Done);
     EXPECT_EQ(world.Engine.DialogTask, nullptr);
     EXPECT_EQ(world.Admin->BlockName, "");
     EXPECT_FALSE(menu->OptionsShowed);
@@ -136,7 +136,7 @@ TEST(DialogManager, AMissingBlockEndsTheDialogueAndStopsEveryRunningTask) {
     DialogWorld world;
     world.StartDialog("NO_EXISTE");
     world.Frame();
-    EXPECT_EQ(world.Dialog->State, 3);
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Done);
     EXPECT_EQ(world.Scenery->Stops, 1);
     EXPECT_EQ(world.Admin->BlockName, "");
     EXPECT_TRUE(world.Engine.MemoryTraceSink()->Contains("no block NO_EXISTE"));
@@ -172,8 +172,8 @@ TEST(DialogManager, ALineThatLeadsNowhereEndsTheDialogueAndIsTraced) {
     DialogWorld world;
     world.Line("SUELTO", "MAIN", "", "Hola");
     world.StartDialog("SUELTO");
-    for (int frame = 0; frame < 80 && world.Dialog->State != 3; ++frame) world.Frame();
-    EXPECT_EQ(world.Dialog->State, 3);
+    for (int frame = 0; frame < 80 && world.Dialog->State != engine::TaskState::Done; ++frame) world.Frame();
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Done);
     EXPECT_EQ(world.Admin->BlockName, "");
     EXPECT_TRUE(world.Engine.MemoryTraceSink()->Contains("SUELTO leads nowhere"));
 }
@@ -193,7 +193,7 @@ TEST(DialogManager, AFinalBlockStaysCurrentAndRunsItsEndActionsOnce) {
     }
     EXPECT_EQ(sets, 1);
     EXPECT_EQ(world.Admin->BlockName, "FINAL");
-    EXPECT_EQ(world.Dialog->State, 1);
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Running);
 }
 
 TEST(DialogManager, ChoosingAnAnswerGoesToItsBlockWithTheChosenTextWhenThatHasNone) {
@@ -227,15 +227,15 @@ TEST(DialogManager, ALastOptionLineLeadsBackToTheMenuShownLast) {
     EXPECT_EQ(world.Admin->BlockName, "MENU");
     world.Frame();
     EXPECT_TRUE(world.Window->visible());
-    EXPECT_EQ(world.Dialog->State, 1);
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Running);
 }
 
 TEST(DialogManager, ALastOptionLineBeforeAnyMenuEndsTheDialogue) {
     DialogWorld world;
     world.Line("RESPUESTA", "ABUELA", "LAST_OPTION", "Hola");
     world.StartDialog("RESPUESTA");
-    for (int frame = 0; frame < 80 && world.Dialog->State != 3; ++frame) world.Frame();
-    EXPECT_EQ(world.Dialog->State, 3);
+    for (int frame = 0; frame < 80 && world.Dialog->State != engine::TaskState::Done; ++frame) world.Frame();
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Done);
     EXPECT_EQ(world.Admin->LastOptionBlock, nullptr);
 }
 
@@ -320,11 +320,11 @@ TEST(DialogManager, AVoicedLineWhoseSoundStallsIsStoppedSoTheDialogueGoesOn) {
     ASSERT_NE(voice->CurDialog, nullptr);
     const int limit = line->TalkDelay + line->AditionalDelay;
     int frames = 1;
-    while (world.Dialog->State != 3 && frames < limit + 60) {
+    while (world.Dialog->State != engine::TaskState::Done && frames < limit + 60) {
         world.Frame();
         ++frames;
     }
-    EXPECT_EQ(world.Dialog->State, 3);
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Done);
     EXPECT_GT(frames, limit + 25);  // the watchdog waits out 25 unmoving frames after the delays
     EXPECT_EQ(voice->CurDialog, nullptr);
     EXPECT_FALSE(world.PopUp->visible());
@@ -350,13 +350,13 @@ TEST(DialogManager, ALineStartsAndEndsTasksOfTheDialoguesSequenceAndSetsItsFlagA
     line->EndDialog = true;
     world.StartDialog("SALUDO");
     world.Frame();
-    EXPECT_EQ(atStart->State, 1);
-    EXPECT_EQ(atEnd->State, 0);
+    EXPECT_EQ(atStart->State, engine::TaskState::Running);
+    EXPECT_EQ(atEnd->State, engine::TaskState::Waiting);
     EXPECT_TRUE(world.Engine.DialogsLocked);
     EXPECT_FALSE(world.Help->visible());
-    for (int frame = 0; frame < 80 && world.Dialog->State != 3; ++frame) world.Frame();
-    EXPECT_EQ(world.Dialog->State, 3);
-    EXPECT_EQ(atEnd->State, 1);
+    for (int frame = 0; frame < 80 && world.Dialog->State != engine::TaskState::Done; ++frame) world.Frame();
+    EXPECT_EQ(world.Dialog->State, engine::TaskState::Done);
+    EXPECT_EQ(atEnd->State, engine::TaskState::Running);
     EXPECT_TRUE(world.Engine.HasFlag("SALUDADA"));
     EXPECT_FALSE(world.Engine.DialogsLocked);
     EXPECT_TRUE(world.Help->visible());

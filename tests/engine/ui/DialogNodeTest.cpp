@@ -136,7 +136,7 @@ TEST(DialogNode, AnEmptyLineNotReachedFromAMenuShowsNothingAndEndsAfterItsPause)
     world.Line("MUDO", "MAIN", "", "")->EndDialog = true;
     world.StartDialog("MUDO");
     int frames = 0;
-    while (world.Dialog->State != 3 && frames < 20) {
+    while (world.Dialog->State != engine::TaskState::Done && frames < 20) {
         world.Frame();
         EXPECT_FALSE(world.PopUp->visible());
         ++frames;

@@ -55,7 +55,7 @@ struct DialogWorld : paneltest::PanelWorld {
         Engine.Storage().BuildItemIndexText();
 
         // The DIALOG task waits; the manager completes it.
-        Engine.Handlers().Register("DIALOG", [](engine::Task&) {});
+        Engine.Handlers().Register(engine::TaskType::Dialog, [](engine::Task&) {});
         Ui->CreateDialogAdmin(Window, engine::Value());
         Admin = Engine.DialogAdmin;
     }

@@ -60,7 +60,7 @@ TEST(CodePad, FourDigitsAtMostAndOnlyAnAcceptSetsTheCode) {
             engine::CloseCodePad(w.E);
         EXPECT_EQ(w.Variable(), c.variable);
         EXPECT_EQ(w.E.CodigoIngresado, c.accept ? c.variable : "");
-        EXPECT_EQ(w.Task->State, 3);
+        EXPECT_EQ(w.Task->State, engine::TaskState::Done);
         EXPECT_EQ(w.E.ScreenTask, nullptr);
         EXPECT_FALSE(w.Pad->visible());
         EXPECT_FALSE(w.Fondo->visible());
@@ -101,7 +101,7 @@ TEST(LostScreen, PausedGameShowsTheFrameWithoutSoundAndCloseCompletesTheTask) {
     EXPECT_EQ(w.Lost->currentFrame(), 2);
     EXPECT_TRUE(w.Shell->Calls.empty());
     engine::CloseGameOver(w.E);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(w.Lost->visible());
 }
 
@@ -111,7 +111,7 @@ TEST(PictureWindow, CloseCompletesItsTask) {
     engine::ShowScreenClip(w.E, *task);
     EXPECT_EQ(w.Screen->currentFrame(), 2);
     engine::CloseScreen(w.E);
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_FALSE(w.Screen->visible());
 }
 

@@ -144,7 +144,7 @@ TEST_P(HeldTarget, APressOnAnotherHeldItemFollowsTheRules) {
         return;
     }
     EXPECT_TRUE(InventoryWorld::Ran(expected, "START_INV"));
-    EXPECT_FALSE(expected->StartAction && expected->StartAction->State == 3);
+    EXPECT_FALSE(expected->StartAction && expected->StartAction->State == engine::TaskState::Done);
     EXPECT_EQ(expected->TargetItem, c.dTargets ? w.D : w.T);
     EXPECT_EQ(expected->DragItem, c.dTargets ? w.T : w.D);
     EXPECT_TRUE(w.E.SkipNextRelease);
@@ -259,13 +259,13 @@ struct WalkWorld : UseWorld {
         FloorWalk = floor->AddSequence("MOUSE_CUARTO", "", "");
         Walk = FloorWalk->AddAction("camina", "WALK", "", engine::Value(""), "START");
         Walk->CanStop(canStop);
-        Walk->State = 1;
+        Walk->State = engine::TaskState::Running;
         FloorWalk->TargetItem = floor;
         FloorWalk->State = 1;
         E.curFlowFriend = FloorWalk;
         engine::Friend* stroll = floor->AddSequence("paseo", "", "");
         OtherWalk = stroll->AddAction("pasea", "WALK", "", engine::Value(""), "START");
-        OtherWalk->State = 1;
+        OtherWalk->State = engine::TaskState::Running;
         for (auto [c, task] : {std::pair{&Other, OtherWalk}, std::pair{&Hero, Walk}}) {
             c->swWalking = true;
             c->curWalking = 3;
@@ -384,7 +384,7 @@ TEST(InventorySelection, ABoxTapClosesAWaitingSpeechPanelAndSelectsNothing) {
     UseWorld w;
     engine::Friend* talk = w.Sequence(w.T, "HABLA", "START");
     engine::Task* panel = talk->AddAction("dice", "PANEL_WAIT", "", engine::Value(""), "");
-    panel->State = 1;
+    panel->State = engine::TaskState::Running;
     panel->Skippable = true;
     panel->PanelClickable = true;
     talk->PassedFrames = 3;
@@ -396,7 +396,7 @@ TEST(InventorySelection, ABoxTapClosesAWaitingSpeechPanelAndSelectsNothing) {
     EXPECT_FALSE(w.PopUp->visible());
     EXPECT_EQ(w.E.PanelTask, nullptr);
     EXPECT_EQ(w.E.curDelayTexto, 51);
-    EXPECT_EQ(panel->State, 3);
+    EXPECT_EQ(panel->State, engine::TaskState::Done);
 }
 
 }  // namespace

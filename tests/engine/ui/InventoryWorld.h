@@ -128,7 +128,7 @@ struct InventoryWorld {
     }
     static bool Ran(const engine::Friend* f, const std::string& entry) {
         const engine::Task* task = entry == "START" ? f->StartAction : f->StartInventoryAction;
-        return task && task->State == 3;
+        return task && task->State == engine::TaskState::Done;
     }
 
     engine::Item* Get(const std::string& id) {

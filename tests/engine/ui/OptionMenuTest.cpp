@@ -122,11 +122,11 @@ TEST(InventoryVerb, StartsTheNamedTaskOfTheSequenceAndCompletesTheMenu) {
     MenuWorld w;
     engine::Task* look = w.Sequence->AddAction("t_mirar", "DUMMY", "", "", "");
     w.AddOption("Mirar", "t_mirar");
-    w.Menu->State = 1;
+    w.Menu->State = engine::TaskState::Running;
     engine::ShowInventoryOptionMenu(w.Engine, *w.Menu);
     engine::UseInventoryVerb(w.Engine, w.Option(1));
-    EXPECT_EQ(look->State, 1);
-    EXPECT_EQ(w.Menu->State, 3);
+    EXPECT_EQ(look->State, engine::TaskState::Running);
+    EXPECT_EQ(w.Menu->State, engine::TaskState::Done);
     EXPECT_FALSE(w.MenuInv->visible());
     EXPECT_TRUE(w.Ui->Calls.empty());
 }
@@ -134,10 +134,10 @@ TEST(InventoryVerb, StartsTheNamedTaskOfTheSequenceAndCompletesTheMenu) {
 TEST(InventoryVerb, MissingTargetOnlyCompletesTheMenu) {
     MenuWorld w;
     w.AddOption("Mirar", "t_no_existe");
-    w.Menu->State = 1;
+    w.Menu->State = engine::TaskState::Running;
     engine::ShowInventoryOptionMenu(w.Engine, *w.Menu);
     engine::UseInventoryVerb(w.Engine, w.Option(1));
-    EXPECT_EQ(w.Menu->State, 3);
+    EXPECT_EQ(w.Menu->State, engine::TaskState::Done);
     EXPECT_TRUE(w.Ui->Calls.empty());
 }
 
@@ -146,20 +146,20 @@ TEST(InventoryVerb, DragActionPicksTheBoxItemUpFromTheMenuEvenWhileTheMouseIsBlo
     w.AddOption("Usar", "DRAG_ACTION");
     w.Sequence->DragMovie = Box(w.Root, "mcDrag3", 0, 0, 10, 10);
     w.Engine.MouseBlocked = true;
-    w.Menu->State = 1;
+    w.Menu->State = engine::TaskState::Running;
     engine::ShowInventoryOptionMenu(w.Engine, *w.Menu);
     engine::UseInventoryVerb(w.Engine, w.Option(1));
     EXPECT_EQ(w.Ui->Calls, (std::vector<std::string>{"UnselectAll", "StartBoxDrag mcDrag3 menu"}));
-    EXPECT_EQ(w.Menu->State, 3);
+    EXPECT_EQ(w.Menu->State, engine::TaskState::Done);
 }
 
 TEST(InventoryMenu, FinishingTheMenuTaskClosesAnOpenMenu) {
     MenuWorld w;
     w.AddOption("Mirar", "t_mirar");
-    w.Menu->State = 1;
+    w.Menu->State = engine::TaskState::Running;
     engine::ShowInventoryOptionMenu(w.Engine, *w.Menu);
     w.Engine.Ui().FinishInventoryMenuTask();
-    EXPECT_EQ(w.Menu->State, 3);
+    EXPECT_EQ(w.Menu->State, engine::TaskState::Done);
     EXPECT_FALSE(w.MenuInv->visible());
 }
 

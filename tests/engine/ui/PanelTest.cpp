@@ -262,10 +262,10 @@ TEST(DialoguePanel, EndsAtItsStartFramePlusItsReadingTime) {
     ASSERT_TRUE(w.PopUp->visible());
     for (int frame = 1; frame < 64; ++frame) {
         w.Frame();
-        ASSERT_NE(task->State, 3) << "ended early in frame " << frame;
+        ASSERT_NE(task->State, engine::TaskState::Done) << "ended early in frame " << frame;
     }
     w.Frame();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.PanelTask, nullptr);
     EXPECT_FALSE(w.PopUp->visible());
     EXPECT_EQ(w.Engine.curDelayTexto, 66);
@@ -284,7 +284,7 @@ TEST(DialoguePanel, EmptyTextEndsInTheFrameItIsShown) {
     engine::ShowDialoguePanel(w.Engine, *task);
     EXPECT_FALSE(w.PopUp->visible());
     w.Frame();
-    EXPECT_EQ(task->State, 3);
+    EXPECT_EQ(task->State, engine::TaskState::Done);
 }
 
 TEST(DialoguePanel, ASecondPanelCompletesTheFirstAtOnce) {
@@ -294,8 +294,8 @@ TEST(DialoguePanel, ASecondPanelCompletesTheFirstAtOnce) {
     engine::ShowDialoguePanel(w.Engine, *first);
     w.Frame();
     engine::ShowDialoguePanel(w.Engine, *second);
-    EXPECT_EQ(first->State, 3);
-    EXPECT_NE(second->State, 3);
+    EXPECT_EQ(first->State, engine::TaskState::Done);
+    EXPECT_NE(second->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.PanelTask, second);
     EXPECT_EQ(w.Engine.curDelayTexto, 0);
     EXPECT_EQ(w.Engine.mcPopUp_texto, engine::Value(std::string("Segunda")));
@@ -308,7 +308,7 @@ TEST(DialoguePanel, CounterStandsStillWhileADialogueRuns) {
     engine::Task* dialog = w.Panel("d1", "");
     w.Engine.DialogTask = dialog;
     for (int frame = 0; frame < 200; ++frame) w.Frame();
-    EXPECT_NE(task->State, 3);
+    EXPECT_NE(task->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.curDelayTexto, 0);
 }
 
@@ -321,10 +321,10 @@ TEST(DialoguePanel, AsynchronousPanelHasNoCountdownAndLetsPopupTwoEnd) {
     EXPECT_EQ(w.Engine.curDelay, engine::NoCountdown);
     EXPECT_EQ(w.Engine.PanelTaskFreeFlow, free);
     for (int frame = 0; frame < 3; ++frame) w.Frame();
-    EXPECT_EQ(free->State, 3);
+    EXPECT_EQ(free->State, engine::TaskState::Done);
     EXPECT_FALSE(w.PopUp2->visible());
     for (int frame = 0; frame < 500; ++frame) w.Frame();
-    EXPECT_NE(async->State, 3);
+    EXPECT_NE(async->State, engine::TaskState::Done);
     EXPECT_TRUE(w.PopUp->visible());
 }
 
@@ -335,10 +335,10 @@ TEST(DialoguePanel, WhilePopupOneCountsPopupTwoWaits) {
     engine::ShowDialoguePanel(w.Engine, *foreground);
     engine::ShowDialoguePanel(w.Engine, *free);
     for (int frame = 0; frame < 9; ++frame) w.Frame();
-    EXPECT_NE(free->State, 3);
+    EXPECT_NE(free->State, engine::TaskState::Done);
     w.Frame();  // popup 1 ends; popup 2, whose time is up, ends in the same pass
-    EXPECT_EQ(foreground->State, 3);
-    EXPECT_EQ(free->State, 3);
+    EXPECT_EQ(foreground->State, engine::TaskState::Done);
+    EXPECT_EQ(free->State, engine::TaskState::Done);
 }
 
 TEST(DialoguePanel, SpeakerItemAnchorsAtItsPanelClip) {

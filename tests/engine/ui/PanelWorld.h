@@ -81,7 +81,7 @@ struct PanelWorld {
         MenuScene->setVisible(false);
 
         Ui = testsupport::Install<RecordingUi>(Engine, &engine::Engine::UseUi);
-        Engine.Handlers().Register("DUMMY", [](engine::Task&) {});
+        Engine.Handlers().Register(engine::TaskType::Dummy, [](engine::Task&) {});
         Laguna = Engine.RegisterScene(std::make_unique<engine::Scene>(Engine, "CUARTO_LAGUNA", SceneClip));
         Builder.UseScene("CUARTO_LAGUNA");
         auto item = std::make_unique<engine::Item>(Engine, Hero, "HEROE", "W");

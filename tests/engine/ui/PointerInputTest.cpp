@@ -110,7 +110,7 @@ TEST(TapRules, ATapBesideAnOpenVerbMenuClosesItAndStartsNothing) {
     w.Engine.MenuSceneTask = w.FirstTask(w.HeroTap);
     w.PointAt(130, 150);
     w.Ui->ClickItem(w.Door->Graph, w.Door);
-    EXPECT_EQ(w.FirstTask(w.HeroTap)->State, 3);
+    EXPECT_EQ(w.FirstTask(w.HeroTap)->State, engine::TaskState::Done);
     EXPECT_EQ(w.DoorTap->TargetItem, nullptr);
 }
 
@@ -241,7 +241,7 @@ TEST(Press, ATapEndsASkippablePanelOfTheForegroundSequence) {
     w.PopUp->setVisible(true);
     w.Engine.curDelay = 80;
     w.Ui->OnMouseDown();
-    EXPECT_EQ(panel->State, 3);
+    EXPECT_EQ(panel->State, engine::TaskState::Done);
     EXPECT_EQ(w.Engine.PanelTask, nullptr);
     EXPECT_FALSE(w.PopUp->visible());
     EXPECT_EQ(w.Engine.curDelayTexto, 81);

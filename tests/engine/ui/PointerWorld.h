@@ -141,7 +141,7 @@ struct PointerWorld {
         Box(Box1, "mcFondo", 0, 0, 50, 50);
 
         Ui = testsupport::Install<PointerUi>(Engine, &engine::Engine::UseUi);
-        Engine.Handlers().Register("DUMMY", [](engine::Task&) {});
+        Engine.Handlers().Register(engine::TaskType::Dummy, [](engine::Task&) {});
         Room = Engine.RegisterScene(std::make_unique<engine::Scene>(Engine, "CUARTO_LAGUNA", SceneClip));
         Builder.UseScene("CUARTO_LAGUNA");
         Menu = Engine.AddItem(engine::ClipPtr(), "MOUSE", "M");

@@ -46,8 +46,8 @@ TEST(ShowScreenClip, ASecondWindowCompletesTheFirstTaskAndReplacesItsWindow) {
     engine::ShowScreenClip(w.E, *first);
     w.E.ScreenTask = second;
     engine::ShowScreenClip(w.E, *second);
-    EXPECT_EQ(first->State, 3);
-    EXPECT_EQ(second->State, 1);
+    EXPECT_EQ(first->State, engine::TaskState::Done);
+    EXPECT_EQ(second->State, engine::TaskState::Running);
     EXPECT_FALSE(w.Screen->visible());
     EXPECT_TRUE(w.Lost->visible());
     EXPECT_TRUE(w.Fondo->visible());
@@ -84,7 +84,7 @@ TEST(ShowScreenClip, AWindowThatDoesNotExistCompletesItsTaskAndGivesTheViewBack)
         w.E.ScreenTask = task;
         w.Ui->InventoryShown = false;
         EXPECT_FALSE(engine::ShowScreenClip(w.E, *task));
-        EXPECT_EQ(task->State, 3);
+        EXPECT_EQ(task->State, engine::TaskState::Done);
         EXPECT_EQ(w.E.ScreenTask, nullptr);
         EXPECT_TRUE(w.Ui->InventoryShown);
         EXPECT_TRUE(w.RoomClip->mouseEnabled());

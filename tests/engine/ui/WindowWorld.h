@@ -107,7 +107,7 @@ struct WindowWorld {
             Sequence->AddAction("S" + std::to_string(++count_), "SCREEN", "START", engine::Value(""), "");
         task->MovieName = window;
         task->FrameLabel = frame;
-        task->State = 1;
+        task->State = engine::TaskState::Running;
         return task;
     }
 
