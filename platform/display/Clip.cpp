@@ -206,10 +206,23 @@ void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     placeTimelineChild(timelineChildren_.size() - 1);
 }
 
+void Clip::addTimelineChildWhenShown(int firstFrame, int lastFrame) {
+    edges_.reset();
+    edgeIndex_.reset();
+    timelineChildren_.push_back({nullptr, firstFrame, lastFrame});
+    placeTimelineChild(timelineChildren_.size() - 1);
+}
+
+void Clip::setTimelineChildMaker(TimelineChildMaker make) {
+    makeTimelineChild_ = make ? std::make_unique<TimelineChildMaker>(std::move(make)) : nullptr;
+    // A place in range before the maker came is made now.
+    for (std::size_t i = 0; i < timelineChildren_.size(); ++i) placeTimelineChild(i);
+}
+
 bool Clip::settleTimelineChild(std::size_t i, std::uint32_t& expected, std::uint64_t serial) {
     const auto& tc = timelineChildren_[i];
     const bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
-    if (inRange == (tc.child->parent() == this)) return true;
+    if (inRange == tc.shownHere(this)) return true;
     placeTimelineChild(i);
     // A placing moves the children's revision on once; more (or none) means something else acted.
     return ++expected == childrenRevision() && serial == enterSerial_;
@@ -316,19 +329,24 @@ void Clip::updateTimelineChildren() {
 void Clip::placeTimelineChild(std::size_t i) {
     auto& tc = timelineChildren_[i];
     bool inRange = currentFrame_ >= tc.first && currentFrame_ <= tc.last;
-    bool present = tc.child->parent() == this;
+    bool present = tc.shownHere(this);
     if (inRange == present) return;
     if (!inRange) {
         removeChild(tc.child.get());
         return;
     }
+    if (!tc.child) {
+        // Made apart from this clip, so the list stands as it was.
+        tc.child = makeTimelineChild_ ? (*makeTimelineChild_)(i) : nullptr;
+        if (!tc.child) return;
+    }
     // Back in its place: below the next timeline child shown, else above the previous one,
     // else under everything added in code.
     int at = -1;
     for (std::size_t j = i + 1; j < timelineChildren_.size() && at < 0; ++j)
-        if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get());
+        if (timelineChildren_[j].shownHere(this)) at = getChildIndex(timelineChildren_[j].child.get());
     for (std::size_t j = i; j-- > 0 && at < 0;)
-        if (timelineChildren_[j].child->parent() == this) at = getChildIndex(timelineChildren_[j].child.get()) + 1;
+        if (timelineChildren_[j].shownHere(this)) at = getChildIndex(timelineChildren_[j].child.get()) + 1;
     addChildAt(tc.child, at < 0 ? 0 : at);
 }
 

@@ -121,6 +121,11 @@ public:
     // A child that the timeline shows only on frames first..last: it is on the display list while the
     // playhead is in range and off it otherwise, keeping its state and its place among timeline children.
     void addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame);
+    // A timeline child's place whose child the maker makes the first time the playhead enters its
+    // range (given the child's place among timeline children); one it cannot make stays empty.
+    void addTimelineChildWhenShown(int firstFrame, int lastFrame);
+    using TimelineChildMaker = std::function<DisplayPtr(std::size_t)>;
+    void setTimelineChildMaker(TimelineChildMaker make);
     // Room for that many more, so a clip made at once keeps no spare.
     void reserveTimelineChildren(std::size_t count) { timelineChildren_.reserve(timelineChildren_.size() + count); }
     // An index made of the ranges the clip's timeline children have, in their order (a library
@@ -167,11 +172,13 @@ private:
     std::vector<TimelineScene> scenes_;
     std::map<int, FrameScript> scripts_;
     struct TimelineChild {
-        DisplayPtr child;
+        DisplayPtr child;  // null: not made yet
+        bool shownHere(const Clip* clip) const { return child && child->parent() == clip; }
         int first;
         int last;
     };
     std::vector<TimelineChild> timelineChildren_;
+    std::unique_ptr<TimelineChildMaker> makeTimelineChild_;  // null: every child came made
     // For clips with many timeline children: which ones start and end on each frame, and the frame
     // and children revision at which every timeline child was last known to be where its range
     // puts it. While the children stand still, entering a frame places only the ones whose range

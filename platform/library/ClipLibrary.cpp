@@ -385,7 +385,8 @@ class TreeBuilder {
 public:
     using Held = std::shared_ptr<const SymbolDef>;
     using Find = std::function<const Held&(const std::string&)>;
-    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link) : find_(std::move(find)), link_(std::move(link)) {}
+    TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link, std::weak_ptr<const ClipLibrary> library)
+        : find_(std::move(find)), link_(std::move(link)), library_(std::move(library)) {}
 
     DisplayPtr build(const Held& held) const {
         const SymbolDef& def = *held;
@@ -442,6 +443,10 @@ private:
         if (timeline)
             timeline->reserveTimelineChildren(static_cast<std::size_t>(
                 std::count_if(children.begin(), children.end(), [](const ChildDef& c) { return c.firstFrame > 0; })));
+        if (timeline && held->childrenWhenShown && !library_.expired()) {
+            fillWhenShown(target, *timeline, held, children);
+            return;
+        }
         for (const ChildDef& c : children) {
             DisplayPtr obj = child(c, held);
             if (timeline && c.firstFrame > 0)
@@ -451,6 +456,24 @@ private:
         }
     }
 
+    // The symbol's timeline children come to the clip as places only, each made by the library the
+    // first time the playhead enters its range.
+    void fillWhenShown(Container& target, Clip& timeline, const Held& held, const std::vector<ChildDef>& children) const {
+        for (const ChildDef& c : children)
+            if (c.firstFrame > 0)
+                timeline.addTimelineChildWhenShown(c.firstFrame, c.lastFrame);
+            else
+                target.addChild(child(c, held));
+        timeline.setTimelineChildMaker([library = library_, held](std::size_t place) -> DisplayPtr {
+            auto made = library.lock();
+            if (!made) return nullptr;
+            for (const ChildDef& c : held->children)
+                if (c.firstFrame > 0 && place-- == 0) return made->buildChild(c, held);
+            return nullptr;
+        });
+    }
+
+public:
     DisplayPtr child(const ChildDef& c, const Held& held) const {
         DisplayPtr obj;
         switch (c.kind) {
@@ -481,15 +504,24 @@ private:
         return obj;
     }
 
+private:
     Find find_;
     std::shared_ptr<FrameHostLink> link_;
+    std::weak_ptr<const ClipLibrary> library_;  // expired: every child is made with its clip
 };
 
 }  // namespace
 
 DisplayPtr ClipLibrary::build(const std::shared_ptr<const SymbolDef>& def) const {
-    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_);
+    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_,
+                        weak_from_this());
     return builder.build(def);
+}
+
+DisplayPtr ClipLibrary::buildChild(const ChildDef& child, const std::shared_ptr<const SymbolDef>& owner) const {
+    TreeBuilder builder([this](const std::string& name) -> const TreeBuilder::Held& { return find(name); }, host_,
+                        weak_from_this());
+    return builder.child(child, owner);
 }
 
 DisplayPtr ClipLibrary::instantiate(const std::string& symbol) const { return build(find(symbol)); }

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+struct ChildDef;
 struct SymbolDef;
 struct FrameHostLink;
 
@@ -55,8 +56,10 @@ struct LibrarySource {
 };
 
 // The clip library: symbols read from JSON files, all in one namespace, built into display trees
-// on demand. A load call either adds all its symbols or, on error, none.
-class ClipLibrary {
+// on demand. A load call either adds all its symbols or, on error, none. A library held by a shared
+// pointer makes the timeline children of a "childrenWhenShown" symbol when they are first shown
+// (none once it is gone); one held otherwise makes them with the clip.
+class ClipLibrary : public std::enable_shared_from_this<ClipLibrary> {
 public:
     ClipLibrary();
     ~ClipLibrary();
@@ -89,6 +92,10 @@ public:
     DisplayPtr instantiate(const std::string& symbol) const;
     // As instantiate, for symbols that make clips or buttons; throws for other kinds.
     ClipPtr instantiateClip(const std::string& symbol) const;
+
+    // A child of the owner's definition, made as the owner's clip would make it (for a child made
+    // when first shown).
+    DisplayPtr buildChild(const ChildDef& child, const std::shared_ptr<const SymbolDef>& owner) const;
 
     // The host of engine-bound frame actions (may be null). Clips made earlier use the new host too.
     void setHost(FrameActionHost* host);

@@ -203,7 +203,8 @@ std::vector<SymbolDef> LibraryReader::readSymbol(const std::string& name, const 
 
 SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const {
     checkKeys(j, path,
-              {"kind", "frames", "labels", "scenes", "actions", "shapes", "children", "room", "stageY", "visible"});
+              {"kind", "frames", "labels", "scenes", "actions", "shapes", "children", "room", "stageY", "visible",
+               "childrenWhenShown"});
     SymbolDef def;
     def.name = name;
     def.file = file_;
@@ -222,7 +223,7 @@ SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j,
     }
     bool container = def.kind == DisplayKind::Container;
     if (container) {
-        for (const char* key : {"frames", "labels", "scenes", "actions", "room"})
+        for (const char* key : {"frames", "labels", "scenes", "actions", "room", "childrenWhenShown"})
             if (Field(j, key))
                 fail(JoinPath(path, key), std::string("a container has no timeline, so no \"") + key + "\"");
     }
@@ -257,6 +258,8 @@ SymbolDef LibraryReader::readPlainSymbol(const std::string& name, const Json& j,
     }
 
     if (Field(j, "room")) def.room = boolean(*Field(j, "room"), JoinPath(path, "room"));
+    if (Field(j, "childrenWhenShown"))
+        def.childrenWhenShown = boolean(*Field(j, "childrenWhenShown"), JoinPath(path, "childrenWhenShown"));
     if (def.room && def.frames != 1)
         fail(JoinPath(path, Field(j, "frames") ? "frames" : "scenes"),
              "a room clip has one frame, not " + std::to_string(def.frames));

@@ -78,6 +78,9 @@ struct SymbolDef {
     // and shared by every clip made of the symbol.
     std::shared_ptr<const TimelineEdgeIndex> timelineEdges;
     bool room = false;
+    // Timeline children made the first time the playhead enters their range, not with the clip: for a
+    // clip of many pages of which a game shows few.
+    bool childrenWhenShown = false;
     // A room's vertical place on the stage; negative raises a room drawn for a lower band.
     double stageY = 0;
     bool visible = true;

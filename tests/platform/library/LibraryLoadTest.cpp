@@ -172,6 +172,66 @@ TEST(Instantiate, TimelineChildExistsOnlyOnItsFrames) {
     EXPECT_NE(x->getChildByName("mcSiempre"), nullptr);
 }
 
+// A symbol of many pages, a game showing few: with "childrenWhenShown" each page is made (its frame-1
+// action reaching the host) the first time its frame is shown, and kept from then on; the pages
+// stand where the clip's frames put them, as made ones would.
+const char* const PagesLibrary = R"({"symbols": {
+    "mcPaginas": {"frames": 3, "actions": {"1": "stop"}, "childrenWhenShown": true, "children": [
+        {"name": "mcFondo", "shapes": []},
+        {"symbol": "mcPagina1", "name": "mcUno", "frames": 1},
+        {"symbol": "mcPagina2", "name": "mcDos", "frames": 2},
+        {"symbol": "mcPagina3", "name": "mcTres", "frames": 3}]},
+    "mcPagina1": {"actions": {"1": {"call": "Uno"}}},
+    "mcPagina2": {"actions": {"1": {"call": "Dos"}}},
+    "mcPagina3": {"actions": {"1": {"call": "Tres"}}}}})";
+
+TEST(Instantiate, ChildrenWhenShownAreMadeTheFirstTimeTheirFrameIsShown) {
+    testing::StageRig rig;
+    testing::RecordingHost host;
+    auto lib = std::make_shared<ClipLibrary>();
+    lib->setHost(&host);
+    lib->loadText("p.json", PagesLibrary);
+    auto pages = lib->instantiateClip("mcPaginas");
+    rig.add(pages);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"call:Uno@1"});
+    ASSERT_EQ(pages->numChildren(), 2);
+    EXPECT_EQ(pages->getChildAt(0)->name(), "mcUno");  // timeline children under the others
+    EXPECT_EQ(pages->getChildAt(1)->name(), "mcFondo");
+    rig.stage.runHandler([&] { pages->gotoAndStop(3); });
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"call:Uno@1", "call:Tres@1"}));
+    ASSERT_EQ(pages->numChildren(), 2);
+    EXPECT_EQ(pages->getChildAt(0)->symbol(), "mcPagina3");
+    DisplayPtr third = pages->getChildAt(0);
+    rig.stage.runHandler([&] { pages->gotoAndStop(2); });
+    rig.stage.runHandler([&] { pages->gotoAndStop(3); });
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"call:Uno@1", "call:Tres@1", "call:Dos@1"}));
+    EXPECT_EQ(pages->getChildAt(0), third);  // kept, not made again
+}
+
+// Without a library to make them (gone first, or one not held by a shared pointer), no page is lost
+// or half made: a library held otherwise makes them all with the clip, and once the making one is
+// gone a page not yet shown stays empty.
+TEST(Instantiate, ChildrenWhenShownOfALibraryGoneOrNotSharedAreSafe) {
+    {
+        testing::StageRig rig;
+        testing::RecordingHost host;
+        ClipLibrary lib;
+        lib.setHost(&host);
+        lib.loadText("p.json", PagesLibrary);
+        rig.add(lib.instantiateClip("mcPaginas"));
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"call:Uno@1", "call:Dos@1", "call:Tres@1"}));
+    }
+    auto lib = std::make_shared<ClipLibrary>();
+    lib->loadText("p.json", PagesLibrary);
+    auto pages = lib->instantiateClip("mcPaginas");
+    lib.reset();
+    pages->gotoAndStop(2);
+    ASSERT_EQ(pages->numChildren(), 1);
+    EXPECT_EQ(pages->getChildAt(0)->name(), "mcFondo");
+    pages->gotoAndStop(1);
+    EXPECT_EQ(pages->getChildByName("mcUno")->symbol(), "mcPagina1");
+}
+
 // Clips of a symbol with many timeline children share one index of their frame ranges, made when
 // the file is read; children on every frame sit between them in the definition. Each clip still
 // follows its own frames, and one that is given a timeline child in code indexes its own.
