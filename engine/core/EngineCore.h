@@ -136,6 +136,7 @@ private:
     void EndPass() { engine_->ProcessingExitFrame = false; }
 
     // Walk precompute helpers.
+    bool MayBlockWalks(const Scene& scene, const Item& item) const;
     bool ItemBlocks(const Scene& scene, const Item& item) const;
     bool MeasuredInTables(const Scene& scene, const Item& item) const;
     void ParkScenesButCurrent();

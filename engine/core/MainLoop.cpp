@@ -405,19 +405,20 @@ void EngineCore::PlaySteps() {
 
 // ---- Walk precompute
 
+// An item whose footprint may block a walk at all, shown or not: the current character never does.
+bool EngineCore::MayBlockWalks(const Scene& scene, const Item& item) const {
+    return item.mc && item.BlocksWalk && !item.AlwaysWalkable && !scene.CurCharacter.IsText(item.Name);
+}
+
 bool EngineCore::ItemBlocks(const Scene& scene, const Item& item) const {
-    if (!item.mc || !item.BlocksWalk || item.AlwaysWalkable) return false;
-    bool shown = item.Tipo == "T" || item.mc->visible();
-    return shown && !scene.CurCharacter.IsText(item.Name);
+    return MayBlockWalks(scene, item) && (item.Tipo == "T" || item.mc->visible());
 }
 
 // What the walk tables are made from: every item as the room clip's file shows it, before the
 // room hides any (its footprint ships for when it shows), and no character, as the character table
 // places those: a measured table pasted back must not block where a character happens to stand.
 bool EngineCore::MeasuredInTables(const Scene& scene, const Item& item) const {
-    if (!item.mc || !item.BlocksWalk || item.AlwaysWalkable || item.IsCharacter) return false;
-    if (scene.CurCharacter.IsText(item.Name)) return false;
-    return item.Tipo == "T" || scene.ShownInFile(*item.mc);
+    return MayBlockWalks(scene, item) && !item.IsCharacter && (item.Tipo == "T" || scene.ShownInFile(*item.mc));
 }
 
 void EngineCore::ParkScenesButCurrent() {

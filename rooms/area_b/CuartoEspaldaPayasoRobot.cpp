@@ -16,7 +16,7 @@ void DeclareClose(RoomKit& room) {
     if (!button) return;
     Sequence close = room.OnTap(*button);
     close.Dummy("INICIO", "START");
-    close.Step("MUESTRA_INVENTARIO", "INVENTORY", "VISIBLE", "true", "INICIO");
+    close.ShowInventory("MUESTRA_INVENTARIO", "INICIO");
     close.ChangeScene("A_CUARTO_JUEGO_NINOS", "CUARTO_JUEGO_NINOS", "", "LEFT", "INICIO");
     close.FreeInput("DESBLOQUEA_MOUSE", "A_CUARTO_JUEGO_NINOS");
 }

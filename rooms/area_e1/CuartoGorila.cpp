@@ -300,7 +300,7 @@ void DeclareLose(RoomKit& room) {
     lose.Show("MUESTRA_FRUTA_EN_PISO", "FRUTA_EN_PISO", "");
 
     // Then depth, face and input back, and every chase and loss flag gone.
-    lose.Step("VISIBILITY_ENABLED", "VISIBILITY", "ENABLED", "", "REINICIA_JUEGO");
+    lose.ResumeStacking("VISIBILITY_ENABLED", "REINICIA_JUEGO");
     lose.Expression("EXPRESION_NORMAL_2", "CURRENT_CHARACTER", "Normal", "REINICIA_JUEGO");
     lose.FreeInput("HABILITA_MOUSE", "REINICIA_JUEGO");
     std::vector<std::string> dropped = {"MATO_TIEMPO_2_GORILA", "ACTIVO_TIEMPO_1_GORILA", "ACTIVO_TIEMPO_2_GORILA",

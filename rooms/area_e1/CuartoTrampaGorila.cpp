@@ -257,7 +257,7 @@ void DeclareUpArrow(RoomKit& room, engine::Item& arrow) {
     const std::string out = GorillaPlays(tap, "SaleHuecoGana", "LUNCHER");
     tap.Pose("GORILA_TRAMPA_GSTOP_SaleHuecoGana2", Gorilla, "SaleHuecoGana2", 0, out);
     // The hero walks over the fallen gorilla: no depth sorting until the panel is over.
-    tap.Step("VISIBILITY_DISABLED", "VISIBILITY", "DISABLED", "", out);
+    tap.HoldStacking("VISIBILITY_DISABLED", out);
     tap.BringForward("BRING_FORWARD_CURRENT_CHARACTER", "CURRENT_CHARACTER", out);
     tap.Show("MUESTRA_CURRENT_CHARACTER", "CURRENT_CHARACTER", out);
     tap.MoveTo("MUEVE_CURRENT_CHARACTER", "CURRENT_CHARACTER", "mcGuiaCavaHueco2", out);
@@ -276,7 +276,7 @@ void DeclareUpArrow(RoomKit& room, engine::Item& arrow) {
     tap.AddFlag("ADD_HINT_SALE_HUECO_GORILA", "HINT_SALE_HUECO_GORILA", "OCULTA_GORILA_TRAMPA");
     VictoryElsewhere(tap, "PANEL");
     tap.Show("MUESTRA_FLECHA_DERECHA_CUARTO_TRAMPA_GORILA", Exit, "PANEL");
-    tap.Step("VISIBILITY_ENABLED", "VISIBILITY", "ENABLED", "", "PANEL");
+    tap.ResumeStacking("VISIBILITY_ENABLED", "PANEL");
 }
 
 }  // namespace

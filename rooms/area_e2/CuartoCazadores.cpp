@@ -30,7 +30,7 @@ TaskRef Footprint(Sequence& seq, const std::string& name, const std::string& sub
 
 // The hunters come out of their tree in front of everything, depth sorting held meanwhile.
 void HuntersComeOut(Sequence& seq, const std::string& previous, int holdFrames) {
-    seq.Step("DESACTIVA_VISIBILIDAD", "VISIBILITY", "DISABLED", "", previous);
+    seq.HoldStacking("DESACTIVA_VISIBILIDAD", previous);
     seq.BringForward("BRING_FORWARD_ARBOL_CAZADORES", kTree, previous);
     TaskRef out = seq.PlaySync("ARBOL_CAZADORES_GPLAY_SALEN", kTree, "Salen", previous);
     if (holdFrames > 0) out.Holds(holdFrames);
@@ -55,7 +55,7 @@ void DeclareShot(RoomKit& room) {
     shot.Hide("OCULTA_VUKO_FENNIC_CUARTO_CAZADORES", kDuck, "ARBOL_CAZADORES_GPLAY_SALEN");
     const std::string fired = "ARBOL_CAZADORES_GPLAY_DISPARAN";
     shot.AddFlag("ADD_PERDIO_CAZADORES", "PERDIO_CAZADORES", fired);
-    shot.Step("ACTIVA_VISIBILIDAD", "VISIBILITY", "ENABLED", "", fired);
+    shot.ResumeStacking("ACTIVA_VISIBILIDAD", fired);
     shot.Delay("DELAY_PIERDE_OSO", kDenDelay, "DELAY_PIERDE_OSO", fired);
 }
 
@@ -154,7 +154,7 @@ void DeclareVictory(Sequence& hide) {
     hide.Expression("EXPRESION_OSO_CUARTO_CAZADORES_AMARGO", kBear, "Furioso", out);
     hide.Hide("OCULTA_PANAL_MIEL_PISO", kHoney, out);
     hide.Pose("ARBOL_CAZADORES_GSTOP_ARBOLES_SOLOS", kTree, "ArbolesSolos", 0, out);
-    hide.Step("ACTIVA_VISIBILIDAD", "VISIBILITY", "ENABLED", "", out);
+    hide.ResumeStacking("ACTIVA_VISIBILIDAD", out);
     hide.Hide("OCULTA_OSO_CUARTO_CAZADORES", kBear, out);
     hide.Show("MUESTRA_OSO_CORREREA", kBearRun, out);
     hide.PlaySync("OSO_CORREREA_GPLAY_OSO_CORRETEA", kBearRun, "OsoCorretea", out);

@@ -619,7 +619,7 @@ void DeclareTheJumpDown(RoomKit& room, engine::Item& arrow) {
     const std::string walked = "CAMINAR_BAJA_ENCIMA_MUTANTE";
     jump.WalkTo(walked, "mcGuiaBajaEncimaMutante", "LEFT", "DUMMY").WalksAllTheWay();
     jump.Face("ORIENTA_RIGHT", "RIGHT", walked);
-    jump.Step("DESACTIVA_VISIBILIDAD", "VISIBILITY", "DISABLED", "", walked);
+    jump.HoldStacking("DESACTIVA_VISIBILIDAD", walked);
     jump.BringForward("BRING_FORWARD_VUKO_FENNIC_CUARTO_MUTANTE", kDuck, walked);
     const std::string jumped = "VUKO_FENNIC_CUARTO_MUTANTE_GPLAY_BAJA_CERRO_MUTANTE";
     jump.PlaySync(jumped, kDuck, "BajaCerroMutante", walked);
@@ -627,7 +627,7 @@ void DeclareTheJumpDown(RoomKit& room, engine::Item& arrow) {
     jump.MoveTo(landed, kDuck, "mcGuiaBajaSaltaMutante", jumped);
     jump.Face("ORIENTA_LEFT", "LEFT", landed);
     jump.DropFlag("DROP_SUBIO_LOMA_ARRIBA", "SUBIO_LOMA_ARRIBA", "ORIENTA_LEFT");
-    jump.Step("ACTIVA_VISIBILIDAD", "VISIBILITY", "ENABLED", "", landed);
+    jump.ResumeStacking("ACTIVA_VISIBILIDAD", landed);
 }
 
 

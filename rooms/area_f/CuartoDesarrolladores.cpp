@@ -120,13 +120,13 @@ void DeclareIdeaGun(RoomKit& room, engine::Item& hotspot) {
     TableSays(gun, "PANEL_3", "PISTOLA_3", "PANEL_2");
 
     // The shot, drawn over everything; the waves reach the table while the duck fires on.
-    gun.Step("DESACTIVA_VISIBILIDAD", "VISIBILITY", "DISABLED", "", "PANEL_3");
+    gun.HoldStacking("DESACTIVA_VISIBILIDAD", "PANEL_3");
     gun.BringForward("BRING_FORWARD_CURRENT_CHARACTER", "CURRENT_CHARACTER", "PANEL_3");
     gun.PlaySync("CHAR_GPLAY_DISPARA_PISTOLA", "CURRENT_CHARACTER", "DisparaPistola", "PANEL_3");
     gun.PlaySync("CHAR_GPLAY_DISPARA_PISTOLA2", "CURRENT_CHARACTER", "DisparaPistola2", "CHAR_GPLAY_DISPARA_PISTOLA");
     gun.Pose("MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS2", Table, "RecibenOndas2", 30, "CHAR_GPLAY_DISPARA_PISTOLA");
     gun.Face("ORIENTA_RIGHT", "RIGHT", "CHAR_GPLAY_DISPARA_PISTOLA2");
-    gun.Step("ACTIVA_VISIBILIDAD", "VISIBILITY", "ENABLED", "", "ORIENTA_RIGHT");
+    gun.ResumeStacking("ACTIVA_VISIBILIDAD", "ORIENTA_RIGHT");
     gun.PlaySync("MESA_DESARROLLADORES_GPLAY_RECIBEN_ONDAS3", Table, "RecibenOndas3",
                  "MESA_DESARROLLADORES_GSTOP_RECIBEN_ONDAS2");
 

@@ -266,7 +266,7 @@ void SF_CuartoPrevioJeftTasks::StartFriend(engine::Builder& builder) {
     RoomKit room(builder, kScene, Texts());
     if (!room.Begin()) return;
     Sequence start = room.StartGame();
-    start.Step("ADD_PREVIOUS_HINT_ACTIONS", "ADD_PREVIOUS_HINT_ACTIONS", "", "HINT_AGARRO_CABLE_CERDO", "DUMMY");
+    start.MarkHintsBefore("ADD_PREVIOUS_HINT_ACTIONS", "HINT_AGARRO_CABLE_CERDO", "DUMMY");
     start.Gains(StartItems, "DUMMY");
     // The portraits bear the ducks' names, as the spider's room gives them.
     start.NamesHandedOver({{"VUKO_FENNIC_INV", SF_CuartoAranaTasks::Texts().At("VUKO_FENNIC")},

@@ -28,7 +28,7 @@ void Intro(Sequence intro) {
     intro.Launcher("LUNCHER", "START");
     // All at once, in this order: the inventory is emptied before the scene changes.
     intro.Step("INVENTORY_DROP_ALL", "INVENTORY", "DROP_ALL", "", "LUNCHER");
-    intro.Step("OCULTA_INVENTARIO_2", "INVENTORY", "VISIBLE", "false", "LUNCHER");
+    intro.HideInventory("OCULTA_INVENTARIO_2", "LUNCHER");
     intro.ChangeScene("A_CUARTO_VODEVE", kScene, "", "LEFT", "LUNCHER").Holds(20);
     intro.MoveCharacter("REUBICA_VUKO_FENNIC", "mcVukoFennic", kScene, "LUNCHER");
     intro.MoveCharacter("REUBICA_VUKO", "mcVuko", kScene, "LUNCHER");
@@ -247,7 +247,7 @@ void Finale(Sequence final) {
     // its six lines are through, so the scene never changes while someone walks.
     final.Dialog("DESPEDIDA_VODEVE_1", "DESPEDIDA_VODEVE_1", "CAMINAR_YOUTUBER_AFUERA_YOUTUBER");
     final.ChangeScene("A_CUARTO_LEYENDA", "CUARTO_LEYENDA", "", "BACK", "DESPEDIDA_VODEVE_1");
-    final.Step("OCULTA_INVENTARIO", "INVENTORY", "VISIBLE", "false", "DESPEDIDA_VODEVE_1");
+    final.HideInventory("OCULTA_INVENTARIO", "DESPEDIDA_VODEVE_1");
     final.Pose("LEYENDA_TEXTO_GSTOP_BUEN_RATO", "LEYENDA_TEXTO", "BuenRato", 25, "DESPEDIDA_VODEVE_1");
     final.Delay("DELAY_INTRO", "DELAY_CUARTO_LAGO_FRONTAL", "DELAY_CUARTO_LAGO_FRONTAL_INTRO",
                 "LEYENDA_TEXTO_GSTOP_BUEN_RATO");

@@ -1,5 +1,7 @@
 #include "rooms/toolkit/Sequence.h"
 
+#include <stdexcept>
+
 #include "engine/model/Friend.h"
 #include "engine/model/Task.h"
 #include "rooms/toolkit/RoomKit.h"
@@ -48,7 +50,12 @@ void Sequence::NameClip(std::string_view path, std::string_view inRoom, std::str
         NoteNamedClip(inRoom, path, by);
 }
 
-TaskRef Sequence::Declared(std::string_view name) const { return sequence_.FindAction(std::string(name)); }
+TaskRef Sequence::Declared(std::string_view name) const {
+    engine::Task* task = sequence_.FindAction(std::string(name));
+    // A builder's slip, as an unknown task mode is: named at once, never settings on a null task.
+    if (!task) throw std::invalid_argument("sequence " + sequence_.Name + " declares no task \"" + std::string(name) + "\"");
+    return task;
+}
 
 TaskRef Sequence::ItemTask(std::string_view name, std::string_view subtype, std::string_view value,
                            std::string_view item, std::string_view previous) {
@@ -734,10 +741,7 @@ TaskRef Sequence::SoundOver(std::string_view name, std::string_view sound, std::
 }
 
 TaskRef Sequence::LosePopup(std::string_view name, std::string_view loss, std::string_view previous) {
-    engine::Task* popup = Step(name, "SCREEN"sv, ""sv, ""sv, previous);
-    popup->MovieName = "mcPerdiste";
-    popup->FrameLabel = TextValue(loss);
-    return popup;
+    return Screen(name, "mcPerdiste", loss, previous);
 }
 
 TaskRef Sequence::LoseScreen(std::string_view name, std::string_view loss, std::string_view musicName,

@@ -67,9 +67,7 @@ bool ReadTable(const fs::path& file, Table& table, std::string& error) {
     }
     std::string line;
     bool inSection = false;
-    int lineNo = 0;
     while (std::getline(in, line)) {
-        ++lineNo;
         if (line.rfind("## ", 0) == 0) inSection = line == "## The layers";
         if (!inSection || line.rfind("| ", 0) != 0) continue;
         std::vector<std::string> cells = Cells(line);
