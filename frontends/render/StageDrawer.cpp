@@ -7,8 +7,7 @@ namespace frontends {
 bool StageDrawer::renderIfChanged(const platform::Stage& stage, const Viewport& viewport, bool always) {
     // Nothing drawn changed since the last frame: it would record the same picture again.
     const std::uint64_t look = platform::DisplayObject::lookEpoch();
-    const bool sameView = drawnView_ && drawnView_->scale == viewport.scale && drawnView_->offsetX == viewport.offsetX &&
-                          drawnView_->offsetY == viewport.offsetY;
+    const bool sameView = drawnView_ == viewport;
     if (!always && sameView && look == drawnLook_ && &stage == drawnStage_) return false;
     drawnLook_ = look;
     drawnStage_ = &stage;

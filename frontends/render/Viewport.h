@@ -20,6 +20,8 @@ struct Viewport {
     platform::Matrix matrix() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
     // The stage's box in output pixels.
     platform::Rect stageRect() const;
+
+    bool operator==(const Viewport&) const = default;
 };
 
 }  // namespace frontends

@@ -76,9 +76,7 @@ bool WebGame::frame() {
     // A resized canvas is blank: it is painted again at once, whatever moved.
     if (adv_canvas_fit(&w, &h)) redraw_ = true;
     Viewport viewport = Viewport::letterbox(w, h);
-    if (viewport.scale != viewport_.scale || viewport.offsetX != viewport_.offsetX ||
-        viewport.offsetY != viewport_.offsetY)
-        redraw_ = true;
+    if (viewport != viewport_) redraw_ = true;
     viewport_ = viewport;
     if (!due && !changed_ && !redraw_) return false;
     changed_ = false;

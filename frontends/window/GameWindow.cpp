@@ -199,12 +199,12 @@ void GameWindow::handleEvent(const SDL_Event& e) {
 }
 
 void GameWindow::pointer(SDL_EventType type, platform::Point p) {
-    if (type == SDL_MOUSEBUTTONDOWN) logEvent("press");
-    if (type == SDL_MOUSEBUTTONUP) logEvent("release");
     if (type == SDL_MOUSEBUTTONDOWN) {
+        logEvent("press");
         stage_->postPointerMove(p.x, p.y);
         stage_->postPointerDown(p.x, p.y);
     } else if (type == SDL_MOUSEBUTTONUP) {
+        logEvent("release");
         stage_->postPointerUp(p.x, p.y);
     } else {
         stage_->postPointerMove(p.x, p.y);

@@ -70,7 +70,6 @@ private:
     void closeRequested();
     double framePeriodMs() const;
     void logEvent(const char* what);
-    double nextTickDueMs() const;
 
     WindowOptions options_;
     std::unique_ptr<platform::Services> services_;

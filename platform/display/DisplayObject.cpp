@@ -16,8 +16,7 @@ DisplayObject::~DisplayObject() {
     if (extras_ && extras_->mask) --maskedObjects_;
 }
 
-void DisplayObject::touchLookAt(bool self) const {
-    if (!lookRead_) return;
+void DisplayObject::touchLookUnlessSkipped(bool self) const {
     if (maskedObjects_ == 0) {
         for (const DisplayObject* o = self ? this : parent_; o; o = o->parent_) {
             if (o->visible_ && o->alpha_ != 0) continue;

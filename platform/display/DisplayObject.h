@@ -179,7 +179,11 @@ protected:
     // glow above measures the hidden subtree's box, it moves anyway: those draw by boxes of objects
     // they do not show. `self`: whether the object's own visibility and alpha count (not when
     // they are what changed).
-    void touchLookAt(bool self = true) const;
+    // Once moved, the epoch stands until the painter reads it: later changes of the frame stop here.
+    void touchLookAt(bool self = true) const {
+        if (lookRead_) touchLookUnlessSkipped(self);
+    }
+    void touchLookUnlessSkipped(bool self) const;
     bool actsInSubtree() const { return active_[0] || active_[1] || active_[2]; }
     // The object is a stage: set once, by the stage itself, so stage() needs no type check.
     void markAsStage() { isStage_ = true; }
