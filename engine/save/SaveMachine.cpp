@@ -248,7 +248,7 @@ void SaveMachine::RunStates() {
     }
     while (!failed_ && e_.SavingGame && e_.SavingState >= 1 && e_.SavingState <= LastState) {
         const int state = e_.SavingState;
-        if (!RunState(state) || failed_) return;
+        if (!RunState(state)) return;
         if (state == LastState) return;
         if (BudgetSpent()) return;
     }

@@ -545,7 +545,8 @@ TEST(LoadMachineTest, AHookWhoseLoadThrowsStopsTheEngineAndTheLoad) {
     EXPECT_EQ(given, "datos");
     EXPECT_TRUE(now.Engine.GameOver);
     EXPECT_EQ(now.Engine.LoadingState, static_cast<int>(engine::LoadState::RestoreCustomDataFiles))
-        << "the load goes no further";
+        << "the load goes no further than the custom files, stopped at "
+        << engine::LoadMachine::StateName(static_cast<engine::LoadState>(now.Engine.LoadingState));
 }
 
 // An id list the records need and cannot be read never empties the inventory in silence: the slot
