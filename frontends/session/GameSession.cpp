@@ -181,6 +181,9 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
     }
 
     PlaceRoomClips(library, root);
+    // Every room is made: play keeps of their definitions only what the clips hold, and a symbol
+    // made later (an inventory picture) is read again from its file.
+    library.letDefinitionsGo();
     engine::Engine& e = *session->engine_;
     session->core_ = &engine::EngineCore::Install(e, services);
     session->skipTitle_ = options.skipTitle || !options.startScene.empty();

@@ -53,7 +53,8 @@ bool HasRoomPrefix(const std::string& name) {
 class BatchCheck {
 public:
     using Table = std::map<std::string, std::shared_ptr<const SymbolDef>>;
-    BatchCheck(const Table& loaded, const Table& batch) : loaded_(loaded), batch_(batch) {}
+    using Loaded = std::function<const SymbolDef*(const std::string&)>;  // null when unknown
+    BatchCheck(Loaded loaded, const Table& batch) : loaded_(std::move(loaded)), batch_(batch) {}
 
     void run() {
         for (const auto& entry : batch_) {
@@ -70,9 +71,7 @@ public:
 private:
     const SymbolDef* lookup(const std::string& name) const {
         auto it = batch_.find(name);
-        if (it != batch_.end()) return it->second.get();
-        it = loaded_.find(name);
-        return it != loaded_.end() ? it->second.get() : nullptr;
+        return it != batch_.end() ? it->second.get() : loaded_(name);
     }
 
     template <class Fn>
@@ -87,13 +86,14 @@ private:
     void checkRoomNames(const SymbolDef& room) const {
         for (const auto& c : room.children) {
             if (c.kind != ChildDef::Kind::Symbol || !MakesClip(lookup(c.symbol)->kind)) continue;
-            if (HasRoomPrefix(c.name)) continue;
+            const std::string& name = c.shownName();
+            if (HasRoomPrefix(name)) continue;
             std::string what = lookup(c.symbol)->kind == DisplayKind::Button ? "button" : "clip";
-            if (c.name.empty())
+            if (name.empty())
                 throw LibraryError(room.file, c.path,
                                    "room child " + what + " '" + c.symbol + "' needs a name starting with mc, btn or mov");
             throw LibraryError(room.file, JoinPath(c.path, "name"),
-                               "room child " + what + " name '" + c.name + "' does not start with mc, btn or mov");
+                               "room child " + what + " name '" + name + "' does not start with mc, btn or mov");
         }
     }
 
@@ -116,7 +116,7 @@ private:
         done_.insert(&def);
     }
 
-    const Table& loaded_;
+    Loaded loaded_;
     const Table& batch_;
     // Definitions by their place: a name stands for one definition in a load.
     std::vector<const SymbolDef*> chain_;
@@ -152,26 +152,47 @@ void Settle(Graphics& drawing, std::vector<ShapeDef>& shapes) {
     std::vector<ShapeDef>().swap(shapes);
 }
 
+std::size_t CountTexts(const std::vector<ChildDef>& children) {
+    std::size_t n = 0;
+    for (const ChildDef& c : children)
+        n += (c.name.empty() ? 0 : 1) + (c.kind == ChildDef::Kind::Symbol ? 0 : 1) + CountTexts(c.children);
+    return n;
+}
+
 // An inline child is known by its owner's symbol and its own name (or place); one made from a
-// symbol keeps that symbol.
-void Settle(std::vector<ChildDef>& children, const std::string& owner) {
+// symbol keeps that symbol. The texts are reserved whole, so the children's pointers into them hold.
+void Settle(std::vector<ChildDef>& children, const std::string& owner, std::vector<std::string>& texts) {
     children.shrink_to_fit();
     for (std::size_t i = 0; i < children.size(); ++i) {
         ChildDef& c = children[i];
         Settle(c.drawing, c.shapes);
-        if (c.kind != ChildDef::Kind::Symbol) c.inlineSymbol = owner + "/" + (c.name.empty() ? std::to_string(i) : c.name);
-        Settle(c.children, c.inlineSymbol);
+        if (c.kind != ChildDef::Kind::Symbol) {
+            texts.push_back(owner + "/" + (c.name.empty() ? std::to_string(i) : c.name));
+            c.inlineSymbol = &texts.back();
+        }
+        if (!c.name.empty()) {
+            texts.push_back(std::move(c.name));
+            std::string().swap(c.name);
+            c.keptName = &texts.back();
+        }
+        Settle(c.children, c.inlineSymbol ? *c.inlineSymbol : std::string(), texts);
     }
 }
 
 void Settle(SymbolDef& def) {
+    auto record = std::make_shared<SymbolRecord>();
+    record->name = def.name;
     // In the form a clip keeps its labels, so every clip of the symbol can share the list.
-    std::vector<FrameLabel> labels;
-    labels.reserve(def.labels.size());
-    for (const auto& l : def.labels) Clip::insertLabel(labels, l.name, l.frame);
-    def.labels = std::move(labels);
+    record->labels.reserve(def.labels.size());
+    for (const auto& l : def.labels) Clip::insertLabel(record->labels, l.name, l.frame);
+    std::vector<FrameLabel>().swap(def.labels);
+    record->actions.reserve(def.actions.size());
+    for (auto& [frame, actions] : def.actions) record->actions.emplace_back(frame, std::move(actions));
+    def.actions.clear();
     Settle(def.drawing, def.shapes);
-    Settle(def.children, def.name);
+    record->texts.reserve(CountTexts(def.children));
+    Settle(def.children, def.name, record->texts);
+    def.record = std::move(record);
     // The children on some frames only are the timeline's, in the order the builder adds them.
     const auto onSomeFrames = [](const ChildDef& c) { return c.firstFrame > 0; };
     const auto timeline = static_cast<std::size_t>(std::count_if(def.children.begin(), def.children.end(), onSomeFrames));
@@ -183,6 +204,21 @@ void Settle(SymbolDef& def) {
         if (onSomeFrames(c)) edges->add(c.firstFrame, c.lastFrame);
     edges->sort();
     def.timelineEdges = std::move(edges);
+}
+
+std::vector<SymbolDef> ReadOne(const LibrarySource& source) {
+    std::vector<SymbolDef> defs = LibraryReader(source.file).readFile(source.text);
+    for (auto& def : defs) Settle(def);
+    return defs;
+}
+
+// Calls fn with each symbol the children name, their groups' children included.
+template <class Fn>
+void ForEachSymbolChild(const std::vector<ChildDef>& children, const Fn& fn) {
+    for (const ChildDef& c : children) {
+        if (c.kind == ChildDef::Kind::Symbol) fn(c.symbol);
+        ForEachSymbolChild(c.children, fn);
+    }
 }
 
 std::shared_ptr<TextField> MakeText(const TextDef& t) {
@@ -265,8 +301,10 @@ void ClipLibrary::loadFile(const fs::path& file) {
 void ClipLibrary::loadFiles(const std::vector<fs::path>& files) {
     std::vector<LibrarySource> sources;
     for (const auto& f : files) sources.push_back(ReadSource(f));
-    loadSources(sources);
+    load(sources, true);
 }
+
+void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) { load(sources, false); }
 
 namespace {
 
@@ -279,8 +317,7 @@ std::vector<std::vector<SymbolDef>> ReadAll(const std::vector<LibrarySource>& so
     std::vector<std::exception_ptr> failed(n);
     auto readOne = [&](std::size_t i) {
         try {
-            read[i] = LibraryReader(sources[i].file).readFile(sources[i].text);
-            for (auto& def : read[i]) Settle(def);
+            read[i] = ReadOne(sources[i]);
         } catch (...) {
             failed[i] = std::current_exception();
         }
@@ -318,22 +355,77 @@ std::vector<std::vector<SymbolDef>> ReadAll(const std::vector<LibrarySource>& so
 
 }  // namespace
 
-void ClipLibrary::loadSources(const std::vector<LibrarySource>& sources) {
+void ClipLibrary::load(const std::vector<LibrarySource>& sources, bool fromFiles) {
     std::map<std::string, std::shared_ptr<const SymbolDef>> batch;
     for (auto& defs : ReadAll(sources)) {
         for (auto& def : defs) {
-            const SymbolDef* earlier = nullptr;
-            if (auto it = symbols_.find(def.name); it != symbols_.end()) earlier = it->second.get();
-            if (auto it = batch.find(def.name); it != batch.end()) earlier = it->second.get();
-            if (earlier)
+            std::string earlier;
+            if (auto it = symbols_.find(def.name); it != symbols_.end()) earlier = files_[it->second.file].name;
+            if (auto it = batch.find(def.name); it != batch.end()) earlier = it->second->file;
+            if (!earlier.empty())
                 throw LibraryError(def.file, def.path,
-                                   "symbol '" + def.name + "' is defined twice: in " + earlier->file + " and in " + def.file);
+                                   "symbol '" + def.name + "' is defined twice: in " + earlier + " and in " + def.file);
             std::string name = def.name;
             batch[name] = std::make_shared<const SymbolDef>(std::move(def));
         }
     }
-    BatchCheck(symbols_, batch).run();
-    symbols_.merge(batch);
+    BatchCheck([this](const std::string& name) -> const SymbolDef* { return has(name) ? find(name).get() : nullptr; },
+               batch)
+        .run();
+    std::map<std::string, std::uint32_t> fileAt;
+    for (const LibrarySource& source : sources)
+        if (fileAt.emplace(source.file, static_cast<std::uint32_t>(files_.size())).second)
+            files_.push_back({source.file, fromFiles});
+    for (auto& [name, def] : batch) {
+        Entry entry;
+        entry.file = fileAt.at(def->file);
+        entry.room = def->room;
+        entry.stageY = def->stageY;
+        entry.def = std::move(def);
+        symbols_.emplace(name, std::move(entry));
+    }
+}
+
+void ClipLibrary::letDefinitionsGo() {
+    // A symbol whose children are made when shown makes them from its definition, and they are
+    // made of the symbols they name: those stay.
+    std::set<std::string> kept;
+    std::vector<const SymbolDef*> todo;
+    for (const auto& [name, entry] : symbols_)
+        if (entry.def && entry.def->childrenWhenShown && kept.insert(name).second) todo.push_back(entry.def.get());
+    while (!todo.empty()) {
+        const SymbolDef* def = todo.back();
+        todo.pop_back();
+        ForEachSymbolChild(def->children, [&](const std::string& symbol) {
+            if (kept.insert(symbol).second) todo.push_back(symbols_.at(symbol).def.get());
+        });
+    }
+    for (auto& [name, entry] : symbols_)
+        if (files_[entry.file].readAgain && !kept.count(name)) entry.def.reset();
+#if defined(__GLIBC__)
+    // The definitions were made on the reader's threads, in heaps the game's later blocks do not
+    // use: their pages go back now, before the tasks raise the process to its peak.
+    malloc_trim(0);
+#endif
+}
+
+void ClipLibrary::readAgain(const std::string& symbol, Entry& entry) const {
+    const std::string& file = files_[entry.file].name;
+    std::vector<SymbolDef> defs = ReadOne(ReadSource(file));
+    std::map<std::string, SymbolDef*> byName;
+    for (SymbolDef& def : defs) byName[def.name] = &def;
+    if (!byName.count(symbol)) throw LibraryError(file, "", "symbol '" + symbol + "' is no longer in the file");
+    // The symbol and the file's symbols it is made of: one read for all its parts.
+    std::vector<std::string> todo{symbol};
+    while (!todo.empty()) {
+        const std::string name = std::move(todo.back());
+        todo.pop_back();
+        auto read = byName.find(name);
+        auto held = symbols_.find(name);
+        if (read == byName.end() || held == symbols_.end() || held->second.def || held->second.file != entry.file) continue;
+        held->second.def = std::make_shared<const SymbolDef>(std::move(*read->second));
+        ForEachSymbolChild(held->second.def->children, [&](const std::string& child) { todo.push_back(child); });
+    }
 }
 
 bool ClipLibrary::has(const std::string& symbol) const {
@@ -348,19 +440,19 @@ std::vector<std::string> ClipLibrary::symbols() const {
 
 std::vector<std::string> ClipLibrary::rooms() const {
     std::vector<std::string> out;
-    for (const auto& [name, def] : symbols_)
-        if (def->room) out.push_back(name);
+    for (const auto& [name, entry] : symbols_)
+        if (entry.room) out.push_back(name);
     return out;
 }
 
 double ClipLibrary::stageY(const std::string& room) const {
     auto it = symbols_.find(room);
-    return it == symbols_.end() ? 0 : it->second->stageY;
+    return it == symbols_.end() ? 0 : it->second.stageY;
 }
 
 std::string ClipLibrary::fileOf(const std::string& symbol) const {
     auto it = symbols_.find(symbol);
-    return it == symbols_.end() ? "" : it->second->file;
+    return it == symbols_.end() ? "" : files_[it->second.file].name;
 }
 
 void ClipLibrary::setHost(FrameActionHost* host) {
@@ -374,7 +466,8 @@ FrameActionHost* ClipLibrary::host() const {
 const std::shared_ptr<const SymbolDef>& ClipLibrary::find(const std::string& symbol) const {
     auto it = symbols_.find(symbol);
     if (it == symbols_.end()) throw LibraryError("clip library", "", "unknown symbol '" + symbol + "'");
-    return it->second;
+    if (!it->second.def) readAgain(symbol, it->second);
+    return it->second.def;
 }
 
 namespace {
@@ -384,32 +477,35 @@ namespace {
 class TreeBuilder {
 public:
     using Held = std::shared_ptr<const SymbolDef>;
+    using Record = std::shared_ptr<const SymbolRecord>;
     using Find = std::function<const Held&(const std::string&)>;
     TreeBuilder(Find find, std::shared_ptr<FrameHostLink> link, std::weak_ptr<const ClipLibrary> library)
         : find_(std::move(find)), link_(std::move(link)), library_(std::move(library)) {}
 
     DisplayPtr build(const Held& held) const {
         const SymbolDef& def = *held;
+        const Record& record = def.record;
         if (def.kind == DisplayKind::Container) {
             auto c = std::make_shared<Container>();
             fill(*c, held, def.drawing, def.children, nullptr);
-            c->setSymbol(nameOf(held, def.name));
+            c->setSymbol(nameOf(record, record->name));
             c->setVisible(def.visible);
             return c;
         }
         auto clip = std::make_shared<Clip>(def.frames, def.kind);
-        if (!def.labels.empty()) clip->shareLabels(std::shared_ptr<const std::vector<FrameLabel>>(held, &def.labels));
+        if (!record->labels.empty())
+            clip->shareLabels(std::shared_ptr<const std::vector<FrameLabel>>(record, &record->labels));
         if (!def.scenes.empty()) clip->setScenes(def.scenes);
         fill(*clip, held, def.drawing, def.children, clip.get());
         clip->shareTimelineEdges(def.timelineEdges);
-        clip->setSymbol(nameOf(held, def.name));
+        clip->setSymbol(nameOf(record, record->name));
         clip->setVisible(def.visible);
         // A clip held on frame 1 holds from the start, even when its queued frame action is dropped
         // (a stage made after the clip clears the queue) or a tick advances it before actions run.
-        if (holdsFirstFrame(def)) clip->stop();
-        for (const auto& frameActions : def.actions) {
-            // The definition's own list, kept alive with it: a script is copied on every run.
-            std::shared_ptr<const std::vector<ActionDef>> actions(held, &frameActions.second);
+        if (holdsFirstFrame(*record)) clip->stop();
+        for (const auto& frameActions : record->actions) {
+            // The record's own list, kept alive with it: a script is copied on every run.
+            std::shared_ptr<const std::vector<ActionDef>> actions(record, &frameActions.second);
             int frame = frameActions.first;
             Clip* self = clip.get();  // the script lives in the clip, so the clip outlives every run
             clip->addFrameScript(frame, [self, actions = std::move(actions), link = link_] {
@@ -420,11 +516,10 @@ public:
     }
 
 private:
-    static bool holdsFirstFrame(const SymbolDef& def) {
-        auto it = def.actions.find(1);
-        if (it == def.actions.end()) return false;
+    static bool holdsFirstFrame(const SymbolRecord& record) {
+        if (record.actions.empty() || record.actions.front().first != 1) return false;
         bool stops = false;
-        for (const auto& a : it->second) {
+        for (const auto& a : record.actions.front().second) {
             using K = ActionDef::Kind;
             if (a.kind == K::Play || a.kind == K::GotoAndPlay || a.kind == K::GotoAndStop) return false;
             stops = stops || a.kind == K::Stop;
@@ -432,9 +527,9 @@ private:
         return stops;
     }
 
-    // A name held by the definition, shared rather than copied into every object made of it.
-    static std::shared_ptr<const std::string> nameOf(const Held& held, const std::string& name) {
-        return std::shared_ptr<const std::string>(held, &name);
+    // A name held by the symbol's record, shared rather than copied into every object made of it.
+    static std::shared_ptr<const std::string> nameOf(const Record& record, const std::string& name) {
+        return std::shared_ptr<const std::string>(record, &name);
     }
 
     void fill(Container& target, const Held& held, const Graphics& drawing,
@@ -492,8 +587,8 @@ public:
                 break;
             }
         }
-        if (c.kind != ChildDef::Kind::Symbol) obj->setSymbol(nameOf(held, c.inlineSymbol));
-        if (!c.name.empty()) obj->setName(nameOf(held, c.name));
+        if (c.inlineSymbol) obj->setSymbol(nameOf(held->record, *c.inlineSymbol));
+        if (c.keptName) obj->setName(nameOf(held->record, *c.keptName));
         obj->setX(c.x);
         obj->setY(c.y);
         obj->setScaleX(c.scaleX);

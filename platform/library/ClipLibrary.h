@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -77,6 +78,12 @@ public:
     void loadSources(const std::vector<LibrarySource>& sources);
     void loadText(const std::string& file, const std::string& text) { loadSources({{file, text}}); }
 
+    // Lets the definitions go that the trees made so far no longer need (they keep what they play
+    // of them), keeping those a symbol whose children are made when shown makes them of. A symbol let
+    // go and asked for again is read again from its file, and then kept; symbols loaded from texts
+    // are always kept. By default a library keeps every definition.
+    void letDefinitionsGo();
+
     bool has(const std::string& symbol) const;
     // Names of all symbols, sorted (template parts such as "mcLlave/mcGraph" included).
     std::vector<std::string> symbols() const;
@@ -102,12 +109,27 @@ public:
     FrameActionHost* host() const;
 
 private:
-    // The definition as the library holds it, so what a clip keeps of it (its frame actions) is
-    // shared rather than copied.
+    struct Entry {
+        std::shared_ptr<const SymbolDef> def;  // null once let go
+        std::uint32_t file = 0;                // in files_
+        bool room = false;
+        double stageY = 0;
+    };
+    struct File {
+        std::string name;
+        bool readAgain = false;  // loaded from this file, so it can be read again
+    };
+
+    void load(const std::vector<LibrarySource>& sources, bool fromFiles);
+    // The definition as the library holds it, read again when it was let go.
     const std::shared_ptr<const SymbolDef>& find(const std::string& symbol) const;
+    // Reads the symbol's file again and keeps the symbol and the file's symbols it is made of.
+    void readAgain(const std::string& symbol, Entry& entry) const;
     DisplayPtr build(const std::shared_ptr<const SymbolDef>& def) const;
 
-    std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+    // Mutable: a definition read again is kept by a const lookup. One thread uses a library.
+    mutable std::map<std::string, Entry> symbols_;
+    std::vector<File> files_;
     std::shared_ptr<FrameHostLink> host_;  // shared with the frame scripts of made clips
 };
 
