@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -58,5 +59,26 @@ void BM_LibraryReadEachFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
 }
 BENCHMARK(BM_LibraryReadEachFile)->Unit(benchmark::kMillisecond);
+
+// What a symbol made in play costs once the session let the definitions go: a hint page (its file
+// the largest, hints.json) and an inventory picture (a room's file) read again and made.
+void BM_LibraryMadeAfterLettingGo(benchmark::State& state, const char* symbol) {
+    const std::filesystem::path data = platform::ClipLibrary::dataDir();
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"main", "characters", "rooms"})
+        for (const auto& entry : std::filesystem::directory_iterator(data / folder))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    auto library = std::make_shared<platform::ClipLibrary>();
+    library->loadFiles(files);
+    for (auto _ : state) {
+        state.PauseTiming();
+        library->letDefinitionsGo();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(library->instantiate(symbol));
+    }
+}
+BENCHMARK_CAPTURE(BM_LibraryMadeAfterLettingGo, HintPage, "MainHint_CORTO_CESPED_INTRO")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LibraryMadeAfterLettingGo, InventoryPicture, "mcPiedraHondaInv")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "platform/display/Graphics.h"
 #include "platform/display/TextField.h"
+#include "platform/library/LibraryDocument.h"
 #include "platform/library/LibraryReader.h"
 #include "platform/services/DataFolder.h"
 
@@ -387,21 +388,9 @@ void ClipLibrary::load(const std::vector<LibrarySource>& sources, bool fromFiles
 }
 
 void ClipLibrary::letDefinitionsGo() {
-    // A symbol whose children are made when shown makes them from its definition, and they are
-    // made of the symbols they name: those stay.
-    std::set<std::string> kept;
-    std::vector<const SymbolDef*> todo;
-    for (const auto& [name, entry] : symbols_)
-        if (entry.def && entry.def->childrenWhenShown && kept.insert(name).second) todo.push_back(entry.def.get());
-    while (!todo.empty()) {
-        const SymbolDef* def = todo.back();
-        todo.pop_back();
-        ForEachSymbolChild(def->children, [&](const std::string& symbol) {
-            if (kept.insert(symbol).second) todo.push_back(symbols_.at(symbol).def.get());
-        });
-    }
+    // A clip whose children are made when shown holds its own definition to make them of.
     for (auto& [name, entry] : symbols_)
-        if (files_[entry.file].readAgain && !kept.count(name)) entry.def.reset();
+        if (files_[entry.file].readAgain) entry.def.reset();
 #if defined(__GLIBC__)
     // The definitions were made on the reader's threads, in heaps the game's later blocks do not
     // use: their pages go back now, before the tasks raise the process to its peak.
@@ -411,21 +400,31 @@ void ClipLibrary::letDefinitionsGo() {
 
 void ClipLibrary::readAgain(const std::string& symbol, Entry& entry) const {
     const std::string& file = files_[entry.file].name;
-    std::vector<SymbolDef> defs = ReadOne(ReadSource(file));
-    std::map<std::string, SymbolDef*> byName;
-    for (SymbolDef& def : defs) byName[def.name] = &def;
-    if (!byName.count(symbol)) throw LibraryError(file, "", "symbol '" + symbol + "' is no longer in the file");
-    // The symbol and the file's symbols it is made of: one read for all its parts.
+    const LibrarySource source = ReadSource(file);
+    LibraryReader reader(file);
+    LibraryDocument document;
+    const Json& members = reader.parse(document, source.text);
+    // The symbol and the symbols of this file it is made of, each read from the one parse. A
+    // template's part is read with its template's member.
     std::vector<std::string> todo{symbol};
+    std::set<std::string> read;
     while (!todo.empty()) {
         const std::string name = std::move(todo.back());
         todo.pop_back();
-        auto read = byName.find(name);
-        auto held = symbols_.find(name);
-        if (read == byName.end() || held == symbols_.end() || held->second.def || held->second.file != entry.file) continue;
-        held->second.def = std::make_shared<const SymbolDef>(std::move(*read->second));
-        ForEachSymbolChild(held->second.def->children, [&](const std::string& child) { todo.push_back(child); });
+        const std::string member = name.substr(0, name.find('/'));
+        if (!read.insert(member).second) continue;
+        for (SymbolDef& def : reader.readMember(members, member)) {
+            auto held = symbols_.find(def.name);
+            if (held == symbols_.end() || held->second.def || held->second.file != entry.file) continue;
+            Settle(def);
+            held->second.def = std::make_shared<const SymbolDef>(std::move(def));
+            ForEachSymbolChild(held->second.def->children, [&](const std::string& child) {
+                auto it = symbols_.find(child);
+                if (it != symbols_.end() && !it->second.def && it->second.file == entry.file) todo.push_back(child);
+            });
+        }
     }
+    if (!entry.def) throw LibraryError(file, "", "symbol '" + symbol + "' is no longer in the file");
 }
 
 bool ClipLibrary::has(const std::string& symbol) const {

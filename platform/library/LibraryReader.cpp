@@ -168,8 +168,7 @@ std::pair<int, int> LibraryReader::frameRange(const Json& j, const Where& path, 
     return {static_cast<int>(first), static_cast<int>(last)};
 }
 
-std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
-    LibraryDocument document;
+const Json& LibraryReader::parse(LibraryDocument& document, const std::string& text) const {
     // A syntax error, and a number out of range (1e400) too.
     if (auto problem = document.parse(text)) fail(problem->path, problem->message);
     const Json& root = document.root();
@@ -179,18 +178,30 @@ std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
     checkKeys(root, top, {"symbols"});
     const Json* symbolsValue = Field(root, "symbols");
     if (!symbolsValue) fail(top, "no \"symbols\" object");
-    const auto& symbols = object(*symbolsValue, symbolsPath, "symbols");
+    return object(*symbolsValue, symbolsPath, "symbols");
+}
 
+std::vector<SymbolDef> LibraryReader::readFile(const std::string& text) {
+    LibraryDocument document;
+    const Json& symbols = parse(document, text);
     std::vector<SymbolDef> out;
-    for (const Json::Member* member : MembersByKey(symbols)) {
-        const std::string name(Text(member->name));
-        const Json& body = member->value;
-        std::string path = JoinPath("/symbols", name);
-        if (name.empty()) fail(path, "a symbol needs a name");
-        if (name.find('/') != std::string::npos) fail(path, "symbol names may not hold '/' (kept for template parts)");
-        for (auto& def : readSymbol(name, body, path)) out.push_back(std::move(def));
-    }
+    for (const Json::Member* member : MembersByKey(symbols))
+        for (auto& def : readMember(*member)) out.push_back(std::move(def));
     return out;
+}
+
+std::vector<SymbolDef> LibraryReader::readMember(const Json& symbols, const std::string& name) const {
+    auto it = symbols.FindMember(rapidjson::StringRef(name.data(), name.size()));
+    if (it == symbols.MemberEnd()) return {};
+    return readMember(*it);
+}
+
+std::vector<SymbolDef> LibraryReader::readMember(const Json::Member& member) const {
+    const std::string name(Text(member.name));
+    std::string path = JoinPath("/symbols", name);
+    if (name.empty()) fail(path, "a symbol needs a name");
+    if (name.find('/') != std::string::npos) fail(path, "symbol names may not hold '/' (kept for template parts)");
+    return readSymbol(name, member.value, path);
 }
 
 std::vector<SymbolDef> LibraryReader::readSymbol(const std::string& name, const Json& j, const std::string& path) const {

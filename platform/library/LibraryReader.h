@@ -46,6 +46,11 @@ public:
 
     const std::string& file() const { return file_; }
     std::vector<SymbolDef> readFile(const std::string& text);
+    // Parses a library file into the document and gives its "symbols" object, checked.
+    const Json& parse(LibraryDocument& document, const std::string& text) const;
+    // The symbols one member of that object makes (a template's parts come with it); none when the
+    // object has no such member.
+    std::vector<SymbolDef> readMember(const Json& symbols, const std::string& name) const;
 
     [[noreturn]] void fail(const std::string& path, const std::string& message) const;
     [[noreturn]] void fail(const Where& at, const std::string& message) const { fail(at.str(), message); }
@@ -92,6 +97,7 @@ private:
     // order in the file.
     [[noreturn]] void failFirstUnknownKey(const Json& obj, const Where& path, const std::string_view* allowed,
                                           std::size_t n) const;
+    std::vector<SymbolDef> readMember(const Json::Member& member) const;
     std::vector<SymbolDef> readSymbol(const std::string& name, const Json& j, const std::string& path) const;
     SymbolDef readPlainSymbol(const std::string& name, const Json& j, const std::string& path) const;
     ShapeDef readShape(const Json& j, const Where& path) const;
