@@ -111,13 +111,17 @@ void StagePainter::drawObject(const DisplayObject& obj, const Matrix& parent, do
 
 void StagePainter::drawGraphics(const platform::Graphics& graphics, const Matrix& m, double alpha) {
     double s = scaleOf(m);
-    for (const auto& shape : graphics.shapes()) {
-        if (shape.outline.size() < 2) continue;
-        std::vector<Point> pts = mapAll(m, shape.outline);
-        if (shape.fill.enabled) fillPolygon(pts, shape.fill.color, shape.fill.alpha * alpha);
+    for (const platform::DrawnShape& shape : graphics.shapes()) {
+        if (!shape.fill.enabled && !shape.line.enabled) continue;  // draws nothing
+        shape.outline(outline_);
+        if (outline_.size() < 2) continue;
+        mapped_.clear();
+        for (const Point& p : outline_) mapped_.push_back(m.apply(p));
+        if (shape.fill.enabled) fillPolygon(mapped_, shape.fill.color, shape.fill.alpha * alpha);
         // A hairline (thickness 0) still shows one pixel wide.
         if (shape.line.enabled)
-            strokePolygon(pts, std::max(1.0, shape.line.thickness * s), shape.line.color, shape.line.alpha * alpha);
+            strokePolygon(mapped_, std::max(1.0, shape.line.thickness * s), shape.line.color,
+                          shape.line.alpha * alpha);
     }
 }
 
@@ -223,7 +227,8 @@ void StagePainter::fillPolygon(const std::vector<Point>& pts, Rgb color, double 
 void StagePainter::strokePolygon(const std::vector<Point>& pts, double width, Rgb color, double alpha) {
     if (alpha <= 0 || pts.size() < 2) return;
     double h = width / 2;
-    std::vector<Quad> quads;
+    std::vector<Quad>& quads = quads_;
+    quads.clear();
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Point a = pts[i], b = pts[(i + 1) % pts.size()];
         double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);

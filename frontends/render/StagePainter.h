@@ -64,6 +64,9 @@ private:
     Viewport viewport_;
     std::unordered_set<const platform::DisplayObject*> masks_;
     std::vector<PixelRect> clips_;
+    // A primitive's outline and its points on the output, made again for each primitive painted.
+    std::vector<platform::Point> outline_, mapped_;
+    std::vector<Quad> quads_;  // a stroke's edges
     std::map<TextKey, CachedText> textCache_;
     std::uint64_t frame_ = 0;
 };

@@ -255,10 +255,15 @@ TEST(GraphicsTest, EveryPrimitiveKeepsAClosedOutline) {
     g.drawCircle(50, 50, 25);
     g.drawPolygon({{0, 0}, {10, 0}, {5, 8}, {0, 0}});
     ASSERT_EQ(g.shapes().size(), 4u);
-    EXPECT_EQ(g.shapes()[0].outline.size(), 4u);
-    EXPECT_GT(g.shapes()[1].outline.size(), 8u);
-    EXPECT_GT(g.shapes()[2].outline.size(), 16u);
-    EXPECT_EQ(g.shapes()[3].outline.size(), 3u) << "closing point not repeated";
+    std::vector<Point> outline;
+    const auto pointsOf = [&](std::size_t i) {
+        g.shapes()[i].outline(outline);
+        return outline.size();
+    };
+    EXPECT_EQ(pointsOf(0), 4u);
+    EXPECT_GT(pointsOf(1), 8u);
+    EXPECT_GT(pointsOf(2), 16u);
+    EXPECT_EQ(pointsOf(3), 3u) << "closing point not repeated";
     EXPECT_FALSE(g.hitTest({1, 1}) == false);
     Graphics rounded;
     rounded.beginFill(0);
@@ -318,7 +323,8 @@ TEST(GraphicsTest, EveryPrimitivesOutlineIsTheSamePointsBitForBit) {
             case K::Circle: g.drawCircle(c.a, c.b, c.c); break;
         }
         ASSERT_EQ(g.shapes().size(), 1u);
-        const std::vector<Point>& outline = g.shapes()[0].outline;
+        std::vector<Point> outline;
+        g.shapes()[0].outline(outline);
         EXPECT_EQ(outline.size(), c.points) << c.a << " " << c.b << " " << c.c << " " << c.d;
         EXPECT_EQ(Fingerprint(outline), c.fingerprint) << c.a << " " << c.b << " " << c.c << " " << c.d;
     }
