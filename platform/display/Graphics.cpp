@@ -109,7 +109,12 @@ void DrawnShapes::add(DrawnShape::Kind kind, const FillStyle& fill, const LineSt
     if (flags & LineThickness) words_.push_back(wordOf(line.thickness));
     if (flags & LineAlpha) words_.push_back(wordOf(line.alpha));
     for (std::size_t i = 0; i < count; ++i) words_.push_back(wordOf(numbers[i]));
-    ++count_;
+}
+
+std::size_t DrawnShapes::size() const {
+    std::size_t n = 0;
+    for (auto it = begin(); it != end(); ++it) ++n;
+    return n;
 }
 
 DrawnShape DrawnShapes::iterator::operator*() const {
@@ -271,7 +276,8 @@ Rect Graphics::measure() const {
         }
         r = r.united(b);
     }
-    drawing_->bounds = r;
+    drawing_->bounds = {r.x, r.y, r.width, r.height};
+    drawing_->boundsEmpty = r.empty;
     drawing_->boundsValid = true;
     return r;
 }

@@ -74,8 +74,9 @@ public:
 
     iterator begin() const { return iterator(words_.data()); }
     iterator end() const { return iterator(words_.data() + words_.size()); }
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
+    // Walks the block: a drawing's count is seldom asked.
+    std::size_t size() const;
+    bool empty() const { return words_.empty(); }
     // Walks to the primitive: for tests and the odd look, not for a frame's loop.
     DrawnShape operator[](std::size_t i) const;
 
@@ -89,7 +90,6 @@ private:
     static constexpr std::size_t TypicalWords = 6;
     static std::size_t wordsOf(std::uint64_t head);
     std::vector<std::uint64_t> words_;
-    std::uint32_t count_ = 0;
 };
 
 // Vector drawing of a shape or container: a list of primitives in drawing order. Copies share
@@ -118,7 +118,9 @@ public:
     // Box around all primitives, line thickness included.
     Rect bounds() const {
         if (!drawing_) return Rect{};
-        return drawing_->boundsValid ? drawing_->bounds : measure();
+        const Drawing& d = *drawing_;
+        return d.boundsValid ? Rect{d.bounds.x, d.bounds.y, d.bounds.width, d.bounds.height, d.boundsEmpty}
+                             : measure();
     }
     // True when the local point is inside a filled primitive (or on a stroked outline).
     bool hitTest(Point local) const;
@@ -133,15 +135,18 @@ private:
     struct Reach {
         double left = 0, top = 0, right = -1, bottom = -1;
     };
+    struct BoundsBox {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
     struct Drawing {
         DrawnShapes shapes;
         FillStyle fill;
         LineStyle line;
-        // Hit tests ask for the box on every call; it only changes when something is drawn.
-        mutable Rect bounds;
-        mutable bool boundsValid = false;
+        // Hit tests ask for the box on every call; it only changes when something is drawn. Its
+        // numbers and the flags are kept apart, so no padding comes between.
+        mutable BoundsBox bounds;
         mutable Reach reach;
-        mutable bool reachValid = false;
+        mutable bool boundsEmpty = true, boundsValid = false, reachValid = false;
     };
     static const DrawnShapes& noShapes();
     // The drawing this object may change: its own, taken from the shared one first.
