@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/FontMetrics.h"
 #include "platform/display/Graphics.h"
@@ -20,6 +21,8 @@ namespace {
 // Text textures kept before the ones not drawn this frame are dropped.
 constexpr std::size_t TextCacheLimit = 512;
 constexpr int GlowLayers = 4;
+// Curves kept before the ones not painted this frame are dropped.
+constexpr std::size_t CurveCacheLimit = 512;
 
 double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
@@ -61,6 +64,7 @@ void StagePainter::render(const platform::Stage& stage, const Viewport& viewport
     surface_.setClip(nullptr);
     clips_.clear();
     trimTextCache();
+    trimCurves();
 }
 
 void StagePainter::collectMasks(const DisplayObject& obj) {
@@ -111,14 +115,45 @@ void StagePainter::drawObject(const DisplayObject& obj, const Matrix& parent, do
 
 void StagePainter::drawGraphics(const platform::Graphics& graphics, const Matrix& m, double alpha) {
     double s = scaleOf(m);
-    for (const auto& shape : graphics.shapes()) {
-        if (shape.outline.size() < 2) continue;
-        std::vector<Point> pts = mapAll(m, shape.outline);
-        if (shape.fill.enabled) fillPolygon(pts, shape.fill.color, shape.fill.alpha * alpha);
+    for (const platform::DrawnShape& shape : graphics.shapes()) {
+        if (!shape.fill.enabled && !shape.line.enabled) continue;  // draws nothing
+        const std::vector<Point>& outline = outlineOf(shape);
+        if (outline.size() < 2) continue;
+        mapped_.clear();
+        for (const Point& p : outline) mapped_.push_back(m.apply(p));
+        if (shape.fill.enabled) fillPolygon(mapped_, shape.fill.color, shape.fill.alpha * alpha);
         // A hairline (thickness 0) still shows one pixel wide.
         if (shape.line.enabled)
-            strokePolygon(pts, std::max(1.0, shape.line.thickness * s), shape.line.color, shape.line.alpha * alpha);
+            strokePolygon(mapped_, std::max(1.0, shape.line.thickness * s), shape.line.color,
+                          shape.line.alpha * alpha);
     }
+}
+
+std::size_t StagePainter::CurveKeyHash::operator()(const CurveKey& key) const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint64_t w : key) h = (h ^ w) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ h >> 32);
+}
+
+const std::vector<Point>& StagePainter::outlineOf(const platform::DrawnShape& shape) {
+    using Kind = platform::DrawnShape::Kind;
+    if (shape.kind != Kind::Ellipse && shape.kind != Kind::RoundRect) {
+        shape.outline(outline_);
+        return outline_;
+    }
+    CurveKey key{static_cast<std::uint64_t>(shape.kind)};
+    const double numbers[] = {shape.box.x, shape.box.y, shape.box.width, shape.box.height, shape.cornerX,
+                              shape.cornerY};
+    std::memcpy(key.data() + 1, numbers, sizeof numbers);
+    auto [it, made] = curves_.try_emplace(key);
+    if (made) shape.outline(it->second.points);
+    it->second.lastUsed = frame_;
+    return it->second.points;
+}
+
+void StagePainter::trimCurves() {
+    if (curves_.size() <= CurveCacheLimit) return;
+    std::erase_if(curves_, [&](const auto& entry) { return entry.second.lastUsed < frame_; });
 }
 
 void StagePainter::drawText(const platform::TextField& field, const Matrix& m, double alpha) {
@@ -223,7 +258,8 @@ void StagePainter::fillPolygon(const std::vector<Point>& pts, Rgb color, double 
 void StagePainter::strokePolygon(const std::vector<Point>& pts, double width, Rgb color, double alpha) {
     if (alpha <= 0 || pts.size() < 2) return;
     double h = width / 2;
-    std::vector<Quad> quads;
+    std::vector<Quad>& quads = quads_;
+    quads.clear();
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Point a = pts[i], b = pts[(i + 1) % pts.size()];
         double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);

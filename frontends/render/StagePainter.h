@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,10 +42,22 @@ private:
         std::uint64_t lastUsed = 0;
     };
     using TextKey = std::tuple<std::string, std::string, int, platform::Rgb>;
+    // A curve's outline is a sine and cosine a point, the same for the same kind, box and corners:
+    // kept by their bits between frames for the curves a frame paints.
+    using CurveKey = std::array<std::uint64_t, 7>;
+    struct CurveKeyHash {
+        std::size_t operator()(const CurveKey& key) const;
+    };
+    struct CachedCurve {
+        std::vector<platform::Point> points;
+        std::uint64_t lastUsed = 0;
+    };
 
     void collectMasks(const platform::DisplayObject& obj);
     void drawObject(const platform::DisplayObject& obj, const platform::Matrix& parent, double parentAlpha);
     void drawGraphics(const platform::Graphics& graphics, const platform::Matrix& m, double alpha);
+    // The outline of a primitive, made into outline_ or kept among the curves.
+    const std::vector<platform::Point>& outlineOf(const platform::DrawnShape& shape);
     void drawText(const platform::TextField& field, const platform::Matrix& m, double alpha);
     // The field's lines in one colour, shifted by (dx, dy) in the field's space.
     void drawLines(const platform::TextField& field, const platform::Matrix& m, double alpha, platform::Rgb color,
@@ -55,6 +69,7 @@ private:
     void fillRect(const platform::Rect& r, platform::Rgb color, double alpha);
     TextImage* textImage(const std::string& text, const std::string& fontFile, int pixelSize, platform::Rgb color);
     void trimTextCache();
+    void trimCurves();
     bool pushClip(const platform::Rect& outputRect);
     void popClip();
 
@@ -64,6 +79,10 @@ private:
     Viewport viewport_;
     std::unordered_set<const platform::DisplayObject*> masks_;
     std::vector<PixelRect> clips_;
+    // A primitive's outline and its points on the output, made again for each primitive painted.
+    std::vector<platform::Point> outline_, mapped_;
+    std::vector<Quad> quads_;  // a stroke's edges
+    std::unordered_map<CurveKey, CachedCurve, CurveKeyHash> curves_;
     std::map<TextKey, CachedText> textCache_;
     std::uint64_t frame_ = 0;
 };

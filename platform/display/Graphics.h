@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,15 +24,72 @@ struct FillStyle {
     double alpha = 1;
 };
 
-// One drawn primitive. Every kind keeps its outline as a closed polygon in local space, so the
-// renderer and the shape hit test treat all kinds alike.
+// One drawn primitive, as read from its drawing. A polygon's outline is its points; the other
+// kinds make theirs from their box whenever they are painted or hit-tested, so a drawing keeps
+// no copy of them.
 struct DrawnShape {
-    enum class Kind { Rect, RoundRect, Ellipse, Polygon };
+    enum class Kind : std::uint8_t { Rect, RoundRect, Ellipse, Polygon };
     Kind kind = Kind::Rect;
-    Rect box;                   // the primitive's own box (for rect, round rect and ellipse)
-    std::vector<Point> outline; // closed polygon, last point not repeated
+    Rect box;                         // the primitive's own box (for rect, round rect and ellipse)
+    double cornerX = 0, cornerY = 0;  // a round rect's corner radii, already fitted to its box
     FillStyle fill;
     LineStyle line;
+
+    // The outline as a closed polygon in local space, last point not repeated, into out (which is
+    // cleared first, so one buffer serves a whole walk).
+    void outline(std::vector<Point>& out) const;
+
+private:
+    friend class DrawnShapes;
+    const std::uint64_t* points_ = nullptr;  // a polygon's, in its drawing
+    std::uint32_t pointCount_ = 0;
+};
+
+// The primitives of one drawing packed in one block, each in as many words as it needs: its kind
+// and flags, its colours, only the alphas and thickness that are not 1, its box or its points.
+class DrawnShapes {
+public:
+    class iterator {
+    public:
+        using value_type = DrawnShape;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        DrawnShape operator*() const;
+        iterator& operator++() {
+            at_ += wordsOf(*at_);
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        friend class DrawnShapes;
+        explicit iterator(const std::uint64_t* at) : at_(at) {}
+        const std::uint64_t* at_ = nullptr;
+    };
+
+    iterator begin() const { return iterator(words_.data()); }
+    iterator end() const { return iterator(words_.data() + words_.size()); }
+    // Walks the block: a drawing's count is seldom asked.
+    std::size_t size() const;
+    bool empty() const { return words_.empty(); }
+    // Walks to the primitive: for tests and the odd look, not for a frame's loop.
+    DrawnShape operator[](std::size_t i) const;
+
+    // A polygon's points, or the box (and corners) of the other kinds.
+    void add(DrawnShape::Kind kind, const FillStyle& fill, const LineStyle& line, const double* numbers,
+             std::size_t count);
+    void reserve(std::size_t primitives) { words_.reserve(words_.size() + primitives * TypicalWords); }
+    void shrinkToFit() { words_.shrink_to_fit(); }
+
+private:
+    static constexpr std::size_t TypicalWords = 6;
+    static std::size_t wordsOf(std::uint64_t head);
+    std::vector<std::uint64_t> words_;
 };
 
 // Vector drawing of a shape or container: a list of primitives in drawing order. Copies share
@@ -49,15 +108,19 @@ public:
     void drawEllipse(double x, double y, double width, double height);
     void drawCircle(double cx, double cy, double radius);
     void drawPolygon(const std::vector<Point>& points);
-    // Room for that many more primitives, so a drawing made at once keeps no spare.
+    // Room for that many more primitives, so a drawing made at once grows its block seldom.
     void reserve(std::size_t primitives);
+    // Lets go of the room reserved and not drawn into, for a drawing that is done.
+    void shrinkToFit();
 
-    const std::vector<DrawnShape>& shapes() const { return drawing_ ? drawing_->shapes : noShapes(); }
+    const DrawnShapes& shapes() const { return drawing_ ? drawing_->shapes : noShapes(); }
     bool isEmpty() const { return !drawing_ || drawing_->shapes.empty(); }
     // Box around all primitives, line thickness included.
     Rect bounds() const {
         if (!drawing_) return Rect{};
-        return drawing_->boundsValid ? drawing_->bounds : measure();
+        const Drawing& d = *drawing_;
+        return d.boundsValid ? Rect{d.bounds.x, d.bounds.y, d.bounds.width, d.bounds.height, d.boundsEmpty}
+                             : measure();
     }
     // True when the local point is inside a filled primitive (or on a stroked outline).
     bool hitTest(Point local) const;
@@ -72,20 +135,23 @@ private:
     struct Reach {
         double left = 0, top = 0, right = -1, bottom = -1;
     };
+    struct BoundsBox {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
     struct Drawing {
-        std::vector<DrawnShape> shapes;
+        DrawnShapes shapes;
         FillStyle fill;
         LineStyle line;
-        // Hit tests ask for the box on every call; it only changes when something is drawn.
-        mutable Rect bounds;
-        mutable bool boundsValid = false;
+        // Hit tests ask for the box on every call; it only changes when something is drawn. Its
+        // numbers and the flags are kept apart, so no padding comes between.
+        mutable BoundsBox bounds;
         mutable Reach reach;
-        mutable bool reachValid = false;
+        mutable bool boundsEmpty = true, boundsValid = false, reachValid = false;
     };
-    static const std::vector<DrawnShape>& noShapes();
+    static const DrawnShapes& noShapes();
     // The drawing this object may change: its own, taken from the shared one first.
     Drawing& own();
-    void add(DrawnShape shape);
+    void add(DrawnShape::Kind kind, const double* numbers, std::size_t count);
     std::shared_ptr<Drawing> drawing_;  // null when nothing is drawn and no pen is set
     const Reach& reach() const;
     Rect measure() const;

@@ -149,6 +149,7 @@ void Draw(Graphics& g, const std::vector<ShapeDef>& shapes) {
 void Settle(Graphics& drawing, std::vector<ShapeDef>& shapes) {
     if (shapes.empty()) return;
     Draw(drawing, shapes);
+    drawing.shrinkToFit();
     drawing.bounds();  // measured once for all copies
     std::vector<ShapeDef>().swap(shapes);
 }

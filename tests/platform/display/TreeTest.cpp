@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -252,10 +255,15 @@ TEST(GraphicsTest, EveryPrimitiveKeepsAClosedOutline) {
     g.drawCircle(50, 50, 25);
     g.drawPolygon({{0, 0}, {10, 0}, {5, 8}, {0, 0}});
     ASSERT_EQ(g.shapes().size(), 4u);
-    EXPECT_EQ(g.shapes()[0].outline.size(), 4u);
-    EXPECT_GT(g.shapes()[1].outline.size(), 8u);
-    EXPECT_GT(g.shapes()[2].outline.size(), 16u);
-    EXPECT_EQ(g.shapes()[3].outline.size(), 3u) << "closing point not repeated";
+    std::vector<Point> outline;
+    const auto pointsOf = [&](std::size_t i) {
+        g.shapes()[i].outline(outline);
+        return outline.size();
+    };
+    EXPECT_EQ(pointsOf(0), 4u);
+    EXPECT_GT(pointsOf(1), 8u);
+    EXPECT_GT(pointsOf(2), 16u);
+    EXPECT_EQ(pointsOf(3), 3u) << "closing point not repeated";
     EXPECT_FALSE(g.hitTest({1, 1}) == false);
     Graphics rounded;
     rounded.beginFill(0);
@@ -265,6 +273,61 @@ TEST(GraphicsTest, EveryPrimitiveKeepsAClosedOutline) {
     g.clear();
     EXPECT_TRUE(g.isEmpty());
     EXPECT_TRUE(g.bounds().isEmpty());
+}
+
+// The points each primitive is painted and hit-tested by, bit for bit: a change in how an outline
+// is made moves pixels of every room.
+std::uint64_t Fingerprint(const std::vector<Point>& points) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const Point& p : points)
+        for (double v : {p.x, p.y}) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        }
+    return h;
+}
+
+TEST(GraphicsTest, EveryPrimitivesOutlineIsTheSamePointsBitForBit) {
+    enum class K { Rect, RoundRect, Ellipse, Circle };
+    struct Case {
+        K kind;
+        double a, b, c, d, e, f;
+        std::size_t points;
+        std::uint64_t fingerprint;
+    };
+    const Case cases[] = {
+        {K::Rect, 0, 0, 10, 10, 0, 0, 4, 0xa86e0d7eaf8e51e3ull},
+        {K::Rect, 12.25, -3.5, -7.1, 0.3, 0, 0, 4, 0x4d7b3452c4b6c1a3ull},
+        {K::RoundRect, 0, 0, 100, 40, 20, 20, 20, 0xfbe80d9f910d0900ull},
+        {K::RoundRect, 7, 23, 104, 41.8, 30, 12, 24, 0xfe40176d6954d4c1ull},
+        {K::RoundRect, 5, 5, -60, -20, 100, 100, 32, 0x3b44c5033bc5f9e7ull},
+        {K::RoundRect, 1, 2, 30, 40, 0, 10, 4, 0x2afa0d7eaf8e51e3ull},
+        {K::RoundRect, 0.1, 0.2, 3.3, 4.4, 1.5, 1.5, 20, 0x24d3b68acd284bd4ull},
+        {K::Ellipse, 0, 0, 100, 50, 0, 0, 32, 0xe907ef024500a2e7ull},
+        {K::Ellipse, -12.5, 33.3, 7, 900, 0, 0, 95, 0x69521cd8a5f49246ull},
+        {K::Ellipse, 3, 4, 0, 0, 0, 0, 1, 0x98811300c548b8fbull},
+        {K::Ellipse, 3, 4, -20, 10, 0, 0, 15, 0x1cf33c8f83a559e3ull},
+        {K::Circle, 50, 50, 25, 0, 0, 0, 23, 0x41f3d387a3d56001ull},
+        {K::Circle, 0.5, -0.25, 0.2, 0, 0, 0, 4, 0xde77b6fadd0f3667ull},
+        {K::Circle, 400, 300, 2000, 0, 0, 0, 199, 0x49f3d80d9be2a139ull},
+        {K::Circle, 17.3, 81.9, 3.7, 0, 0, 0, 9, 0xcafe180d53baf48bull},
+    };
+    for (const Case& c : cases) {
+        Graphics g;
+        g.beginFill(0x123456);
+        switch (c.kind) {
+            case K::Rect: g.drawRect(c.a, c.b, c.c, c.d); break;
+            case K::RoundRect: g.drawRoundRect(c.a, c.b, c.c, c.d, c.e, c.f); break;
+            case K::Ellipse: g.drawEllipse(c.a, c.b, c.c, c.d); break;
+            case K::Circle: g.drawCircle(c.a, c.b, c.c); break;
+        }
+        ASSERT_EQ(g.shapes().size(), 1u);
+        std::vector<Point> outline;
+        g.shapes()[0].outline(outline);
+        EXPECT_EQ(outline.size(), c.points) << c.a << " " << c.b << " " << c.c << " " << c.d;
+        EXPECT_EQ(Fingerprint(outline), c.fingerprint) << c.a << " " << c.b << " " << c.c << " " << c.d;
+    }
 }
 
 TEST(GraphicsTest, StrokeWidensBoundsAndIsHit) {
