@@ -556,7 +556,7 @@ int SaveService::LoadGameStep(const std::string& slotName) {
         packChecked_ = why.empty();
         if (!why.empty()) {
             files.ReleaseReads();
-            engine_->IncompatibleSave = !Pack.Buffer().empty();
+            engine_->IncompatibleSave = Pack.Size() > 0;
             engine_->TraceLog("load: the saved game cannot be continued: " + why + "; it is not loaded");
             return 2;
         }

@@ -85,12 +85,13 @@ std::vector<std::pair<std::string, std::string>> SlotPack::ReadFileSums(const st
 }
 
 void SlotPack::Clear() {
-    if (!buffer_.empty()) sizeHint_ = buffer_.size();
+    if (Size() > 0) sizeHint_ = Size();
     std::string().swap(buffer_);
     names_ = {};
     texts_ = {};
     count_ = 0;
     split_ = false;
+    splitSize_ = 0;
 }
 
 namespace {
@@ -136,6 +137,8 @@ std::optional<bool> SlotPack::ChecksumHolds(const std::string& text) {
 platform::Status SlotPack::Append(const std::string& name, const std::string& text) {
     if (name.empty() || HoldsSeparator(name) || name.rfind(EscapedPrefix, 0) == 0 || name == ChecksumName)
         return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
+    // A cut pack has no buffer left to go on with.
+    if (split_) Clear();
     // A name separator inside a text would read back here, but a reader that cuts at every one
     // would lose the rest: such a text is escaped too.
     split_ = false;
@@ -152,11 +155,14 @@ platform::Status SlotPack::Append(const std::string& name, const std::string& te
 }
 
 void SlotPack::Split() {
+    if (split_) return;
     names_.clear();
     texts_.clear();
     count_ = 0;
     split_ = true;
+    splitSize_ = buffer_.size();
     if (buffer_.empty()) return;
+    splitCrc_ = Crc32More(crc32(0L, Z_NULL, 0), buffer_);
     // Cut in place: the pack holds every file of the slot.
     const std::string_view all = buffer_;
     const std::string_view entrySeparator = EntrySeparator, nameSeparator = NameSeparator;
@@ -177,6 +183,13 @@ void SlotPack::Split() {
         names_.push_back(std::move(name));
         texts_.push_back(std::move(text));
     }
+    // The files hold the pack's bytes now: a pack is as big as the slot, so it is not held twice.
+    std::string().swap(buffer_);
+}
+
+bool SlotPack::Holds(const std::string& text) const {
+    if (!split_) return text == buffer_;
+    return text.size() == splitSize_ && (text.empty() || Crc32More(crc32(0L, Z_NULL, 0), text) == splitCrc_);
 }
 
 const std::string& SlotPack::Find(const std::string& name) const {

@@ -31,8 +31,14 @@ public:
     void Clear();
     // WriteSlotFile in single-file mode. A name holding a separator (or the escape prefix) is refused.
     platform::Status Append(const std::string& name, const std::string& text);
-    // PackBuffer: the entries so far, without the closing separator.
+    // PackBuffer: the entries so far, without the closing separator. Once the pack is cut into
+    // its files (Split) it is let go, since they hold the same bytes: "" then.
     const std::string& Buffer() const { return buffer_; }
+    // The size of the pack's text, kept when the buffer goes at the cut.
+    std::size_t Size() const { return split_ ? splitSize_ : buffer_.size(); }
+    // Whether `text` is the pack's text as it stands: the buffer itself, or the text that was cut
+    // (its size and CRC-32 are kept for this).
+    bool Holds(const std::string& text) const;
     // A pack read sets the size the next save's pack is made room for.
     void SetBuffer(std::string text) {
         buffer_ = std::move(text);
@@ -53,7 +59,8 @@ public:
     // Its lines back as (name, crc); a line that does not read is left out.
     static std::vector<std::pair<std::string, std::string>> ReadFileSums(const std::string& text);
 
-    // SplitPack of the buffer into names, texts and the piece count.
+    // SplitPack of the buffer into names, texts and the piece count; the buffer is let go. A pack
+    // already cut stays as it is. An Append to a cut pack begins a new one.
     void Split();
     // FindPackedText: the text of the first entry of that name, or "".
     const std::string& Find(const std::string& name) const;
@@ -70,6 +77,9 @@ private:
     std::vector<std::string> texts_;
     int count_ = 0;
     bool split_ = false;
+    // What was cut, for Size and Holds.
+    std::size_t splitSize_ = 0;
+    unsigned long splitCrc_ = 0;
     // The size of the last pack written or read, made room for when a new one begins.
     std::size_t sizeHint_ = 0;
 };

@@ -333,6 +333,35 @@ TEST(SlotPackTest, PackReadAgainIsCutAgainOnlyWhenItChanged) {
     }
 }
 
+// A pack cut into its files holds its bytes once: the buffer goes, and the text is still known
+// for the check that it did not change since, a change of the same size too.
+TEST(SlotPackTest, CutPackLetsItsBufferGoAndStillKnowsItsText) {
+    const std::string text = "_$#|_Engine.txt_$|#_N_%1_$#|_Q_%M_mg.txt_$|#_a~24#|_b_$#|_";
+    engine::SlotPack pack;
+    pack.SetBuffer(text);
+    pack.Split();
+    EXPECT_EQ(pack.Buffer(), "");
+    EXPECT_EQ(pack.Size(), text.size());
+    EXPECT_EQ(pack.Find("Engine.txt"), "N_%1");
+    EXPECT_TRUE(pack.Holds(text));
+    std::string changed = text;
+    changed[changed.find("N_%1") + 3] = '2';
+    EXPECT_FALSE(pack.Holds(changed));
+    EXPECT_FALSE(pack.Holds(text + "x"));
+    pack.Split();
+    EXPECT_EQ(pack.Find("Engine.txt"), "N_%1");
+    EXPECT_EQ(pack.Count(), 4);
+    // Appending begins a new pack, which holds only what is appended.
+    ASSERT_TRUE(pack.Append("Blocks.txt", "x").ok());
+    EXPECT_EQ(pack.Buffer(), "_$#|_Blocks.txt_$|#_x");
+    StorageWorld w;
+    w.Put(w.Slot("slot1.txt"), text);
+    w.Save->ReadPack();
+    w.Put(w.Slot("slot1.txt"), changed);
+    w.Save->ReadPack();
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%2");
+}
+
 TEST(SlotPackTest, EmptyPackHasNoEntries) {
     engine::SlotPack pack;
     pack.Split();
