@@ -31,6 +31,14 @@ public:
     void Clear();
     // WriteSlotFile in single-file mode. A name holding a separator (or the escape prefix) is refused.
     platform::Status Append(const std::string& name, const std::string& text);
+    // WriteSlotFile of a text made piece by piece in the pack itself, so the biggest file of a slot
+    // is not held twice: BeginEntry (room made for `expected` bytes more, half as much again)
+    // hands the buffer the text is appended to; EndEntry checks that the entry reads back as
+    // written, and escapes it when not, as Append does. Nothing else is appended in between.
+    platform::Result<std::string*> BeginEntry(const std::string& name, std::size_t expected);
+    platform::Status EndEntry();
+    // The size of the text of the entry begun last, so far.
+    std::size_t EntrySize() const { return buffer_.size() - entryText_; }
     // PackBuffer: the entries so far, without the closing separator. Once the pack is cut into
     // its files (Split) it is let go, since they hold the same bytes: "" then.
     const std::string& Buffer() const { return buffer_; }
@@ -55,7 +63,7 @@ public:
     static std::optional<bool> ChecksumHolds(const std::string& text);
 
     // The text of the FileSumsName entry for these files (name, text).
-    static std::string FileSumsText(const std::vector<std::pair<std::string, std::string>>& files);
+    static std::string FileSumsText(const std::vector<std::pair<std::string_view, std::string_view>>& files);
     // Its lines back as (name, crc); a line that does not read is left out.
     static std::vector<std::pair<std::string, std::string>> ReadFileSums(const std::string& text);
 
@@ -77,6 +85,9 @@ private:
     std::vector<std::string> texts_;
     int count_ = 0;
     bool split_ = false;
+    // The entry begun: its name, where it begins and where its text does.
+    std::string entryName_;
+    std::size_t entryStart_ = 0, entryText_ = 0;
     // What was cut, for Size and Holds.
     std::size_t splitSize_ = 0;
     unsigned long splitCrc_ = 0;

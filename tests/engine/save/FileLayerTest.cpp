@@ -362,6 +362,35 @@ TEST(SlotPackTest, CutPackLetsItsBufferGoAndStillKnowsItsText) {
     EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%2");
 }
 
+// A file made piece by piece in the pack (the item file) is packed byte for byte as Append packs
+// it, escaped where Append escapes, after other entries or first, with room made or not.
+TEST(SlotPackTest, EntryMadeInThePackIsPackedAsAppendPacksIt) {
+    const std::string texts[] = {"", "clean", "a_$#|_b", "x_$|#_y", "$#|_front", "back_$#|", "$#|"};
+    for (const std::string& text : texts)
+        for (bool first : {true, false})
+            for (std::size_t expected : {std::size_t(0), std::size_t(1000)}) {
+                engine::SlotPack appended, made;
+                if (!first) {
+                    ASSERT_TRUE(appended.Append("Engine.txt", "state_$").ok());
+                    ASSERT_TRUE(made.Append("Engine.txt", "state_$").ok());
+                }
+                ASSERT_TRUE(appended.Append("Items.txt", text).ok());
+                ASSERT_TRUE(appended.Append("Next.txt", "#|_n").ok());
+                platform::Result<std::string*> into = made.BeginEntry("Items.txt", expected);
+                ASSERT_TRUE(into.ok());
+                for (char c : text) into.value()->push_back(c);
+                EXPECT_EQ(made.EntrySize(), text.size());
+                ASSERT_TRUE(made.EndEntry().ok());
+                ASSERT_TRUE(made.Append("Next.txt", "#|_n").ok());
+                EXPECT_EQ(made.Buffer(), appended.Buffer()) << text;
+                made.SetBuffer(made.FinishedText());
+                made.Split();
+                EXPECT_EQ(made.Find("Items.txt"), text);
+            }
+    engine::SlotPack pack;
+    EXPECT_FALSE(pack.BeginEntry("Q_%Items.txt", 0).ok());
+}
+
 TEST(SlotPackTest, EmptyPackHasNoEntries) {
     engine::SlotPack pack;
     pack.Split();
