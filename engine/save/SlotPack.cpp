@@ -103,6 +103,7 @@ void SlotPack::Clear() {
     count_ = 0;
     split_ = false;
     splitSize_ = 0;
+    partial_ = false;
 }
 
 namespace {
@@ -195,6 +196,7 @@ void SlotPack::Split() {
     texts_.clear();
     count_ = 0;
     split_ = true;
+    partial_ = false;
     splitSize_ = buffer_.size();
     if (buffer_.empty()) return;
     splitCrc_ = Crc32More(crc32(0L, Z_NULL, 0), buffer_);
@@ -224,7 +226,17 @@ void SlotPack::Split() {
 
 bool SlotPack::Holds(const std::string& text) const {
     if (!split_) return text == buffer_;
+    if (partial_) return false;
     return text.size() == splitSize_ && (text.empty() || Crc32More(crc32(0L, Z_NULL, 0), text) == splitCrc_);
+}
+
+void SlotPack::LetGo(const std::string& name) {
+    for (std::size_t n = 0; n < names_.size(); ++n)
+        if (!name.empty() && names_[n] == name) {
+            std::string().swap(texts_[n]);
+            partial_ = true;
+            return;
+        }
 }
 
 const std::string& SlotPack::Find(const std::string& name) const {

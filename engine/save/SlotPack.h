@@ -72,6 +72,9 @@ public:
     void Split();
     // FindPackedText: the text of the first entry of that name, or "".
     const std::string& Find(const std::string& name) const;
+    // The load is done with that file: its text goes (Find gives "" then), and the pack no longer
+    // Holds any text, so a later read cuts it anew.
+    void LetGo(const std::string& name);
 
     const std::vector<std::string>& Names() const { return names_; }
     const std::vector<std::string>& Texts() const { return texts_; }
@@ -90,6 +93,7 @@ private:
     std::size_t entryStart_ = 0, entryText_ = 0;
     // What was cut, for Size and Holds.
     std::size_t splitSize_ = 0;
+    bool partial_ = false;
     unsigned long splitCrc_ = 0;
     // The size of the last pack written or read, made room for when a new one begins.
     std::size_t sizeHint_ = 0;

@@ -351,6 +351,22 @@ TEST(SlotPackTest, CutPackLetsItsBufferGoAndStillKnowsItsText) {
     pack.Split();
     EXPECT_EQ(pack.Find("Engine.txt"), "N_%1");
     EXPECT_EQ(pack.Count(), 4);
+    // A file the load is done with goes; the pack then holds no text, so it is read and cut anew.
+    {
+        engine::SlotPack loaded;
+        loaded.SetBuffer(text);
+        loaded.Split();
+        loaded.LetGo("Engine.txt");
+        EXPECT_EQ(loaded.Find("Engine.txt"), "");
+        EXPECT_EQ(loaded.Find("M_mg.txt"), pack.Find("M_mg.txt"));
+        EXPECT_FALSE(loaded.Holds(text));
+        StorageWorld world;
+        world.Put(world.Slot("slot1.txt"), text);
+        world.Save->ReadPack();
+        world.Save->Pack.LetGo("Engine.txt");
+        world.Save->ReadPack();
+        EXPECT_EQ(world.Save->ReadSlotFile(world.Engine.SlotDirectory, "Engine.txt"), "N_%1");
+    }
     // Appending begins a new pack, which holds only what is appended.
     ASSERT_TRUE(pack.Append("Blocks.txt", "x").ok());
     EXPECT_EQ(pack.Buffer(), "_$#|_Blocks.txt_$|#_x");
