@@ -47,6 +47,13 @@ const std::string& LoadMachine::Slot(const std::string& name, std::string& owner
 }
 std::string LoadMachine::Plain(const std::string& name) { return save_.ReadTextFile(e_.SlotDirectory, name); }
 
+// The biggest files are let go once applied: the pack holds the slot until the load's end.
+void LoadMachine::LetGo(const std::string& name) {
+    StepLines.clear();
+    std::string().swap(stepText_);
+    if (e_.SingleFileMode) save_.Pack.LetGo(name);
+}
+
 void LoadMachine::SplitInto(const std::string& name, const std::string& separator) {
     SplitViews(StepLines, Slot(name, stepText_), separator);
     StepIndex = 0;
@@ -225,9 +232,12 @@ bool LoadMachine::ReadOtherIds() {
 // One room per budget check.
 bool LoadMachine::RestoreRoomClips() {
     SlotSceneState* scene = save_.SceneState;
-    return Slice([&](std::string_view entry) {
-        if (scene) scene->RestoreSceneClipState(entry);
-    });
+    if (!Slice([&](std::string_view entry) {
+            if (scene) scene->RestoreSceneClipState(entry);
+        }))
+        return false;
+    LetGo("scene_movies.txt");
+    return true;
 }
 
 bool LoadMachine::RestorePlayingClips() {
@@ -245,9 +255,12 @@ bool LoadMachine::RestoreMasks() {
 // One room per budget check.
 bool LoadMachine::RestoreRoomClipVariables() {
     SlotSceneState* scene = save_.SceneState;
-    return Slice([&](std::string_view entry) {
-        if (scene) scene->RestoreSceneVariables(entry);
-    });
+    if (!Slice([&](std::string_view entry) {
+            if (scene) scene->RestoreSceneVariables(entry);
+        }))
+        return false;
+    LetGo("scene_dynvar.txt");
+    return true;
 }
 
 bool LoadMachine::ReadEngineRecord() {
@@ -277,6 +290,7 @@ bool LoadMachine::ReadItems() {
     if (!items_->LoadItemRecords()) return false;
     items_->Finish();
     std::string().swap(itemsText_);
+    if (e_.SingleFileMode) save_.Pack.LetGo("Items.txt");
     // A room without a saved grid is stamped from its items' saved footprints, so after them.
     if (SlotSceneState* scene = save_.SceneState) scene->RebuildWalkGrids();
     return true;
@@ -556,7 +570,7 @@ int SaveService::LoadGameStep(const std::string& slotName) {
         packChecked_ = why.empty();
         if (!why.empty()) {
             files.ReleaseReads();
-            engine_->IncompatibleSave = !Pack.Buffer().empty();
+            engine_->IncompatibleSave = Pack.Size() > 0;
             engine_->TraceLog("load: the saved game cannot be continued: " + why + "; it is not loaded");
             return 2;
         }

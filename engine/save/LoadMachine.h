@@ -135,6 +135,8 @@ private:
     // between entries; true when all are done.
     bool Slice(const std::function<void(std::string_view)>& each);
     void SplitInto(const std::string& name, const std::string& separator);
+    // A slot file the load has applied whole lets its text go.
+    void LetGo(const std::string& name);
     // A slot file's text: the pack's own entry in the single-file mode, which stays until the
     // load's end, else the file read into `owner`.
     const std::string& Slot(const std::string& name, std::string& owner);

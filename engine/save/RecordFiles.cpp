@@ -46,8 +46,15 @@ void AppendSequenceTasks(const Friend* sequence, std::vector<Task*>& out) {
 
 }  // namespace
 
+void ItemRecordFile::BeginSave(std::string& into) {
+    resume_ = 1;
+    std::string().swap(buffer_);
+    out_ = &into;
+}
+
 void ItemRecordFile::BeginSave(std::size_t expectedSize) {
     resume_ = 1;
+    out_ = &buffer_;
     buffer_.clear();
     // Half as much again: a game that went on since the last save holds more.
     buffer_.reserve(expectedSize + expectedSize / 2);
@@ -58,8 +65,8 @@ bool ItemRecordFile::SaveItemRecords() {
         if (Item* item = engine_.Items.Get(n)) {
             // The packed cache travels in the item's own record.
             if (item->PerformBaseCache && item->BaseCached) item->ZipBaseCacheBuffer = item->ZipBaseCache();
-            buffer_.append(std::to_string(item->Id)).append(ItemRecordSeparator);
-            buffer_.append(records_.ItemRecord(*item)).append(RecordTerminator);
+            out_->append(std::to_string(item->Id)).append(ItemRecordSeparator);
+            out_->append(records_.ItemRecord(*item)).append(RecordTerminator);
         }
         if (n < engine_.nItems && engine_.FrameBudgetSpent()) {
             resume_ = n + 1;
@@ -107,6 +114,7 @@ void ItemRecordFile::Finish() {
     // The memory goes too.
     texts_ = {};
     std::string().swap(buffer_);
+    out_ = &buffer_;
 }
 
 std::vector<Task*> TasksToSave(const Engine& engine) {

@@ -41,6 +41,8 @@ public:
     // Saving: BeginSave (with the size the file is expected to have), then SaveItemRecords each
     // frame until it answers true; the file's text is then in FileText.
     void BeginSave(std::size_t expectedSize = 0);
+    // The same, appending to `into` (the slot pack's entry) instead of FileText.
+    void BeginSave(std::string& into);
     bool SaveItemRecords();
     const std::string& FileText() const { return buffer_; }
 
@@ -61,6 +63,8 @@ private:
     const SaveReferences& refs_;
     int resume_ = 1;
     std::string buffer_;
+    // Where the records are written: buffer_, or the text BeginSave was given.
+    std::string* out_ = &buffer_;
     // The records of the file being loaded, cut in place.
     std::vector<std::string_view> texts_;
 };

@@ -37,13 +37,14 @@ namespace {
 
 const double SaveFrameRate = 350;
 
+constexpr const char* ItemsFileName = "Items.txt";
+
 // Whether the file on disk, with the marker that says how to read it, already holds `text`. Read
 // no further than the text's own size, so a file of another size (a huge one too) costs nothing.
 bool SameOnDisk(platform::Storage& storage, const std::string& folder, const std::string& name, const std::string& text) {
     const std::string path = JoinStoragePath(folder, name);
     if (!storage.exists(path) || !storage.exists(JoinStoragePath(folder, MarkerFileName(name)))) return false;
-    platform::Result<std::string> onDisk = storage.readCapped(path, text.size());
-    return onDisk && onDisk.value() == text;
+    return storage.holdsText(path, text);
 }
 
 // A folder, a pipe, a device or a link where the slot needs a file (put there by hand or by a
@@ -378,15 +379,30 @@ bool SaveMachine::WriteSceneGroups() {
     WriteSlot("SceneGroups.txt", writers_->Records.SaveSceneGroupsFile());
     StepIndex = 1;
     StepBuffer.clear();
-    writers_->Items.BeginSave(itemsSize_);
+    if (!e_.SingleFileMode) {
+        writers_->Items.BeginSave(itemsSize_);
+        return true;
+    }
+    // The biggest file of the slot is made in the pack itself.
+    platform::Result<std::string*> entry = service_.Pack.BeginEntry(ItemsFileName, itemsSize_);
+    if (!entry) {
+        Fail("cannot pack " + std::string(ItemsFileName) + ": " + entry.reason());
+        return false;
+    }
+    writers_->Items.BeginSave(*entry.value());
     return true;
 }
 
 // `Items.txt`, sliced.
 bool SaveMachine::WriteItems() {
     if (!writers_->Items.SaveItemRecords()) return false;
-    itemsSize_ = writers_->Items.FileText().size();
-    WriteSlot("Items.txt", writers_->Items.FileText());
+    if (e_.SingleFileMode) {
+        itemsSize_ = service_.Pack.EntrySize();
+        if (platform::Status s = service_.Pack.EndEntry(); !s) Fail("cannot pack " + std::string(ItemsFileName) + ": " + s.reason());
+    } else {
+        itemsSize_ = writers_->Items.FileText().size();
+        WriteSlot(ItemsFileName, writers_->Items.FileText());
+    }
     writers_->Items.Finish();
     return true;
 }
@@ -497,7 +513,8 @@ bool SaveMachine::StageIdLists() {
 // the sums the pack carries under its own checksum.
 bool SaveMachine::WriteFileSums() {
     if (e_.SingleFileMode) {
-        std::vector<std::pair<std::string, std::string>> beside;
+        // Pointed at, not copied: the id lists are as big as the game.
+        std::vector<std::pair<std::string_view, std::string_view>> beside;
         for (const StagedFile& file : PlainFiles)
             if (file.Folder == e_.SlotDirectory) beside.emplace_back(file.Name, file.Text);
         WriteSlot(SlotPack::FileSumsName, SlotPack::FileSumsText(beside));

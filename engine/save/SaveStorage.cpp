@@ -91,7 +91,7 @@ void SaveService::ReadPack() {
     if (std::exchange(packChecked_, false) && Pack.IsSplit()) return;
     std::string text = ReadTextFile(engine_->SlotDirectory, PackFileName);
     // The check before the load has cut this same pack already: it is not cut again.
-    if (Pack.IsSplit() && text == Pack.Buffer()) return;
+    if (Pack.IsSplit() && Pack.Holds(text)) return;
     Pack.SetBuffer(std::move(text));
     Pack.Split();
 }

@@ -28,11 +28,11 @@ bool HoldsSeparator(std::string_view text) {
 // separator before it looks at what follows. Checked in place, so the text is copied once. A text
 // known to hold no separator can only make one where it meets the name before it: only there is
 // one looked for.
-bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::string& text, bool clean) {
+// The entry from `start` to the buffer's end is checked where it stands; one that does not read
+// back is cut off.
+bool KeepIfReadsBack(std::string& buffer, std::size_t start, const std::string& name, bool clean) {
     const std::string_view entrySeparator = SlotPack::EntrySeparator;
     const std::string_view nameSeparator = SlotPack::NameSeparator;
-    const std::size_t start = buffer.size();
-    buffer.append(entrySeparator).append(name).append(nameSeparator).append(text);
     const std::size_t piece = start + entrySeparator.size();
     const std::string_view looked =
         std::string_view(buffer).substr(piece, clean ? name.size() + nameSeparator.size() + entrySeparator.size() - 1
@@ -47,6 +47,17 @@ bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::
     }
     if (!readsBack) buffer.resize(start);
     return readsBack;
+}
+
+bool AppendIfReadsBack(std::string& buffer, const std::string& name, const std::string& text, bool clean) {
+    const std::size_t start = buffer.size();
+    buffer.append(SlotPack::EntrySeparator).append(name).append(SlotPack::NameSeparator).append(text);
+    return KeepIfReadsBack(buffer, start, name, clean);
+}
+
+bool PackableName(const std::string& name) {
+    return !name.empty() && !HoldsSeparator(name) && name.rfind(SlotPack::EscapedPrefix, 0) != 0 &&
+           name != SlotPack::ChecksumName;
 }
 
 uLong Crc32More(uLong crc, std::string_view bytes) {
@@ -68,9 +79,9 @@ std::string Crc32Hex(uLong crc) {
 
 std::string Crc32Text(std::string_view bytes) { return Crc32Hex(Crc32More(crc32(0L, Z_NULL, 0), bytes)); }
 
-std::string SlotPack::FileSumsText(const std::vector<std::pair<std::string, std::string>>& files) {
+std::string SlotPack::FileSumsText(const std::vector<std::pair<std::string_view, std::string_view>>& files) {
     std::string text;
-    for (const auto& [name, content] : files) text += name + "|" + Crc32Text(content) + "\r\n";
+    for (const auto& [name, content] : files) text.append(name).append("|").append(Crc32Text(content)).append("\r\n");
     return text;
 }
 
@@ -85,12 +96,14 @@ std::vector<std::pair<std::string, std::string>> SlotPack::ReadFileSums(const st
 }
 
 void SlotPack::Clear() {
-    if (!buffer_.empty()) sizeHint_ = buffer_.size();
+    if (Size() > 0) sizeHint_ = Size();
     std::string().swap(buffer_);
     names_ = {};
     texts_ = {};
     count_ = 0;
     split_ = false;
+    splitSize_ = 0;
+    partial_ = false;
 }
 
 namespace {
@@ -134,8 +147,9 @@ std::optional<bool> SlotPack::ChecksumHolds(const std::string& text) {
 }
 
 platform::Status SlotPack::Append(const std::string& name, const std::string& text) {
-    if (name.empty() || HoldsSeparator(name) || name.rfind(EscapedPrefix, 0) == 0 || name == ChecksumName)
-        return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
+    if (!PackableName(name)) return platform::Status::Fail("the slot file name \"" + name + "\" cannot be packed");
+    // A cut pack has no buffer left to go on with.
+    if (split_) Clear();
     // A name separator inside a text would read back here, but a reader that cuts at every one
     // would lose the rest: such a text is escaped too.
     split_ = false;
@@ -151,12 +165,41 @@ platform::Status SlotPack::Append(const std::string& name, const std::string& te
     return {};
 }
 
+platform::Result<std::string*> SlotPack::BeginEntry(const std::string& name, std::size_t expected) {
+    if (!PackableName(name))
+        return platform::Result<std::string*>::Fail("the slot file name \"" + name + "\" cannot be packed");
+    if (split_) Clear();
+    split_ = false;
+    if (buffer_.empty() && buffer_.capacity() < sizeHint_) buffer_.reserve(sizeHint_ + sizeHint_ / 2);
+    entryName_ = name;
+    entryStart_ = buffer_.size();
+    buffer_.append(EntrySeparator).append(name).append(NameSeparator);
+    entryText_ = buffer_.size();
+    if (const std::size_t room = entryText_ + expected + expected / 2; buffer_.capacity() < room) buffer_.reserve(room);
+    return &buffer_;
+}
+
+platform::Status SlotPack::EndEntry() {
+    const std::string_view text = std::string_view(buffer_).substr(entryText_);
+    if (!HoldsSeparator(text) && KeepIfReadsBack(buffer_, entryStart_, entryName_, true)) return {};
+    // Seldom: the text is taken out and escaped, as Append does.
+    std::string raw(text);
+    buffer_.resize(entryStart_);
+    if (!AppendIfReadsBack(buffer_, EscapedPrefix + entryName_, SaveCodec::EscapeText(raw), false))
+        return platform::Status::Fail("the slot file name \"" + entryName_ + "\" cannot be packed");
+    return {};
+}
+
 void SlotPack::Split() {
+    if (split_) return;
     names_.clear();
     texts_.clear();
     count_ = 0;
     split_ = true;
+    partial_ = false;
+    splitSize_ = buffer_.size();
     if (buffer_.empty()) return;
+    splitCrc_ = Crc32More(crc32(0L, Z_NULL, 0), buffer_);
     // Cut in place: the pack holds every file of the slot.
     const std::string_view all = buffer_;
     const std::string_view entrySeparator = EntrySeparator, nameSeparator = NameSeparator;
@@ -177,6 +220,23 @@ void SlotPack::Split() {
         names_.push_back(std::move(name));
         texts_.push_back(std::move(text));
     }
+    // The files hold the pack's bytes now: a pack is as big as the slot, so it is not held twice.
+    std::string().swap(buffer_);
+}
+
+bool SlotPack::Holds(const std::string& text) const {
+    if (!split_) return text == buffer_;
+    if (partial_) return false;
+    return text.size() == splitSize_ && (text.empty() || Crc32More(crc32(0L, Z_NULL, 0), text) == splitCrc_);
+}
+
+void SlotPack::LetGo(const std::string& name) {
+    for (std::size_t n = 0; n < names_.size(); ++n)
+        if (!name.empty() && names_[n] == name) {
+            std::string().swap(texts_[n]);
+            partial_ = true;
+            return;
+        }
 }
 
 const std::string& SlotPack::Find(const std::string& name) const {

@@ -31,8 +31,22 @@ public:
     void Clear();
     // WriteSlotFile in single-file mode. A name holding a separator (or the escape prefix) is refused.
     platform::Status Append(const std::string& name, const std::string& text);
-    // PackBuffer: the entries so far, without the closing separator.
+    // WriteSlotFile of a text made piece by piece in the pack itself, so the biggest file of a slot
+    // is not held twice: BeginEntry (room made for `expected` bytes more, half as much again)
+    // hands the buffer the text is appended to; EndEntry checks that the entry reads back as
+    // written, and escapes it when not, as Append does. Nothing else is appended in between.
+    platform::Result<std::string*> BeginEntry(const std::string& name, std::size_t expected);
+    platform::Status EndEntry();
+    // The size of the text of the entry begun last, so far.
+    std::size_t EntrySize() const { return buffer_.size() - entryText_; }
+    // PackBuffer: the entries so far, without the closing separator. Once the pack is cut into
+    // its files (Split) it is let go, since they hold the same bytes: "" then.
     const std::string& Buffer() const { return buffer_; }
+    // The size of the pack's text, kept when the buffer goes at the cut.
+    std::size_t Size() const { return split_ ? splitSize_ : buffer_.size(); }
+    // Whether `text` is the pack's text as it stands: the buffer itself, or the text that was cut
+    // (its size and CRC-32 are kept for this).
+    bool Holds(const std::string& text) const;
     // A pack read sets the size the next save's pack is made room for.
     void SetBuffer(std::string text) {
         buffer_ = std::move(text);
@@ -49,14 +63,18 @@ public:
     static std::optional<bool> ChecksumHolds(const std::string& text);
 
     // The text of the FileSumsName entry for these files (name, text).
-    static std::string FileSumsText(const std::vector<std::pair<std::string, std::string>>& files);
+    static std::string FileSumsText(const std::vector<std::pair<std::string_view, std::string_view>>& files);
     // Its lines back as (name, crc); a line that does not read is left out.
     static std::vector<std::pair<std::string, std::string>> ReadFileSums(const std::string& text);
 
-    // SplitPack of the buffer into names, texts and the piece count.
+    // SplitPack of the buffer into names, texts and the piece count; the buffer is let go. A pack
+    // already cut stays as it is. An Append to a cut pack begins a new one.
     void Split();
     // FindPackedText: the text of the first entry of that name, or "".
     const std::string& Find(const std::string& name) const;
+    // The load is done with that file: its text goes (Find gives "" then), and the pack no longer
+    // Holds any text, so a later read cuts it anew.
+    void LetGo(const std::string& name);
 
     const std::vector<std::string>& Names() const { return names_; }
     const std::vector<std::string>& Texts() const { return texts_; }
@@ -70,6 +88,13 @@ private:
     std::vector<std::string> texts_;
     int count_ = 0;
     bool split_ = false;
+    // The entry begun: its name, where it begins and where its text does.
+    std::string entryName_;
+    std::size_t entryStart_ = 0, entryText_ = 0;
+    // What was cut, for Size and Holds.
+    std::size_t splitSize_ = 0;
+    bool partial_ = false;
+    unsigned long splitCrc_ = 0;
     // The size of the last pack written or read, made room for when a new one begins.
     std::size_t sizeHint_ = 0;
 };

@@ -259,7 +259,7 @@ std::string StorageFiles::PackProblem(bool idLists) {
 
 bool StorageFiles::CheckedBefore(const std::string& packText) {
     if (!checked_.Valid || checked_.Folder != e_.SlotDirectory || checked_.SavedVersion != e_.SavedVersion ||
-        !pack_.IsSplit() || packText != pack_.Buffer())
+        !pack_.IsSplit() || !pack_.Holds(packText))
         return false;
     // Each file is read again (and held for the load): one changed or damaged since is checked
     // again, whole.
@@ -291,7 +291,7 @@ void StorageFiles::SetPackAside(const std::string& why) {
     std::vector<std::string> names;
     for (const std::string& name : pack_.Names())
         if (!name.empty()) names.push_back(name);
-    std::string found = std::to_string(pack_.Buffer().size()) + " bytes";
+    std::string found = std::to_string(pack_.Size()) + " bytes";
     if (!names.empty())
         found += ", " + std::to_string(names.size()) + " entries from " + names.front() + " to " + names.back();
     platform::Result<std::string> kept = files_.KeepAside(e_.SlotDirectory, PackFileName, IncompatibleSuffix);

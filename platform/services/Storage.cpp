@@ -57,6 +57,11 @@ Result<std::string> Storage::readCapped(const std::string& path, std::uintmax_t 
     return text;
 }
 
+bool Storage::holdsText(const std::string& path, const std::string& text) {
+    Result<std::string> onDisk = readCapped(path, text.size());
+    return onDisk && onDisk.value() == text;
+}
+
 EntryKind Storage::entryKind(const std::string& path) {
     if (!exists(path)) return EntryKind::Missing;
     return isFolder(path) ? EntryKind::Folder : EntryKind::File;
@@ -248,6 +253,30 @@ Result<std::string> FolderStorage::readCapped(const std::string& path, std::uint
         return file.status();
     }
     return readWhole<std::string>(*file, maxBytes, followLink, outcome);
+}
+
+bool FolderStorage::holdsText(const std::string& path, const std::string& text) {
+    auto file = resolve(path);
+    if (!file) return false;
+    // As readCapped opens it: no waiting on a pipe, no link followed, a regular file only.
+    const int fd = ::open(file->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) == text.size();
+    std::size_t have = 0;
+    char piece[16384];
+    while (same) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) same = false;
+        if (n <= 0) break;
+        // A file that grew since its size was read holds more than the text.
+        const std::size_t got = static_cast<std::size_t>(n);
+        same = got <= text.size() - have && std::memcmp(piece, text.data() + have, got) == 0;
+        have += got;
+    }
+    ::close(fd);
+    return same && have == text.size();
 }
 
 EntryKind FolderStorage::entryKind(const std::string& path) {

@@ -63,6 +63,9 @@ public:
     // in its place not followed unless `followLink`. `outcome`, when given, says why there is no text.
     virtual Result<std::string> readCapped(const std::string& path, std::uintmax_t maxBytes,
                                            ReadOutcome* outcome = nullptr, bool followLink = false);
+    // Whether the path is a regular file (a link in its place is not followed) that holds exactly
+    // `text`, read no further than the text's own size; a file of another size costs nothing.
+    virtual bool holdsText(const std::string& path, const std::string& text);
     // What stands at the path: a link, a pipe or a device is Other, whatever a link leads to.
     virtual EntryKind entryKind(const std::string& path);
 
@@ -127,6 +130,8 @@ public:
 
     Result<std::string> readCapped(const std::string& path, std::uintmax_t maxBytes, ReadOutcome* outcome = nullptr,
                                    bool followLink = false) override;
+    // Compared a piece at a time: a slot's file is not read whole beside its new text.
+    bool holdsText(const std::string& path, const std::string& text) override;
     EntryKind entryKind(const std::string& path) override;
     Result<std::string> readText(const std::string& path) override;
     Result<Bytes> readBytes(const std::string& path) override;

@@ -333,6 +333,80 @@ TEST(SlotPackTest, PackReadAgainIsCutAgainOnlyWhenItChanged) {
     }
 }
 
+// A pack cut into its files holds its bytes once: the buffer goes, and the text is still known
+// for the check that it did not change since, a change of the same size too.
+TEST(SlotPackTest, CutPackLetsItsBufferGoAndStillKnowsItsText) {
+    const std::string text = "_$#|_Engine.txt_$|#_N_%1_$#|_Q_%M_mg.txt_$|#_a~24#|_b_$#|_";
+    engine::SlotPack pack;
+    pack.SetBuffer(text);
+    pack.Split();
+    EXPECT_EQ(pack.Buffer(), "");
+    EXPECT_EQ(pack.Size(), text.size());
+    EXPECT_EQ(pack.Find("Engine.txt"), "N_%1");
+    EXPECT_TRUE(pack.Holds(text));
+    std::string changed = text;
+    changed[changed.find("N_%1") + 3] = '2';
+    EXPECT_FALSE(pack.Holds(changed));
+    EXPECT_FALSE(pack.Holds(text + "x"));
+    pack.Split();
+    EXPECT_EQ(pack.Find("Engine.txt"), "N_%1");
+    EXPECT_EQ(pack.Count(), 4);
+    // A file the load is done with goes; the pack then holds no text, so it is read and cut anew.
+    {
+        engine::SlotPack loaded;
+        loaded.SetBuffer(text);
+        loaded.Split();
+        loaded.LetGo("Engine.txt");
+        EXPECT_EQ(loaded.Find("Engine.txt"), "");
+        EXPECT_EQ(loaded.Find("M_mg.txt"), pack.Find("M_mg.txt"));
+        EXPECT_FALSE(loaded.Holds(text));
+        StorageWorld world;
+        world.Put(world.Slot("slot1.txt"), text);
+        world.Save->ReadPack();
+        world.Save->Pack.LetGo("Engine.txt");
+        world.Save->ReadPack();
+        EXPECT_EQ(world.Save->ReadSlotFile(world.Engine.SlotDirectory, "Engine.txt"), "N_%1");
+    }
+    // Appending begins a new pack, which holds only what is appended.
+    ASSERT_TRUE(pack.Append("Blocks.txt", "x").ok());
+    EXPECT_EQ(pack.Buffer(), "_$#|_Blocks.txt_$|#_x");
+    StorageWorld w;
+    w.Put(w.Slot("slot1.txt"), text);
+    w.Save->ReadPack();
+    w.Put(w.Slot("slot1.txt"), changed);
+    w.Save->ReadPack();
+    EXPECT_EQ(w.Save->ReadSlotFile(w.Engine.SlotDirectory, "Engine.txt"), "N_%2");
+}
+
+// A file made piece by piece in the pack (the item file) is packed byte for byte as Append packs
+// it, escaped where Append escapes, after other entries or first, with room made or not.
+TEST(SlotPackTest, EntryMadeInThePackIsPackedAsAppendPacksIt) {
+    const std::string texts[] = {"", "clean", "a_$#|_b", "x_$|#_y", "$#|_front", "back_$#|", "$#|"};
+    for (const std::string& text : texts)
+        for (bool first : {true, false})
+            for (std::size_t expected : {std::size_t(0), std::size_t(1000)}) {
+                engine::SlotPack appended, made;
+                if (!first) {
+                    ASSERT_TRUE(appended.Append("Engine.txt", "state_$").ok());
+                    ASSERT_TRUE(made.Append("Engine.txt", "state_$").ok());
+                }
+                ASSERT_TRUE(appended.Append("Items.txt", text).ok());
+                ASSERT_TRUE(appended.Append("Next.txt", "#|_n").ok());
+                platform::Result<std::string*> into = made.BeginEntry("Items.txt", expected);
+                ASSERT_TRUE(into.ok());
+                for (char c : text) into.value()->push_back(c);
+                EXPECT_EQ(made.EntrySize(), text.size());
+                ASSERT_TRUE(made.EndEntry().ok());
+                ASSERT_TRUE(made.Append("Next.txt", "#|_n").ok());
+                EXPECT_EQ(made.Buffer(), appended.Buffer()) << text;
+                made.SetBuffer(made.FinishedText());
+                made.Split();
+                EXPECT_EQ(made.Find("Items.txt"), text);
+            }
+    engine::SlotPack pack;
+    EXPECT_FALSE(pack.BeginEntry("Q_%Items.txt", 0).ok());
+}
+
 TEST(SlotPackTest, EmptyPackHasNoEntries) {
     engine::SlotPack pack;
     pack.Split();

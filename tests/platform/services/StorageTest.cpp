@@ -246,6 +246,42 @@ TEST(FolderStorage, OnlyRegularFilesAreRead) {
     EXPECT_EQ(storage.readText("link.txt").value(), "text") << "a link to a regular file reads it";
 }
 
+// Whether a file already holds a text is answered as a capped read of the text's size and a compare
+// would answer it, for a text larger than a read's piece too, and without following a link.
+TEST(FolderStorage, AFileHoldsATextOnlyWhenItIsThoseBytes) {
+    TempFolder temp;
+    FolderStorage storage(temp.path());
+    MemoryStorage memory;
+    std::string large(700 * 1024 + 7, '\0');
+    for (std::size_t n = 0; n < large.size(); ++n) large[n] = static_cast<char>(n * 31 % 251);
+    std::string changedLate = large;
+    changedLate[large.size() - 2] ^= 1;
+    for (Storage* s : {static_cast<Storage*>(&storage), static_cast<Storage*>(&memory)}) {
+        ASSERT_TRUE(s->writeText("large.txt", large));
+        ASSERT_TRUE(s->writeText("empty.txt", ""));
+        ASSERT_TRUE(s->makeFolders("folder.txt"));
+    }
+    fs::create_symlink(temp.path() / "large.txt", temp.path() / "link.txt");
+    ASSERT_EQ(::mkfifo((temp.path() / "pipe.txt").c_str(), 0644), 0);
+    struct Case {
+        const char* path;
+        std::string text;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"large.txt", large, true},          {"large.txt", changedLate, false},
+        {"large.txt", large + "x", false},   {"large.txt", large.substr(1), false},
+        {"empty.txt", "", true},             {"empty.txt", "x", false},
+        {"missing.txt", "", false},          {"folder.txt", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(storage.holdsText(c.path, c.text), c.holds) << c.path << " " << c.text.size();
+        EXPECT_EQ(memory.holdsText(c.path, c.text), c.holds) << c.path << " " << c.text.size();
+    }
+    EXPECT_FALSE(storage.holdsText("link.txt", large));
+    EXPECT_FALSE(storage.holdsText("pipe.txt", ""));
+}
+
 // The capped read refuses what the plain one reads: a link in the file's place, and a file past
 // the cap, whose bytes are not read; it says why, so the caller can keep the entry aside.
 TEST(FolderStorage, TheCappedReadFollowsNoLinkAndStopsAtTheCap) {
