@@ -9,6 +9,7 @@
 
 #include "engine/model/FieldTable.h"
 #include "engine/model/InlineVector.h"
+#include "engine/model/InternedText.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/SideRecord.h"
@@ -266,17 +267,19 @@ struct TaskWork {
 class Task {
 public:
     // Builds the task as the sequence's AddAction asks: `type` and `subType` arrive normalised.
-    Task(Engine& engine, std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
-         std::string_view previous);
+    Task(Engine& engine, std::string_view id, std::string_view type, std::string_view subType, Value value,
+         Friend* owner, std::string_view previous);
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
 
     Engine& Host() const { return *engine_; }
 
     // --- Identity, graph and run state
-    std::string ID;
+    // The id, the subtype, the ids waited on and the clip named repeat across thousands of tasks:
+    // each is one pointer into the process's table of texts.
+    InternedText ID;
     TaskTypeName Type;
-    std::string SubType;
+    InternedText SubType;
     Value val;
     int Id = 0;
     TaskState State = TaskState::Waiting;
@@ -285,14 +288,13 @@ public:
     int nAndPrevious = 0;
     int nOrPrevious = 0;
     // Most tasks wait on one predecessor, which the lists hold in place.
-    InlineVector<std::string, 1> AndPreviousIds;
+    InlineVector<InternedText, 1> AndPreviousIds;
     InlineVector<Task*, 1> AndPrevious;
     int StartFrame = 0;
     int StepFrames = 0;
     int WaitFramesAtEnd = 0;
     int curWaitFramesAtEnd = 0;
     int RefreshTerrainState = 1;
-    int CanStopState = 1;
     bool pRefreshTerrain = false;
     bool WaitTerrainUntilFinish = false;
     // Event checks: saved run state.
@@ -301,6 +303,7 @@ public:
     bool HasDisableAction = false;
     TaskMode ReleaseMode{"NORMAL"};  // or "LUNCH": started by name only
     TaskMode SyncMode{"ASYNC"};
+    unsigned char CanStopState = 1;  // 1, or 2 once a builder chose CanStop
     int CheckCode = 0;
 
     // --- Texts
@@ -326,9 +329,9 @@ public:
     double DeltaX = 0;
     double DeltaY = 0;
     Value FriendToLunch;
-    Value DelayTicks;  // DELAY: its val in timer ticks
+    double DelayTicks = 0;  // DELAY: its val in timer ticks
 
-    std::string MovieName;  // the clip (or clip path) a panel is anchored at
+    InternedText MovieName;  // the clip (or clip path) a panel is anchored at
 
     // --- Switches, packed: builders set some, handlers read them (one bit each)
     bool CanStopValue : 1 = false;

@@ -161,7 +161,7 @@ void Mask(Task& task) {
     if (!clip) {
         e.TraceLog("MASK " + task.Where() + ": no clip \"" + Text(task.val) + "\" in the current room");
     } else if (task.SubType == "START") {
-        if (ClipPtr mask = RoomClip(task, Value(task.MovieName)))
+        if (ClipPtr mask = RoomClip(task, Value(task.MovieName.str())))
             StartMask(e, clip, mask);
         else
             e.TraceLog("MASK " + task.Where() + ": no mask clip \"" + task.MovieName + "\" in the current room");
