@@ -8,8 +8,8 @@
 namespace engine {
 
 // A text that thousands of records repeat (a task's id, its subtype, the clip it names, the ids of
-// the tasks it waits on): held once for the process in a table that only grows, and by each record
-// as one pointer. It reads as the std::string it holds; writing it picks another entry of the table.
+// the tasks it waits on, the names and modes its side records hold): held once for the process in
+// a table that only grows, and by each record as one pointer. It reads as the std::string it holds; writing it picks another entry of the table.
 class InternedText {
 public:
     InternedText() noexcept : text_(&Empty()) {}

@@ -151,7 +151,7 @@ void Task::AddOrPrevious(std::string_view id) {
 namespace {
 // The one form shared by the three name lists of event checks: the text is split once, and a
 // second call finds the list already split and unsets it.
-void SplitOnce(std::string& text, std::optional<std::vector<std::string>>& names) {
+void SplitOnce(const std::string& text, std::optional<std::vector<std::string>>& names) {
     if (!text.empty() && !names)
         names = SplitText(text, ";");
     else

@@ -191,7 +191,7 @@ bool MayEnter(Task& task, Friend* target) {
 
 void JumpFriend(Task& task) {
     Engine& e = task.Host();
-    if (Text(task.EditMotion().SecondItemName).empty()) task.EditMotion().SecondItemName = task.EditMotion().JumpItemName;
+    if (Text(task.EditMotion().SecondItemName).empty()) task.EditMotion().SecondItemName = task.EditMotion().JumpItemName.str();
     task.EditMotion().SecondItemName = UpperCase(Text(task.EditMotion().SecondItemName));
     task.EditMotion().JumpFriendName = UpperCase(task.EditMotion().JumpFriendName);
     Item* item = e.FindItem(Text(task.Motion().SecondItemName), false, &task);

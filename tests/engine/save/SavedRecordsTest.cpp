@@ -624,3 +624,57 @@ INSTANTIATE_TEST_SUITE_P(
                         "INICIO_DE_LA_SECUENCIA_LARGA", "mcTarget", true, 0}));
 
 }  // namespace
+
+namespace {
+
+// The side records' names and modes held as shared texts: a task without the side record reads
+// the default, a write makes the record and reads back, and neither shows in the saved record nor
+// changes under a load.
+struct SideTextCase {
+    const char* field;
+    std::function<engine::InternedText&(engine::Task&)> edit;
+    std::function<const engine::InternedText&(const engine::Task&)> read;
+    const char* defaults;
+    const char* value;
+};
+
+class TaskSideTexts : public ::testing::TestWithParam<SideTextCase> {};
+
+TEST_P(TaskSideTexts, DefaultSetSavedAndLoadedAsBefore) {
+    const SideTextCase& c = GetParam();
+    RecordsWorld w;
+    engine::Friend* sequence = w.Builder.AddSequence(*w.Engine.AddItem("", "PATO", "W"), "Mirar");
+    engine::Task* plain = sequence->AddAction("P1", "FLAG", "SET", engine::Value("A"), "");
+    engine::Task* task = sequence->AddAction("P2", "FLAG", "SET", engine::Value("A"), "");
+    EXPECT_EQ(c.read(*task), c.defaults) << c.field;
+    EXPECT_EQ(task->SideRecordsMade(), 0) << c.field;
+
+    c.edit(*task) = std::string(c.value);
+    EXPECT_EQ(c.read(*task), c.value) << c.field;
+    EXPECT_EQ(task->SideRecordsMade(), 1) << c.field;
+    EXPECT_EQ(c.read(*plain), c.defaults) << c.field;
+    EXPECT_EQ(w.Records.SaveTask(*task), w.Records.SaveTask(*plain)) << c.field;
+    w.Records.LoadTask(*task, w.Records.SaveTask(*plain));
+    EXPECT_EQ(c.read(*task), c.value) << c.field;
+}
+
+using T = engine::Task;
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TaskSideTexts,
+    ::testing::Values(
+        SideTextCase{"PanelSide", [](T& t) -> auto& { return t.EditPanel().PanelSide; },
+                     [](const T& t) -> auto& { return t.Panel().PanelSide; }, "none", "left"},
+        SideTextCase{"EyeTask", [](T& t) -> auto& { return t.EditPanel().EyeTask; },
+                     [](const T& t) -> auto& { return t.Panel().EyeTask; }, "", "MIRAR_LA_PUERTA_DEL_CUARTO"},
+        SideTextCase{"ItemList", [](T& t) -> auto& { return t.EditCheck().ItemList; },
+                     [](const T& t) -> auto& { return t.Check().ItemList; }, "", "LLAVE;PUERTA;CUERDA_LARGA"},
+        SideTextCase{"MoveMode", [](T& t) -> auto& { return t.EditMotion().MoveMode; },
+                     [](const T& t) -> auto& { return t.Motion().MoveMode; }, "DIRECT", "TWEEN"},
+        SideTextCase{"TransitionSpeed", [](T& t) -> auto& { return t.EditMotion().TransitionSpeed; },
+                     [](const T& t) -> auto& { return t.Motion().TransitionSpeed; }, "NORMAL", "FAST"},
+        SideTextCase{"EndScene", [](T& t) -> auto& { return t.EditOther().EndScene; },
+                     [](const T& t) -> auto& { return t.Other().EndScene; }, "Scene 2", "Scene 3"},
+        SideTextCase{"ResetOnStartId", [](T& t) -> auto& { return t.EditOther().ResetOnStartId; },
+                     [](const T& t) -> auto& { return t.Other().ResetOnStartId; }, "", "ESPERA_AL_JUGADOR"}));
+
+}  // namespace
