@@ -54,8 +54,8 @@ public:
     friend bool operator==(const InternedText& a, std::string_view b) { return *a.text_ == b; }
     friend bool operator==(const InternedText& a, const std::string& b) { return *a.text_ == b; }
     friend bool operator==(const InternedText& a, const char* b) { return *a.text_ == b; }
-    friend auto operator<=>(const InternedText& a, const InternedText& b) { return *a.text_ <=> *b.text_; }
-    friend auto operator<=>(const InternedText& a, std::string_view b) { return std::string_view(*a.text_) <=> b; }
+    // In the order of the texts, as sorted lists and ordered maps of them need.
+    friend bool operator<(const InternedText& a, const InternedText& b) { return *a.text_ < *b.text_; }
 
     friend std::string operator+(const InternedText& a, std::string_view b) { return Join(*a.text_, b); }
     friend std::string operator+(const InternedText& a, const std::string& b) { return Join(*a.text_, b); }
