@@ -1,5 +1,5 @@
 // What the shipped game's tasks hold once it can be played: the task objects, the side records
-// they made and the values they are built of. The time is the boot's; the counters are the measure.
+// they made, the table of the texts they share and the values they are built of. The time is the boot's; the counters are the measure.
 #include <benchmark/benchmark.h>
 
 #include "bench/ShippedGame.h"
@@ -35,6 +35,9 @@ void BM_ShippedTaskMemory(benchmark::State& state) {
     state.counters["task_objects_mib"] = static_cast<double>(tasks) * sizeof(engine::Task) / mib;
     state.counters["side_records_mib"] = static_cast<double>(sideBytes) / mib;
     state.counters["tasks_with_sides_mib"] = (static_cast<double>(tasks) * sizeof(engine::Task) + sideBytes) / mib;
+    // The tasks' ids, subtypes, predecessor ids and clip names, each text once.
+    state.counters["shared_texts"] = static_cast<double>(engine::InternedText::TableCount());
+    state.counters["shared_texts_mib"] = static_cast<double>(engine::InternedText::TableBytes()) / mib;
 }
 BENCHMARK(BM_ShippedTaskMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -57,9 +57,9 @@ void* TaskBlocks::Room() {
     return blocks_.back().get() + used_ * sizeof(Task);
 }
 
-Task* Engine::MakeTask(std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
+Task* Engine::MakeTask(std::string_view id, std::string_view type, std::string_view subType, Value value, Friend* owner,
                        std::string_view previous) {
-    Task* task = ::new (ownedTasks_.Room()) Task(*this, std::move(id), type, subType, std::move(value), owner, previous);
+    Task* task = ::new (ownedTasks_.Room()) Task(*this, id, type, subType, std::move(value), owner, previous);
     ownedTasks_.Keep();
     return task;
 }

@@ -633,7 +633,7 @@ public:
     Friend* RegisterSequence(Item& owner, std::unique_ptr<Friend> sequence);
     // Builds a task for a sequence; the engine keeps it (a refused sequence's task too, registered
     // nowhere).
-    Task* MakeTask(std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
+    Task* MakeTask(std::string_view id, std::string_view type, std::string_view subType, Value value, Friend* owner,
                    std::string_view previous);
     // Lists a task from MakeTask among the game's; its Id is the new count.
     Task* RegisterTask(Task* task);

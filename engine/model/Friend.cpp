@@ -34,7 +34,7 @@ Friend::Friend(Engine& engine, std::string name, const std::string&, const std::
 Task* Friend::AddAction(std::string_view name, std::string_view type, std::string_view subtype,
                         const Value& value, std::string_view previous) {
     const NormalisedType stored = NormaliseTaskType(type, subtype);
-    Task* task = engine_->MakeTask(std::string(name), stored.Type, stored.SubType, value, this, previous);
+    Task* task = engine_->MakeTask(name, stored.Type, stored.SubType, value, this, previous);
     // Room for a short sequence at its first task: most hold a few, and growing one place at a
     // time would reallocate the list two or three times over.
     if (Tasks.empty()) Tasks.reserve(8);
@@ -68,6 +68,15 @@ Task* Friend::AddAction(std::string_view name, std::string_view type, std::strin
         head.sequenceId = Id;
     }
     std::string& ids = engine_->TaskIdList;
+    // The list grows by a quarter, not by doubling: it holds an entry for each of the game's
+    // thousands of tasks for the whole run, and a doubled string would leave up to half unused. A
+    // fresh string is made that long, as reserving on the list itself would double it anyway.
+    if (const std::size_t needed = ids.size() + head.length + name.size() + 1; needed > ids.capacity()) {
+        std::string grown;
+        grown.reserve(needed + needed / 4 + 1024);
+        grown.append(ids);
+        ids.swap(grown);
+    }
     ids.append(head.text, head.length);
     ids += name;
     ids += '|';

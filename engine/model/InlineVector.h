@@ -114,8 +114,10 @@ public:
     friend bool operator==(const InlineVector& a, const InlineVector& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
-    friend bool operator==(const InlineVector& a, const std::vector<T>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    // Against a std::vector of any entries the entries compare with (texts against interned texts).
+    template <class U>
+    friend bool operator==(const InlineVector& a, const std::vector<U>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const T& x, const U& y) { return x == y; });
     }
 
 private:

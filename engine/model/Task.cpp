@@ -30,9 +30,9 @@ void OptionText::AddMessages(const std::string& text) {
     if (nMessages == engine_->LanguageIndex || nMessages == 1) Text = text;
 }
 
-Task::Task(Engine& engine, std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
-           std::string_view previous)
-    : ID(std::move(id)), Type(type), SubType(subType), val(std::move(value)), OwnerFriend(owner),
+Task::Task(Engine& engine, std::string_view id, std::string_view type, std::string_view subType, Value value,
+           Friend* owner, std::string_view previous)
+    : ID(id), Type(type), SubType(subType), val(std::move(value)), OwnerFriend(owner),
       engine_(&engine) {
     // Thousands of tasks are made at the tap: the type is told by its enumerator, the rest by views,
     // which compare the length first.
@@ -65,7 +65,7 @@ Task::Task(Engine& engine, std::string id, std::string_view type, std::string_vi
         DelayTicks = val.ToNumber() * engine.TimerTicksPerUnit;
         FriendToLunch = Value::Unset();
     } else if (kind == TaskType::Panel) {
-        EditPanel().PanelDuration = SubType;
+        EditPanel().PanelDuration = SubType.str();
         EditPanel().PanelText = val;
         firstText();
         UnblockMouseOnStart = true;
@@ -151,7 +151,7 @@ void Task::AddOrPrevious(std::string_view id) {
 namespace {
 // The one form shared by the three name lists of event checks: the text is split once, and a
 // second call finds the list already split and unsets it.
-void SplitOnce(std::string& text, std::optional<std::vector<std::string>>& names) {
+void SplitOnce(const std::string& text, std::optional<std::vector<std::string>>& names) {
     if (!text.empty() && !names)
         names = SplitText(text, ";");
     else

@@ -9,6 +9,7 @@
 
 #include "engine/model/FieldTable.h"
 #include "engine/model/InlineVector.h"
+#include "engine/model/InternedText.h"
 #include "engine/model/List1.h"
 #include "engine/model/Records.h"
 #include "engine/model/SideRecord.h"
@@ -69,8 +70,8 @@ struct TaskPanel {
     Value PanelDuration;
     Value XFilesText;
     Value XFilesHoldFrames;
-    std::string PanelSide = "none";
-    std::string PanelSpeakerSide = "NONE";
+    InternedText PanelSide = "none";
+    InternedText PanelSpeakerSide = "NONE";
     // More panel look and placement; an unset value means the task gives none.
     Value ShadowPanel;
     Value RoundedPanel;
@@ -79,9 +80,9 @@ struct TaskPanel {
     Value PanelBackground;
     Value DialogClipName;
     // Scene menu verbs: the sibling task each verb starts.
-    std::string MouthTask;
-    std::string HandTask;
-    std::string EyeTask;
+    InternedText MouthTask;
+    InternedText HandTask;
+    InternedText EyeTask;
     Value AdjustPanelPosition;
     Value PanelExtraWidth;
     Value PanelFontSize;
@@ -94,39 +95,39 @@ struct TaskPanel {
 
 // Fields of a task's event checks, mouse states and the timer display, made on first write.
 struct TaskCheck {
-    std::string EnabledMenuItems;
-    std::string DisabledMenuItems;
-    std::string EnabledInventoryItems;
-    std::string DisabledInventoryItems;
-    std::string EnabledSceneDragItems;
-    std::string DisabledSceneDragItems;
-    std::string EnabledInventoryDragItems;
-    std::string DisabledInventoryDragItems;
-    std::string DraggableItems;  // MOUSE_STATE INVENTORY: the items that stay draggable
-    std::string EnableEventName;
-    std::string DisableEventName;
-    std::string PauseEventName;
-    std::string HitClipName;
-    std::string EventFlagName;
-    std::string EventFlagList;
-    std::string ClipPathA;
-    std::string ClipPathB;
-    std::string FrameClipPath;
-    std::string ClipXPath;
+    InternedText EnabledMenuItems;
+    InternedText DisabledMenuItems;
+    InternedText EnabledInventoryItems;
+    InternedText DisabledInventoryItems;
+    InternedText EnabledSceneDragItems;
+    InternedText DisabledSceneDragItems;
+    InternedText EnabledInventoryDragItems;
+    InternedText DisabledInventoryDragItems;
+    InternedText DraggableItems;  // MOUSE_STATE INVENTORY: the items that stay draggable
+    InternedText EnableEventName;
+    InternedText DisableEventName;
+    InternedText PauseEventName;
+    InternedText HitClipName;
+    InternedText EventFlagName;
+    InternedText EventFlagList;
+    InternedText ClipPathA;
+    InternedText ClipPathB;
+    InternedText FrameClipPath;
+    InternedText ClipXPath;
     Value MouseStateValue;
     ClipPtr mcTimer;
     ClipPtr mcTimerB;
     // Event-check gate, facing gate and family.
-    std::string RequiredEventName;
-    std::string ForbiddenEventName;
-    std::string FacingMovieName;
-    std::string FacingSign;
-    std::string Family;
-    std::string CurDelayList;
+    InternedText RequiredEventName;
+    InternedText ForbiddenEventName;
+    InternedText FacingMovieName;
+    InternedText FacingSign;
+    InternedText Family;
+    InternedText CurDelayList;
     std::optional<std::vector<std::string>> CurDelayNames;
-    std::string ItemList;
+    InternedText ItemList;
     std::optional<std::vector<std::string>> ItemNames;
-    std::string AllowedSequenceNames;
+    InternedText AllowedSequenceNames;
     std::optional<std::vector<std::string>> AllowedSequences;
     Value MouseStartGuard;
     Value MouseEndGuard;
@@ -145,19 +146,19 @@ struct TaskCheck {
 
 // Fields of a task's moves, tweens, walks and jumps, made on first write.
 struct TaskMotion {
-    std::string AlphaMode = "DIRECT";
+    InternedText AlphaMode = "DIRECT";
     Value TweenSteps;
     Value RotateBy;
     Value ResizeScaleX;
     Value ResizeScaleY;
-    std::string MoveMode = "DIRECT";
+    InternedText MoveMode = "DIRECT";
     Value GuideClipName;
     Value JumpToTarget;
-    std::string TransitionSpeed = "NORMAL";
-    std::string FadeState;
-    std::string JumpItemName;
-    std::string JumpFriendName;
-    std::string JumpTaskName;
+    InternedText TransitionSpeed = "NORMAL";
+    InternedText FadeState;
+    InternedText JumpItemName;
+    InternedText JumpFriendName;
+    InternedText JumpTaskName;
     Value Polarity;
     Value SecondItemName;  // the second item of ALIGN and JUMP_FRIEND
     Value MoveFirst;
@@ -170,7 +171,7 @@ struct TaskMotion {
 
 // Fields of a task's sounds, functions, variables and the other types, made on first write.
 struct TaskOther {
-    std::string PlaySpeed = "NORMAL";
+    InternedText PlaySpeed = "NORMAL";
     Value SoundName = Value::NoText();
     Value StopAllSounds;
     Value VarValue = Value::NoText();  // the operand of a VAR task
@@ -178,19 +179,19 @@ struct TaskOther {
     Value TextValue = Value::NoText();  // DYNAMIC_TEXT: the text appended or set; MODIFY_SELF_FRIEND: the new caption
     Value ShowEndOnFinish;
     Value SortRuleName;
-    std::string SortRuleId;
-    std::string InfoMode = "STOP";
+    InternedText SortRuleId;
+    InternedText InfoMode = "STOP";
     Value FamilyVarName = Value::NoText();
-    std::string FrontClipName;    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
-    std::string BackClipName;
+    InternedText FrontClipName;    // FUNCTION SWAP_DEPTHS and ORDER_DEPTHS
+    InternedText BackClipName;
     Value Owner;
     Value InvMultipleCount;
     Value GroupName = Value::NoText();
     Value EndFrame = Value::NoText();
-    std::string EndScene = "Scene 2";
+    InternedText EndScene = "Scene 2";
     // A sibling task set back to waiting when this one starts, and when it completes.
-    std::string ResetOnStartId;
-    std::string ResetOnCompleteId;
+    InternedText ResetOnStartId;
+    InternedText ResetOnCompleteId;
     // SOUND: the channel playing and where it stood.
     int SoundLoops = 1;
     int ExtraEndFrames = 0;
@@ -266,17 +267,19 @@ struct TaskWork {
 class Task {
 public:
     // Builds the task as the sequence's AddAction asks: `type` and `subType` arrive normalised.
-    Task(Engine& engine, std::string id, std::string_view type, std::string_view subType, Value value, Friend* owner,
-         std::string_view previous);
+    Task(Engine& engine, std::string_view id, std::string_view type, std::string_view subType, Value value,
+         Friend* owner, std::string_view previous);
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
 
     Engine& Host() const { return *engine_; }
 
     // --- Identity, graph and run state
-    std::string ID;
+    // The id, the subtype, the ids waited on and the clip named repeat across thousands of tasks:
+    // each is one pointer into the process's table of texts.
+    InternedText ID;
     TaskTypeName Type;
-    std::string SubType;
+    InternedText SubType;
     Value val;
     int Id = 0;
     TaskState State = TaskState::Waiting;
@@ -285,14 +288,13 @@ public:
     int nAndPrevious = 0;
     int nOrPrevious = 0;
     // Most tasks wait on one predecessor, which the lists hold in place.
-    InlineVector<std::string, 1> AndPreviousIds;
+    InlineVector<InternedText, 1> AndPreviousIds;
     InlineVector<Task*, 1> AndPrevious;
     int StartFrame = 0;
     int StepFrames = 0;
     int WaitFramesAtEnd = 0;
     int curWaitFramesAtEnd = 0;
     int RefreshTerrainState = 1;
-    int CanStopState = 1;
     bool pRefreshTerrain = false;
     bool WaitTerrainUntilFinish = false;
     // Event checks: saved run state.
@@ -301,6 +303,7 @@ public:
     bool HasDisableAction = false;
     TaskMode ReleaseMode{"NORMAL"};  // or "LUNCH": started by name only
     TaskMode SyncMode{"ASYNC"};
+    unsigned char CanStopState = 1;  // 1, or 2 once a builder chose CanStop
     int CheckCode = 0;
 
     // --- Texts
@@ -326,9 +329,9 @@ public:
     double DeltaX = 0;
     double DeltaY = 0;
     Value FriendToLunch;
-    Value DelayTicks;  // DELAY: its val in timer ticks
+    double DelayTicks = 0;  // DELAY: its val in timer ticks
 
-    std::string MovieName;  // the clip (or clip path) a panel is anchored at
+    InternedText MovieName;  // the clip (or clip path) a panel is anchored at
 
     // --- Switches, packed: builders set some, handlers read them (one bit each)
     bool CanStopValue : 1 = false;

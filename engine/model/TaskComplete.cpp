@@ -145,7 +145,7 @@ bool Task::SettleItemPlay(engine::Item* item) {
     item->UpdateGraphRect();
     // A stop at a frame tells the triggers "GOTOANDSTOP" in either of its forms.
     static const std::string gotoStop = "GOTOANDSTOP";
-    const std::string& change = IsClipGotoStop(SubType) ? gotoStop : SubType;
+    const std::string& change = IsClipGotoStop(SubType) ? gotoStop : SubType.str();
     if (item->IsCharacter && item->MovieCharacter)
         e.ReevaluateTriggers(change, false, nullptr, item->MovieCharacter);
     else

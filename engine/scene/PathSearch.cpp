@@ -172,7 +172,7 @@ bool BeginWalk(Engine& engine, MovieCharacter& character) {
         return false;
     }
     if (path->empty()) return false;
-    const std::string speed = character.WalkTask ? character.WalkTask->Other().PlaySpeed : std::string("NORMAL");
+    const std::string speed = character.WalkTask ? character.WalkTask->Other().PlaySpeed.str() : std::string("NORMAL");
     const std::vector<PathCell> points = AdjustPathSpeed(*path, speed, scene->SlowWalk);
     character.VWalkCounter = 0;
     character.HWalkCounter = 0;

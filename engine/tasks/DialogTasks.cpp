@@ -77,7 +77,7 @@ void QueueSequenceStart(Task& task) {
                    "\" to queue");
     }
     e.curFramesDelay = 0;
-    double frames = task.DelayTicks.IsSet() ? task.DelayTicks.ToNumber() : 0;
+    double frames = task.DelayTicks;
     e.TotalFramesDelay = std::isnan(frames) ? 0 : static_cast<int>(frames);
     task.Complete();
 }

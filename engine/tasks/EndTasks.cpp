@@ -78,7 +78,7 @@ void TurnLike(Engine& e, const ClipPtr& reference, Item* item) {
 bool CharacterPair(Task& task, ClipPtr& reference, ClipPtr& moved) {
     Engine& e = task.Host();
     if (task.SubType == "POSITION_MOVIE_CHAR") {
-        reference = ClipAt(task, Value(task.MovieName));
+        reference = ClipAt(task, Value(task.MovieName.str()));
         moved = ClipAt(task, task.Motion().GuideClipName);
         MovieCharacter* first = reference ? e.FindMovieCharacter(reference->name()) : nullptr;
         MovieCharacter* second = moved ? e.FindMovieCharacter(moved->name()) : nullptr;
@@ -116,10 +116,10 @@ void Align(Task& task) {
             return;
         }
     } else if (sub == "X" || sub == "Y" || sub == "XY") {
-        reference = ClipAt(task, Value(task.MovieName));
+        reference = ClipAt(task, Value(task.MovieName.str()));
         moved = ClipAt(task, task.Motion().GuideClipName);
         if (!reference || !moved) {
-            e.TraceLog("ALIGN " + task.Where() + ": no clip \"" + (reference ? Text(task.Motion().GuideClipName) : task.MovieName) +
+            e.TraceLog("ALIGN " + task.Where() + ": no clip \"" + (reference ? Text(task.Motion().GuideClipName) : task.MovieName.str()) +
                        "\", completed without effect");
             task.Complete();
             return;

@@ -236,7 +236,7 @@ void Fire(Task& check) {
 // The flags a re-arming clears: what the last firing raised and the two switch flags.
 void ClearSwitchFlags(Task& check) {
     Engine& e = check.Host();
-    for (const std::string* flag : {&check.Check().EventFlagName, &check.Check().DisableEventName, &check.Check().EnableEventName})
+    for (const InternedText* flag : {&check.Check().EventFlagName, &check.Check().DisableEventName, &check.Check().EnableEventName})
         if (!flag->empty()) e.ClearFlag(*flag);
     if (!check.Check().EventFlagList.empty()) ClearFlagList(e, check.Check().EventFlagList);
 }

@@ -161,7 +161,7 @@ void Mask(Task& task) {
     if (!clip) {
         e.TraceLog("MASK " + task.Where() + ": no clip \"" + Text(task.val) + "\" in the current room");
     } else if (task.SubType == "START") {
-        if (ClipPtr mask = RoomClip(task, Value(task.MovieName)))
+        if (ClipPtr mask = RoomClip(task, Value(task.MovieName.str())))
             StartMask(e, clip, mask);
         else
             e.TraceLog("MASK " + task.Where() + ": no mask clip \"" + task.MovieName + "\" in the current room");
@@ -191,7 +191,7 @@ bool MayEnter(Task& task, Friend* target) {
 
 void JumpFriend(Task& task) {
     Engine& e = task.Host();
-    if (Text(task.EditMotion().SecondItemName).empty()) task.EditMotion().SecondItemName = task.EditMotion().JumpItemName;
+    if (Text(task.EditMotion().SecondItemName).empty()) task.EditMotion().SecondItemName = task.EditMotion().JumpItemName.str();
     task.EditMotion().SecondItemName = UpperCase(Text(task.EditMotion().SecondItemName));
     task.EditMotion().JumpFriendName = UpperCase(task.EditMotion().JumpFriendName);
     Item* item = e.FindItem(Text(task.Motion().SecondItemName), false, &task);

@@ -39,7 +39,7 @@ void StartSortRule(Task& t) {
     }
     const bool process = t.SubType == "PROCESS";
     // PROCESS looks the rule up by its name as declared; STATE resolves it first.
-    std::string ruleName = process ? t.Other().SortRuleId : Resolve(t, Value(t.Other().SortRuleId)).ToText();
+    std::string ruleName = process ? t.Other().SortRuleId.str() : Resolve(t, Value(t.Other().SortRuleId.str())).ToText();
     SortRule* rule = scene->FindSortRule(ruleName);
     if (!rule) {
         e.TraceLog("SORT_RULE " + t.SubType + " of " + t.Where() + ": scene " + scene->Name + " has no rule " +

@@ -151,7 +151,7 @@ private:
             ClipPtr inner = mark ? std::dynamic_pointer_cast<platform::Clip>(mark->getChildByName("mcTarget")) : nullptr;
             target = inner ? inner : mark;
         } else {
-            target = scene_->FindClip(Resolved(e_, t_, Value(t_.MovieName)));
+            target = scene_->FindClip(Resolved(e_, t_, Value(t_.MovieName.str())));
         }
         platform::Point p{kNowhere, kNowhere};
         // Placed at once, the walker would land nowhere; walked, a missing target is unreachable.
@@ -196,7 +196,7 @@ private:
         for (const char* flag : {"WALK_CHARACTER_RIGHT", "WALK_CHARACTER_LEFT", "WALK_CHARACTER_UP", "WALK_CHARACTER_DOWN"})
             e_.ClearFlag(flag);
         if (t_.MovieName.empty()) t_.MovieName = "mcTarget";
-        const auto guide = target ? target->getChildByName(Resolved(e_, t_, Value(t_.MovieName))) : nullptr;
+        const auto guide = target ? target->getChildByName(Resolved(e_, t_, Value(t_.MovieName.str()))) : nullptr;
         if (!guide) {
             t_.Complete();
             return false;

@@ -116,7 +116,7 @@ private:
         TaskWork& w = t_.EditWork();
         Scene& s = *t_.Scene;
         platform::Clip& c = *s.Clip;
-        const std::string regionName = e_.Storage().ResolveValue(Value(t_.MovieName), &t_, false).ToText();
+        const std::string regionName = e_.Storage().ResolveValue(Value(t_.MovieName.str()), &t_, false).ToText();
         DisplayPtr region = ChildNamed(s.Clip, regionName);
         if (!region) {
             t_.Complete();

@@ -674,7 +674,7 @@ void ShowDialoguePanel(Engine& e, Task& task, std::optional<bool> rounded, const
     Scene* scene = e.curScene;
     std::string itemName = task.ItemName.ToText();
     if (!task.MovieName.empty()) {
-        std::string name = e.Storage().ResolveValue(Value(task.MovieName), &task, false).ToText();
+        std::string name = e.Storage().ResolveValue(Value(task.MovieName.str()), &task, false).ToText();
         if (scene && scene->Clip) anchor = eval(scene->Clip, name, e.Root);
         if (!anchor && e.Root) anchor = eval(e.Root, name, e.Root);
     } else if (task.ItemCharacter) {

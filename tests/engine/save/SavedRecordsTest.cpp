@@ -562,3 +562,119 @@ TEST(SavedRecordsTest, MinigamesAreResetBeforeTheirRecordsAreRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The task fields held as shared texts (id, subtype, predecessor ids, the clip named) and the
+// narrowed ones (the delay's ticks, the CanStop state): set by the builder or a handler, read back,
+// absent from the saved record, and left as they were by a load of another task's record.
+struct SharedFieldCase {
+    const char* id;
+    const char* type;
+    const char* subtype;
+    const char* value;
+    const char* previous;
+    const char* movieName;
+    bool canStop;
+    double delayTicks;
+};
+
+class TaskSharedFields : public ::testing::TestWithParam<SharedFieldCase> {};
+
+TEST_P(TaskSharedFields, SetReadSavedAndLoadedAsBefore) {
+    const SharedFieldCase& c = GetParam();
+    RecordsWorld w;
+    engine::Friend* sequence = w.Builder.AddSequence(*w.Engine.AddItem("", "PATO", "W"), "Mirar");
+    sequence->AddAction("INICIO_DE_LA_SECUENCIA_LARGA", "DUMMY", "", engine::Value(""), "START");
+    engine::Task* task = sequence->AddAction(c.id, c.type, c.subtype, engine::Value(c.value), c.previous);
+    task->MovieName = c.movieName;
+    if (c.canStop) task->CanStop(true);
+
+    EXPECT_EQ(task->ID, c.id);
+    EXPECT_EQ(task->SubType, c.subtype);
+    EXPECT_EQ(task->AndPreviousIds, std::vector<std::string>{c.previous});
+    EXPECT_EQ(task->MovieName, c.movieName);
+    EXPECT_EQ(task->CanStopState, c.canStop ? 2 : 1);
+    EXPECT_EQ(task->DelayTicks, c.delayTicks);
+    EXPECT_NE(w.Engine.TaskIdList.find(std::string("#") + c.id + "|"), std::string::npos);
+    // A second task of the same texts shares them.
+    engine::Task* twin = sequence->AddAction(c.id, c.type, c.subtype, engine::Value(c.value), c.previous);
+    EXPECT_EQ(&twin->SubType.str(), &task->SubType.str());
+    EXPECT_EQ(&twin->AndPreviousIds[0].str(), &task->AndPreviousIds[0].str());
+
+    // The record does not carry them: a task of other texts saves the same lines.
+    engine::Task* other = sequence->AddAction("OTRO", c.type, c.subtype, engine::Value(c.value), "INICIO_DE_LA_SECUENCIA_LARGA");
+    other->MovieName = "mcOtro";
+    EXPECT_EQ(w.Records.SaveTask(*other), w.Records.SaveTask(*task));
+    w.Records.LoadTask(*other, w.Records.SaveTask(*task));
+    EXPECT_EQ(other->ID, "OTRO");
+    EXPECT_EQ(other->MovieName, "mcOtro");
+    EXPECT_EQ(other->AndPreviousIds, std::vector<std::string>{"INICIO_DE_LA_SECUENCIA_LARGA"});
+    EXPECT_EQ(task->SubType, c.subtype);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TaskSharedFields,
+    ::testing::Values(
+        SharedFieldCase{"A", "FLAG", "SET", "A", "INICIO_DE_LA_SECUENCIA_LARGA", "", false, 0},
+        SharedFieldCase{"MOSTRAR_EL_PANEL_DE_LA_PUERTA", "PANEL", "0", "Hola", "INICIO_DE_LA_SECUENCIA_LARGA",
+                        "mcPanelDeLaPuertaGrande", true, 0},
+        SharedFieldCase{"ESPERA", "DELAY", "", "2", "INICIO_DE_LA_SECUENCIA_LARGA", "", false, 30},
+        SharedFieldCase{"CAMBIO", "SCENE", "CANCEL_FAMILY_CURRENT_SCENE_CALL_INTRO", "CUARTO",
+                        "INICIO_DE_LA_SECUENCIA_LARGA", "mcTarget", true, 0}));
+
+}  // namespace
+
+namespace {
+
+// The side records' names and modes held as shared texts: a task without the side record reads
+// the default, a write makes the record and reads back, and neither shows in the saved record nor
+// changes under a load.
+struct SideTextCase {
+    const char* field;
+    std::function<engine::InternedText&(engine::Task&)> edit;
+    std::function<const engine::InternedText&(const engine::Task&)> read;
+    const char* defaults;
+    const char* value;
+};
+
+class TaskSideTexts : public ::testing::TestWithParam<SideTextCase> {};
+
+TEST_P(TaskSideTexts, DefaultSetSavedAndLoadedAsBefore) {
+    const SideTextCase& c = GetParam();
+    RecordsWorld w;
+    engine::Friend* sequence = w.Builder.AddSequence(*w.Engine.AddItem("", "PATO", "W"), "Mirar");
+    engine::Task* plain = sequence->AddAction("P1", "FLAG", "SET", engine::Value("A"), "");
+    engine::Task* task = sequence->AddAction("P2", "FLAG", "SET", engine::Value("A"), "");
+    EXPECT_EQ(c.read(*task), c.defaults) << c.field;
+    EXPECT_EQ(task->SideRecordsMade(), 0) << c.field;
+
+    c.edit(*task) = std::string(c.value);
+    EXPECT_EQ(c.read(*task), c.value) << c.field;
+    EXPECT_EQ(task->SideRecordsMade(), 1) << c.field;
+    EXPECT_EQ(c.read(*plain), c.defaults) << c.field;
+    EXPECT_EQ(w.Records.SaveTask(*task), w.Records.SaveTask(*plain)) << c.field;
+    w.Records.LoadTask(*task, w.Records.SaveTask(*plain));
+    EXPECT_EQ(c.read(*task), c.value) << c.field;
+}
+
+using T = engine::Task;
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TaskSideTexts,
+    ::testing::Values(
+        SideTextCase{"PanelSide", [](T& t) -> auto& { return t.EditPanel().PanelSide; },
+                     [](const T& t) -> auto& { return t.Panel().PanelSide; }, "none", "left"},
+        SideTextCase{"EyeTask", [](T& t) -> auto& { return t.EditPanel().EyeTask; },
+                     [](const T& t) -> auto& { return t.Panel().EyeTask; }, "", "MIRAR_LA_PUERTA_DEL_CUARTO"},
+        SideTextCase{"ItemList", [](T& t) -> auto& { return t.EditCheck().ItemList; },
+                     [](const T& t) -> auto& { return t.Check().ItemList; }, "", "LLAVE;PUERTA;CUERDA_LARGA"},
+        SideTextCase{"MoveMode", [](T& t) -> auto& { return t.EditMotion().MoveMode; },
+                     [](const T& t) -> auto& { return t.Motion().MoveMode; }, "DIRECT", "TWEEN"},
+        SideTextCase{"TransitionSpeed", [](T& t) -> auto& { return t.EditMotion().TransitionSpeed; },
+                     [](const T& t) -> auto& { return t.Motion().TransitionSpeed; }, "NORMAL", "FAST"},
+        SideTextCase{"EndScene", [](T& t) -> auto& { return t.EditOther().EndScene; },
+                     [](const T& t) -> auto& { return t.Other().EndScene; }, "Scene 2", "Scene 3"},
+        SideTextCase{"ResetOnStartId", [](T& t) -> auto& { return t.EditOther().ResetOnStartId; },
+                     [](const T& t) -> auto& { return t.Other().ResetOnStartId; }, "", "ESPERA_AL_JUGADOR"}));
+
+}  // namespace
