@@ -47,7 +47,7 @@ SdlSurface::SdlSurface(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlSurface::~SdlSurface() {
     for (auto& [_, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     if (ownsTtf_) TTF_Quit();
 }
 
@@ -98,13 +98,23 @@ void SdlSurface::fillQuads(const std::vector<Quad>& quads, Rgb color, double alp
 }
 
 TTF_Font* SdlSurface::font(const std::string& file, int pixelSize) {
-    auto key = std::make_pair(file, pixelSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = ownsTtf_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
-    if (!f && textError_.empty()) textError_ = "cannot open font " + file + ": " + TTF_GetError();
-    fonts_[key] = f;  // a failure is kept too, so it is not retried every frame
-    return f;
+    auto it = fonts_.find(file);
+    if (it == fonts_.end()) {
+        TTF_Font* f = ownsTtf_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+        if (!f && textError_.empty()) textError_ = "cannot open font " + file + ": " + TTF_GetError();
+        // A failure is kept too, so it is not retried every frame.
+        it = fonts_.emplace(file, SizedFont{f, pixelSize}).first;
+    }
+    SizedFont& font = it->second;
+    if (font.font && font.pixelSize != pixelSize) {
+        // The same steps as opening at that size, so the glyphs come out the same.
+        if (TTF_SetFontSize(font.font, pixelSize) != 0) {
+            if (textError_.empty()) textError_ = "cannot size font " + file + ": " + TTF_GetError();
+            return nullptr;
+        }
+        font.pixelSize = pixelSize;
+    }
+    return font.font;
 }
 
 std::shared_ptr<TextImage> SdlSurface::makeText(const std::string& text, const std::string& fontFile, int pixelSize,

@@ -37,8 +37,15 @@ public:
 private:
     TTF_Font* font(const std::string& file, int pixelSize);
 
+    // One face per font file, set to the size asked for when it changes: each face holds its own
+    // copy of the file's tables and of their shaping tables, about 80 KB.
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+
     SDL_Renderer* renderer_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, SizedFont> fonts_;
     std::string textError_;
     bool ownsTtf_ = false;
 };

@@ -10,7 +10,8 @@ set_target_properties(adventure PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${page_dir}
 # Only the fonts the game's texts use (every text is in the sans family; a test keeps it so).
 set(web_fonts DejaVuSans DejaVuSans-Bold)
 # SHELL: keeps each option with its value (CMake folds repeated options otherwise).
-set(pack "SHELL:--preload-file ${ADV_DATA_DIR}@/data" "SHELL:--exclude-file *.md")
+# The window's compose table (data/input) stays out: the browser composes typed text itself.
+set(pack "SHELL:--preload-file ${ADV_DATA_DIR}@/data" "SHELL:--exclude-file *.md" "SHELL:--exclude-file */input/*")
 # The music stays out of the packed data, which the first frame waits for: the page fetches it from
 # sounds/ once the game runs (sounds.json marks which sounds are music).
 file(READ "${ADV_DATA_DIR}/sounds.json" sound_table)

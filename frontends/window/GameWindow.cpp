@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -11,6 +12,7 @@
 #include "frontends/window/SystemCursor.h"
 #include "engine/model/Engine.h"
 #include "engine/model/Scene.h"
+#include "platform/services/DataFolder.h"
 
 namespace frontends {
 
@@ -71,8 +73,15 @@ Result<std::unique_ptr<GameWindow>> GameWindow::create(const WindowOptions& opti
     }
 
     ChooseDrawingPath();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-        return R::Fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    // X's input method reads its compose table as the video starts, and only then.
+    const auto compose = gameComposeTable(std::getenv("XCOMPOSEFILE"), std::getenv("HOME"),
+                                          platform::dataFolder() / "input" / "Compose");
+    if (compose) setenv("XCOMPOSEFILE", compose->c_str(), 1);
+    // No timer subsystem: the loop waits for events with a timeout, and SDL's timer thread would
+    // only hold a stack.
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (compose) unsetenv("XCOMPOSEFILE");  // a program the game opens gets the desktop's table
+    if (started != 0) return R::Fail(std::string("cannot start SDL video: ") + SDL_GetError());
     w->sdlStarted_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -104,7 +113,7 @@ GameWindow::~GameWindow() {
     stage_.reset();
     library_.reset();
     services_.reset();
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 int GameWindow::run() {

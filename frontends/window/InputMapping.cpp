@@ -63,4 +63,13 @@ bool isFullscreenToggle(SDL_Keycode key, Uint16 modifiers) {
     return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT));
 }
 
+std::optional<std::filesystem::path> gameComposeTable(const char* xComposeFile, const char* home,
+                                                      const std::filesystem::path& gameTable) {
+    std::error_code ec;
+    if (xComposeFile && *xComposeFile) return std::nullopt;
+    if (home && *home && std::filesystem::exists(std::filesystem::path(home) / ".XCompose", ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(gameTable, ec)) return std::nullopt;
+    return gameTable;
+}
+
 }  // namespace frontends

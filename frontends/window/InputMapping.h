@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include <SDL.h>
@@ -35,5 +36,11 @@ std::optional<int> stageKeyCode(SDL_Keycode key);
 
 // F11, or Enter with Alt held: switch between a window and the full screen.
 bool isFullscreenToggle(SDL_Keycode key, Uint16 modifiers);
+
+// The compose table X's input method is to read while the window opens (its XCOMPOSEFILE): the
+// game's short one, or none to leave X the player's own (XCOMPOSEFILE set, or ~/.XCompose under
+// `home`) or, without the game's, the locale's. The locale's 5,700 sequences take 0.45 MB.
+std::optional<std::filesystem::path> gameComposeTable(const char* xComposeFile, const char* home,
+                                                      const std::filesystem::path& gameTable);
 
 }  // namespace frontends
