@@ -30,6 +30,35 @@ SDL_Vertex vertex(Point p, SDL_Color c, float u = 0, float v = 0) {
     return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, SDL_FPoint{u, v}};
 }
 
+// A blended fill's scratch image stays under the size the heap takes from the system apart.
+constexpr int BlendBandPixels = 16 * 1024;
+
+// The pixel box the vertices cover, cut to the clip (or the output); false when nothing is left.
+bool BlendBox(const std::vector<SDL_Vertex>& verts, const SDL_Rect* clip, SDL_Renderer* renderer, SDL_Rect& box) {
+    float left = verts.front().position.x, right = left;
+    float top = verts.front().position.y, bottom = top;
+    for (const SDL_Vertex& v : verts) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    if (!(left <= right) || !(top <= bottom)) return false;
+    SDL_Rect area{};
+    if (clip) {
+        area = *clip;
+    } else if (SDL_GetRendererOutputSize(renderer, &area.w, &area.h) != 0) {
+        return false;
+    }
+    // Widened by a pixel each way: the renderer's own box rounds the vertices its way.
+    const auto edge = [](float v, float limit) { return static_cast<int>(std::clamp(v, -limit, limit)); };
+    const float limit = 1 << 24;
+    SDL_Rect covered{edge(std::floor(left), limit) - 1, edge(std::floor(top), limit) - 1, 0, 0};
+    covered.w = edge(std::ceil(right), limit) + 2 - covered.x;
+    covered.h = edge(std::ceil(bottom), limit) + 2 - covered.y;
+    return SDL_IntersectRect(&covered, &area, &box) == SDL_TRUE;
+}
+
 class SdlTextImage : public TextImage {
 public:
     explicit SdlTextImage(SDL_Texture* t) : texture(t) {}
@@ -59,27 +88,44 @@ void SdlSurface::clear(Rgb color) {
 }
 
 void SdlSurface::setClip(const PixelRect* rect) {
-    if (!rect) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    if (rect) clip_ = SDL_Rect{rect->x, rect->y, rect->w, rect->h};
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+}
+
+void SdlSurface::fill(const std::vector<SDL_Vertex>& verts, const std::vector<int>& idx, double alpha) {
+    SetFillBlend(renderer_, alpha);
+    const int vertCount = static_cast<int>(verts.size()), idxCount = static_cast<int>(idx.size());
+    SDL_Rect box{};
+    if (alpha < 1 && BlendBox(verts, clip_ ? &*clip_ : nullptr, renderer_, box) &&
+        static_cast<long>(box.w) * box.h > BlendBandPixels) {
+        // SDL's software renderer blends a triangle through a scratch image of its box cut to the
+        // clip; drawn in bands of rows the image stays small (a backdrop's whole frame is 1.6 MB, and
+        // the heap keeps what it once held). Every pixel is tested against the same edges wherever
+        // the box begins, so the bands land the pixels the whole fill would.
+        const int rows = std::max(1, BlendBandPixels / box.w);
+        for (int y = box.y; y < box.y + box.h; y += rows) {
+            SDL_Rect band{box.x, y, box.w, std::min(rows, box.y + box.h - y)};
+            SDL_RenderSetClipRect(renderer_, &band);
+            SDL_RenderGeometry(renderer_, nullptr, verts.data(), vertCount, idx.data(), idxCount);
+        }
+        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
         return;
     }
-    SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
-    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), vertCount, idx.data(), idxCount);
 }
 
 void SdlSurface::fillPolygon(const std::vector<Point>& pts, Rgb color, double alpha) {
     auto triangles = triangulate(pts);
     if (triangles.empty()) return;
     SDL_Color c = sdlColor(color, alpha);
-    SetFillBlend(renderer_, alpha);
     std::vector<SDL_Vertex> verts;
     verts.reserve(pts.size());
     for (const Point& p : pts) verts.push_back(vertex(p, c));
     std::vector<int> idx;
     idx.reserve(triangles.size() * 3);
     for (const auto& t : triangles) idx.insert(idx.end(), t.begin(), t.end());
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    fill(verts, idx, alpha);
 }
 
 void SdlSurface::fillQuads(const std::vector<Quad>& quads, Rgb color, double alpha) {
@@ -92,9 +138,7 @@ void SdlSurface::fillQuads(const std::vector<Quad>& quads, Rgb color, double alp
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
     if (verts.empty()) return;
-    SetFillBlend(renderer_, alpha);
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    fill(verts, idx, alpha);
 }
 
 TTF_Font* SdlSurface::font(const std::string& file, int pixelSize) {

@@ -4,7 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frontends/render/DrawSurface.h"
 #include "frontends/render/Image.h"
@@ -36,6 +38,8 @@ public:
 
 private:
     TTF_Font* font(const std::string& file, int pixelSize);
+    // Triangles of one colour; a blended fill over a large box in bands of rows.
+    void fill(const std::vector<SDL_Vertex>& verts, const std::vector<int>& idx, double alpha);
 
     // One face per font file, set to the size asked for when it changes: each face holds its own
     // copy of the file's tables and of their shaping tables, about 80 KB.
@@ -45,6 +49,7 @@ private:
     };
 
     SDL_Renderer* renderer_;
+    std::optional<SDL_Rect> clip_;  // the painter's clip, which a banded fill puts back
     std::map<std::string, SizedFont> fonts_;
     std::string textError_;
     bool ownsTtf_ = false;
