@@ -41,6 +41,11 @@ Clip::Clip(int totalFrames, DisplayKind kind) : Container(kind), totalFrames_(st
 
 Clip::~Clip() = default;
 
+Clip::More& Clip::more() {
+    if (!more_) more_ = std::make_unique<More>();
+    return *more_;
+}
+
 void Clip::setTotalFrames(int n) {
     totalFrames_ = std::max(1, n);
     updateActivity();
@@ -60,19 +65,23 @@ bool Clip::addLabel(const std::string& name, int frame) {
     // The list may be shared with other clips of the symbol: this clip's own copy takes the label.
     auto own = std::make_shared<std::vector<FrameLabel>>(labels());
     if (!insertLabel(*own, name, frame)) return false;
-    labels_ = std::move(own);
+    more().labels = std::move(own);
     return true;
+}
+
+void Clip::shareLabels(std::shared_ptr<const std::vector<FrameLabel>> labels) {
+    if (labels || more_) more().labels = std::move(labels);
 }
 
 const std::vector<FrameLabel>& Clip::labels() const {
     static const std::vector<FrameLabel> none;
-    return labels_ ? *labels_ : none;
+    return more_ && more_->labels ? *more_->labels : none;
 }
 
 int Clip::frameOfLabel(const std::string& label, const std::string& scene) const {
     const TimelineScene* sc = nullptr;
     if (!scene.empty()) {
-        for (const auto& s : scenes_)
+        for (const auto& s : scenes())
             if (s.name == scene) sc = &s;
         if (!sc) return 0;
     }
@@ -97,17 +106,24 @@ std::string Clip::currentFrameLabel() const {
     return "";
 }
 
-void Clip::setScenes(std::vector<TimelineScene> scenes) { scenes_ = std::move(scenes); }
+void Clip::setScenes(std::vector<TimelineScene> scenes) {
+    if (!scenes.empty() || more_) more().scenes = std::move(scenes);
+}
+
+const std::vector<TimelineScene>& Clip::scenes() const {
+    static const std::vector<TimelineScene> none;
+    return more_ ? more_->scenes : none;
+}
 
 const TimelineScene* Clip::currentScene() const {
-    for (const auto& s : scenes_)
+    for (const auto& s : scenes())
         if (currentFrame_ >= s.firstFrame && currentFrame_ < s.firstFrame + s.numFrames) return &s;
     return nullptr;
 }
 
 int Clip::resolveFrame(int frame, const std::string& scene) const {
     if (scene.empty()) return frame >= 1 && frame <= totalFrames_ ? frame : 0;
-    for (const auto& s : scenes_) {
+    for (const auto& s : scenes()) {
         if (s.name != scene) continue;
         if (frame < 1 || frame > s.numFrames) return 0;
         int f = s.firstFrame + frame - 1;
@@ -162,7 +178,7 @@ void Clip::enterFrame(int frame) {
     currentFrame_ = frame;
     ++enterSerial_;
     updateTimelineChildren();
-    if (scripts_.count(frame)) queueCurrentScript();
+    if (scriptOf(frame)) queueCurrentScript();
 }
 
 void Clip::queueCurrentScript() {
@@ -172,49 +188,82 @@ void Clip::queueCurrentScript() {
     }
 }
 
+namespace {
+
+// The first script at or after a frame.
+template <class Scripts>
+auto ScriptAtOrAfter(Scripts& scripts, int frame) {
+    return std::lower_bound(scripts.begin(), scripts.end(), frame,
+                            [](const auto& entry, int f) { return entry.frame < f; });
+}
+
+}  // namespace
+
+const FrameScript* Clip::scriptOf(int frame) const {
+    if (!more_) return nullptr;
+    const auto& scripts = more_->scripts;
+    auto it = ScriptAtOrAfter(scripts, frame);
+    return it != scripts.end() && it->frame == frame ? &it->script : nullptr;
+}
+
 void Clip::addFrameScript(int frame, FrameScript script) {
+    if (!script && !more_) return;
+    auto& scripts = more().scripts;
+    auto it = ScriptAtOrAfter(scripts, frame);
+    const bool held = it != scripts.end() && it->frame == frame;
     if (!script) {
-        scripts_.erase(frame);
+        if (held) scripts.erase(it);
         return;
     }
-    scripts_[frame] = std::move(script);
+    if (held) {
+        it->script = std::move(script);
+    } else {
+        // Grown one at a time: a clip's scripts come once, when it is made, and stay.
+        const auto at = it - scripts.begin();
+        if (scripts.size() == scripts.capacity()) scripts.reserve(scripts.size() + 1);
+        scripts.insert(scripts.begin() + at, {frame, std::move(script)});
+    }
     if (frame == currentFrame_ && scriptRunSerial_ != enterSerial_) queueCurrentScript();
 }
 
-bool Clip::hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
+bool Clip::hasFrameScript(int frame) const { return scriptOf(frame) != nullptr; }
 
 void Clip::queueFrameScriptAgain() {
-    if (scripts_.count(currentFrame_)) queueCurrentScript();
+    if (scriptOf(currentFrame_)) queueCurrentScript();
 }
 
 void Clip::runFrameScript(int frame, std::uint64_t enterSerial) {
     // The clip has moved on since this was queued: that frame's actions no longer apply.
     if (enterSerial != enterSerial_ || frame != currentFrame_) return;
-    auto it = scripts_.find(frame);
-    if (it == scripts_.end()) return;
-    FrameScript script = it->second;  // the script may replace itself
+    const FrameScript* found = scriptOf(frame);
+    if (!found) return;
+    FrameScript script = *found;  // the script may replace itself
     auto keep = weak_from_this().lock();
     script();
 }
 
+void Clip::dropEdges() {
+    if (!more_) return;
+    more_->edges.reset();
+    more_->edgeIndex.reset();
+}
+
 void Clip::addTimelineChild(DisplayPtr child, int firstFrame, int lastFrame) {
     if (!child) return;
-    edges_.reset();
-    edgeIndex_.reset();
+    dropEdges();
     timelineChildren_.push_back({std::move(child), firstFrame, lastFrame});
     // The earlier ones were placed for this frame when they came (a library clip gets hundreds).
     placeTimelineChild(timelineChildren_.size() - 1);
 }
 
 void Clip::addTimelineChildWhenShown(int firstFrame, int lastFrame) {
-    edges_.reset();
-    edgeIndex_.reset();
+    dropEdges();
     timelineChildren_.push_back({nullptr, firstFrame, lastFrame});
     placeTimelineChild(timelineChildren_.size() - 1);
 }
 
 void Clip::setTimelineChildMaker(TimelineChildMaker make) {
-    makeTimelineChild_ = make ? std::make_unique<TimelineChildMaker>(std::move(make)) : nullptr;
+    if (make || more_) more().makeTimelineChild = make ? std::make_unique<TimelineChildMaker>(std::move(make)) : nullptr;
     // A place in range before the maker came is made now.
     for (std::size_t i = 0; i < timelineChildren_.size(); ++i) placeTimelineChild(i);
 }
@@ -254,18 +303,19 @@ void TimelineEdgeIndex::sort() {
 }
 
 void Clip::shareTimelineEdges(std::shared_ptr<const TimelineEdgeIndex> index) {
-    if (index && index->byFirst.size() == timelineChildren_.size()) edgeIndex_ = std::move(index);
+    if (index && index->byFirst.size() == timelineChildren_.size()) more().edgeIndex = std::move(index);
 }
 
 void Clip::indexTimelineEdges() {
-    edges_ = std::make_unique<TimelineEdges>();
-    if (edgeIndex_) return;
+    More& m = more();
+    m.edges = std::make_unique<TimelineEdges>();
+    if (m.edgeIndex) return;
     auto own = std::make_shared<TimelineEdgeIndex>();
     own->byFirst.reserve(timelineChildren_.size());
     own->byLast.reserve(timelineChildren_.size());
     for (const TimelineChild& tc : timelineChildren_) own->add(tc.first, tc.last);
     own->sort();
-    edgeIndex_ = std::move(own);
+    m.edgeIndex = std::move(own);
 }
 
 void Clip::updateTimelineChildren() {
@@ -274,16 +324,16 @@ void Clip::updateTimelineChildren() {
         scanTimelineChildren(0);
         return;
     }
-    if (!edges_) indexTimelineEdges();
+    if (!more_ || !more_->edges) indexTimelineEdges();
     // Held, since a listener run by a placing may add a timeline child (and drop the edges).
-    TimelineEdges* edges = edges_.get();
+    TimelineEdges* edges = more_->edges.get();
     const bool synced = edges->synced && edges->revision == childrenRevision();
     edges->synced = false;  // until this walk is known to have run alone
     const auto record = [this](bool alone) {
-        if (alone && edges_) {
-            edges_->synced = true;
-            edges_->frame = currentFrame_;
-            edges_->revision = childrenRevision();
+        if (alone && more_->edges) {
+            more_->edges->synced = true;
+            more_->edges->frame = currentFrame_;
+            more_->edges->revision = childrenRevision();
         }
     };
     if (!synced) {
@@ -306,7 +356,7 @@ void Clip::updateTimelineChildren() {
         }
         return true;
     };
-    const TimelineEdgeIndex& index = *edgeIndex_;
+    const TimelineEdgeIndex& index = *more_->edgeIndex;
     if (lo != hi && !(collect(index.byFirst, lo + 1, hi + 1) && collect(index.byLast, lo, hi))) {
         record(scanTimelineChildren(0));
         return;
@@ -337,7 +387,8 @@ void Clip::placeTimelineChild(std::size_t i) {
     }
     if (!tc.child) {
         // Made apart from this clip, so the list stands as it was.
-        tc.child = makeTimelineChild_ ? (*makeTimelineChild_)(i) : nullptr;
+        const TimelineChildMaker* make = more_ ? more_->makeTimelineChild.get() : nullptr;
+        tc.child = make ? (*make)(i) : nullptr;
         if (!tc.child) return;
     }
     // Back in its place: below the next timeline child shown, else above the previous one,
@@ -357,7 +408,7 @@ void Clip::advance() {
 
 void Clip::onAddedToStage() {
     Container::onAddedToStage();
-    if (scriptRunSerial_ != enterSerial_ && scripts_.count(currentFrame_)) queueCurrentScript();
+    if (scriptRunSerial_ != enterSerial_ && scriptOf(currentFrame_)) queueCurrentScript();
 }
 
 }  // namespace platform

@@ -81,7 +81,7 @@ public:
     // is below 1.
     static bool insertLabel(std::vector<FrameLabel>& labels, const std::string& name, int frame);
     // Takes a list kept that way, shared with every other clip made of one library symbol.
-    void shareLabels(std::shared_ptr<const std::vector<FrameLabel>> labels) { labels_ = std::move(labels); }
+    void shareLabels(std::shared_ptr<const std::vector<FrameLabel>> labels);
     const std::vector<FrameLabel>& labels() const;
     // Frame of a label, searched in the given scene only when one is named; 0 when missing.
     int frameOfLabel(const std::string& label, const std::string& scene = "") const;
@@ -92,7 +92,7 @@ public:
 
     // Timeline scenes (root timeline). Without any, the whole timeline is one unnamed scene.
     void setScenes(std::vector<TimelineScene> scenes);
-    const std::vector<TimelineScene>& scenes() const { return scenes_; }
+    const std::vector<TimelineScene>& scenes() const;
     // The scene holding the current frame; null without scenes.
     const TimelineScene* currentScene() const;
 
@@ -136,8 +136,10 @@ public:
     void advance();
 
     // Sound volume of sounds started for this clip (0..1).
-    double soundVolume() const { return soundVolume_; }
-    void setSoundVolume(double v) { soundVolume_ = v; }
+    double soundVolume() const { return more_ ? more_->soundVolume : 1; }
+    void setSoundVolume(double v) {
+        if (more_ || v != 1) more().soundVolume = v;
+    }
 
 protected:
     void onAddedToStage() override;
@@ -161,37 +163,53 @@ private:
     void placeTimelineChild(std::size_t index);
     int resolveFrame(int frame, const std::string& scene) const;
 
-    int totalFrames_;
-    int currentFrame_ = 1;
-    bool playing_ = true;
-    bool movesPlayhead_ = false;  // counted as Playing
-    double soundVolume_ = 1;
-    std::uint64_t enterSerial_ = 1;
-    std::uint64_t scriptRunSerial_ = 0;  // enter serial whose script already ran (or was queued)
-    std::shared_ptr<const std::vector<FrameLabel>> labels_;  // null: none
-    std::vector<TimelineScene> scenes_;
-    std::map<int, FrameScript> scripts_;
     struct TimelineChild {
         DisplayPtr child;  // null: not made yet
         bool shownHere(const Clip* clip) const { return child && child->parent() == clip; }
         int first;
         int last;
     };
-    std::vector<TimelineChild> timelineChildren_;
-    std::unique_ptr<TimelineChildMaker> makeTimelineChild_;  // null: every child came made
-    // For clips with many timeline children: which ones start and end on each frame, and the frame
-    // and children revision at which every timeline child was last known to be where its range
-    // puts it. While the children stand still, entering a frame places only the ones whose range
-    // starts or ends between the two frames, in the order the plain walk would. Made on the first
-    // frame entered; dropped when a timeline child comes.
+    // For clips with many timeline children: the frame and children revision at which every
+    // timeline child was last known to be where its range puts it. While the children stand
+    // still, entering a frame places only the ones whose range starts or ends between the two
+    // frames, in the order the plain walk would. Made on the first frame entered; dropped when a
+    // timeline child comes.
     struct TimelineEdges {
         bool synced = false;
         int frame = 0;
         std::uint32_t revision = 0;
     };
-    std::unique_ptr<TimelineEdges> edges_;
-    // The library symbol's index, or one made of the clip's own children on its first frame change.
-    std::shared_ptr<const TimelineEdgeIndex> edgeIndex_;
+    // A frame's script, kept in frame order.
+    struct FrameScriptEntry {
+        int frame;
+        FrameScript script;
+    };
+    // What few clips have (most are still drawings of a room), made on its first use.
+    struct More {
+        std::shared_ptr<const std::vector<FrameLabel>> labels;  // null: none
+        std::vector<TimelineScene> scenes;
+        std::vector<FrameScriptEntry> scripts;
+        std::unique_ptr<TimelineChildMaker> makeTimelineChild;  // null: every child came made
+        std::unique_ptr<TimelineEdges> edges;
+        // The library symbol's index, or one made of the clip's own children on its first frame
+        // change: which timeline children start and end on each frame.
+        std::shared_ptr<const TimelineEdgeIndex> edgeIndex;
+        double soundVolume = 1;
+    };
+    More& more();
+    // The script of a frame, or null.
+    const FrameScript* scriptOf(int frame) const;
+    void dropEdges();
+
+    // First, so they fill the word the base class leaves open.
+    int totalFrames_;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    bool movesPlayhead_ = false;  // counted as Playing
+    std::uint64_t enterSerial_ = 1;
+    std::uint64_t scriptRunSerial_ = 0;  // enter serial whose script already ran (or was queued)
+    std::vector<TimelineChild> timelineChildren_;
+    std::unique_ptr<More> more_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

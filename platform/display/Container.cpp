@@ -57,8 +57,10 @@ bool Container::contains(const DisplayObject* descendant) const {
 
 // A child's active counts join or leave those of this container and its ancestors with it.
 void Container::carryActivity(const DisplayObject& child, int sign) {
-    for (int k = 0; k < 3; ++k)
-        if (child.active_[k]) countActivity(static_cast<Activity>(k), sign * child.active_[k]);
+    for (int k = 0; k < 3; ++k) {
+        const auto what = static_cast<Activity>(k);
+        if (const int n = child.activeInSubtree(what)) countActivity(what, sign * n);
+    }
 }
 
 void Container::detach(std::size_t index) {

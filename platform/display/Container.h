@@ -71,6 +71,10 @@ private:
     }
     void carryActivity(const DisplayObject& child, int sign);
 
+    // First, so they fill the word the base class leaves open.
+    mutable bool namesIndexed_ = false;
+    bool mouseChildren_ = true;
+    std::uint32_t childrenRevision_ = 0;
     std::vector<DisplayPtr> children_;
     // For containers with many children (the main timeline holds every room): each name held by
     // one child, to that child; a name several children share maps to null (those are scanned).
@@ -82,10 +86,10 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     mutable std::unique_ptr<std::unordered_map<std::string, DisplayObject*, NameHash, std::equal_to<>>> childNames_;
-    mutable bool namesIndexed_ = false;
-    bool mouseChildren_ = true;
-    std::uint32_t childrenRevision_ = 0;
     Graphics graphics_;
+    // What acts in this subtree, by DisplayObject::Activity (see activeInSubtree). Last, so a
+    // subclass's first small field fills the word.
+    int active_[3] = {0, 0, 0};
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

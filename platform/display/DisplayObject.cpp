@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,16 +14,16 @@ namespace platform {
 DisplayObject::DisplayObject(DisplayKind kind) : kind_(kind) {}
 
 DisplayObject::~DisplayObject() {
-    if (extras_ && extras_->mask) --maskedObjects_;
+    if (mask()) --maskedObjects_;
 }
 
 void DisplayObject::touchLookUnlessSkipped(bool self) const {
     if (maskedObjects_ == 0) {
         for (const DisplayObject* o = self ? this : parent_; o; o = o->parent_) {
-            if (o->visible_ && o->alpha_ != 0) continue;
+            if (o->visible_ && o->alpha() != 0) continue;
             bool glowAbove = false;
             for (const DisplayObject* up = o->parent_; up && !glowAbove; up = up->parent_)
-                glowAbove = up->extras_ && !up->extras_->filters.empty();
+                glowAbove = !up->filters().empty();
             if (!glowAbove) return;
             break;
         }
@@ -38,14 +39,14 @@ void DisplayObject::setSymbol(std::string symbol) {
 }
 
 DisplayObject::Extras& DisplayObject::extras() {
-    if (!extras_) extras_ = std::make_unique<Extras>();
-    return *extras_;
+    if (!props_.record_) props_.record_ = std::make_unique<Extras>();
+    return *props_.record_;
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
-    const bool had = extras_ && extras_->mask;
-    if (mask || extras_) extras().mask = std::move(mask);
-    maskedObjects_ += (extras_ && extras_->mask) - had;
+    const bool had = this->mask() != nullptr;
+    if (mask || extrasIfMade()) extras().mask = std::move(mask);
+    maskedObjects_ += (this->mask() != nullptr) - had;
     touchLook();
 }
 
@@ -57,11 +58,11 @@ std::vector<GlowFilter>& DisplayObject::filters() {
 
 const std::vector<GlowFilter>& DisplayObject::filters() const {
     static const std::vector<GlowFilter> none;
-    return extras_ ? extras_->filters : none;
+    return extrasIfMade() ? extrasIfMade()->filters : none;
 }
 
 void DisplayObject::setHostData(std::shared_ptr<void> data) {
-    if (data || extras_) extras().hostData = std::move(data);
+    if (data || extrasIfMade()) extras().hostData = std::move(data);
 }
 
 const char* DisplayObject::kindLetter() const {
@@ -118,7 +119,8 @@ Stage* DisplayObject::stage() const {
 void DisplayObject::countActivity(Activity what, int delta) {
     touchActivity();
     const int k = static_cast<int>(what);
-    for (DisplayObject* o = this; o; o = o->parent_) o->active_[k] += delta;
+    if (Container* c = asContainer()) c->active_[k] += delta;
+    for (Container* o = parent_; o; o = o->parent_) o->active_[k] += delta;
 }
 
 namespace {
@@ -132,6 +134,13 @@ DisplayObject::Activity FrameActivity(EventType type) {
 
 }  // namespace
 
+int DisplayObject::activeInSubtree(Activity what) const {
+    if (const Container* c = asContainer()) return c->active_[static_cast<int>(what)];
+    // A leaf counts 1 while it has listeners of the frame event, as addEventListener counts it.
+    return what != Activity::Playing &&
+           hasEventListener(what == Activity::FrameStart ? EventType::FrameStart : EventType::FrameEnd);
+}
+
 Clip* DisplayObject::root() const {
     Stage* s = stage();
     return s ? s->rootClip().get() : nullptr;
@@ -141,7 +150,7 @@ void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
-    changeTo(rotation_, r);
+    if (pose_ || r != 0) changeTo(pose().rotation, r);
 }
 
 Rect DisplayObject::boxInParent() const { return transform().mapRect(localBounds()); }
@@ -151,31 +160,32 @@ double DisplayObject::height() const { return boxInParent().height; }
 void DisplayObject::setWidth(double w) {
     Rect lb = localBounds();
     if (lb.isEmpty() || lb.width == 0) return;
-    if (rotation_ == 0) {
-        changeTo(scaleX_, (scaleX_ < 0 ? -1.0 : 1.0) * w / lb.width);
+    if (rotation() == 0) {
+        setScaleX((scaleX() < 0 ? -1.0 : 1.0) * w / lb.width);
         return;
     }
     double current = width();
-    if (current != 0) changeTo(scaleX_, scaleX_ * (w / current));
+    if (current != 0) setScaleX(scaleX() * (w / current));
 }
 
 void DisplayObject::setHeight(double h) {
     Rect lb = localBounds();
     if (lb.isEmpty() || lb.height == 0) return;
-    if (rotation_ == 0) {
-        changeTo(scaleY_, (scaleY_ < 0 ? -1.0 : 1.0) * h / lb.height);
+    if (rotation() == 0) {
+        setScaleY((scaleY() < 0 ? -1.0 : 1.0) * h / lb.height);
         return;
     }
     double current = height();
-    if (current != 0) changeTo(scaleY_, scaleY_ * (h / current));
+    if (current != 0) setScaleY(scaleY() * (h / current));
 }
 
 void DisplayObject::turn(double& cs, double& sn) const {
-    if (rotation_ == 90) cs = 0, sn = 1;
-    else if (rotation_ == -90) cs = 0, sn = -1;
-    else if (rotation_ == 180) cs = -1, sn = 0;
+    const double rotation = pose_->rotation;
+    if (rotation == 90) cs = 0, sn = 1;
+    else if (rotation == -90) cs = 0, sn = -1;
+    else if (rotation == 180) cs = -1, sn = 0;
     else {
-        double rad = rotation_ * std::numbers::pi / 180.0;
+        double rad = rotation * std::numbers::pi / 180.0;
         cs = std::cos(rad);
         sn = std::sin(rad);
     }
@@ -220,48 +230,68 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return getBounds(nullptr).intersects(other.getBounds(nullptr));
 }
 
+namespace {
+
+template <class List>
+auto FindType(List& listeners, EventType type) {
+    return std::find_if(listeners.begin(), listeners.end(), [type](const auto& e) { return e.first == type; });
+}
+
+}  // namespace
+
+const DisplayObject::Listeners* DisplayObject::listeners() const {
+    return extrasIfMade() ? &extrasIfMade()->listeners : nullptr;
+}
+
+DisplayObject::Listeners* DisplayObject::listeners() {
+    return props_.record_ ? &props_.record_->listeners : nullptr;
+}
+
 ListenerId DisplayObject::addEventListener(EventType type, Listener listener) {
     Extras& x = extras();
     ListenerId id = x.nextListenerId++;
-    auto& list = x.listeners[type];
+    auto it = FindType(x.listeners, type);
+    if (it == x.listeners.end()) it = x.listeners.insert(it, {type, {}});
+    auto& list = it->second;
     if (list.empty() && IsFrameEvent(type)) countActivity(FrameActivity(type), 1);
     list.push_back({id, std::make_shared<Listener>(std::move(listener))});
     return id;
 }
 
 void DisplayObject::removeEventListener(EventType type, ListenerId id) {
-    if (!extras_) return;
-    Listeners& listeners = extras_->listeners;
-    auto it = listeners.find(type);
-    if (it == listeners.end()) return;
+    Listeners* listeners = this->listeners();
+    if (!listeners) return;
+    auto it = FindType(*listeners, type);
+    if (it == listeners->end()) return;
     const bool had = !it->second.empty();
     std::erase_if(it->second, [id](const ListenerEntry& e) { return e.id == id; });
     if (!it->second.empty()) return;
-    listeners.erase(it);
+    listeners->erase(it);
     if (had && IsFrameEvent(type)) countActivity(FrameActivity(type), -1);
 }
 
 void DisplayObject::removeEventListeners(EventType type) {
-    if (!extras_) return;
-    Listeners& listeners = extras_->listeners;
-    auto it = listeners.find(type);
-    if (it == listeners.end()) return;
+    Listeners* listeners = this->listeners();
+    if (!listeners) return;
+    auto it = FindType(*listeners, type);
+    if (it == listeners->end()) return;
     const bool had = !it->second.empty();
-    listeners.erase(it);
+    listeners->erase(it);
     if (had && IsFrameEvent(type)) countActivity(FrameActivity(type), -1);
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {
     const Listeners* listeners = this->listeners();
     if (!listeners) return false;
-    auto it = listeners->find(type);
+    auto it = FindType(*listeners, type);
     return it != listeners->end() && !it->second.empty();
 }
 
 void DisplayObject::dispatchToSelf(Event& event) {
-    if (!extras_) return;
-    Listeners& listeners = extras_->listeners;  // the extras, once made, live as long as the object
-    auto it = listeners.find(event.type);
+    Listeners* found = listeners();
+    if (!found) return;
+    Listeners& listeners = *found;  // the extras, once made, live as long as the object
+    auto it = FindType(listeners, event.type);
     if (it == listeners.end() || it->second.empty()) return;
     if (it->second.size() == 1) {
         // The common lone listener needs no snapshot list: it is still there for its one turn.
@@ -277,7 +307,7 @@ void DisplayObject::dispatchToSelf(Event& event) {
     auto keepAlive = weak_from_this().lock();
     event.currentTarget = this;
     for (const auto& entry : snapshot) {
-        auto cur = listeners.find(event.type);
+        auto cur = FindType(listeners, event.type);
         if (cur == listeners.end()) break;
         bool still = false;
         for (const auto& e : cur->second)

@@ -19,7 +19,7 @@ class Stage;
 class Graphics;
 
 // Kinds of display object. Saves record clips as "M", buttons as "B" and frameless containers as "Z".
-enum class DisplayKind { Clip, Button, Container, Shape, Text, Stage };
+enum class DisplayKind : std::uint8_t { Clip, Button, Container, Shape, Text, Stage };
 
 struct GlowFilter {
     Rgb color = 0xFFFFFF;
@@ -68,16 +68,26 @@ public:
     double y() const { return y_; }
     void setX(double v) { changeTo(x_, v); }
     void setY(double v) { changeTo(y_, v); }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { changeTo(scaleX_, v); }
-    void setScaleY(double v) { changeTo(scaleY_, v); }
-    double rotation() const { return rotation_; }  // degrees, clockwise
-    void setRotation(double degrees);               // kept in (-180, 180]
-    double alpha() const { return alpha_; }
-    void setAlpha(double v) { showTo(alpha_, v); }
+    double scaleX() const { return pose_ ? pose_->scaleX : 1; }
+    double scaleY() const { return pose_ ? pose_->scaleY : 1; }
+    void setScaleX(double v) {
+        if (pose_ || v != 1) changeTo(pose().scaleX, v);
+    }
+    void setScaleY(double v) {
+        if (pose_ || v != 1) changeTo(pose().scaleY, v);
+    }
+    double rotation() const { return pose_ ? pose_->rotation : 0; }  // degrees, clockwise
+    void setRotation(double degrees);                                 // kept in (-180, 180]
+    double alpha() const { return pose_ ? pose_->alpha : 1; }
+    void setAlpha(double v) {
+        if (pose_ || v != 1) showTo(pose().alpha, v);
+    }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { showTo(visible_, v); }
+    void setVisible(bool v) {
+        if (visible_ == v) return;
+        visible_ = v;
+        touchLookAt(false);
+    }
 
     // Width and height of the bounds in the parent's space. Setting them rescales and keeps the
     // sign of the scale, so a mirrored object stays mirrored. Nothing to scale: no change.
@@ -88,11 +98,15 @@ public:
 
     // Local to parent: translate * rotate * scale.
     Matrix transform() const {
+        // Unscaled, unturned and opaque, as most objects stand: what the products below give then
+        // (the third is -0 * 1).
+        if (!pose_) return {1, 0, -0.0, 1, x_, y_};
         // Exact values at quarter turns keep round trips free of drift (and skip the trigonometry).
         // The unturned case, by far the most common, is tried first.
+        const Pose& p = *pose_;
         double cs = 1, sn = 0;
-        if (rotation_ != 0) turn(cs, sn);
-        return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+        if (p.rotation != 0) turn(cs, sn);
+        return {cs * p.scaleX, sn * p.scaleX, -sn * p.scaleY, cs * p.scaleY, x_, y_};
     }
     // Local to stage.
     Matrix concatenatedTransform() const;
@@ -115,7 +129,7 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
 
-    const std::shared_ptr<DisplayObject>& mask() const { return extras_ ? extras_->mask : noMask_; }
+    const std::shared_ptr<DisplayObject>& mask() const;
     void setMask(std::shared_ptr<DisplayObject> mask);
     std::vector<GlowFilter>& filters();
     const std::vector<GlowFilter>& filters() const;
@@ -125,7 +139,7 @@ public:
 
     // Data the host program hangs on this object (the engine's back links); it lives and dies with
     // the object, so a later object at the same address never inherits it.
-    const std::shared_ptr<void>& hostData() const { return extras_ ? extras_->hostData : noHostData_; }
+    const std::shared_ptr<void>& hostData() const;
     void setHostData(std::shared_ptr<void> data);
 
     // Listeners run in the order they were added.
@@ -146,7 +160,8 @@ public:
     // events. Each object counts those in its subtree, itself included, so the tick skips the
     // branches (hidden rooms, props at rest) where nothing can act.
     enum class Activity { Playing, FrameStart, FrameEnd };
-    int activeInSubtree(Activity what) const { return active_[static_cast<int>(what)]; }
+    // A drawing or a text acts only by its own frame listeners, so only containers keep counts.
+    int activeInSubtree(Activity what) const;
     // Moves on whenever what a tick would gather may have changed: an activity count, the playing
     // flag of a clip, the order of children that act. While it stands still a stage reuses the
     // lists it gathered, so a frame costs what acts, not the size of the tree.
@@ -184,49 +199,61 @@ protected:
         if (lookRead_) touchLookUnlessSkipped(self);
     }
     void touchLookUnlessSkipped(bool self) const;
-    bool actsInSubtree() const { return active_[0] || active_[1] || active_[2]; }
+    bool actsInSubtree() const {
+        return activeInSubtree(Activity::Playing) || activeInSubtree(Activity::FrameStart) ||
+               activeInSubtree(Activity::FrameEnd);
+    }
     // The object is a stage: set once, by the stage itself, so stage() needs no type check.
     void markAsStage() { isStage_ = true; }
 
 private:
-    DisplayKind kind_;
-    // Held apart and shared: the many objects made of one library part carry its texts.
-    std::shared_ptr<const std::string> name_;    // null: ""
-    std::shared_ptr<const std::string> symbol_;  // null: ""
-    Container* parent_ = nullptr;
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true;
-    bool mouseEnabled_ = true;
-    bool isStage_ = false;
-    int active_[3] = {0, 0, 0};  // by Activity
-    PropertyBag props_;
     // Shared so a dispatch can hold a listener that removes itself while it runs.
     struct ListenerEntry {
         ListenerId id;
         std::shared_ptr<Listener> fn;
     };
-    using Listeners = std::map<EventType, std::vector<ListenerEntry>>;
-    // What few objects have (most are drawn parts of a room), made on its first use.
-    struct Extras {
-        std::shared_ptr<DisplayObject> mask;
-        std::vector<GlowFilter> filters;
-        std::shared_ptr<void> hostData;
-        Listeners listeners;
-        ListenerId nextListenerId = 1;
+    // By event type, in the order each type first got a listener.
+    using Listeners = std::vector<std::pair<EventType, std::vector<ListenerEntry>>>;
+    friend struct PropertyBag::Record;
+    // The scale, turn and alpha, apart: most objects keep them at 1, 0 and 1 all their life.
+    struct Pose {
+        double scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     };
     inline static const std::string noText_;
     inline static const std::shared_ptr<DisplayObject> noMask_;
     inline static const std::shared_ptr<void> noHostData_;
     // The cosine and sine of a rotation that is not 0.
     void turn(double& cs, double& sn) const;
+    Pose& pose() {
+        if (!pose_) pose_ = std::make_unique<Pose>();
+        return *pose_;
+    }
+    // What few objects have (most are drawn parts of a room) lives in the property bag's record,
+    // made on its first use: one pointer for all of it.
+    using Extras = PropertyBag::Record;
     Extras& extras();
-    const Listeners* listeners() const { return extras_ ? &extras_->listeners : nullptr; }
-    std::unique_ptr<Extras> extras_;
+    const Extras* extrasIfMade() const { return props_.record_.get(); }
+    const Listeners* listeners() const;
+    Listeners* listeners();
     inline static std::uint64_t activityEpoch_ = 0;
     inline static std::uint64_t lookEpoch_ = 0;
     inline static bool lookRead_ = true;
     // Objects with a mask: a mask cuts by its box, drawn or not.
     inline static int maskedObjects_ = 0;
+
+    Container* parent_ = nullptr;
+    double x_ = 0, y_ = 0;
+    std::unique_ptr<Pose> pose_;  // null: scale 1, turn 0, alpha 1
+    PropertyBag props_;
+    // Held apart and shared: the many objects made of one library part carry its texts.
+    std::shared_ptr<const std::string> name_;    // null: ""
+    std::shared_ptr<const std::string> symbol_;  // null: ""
+    // Last, so a subclass's own small fields fill the rest of the word.
+    DisplayKind kind_;
+    bool visible_ : 1 = true;
+    bool mouseEnabled_ : 1 = true;
+    bool isStage_ : 1 = false;
+
     template <class T>
     void changeTo(T& field, T value) {
         if (field == value) return;
@@ -241,6 +268,24 @@ private:
         touchLookAt(false);
     }
 };
+
+// The rare parts of a display object, with its dynamic properties.
+struct PropertyBag::Record {
+    Entries entries;
+    std::shared_ptr<DisplayObject> mask;
+    std::vector<GlowFilter> filters;
+    std::shared_ptr<void> hostData;
+    DisplayObject::Listeners listeners;
+    ListenerId nextListenerId = 1;
+};
+
+inline const std::shared_ptr<DisplayObject>& DisplayObject::mask() const {
+    return extrasIfMade() ? extrasIfMade()->mask : noMask_;
+}
+
+inline const std::shared_ptr<void>& DisplayObject::hostData() const {
+    return extrasIfMade() ? extrasIfMade()->hostData : noHostData_;
+}
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 

@@ -149,6 +149,7 @@ void TextField::breakParagraph(const std::string& para, double maxWidth, std::ve
 
 void TextField::relayout() {
     stale_ = true;
+    std::vector<TextLine>().swap(lines_);
     touchLookAt();
     // A scrolled field is clamped to its lines after every change, as its scroll position depends on
     // the order of the changes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,9 @@
 
 namespace platform {
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign : std::uint8_t { Left, Center, Right };
 // Auto-size: None keeps the box; Left/Center/Right grow a one-line field to its text, anchored there.
-enum class AutoSize { None, Left, Center, Right };
+enum class AutoSize : std::uint8_t { None, Left, Center, Right };
 
 struct TextFormat {
     FontSpec font;
@@ -109,23 +110,26 @@ private:
     void breakParagraph(const std::string& para, double maxWidth, std::vector<std::string>& out) const;
     int visibleLines() const;
 
+    // The small fields first, so the record has no holes.
+    AutoSize autoSize_ = AutoSize::None;
+    bool wordWrap_ : 1 = false;
+    bool multiline_ : 1 = false;
+    bool input_ : 1 = false;
+    mutable bool stale_ : 1 = false;
+    int maxChars_ = 0;
+    int selBegin_ = 0;  // selection in code points
+    int selEnd_ = 0;
+    // Made by the layout, so they change in a measure too.
+    mutable int scrollV_ = 1;
     std::string text_;
     TextFormat format_;
-    AutoSize autoSize_ = AutoSize::None;
-    bool wordWrap_ = false;
-    bool multiline_ = false;
-    bool input_ = false;
-    int maxChars_ = 0;
-    // Made by the layout, so they change in a measure too.
     mutable double boxWidth_ = 100;
     mutable double boxHeight_ = 20;
     mutable double boxX_ = 0;  // auto-size moves the box's left edge for Center/Right anchoring
-    mutable int scrollV_ = 1;
-    int selBegin_ = 0;  // selection in code points
-    int selEnd_ = 0;
     mutable double lineHeight_ = 0;
+    // Made by the layout and let go when the text or its format changes, as most fields are never
+    // drawn again until they change.
     mutable std::vector<TextLine> lines_;
-    mutable bool stale_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/display/Value.h"
 
+#include "platform/display/DisplayObject.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -11,9 +13,12 @@ const PropValue& noValue() {
 }
 }  // namespace
 
+PropertyBag::PropertyBag() = default;
+PropertyBag::~PropertyBag() = default;
+
 const PropertyBag::Entries& PropertyBag::entries() const {
     static const Entries none;
-    return entries_ ? *entries_ : none;
+    return record_ ? record_->entries : none;
 }
 
 bool PropertyBag::has(const std::string& name) const {
@@ -29,21 +34,22 @@ const PropValue& PropertyBag::get(const std::string& name) const {
 
 void PropertyBag::set(const std::string& name, PropValue value) {
     // A property keeps the place it was first set at, so saves list fields in a stable order.
-    if (!entries_) entries_ = std::make_unique<Entries>();
-    for (auto& e : *entries_) {
+    if (!record_) record_ = std::make_unique<Record>();
+    for (auto& e : record_->entries) {
         if (e.first == name) {
             e.second = std::move(value);
             return;
         }
     }
-    entries_->emplace_back(name, std::move(value));
+    record_->entries.emplace_back(name, std::move(value));
 }
 
 bool PropertyBag::erase(const std::string& name) {
-    if (!entries_) return false;
-    auto it = std::find_if(entries_->begin(), entries_->end(), [&](const auto& e) { return e.first == name; });
-    if (it == entries_->end()) return false;
-    entries_->erase(it);
+    if (!record_) return false;
+    Entries& all = record_->entries;
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& e) { return e.first == name; });
+    if (it == all.end()) return false;
+    all.erase(it);
     return true;
 }
 
