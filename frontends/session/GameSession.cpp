@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cctype>
+#include <cstdio>
 
 #include "clips/ClipScriptHost.h"
 #include "engine/core/EngineCore.h"
@@ -197,8 +198,15 @@ Result<std::unique_ptr<GameSession>> GameSession::create(const BootOptions& opti
         // Before the engine starts it has no language of its own: the title writes the player's.
         ui->LanguageName = [&main] { return main.Config.Language; };
         ui->IsMobileApp = main.Config.IsMobileApp;
-        ui->Inventario.MakeClip = [&library](const std::string& symbol) {
-            return library.has(symbol) ? library.instantiateClip(symbol) : nullptr;
+        ui->Inventario.MakeClip = [&library](const std::string& symbol) -> platform::ClipPtr {
+            if (!library.has(symbol)) return nullptr;
+            // A picture is read again from its file; one that went or changed shows none, and play goes on.
+            try {
+                return library.instantiateClip(symbol);
+            } catch (const platform::LibraryError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                return nullptr;
+            }
         };
     }
     if (auto* save = dynamic_cast<engine::SaveService*>(&e.Storage())) ConfigureStorage(*save, main);

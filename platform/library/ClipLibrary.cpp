@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -562,8 +563,18 @@ private:
         timeline.setTimelineChildMaker([library = library_, held](std::size_t place) -> DisplayPtr {
             auto made = library.lock();
             if (!made) return nullptr;
-            for (const ChildDef& c : held->children)
-                if (c.firstFrame > 0 && place-- == 0) return made->buildChild(c, held);
+            for (const ChildDef& c : held->children) {
+                if (c.firstFrame > 0 && place-- == 0) {
+                    // Read again from its file, which play must not halt for when it went or changed:
+                    // the page stays unshown and its place is tried again when next shown.
+                    try {
+                        return made->buildChild(c, held);
+                    } catch (const LibraryError& e) {
+                        std::fprintf(stderr, "%s\n", e.what());
+                        return nullptr;
+                    }
+                }
+            }
             return nullptr;
         });
     }

@@ -117,6 +117,27 @@ TEST(LetDefinitionsGo, AnUnknownSymbolAskedLaterIsStillAClearError) {
     }
 }
 
+// A hint page is read again when first shown; if its file went meanwhile, play does not halt: the
+// page stays unshown. The picture asked for by name is still a clear error for the caller to take.
+TEST(LetDefinitionsGo, AFileGoneSinceIsNoHaltInPlay) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "letgo_gone";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"room.json", "hints.json"}) std::filesystem::copy_file(Fixtures / name, folder / name);
+    auto lib = std::make_shared<ClipLibrary>();
+    lib->loadFiles({folder / "room.json", folder / "hints.json"});
+    testing::StageRig rig;
+    ClipPtr hints = lib->instantiateClip("mcPistas");
+    rig.add(hints);
+    lib->letDefinitionsGo();
+    std::filesystem::remove_all(folder);
+    const int shown = hints->numChildren();
+    EXPECT_NO_THROW(rig.stage.runHandler([&] { hints->gotoAndStop(2); }));
+    EXPECT_EQ(hints->currentFrame(), 2);
+    EXPECT_LE(hints->numChildren(), shown);
+    EXPECT_THROW(lib->instantiateClip("mcLlave"), LibraryError);
+}
+
 // Symbols loaded from texts have no file to be read again from: they stay.
 TEST(LetDefinitionsGo, SymbolsLoadedFromTextsStay) {
     auto lib = std::make_shared<ClipLibrary>();
