@@ -24,6 +24,13 @@ constexpr int GlowLayers = 4;
 // Curves kept before the ones not painted this frame are dropped.
 constexpr std::size_t CurveCacheLimit = 512;
 
+// A cache grown past its limit lets go of what this frame did not use.
+template <class Cache>
+void DropUnused(Cache& cache, std::size_t limit, std::uint64_t frame) {
+    if (cache.size() <= limit) return;
+    std::erase_if(cache, [frame](const auto& entry) { return entry.second.lastUsed < frame; });
+}
+
 double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
 std::vector<Point> mapAll(const Matrix& m, const std::vector<Point>& pts) {
@@ -63,8 +70,8 @@ void StagePainter::render(const platform::Stage& stage, const Viewport& viewport
 
     surface_.setClip(nullptr);
     clips_.clear();
-    trimTextCache();
-    trimCurves();
+    DropUnused(textCache_, TextCacheLimit, frame_);
+    DropUnused(curves_, CurveCacheLimit, frame_);
 }
 
 void StagePainter::collectMasks(const DisplayObject& obj) {
@@ -149,11 +156,6 @@ const std::vector<Point>& StagePainter::outlineOf(const platform::DrawnShape& sh
     if (made) shape.outline(it->second.points);
     it->second.lastUsed = frame_;
     return it->second.points;
-}
-
-void StagePainter::trimCurves() {
-    if (curves_.size() <= CurveCacheLimit) return;
-    std::erase_if(curves_, [&](const auto& entry) { return entry.second.lastUsed < frame_; });
 }
 
 void StagePainter::drawText(const platform::TextField& field, const Matrix& m, double alpha) {
@@ -288,16 +290,6 @@ TextImage* StagePainter::textImage(const std::string& text, const std::string& f
     return textCache_.emplace(key, CachedText{std::move(image), frame_}).first->second.image.get();
 }
 
-void StagePainter::trimTextCache() {
-    if (textCache_.size() <= TextCacheLimit) return;
-    for (auto it = textCache_.begin(); it != textCache_.end();) {
-        if (it->second.lastUsed < frame_) {
-            it = textCache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
 
 bool StagePainter::pushClip(const Rect& outputRect) {
     PixelRect want = toPixelRect(outputRect), top = clips_.back();

@@ -68,8 +68,6 @@ private:
                        double alpha);
     void fillRect(const platform::Rect& r, platform::Rgb color, double alpha);
     TextImage* textImage(const std::string& text, const std::string& fontFile, int pixelSize, platform::Rgb color);
-    void trimTextCache();
-    void trimCurves();
     bool pushClip(const platform::Rect& outputRect);
     void popClip();
 
