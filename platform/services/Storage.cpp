@@ -185,6 +185,11 @@ namespace {
 // follows in further reads, up to the cap. Only a regular file is read: the open does not wait (a
 // pipe with no writer would hang it) and a device or pipe is refused before any byte is read;
 // without `follow` a link in the file's place is refused too.
+// How the storage opens a file to read: no waiting on a pipe, and a link followed only when asked.
+int OpenToRead(const fs::path& file, bool follow) {
+    return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+}
+
 template <class Out>
 Result<Out> readWhole(const fs::path& file, std::uintmax_t maxBytes, bool follow, ReadOutcome* outcome) {
     ReadOutcome none;
@@ -194,7 +199,7 @@ Result<Out> readWhole(const fs::path& file, std::uintmax_t maxBytes, bool follow
         found.Refusal = why;
         return Result<Out>::Fail("cannot read " + file.string() + ": " + reason);
     };
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+    const int fd = OpenToRead(file, follow);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT) return refuse(ReadRefusal::Missing, errnoText(err));
@@ -258,8 +263,8 @@ Result<std::string> FolderStorage::readCapped(const std::string& path, std::uint
 bool FolderStorage::holdsText(const std::string& path, const std::string& text) {
     auto file = resolve(path);
     if (!file) return false;
-    // As readCapped opens it: no waiting on a pipe, no link followed, a regular file only.
-    const int fd = ::open(file->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    // As readCapped opens it, and a regular file only.
+    const int fd = OpenToRead(*file, false);
     if (fd < 0) return false;
     struct stat info {};
     bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) == text.size();
